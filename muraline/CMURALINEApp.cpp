@@ -1,0 +1,55 @@
+#include "CMURALINEApp.h"
+
+#include "AppConfig.h"
+#include "CMURALINEView.h"
+#include "CMainFrame.h"
+#include "CUserLoginDlg.h"
+#include "Credentials.h"
+#include "MessageBoxSeam.h"
+#include "ProgramFolder.h"
+#include "UserConfig.h"
+
+#include <QSettings>
+
+CMURALINEApp::CMURALINEApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("MURALINE"));
+    setApplicationDisplayName(QStringLiteral("MURALINE"));
+}
+
+CMURALINEApp::~CMURALINEApp() = default;
+
+CMURALINEApp::Start CMURALINEApp::InitInstance()
+{
+    QString error;
+    if (!ProgramFolder::Initialise(arguments(), &error)) {
+        MessageBoxSeam::Request request;
+        request.caption = QStringLiteral("MURALINE");
+        request.text = error;
+        request.type = MessageBoxSeam::MB_ICONERROR;
+        MessageBoxSeam::Show(request);
+        return Start::Failed;
+    }
+
+    CUserLoginDlg login(UserConfig(UserConfig::DefaultPath()), Credentials::DefaultPath(),
+                        AppConfig::LanguageNumber());
+    if (login.exec() != QDialog::Accepted) {
+        return Start::Cancelled;
+    }
+
+    // The workspace keeps the frame's layout between runs, under the base section "Settings".
+    m_workspace = std::make_unique<QSettings>(
+        ProgramFolder::FilePath(QStringLiteral("Workspace.ini")), QSettings::IniFormat);
+    m_workspace->beginGroup(QStringLiteral("Settings"));
+
+    m_mainFrame = std::make_unique<CMainFrame>(login.LoggedInType(), m_workspace.get());
+    m_mainFrame->LoadWorkspaceState();
+    m_mainFrame->AttachView(new CMURALINEView);
+    m_mainFrame->showMaximized();
+    return Start::Running;
+}
+
+int CMURALINEApp::Run()
+{
+    return exec();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+class CMainFrame;
+class QSettings;
+
+// The application: the login before any window, then the workspace and the main frame with its
+// one view.
+class CMURALINEApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    CMURALINEApp(int& argc, char** argv);
+    ~CMURALINEApp() override;
+
+    enum class Start
+    {
+        Running,   // the main frame is shown
+        Cancelled, // the login was not made: the program ends quietly
+        Failed,    // the data folder could not be prepared (the user was told)
+    };
+
+    Start InitInstance();
+
+    // Runs the event loop and returns the exit code.
+    int Run();
+
+private:
+    std::unique_ptr<QSettings> m_workspace;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+};

@@ -1,0 +1,18 @@
+#include "AppConfig.h"
+
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+
+namespace AppConfig {
+
+QString Path()
+{
+    return ProgramFolder::FilePath(QStringLiteral("Config/Config.ini"));
+}
+
+int LanguageNumber()
+{
+    return ProfileIni::GetInt(Path(), QStringLiteral("Language"), QStringLiteral("Language"), 0);
+}
+
+} // namespace AppConfig

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The program's own "Config/Config.ini" and the values of it that the shell reads.
+namespace AppConfig {
+
+// "<data folder>/Config/Config.ini".
+QString Path();
+
+// [Language] Language: 0 English, 1 simplified and 2 traditional Chinese; default 0.
+int LanguageNumber();
+
+} // namespace AppConfig

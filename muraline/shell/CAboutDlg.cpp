@@ -1,0 +1,42 @@
+#include "CAboutDlg.h"
+
+#include "LanguageText.h"
+#include "ProgramFolder.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CAboutDlg::CAboutDlg(int languageNumber, QWidget* parent) : IdDialog(IDD, parent)
+{
+    auto* product = MakeControl<QLabel>(IDC_PRODUCT, QStringLiteral("MURALINE"));
+    auto* buildTime = MakeControl<QLabel>(IDC_BUILD_TIME, BuildTime());
+    // The link leads to the data folder, where the console keeps every file it writes.
+    const QString folder = ProgramFolder::DataRoot();
+    auto* link = MakeControl<QLabel>(
+        IDC_LINK,
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QUrl::fromLocalFile(folder).toString().toHtmlEscaped(), folder.toHtmlEscaped()));
+    link->setOpenExternalLinks(true);
+    auto* ok = MakeControl<QPushButton>(IDOK, QStringLiteral("OK"));
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(product);
+    layout->addWidget(buildTime);
+    layout->addWidget(link);
+    layout->addWidget(buttons);
+
+    LanguageText language;
+    language.SetLanguage(languageNumber, this);
+    ApplyLanguageTexts(language, {IDC_PRODUCT, IDOK});
+}
+
+QString CAboutDlg::BuildTime()
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(__DATE__), QLatin1String(__TIME__));
+}

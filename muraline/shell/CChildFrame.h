@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMdiSubWindow>
+
+// The one child window of the main frame; it holds the view and is always maximised.
+class CChildFrame : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CChildFrame(QWidget* view, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};

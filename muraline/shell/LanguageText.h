@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+// The texts of one window in the chosen language: lookups in the language file by section and
+// key, control texts, message boxes by text key, and the compiled-in caption slots of the main
+// frame. A plain value: assigning one object to another hands over language, file and owner, which
+// is how the main view lends its language and its window to the dialogs it opens.
+class LanguageText
+{
+public:
+    static constexpr int kCaptionCount = 399;
+    static constexpr int kEnglish = 0;
+    static constexpr int kSimplifiedChinese = 1;
+    static constexpr int kTraditionalChinese = 2;
+
+    // Captions 0 to 2 hold the three language names; the others stay empty until filled.
+    LanguageText();
+
+    // Stores the owner (parent of message boxes, holder of the controls), chooses the language
+    // file below the data folder and the button language. Numbers other than 1 and 2 mean English.
+    void SetLanguage(int language, QObject* owner);
+
+    // Value of key in section, at most 259 characters, with the stored sequences "\r\n" and "\n"
+    // turned into line breaks. Empty when the file, section or key is missing.
+    QString GetLangString(const QString& section, const QString& key) const;
+
+    // Value of key "Number<list>" in section: the item count of list <list> of a dialog; 0 if none.
+    int GetLangInt(int list, const QString& section) const;
+
+    // Sets the text of the owner's control from key "<controlId>" of section; a missing or empty
+    // value leaves the control's own text.
+    void SetControlText(int controlId, const QString& section) const;
+
+    // Shows a box with caption [MessageBox] "Caption<type>" (default "Information") and the text
+    // [MessageText] key, and returns the button pressed. Inserts fill the text's "%s" places in
+    // order: none when insert1 is empty; then 1, 2 or 3 of them as the Windows program chose them.
+    // Nothing else of a language text is ever interpreted: a "%" not followed by "s" or a surplus
+    // "%s" is shown as it stands.
+    int LangMessageBox(unsigned type, const QString& key, const QString& insert1 = QString(),
+                       const QString& insert2 = QString(),
+                       const QString& insert3 = QString()) const;
+
+    // "_E", "_C" or "_CT": suffix of per-language keys and files; numbers other than 1 and 2 give
+    // "_E".
+    static QString GetLanguageSuffix(int language);
+
+    // Caption slot n (0 to 398); empty for any other n.
+    const QString& Caption(int n) const;
+
+    QObject* Owner() const { return m_owner; }
+    unsigned short LangId() const { return m_langId; }
+    const QString& FilePath() const { return m_filePath; }
+
+    // The text a box would show, after the insert rules; exposed for the message-box tests.
+    static QString FormatMessage(const QString& message, const QString& insert1,
+                                 const QString& insert2, const QString& insert3);
+
+private:
+    std::array<QString, kCaptionCount> m_captions;
+    QPointer<QObject> m_owner;
+    unsigned short m_langId = 1033;
+    QString m_filePath;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Rights levels of an account.
+enum UserType
+{
+    kUserTypeAdministrator = 0,
+    kUserTypeAdvanced = 1,
+    kUserTypeUser = 2,
+};
+
+// One account of "UserConfig.ini".
+struct UserAccount
+{
+    QString name;
+    QString password; // salted hash, or plain text left by an earlier version
+    int type = kUserTypeAdministrator;
+    int wallNumber = 0; // the screen wall 0 to 3 an advanced user works on
+};
+
+// The account file: [UserNum] UserNum, [UserInfo] UserInfo<n> naming the section of account n
+// ("UserInfo-<name>"), in it Name, Password, Type and WallNum; [UserType] Type records the rights
+// of the last account login for whatever reads the file.
+class UserConfig
+{
+public:
+    // More accounts than anybody keeps; a larger stored count is read as this many.
+    static constexpr int kMaxAccounts = 256;
+
+    explicit UserConfig(QString path);
+
+    // "<data folder>/Config/UserConfig.ini".
+    static QString DefaultPath();
+
+    const QString& Path() const { return m_path; }
+
+    int Count() const;
+
+    // Account n (1 to Count). A missing section name reads as "UserInfo-<fallbackName>" and a
+    // missing name as fallbackName: the login and the account dialog fall back to different
+    // names. A rights level outside 0 to 2 reads as the least, 2.
+    UserAccount Account(int n, const QString& fallbackName) const;
+
+    // The number (1 to Count) of the account whose name matches without regard to case; 0 if none.
+    int Find(const QString& name) const;
+
+    // The account stored under section "UserInfo-<name>", as the login reads it.
+    UserAccount AccountNamed(const QString& name) const;
+
+    // Appends an account; its password is stored as the hash of plainPassword.
+    bool Append(const UserAccount& account, const QString& plainPassword);
+
+    // Rewrites Name, Password, Type and WallNum of section "UserInfo-<account.name>".
+    bool Update(const UserAccount& account, const QString& plainPassword);
+
+    // Removes account n: later section names move one place down, the last key and the
+    // account's section go, the count drops by one.
+    bool Remove(int n);
+
+    // Replaces every plain stored password by its hash.
+    bool UpgradePlainPasswords();
+
+    bool WriteLoggedInType(int type);
+
+    static QString SectionFor(const QString& name);
+
+private:
+    QString SectionNameOf(int n, const QString& fallbackName) const;
+
+    QString m_path;
+};

@@ -1,0 +1,7 @@
+#include "CMURALINEView.h"
+
+CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+}

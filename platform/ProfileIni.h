@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// INI files read and written key by key, with the rules of the Windows private-profile calls that
+// the console's files were written under:
+// - section and key names compare without regard to letter case; the first match counts;
+// - values come back with surrounding blanks removed, and one pair of matching surrounding quotes
+//   (single or double) removed;
+// - a missing file, section or key gives the caller's default;
+// - a result is cut to (bufferChars - 1) characters when the caller names a buffer size, as a
+//   Windows caller's fixed buffer would cut it;
+// - integers follow the profile-integer rules (see GetInt).
+//
+// Files are read as UTF-8 (with or without byte-order mark) or as UTF-16 with its mark, and are
+// written back in the encoding they were read in; a new file is UTF-8 without mark. A file that is
+// neither valid UTF-8 nor marked is kept byte for byte (read as Latin-1) so that rewriting one key
+// never damages the rest of an operator's file.
+//
+// A file is parsed once and cached by path, size and modification time. Every write replaces the
+// file atomically (temporary file in the same folder, flush, rename): a failed or interrupted write
+// leaves the previous file intact. All functions are thread-safe.
+namespace ProfileIni {
+
+// The buffer of MAX_PATH characters most callers read into: results of up to 259 characters.
+inline constexpr int kMaxPathBuffer = 260;
+
+// Value of key in section, or defaultValue. bufferChars <= 0 means no cut.
+QString GetString(const QString& path, const QString& section, const QString& key,
+                  const QString& defaultValue = QString(), int bufferChars = 0);
+
+// Profile-integer rules: a missing key or an empty value gives defaultValue; otherwise optional
+// blanks, an optional sign, an optional base prefix (0x hexadecimal, 0o octal, 0b binary), then the
+// longest run of digits of that base ("12abc" is 12, "abc" is 0); the value wraps to 32 bits.
+int GetInt(const QString& path, const QString& section, const QString& key, int defaultValue);
+
+// Names of all sections, and of all keys of one section, in file order.
+QStringList SectionNames(const QString& path);
+QStringList KeyNames(const QString& path, const QString& section);
+
+// Sets key in section to value, creating the file, the section (at the end of the file) and the
+// key (at the end of its section) as needed. Returns false when the file cannot be written.
+bool WriteString(const QString& path, const QString& section, const QString& key,
+                 const QString& value);
+bool WriteInt(const QString& path, const QString& section, const QString& key, int value);
+
+// The Windows call's "null value": removes the key. Removing what is not there succeeds.
+bool DeleteKey(const QString& path, const QString& section, const QString& key);
+
+// The Windows call's "null key": removes the section with all its keys.
+bool DeleteSection(const QString& path, const QString& section);
+
+// Forgets every cached file, for callers that changed files behind this layer's back.
+void ClearCache();
+
+// Groups the writes of the current thread so that each touched file is replaced once, when the
+// outermost batch ends, instead of once per key. Reads inside the batch see its writes.
+class Batch
+{
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // Writes the files changed so far; true when every replacement succeeded. Called by the
+    // destructor of the outermost batch, whose result is then lost: call it to learn the outcome.
+    bool Commit();
+};
+
+} // namespace ProfileIni

@@ -1,0 +1,140 @@
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace ProgramFolder {
+namespace {
+
+QMutex g_mutex;
+QString g_dataRoot;
+
+QString HomeArgument(const QStringList& arguments)
+{
+    const QString prefix = QStringLiteral("--home=");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--home") && i + 1 < arguments.size()) {
+            return arguments.at(i + 1);
+        }
+        if (argument.startsWith(prefix)) {
+            return argument.mid(prefix.size());
+        }
+    }
+    return QString();
+}
+
+bool HoldsWritableConfig(const QString& folder)
+{
+    const QFileInfo config(QDir(folder).filePath(QStringLiteral("Config")));
+    const QFileInfo self(folder);
+    return !folder.isEmpty() && config.isDir() && self.isWritable() && config.isWritable();
+}
+
+bool CopyMissingTree(const QString& from, const QString& to)
+{
+    bool ok = true;
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (QFileInfo::exists(target)) {
+            continue;
+        }
+        ok = QDir().mkpath(QFileInfo(target).absolutePath()) && ok;
+        // Copied files take the rights of a file the user made, not the install tree's.
+        ok = QFile::copy(source, target) && ok;
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+    }
+    return ok;
+}
+
+} // namespace
+
+QString ResolveDataRoot(const Candidates& candidates)
+{
+    QString root = HomeArgument(candidates.arguments);
+    if (root.isEmpty()) {
+        root = candidates.environmentHome;
+    }
+    if (root.isEmpty() && HoldsWritableConfig(candidates.executableFolder)) {
+        root = candidates.executableFolder;
+    }
+    if (root.isEmpty()) {
+        root = QDir(candidates.userHome).filePath(QStringLiteral(".local/share/muraline"));
+    }
+    return QDir::cleanPath(QDir(root).absolutePath());
+}
+
+QString ShippedResourcesFolder(const QString& executableFolder)
+{
+    const QString installed = QDir::cleanPath(
+        QDir(executableFolder).filePath(QStringLiteral("../share/muraline/resources")));
+    if (QFileInfo(installed).isDir()) {
+        return installed;
+    }
+    return QStringLiteral(MURALINE_SOURCE_RESOURCES);
+}
+
+bool InstallMissingDefaults(const QString& resourcesFolder, const QString& dataRoot)
+{
+    if (!QDir().mkpath(dataRoot)) {
+        return false;
+    }
+    bool ok = true;
+    for (const char* folder : {"Languages", "Config"}) {
+        const QString from = QDir(resourcesFolder).filePath(QLatin1String(folder));
+        if (QFileInfo(from).isDir()) {
+            ok = CopyMissingTree(from, QDir(dataRoot).filePath(QLatin1String(folder))) && ok;
+        }
+    }
+    return ok;
+}
+
+bool Initialise(const QStringList& arguments, QString* error)
+{
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const Candidates candidates{arguments, qEnvironmentVariable("MURALINE_HOME"), executableFolder,
+                                QDir::homePath()};
+    const QString root = ResolveDataRoot(candidates);
+    if (!InstallMissingDefaults(ShippedResourcesFolder(executableFolder), root)) {
+        if (error != nullptr) {
+            *error = QStringLiteral("The data folder %1 cannot be prepared: check that it exists "
+                                    "and is writable, or choose another with --home DIR.")
+                         .arg(root);
+        }
+        return false;
+    }
+    SetDataRoot(root);
+    return true;
+}
+
+void SetDataRoot(const QString& dataRoot)
+{
+    const QMutexLocker lock(&g_mutex);
+    g_dataRoot = QDir::cleanPath(dataRoot);
+}
+
+QString DataRoot()
+{
+    const QMutexLocker lock(&g_mutex);
+    return g_dataRoot;
+}
+
+QString FilePath(const QString& relative)
+{
+    QString tail = relative;
+    tail.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (tail.startsWith(QLatin1Char('/'))) {
+        tail.remove(0, 1);
+    }
+    return DataRoot() + QLatin1Char('/') + tail;
+}
+
+} // namespace ProgramFolder

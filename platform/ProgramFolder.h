@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The data folder of the console: where "Config/", "Languages/" and the per-model folders live.
+// Resolved once at start; every "\Config\..." path of the system is relative to it.
+namespace ProgramFolder {
+
+// Inputs of the resolution, kept apart so that a test can state them.
+struct Candidates
+{
+    QStringList arguments;   // the program's command line, program name first
+    QString environmentHome; // value of MURALINE_HOME, empty when unset
+    QString executableFolder;
+    QString userHome; // the user's home folder
+};
+
+// The first that applies: "--home DIR" (or "--home=DIR"), MURALINE_HOME, the executable's folder
+// when it holds "Config/" and is writable, "~/.local/share/muraline".
+QString ResolveDataRoot(const Candidates& candidates);
+
+// The folder of the shipped defaults: "<executable>/../share/muraline/resources" when installed,
+// otherwise the source tree's resources/ that this build was configured from.
+QString ShippedResourcesFolder(const QString& executableFolder);
+
+// Copies every shipped file below "Languages/" and "Config/" that dataRoot lacks; never overwrites.
+// Creates dataRoot when needed. Returns false when a folder or a file could not be made.
+bool InstallMissingDefaults(const QString& resourcesFolder, const QString& dataRoot);
+
+// Resolves the data root from the running program, installs the missing defaults and remembers
+// the root. Returns false (with the reason in *error) when the root cannot be prepared.
+bool Initialise(const QStringList& arguments, QString* error);
+
+// Sets the data root directly (tests, tools).
+void SetDataRoot(const QString& dataRoot);
+
+// The data root, without a trailing separator.
+QString DataRoot();
+
+// A path below the data root; the system's backslash-separated names ("\Config\Config.ini")
+// are accepted as they stand.
+QString FilePath(const QString& relative);
+
+} // namespace ProgramFolder

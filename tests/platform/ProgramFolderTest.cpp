@@ -1,0 +1,95 @@
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(ProgramFolder, ResolutionOrder)
+{
+    QTemporaryDir temp;
+    const QString withConfig = temp.filePath(QStringLiteral("bin"));
+    QDir().mkpath(withConfig + QStringLiteral("/Config"));
+    const QString bare = temp.filePath(QStringLiteral("bare"));
+    QDir().mkpath(bare);
+    const QString home = temp.filePath(QStringLiteral("home"));
+    const QString fallback = home + QStringLiteral("/.local/share/muraline");
+
+    struct Case
+    {
+        const char* name;
+        QStringList arguments;
+        QString environment;
+        QString executableFolder;
+        QString expected;
+    };
+    const QString a = temp.filePath(QStringLiteral("a"));
+    const QString b = temp.filePath(QStringLiteral("b"));
+    const Case cases[] = {
+        {"home argument first", {"MURALINE", "--home", a}, b, withConfig, a},
+        {"home argument with =", {"MURALINE", "--home=" + a}, b, withConfig, a},
+        {"environment next", {"MURALINE"}, b, withConfig, b},
+        {"executable folder holding Config", {"MURALINE"}, QString(), withConfig, withConfig},
+        {"executable folder without Config", {"MURALINE"}, QString(), bare, fallback},
+        {"dangling --home is ignored", {"MURALINE", "--home"}, QString(), bare, fallback},
+    };
+    for (const Case& c : cases) {
+        const ProgramFolder::Candidates candidates{c.arguments, c.environment, c.executableFolder,
+                                                   home};
+        EXPECT_EQ(ProgramFolder::ResolveDataRoot(candidates), QDir::cleanPath(c.expected))
+            << c.name;
+    }
+}
+
+TEST(ProgramFolder, InstallsMissingDefaultsWithoutOverwriting)
+{
+    QTemporaryDir temp;
+    const QString shipped = temp.filePath(QStringLiteral("resources"));
+    WriteFile(shipped + QStringLiteral("/Languages/English.ini"), "[MessageText]\n");
+    WriteFile(shipped + QStringLiteral("/Config/Config.ini"), "[Language]\nLanguage=0\n");
+    WriteFile(shipped + QStringLiteral("/images/logo.png"), "not copied");
+
+    const QString root = temp.filePath(QStringLiteral("data"));
+    WriteFile(root + QStringLiteral("/Config/Config.ini"), "[Language]\nLanguage=2\n");
+
+    ASSERT_TRUE(ProgramFolder::InstallMissingDefaults(shipped, root));
+    EXPECT_EQ(ReadFile(root + QStringLiteral("/Languages/English.ini")), "[MessageText]\n");
+    EXPECT_EQ(ReadFile(root + QStringLiteral("/Config/Config.ini")), "[Language]\nLanguage=2\n");
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("/images/logo.png")));
+}
+
+TEST(ProgramFolder, ShippedResourcesOfTheBuildTree)
+{
+    QTemporaryDir temp;
+    const QString resources = ProgramFolder::ShippedResourcesFolder(temp.path());
+    EXPECT_TRUE(QFile::exists(resources + QStringLiteral("/Languages/English.ini")))
+        << resources.toStdString();
+}
+
+TEST(ProgramFolder, SystemPathsBecomePathsBelowTheRoot)
+{
+    ProgramFolder::SetDataRoot(QStringLiteral("/data/root/"));
+    EXPECT_EQ(ProgramFolder::FilePath(QStringLiteral("\\Config\\Config.ini")),
+              QStringLiteral("/data/root/Config/Config.ini"));
+    EXPECT_EQ(ProgramFolder::FilePath(QStringLiteral("Languages/English.ini")),
+              QStringLiteral("/data/root/Languages/English.ini"));
+}

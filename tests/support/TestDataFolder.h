@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+// A data folder of the test's own, set as the program's data root while it lives.
+class TestDataFolder
+{
+public:
+    // Holds the two folders every data root has.
+    TestDataFolder()
+    {
+        ProgramFolder::SetDataRoot(m_dir.path());
+        QDir(m_dir.path()).mkpath(QStringLiteral("Config"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("Languages"));
+    }
+
+    QString Path(const QString& relative) const { return ProgramFolder::FilePath(relative); }
+
+    // Writes a file below the folder, making its folders.
+    void Write(const QString& relative, const QByteArray& bytes) const
+    {
+        const QString path = Path(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+        }
+    }
+
+    QByteArray Read(const QString& relative) const
+    {
+        QFile file(Path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
