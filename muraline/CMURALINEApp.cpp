@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "UserConfig.h"
 
+#include <QScreen>
 #include <QSettings>
 
 CMURALINEApp::CMURALINEApp(int& argc, char** argv) : QApplication(argc, argv)
@@ -45,6 +46,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_mainFrame = std::make_unique<CMainFrame>(login.LoggedInType(), m_workspace.get());
     m_mainFrame->LoadWorkspaceState();
     m_mainFrame->AttachView(new CMURALINEView);
+    // Without a window manager a maximised window keeps its own size: start at the full screen.
+    m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();
     return Start::Running;
 }

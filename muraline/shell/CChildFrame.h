@@ -13,4 +13,10 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void KeepMaximised();
+
+    // Maximising raises a state change of its own, which must not maximise again.
+    bool m_maximising = false;
 };

@@ -34,7 +34,7 @@ CChildFrame* CMainFrame::AttachView(QWidget* view)
 {
     m_childFrame = new CChildFrame(view);
     m_mdiArea->addSubWindow(m_childFrame);
-    m_childFrame->showMaximized();
+    m_childFrame->show();
     return m_childFrame;
 }
 

@@ -35,7 +35,6 @@ protected:
                        "[UserInfo-zoe]\nName=zoe\nPassword=Zed\nType=0\nWallNum=0\n"
                        "[UserInfo-Bob]\nName=Bob\nPassword=bee\nType=1\nWallNum=2\n"
                        "[UserInfo-carl]\nName=carl\nPassword=cee\nType=2\nWallNum=0\n");
-        ProfileIni::ClearCache();
     }
 
     TestDataFolder m_folder;
@@ -121,7 +120,6 @@ TEST_F(AccountsTest, ATamperedRightsLevelCountsAsTheLeast)
 {
     m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-eve\n"
                                   "[UserInfo-eve]\nName=eve\nPassword=x\nType=-7\n");
-    ProfileIni::ClearCache();
     UserConfig users(AccountsPath());
     EXPECT_EQ(
         UserLogin::Check(users, CredentialsPath(), QStringLiteral("eve"), QStringLiteral("x")),

@@ -1,5 +1,7 @@
 #include "CAboutDlg.h"
 #include "CAdminManagerDlg.h"
+#include "CChildFrame.h"
+#include "CMainFrame.h"
 #include "CUserLoginDlg.h"
 #include "CUserPasswordDlg.h"
 #include "PasswordHash.h"
@@ -39,7 +41,6 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<TestDataFolder>();
-        ProfileIni::ClearCache();
         WriteLanguages();
     }
     void cleanup() { m_folder.reset(); }
@@ -178,6 +179,22 @@ private slots:
         QVERIFY(!wall->isEnabled());
         dialog.Control<QPushButton>(CAdminManagerDlg::IDC_DELETE)->click();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("不能刪除Administrator用戶"));
+    }
+
+    void mainFrameHoldsOneMaximisedChild()
+    {
+        CMainFrame frame(kUserTypeAdvanced, nullptr);
+        QCOMPARE(frame.windowTitle(), QStringLiteral("MURALINE"));
+        QCOMPARE(frame.UserType(), int(kUserTypeAdvanced));
+        auto* view = new QWidget;
+        CChildFrame* child = frame.AttachView(view);
+        frame.show();
+        QVERIFY(child->isMaximized());
+        QCOMPARE(child->widget(), view);
+        child->showNormal();
+        QVERIFY(child->isMaximized());
+        child->showMinimized();
+        QVERIFY(child->isMaximized());
     }
 
     void aboutShowsTheBuildTime()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProfileIni.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ public:
 
     QString Path(const QString& relative) const { return ProgramFolder::FilePath(relative); }
 
-    // Writes a file below the folder, making its folders.
+    // Writes a file below the folder, making its folders. The INI cache forgets what it held, since
+    // a rewrite within the same millisecond and of the same size would look unchanged to it.
     void Write(const QString& relative, const QByteArray& bytes) const
     {
         const QString path = Path(relative);
@@ -31,6 +33,7 @@ public:
         if (file.open(QIODevice::WriteOnly)) {
             file.write(bytes);
         }
+        ProfileIni::ClearCache();
     }
 
     QByteArray Read(const QString& relative) const
