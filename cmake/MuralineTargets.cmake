@@ -9,6 +9,12 @@ function(muraline_set_warnings target)
     endif()
 endfunction()
 
+if(MURALINE_FUZZ)
+    # Every object is instrumented for coverage so the fuzzers see into the libraries they call.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(MURALINE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
