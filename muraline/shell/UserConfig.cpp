@@ -51,9 +51,8 @@ QString UserConfig::SectionNameOf(int n, const QString& fallbackName) const
                                  ProfileIni::kMaxPathBuffer);
 }
 
-UserAccount UserConfig::Account(int n, const QString& fallbackName) const
+UserAccount UserConfig::AccountIn(const QString& section, const QString& fallbackName) const
 {
-    const QString section = SectionNameOf(n, fallbackName);
     UserAccount account;
     account.name =
         ProfileIni::GetString(m_path, section, kName, fallbackName, ProfileIni::kMaxPathBuffer);
@@ -64,15 +63,16 @@ UserAccount UserConfig::Account(int n, const QString& fallbackName) const
     return account;
 }
 
+UserAccount UserConfig::Account(int n, const QString& fallbackName) const
+{
+    return AccountIn(SectionNameOf(n, fallbackName), fallbackName);
+}
+
 UserAccount UserConfig::AccountNamed(const QString& name) const
 {
-    const QString section = SectionFor(name);
-    UserAccount account;
+    UserAccount account = AccountIn(SectionFor(name), name);
+    // The login names the account by its section, whatever its Name key says.
     account.name = name;
-    account.password =
-        ProfileIni::GetString(m_path, section, kPassword, QString(), ProfileIni::kMaxPathBuffer);
-    account.type = ClampType(ProfileIni::GetInt(m_path, section, kType, 0));
-    account.wallNumber = ProfileIni::GetInt(m_path, section, kWallNum, 0);
     return account;
 }
 

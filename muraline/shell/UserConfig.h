@@ -70,6 +70,7 @@ public:
 
 private:
     QString SectionNameOf(int n, const QString& fallbackName) const;
+    UserAccount AccountIn(const QString& section, const QString& fallbackName) const;
 
     QString m_path;
 };
