@@ -1,0 +1,29 @@
+#include "BlendCurves.h"
+#include "ChannelProducts.h"
+#include "ChannelTable.h"
+#include "CommandTable.h"
+#include "meshbend.h"
+
+using namespace meshbend;
+
+extern "C" void on_keyboard(unsigned int code, int channel, [[maybe_unused]] bool ctrl, bool shift)
+{
+    WarpChannelState* state = FindCreatedChannel(channel);
+    if (state == nullptr) {
+        return;
+    }
+    state->lineDrag = shift;
+    const unsigned followUps = RunCommand(channel, *state, code);
+    if (followUps & kFollowCurves) {
+        GenerateBlendCurves(state->Live());
+    }
+    if (followUps & kFollowResetRebuild) {
+        RebuildChannel(*state, LatticeMode::Reset);
+    } else if (followUps & kFollowRebuild) {
+        RebuildChannel(*state, LatticeMode::CarryOver);
+    }
+    if (followUps & kFollowEncode) {
+        EncodeMap(channel, *state);
+    }
+    PublishRecord(channel, *state);
+}

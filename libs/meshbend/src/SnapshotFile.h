@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WarpSnapshot.h"
+
+namespace meshbend {
+
+// "config_x.dat" in the working folder, x the character "1" plus the channel number (channels 9 to
+// 15 give ':' to '@', which Linux file names hold).
+struct SnapshotFileName
+{
+    char text[16];
+};
+
+SnapshotFileName SnapshotFileNameOf(int channel);
+
+// Writes the snapshot's bytes to the channel's file; the file is replaced whole or, when writing
+// fails, left as it was.
+void SaveSnapshotFile(int channel, const WarpSnapshot& snapshot);
+
+enum class SnapshotLoad
+{
+    Loaded,
+    Refused, // the file was read but its content is not sound; a message says why
+    Missing, // the file cannot be opened
+};
+
+// Reads the channel's file over the snapshot: a short file replaces only the bytes it holds. The
+// result must pass validation before it replaces the snapshot; otherwise the snapshot stays.
+SnapshotLoad LoadSnapshotFile(int channel, WarpSnapshot& snapshot);
+
+} // namespace meshbend
