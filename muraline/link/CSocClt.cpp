@@ -1,0 +1,88 @@
+#include "CSocClt.h"
+
+#include "MessageBoxSeam.h"
+#include "UdpAddress.h"
+#include "UniqueFd.h"
+
+#include <QCoreApplication>
+
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+void ShowBindRefused(const NetLinkOwner& owner, int port, int errorCode)
+{
+    owner.texts.LangMessageBox(MessageBoxSeam::MB_OK | MessageBoxSeam::MB_ICONERROR,
+                               QStringLiteral("NetLocalPortRefusedText"), QString::number(port),
+                               QString::fromStdString(std::system_category().message(errorCode)),
+                               QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
+bool CSocClt::ConnectUdp(const NetLinkOwner& owner, const QString& deviceAddress,
+                         const QString& port)
+{
+    return ConnectUdpFrom(owner, deviceAddress, QString(), port);
+}
+
+bool CSocClt::ConnectUdpFrom(const NetLinkOwner& owner, const QString& deviceAddress,
+                             const QString& localAddress, const QString& port)
+{
+    m_portText = port;
+    m_mode = kModeUdp;
+    if (m_link.IsOpen()) {
+        return false;
+    }
+    m_link.SetOwner(owner);
+
+    UniqueFd socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!socket.IsValid()) {
+        return false;
+    }
+    // The edge-blending controllers are addressed by broadcast.
+    const int on = 1;
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+
+    const std::optional<in_addr> local = UdpAddress::ParseLocal(localAddress);
+    if (!local || m_localPort < 0 || m_localPort > 65535) {
+        return false;
+    }
+    sockaddr_in bound{};
+    bound.sin_family = AF_INET;
+    bound.sin_addr = *local;
+    bound.sin_port = htons(static_cast<std::uint16_t>(m_localPort));
+    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            ShowBindRefused(owner, m_localPort, error);
+        }
+        return false;
+    }
+
+    const std::optional<in_addr> device = UdpAddress::ResolveDevice(deviceAddress);
+    const int devicePort = UdpAddress::ResolvePort(port);
+    if (!device || devicePort == 0) {
+        return false;
+    }
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_addr = *device;
+    peer.sin_port = htons(static_cast<std::uint16_t>(devicePort));
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
+        return false;
+    }
+    sockaddr_in connected{};
+    socklen_t length = sizeof connected;
+    if (::getpeername(socket.Get(), reinterpret_cast<sockaddr*>(&connected), &length) == 0) {
+        m_deviceAddress = connected;
+    }
+
+    m_link.SetSocket(std::move(socket));
+    m_link.StartReader();
+    return true;
+}

@@ -1,0 +1,156 @@
+#include "CSocketComm.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+constexpr int kEventReaderEnded = 2;
+
+} // namespace
+
+CSocketComm::CSocketComm() = default;
+
+CSocketComm::~CSocketComm()
+{
+    StopComm();
+}
+
+void CSocketComm::SetOwner(NetLinkOwner owner)
+{
+    m_owner = std::move(owner);
+}
+
+void CSocketComm::SetSocket(UniqueFd socket)
+{
+    StopComm();
+    const std::lock_guard lock(m_mutex);
+    m_socket = std::move(socket);
+}
+
+bool CSocketComm::StartReader()
+{
+    if (m_reader != nullptr) {
+        return false;
+    }
+    int socket = -1;
+    {
+        const std::lock_guard lock(m_mutex);
+        socket = m_socket.Get();
+    }
+    if (socket < 0) {
+        return false;
+    }
+    m_reader = std::make_unique<LinkWorker>(m_owner.window);
+    m_reader->Start([this, socket](LinkWorker& reader) { Run(reader, socket); });
+    return true;
+}
+
+void CSocketComm::StopComm()
+{
+    // Joined first: the reader must not touch the socket once it is closed. A reader that cannot
+    // be joined yet waits inside a hand-off and leaves without touching it again.
+    StopWorker(std::move(m_reader), m_stoppedReaders);
+    ReapWorkers(m_stoppedReaders);
+    const std::lock_guard lock(m_mutex);
+    m_socket.Reset();
+}
+
+bool CSocketComm::Send(QByteArrayView datagram)
+{
+    if (datagram.isEmpty() || datagram.size() > kMaxDatagram) {
+        return false;
+    }
+    const std::lock_guard lock(m_mutex);
+    if (!m_socket.IsValid()) {
+        return false;
+    }
+    const ssize_t sent = ::send(m_socket.Get(), datagram.data(),
+                                static_cast<std::size_t>(datagram.size()), MSG_NOSIGNAL);
+    return sent == datagram.size();
+}
+
+bool CSocketComm::IsOpen() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_socket.IsValid();
+}
+
+int CSocketComm::BoundLocalPort() const
+{
+    const std::lock_guard lock(m_mutex);
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (!m_socket.IsValid() ||
+        ::getsockname(m_socket.Get(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return 0;
+    }
+    return ntohs(local.sin_port);
+}
+
+void CSocketComm::Run(LinkWorker& reader, int socket)
+{
+    std::vector<std::uint8_t> buffer(kMaxDatagram);
+    while (!reader.StopRequested()) {
+        pollfd fds[2] = {{reader.StopFd(), POLLIN, 0}, {socket, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (fds[0].revents != 0) {
+            return;
+        }
+        const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            continue;
+        }
+        if (count < 0) {
+            break;
+        }
+        // An empty datagram carries nothing to hand over.
+        if (count > 0) {
+            OnDataReceived(reader, buffer.data(), static_cast<int>(count));
+        }
+    }
+    if (!reader.StopRequested()) {
+        OnEvent(reader, kEventReaderEnded);
+    }
+}
+
+void CSocketComm::OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, int count)
+{
+    reader.HandOff([&] {
+        if (m_owner.onDatagram) {
+            m_owner.onDatagram(
+                std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(count)));
+        }
+    });
+}
+
+void CSocketComm::OnEvent(LinkWorker& reader, int eventCode)
+{
+    if (eventCode != kEventReaderEnded) {
+        return;
+    }
+    const LinkWorker* ended = &reader;
+    reader.Post([this, ended] { OnReaderEnded(ended); });
+}
+
+void CSocketComm::OnReaderEnded(const LinkWorker* reader)
+{
+    // A stop or a new connection since then has closed the reader's channel, so this runs only
+    // for the reader of the current connection.
+    if (reader != m_reader.get()) {
+        return;
+    }
+    StopComm();
+    if (m_owner.onLinkDown) {
+        m_owner.onLinkDown();
+    }
+}

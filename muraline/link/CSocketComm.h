@@ -1,0 +1,64 @@
+#pragma once
+
+#include "LinkWorker.h"
+#include "NetLinkOwner.h"
+#include "UniqueFd.h"
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+// One UDP link: a connected socket, its reader thread and its owner. Each received datagram is
+// handed to the owner's thread, and the reader waits until the owner has handled it. Sends come
+// from any thread.
+class CSocketComm
+{
+public:
+    // The largest datagram over IPv4.
+    static constexpr int kMaxDatagram = 65507;
+
+    CSocketComm();
+    ~CSocketComm(); // stops
+    CSocketComm(const CSocketComm&) = delete;
+    CSocketComm& operator=(const CSocketComm&) = delete;
+
+    // Call on the owner's thread, before the socket is kept.
+    void SetOwner(NetLinkOwner owner);
+    const NetLinkOwner& Owner() const { return m_owner; }
+
+    // Keeps a connected socket as the link's, closing one kept before.
+    void SetSocket(UniqueFd socket);
+
+    // Starts the reader when the socket is open and no reader runs; true when it was started.
+    bool StartReader();
+
+    // Ends the reader and closes the socket, on the owner's thread; nothing is delivered after it
+    // returns. The reader ends at once, also when it is just handing a datagram over. Allowed from
+    // inside the datagram handler (the reader, which waits for it, is joined by a later stop or
+    // the destructor); the link must not be destroyed from inside its own handler.
+    void StopComm();
+
+    // One datagram on the connected socket; false for an empty or oversized block, a closed link
+    // or a failed send.
+    bool Send(QByteArrayView datagram);
+
+    bool IsOpen() const;
+    bool IsStarted() const { return m_reader != nullptr; }
+    // The local port the socket is bound to; 0 when closed.
+    int BoundLocalPort() const;
+
+private:
+    void Run(LinkWorker& reader, int socket);
+    void OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, int count);
+    // The reader ended by itself with eventCode 2: the owner learns that the link is down.
+    void OnEvent(LinkWorker& reader, int eventCode);
+    void OnReaderEnded(const LinkWorker* reader);
+
+    NetLinkOwner m_owner;
+    mutable std::mutex m_mutex; // guards m_socket against senders on other threads
+    UniqueFd m_socket;
+    std::unique_ptr<LinkWorker> m_reader;
+    StoppedWorkers m_stoppedReaders;
+};

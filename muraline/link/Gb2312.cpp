@@ -1,0 +1,21 @@
+#include "Gb2312.h"
+
+#include "Gb2312Table.h"
+
+#include <algorithm>
+#include <iterator>
+
+std::uint16_t DecodeGbkChar(std::uint16_t code)
+{
+    if (code < 0x00A4) {
+        return code;
+    }
+    const Gb2312Entry* end = std::end(kGb2312Table);
+    const Gb2312Entry* found = std::lower_bound(
+        std::begin(kGb2312Table), end, code,
+        [](const Gb2312Entry& entry, std::uint16_t key) { return entry.code < key; });
+    if (found == end || found->code != code) {
+        return 0xFFFF;
+    }
+    return found->unicode;
+}

@@ -1,0 +1,79 @@
+#include "HexText.h"
+
+#include <algorithm>
+
+namespace {
+
+int HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') {
+        return u - u'0';
+    }
+    if (u >= u'A' && u <= u'F') {
+        return u - u'A' + 10;
+    }
+    if (u >= u'a' && u <= u'f') {
+        return u - u'a' + 10;
+    }
+    return -1;
+}
+
+// What a C library's base-16 conversion makes of a pair: its leading digits, 0 when there are none.
+int LeadingHexValue(QStringView pair)
+{
+    int value = 0;
+    for (const QChar c : pair) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0) {
+            break;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+QString IntToHex(unsigned value, int byteCount)
+{
+    const int bytes = std::clamp(byteCount, 1, 4);
+    const int digits = 2 * bytes;
+    if (bytes < 4) {
+        value &= (1u << (8 * bytes)) - 1u;
+    }
+    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
+
+QString FrameChecksum(QStringView text)
+{
+    unsigned sum = 0;
+    for (qsizetype i = 0; i < text.size(); i += 2) {
+        sum += static_cast<unsigned>(LeadingHexValue(text.mid(i, 2)));
+    }
+    return IntToHex(sum & 0xFFu, 1);
+}
+
+QByteArray HexTextToBytes(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() / 2);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size()) {
+            break;
+        }
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
+        if (high < 0 || low < 0) {
+            break;
+        }
+        bytes.append(static_cast<char>(high * 16 + low));
+        i += 2;
+    }
+    return bytes;
+}

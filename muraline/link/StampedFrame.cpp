@@ -1,0 +1,45 @@
+#include "StampedFrame.h"
+
+#include "HexText.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr unsigned kHeader = 0xEA;
+constexpr unsigned kFixedLength = 0x12;
+
+unsigned ByteOf(const QString& text)
+{
+    const QByteArray bytes = HexTextToBytes(text);
+    return bytes.isEmpty() ? 0u : static_cast<unsigned char>(bytes.at(0));
+}
+
+} // namespace
+
+QString BuildStampedFrame(const QString& command, int payloadSum, int argument,
+                          const QString& payload, int stamp)
+{
+    const unsigned stampByte = static_cast<unsigned>(stamp) & 0xFFu;
+    const unsigned argumentByte = static_cast<unsigned>(argument) & 0xFFu;
+    const unsigned sum = kHeader + stampByte + ByteOf(command) + kFixedLength + argumentByte +
+                         static_cast<unsigned>(payloadSum);
+    return IntToHex(kHeader, 1) + IntToHex(stampByte, 1) + command + IntToHex(kFixedLength, 1) +
+           payload + IntToHex(argumentByte, 1) + IntToHex(sum & 0xFFu, 1) + QStringLiteral("0d0a");
+}
+
+QString BuildStampedFrame(const QString& command, int payloadSum, int argument,
+                          const QString& payload)
+{
+    return BuildStampedFrame(command, payloadSum, argument, payload, CurrentClockStamp());
+}
+
+int CurrentClockStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+        return 0xFF;
+    }
+    return local.tm_sec;
+}

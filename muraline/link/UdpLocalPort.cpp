@@ -1,0 +1,15 @@
+#include "UdpLocalPort.h"
+
+#include "AppConfig.h"
+#include "ProfileIni.h"
+
+namespace UdpLocalPort {
+
+int Read()
+{
+    const int port = ProfileIni::GetInt(AppConfig::Path(), QStringLiteral("CONNECT_CONFIG"),
+                                        QStringLiteral("LocalPort"), kDefault);
+    return port >= 0 && port <= 65535 ? port : kDefault;
+}
+
+} // namespace UdpLocalPort

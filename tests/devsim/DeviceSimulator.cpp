@@ -1,0 +1,309 @@
+#include "DeviceSimulator.h"
+
+#include "SerialFramer.h"
+
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kReceiveBuffer = 65536;
+
+QString ErrorText(const char* what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    return address;
+}
+
+} // namespace
+
+struct DeviceSimulator::State
+{
+    struct Outgoing
+    {
+        QByteArray bytes;
+        sockaddr_in peer{};
+    };
+
+    ~State()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (wakeFd >= 0) {
+            ::close(wakeFd);
+        }
+    }
+
+    void Wake() const
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd, &one, sizeof one);
+    }
+
+    // Under mutex.
+    void Schedule(const DeviceReply& reply, const sockaddr_in& to, Clock::time_point from)
+    {
+        qsizetype offset = 0;
+        Clock::time_point due = from + std::chrono::milliseconds(reply.delayMs);
+        const auto add = [&](qsizetype size) {
+            scheduled.emplace(due, Outgoing{reply.bytes.mid(offset, size), to});
+            offset += size;
+            due += std::chrono::milliseconds(reply.gapMs);
+        };
+        for (const int piece : reply.pieces) {
+            add(std::min<qsizetype>(std::max(piece, 0), reply.bytes.size() - offset));
+        }
+        if (offset < reply.bytes.size() || reply.pieces.isEmpty()) {
+            add(reply.bytes.size() - offset);
+        }
+    }
+
+    int fd = -1;
+    bool udp = false;
+    int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::atomic<bool> stop{false};
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    DeviceScript script;
+    std::vector<QByteArray> frames;
+    QByteArray received;
+    std::multimap<Clock::time_point, Outgoing> scheduled;
+    QByteArray serialOut;
+    sockaddr_in peer{};
+    bool hasPeer = false;
+};
+
+DeviceSimulator::DeviceSimulator() : m_state(std::make_unique<State>())
+{}
+
+DeviceSimulator::~DeviceSimulator()
+{
+    m_state->stop = true;
+    m_state->Wake();
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+bool DeviceSimulator::ListenUdp(QString* error)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_in address = Loopback(0);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (error != nullptr) {
+            *error = ErrorText("UDP socket on 127.0.0.1");
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return false;
+    }
+    m_state->fd = fd;
+    m_state->udp = true;
+    m_udpPort = ntohs(address.sin_port);
+    Start();
+    return true;
+}
+
+void DeviceSimulator::SetUdpPeer(int port)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->peer = Loopback(port);
+    m_state->hasPeer = true;
+}
+
+bool DeviceSimulator::OpenSerial(const QString& devicePath, QString* error)
+{
+    const QByteArray path = QFile::encodeName(devicePath);
+    const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    termios settings{};
+    if (fd < 0 || ::tcgetattr(fd, &settings) != 0) {
+        if (error != nullptr) {
+            *error = ErrorText("device side of the pty");
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return false;
+    }
+    cfmakeraw(&settings);
+    cfsetspeed(&settings, B115200);
+    ::tcsetattr(fd, TCSANOW, &settings);
+    m_state->fd = fd;
+    Start();
+    return true;
+}
+
+void DeviceSimulator::AddRule(DeviceRule rule)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->script.Add(std::move(rule));
+}
+
+void DeviceSimulator::Send(DeviceReply reply)
+{
+    {
+        const std::lock_guard lock(m_state->mutex);
+        if (m_state->udp && !m_state->hasPeer) {
+            return;
+        }
+        m_state->Schedule(reply, m_state->peer, Clock::now());
+    }
+    m_state->Wake();
+}
+
+std::vector<QByteArray> DeviceSimulator::Frames() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->frames;
+}
+
+QByteArray DeviceSimulator::ReceivedBytes() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->received;
+}
+
+void DeviceSimulator::ClearRecord()
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->frames.clear();
+    m_state->received.clear();
+}
+
+bool DeviceSimulator::WaitForFrames(std::size_t count, int timeoutMs) const
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_state->frames.size() >= count; });
+}
+
+bool DeviceSimulator::WaitForBytes(qsizetype count, int timeoutMs) const
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                     [&] { return m_state->received.size() >= count; });
+}
+
+bool DeviceSimulator::WaitUntilSent(int timeoutMs) const
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return m_state->scheduled.empty() && m_state->serialOut.isEmpty();
+    });
+}
+
+void DeviceSimulator::Start()
+{
+    m_thread = std::thread([this] { Run(); });
+}
+
+void DeviceSimulator::Run()
+{
+    State& state = *m_state;
+    SerialFramer framer;
+    QByteArray buffer(static_cast<qsizetype>(kReceiveBuffer), Qt::Uninitialized);
+
+    while (!state.stop) {
+        int timeout = -1;
+        bool writing = false;
+        {
+            const std::lock_guard lock(state.mutex);
+            if (!state.scheduled.empty()) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                    state.scheduled.begin()->first - Clock::now());
+                timeout = static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+            }
+            writing = !state.serialOut.isEmpty();
+        }
+        pollfd fds[2] = {{state.wakeFd, POLLIN, 0},
+                         {state.fd, static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0}};
+        if (::poll(fds, 2, timeout) < 0 && errno != EINTR) {
+            return;
+        }
+        if ((fds[0].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t read = ::read(state.wakeFd, &count, sizeof count);
+        }
+
+        if ((fds[1].revents & POLLIN) != 0) {
+            sockaddr_in from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t count = state.udp
+                                      ? ::recvfrom(state.fd, buffer.data(), kReceiveBuffer, 0,
+                                                   reinterpret_cast<sockaddr*>(&from), &fromLength)
+                                      : ::read(state.fd, buffer.data(), kReceiveBuffer);
+            if (count >= 0) {
+                const QByteArray bytes = buffer.left(count);
+                const std::vector<QByteArray> frames =
+                    state.udp ? std::vector<QByteArray>{bytes} : framer.Feed(bytes);
+                const std::lock_guard lock(state.mutex);
+                state.received.append(bytes);
+                if (state.udp) {
+                    state.peer = from;
+                    state.hasPeer = true;
+                }
+                const Clock::time_point now = Clock::now();
+                for (const QByteArray& frame : frames) {
+                    state.frames.push_back(frame);
+                    for (const DeviceReply& reply : state.script.Answer(frame)) {
+                        state.Schedule(reply, state.peer, now);
+                    }
+                }
+            }
+        }
+
+        std::unique_lock lock(state.mutex);
+        const Clock::time_point now = Clock::now();
+        while (!state.scheduled.empty() && state.scheduled.begin()->first <= now) {
+            const State::Outgoing outgoing = state.scheduled.begin()->second;
+            state.scheduled.erase(state.scheduled.begin());
+            if (state.udp) {
+                ::sendto(state.fd, outgoing.bytes.constData(),
+                         static_cast<std::size_t>(outgoing.bytes.size()), 0,
+                         reinterpret_cast<const sockaddr*>(&outgoing.peer), sizeof outgoing.peer);
+            } else {
+                state.serialOut.append(outgoing.bytes);
+            }
+        }
+        if (!state.serialOut.isEmpty()) {
+            const ssize_t written = ::write(state.fd, state.serialOut.constData(),
+                                            static_cast<std::size_t>(state.serialOut.size()));
+            if (written > 0) {
+                state.serialOut.remove(0, written);
+            }
+        }
+        lock.unlock();
+        state.changed.notify_all();
+    }
+}

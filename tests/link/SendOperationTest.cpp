@@ -1,0 +1,145 @@
+#include "SendOperation.h"
+
+#include "CSerialPort.h"
+#include "CSocClt.h"
+#include "DeviceLinkRef.h"
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "LanguageText.h"
+#include "PtyPair.h"
+#include "RecordingMessageBox.h"
+#include "TestDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+const char* const kHelloText = "E9010100 00EB0d0a";
+const QByteArray kHello = HexBytes("E9 01 01 00 00 EB 0D 0A");
+
+// The language and message-box recorder every case shares.
+class SendOperationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder.Write(QStringLiteral("Languages/English.ini"),
+                       "[MessageBox]\nCaption64=Information\n[MessageText]\n"
+                       "COMOpenStateText=The serial port is not open!\n"
+                       "NetConnectStateText=The network is not connected!\n");
+        m_texts.SetLanguage(LanguageText::kEnglish, &m_window);
+    }
+
+    // The keys of the boxes shown so far.
+    std::vector<QString> Shown() const
+    {
+        std::vector<QString> keys;
+        for (const MessageBoxSeam::Request& request : m_boxes.Requests()) {
+            keys.push_back(request.textKey);
+        }
+        return keys;
+    }
+
+    TestDataFolder m_folder;
+    QObject m_window;
+    LanguageText m_texts;
+    RecordingMessageBox m_boxes;
+};
+
+TEST_F(SendOperationTest, ALinkThatIsDownShowsItsTextOrStaysSilentAsEachVariantSays)
+{
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    CSerialPort closedPort;
+    CSocClt closedClient;
+    CSocClt openClient;
+    openClient.SetLocalPort(0);
+    ASSERT_TRUE(openClient.ConnectUdp(NetLinkOwner{}, QStringLiteral("127.0.0.1"),
+                                      QString::number(device.UdpPort())));
+
+    struct Case
+    {
+        const char* name;
+        DeviceLinkRef link;
+        std::vector<QString> shown;
+    };
+    const Case cases[] = {
+        {"serial mode, port closed", {&closedPort, &openClient, true, 1}, {"COMOpenStateText"}},
+        {"network, not linked, socket closed",
+         {&closedPort, &closedClient, false, 0},
+         {"NetConnectStateText"}},
+        {"network, not linked, socket open", {&closedPort, &openClient, false, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        RecordingMessageBox boxes;
+        EXPECT_EQ(c.link.SendFrameText(QLatin1String(kHelloText), m_texts), 0) << c.name;
+        EXPECT_EQ(c.link.SendFrameTextQuiet(QLatin1String(kHelloText)), 0) << c.name;
+        std::vector<QString> shown;
+        for (const MessageBoxSeam::Request& request : boxes.Requests()) {
+            shown.push_back(request.textKey);
+            EXPECT_EQ(request.type, MessageBoxSeam::MB_ICONINFORMATION) << c.name;
+            EXPECT_EQ(request.owner, &m_window) << c.name;
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+    EXPECT_EQ(SendFrameTextCom(&closedPort, QLatin1String(kHelloText), 16, m_texts), 0);
+    ASSERT_EQ(Shown(), std::vector<QString>{QStringLiteral("COMOpenStateText")});
+    EXPECT_EQ(m_boxes.Requests()[0].text, QLatin1String("The serial port is not open!"));
+    EXPECT_FALSE(device.WaitForFrames(1, 100)) << "nothing reached the device";
+}
+
+TEST_F(SendOperationTest, ALinkedNetworkSendsEachFrameAsOneDatagramFromAnyThread)
+{
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    CSocClt client;
+    client.SetLocalPort(0);
+    ASSERT_TRUE(client.ConnectUdp(NetLinkOwner{}, QStringLiteral("127.0.0.1"),
+                                  QString::number(device.UdpPort())));
+    const DeviceLinkRef link{nullptr, &client, true, 0};
+
+    EXPECT_EQ(link.SendFrameText(QLatin1String(kHelloText), m_texts), 8);
+    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("E9 01 0G 00")), 2)
+        << "only the bytes before the bad pair";
+    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("xx")), 0) << "no bytes, no datagram";
+    std::thread worker([&] { SendNetData(&client, true, QStringLiteral("0406"), m_texts); });
+    worker.join();
+
+    ASSERT_TRUE(device.WaitForFrames(3, 5000));
+    const std::vector<QByteArray> expected = {kHello, HexBytes("E9 01"), HexBytes("04 06")};
+    EXPECT_EQ(device.Frames(), expected);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBothFormats)
+{
+    PtyPair pty;
+    if (!pty.IsReady()) {
+        GTEST_SKIP() << pty.Error().toStdString();
+    }
+    DeviceSimulator device;
+    ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
+    QObject owner;
+    CSerialPort port;
+    ASSERT_TRUE(port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'N', 8, 1, 3, 2048));
+    ASSERT_TRUE(port.StartMonitoring());
+    const DeviceLinkRef link{&port, nullptr, false, 1};
+
+    const QString spaced = QStringLiteral("E9 01 01 00 00 EB 0D 0A");
+    EXPECT_EQ(link.SendFrameText(QLatin1String(kHelloText), m_texts), 8);
+    EXPECT_EQ(SendFrameTextCom(&port, spaced, 16, m_texts), 8);
+    EXPECT_EQ(SendFrameTextCom(&port, spaced, 0, m_texts), 23) << "sent as the text itself";
+    EXPECT_EQ(SendComData(&port, QString(2 * (kSerialFrameLimit + 1), QLatin1Char('A')), m_texts),
+              0)
+        << "a frame beyond the write buffer is refused whole";
+    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("31")), 1);
+
+    const QByteArray expected = kHello + kHello + spaced.toLatin1() + HexBytes("31");
+    ASSERT_TRUE(device.WaitForBytes(expected.size(), 5000));
+    EXPECT_EQ(device.ReceivedBytes(), expected);
+    EXPECT_TRUE(Shown().empty());
+}
+
+} // namespace

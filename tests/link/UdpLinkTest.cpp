@@ -1,0 +1,321 @@
+#include "CSocClt.h"
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "UdpLocalPort.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kHello = HexBytes("E9 01 01 00 00 EB 0D 0A");
+const QByteArray kAnswer = HexBytes("E9 01 01 19 00 04 0D 0A");
+
+// A loopback UDP port that nothing listens on: bound by the system's choice, then let go.
+int UnusedLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A console link to a simulated device on loopback; the console's local port is the system's
+// choice.
+class UdpLinkTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(m_device.ListenUdp(&error)) << error.toStdString();
+        m_owner.window = &m_window;
+        m_owner.onDatagram = [this](std::span<const std::uint8_t> datagram) {
+            m_offUiThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+            m_datagrams.emplace_back(reinterpret_cast<const char*>(datagram.data()),
+                                     static_cast<qsizetype>(datagram.size()));
+        };
+        m_owner.onLinkDown = [this] {
+            ++m_linkDowns;
+        };
+        m_client.SetLocalPort(0);
+    }
+
+    bool Connect()
+    {
+        return m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"), DevicePort());
+    }
+    QString DevicePort() const { return QString::number(m_device.UdpPort()); }
+
+    DeviceSimulator m_device;
+    QObject m_window;
+    NetLinkOwner m_owner;
+    CSocClt m_client;
+    std::vector<QByteArray> m_datagrams;
+    bool m_offUiThread = false;
+    int m_linkDowns = 0;
+};
+
+TEST_F(UdpLinkTest, EachFrameArrivesAsOneDatagramByteForByte)
+{
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(ntohs(m_client.DeviceAddress().sin_port), m_device.UdpPort());
+    EXPECT_EQ(ntohl(m_client.DeviceAddress().sin_addr.s_addr), INADDR_LOOPBACK);
+
+    QByteArray longFrame(1200, '\x5A');
+    longFrame[0] = '\xEA';
+    const std::vector<QByteArray> frames = {kHello, longFrame, HexBytes("31")};
+    for (const QByteArray& frame : frames) {
+        EXPECT_TRUE(m_client.SendBytes(frame));
+    }
+    EXPECT_FALSE(m_client.SendBytes(QByteArray())) << "a count of 0 sends nothing";
+    EXPECT_FALSE(m_client.SendBytes(QByteArray(CSocketComm::kMaxDatagram + 1, 'x')));
+    ASSERT_TRUE(m_device.WaitForFrames(frames.size(), 5000));
+    QThread::msleep(50);
+    EXPECT_EQ(m_device.Frames(), frames);
+}
+
+TEST_F(UdpLinkTest, RepliesReachTheUiThreadOneDatagramPerCall)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{kAnswer}}});
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 05")), {{kHello, 0, {3, 3}, 5}}});
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(m_client.SendBytes(kHello));
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_datagrams.empty(); }));
+    EXPECT_EQ(m_datagrams[0], kAnswer);
+
+    ASSERT_TRUE(m_client.SendBytes(HexBytes("E9 01 05 00 00 EF 0D 0A")));
+    ASSERT_TRUE(SpinEventLoop([&] { return m_datagrams.size() >= 4; }));
+    EXPECT_EQ(m_datagrams[1], kHello.left(3));
+    EXPECT_EQ(m_datagrams[2], kHello.mid(3, 3));
+    EXPECT_EQ(m_datagrams[3], kHello.mid(6));
+    EXPECT_FALSE(m_offUiThread);
+}
+
+TEST_F(UdpLinkTest, StoppingEndsTheReaderAtOnceAndNothingArrivesAfter)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{kAnswer}, {kAnswer}}});
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(m_client.SendBytes(kHello));
+    // The first answer is with the reader, which waits for the UI thread to take it; the second
+    // waits in the socket.
+    ASSERT_TRUE(m_device.WaitUntilSent(5000));
+    QThread::msleep(50);
+
+    QElapsedTimer timer;
+    timer.start();
+    m_client.Link().StopComm();
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_FALSE(m_client.Link().IsOpen());
+    EXPECT_FALSE(m_client.Link().IsStarted());
+    SpinEventLoopFor(300);
+    EXPECT_TRUE(m_datagrams.empty());
+    EXPECT_EQ(m_linkDowns, 0) << "a stop by the owner is no link failure";
+    EXPECT_FALSE(m_client.SendBytes(kHello));
+}
+
+TEST_F(UdpLinkTest, AHandlerThatStopsTheLinkNeitherDeadlocksNorGetsMore)
+{
+    m_owner.onDatagram = [this](std::span<const std::uint8_t> datagram) {
+        m_datagrams.emplace_back(reinterpret_cast<const char*>(datagram.data()),
+                                 static_cast<qsizetype>(datagram.size()));
+        m_client.Link().StopComm();
+    };
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{kAnswer}, {kAnswer}}});
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(m_client.SendBytes(kHello));
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_datagrams.empty(); }));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(m_datagrams.size(), 1U);
+    EXPECT_FALSE(m_client.Link().IsOpen());
+
+    // The same local port is free again at once: the socket closed with the stop.
+    const int localPort = UnusedLoopbackPort();
+    m_client.SetLocalPort(localPort);
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(m_client.Link().BoundLocalPort(), localPort);
+}
+
+TEST_F(UdpLinkTest, AReceiveErrorEndsTheReaderAndTellsTheUiThreadOnce)
+{
+    ASSERT_TRUE(m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"),
+                                    QString::number(UnusedLoopbackPort())));
+    // Nobody listens: the port-unreachable answer comes back as a receive error.
+    ASSERT_TRUE(m_client.SendBytes(kHello));
+    ASSERT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(m_linkDowns, 1);
+    EXPECT_FALSE(m_client.Link().IsOpen());
+    EXPECT_FALSE(m_client.Link().IsStarted());
+}
+
+TEST_F(UdpLinkTest, AnEmptyDatagramIsPassedOverAndTheLinkLivesOn)
+{
+    ASSERT_TRUE(Connect());
+    ASSERT_TRUE(m_client.SendBytes(kHello)); // the device learns where the console is
+    ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
+    m_device.Send({QByteArray()});
+    m_device.Send({kAnswer, 20});
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_datagrams.empty(); }));
+    EXPECT_EQ(m_datagrams, std::vector<QByteArray>{kAnswer});
+    EXPECT_EQ(m_linkDowns, 0);
+    EXPECT_TRUE(m_client.Link().IsStarted());
+}
+
+TEST_F(UdpLinkTest, ConnectFailsCleanlyOnTextsThatNameNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* address;
+        const char* local;
+        const char* port;
+    };
+    const Case cases[] = {
+        {"port 0", "127.0.0.1", "", "0"},
+        {"port beyond 65535", "127.0.0.1", "", "70000"},
+        {"no such service", "127.0.0.1", "", "no-such-service"},
+        {"empty address", "", "", "1001"},
+        {"the any address", "0.0.0.0", "", "1001"},
+        {"local address not dotted", "127.0.0.1", "adapter", "1001"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(m_client.ConnectUdpFrom(m_owner, QLatin1String(c.address),
+                                             QLatin1String(c.local), QLatin1String(c.port)))
+            << c.name;
+        EXPECT_FALSE(m_client.Link().IsOpen()) << c.name;
+    }
+
+    ASSERT_TRUE(m_client.ConnectUdpFrom(m_owner, QStringLiteral("localhost"),
+                                        QStringLiteral("127.0.0.1"), DevicePort()));
+    const int boundPort = m_client.Link().BoundLocalPort();
+    EXPECT_FALSE(Connect()) << "the link is open";
+    EXPECT_EQ(m_client.Link().BoundLocalPort(), boundPort) << "the open socket is untouched";
+    m_device.AddRule({FramePattern(QStringLiteral("E9")), {{kAnswer}}});
+    ASSERT_TRUE(m_client.SendBytes(kHello));
+    EXPECT_TRUE(SpinEventLoop([&] { return !m_datagrams.empty(); }));
+}
+
+TEST_F(UdpLinkTest, APortTextThatNamesAServiceIsLookedUp)
+{
+    if (!QFile::exists(QStringLiteral("/etc/services"))) {
+        GTEST_SKIP() << "no /etc/services";
+    }
+    // Connecting sends nothing; the echo service is only a name to resolve.
+    ASSERT_TRUE(m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"), QStringLiteral("echo")));
+    EXPECT_EQ(ntohs(m_client.DeviceAddress().sin_port), 7);
+    EXPECT_EQ(m_client.PortText(), QLatin1String("echo"));
+    EXPECT_EQ(m_client.Mode(), CSocClt::kModeUdp);
+}
+
+TEST(UdpLocalPort, IsReadFromTheConnectionSettingsWith1001AsDefault)
+{
+    TestDataFolder folder;
+    EXPECT_EQ(UdpLocalPort::Read(), 1001);
+    folder.Write(QStringLiteral("Config/Config.ini"), "[CONNECT_CONFIG]\nLocalPort=41001\n");
+    EXPECT_EQ(UdpLocalPort::Read(), 41001);
+    folder.Write(QStringLiteral("Config/Config.ini"), "[CONNECT_CONFIG]\nLocalPort=70000\n");
+    EXPECT_EQ(UdpLocalPort::Read(), 1001);
+    CSocClt client;
+    EXPECT_EQ(client.LocalPort(), 1001);
+}
+
+// Lowers the privilege to bind ports below the system's unprivileged start in the calling thread,
+// for the life of the object.
+class WithoutBindPrivilege
+{
+public:
+    WithoutBindPrivilege()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0) {
+            return;
+        }
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~(1U << CAP_NET_BIND_SERVICE);
+        m_changed = ::syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~WithoutBindPrivilege()
+    {
+        if (m_changed) {
+            ::syscall(SYS_capset, &m_header, m_saved);
+        }
+    }
+    WithoutBindPrivilege(const WithoutBindPrivilege&) = delete;
+    WithoutBindPrivilege& operator=(const WithoutBindPrivilege&) = delete;
+
+    bool StillPrivileged() const
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        return ::syscall(SYS_capget, &header, data) != 0 ||
+               (data[0].effective & (1U << CAP_NET_BIND_SERVICE)) != 0;
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_changed = false;
+};
+
+int UnprivilegedPortStart()
+{
+    QFile file(QStringLiteral("/proc/sys/net/ipv4/ip_unprivileged_port_start"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 1024;
+}
+
+TEST_F(UdpLinkTest, ARefusedBindNamesTheCauseAndBothRemediesAndStaysClosed)
+{
+    // Never 1001 itself: that port belongs to the console.
+    constexpr int kPrivilegedPort = 1000;
+    if (UnprivilegedPortStart() <= kPrivilegedPort) {
+        GTEST_SKIP() << "every port is unprivileged here (ip_unprivileged_port_start)";
+    }
+    const WithoutBindPrivilege unprivileged;
+    if (unprivileged.StillPrivileged()) {
+        GTEST_SKIP() << "cannot lower CAP_NET_BIND_SERVICE";
+    }
+    TestDataFolder folder;
+    folder.Write(
+        QStringLiteral("Languages/English.ini"),
+        "[MessageBox]\nCaption16=Error\n[MessageText]\n"
+        "NetLocalPortRefusedText=The system refused the local UDP port %s (%s): ports below 1024 "
+        "need a privilege. Grant it (as root: setcap cap_net_bind_service=+ep %s) or choose "
+        "another local port (Config.ini, [CONNECT_CONFIG] LocalPort).\n");
+    m_owner.texts.SetLanguage(LanguageText::kEnglish, &m_window);
+    RecordingMessageBox boxes;
+
+    m_client.SetLocalPort(kPrivilegedPort);
+    EXPECT_FALSE(Connect());
+    EXPECT_FALSE(m_client.Link().IsOpen());
+    ASSERT_EQ(boxes.Requests().size(), 1U);
+    const MessageBoxSeam::Request& box = boxes.Requests()[0];
+    EXPECT_EQ(box.textKey, QLatin1String("NetLocalPortRefusedText"));
+    EXPECT_EQ(box.caption, QLatin1String("Error"));
+    const QString expected =
+        QStringLiteral(
+            "The system refused the local UDP port 1000 (Permission denied): ports below "
+            "1024 need a privilege. Grant it (as root: setcap cap_net_bind_service=+ep "
+            "%1) or choose another local port (Config.ini, [CONNECT_CONFIG] LocalPort).")
+            .arg(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(box.text, expected);
+}
+
+} // namespace
