@@ -1,0 +1,28 @@
+# Compares the dynamic symbols that LIBRARY defines with the names listed in the EXPORTS script.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY}
+    OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(defined)
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^.* " "" name "${line}")
+    list(APPEND defined ${name})
+endforeach()
+
+file(READ ${EXPORTS} script)
+string(REGEX MATCH "global:(.*)local:" globals "${script}")
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" listed "${CMAKE_MATCH_1}")
+
+list(SORT defined)
+list(SORT listed)
+set(extra ${defined})
+list(REMOVE_ITEM extra ${listed})
+set(missing ${listed})
+list(REMOVE_ITEM missing ${defined})
+if(extra OR missing)
+    message(FATAL_ERROR "exported but not listed: ${extra}\nlisted but not exported: ${missing}")
+endif()
+list(LENGTH listed count)
+message(STATUS "${count} names exported, as listed")
