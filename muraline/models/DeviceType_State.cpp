@@ -1,0 +1,188 @@
+#include "DeviceType_State.h"
+
+#include "ModelFactory.h"
+#include "ModelNames.h"
+#include "ModelPresets.h"
+#include "ModelResolutions.h"
+#include "ModelTraits.h"
+#include "ScreenConfigEdit.h"
+
+QString DeviceType_State::NamesDesignation() const
+{
+    const ModelTraits& traits = Traits();
+    return QLatin1String(traits.namesAs != nullptr ? traits.namesAs : traits.identity.designation);
+}
+
+ScreenLayout& DeviceType_State::GetDefaultLayout(ScreenLayout& out) const
+{
+    switch (Traits().presets->defaultPreset) {
+    case 3:
+        return GetLayoutPreset3(out);
+    case 4:
+        return GetLayoutPreset4(out);
+    default:
+        return GetLayoutPreset1(out);
+    }
+}
+
+ScreenLayout& DeviceType_State::GetLayoutPreset1(ScreenLayout& out) const
+{
+    ModelPresets::Build(*this, *Traits().presets, 1, out);
+    return out;
+}
+
+ScreenLayout& DeviceType_State::GetLayoutPreset2(ScreenLayout& out) const
+{
+    ModelPresets::Build(*this, *Traits().presets, 2, out);
+    return out;
+}
+
+ScreenLayout& DeviceType_State::GetLayoutPreset3(ScreenLayout& out) const
+{
+    ModelPresets::Build(*this, *Traits().presets, 3, out);
+    return out;
+}
+
+ScreenLayout& DeviceType_State::GetLayoutPreset4(ScreenLayout& out) const
+{
+    ModelPresets::Build(*this, *Traits().presets, 4, out);
+    return out;
+}
+
+ScreenLayout& DeviceType_State::GetLayoutByMode(ScreenLayout& out, int mode) const
+{
+    ModelPresets::BuildByMode(*this, *Traits().presets, mode, out);
+    return out;
+}
+
+WizardSettings& DeviceType_State::ComputeWindowPlacement(WizardSettings& result,
+                                                         WizardSettings /*request*/) const
+{
+    return result;
+}
+
+ModelCode DeviceType_State::SwitchModel(int helloIndex, std::unique_ptr<DeviceType_State>& current)
+{
+    const ModelCodeInfo& own = Traits().identity;
+    const std::optional<ModelCode> chosen = ModelCodeFromSwitchIndex(helloIndex);
+    if (!chosen || helloIndex == own.helloIndex) {
+        return own.code;
+    }
+    const ModelCode code = *chosen;
+    current = CreateDeviceType(code);
+    return code;
+}
+
+int DeviceType_State::GetModeCount() const
+{
+    return Traits().identity.modeCount;
+}
+
+bool DeviceType_State::EditScreenConfig(int language, ScreenLayout& layout) const
+{
+    return ScreenConfigEdit::Edit(Traits().screenDialogs, Traits().identity.code, language, layout);
+}
+
+void DeviceType_State::GetScheduleNames(QString& section, QString& defaultEntry,
+                                        QString& suffix) const
+{
+    ModelNames::ScheduleNames(NamesDesignation(), section, defaultEntry, suffix);
+}
+
+void DeviceType_State::RebuildWindows(WallWindowList* /*windows*/, int /*input*/,
+                                      int /*cardVariant*/) const
+{}
+
+void DeviceType_State::SetupModelUI(ModelUiTexts /*texts*/, ModelRibbonPanel* /*sourceButtonPanel*/)
+{}
+
+void DeviceType_State::SetupInputPane(ModelUiTexts /*texts*/, std::array<int, 15>& /*inUse*/)
+{}
+
+int DeviceType_State::NormalizeInputSelection(int /*selectedInput*/,
+                                              std::array<int, 15>& /*flags*/) const
+{
+    return 0;
+}
+
+int DeviceType_State::InputToSourceCode(int /*input*/) const
+{
+    return 0;
+}
+
+int DeviceType_State::SourceCodeToInput(int /*code*/) const
+{
+    return 0;
+}
+
+int DeviceType_State::InputToPort(int /*input*/) const
+{
+    return 0;
+}
+
+int DeviceType_State::InputToCard(int /*input*/) const
+{
+    return 0;
+}
+
+int DeviceType_State::ResolutionToIndex(int width, int height) const
+{
+    return ModelResolutions::IndexOf(*Traits().resolution, width, height);
+}
+
+int DeviceType_State::ResolutionToTimingCode(int width, int height) const
+{
+    return ModelResolutions::TimingCodeOf(*Traits().resolution, width, height);
+}
+
+QString& DeviceType_State::GetSignalNameSection(QString& out, const QString& suffix,
+                                                bool append) const
+{
+    out = ModelNames::SignalNameSection(NamesDesignation(), Traits().signalNamesWithVq, suffix,
+                                        append);
+    return out;
+}
+
+QString& DeviceType_State::GetModeLabel1(QString& out, const std::array<QString, 3>& variants) const
+{
+    out = ModelNames::ModeLabel(variants, Traits().modeLabelVariants[0]);
+    return out;
+}
+
+QString& DeviceType_State::GetModeLabel2(QString& out, const std::array<QString, 3>& variants) const
+{
+    out = ModelNames::ModeLabel(variants, Traits().modeLabelVariants[1]);
+    return out;
+}
+
+QString& DeviceType_State::GetModeLabel3(QString& out, const std::array<QString, 3>& variants) const
+{
+    out = ModelNames::ModeLabel(variants, Traits().modeLabelVariants[2]);
+    return out;
+}
+
+QString& DeviceType_State::GetProcessorTypeKey(QString& out) const
+{
+    out = ModelNames::ProcessorTypeKey(NamesDesignation());
+    return out;
+}
+
+QString& DeviceType_State::GetSourceTypeSection(QString& out) const
+{
+    out = ModelNames::SourceTypeSection(NamesDesignation());
+    return out;
+}
+
+QString& DeviceType_State::GetInputDisplayName(QString& out, int input,
+                                               const QStringList& inputTypes) const
+{
+    out = ModelNames::InputDisplayName(Traits().displayNames, input, inputTypes);
+    return out;
+}
+
+QSize& DeviceType_State::GetResolution(QSize& out, int mode, int index, int customWidth,
+                                       int customHeight) const
+{
+    out = ModelResolutions::Resolve(*Traits().resolution, mode, index, customWidth, customHeight);
+    return out;
+}

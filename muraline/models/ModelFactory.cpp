@@ -1,0 +1,22 @@
+#include "ModelFactory.h"
+
+#include "DeviceType_State.h"
+#include "ModelTraits.h"
+
+std::unique_ptr<DeviceType_State> CreateDeviceType(ModelCode code)
+{
+    if (FindModelCode(code) == nullptr) {
+        return nullptr;
+    }
+    return ModelTraitsOf(code).create();
+}
+
+std::optional<ModelCode> ReplaceModelForHello(int helloIndex, int variant,
+                                              std::unique_ptr<DeviceType_State>& current)
+{
+    const std::optional<ModelCode> code = ModelCodeFromHello(helloIndex, variant);
+    if (code) {
+        current = CreateDeviceType(*code);
+    }
+    return code;
+}

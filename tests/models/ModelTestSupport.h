@@ -1,0 +1,126 @@
+#pragma once
+
+#include "DeviceType_7Y7.h"
+#include "DeviceTypes.h"
+#include "ModelFrame.h"
+#include "ModelServices.h"
+#include "ScreenDialogFactory.h"
+#include "ScreenLayout.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Lets failing expectations show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// A failing comparison of layouts shows their main fields rather than 38 kB of bytes.
+inline void PrintTo(const ScreenLayout& layout, std::ostream* out)
+{
+    *out << "mode " << layout.modeId << ", " << layout.rows << " x " << layout.columns << ", index "
+         << layout.resolutionIndex << " (" << layout.cellWidth << " x " << layout.cellHeight
+         << "), totals " << layout.totalWidthText.toStdString() << " x "
+         << layout.totalHeightText.toStdString() << ", max " << layout.maxWindows;
+}
+
+namespace ModelTest {
+
+template <class Model>
+std::unique_ptr<DeviceType_State> Make()
+{
+    return std::make_unique<Model>();
+}
+
+// Every model class by its designation, made directly rather than through the factory.
+inline std::unique_ptr<DeviceType_State> MakeModel(const std::string& designation)
+{
+    static const std::map<std::string, std::unique_ptr<DeviceType_State> (*)()> kMakers = {
+        {"301", &Make<DeviceType_301>},     {"402", &Make<DeviceType_402>},
+        {"404", &Make<DeviceType_404>},     {"408", &Make<DeviceType_408>},
+        {"703", &Make<DeviceType_703>},     {"705", &Make<DeviceType_705>},
+        {"711A", &Make<DeviceType_711A>},   {"711B", &Make<DeviceType_711B>},
+        {"711C", &Make<DeviceType_711C>},   {"707", &Make<DeviceType_707>},
+        {"709", &Make<DeviceType_709>},     {"713", &Make<DeviceType_713>},
+        {"717", &Make<DeviceType_717>},     {"717D", &Make<DeviceType_717D>},
+        {"3500A", &Make<DeviceType_3500A>}, {"727", &Make<DeviceType_727>},
+        {"727N", &Make<DeviceType_727N>},   {"412L", &Make<DeviceType_412L>},
+        {"729", &Make<DeviceType_729>},     {"723", &Make<DeviceType_723>},
+        {"719", &Make<DeviceType_719>},     {"715E", &Make<DeviceType_715E>},
+        {"713P", &Make<DeviceType_713P>},   {"717P", &Make<DeviceType_717P>},
+        {"3100", &Make<DeviceType_3100>},   {"3150", &Make<DeviceType_3150>},
+        {"Z9", &Make<DeviceType_Z9>},       {"7Y7", &Make<DeviceType_7Y7>},
+        {"731", &Make<DeviceType_731>},     {"725", &Make<DeviceType_725>},
+        {"721", &Make<DeviceType_721>},     {"313", &Make<DeviceType_313>}};
+    const auto found = kMakers.find(designation);
+    return found != kMakers.end() ? found->second() : nullptr;
+}
+
+// Installs itself as the main frame while it lives; records the ribbon calls and answers the
+// trees it was given.
+class RecordingFrame : public ModelFrame
+{
+public:
+    RecordingFrame() : m_previous(ModelServices::SetFrame(this)) {}
+    ~RecordingFrame() override { ModelServices::SetFrame(m_previous); }
+    RecordingFrame(const RecordingFrame&) = delete;
+    RecordingFrame& operator=(const RecordingFrame&) = delete;
+
+    void ShowRibbonCategory(int index, bool show) override { m_shown.emplace_back(index, show); }
+    void RecalcRibbonLayout() override { ++m_recalcs; }
+    QStringList TreeRootTexts(int treeId) const override
+    {
+        const auto found = m_trees.find(treeId);
+        return found != m_trees.end() ? found->second : QStringList();
+    }
+
+    std::map<int, QStringList> m_trees;
+    std::vector<std::pair<int, bool>> m_shown;
+    int m_recalcs = 0;
+
+private:
+    ModelFrame* m_previous;
+};
+
+// Installs itself as the screen-dialog factory while it lives; records what each dialog was
+// given and answers with the script: the script edits the values and returns OK (true) or Cancel.
+class ScriptedScreenDialogs : public ScreenDialogFactory
+{
+public:
+    struct Call
+    {
+        ScreenDialogKind kind;
+        int language;
+        ScreenDialogValues given;
+    };
+    using Script = std::function<bool(ScreenDialogValues&)>;
+
+    explicit ScriptedScreenDialogs(Script script)
+        : m_script(std::move(script)), m_previous(ModelServices::SetScreenDialogs(this))
+    {}
+    ~ScriptedScreenDialogs() override { ModelServices::SetScreenDialogs(m_previous); }
+    ScriptedScreenDialogs(const ScriptedScreenDialogs&) = delete;
+    ScriptedScreenDialogs& operator=(const ScriptedScreenDialogs&) = delete;
+
+    bool RunModal(ScreenDialogKind kind, int language, ScreenDialogValues& values) override
+    {
+        m_calls.push_back({kind, language, values});
+        return m_script(values);
+    }
+
+    std::vector<Call> m_calls;
+
+private:
+    Script m_script;
+    ScreenDialogFactory* m_previous;
+};
+
+} // namespace ModelTest
