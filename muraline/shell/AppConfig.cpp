@@ -15,4 +15,10 @@ int LanguageNumber()
     return ProfileIni::GetInt(Path(), QStringLiteral("Language"), QStringLiteral("Language"), 0);
 }
 
+QString DeviceName(const QString& key, const QString& defaultText)
+{
+    return ProfileIni::GetString(Path(), QStringLiteral("DeviceName"), key, defaultText,
+                                 ProfileIni::kMaxPathBuffer);
+}
+
 } // namespace AppConfig

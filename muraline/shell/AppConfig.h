@@ -11,4 +11,8 @@ QString Path();
 // [Language] Language: 0 English, 1 simplified and 2 traditional Chinese; default 0.
 int LanguageNumber();
 
+// [DeviceName] <key>: the name a model check box of the ribbon shows, at most 259 characters;
+// defaultText when the file or key is missing.
+QString DeviceName(const QString& key, const QString& defaultText);
+
 } // namespace AppConfig

@@ -20,6 +20,20 @@ void CChildFrame::KeepMaximised()
     m_maximising = false;
 }
 
+bool CChildFrame::event(QEvent* event)
+{
+    if (event->type() != QEvent::StyleChange) {
+        return QMdiSubWindow::event(event);
+    }
+    // On a new look the base window leaves the maximised state and enters it again; stepping in
+    // half way would leave it at its normal size.
+    m_maximising = true;
+    const bool handled = QMdiSubWindow::event(event);
+    m_maximising = false;
+    KeepMaximised();
+    return handled;
+}
+
 void CChildFrame::changeEvent(QEvent* event)
 {
     QMdiSubWindow::changeEvent(event);

@@ -11,6 +11,7 @@ public:
     explicit CChildFrame(QWidget* view, QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

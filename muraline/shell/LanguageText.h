@@ -5,6 +5,10 @@
 #include <QString>
 
 #include <array>
+#include <span>
+
+class FrameLabels;
+struct CaptionRow;
 
 // The texts of one window in the chosen language: lookups in the language file by section and
 // key, control texts, message boxes by text key, and the compiled-in caption slots of the main
@@ -52,6 +56,21 @@ public:
     // Caption slot n (0 to 398); empty for any other n.
     const QString& Caption(int n) const;
 
+    // The compiled-in caption tables, each overwritten with the texts of one language: 1
+    // simplified Chinese, 2 traditional Chinese, any other number English. Independent of the
+    // language given to SetLanguage.
+    void FillRibbonCaptions(int language);   // captions 3 to 198
+    void FillPaneCaptions(int language);     // 199 to 285
+    void FillCropGridCaptions(int language); // 286 to 298
+    void FillMenuCaptions(int language);     // 299 to 378
+    void FillTreeCaptions(int language);     // 379 to 398
+
+    // Fills all five tables for the language, then, when the frame's ribbon shows its language
+    // combo, selects the language there and renames the frame's title, outlook pages, caption
+    // bar, ribbon categories and panels (not the fixed-text category 19, nor the buttons),
+    // grid-colour names and pane labels from this object's captions.
+    void ApplyLanguage(int language, FrameLabels& frame);
+
     QObject* Owner() const { return m_owner; }
     unsigned short LangId() const { return m_langId; }
     const QString& FilePath() const { return m_filePath; }
@@ -61,6 +80,8 @@ public:
                                  const QString& insert2, const QString& insert3);
 
 private:
+    void FillRows(std::span<const CaptionRow> rows, int first, int last, int language);
+
     std::array<QString, kCaptionCount> m_captions;
     QPointer<QObject> m_owner;
     unsigned short m_langId = 1033;

@@ -1,0 +1,212 @@
+#include "RibbonPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSmallPerColumn = 3;
+
+} // namespace
+
+RibbonPanel::RibbonPanel(const QString& name, const QIcon& icon, QWidget* parent)
+    : QWidget(parent), m_body(new QWidget(this)), m_elements(new QWidget(m_body)),
+      m_columns(new QHBoxLayout(m_elements)), m_caption(new QLabel(name, m_body)),
+      m_collapsedButton(new RibbonButton(0, RibbonButton::Size::Large, this))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+
+    m_columns->setContentsMargins(0, 0, 0, 0);
+    m_columns->setSpacing(2);
+    m_elements->setMinimumHeight(RibbonButton::LargeHeight(fontMetrics()));
+
+    m_caption->setObjectName(QStringLiteral("panelCaption"));
+    m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+
+    auto* bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(3, 2, 3, 1);
+    bodyLayout->setSpacing(1);
+    bodyLayout->addWidget(m_elements, 1);
+    bodyLayout->addWidget(m_caption);
+
+    m_collapsedButton->setText(name);
+    m_collapsedButton->setIcon(icon);
+    m_collapsedButton->SetDropDownArrow(true);
+    m_collapsedButton->hide();
+    connect(m_collapsedButton, &QAbstractButton::clicked, this, &RibbonPanel::ShowPopup);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_body);
+    layout->addWidget(m_collapsedButton, 0, Qt::AlignTop);
+
+    // A command chosen in the pop-up ends the pop-up, as a menu ends when an item is chosen.
+    connect(this, &RibbonPanel::CommandTriggered, this, [this] {
+        if (m_popup != nullptr && m_popup->isVisible()) {
+            m_popup->hide();
+        }
+    });
+}
+
+QString RibbonPanel::Name() const
+{
+    return m_caption->text();
+}
+
+void RibbonPanel::SetName(const QString& name)
+{
+    m_caption->setText(name);
+    m_collapsedButton->setText(name);
+}
+
+void RibbonPanel::AddElement(int command, QWidget* element)
+{
+    m_commands.emplace_back(command, element);
+}
+
+void RibbonPanel::AddSmallElement(int command, QWidget* element)
+{
+    if (m_smallColumn == nullptr || m_smallInColumn == kSmallPerColumn) {
+        m_smallColumn = new QVBoxLayout;
+        m_smallColumn->setSpacing(2);
+        m_smallColumn->setContentsMargins(0, 0, 0, 0);
+        m_smallColumn->addStretch(1);
+        m_columns->addLayout(m_smallColumn);
+        m_smallInColumn = 0;
+    }
+    m_smallColumn->insertWidget(m_smallInColumn, element, 0, Qt::AlignLeft);
+    ++m_smallInColumn;
+    AddElement(command, element);
+}
+
+RibbonButton* RibbonPanel::AddButton(int command, const QString& text, const QIcon& icon,
+                                     RibbonButton::Size size)
+{
+    auto* button = new RibbonButton(command, size, m_elements);
+    button->setText(text);
+    button->setIcon(icon);
+    connect(button, &RibbonButton::CommandTriggered, this, &RibbonPanel::CommandTriggered);
+    // A panel without an icon of its own shows its first button's when collapsed.
+    if (m_collapsedButton->icon().isNull()) {
+        m_collapsedButton->setIcon(icon);
+    }
+    if (size == RibbonButton::Size::Large) {
+        m_smallColumn = nullptr;
+        m_columns->addWidget(button, 0, Qt::AlignTop);
+        AddElement(command, button);
+    } else {
+        AddSmallElement(command, button);
+    }
+    return button;
+}
+
+QCheckBox* RibbonPanel::AddCheckBox(int command, const QString& text)
+{
+    auto* box = new QCheckBox(text, m_elements);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setMinimumHeight(RibbonButton::SmallHeight(fontMetrics()));
+    connect(box, &QCheckBox::clicked, this, [this, command] { emit CommandTriggered(command); });
+    AddSmallElement(command, box);
+    return box;
+}
+
+QComboBox* RibbonPanel::AddComboBox(int command, int width)
+{
+    auto* box = new QComboBox(m_elements);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (width > 0) {
+        box->setMinimumWidth(width);
+    }
+    connect(box, &QComboBox::activated, this, [this, command] { emit CommandTriggered(command); });
+    AddSmallElement(command, box);
+    return box;
+}
+
+void RibbonPanel::AddSeparator()
+{
+    auto* line = new QFrame(m_elements);
+    line->setObjectName(QStringLiteral("separator"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    m_columns->addWidget(line);
+    m_smallColumn = nullptr;
+}
+
+QWidget* RibbonPanel::FindByCommand(int command, bool visibleOnly) const
+{
+    for (const auto& [id, element] : m_commands) {
+        if (id == command && (!visibleOnly || element->isVisibleTo(m_elements))) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+void RibbonPanel::SetCollapsed(bool collapsed)
+{
+    if (collapsed == m_collapsed) {
+        return;
+    }
+    m_collapsed = collapsed;
+    if (m_popup != nullptr) {
+        m_popup->hide();
+    }
+    m_body->setVisible(!collapsed);
+    m_collapsedButton->setVisible(collapsed);
+}
+
+int RibbonPanel::ExpandedWidth() const
+{
+    return m_body->sizeHint().width();
+}
+
+int RibbonPanel::CollapsedWidth() const
+{
+    return m_collapsedButton->sizeHint().width();
+}
+
+QSize RibbonPanel::minimumSizeHint() const
+{
+    return {CollapsedWidth(), QWidget::minimumSizeHint().height()};
+}
+
+void RibbonPanel::ShowPopup()
+{
+    if (m_popup == nullptr) {
+        m_popup = new QFrame(this, Qt::Popup);
+        m_popup->setObjectName(QStringLiteral("panelPopup"));
+        m_popup->setFrameShape(QFrame::Box);
+        auto* layout = new QVBoxLayout(m_popup);
+        layout->setContentsMargins(1, 1, 1, 1);
+        m_popup->installEventFilter(this);
+    }
+    layout()->removeWidget(m_body);
+    m_popup->layout()->addWidget(m_body);
+    m_body->show();
+    m_popup->adjustSize();
+    m_popup->move(m_collapsedButton->mapToGlobal(QPoint(0, m_collapsedButton->height())));
+    m_popup->show();
+}
+
+void RibbonPanel::TakeBackBody()
+{
+    m_popup->layout()->removeWidget(m_body);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_body);
+    m_body->setVisible(!m_collapsed);
+}
+
+bool RibbonPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_popup && event->type() == QEvent::Hide) {
+        TakeBackBody();
+    }
+    return QWidget::eventFilter(watched, event);
+}

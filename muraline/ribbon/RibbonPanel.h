@@ -1,0 +1,72 @@
+#pragma once
+
+#include "RibbonButton.h"
+
+#include <QIcon>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// One panel of a ribbon category: its elements side by side, its name underneath. A large button
+// takes the panel's whole height; small buttons, check boxes and combo boxes stand three to a
+// column. When its category lacks room the panel shrinks to one button with its icon (or its
+// first button's) and its name, which opens the elements in a pop-up.
+class RibbonPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    RibbonPanel(const QString& name, const QIcon& icon, QWidget* parent = nullptr);
+
+    QString Name() const;
+    void SetName(const QString& name);
+
+    // Elements are appended in order. A small button gets the small icon, a large one the large.
+    RibbonButton* AddButton(int command, const QString& text, const QIcon& icon,
+                            RibbonButton::Size size);
+    QCheckBox* AddCheckBox(int command, const QString& text);
+    // width in pixels is the least the box takes; 0 lets the box choose.
+    QComboBox* AddComboBox(int command, int width);
+    // A vertical line; the next small element starts a new column.
+    void AddSeparator();
+
+    // The first element with that command, or null. visibleOnly skips hidden elements.
+    QWidget* FindByCommand(int command, bool visibleOnly) const;
+
+    void SetCollapsed(bool collapsed);
+    bool IsCollapsed() const { return m_collapsed; }
+    // Widths the panel takes expanded and collapsed, for the category's choice of which to shrink.
+    int ExpandedWidth() const;
+    int CollapsedWidth() const;
+
+    QSize minimumSizeHint() const override;
+
+signals:
+    void CommandTriggered(int command);
+
+private:
+    void AddElement(int command, QWidget* element);
+    void AddSmallElement(int command, QWidget* element);
+    void ShowPopup();
+    void TakeBackBody();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QWidget* m_body;     // the elements and the name, in the panel or in the pop-up
+    QWidget* m_elements; // parent of every element
+    QHBoxLayout* m_columns;
+    QVBoxLayout* m_smallColumn = nullptr;
+    int m_smallInColumn = 0;
+    QLabel* m_caption;
+    RibbonButton* m_collapsedButton;
+    QFrame* m_popup = nullptr;
+    bool m_collapsed = false;
+    std::vector<std::pair<int, QWidget*>> m_commands;
+};

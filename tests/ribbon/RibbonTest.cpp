@@ -1,0 +1,241 @@
+#include "Ribbon.h"
+
+#include "RibbonCategory.h"
+#include "RibbonPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+class RibbonTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static int LastCommand(const QSignalSpy& spy) { return spy.last().at(0).toInt(); }
+
+    // Three categories: two share command 7 in their first panel.
+    static void Fill(Ribbon& ribbon)
+    {
+        for (int c = 1; c <= 3; ++c) {
+            RibbonCategory* category = ribbon.AddCategory(QStringLiteral("C%1").arg(c));
+            RibbonPanel* panel = category->AddPanel(QStringLiteral("P%1").arg(c));
+            if (c < 3) {
+                panel->AddButton(7, QStringLiteral("Seven"), QIcon(), RibbonButton::Size::Large);
+            }
+            category->AddPanel(QStringLiteral("Q%1").arg(c))
+                ->AddButton(100 + c, QStringLiteral("Own"), QIcon(), RibbonButton::Size::Small);
+        }
+    }
+
+private slots:
+    void categoriesAreAddressedByIndex()
+    {
+        Ribbon ribbon;
+        QCOMPARE(ribbon.CategoryCount(), 1);
+        QVERIFY(ribbon.Category(0) != nullptr);
+        QVERIFY(!ribbon.IsCategoryVisible(0));
+        QCOMPARE(ribbon.ActiveCategory(), 0);
+
+        Fill(ribbon);
+        QCOMPARE(ribbon.CategoryCount(), 4);
+        QCOMPARE(ribbon.Category(2)->Name(), QStringLiteral("C2"));
+        QVERIFY(ribbon.Category(4) == nullptr);
+        QVERIFY(ribbon.Category(-1) == nullptr);
+        QCOMPARE(ribbon.ActiveCategory(), 1);
+
+        ribbon.ShowCategory(0, true);
+        ribbon.ShowCategory(99, false);
+        QVERIFY(!ribbon.IsCategoryVisible(0));
+
+        ribbon.ShowCategory(1, false);
+        QCOMPARE(ribbon.ActiveCategory(), 2);
+        ribbon.SetActiveCategory(1);
+        QCOMPARE(ribbon.ActiveCategory(), 2);
+        ribbon.ShowCategory(2, false);
+        ribbon.ShowCategory(3, false);
+        QCOMPARE(ribbon.ActiveCategory(), 0);
+        ribbon.ShowCategory(3, true);
+        QCOMPARE(ribbon.ActiveCategory(), 3);
+        ribbon.ShowCategory(1, true);
+        ribbon.SetActiveCategory(1);
+        QCOMPARE(ribbon.ActiveCategory(), 1);
+
+        ribbon.Category(1)->SetName(QStringLiteral("Renamed"));
+        QCOMPARE(ribbon.findChild<QTabBar*>()->tabText(0), QStringLiteral("Renamed"));
+        ribbon.Category(1)->Panel(0)->SetName(QStringLiteral("Panel"));
+        QCOMPARE(ribbon.Category(1)->Panel(0)->Name(), QStringLiteral("Panel"));
+        QVERIFY(ribbon.Category(1)->Panel(2) == nullptr);
+    }
+
+    void findByCommandSkipsWhatIsHidden()
+    {
+        Ribbon ribbon;
+        Fill(ribbon);
+        RibbonButton* about = ribbon.AddTabRowButton(57664, QString(), QIcon());
+        QWidget* first = ribbon.Category(1)->Panel(0)->FindByCommand(7, false);
+        QWidget* second = ribbon.Category(2)->Panel(0)->FindByCommand(7, false);
+        QVERIFY(first != nullptr && second != nullptr && first != second);
+
+        QCOMPARE(ribbon.FindByCommand(7), first);
+        ribbon.ShowCategory(1, false);
+        QCOMPARE(ribbon.FindByCommand(7), second);
+        QCOMPARE(ribbon.FindByCommand(7, false), first);
+        ribbon.Category(2)->ShowPanel(0, false);
+        QVERIFY(ribbon.FindByCommand(7) == nullptr);
+        ribbon.Category(2)->ShowPanel(0, true);
+        second->hide();
+        QVERIFY(ribbon.FindByCommand(7) == nullptr);
+
+        QCOMPARE(ribbon.FindByCommand(57664), about);
+        QVERIFY(ribbon.FindByCommand(12345, false) == nullptr);
+    }
+
+    void everyElementSendsItsCommand()
+    {
+        Ribbon ribbon;
+        RibbonPanel* panel = ribbon.AddCategory(QStringLiteral("C"))->AddPanel(QStringLiteral("P"));
+        RibbonButton* plain =
+            panel->AddButton(1, QStringLiteral("Plain"), QIcon(), RibbonButton::Size::Large);
+        RibbonButton* split =
+            panel->AddButton(2, QStringLiteral("Split"), QIcon(), RibbonButton::Size::Large);
+        split->SetMenu({{21, QStringLiteral("A")}, {22, QStringLiteral("B")}}, true, false);
+        RibbonButton* popup =
+            panel->AddButton(3, QStringLiteral("Popup"), QIcon(), RibbonButton::Size::Small);
+        popup->SetMenu({{31, QStringLiteral("C")}}, false, false);
+        QCheckBox* check = panel->AddCheckBox(4, QStringLiteral("0.2s"));
+        QComboBox* combo = panel->AddComboBox(5, 100);
+        combo->addItems({QStringLiteral("x"), QStringLiteral("y")});
+        ribbon.resize(800, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+
+        QSignalSpy spy(&ribbon, &Ribbon::CommandTriggered);
+        QTest::mouseClick(plain, Qt::LeftButton);
+        QCOMPARE(LastCommand(spy), 1);
+
+        // The icon part of a split button keeps its command, the text part opens its menu.
+        QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(split->width() / 2, 8));
+        QCOMPARE(LastCommand(spy), 2);
+        const qsizetype before = spy.size();
+        QTest::mouseClick(split, Qt::LeftButton, {},
+                          QPoint(split->width() / 2, split->height() - 6));
+        QCOMPARE(spy.size(), before);
+        QTRY_VERIFY(split->Menu()->isVisible());
+        split->MenuAction(22)->trigger();
+        QCOMPARE(LastCommand(spy), 22);
+        split->Menu()->hide();
+        QVERIFY(split->MenuAction(99) == nullptr);
+
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(4, popup->height() / 2));
+        QCOMPARE(spy.size(), before + 1);
+        QTRY_VERIFY(popup->Menu()->isVisible());
+        popup->Menu()->hide();
+
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(LastCommand(spy), 4);
+        QVERIFY(check->isChecked());
+
+        // Only the operator's choice sends, not a selection made by the program.
+        const qsizetype sent = spy.size();
+        combo->setCurrentIndex(1);
+        QCOMPARE(spy.size(), sent);
+        emit combo->activated(0);
+        QCOMPARE(LastCommand(spy), 5);
+    }
+
+    void rightAlignedMenuOpensUnderTheRightEdge()
+    {
+        Ribbon ribbon;
+        ribbon.AddCategory(QStringLiteral("C"));
+        RibbonButton* style = ribbon.AddTabRowButton(33250, QStringLiteral("UI Style"), QIcon());
+        style->SetMenu({{1, QStringLiteral("A rather long menu item")}}, false, true);
+        ribbon.resize(600, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+        QTest::mouseClick(style, Qt::LeftButton);
+        QTRY_VERIFY(style->Menu()->isVisible());
+        QCOMPARE(style->Menu()->geometry().right(),
+                 style->mapToGlobal(QPoint(style->width() - 1, 0)).x());
+        style->Menu()->hide();
+    }
+
+    void smallElementsStandThreeToAColumn()
+    {
+        Ribbon ribbon;
+        RibbonPanel* panel = ribbon.AddCategory(QStringLiteral("C"))->AddPanel(QStringLiteral("P"));
+        QList<QWidget*> small;
+        for (int i = 0; i < 4; ++i) {
+            small << panel->AddCheckBox(i, QStringLiteral("%1").arg(i));
+        }
+        panel->AddSeparator();
+        small << panel->AddCheckBox(9, QStringLiteral("after"));
+        RibbonButton* large =
+            panel->AddButton(10, QStringLiteral("Large"), QIcon(), RibbonButton::Size::Large);
+        ribbon.resize(800, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+
+        QCOMPARE(small[1]->x(), small[0]->x());
+        QCOMPARE(small[2]->x(), small[0]->x());
+        QVERIFY(small[1]->y() > small[0]->y() && small[2]->y() > small[1]->y());
+        QVERIFY(small[3]->x() > small[0]->x());
+        QCOMPARE(small[3]->y(), small[0]->y());
+        QVERIFY(small[4]->x() > small[3]->x());
+        QCOMPARE(small[4]->y(), small[0]->y());
+        QVERIFY(large->x() > small[4]->x());
+        QVERIFY(large->height() >= small[2]->geometry().bottom() - small[0]->y());
+    }
+
+    void panelsCollapseFromTheRightWhenNarrow()
+    {
+        Ribbon ribbon;
+        RibbonCategory* category = ribbon.AddCategory(QStringLiteral("C"));
+        for (int p = 0; p < 3; ++p) {
+            RibbonPanel* panel = category->AddPanel(QStringLiteral("Panel %1").arg(p));
+            for (int b = 0; b < 6; ++b) {
+                panel->AddButton(p * 10 + b, QStringLiteral("Button %1").arg(b), QIcon(),
+                                 RibbonButton::Size::Large);
+            }
+        }
+        ribbon.resize(2000, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+        QVERIFY(!category->Panel(2)->IsCollapsed());
+
+        const int needed = category->Panel(0)->ExpandedWidth() +
+                           category->Panel(1)->ExpandedWidth() +
+                           category->Panel(2)->CollapsedWidth() + 10;
+        ribbon.resize(needed, 150);
+        QTRY_VERIFY(category->Panel(2)->IsCollapsed());
+        QVERIFY(!category->Panel(0)->IsCollapsed());
+        QVERIFY(!category->Panel(1)->IsCollapsed());
+        // A collapsed panel's elements still count as present for a lookup.
+        QWidget* element = category->Panel(2)->FindByCommand(23, true);
+        QVERIFY(element != nullptr);
+
+        auto* opener = qobject_cast<RibbonButton*>(
+            category->Panel(2)
+                ->findChildren<RibbonButton*>(QString(), Qt::FindDirectChildrenOnly)
+                .value(0));
+        QVERIFY(opener != nullptr);
+        QCOMPARE(opener->text(), QStringLiteral("Panel 2"));
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QTRY_VERIFY(element->isVisible());
+        QSignalSpy spy(&ribbon, &Ribbon::CommandTriggered);
+        QTest::mouseClick(element, Qt::LeftButton);
+        QCOMPARE(LastCommand(spy), 23);
+        QTRY_VERIFY(!element->isVisible());
+        QVERIFY(category->Panel(2)->isAncestorOf(element));
+
+        ribbon.resize(2000, 150);
+        QTRY_VERIFY(!category->Panel(2)->IsCollapsed());
+        QTRY_VERIFY(element->isVisible());
+    }
+};
+
+QTEST_MAIN(RibbonTest)
+#include "RibbonTest.moc"
