@@ -5,7 +5,6 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,10 +19,7 @@ CAboutDlg::CAboutDlg(int languageNumber, QWidget* parent) : IdDialog(IDD, parent
         QStringLiteral("<a href=\"%1\">%2</a>")
             .arg(QUrl::fromLocalFile(folder).toString().toHtmlEscaped(), folder.toHtmlEscaped()));
     link->setOpenExternalLinks(true);
-    auto* ok = MakeControl<QPushButton>(IDOK, QStringLiteral("OK"));
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = MakeStandardButtons(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(product);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CUserLoginDlg::CUserLoginDlg(UserConfig users, QString credentialsPath, int languageNumber,
@@ -23,24 +22,17 @@ CUserLoginDlg::CUserLoginDlg(UserConfig users, QString credentialsPath, int lang
     auto* user = MakeControl<QComboBox>(IDC_USER);
     auto* password = MakeControl<QLineEdit>(IDC_PASSWORD);
     password->setEchoMode(QLineEdit::Password);
-    auto* ok = MakeControl<QPushButton>(IDOK, QStringLiteral("OK"));
-    auto* cancel = MakeControl<QPushButton>(IDCANCEL, QStringLiteral("Cancel"));
-    ok->setDefault(true);
 
     auto* form = new QFormLayout;
     form->addRow(userLabel, user);
     form->addRow(passwordLabel, password);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = MakeStandardButtons(true);
     auto* layout = new QVBoxLayout(this);
     // The upper part of the dialog is the banner painted by paintEvent.
     layout->setContentsMargins(40, 110, 40, 20);
     layout->addLayout(form);
     layout->addStretch();
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CUserLoginDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CUserLoginDlg::reject);
     resize(420, 300);
 
     m_language.SetLanguage(languageNumber, this);

@@ -7,7 +7,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CUserPasswordDlg::CUserPasswordDlg(int languageNumber, QString credentialsPath, QWidget* parent)
@@ -16,20 +15,13 @@ CUserPasswordDlg::CUserPasswordDlg(int languageNumber, QString credentialsPath, 
     auto* label = MakeControl<QLabel>(IDC_PASSWORD_LABEL, QStringLiteral("Password:"));
     auto* password = MakeControl<QLineEdit>(IDC_PASSWORD);
     password->setEchoMode(QLineEdit::Password);
-    auto* ok = MakeControl<QPushButton>(IDOK, QStringLiteral("OK"));
-    auto* cancel = MakeControl<QPushButton>(IDCANCEL, QStringLiteral("Cancel"));
-    ok->setDefault(true);
 
     auto* form = new QFormLayout;
     form->addRow(label, password);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = MakeStandardButtons(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CUserPasswordDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CUserPasswordDlg::reject);
 
     m_language.SetLanguage(languageNumber, this);
     ApplyLanguageTexts(m_language, {IDC_PASSWORD_LABEL, IDOK, IDCANCEL});

@@ -2,6 +2,9 @@
 
 #include "LanguageText.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 IdDialog::IdDialog(int resourceId, QWidget* parent) : QDialog(parent), m_resourceId(resourceId)
 {}
 
@@ -17,4 +20,19 @@ void IdDialog::ApplyLanguageTexts(const LanguageText& language, std::initializer
     for (int id : controls) {
         language.SetControlText(id, section);
     }
+}
+
+QDialogButtonBox* IdDialog::MakeStandardButtons(bool withCancel)
+{
+    auto* buttons = new QDialogButtonBox;
+    auto* ok = MakeControl<QPushButton>(IDOK, QStringLiteral("OK"));
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    if (withCancel) {
+        buttons->addButton(MakeControl<QPushButton>(IDCANCEL, QStringLiteral("Cancel")),
+                           QDialogButtonBox::RejectRole);
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
 }

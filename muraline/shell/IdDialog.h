@@ -9,6 +9,7 @@
 #include <utility>
 
 class LanguageText;
+class QDialogButtonBox;
 
 // A dialog that knows its resource number and finds its controls by identifier, as the language
 // files and the rest of the system address them.
@@ -43,6 +44,10 @@ protected:
         control->setObjectName(ControlId::ObjectName(id));
         return control;
     }
+
+    // OK (IDOK, the default button) and, when asked, Cancel (IDCANCEL), wired to accept() and
+    // reject() so that a dialog's own checks in accept() run.
+    QDialogButtonBox* MakeStandardButtons(bool withCancel);
 
     // The caption from key "Title" (empty when missing) and the texts of the listed controls.
     void ApplyLanguageTexts(const LanguageText& language, std::initializer_list<int> controls);
