@@ -2,10 +2,13 @@
 #include "ZR_JSON.h"
 
 #include <benchmark/benchmark.h>
-
 #include <jansson.h>
+#include <malloc.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,7 +18,7 @@
 
 // Load and dump of a 50 MiB document through libZR_JSON's C interface against the same calls to
 // jansson, in one run. Repetitions are interleaved at random so that both sides meet the same
-// machine; the closing lines give each pair's ratio of median times.
+// machine; the closing lines give each pair's ratios of the fastest and the median times.
 
 namespace {
 
@@ -75,42 +78,53 @@ std::string OutputPath(const char* name)
     return g_workload.folder + "/" + name;
 }
 
+// Other work on the machine only ever slows a run down, so the fastest of the repetitions is the
+// steadiest figure to compare.
+double Fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
 void RegisterPairs()
 {
     const std::vector<std::pair<std::string, std::function<void(benchmark::State&)>>> cases = {
         {"LoadString/ZR_JSON",
          [](benchmark::State& s) {
-             Measure(s, [] { return ZR_JSON_LoadString(g_workload.text.c_str()); }, ReleaseValue);
+             Measure(
+                 s, [] { return ZR_JSON_LoadString(g_workload.text.c_str()); }, ReleaseValue);
          }},
         {"LoadString/jansson",
          [](benchmark::State& s) {
-             Measure(s, [] { return json_loads(g_workload.text.c_str(), 0, nullptr); },
-                     ReleaseValue);
+             Measure(
+                 s, [] { return json_loads(g_workload.text.c_str(), 0, nullptr); }, ReleaseValue);
          }},
         {"LoadFile/ZR_JSON",
          [](benchmark::State& s) {
-             Measure(s, [] { return ZR_JSON_LoadFileName(g_workload.path.c_str()); },
-                     ReleaseValue);
+             Measure(
+                 s, [] { return ZR_JSON_LoadFileName(g_workload.path.c_str()); }, ReleaseValue);
          }},
         {"LoadFile/jansson",
          [](benchmark::State& s) {
-             Measure(s, [] { return json_load_file(g_workload.path.c_str(), 0, nullptr); },
-                     ReleaseValue);
+             Measure(
+                 s, [] { return json_load_file(g_workload.path.c_str(), 0, nullptr); },
+                 ReleaseValue);
          }},
         {"DumpString/ZR_JSON",
          [](benchmark::State& s) {
-             Measure(s, [] { return ZR_JSON_DumpString(g_workload.document); },
-                     ReleaseLibraryText);
+             Measure(
+                 s, [] { return ZR_JSON_DumpString(g_workload.document); }, ReleaseLibraryText);
          }},
         {"DumpString/jansson",
          [](benchmark::State& s) {
-             Measure(s, [] { return json_dumps(g_workload.document, 0x284); }, ReleaseText);
+             Measure(
+                 s, [] { return json_dumps(g_workload.document, 0x284); }, ReleaseText);
          }},
         {"DumpFile/ZR_JSON",
          [](benchmark::State& s) {
              static const std::string path = OutputPath("zr.json");
-             Measure(s, [] { return ZR_JSON_DumpFileName(g_workload.document, path.c_str()); },
-                     Succeeded);
+             Measure(
+                 s, [] { return ZR_JSON_DumpFileName(g_workload.document, path.c_str()); },
+                 Succeeded);
          }},
         {"DumpFile/jansson",
          [](benchmark::State& s) {
@@ -125,49 +139,54 @@ void RegisterPairs()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(9)
+            ->ComputeStatistics("min", Fastest)
             ->ReportAggregatesOnly(true)
             ->UseRealTime();
     }
 }
 
-// The console report, then each ZR_JSON benchmark's median against its jansson twin.
+// The console report, then each ZR_JSON benchmark's fastest and median times against its jansson
+// twin's.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate) {
+                m_times[run.aggregate_name][run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
 
     void Finalize() override
     {
-        std::printf("\nmedian time of ZR_JSON against jansson (target: at most 1.05)\n");
-        for (const auto& [name, time] : m_medians) {
-            const std::size_t slash = name.rfind("/ZR_JSON");
-            if (slash == std::string::npos) {
+        ConsoleReporter::Finalize();
+        std::printf("\nZR_JSON time / jansson time (target: at most 1.05)\n");
+        std::printf("  %-12s %8s %8s\n", "", "fastest", "median");
+        for (const auto& [name, fastest] : m_times["min"]) {
+            const std::size_t suffix = name.rfind("/ZR_JSON");
+            if (suffix == std::string::npos) {
                 continue;
             }
-            const auto twin = m_medians.find(name.substr(0, slash) + "/jansson");
-            if (twin != m_medians.end() && twin->second > 0) {
-                std::printf("  %-12s %.3f\n", name.substr(0, slash).c_str(),
-                            time / twin->second);
-            }
+            const std::string operation = name.substr(0, suffix);
+            const std::string twin = operation + "/jansson";
+            std::printf("  %-12s %8.3f %8.3f\n", operation.c_str(), fastest / m_times["min"][twin],
+                        m_times["median"][name] / m_times["median"][twin]);
         }
-        ConsoleReporter::Finalize();
     }
 
 private:
-    std::map<std::string, double> m_medians;
+    std::map<std::string, std::map<std::string, double>> m_times;
 };
 
 bool PrepareWorkload()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zr-json-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zr-json-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         return false;
     }
@@ -198,6 +217,9 @@ void RemoveWorkload()
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays with the process, so that no run pays for the page faults of a heap that
+    // the run before it gave back; else the order of the interleaved runs shows in the times.
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     std::vector<char*> arguments(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     arguments.insert(arguments.begin() + 1, interleave.data());
