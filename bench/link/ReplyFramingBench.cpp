@@ -1,0 +1,88 @@
+#include "DeviceStateMirror.h"
+#include "FakeDeviceView.h"
+#include "ReplyDispatcher.h"
+#include "ReplyReception.h"
+#include "ReplyRefresh.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace {
+
+// Short replies that the dispatcher handles itself (screen gaps), so each frame goes the whole
+// way: framing, the dispatcher's copy, the routing, the handler and the refresh request.
+constexpr std::array<std::uint8_t, 8> kGapReply = {0xE9, 0x01, 0x14, 0x04, 0x06, 0x08, 0x0D, 0x0A};
+constexpr int kFramesPerRound = 1024;
+
+struct Receiver
+{
+    Receiver()
+    {
+        dispatcher.SetHandler(ReplyHandlerId::WindowStateReply,
+                              [this](const ByteReader& frame) { handled += frame.Size(); });
+    }
+
+    DeviceStateMirror state;
+    FakeDeviceView view;
+    ReplyDispatcher dispatcher{state, view, view};
+    ReplyRefresh refresh{view};
+    ReplyReception reception{state, dispatcher, refresh, view, view};
+    std::size_t handled = 0;
+};
+
+} // namespace
+
+// Short frames per second arriving byte by byte on the serial path.
+static void BM_SerialShortFrames(benchmark::State& state)
+{
+    Receiver receiver;
+    std::vector<std::uint8_t> stream;
+    for (int i = 0; i < kFramesPerRound; ++i) {
+        stream.insert(stream.end(), kGapReply.begin(), kGapReply.end());
+    }
+    for (auto _ : state) {
+        for (const std::uint8_t byte : stream) {
+            receiver.reception.OnCommByte(byte, 1);
+        }
+        benchmark::DoNotOptimize(receiver.state.m_gapVertical);
+    }
+    state.SetItemsProcessed(state.iterations() * kFramesPerRound);
+}
+BENCHMARK(BM_SerialShortFrames);
+
+// Short frames per second, one per datagram.
+static void BM_DatagramShortFrames(benchmark::State& state)
+{
+    Receiver receiver;
+    for (auto _ : state) {
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            receiver.reception.OnSocketData(kGapReply);
+        }
+        benchmark::DoNotOptimize(receiver.state.m_gapVertical);
+    }
+    state.SetItemsProcessed(state.iterations() * kFramesPerRound);
+}
+BENCHMARK(BM_DatagramShortFrames);
+
+// Long frames of the given size per second, one per datagram, to a registered handler.
+static void BM_DatagramLongFrames(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    Receiver receiver;
+    std::vector<std::uint8_t> frame(static_cast<std::size_t>(size), 0x22);
+    frame[0] = 0xEA;
+    frame[1] = 0x01;
+    frame[2] = 0x5A;
+    frame[3] = static_cast<std::uint8_t>(size >> 8);
+    frame[4] = static_cast<std::uint8_t>(size & 0xFF);
+    for (auto _ : state) {
+        receiver.reception.OnSocketData(frame);
+        benchmark::DoNotOptimize(receiver.handled);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_DatagramLongFrames)->Arg(64)->Arg(1024)->Arg(8192);

@@ -1,0 +1,96 @@
+#include "DeviceStateMirror.h"
+#include "FakeDeviceView.h"
+#include "MessageBoxSeam.h"
+#include "ReplyDispatcher.h"
+#include "ReplyReception.h"
+#include "ReplyRefresh.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace {
+
+constexpr std::array<ModelCode, 14> kModels = {0,  2,  4,  9,  10,  12,  20,
+                                               23, 27, 28, 33, 101, 104, 107};
+constexpr std::array<DeviceKind, 4> kKinds = {DeviceKind::Processor, DeviceKind::VideoWall,
+                                              DeviceKind::EdgeBlending, DeviceKind::Separation};
+
+// Every registered handler reads the frame through its reader, past its end included, as the
+// handlers of the device's replies do.
+void ReadEverything(const ByteReader& frame)
+{
+    unsigned sum = 0;
+    for (std::size_t pos = 0; pos < frame.Size() + 4; ++pos) {
+        sum += frame.U8(pos).value_or(0) + frame.U16(pos).value_or(0) + frame.U32(pos).value_or(0);
+    }
+    if (frame.Size() > static_cast<std::size_t>(ReplyReception::kRxBufferSize) ||
+        (frame.Size() > 0 && !frame.U8(frame.Size() - 1))) {
+        __builtin_trap();
+    }
+    static_cast<void>(sum);
+}
+
+} // namespace
+
+// Feeds arbitrary bytes to the reception and the dispatcher: byte 0 chooses the device kind and
+// whether the rest is a serial byte stream or datagrams (each after a two-byte length), byte 1
+// the model. Nothing may crash, read outside a frame or leave the receive count outside its
+// buffer.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz_reply_framing";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static int boxes = 0;
+    static const bool seamSet = [] {
+        MessageBoxSeam::SetHandler([](const MessageBoxSeam::Request&) {
+            return ++boxes % 2 == 0 ? MessageBoxSeam::IDOK : MessageBoxSeam::IDCANCEL;
+        });
+        return true;
+    }();
+    static_cast<void>(seamSet);
+    if (size < 2) {
+        return 0;
+    }
+
+    DeviceStateMirror state;
+    state.m_deviceKind = kKinds[data[0] & 3];
+    state.m_modelCode = kModels[data[1] % kModels.size()];
+    FakeDeviceView view;
+    view.sourceTreeItems = data[1];
+    view.isSubItem = [](int item) {
+        return item % 3 != 1;
+    };
+    view.pendingCount = 5;
+    ReplyDispatcher dispatcher(state, view, view);
+    for (std::size_t id = 0; id < kReplyHandlerCount; ++id) {
+        dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
+    }
+    ReplyRefresh refresh(view);
+    ReplyReception reception(state, dispatcher, refresh, view, view);
+
+    const std::span<const std::uint8_t> rest(data + 2, size - 2);
+    if ((data[0] & 4) == 0) {
+        for (const std::uint8_t byte : rest) {
+            reception.OnCommByte(byte, 1);
+        }
+    } else {
+        std::size_t pos = 0;
+        while (pos + 2 <= rest.size()) {
+            const std::size_t length = std::min<std::size_t>(
+                static_cast<std::size_t>(rest[pos] << 8 | rest[pos + 1]), rest.size() - pos - 2);
+            reception.OnSocketData(rest.subspan(pos + 2, length));
+            pos += 2 + length;
+        }
+    }
+    if (reception.RxCount() < 0 || reception.RxCount() > ReplyReception::kRxBufferSize) {
+        __builtin_trap();
+    }
+    QCoreApplication::processEvents();
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "CSocClt.h"
+#include "DeviceSimulator.h"
+#include "DeviceStateMirror.h"
+#include "FakeDeviceView.h"
+#include "HexBytes.h"
+#include "LinkReplySender.h"
+#include "ReplyDispatcher.h"
+#include "ReplyReception.h"
+#include "ReplyRefresh.h"
+#include "SpinEventLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kHello = HexBytes(QStringLiteral("E9 01 01 00 00 EB 0D 0A"));
+const QByteArray kWindowStateQuery = HexBytes(QStringLiteral("E9 01 5A 00 00 44 0D 0A"));
+
+// The reception, the dispatcher and the view's link sender on a real UDP link to the simulated
+// device on loopback.
+class ReceptionLinkTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_device.ListenUdp());
+        m_client.SetLocalPort(0);
+        NetLinkOwner owner;
+        owner.window = &m_window;
+        owner.onDatagram = [this](std::span<const std::uint8_t> datagram) {
+            m_reception.OnSocketData(datagram);
+        };
+        ASSERT_TRUE(m_client.ConnectUdp(owner, QStringLiteral("127.0.0.1"),
+                                        QString::number(m_device.UdpPort())));
+        // The device answers whoever spoke to it last.
+        ASSERT_TRUE(m_client.SendBytes(kHello));
+        ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
+        m_dispatcher.SetHandler(ReplyHandlerId::StateReply729, [this](const ByteReader& frame) {
+            m_stateReplySizes.push_back(frame.Size());
+        });
+    }
+
+    QObject m_window;
+    DeviceSimulator m_device;
+    CSocClt m_client;
+    DeviceStateMirror m_state;
+    FakeDeviceView m_view;
+    LinkReplySender m_sender{[this] {
+                                 return DeviceLinkRef{nullptr, &m_client, true, 0};
+                             },
+                             m_view.texts};
+    ReplyDispatcher m_dispatcher{m_state, m_view, m_sender};
+    ReplyRefresh m_refresh{m_view};
+    ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};
+    std::vector<std::size_t> m_stateReplySizes;
+};
+
+TEST_F(ReceptionLinkTest, AStateReplyInPacketsIsJoinedAndAnsweredOnTheLink)
+{
+    m_state.m_modelCode = 20;
+    QByteArray packets;
+    for (const auto& [number, size] : {std::pair{1, 100}, std::pair{2, 60}}) {
+        QByteArray packet = HexBytes(QStringLiteral("EA 02 05 00 00"));
+        packet[4] = static_cast<char>(size);
+        packet.append(static_cast<char>(number));
+        packet.append(QByteArray(size - 9, '\x33'));
+        packet.append("\x10\r\n");
+        packets.append(packet);
+    }
+    m_device.Send(DeviceReply(packets, 0, {100, 60}));
+    // The datagrams reach the reception through this thread's event loop.
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
+    EXPECT_EQ(m_device.Frames().at(1), kWindowStateQuery);
+    EXPECT_EQ(m_stateReplySizes, (std::vector<std::size_t>{6 + 91 + 54}));
+}
+
+TEST_F(ReceptionLinkTest, AnAnnouncementIsAnsweredWithReceiverReady)
+{
+    m_device.Send(DeviceReply(HexBytes(QStringLiteral("31"))));
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
+    EXPECT_EQ(m_device.Frames().at(1), HexBytes(QStringLiteral("43")));
+}
+
+} // namespace
