@@ -9,6 +9,10 @@
  * outside 0 to 15, or one that has not been created, makes the call do nothing (on_mouse then
  * returns 0). Every buffer behind an exported pointer belongs to the library: read it, never free
  * it, and keep it only until the next delete_grid of its channel.
+ *
+ * Files: the snapshot files ("config_1.dat" for channel 0, keys B and H) and the bench files
+ * ("cfg_out.dat", "map_out.dat", "cfg_RTL.txt", key Enter) are written in the folder that the
+ * environment variable MESHBEND_FOLDER names, or in the working folder when it is unset or empty.
  */
 
 #include <stdbool.h>
@@ -47,7 +51,7 @@ enum MeshbendMouseResult
 enum MeshbendKeyCode
 {
     MESHBEND_KEY_BACKSPACE = 0x08, /* undo the latest grab */
-    MESHBEND_KEY_ENTER = 0x0D,     /* write the bench files into the working folder */
+    MESHBEND_KEY_ENTER = 0x0D,     /* write the bench files (and encode the map) */
     MESHBEND_KEY_SPACE = 0x20,     /* reset the channel */
     MESHBEND_KEY_LEFT = 0x25,      /* arrows: nudge the selected point; with ctrl, blend widths */
     MESHBEND_KEY_UP = 0x26,
@@ -75,7 +79,8 @@ extern "C" {
 /* Per channel: the published configuration record (MESHBEND_RECORD_SIZE bytes); null until the
  * first on_keyboard call of the channel. */
 MESHBEND_API extern char* cfg_data_dll[MESHBEND_CHANNEL_COUNT];
-/* Per channel: the encoded warp map and its length in bytes; null and 0 until first encoded. */
+/* Per channel: the encoded warp map and its length in bytes; null and 0 until first encoded. A map
+ * whose encoding would not fit its buffer is not published: its length then reads 0. */
 MESHBEND_API extern char* map_data_dll[MESHBEND_CHANNEL_COUNT];
 MESHBEND_API extern int map_size_dll[MESHBEND_CHANNEL_COUNT];
 /* Per channel: the preview image, rows top to bottom, three ints per pixel (blue, green, red,

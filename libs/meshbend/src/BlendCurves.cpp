@@ -30,15 +30,22 @@ float Bump(float x)
     return 8.0f * (1.0f - x) * (1.0f - x);
 }
 
+// The power table of a gamma setting: (m / 16) to the power 1 - 0.05 gamma, 0 for m = 0.
+void FillPowerTable(float gamma, float (&power)[kCurvePoints + 1])
+{
+    const float exponent = 1.0f - 0.05f * gamma;
+    power[0] = 0.0f;
+    for (int m = 1; m <= kCurvePoints; ++m) {
+        power[m] = std::pow(float(m) / float(kCurvePoints), exponent);
+    }
+}
+
 } // namespace
 
 std::array<std::int32_t, kCurvePoints> BlendCurve(float gamma, float blackRemoval)
 {
-    const float exponent = 1.0f - 0.05f * gamma;
-    float power[kCurvePoints + 1] = {0.0f};
-    for (int m = 1; m <= kCurvePoints; ++m) {
-        power[m] = std::pow(float(m) / float(kCurvePoints), exponent);
-    }
+    float power[kCurvePoints + 1];
+    FillPowerTable(gamma, power);
 
     std::array<std::int32_t, kCurvePoints> curve{};
     for (int j = 0; j < kCurvePoints; ++j) {
@@ -70,6 +77,26 @@ void GenerateBlendCurves(WarpSnapshot& snapshot)
             std::copy(curve.begin(), curve.end(), row);
         }
     }
+}
+
+BandShading::BandShading(float gamma, float blackRemoval)
+    : m_gamma(gamma), m_blackRemoval(blackRemoval)
+{
+    FillPowerTable(gamma, m_power);
+}
+
+float BandShading::At(float t) const
+{
+    const float s = FallOff(t);
+    const float scaled = float(kCurvePoints) * s;
+    const int k = int(scaled);
+    float level = s;
+    if (k < kCurvePoints && s != 1.0f && m_gamma != 0.0f) {
+        const float fraction = scaled - float(k);
+        level = m_power[k] + (m_power[k + 1] - m_power[k]) * fraction;
+    }
+    level += 4.0f * 2.0f * t * Bump(t) * m_blackRemoval / float(kCurveFull);
+    return std::min(level, 1.0f);
 }
 
 } // namespace meshbend

@@ -16,4 +16,19 @@ std::array<std::int32_t, kCurvePoints> BlendCurve(float gamma, float blackRemova
 // Fills all four rows of every side's curves from that side's settings.
 void GenerateBlendCurves(WarpSnapshot& snapshot);
 
+// The share of full brightness (0 to 1) that a band passes at position t, 0 at its inner end and 1
+// at its outer end: the law of BlendCurve evaluated directly instead of at sixteen points.
+class BandShading
+{
+public:
+    BandShading(float gamma, float blackRemoval);
+
+    float At(float t) const;
+
+private:
+    float m_power[kCurvePoints + 1];
+    float m_gamma;
+    float m_blackRemoval;
+};
+
 } // namespace meshbend

@@ -19,8 +19,8 @@ struct LatticeLines
 LatticeLines BuildLattice(float horizontalShift);
 
 // Sets the grid size fields from the live shift. With resetPoints every grid point goes back to its
-// lattice position (reference and current alike) and the unused slots are cleared; otherwise the
-// points stay as they are.
+// lattice position (reference and current alike) and the unused slots are cleared; otherwise a
+// grid whose columns no longer match the lattice has its warp carried over to the new columns.
 void RebuildLattice(WarpChannelState& state, bool resetPoints);
 
 } // namespace meshbend

@@ -20,6 +20,8 @@ inline constexpr int kSourceWidth = kModelWidth + 6;
 inline constexpr int kSourceHeight = kModelHeight + 6;
 
 inline constexpr int kPixelComponents = 3;
+// The source picture keeps a fourth, unused lane per pixel so that a pixel is one aligned group.
+inline constexpr int kSourceLanes = 4;
 inline constexpr int kMapPlaneCount = 3;
 inline constexpr int kMapEntries = kModelWidth * kModelHeight;
 inline constexpr int kEncodedMapBytes = 460800;

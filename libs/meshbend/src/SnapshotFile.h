@@ -2,16 +2,13 @@
 
 #include "WarpSnapshot.h"
 
+#include <string>
+
 namespace meshbend {
 
-// "config_x.dat" in the working folder, x the character "1" plus the channel number (channels 9 to
-// 15 give ':' to '@', which Linux file names hold).
-struct SnapshotFileName
-{
-    char text[16];
-};
-
-SnapshotFileName SnapshotFileNameOf(int channel);
+// "config_x.dat" in the library's data folder (DataFiles.h), x the character "1" plus the channel
+// number (channels 9 to 15 give ':' to '@', which Linux file names hold).
+std::string SnapshotFilePath(int channel);
 
 // Writes the snapshot's bytes to the channel's file; the file is replaced whole or, when writing
 // fails, left as it was.
