@@ -71,16 +71,6 @@ protected:
         m_state.m_replyWaitTicks = 0;
     }
 
-    // The text keys of the boxes shown so far.
-    std::vector<QString> Shown() const
-    {
-        std::vector<QString> shown;
-        for (const MessageBoxSeam::Request& request : m_boxes.Requests()) {
-            shown.push_back(request.textKey);
-        }
-        return shown;
-    }
-
     TestDataFolder m_folder;
     RecordingMessageBox m_boxes;
     DeviceStateMirror m_state;
@@ -270,8 +260,8 @@ TEST_F(ReplyDispatchTest, SettingResultsShowTheirBox)
     Dispatch(HexBytes(QStringLiteral("E9 01 04 FF FF EC 0D 0A")));
     Dispatch(HexBytes(QStringLiteral("E9 01 04 EE EE CA 0D 0A")));
     Dispatch(HexBytes(QStringLiteral("E9 01 04 FF EE DB 0D 0A")));
-    EXPECT_EQ(Shown(), (std::vector<QString>{QStringLiteral("DSettingSuccessText"),
-                                             QStringLiteral("DSettingFailText")}));
+    EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("DSettingSuccessText"),
+                                                        QStringLiteral("DSettingFailText")}));
 }
 
 TEST_F(ReplyDispatchTest, SavingUserModesKeepsTheSavedFlagOfItsTable)

@@ -32,16 +32,6 @@ protected:
         m_texts.SetLanguage(LanguageText::kEnglish, &m_window);
     }
 
-    // The keys of the boxes shown so far.
-    std::vector<QString> Shown() const
-    {
-        std::vector<QString> keys;
-        for (const MessageBoxSeam::Request& request : m_boxes.Requests()) {
-            keys.push_back(request.textKey);
-        }
-        return keys;
-    }
-
     TestDataFolder m_folder;
     QObject m_window;
     LanguageText m_texts;
@@ -85,7 +75,7 @@ TEST_F(SendOperationTest, ALinkThatIsDownShowsItsTextOrStaysSilentAsEachVariantS
         EXPECT_EQ(shown, c.shown) << c.name;
     }
     EXPECT_EQ(SendFrameTextCom(&closedPort, QLatin1String(kHelloText), 16, m_texts), 0);
-    ASSERT_EQ(Shown(), std::vector<QString>{QStringLiteral("COMOpenStateText")});
+    ASSERT_EQ(m_boxes.TextKeys(), std::vector<QString>{QStringLiteral("COMOpenStateText")});
     EXPECT_EQ(m_boxes.Requests()[0].text, QLatin1String("The serial port is not open!"));
     EXPECT_FALSE(device.WaitForFrames(1, 100)) << "nothing reached the device";
 }
@@ -110,7 +100,7 @@ TEST_F(SendOperationTest, ALinkedNetworkSendsEachFrameAsOneDatagramFromAnyThread
     ASSERT_TRUE(device.WaitForFrames(3, 5000));
     const std::vector<QByteArray> expected = {kHello, HexBytes("E9 01"), HexBytes("04 06")};
     EXPECT_EQ(device.Frames(), expected);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(m_boxes.TextKeys().empty());
 }
 
 TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBothFormats)
@@ -139,7 +129,7 @@ TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBoth
     const QByteArray expected = kHello + kHello + spaced.toLatin1() + HexBytes("31");
     ASSERT_TRUE(device.WaitForBytes(expected.size(), 5000));
     EXPECT_EQ(device.ReceivedBytes(), expected);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(m_boxes.TextKeys().empty());
 }
 
 } // namespace

@@ -22,6 +22,16 @@ public:
 
     const std::vector<MessageBoxSeam::Request>& Requests() const { return m_requests; }
 
+    // The language-file keys of the boxes shown so far, in order.
+    std::vector<QString> TextKeys() const
+    {
+        std::vector<QString> keys;
+        for (const MessageBoxSeam::Request& request : m_requests) {
+            keys.push_back(request.textKey);
+        }
+        return keys;
+    }
+
 private:
     MessageBoxSeam::Handler m_previous;
     int m_answer;
