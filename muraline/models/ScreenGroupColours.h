@@ -15,7 +15,6 @@ struct WallColourTexts
     std::array<QString, ScreenLayout::kCellCapacity> blue;
 };
 
-inline constexpr int kScreenGroupCount = 8;
 
 // Writes the colours of walls 1 to wallCount, each wall's cells (its columns x rows) after the
 // previous wall's, into the layout's per-cell colour tables; nothing else of the layout changes,

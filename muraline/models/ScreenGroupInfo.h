@@ -2,10 +2,47 @@
 
 #include <QString>
 
-// One screen group (wall) of the view; the view holds eight, numbered 1 to 8. The grid of the
-// group is given as the texts that the screen dialogs edit.
+#include <array>
+#include <cstdint>
+
+// One screen group (wall) of the view; the view holds eight, numbered 1 to 8. Its output timing,
+// its rectangle on the wall image, and its grid as the texts that the screen dialogs edit. Cell k
+// is row k / columns, column k % columns: the width of column c is that of cell c, the height of
+// row r that of cell r x columns. A plain value; a new record has every text empty.
 struct ScreenGroupInfo
 {
+    static constexpr int kCellCapacity = 256;
+
+    std::int32_t resolutionIndex = 0;
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    std::int32_t width = 0;
+    std::int32_t hFrontPorch = 0;
+    std::int32_t hSync = 0;
+    std::int32_t hBackPorch = 0;
+    std::int32_t height = 0;
+    std::int32_t vFrontPorch = 0;
+    std::int32_t vSync = 0;
+    std::int32_t vBackPorch = 0;
+    std::int32_t hPolarity = 0;
+    std::int32_t vPolarity = 0;
+    std::int32_t pixelClockKHz = 0;
+    // Left, top, right, bottom in wall-image pixels, and whether they were set.
+    std::array<std::int32_t, 4> rect = {};
+    bool rectSet = false;
+    bool enabled = false;
     QString columnCountText;
     QString rowCountText;
+    QString text1;
+    QString text2;
+    QString totalWidthText;
+    QString totalHeightText;
+    std::array<QString, kCellCapacity> cellWidthTexts;
+    std::array<QString, kCellCapacity> cellHeightTexts;
+    std::int32_t value3 = 0;
+    std::int32_t value4 = 0;
+
+    bool operator==(const ScreenGroupInfo&) const = default;
 };
+
+inline constexpr int kScreenGroupCount = 8;

@@ -177,6 +177,12 @@ TEST(ScreenLayoutTest, FillLayoutCellsFillsTheCountedCellsAndResetsTheDrawing)
     EXPECT_EQ(layout.cellWidthTexts[255], QLatin1String("1024"));
 }
 
+static void SetGrid(ScreenGroupInfo& group, const QString& columns, const QString& rows)
+{
+    group.columnCountText = columns;
+    group.rowCountText = rows;
+}
+
 TEST(ScreenLayoutTest, ColourGroupsFillCellsWallAfterWall)
 {
     auto groups = std::make_unique<std::array<ScreenGroupInfo, kScreenGroupCount>>();
@@ -188,9 +194,9 @@ TEST(ScreenLayoutTest, ColourGroupsFillCellsWallAfterWall)
             (*colours)[wall].blue[cell] = QStringLiteral("b%1.%2").arg(wall + 1).arg(cell);
         }
     }
-    (*groups)[0] = {QStringLiteral("2"), QStringLiteral("2")};
-    (*groups)[1] = {QStringLiteral("3"), QStringLiteral("1")};
-    (*groups)[2] = {QStringLiteral("4"), QStringLiteral("4")};
+    SetGrid((*groups)[0], QStringLiteral("2"), QStringLiteral("2"));
+    SetGrid((*groups)[1], QStringLiteral("3"), QStringLiteral("1"));
+    SetGrid((*groups)[2], QStringLiteral("4"), QStringLiteral("4"));
 
     auto layout = std::make_unique<ScreenLayout>();
     layout->cellRedTexts.fill(QStringLiteral("old"));
@@ -210,11 +216,11 @@ TEST(ScreenLayoutTest, ColourGroupsFillCellsWallAfterWall)
     EXPECT_EQ(*layout, expected) << "cells 7 on and every other field as they were";
 
     // Empty, zero and negative grids give no cells; walls past 256 cells stop at the record.
-    (*groups)[0] = {QString(), QStringLiteral("2")};
-    (*groups)[1] = {QStringLiteral("-2"), QStringLiteral("-3")};
-    (*groups)[2] = {QStringLiteral("0"), QStringLiteral("5")};
-    (*groups)[3] = {QStringLiteral("16"), QStringLiteral("15")};
-    (*groups)[4] = {QStringLiteral("16"), QStringLiteral("16")};
+    SetGrid((*groups)[0], QString(), QStringLiteral("2"));
+    SetGrid((*groups)[1], QStringLiteral("-2"), QStringLiteral("-3"));
+    SetGrid((*groups)[2], QStringLiteral("0"), QStringLiteral("5"));
+    SetGrid((*groups)[3], QStringLiteral("16"), QStringLiteral("15"));
+    SetGrid((*groups)[4], QStringLiteral("16"), QStringLiteral("16"));
     layout->cellRedTexts.fill(QStringLiteral("old"));
     BuildLayoutFromScreenGroups(*layout, 99, *groups, *colours);
     EXPECT_EQ(layout->cellRedTexts[0], QLatin1String("r4.0"));

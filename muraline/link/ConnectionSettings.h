@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The link state and the connection settings of the view: which link is in use, whether it is
+// up, and the values that "Config.ini" [CONNECT_CONFIG] and the communication dialog carry. The
+// initialisers are the values of a first start.
+struct ConnectionSettings
+{
+    int m_connectMode = 0;     // "Connect_Mode": non-zero serial port, 0 network
+    bool m_serialOpen = false; // Connect opened the serial port
+    bool m_netLinked = false;  // network sends are allowed
+    int m_connected = 0;       // "Connect_State": the device answered the hello frame
+    QString m_deviceIp = QStringLiteral("192.168.1.100"); // "IP"
+    QString m_devicePort = QStringLiteral("1001");        // "Port"
+    QString m_adapterName = QStringLiteral("本地连接");   // "AdapterName"
+    QString m_adapterAddress = QStringLiteral("127.0.0.1");
+    QString m_gateway = QStringLiteral("192.168.1.1");
+    QString m_subnetMask = QStringLiteral("255.255.255.0");
+    int m_addStaticIp = 0; // "AddStaticIP": kept and written back; nothing acts on it
+    int m_comIndex = 0;    // "COM": position of the serial port in the dialog's list
+    int m_baudIndex = 7;   // "BaudRate": 0 to 7, 7 is 115200
+    // The baud-rate indexes of the splicer families' own serial settings.
+    int m_spliceBaudIndex = 7;
+    int m_spliceBaudIndex2 = 7;
+    bool m_broadcastTarget = false; // the device address is the broadcast address
+};
