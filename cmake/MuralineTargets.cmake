@@ -31,14 +31,16 @@ function(muraline_add_library name)
     muraline_set_warnings(${name})
 endfunction()
 
-# muraline_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [QT])
-# GoogleTest suites get a main that owns a QCoreApplication; QT marks a Qt Test program that brings
-# its own main. Every test runs on Qt's offscreen platform and is labelled with its folder.
+# muraline_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [QT | WIDGETS])
+# GoogleTest suites get a main that owns a QCoreApplication, or a QApplication with WIDGETS; QT
+# marks a Qt Test program that brings its own main. Every test runs on Qt's offscreen platform and is labelled with its folder.
 function(muraline_add_test name)
-    cmake_parse_arguments(ARG "QT" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;WIDGETS" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_QT)
         target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    elseif(ARG_WIDGETS)
+        target_link_libraries(${name} PRIVATE muraline_test_widgets_main ${ARG_LIBS})
     else()
         target_link_libraries(${name} PRIVATE muraline_test_main ${ARG_LIBS})
     endif()

@@ -7,12 +7,14 @@
 #include "Credentials.h"
 #include "MessageBoxSeam.h"
 #include "ProgramFolder.h"
+#include "ScenePersistence.h"
 #include "UserConfig.h"
 
 #include <QScreen>
 #include <QSettings>
 
-CMURALINEApp::CMURALINEApp(int& argc, char** argv) : QApplication(argc, argv)
+CMURALINEApp::CMURALINEApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_persistence(std::make_unique<ScenePersistence>())
 {
     setApplicationName(QStringLiteral("MURALINE"));
     setApplicationDisplayName(QStringLiteral("MURALINE"));
@@ -45,7 +47,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
 
     m_mainFrame = std::make_unique<CMainFrame>(login.LoggedInType(), m_workspace.get());
     m_mainFrame->LoadWorkspaceState();
-    m_mainFrame->AttachView(new CMURALINEView);
+    ViewEnvironment environment;
+    environment.persistence = m_persistence.get();
+    environment.frameLabels = m_mainFrame.get();
+    auto* view = new CMURALINEView(environment);
+    m_mainFrame->AttachView(view);
+    connect(m_mainFrame.get(), &CMainFrame::RibbonCommand, view, &CMURALINEView::OnCommand);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

@@ -6,6 +6,7 @@
 
 class CMainFrame;
 class QSettings;
+class ViewPersistence;
 
 // The application: the login before any window, then the workspace and the main frame with its
 // one view.
@@ -30,6 +31,8 @@ public:
     int Run();
 
 private:
+    // Outlives the frame, whose view saves its names and state through it when it is destroyed.
+    std::unique_ptr<ViewPersistence> m_persistence;
     std::unique_ptr<QSettings> m_workspace;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

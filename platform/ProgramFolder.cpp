@@ -137,4 +137,9 @@ QString FilePath(const QString& relative)
     return DataRoot() + QLatin1Char('/') + tail;
 }
 
+bool MakeFolderFor(const QString& filePath)
+{
+    return QDir().mkpath(QFileInfo(filePath).absolutePath());
+}
+
 } // namespace ProgramFolder

@@ -42,4 +42,9 @@ QString DataRoot();
 // are accepted as they stand.
 QString FilePath(const QString& relative);
 
+// Makes the folder that a file is to be written into, with its parents. The model folders of a
+// new data root do not exist until something of the model is first saved, and the profile writes
+// do not make folders.
+bool MakeFolderFor(const QString& filePath);
+
 } // namespace ProgramFolder

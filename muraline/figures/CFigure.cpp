@@ -4,8 +4,7 @@
 #include <QPainter>
 #include <QPen>
 
-namespace
-{
+namespace {
 
 bool Near(int edge, int coordinate, int reach)
 {

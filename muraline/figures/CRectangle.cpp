@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CRectangle::CRectangle(WindowRecord record) : m_record(std::move(record)) {}
+CRectangle::CRectangle(WindowRecord record) : m_record(std::move(record))
+{}
 
 ColorRef CRectangle::SetColor(ColorRef colour)
 {

@@ -14,8 +14,8 @@ struct WindowRecord
     ColorRef colour = 0;
     std::int32_t wallNumber = 0; // screen group 1 to 8
     std::int32_t layerIndex = 0;
-    std::uint8_t hidden = 0; // a hidden companion keeps the geometry before full screen
-    CanvasArea canvasArea;   // the drawing the canvas rectangle was computed for
+    std::uint8_t hidden = 0;       // a hidden companion keeps the geometry before full screen
+    CanvasArea canvasArea;         // the drawing the canvas rectangle was computed for
     std::int32_t windowNumber = 0; // on its wall, from 1
     SourceRef source;
     std::int32_t auxValue = 0;

@@ -20,8 +20,16 @@ struct ConnectionSettings
     int m_addStaticIp = 0; // "AddStaticIP": kept and written back; nothing acts on it
     int m_comIndex = 0;    // "COM": position of the serial port in the dialog's list
     int m_baudIndex = 7;   // "BaudRate": 0 to 7, 7 is 115200
-    // The baud-rate indexes of the splicer families' own serial settings.
-    int m_spliceBaudIndex = 7;
-    int m_spliceBaudIndex2 = 7;
+    // The device's own two serial ports: baud indexes, and whether the second one is in control
+    // mode rather than loop-out mode. The set-up commands and the state replies change them.
+    int m_deviceCom1Baud = 7;
+    int m_deviceCom2Baud = 7;
+    bool m_deviceCom2Control = false;
     bool m_broadcastTarget = false; // the device address is the broadcast address
+
+    // What the hello answer reported.
+    int m_transferSize = 2 * 1024 * 1024; // bytes of a device export
+    bool m_bootMode = false;              // the device answered from its boot loader
+    bool m_echoOn = false;                // the echo (monitor) function
+    bool m_skipAdapterCheck = false;      // the connection reminder leaves the adapter alone
 };

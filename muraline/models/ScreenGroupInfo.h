@@ -39,8 +39,8 @@ struct ScreenGroupInfo
     QString totalHeightText;
     std::array<QString, kCellCapacity> cellWidthTexts;
     std::array<QString, kCellCapacity> cellHeightTexts;
-    std::int32_t value3 = 0;
-    std::int32_t value4 = 0;
+    std::int32_t gapHorizontal = 0; // the device's screen gaps
+    std::int32_t gapVertical = 0;
 
     bool operator==(const ScreenGroupInfo&) const = default;
 };

@@ -1,7 +1,343 @@
 #include "CMURALINEView.h"
 
-CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent)
+#include "FrameLabels.h"
+#include "ModelFactory.h"
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "ViewFrameServices.h"
+#include "meshbend.h"
+
+#include <QDateTime>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kSignalInputs = 24;
+constexpr std::size_t kModelUiCaptionCount = 11;
+constexpr int kInputsWithSignalAtStart = 8;
+constexpr int kConnectionCheckMs = 1000;
+// The picture-layer and OSD flags among the device settings' OSD picture flags.
+constexpr std::size_t kPictureLayerFlag = 1;
+constexpr std::size_t kOsdStateFlag = 2;
+
+QString ProgramConfigIni(const QString& appFolder)
 {
-    setAutoFillBackground(true);
+    return appFolder + QStringLiteral("/Config/Config.ini");
+}
+
+} // namespace
+
+CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_link(*this, m_lang), m_wall(m_document),
+      m_persistence(environment.persistence), m_frameServices(environment.frameServices)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    connect(&m_timers, &ViewTimers::Timeout, this, &CMURALINEView::OnTimer);
+    DeviceStateMirror& state = m_link.m_state;
+
+    m_pDeviceType = CreateDeviceType(kStartModelCode);
+    state.m_modelCode = kStartModelCode;
+    m_pDeviceType->GetDefaultLayout(m_wall.m_screenLayout);
+
+    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+
+    for (int input = 0; input < kSignalInputs; ++input) {
+        state.m_inputWidths[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellWidth;
+        state.m_inputHeights[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellHeight;
+    }
+
+    for (int input = 0; input < kSignalInputs; ++input) {
+        m_inputTypeNames.Set(input, QStringLiteral("DVI"));
+    }
+    m_inputTypeNames.SetStale(false);
+    for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
+        m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
+    }
+    for (int input = 0; input < kInputsWithSignalAtStart; ++input) {
+        m_wall.m_signalFlags[static_cast<std::size_t>(input)] = 1;
+    }
+    m_tools.m_lastScheduleRun = QDateTime::currentSecsSinceEpoch();
+
+    m_appFolder = ProgramFolder::DataRoot();
+    m_language = ProfileIni::GetInt(ProgramConfigIni(m_appFolder), QStringLiteral("Language"),
+                                    QStringLiteral("Language"), 0);
+    m_lang.SetLanguage(m_language, this);
+    m_lang.FillTreeCaptions(m_language);
+
+    if (m_persistence != nullptr) {
+        m_persistence->LoadSignalNames(FileContext(), m_names, state.m_userModeSaved);
+        m_persistence->LoadCommunicateState(FileContext(), m_names);
+    }
+
+    m_wall.m_ctrlDown = false;
+    m_wall.m_shiftDown = false;
+    state.ResetDeviceSettings(*this);
+
+    state.m_kindIniPath = m_appFolder + QStringLiteral("/Config/ConfigInfo_P.ini");
+    state.m_kindIniSection = QStringLiteral("PROCESSOR_CONFIG");
+
+    m_tools.m_previewFrame.assign(ViewToolState::kPreviewFrameBytes, 0);
+
+    if (environment.frameLabels != nullptr) {
+        m_lang.ApplyLanguage(m_language, *environment.frameLabels);
+    }
+}
+
+CMURALINEView::~CMURALINEView()
+{
+    SaveSignalNames(true);
+    const QString kindFile = m_link.m_state.m_kindIniPath;
+    SaveAppState(kindFile);
+    m_pDeviceType.reset();
+    StopMonitorReceiver();
+    m_tools.m_previewFrame = {};
+}
+
+void CMURALINEView::OnCommand(int command)
+{
+    const auto& handlers = CommandHandlers();
+    const auto found = handlers.find(command);
+    if (found != handlers.end()) {
+        (this->*found->second)();
+    }
+}
+
+const std::map<int, CMURALINEView::CommandHandler>& CMURALINEView::CommandHandlers()
+{
+    static const std::map<int, CommandHandler> handlers = {
+        {ID_SCREEN_GROUP, &CMURALINEView::OnNothing},
+        {ID_INSERT_IMAGE_BUTTON, &CMURALINEView::OnNothing},
+        {ID_CONNECT_STATE_SWITCH, &CMURALINEView::OnConnectStateSwitch},
+    };
+    return handlers;
+}
+
+void CMURALINEView::OnConnectStateSwitch()
+{
+    DeviceStateMirror& state = m_link.m_state;
+    state.m_connectStateSwitch = !state.m_connectStateSwitch;
+    const QString modelConfig = GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    ProgramFolder::MakeFolderFor(modelConfig);
+    ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
+                         QStringLiteral("ConnectStateSwitch"), state.m_connectStateSwitch ? 1 : 0);
+    if (state.m_connectStateSwitch) {
+        m_timers.Start(ViewTimers::kConnectionCheck, kConnectionCheckMs);
+    } else {
+        m_timers.Stop(ViewTimers::kConnectionCheck);
+    }
+}
+
+void CMURALINEView::SetTimerHandler(int id, std::function<void()> handler)
+{
+    if (handler) {
+        m_timerHandlers[id] = std::move(handler);
+    } else {
+        m_timerHandlers.erase(id);
+    }
+}
+
+void CMURALINEView::OnTimer(int id)
+{
+    const auto found = m_timerHandlers.find(id);
+    if (found != m_timerHandlers.end()) {
+        found->second();
+    }
+}
+
+int CMURALINEView::GetSourceTreeId() const
+{
+    switch (m_link.m_state.m_deviceKind) {
+    case DeviceKind::Separation:
+        return kSourceTreeSeparation;
+    case DeviceKind::Processor:
+        return IsNewGenerationModel() ? kSourceTreeNewModels : kSourceTreeDefault;
+    case DeviceKind::VideoWall:
+    case DeviceKind::EdgeBlending:
+        break;
+    }
+    return kSourceTreeDefault;
+}
+
+ViewFileContext CMURALINEView::FileContext() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    ViewFileContext context;
+    context.programFolder = m_appFolder;
+    context.modelConfigFolder = GetModelConfigFolder();
+    context.deviceKind = state.m_deviceKind;
+    context.modelCode = state.m_modelCode;
+    context.model = state.m_deviceKind == DeviceKind::Processor ? m_pDeviceType.get() : nullptr;
+    context.language = m_language;
+    context.texts = &m_lang;
+    return context;
+}
+
+AppStateRecord CMURALINEView::AppState() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    AppStateRecord record;
+    record.connection = &m_link.m_connection;
+    record.kindSection = state.m_kindIniSection;
+    record.language = m_language;
+    record.modelCode = state.m_modelCode;
+    record.currentUserMode = state.m_currentUserMode;
+    record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
+    record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    record.advancedEffect = state.m_lastShapedEffect;
+    record.scheduleRunning = m_tools.m_scheduleRunning;
+    record.sourceCount = GetSourceTreeItemCount();
+    record.saved = &state.m_userModeSaved;
+    record.sceneNames = &m_names.m_sceneNames;
+    return record;
+}
+
+void CMURALINEView::SaveSignalNames(bool writeSeparationModes)
+{
+    if (m_persistence == nullptr) {
+        return;
+    }
+    const QStringList treeTexts = m_frameServices != nullptr
+                                      ? m_frameServices->TopLevelTexts(GetSourceTreeId())
+                                      : QStringList();
+    m_persistence->SaveSignalNames(FileContext(), writeSeparationModes, treeTexts, m_names,
+                                   m_link.m_state.m_userModeSaved);
+}
+
+void CMURALINEView::SaveAppState(const QString& kindFile)
+{
+    if (m_persistence != nullptr) {
+        m_persistence->SaveAppState(FileContext(), kindFile, AppState());
+    }
+}
+
+void CMURALINEView::StopMonitorReceiver()
+{
+    m_monitorReceiver.Stop();
+}
+
+void CMURALINEView::SetWallScale(int scaleX, int scaleY)
+{
+    m_wall.m_screenLayout.zoomX = scaleX;
+    m_wall.m_screenLayout.zoomY = scaleY;
+}
+
+void CMURALINEView::SetScrollExtent(int width, int height)
+{
+    m_wall.m_screenLayout.scrollWidth = width;
+    m_wall.m_screenLayout.scrollHeight = height;
+}
+
+void CMURALINEView::RefreshInputPane()
+{
+    if (!m_inputTypeNames.IsStale() || !m_pDeviceType) {
+        return;
+    }
+    m_inputTypeNames.SetStale(false);
+    std::array<int, 15> inUse = {};
+    m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse);
+}
+
+ModelUiTexts CMURALINEView::BuildModelUiTexts() const
+{
+    // The captions of the screen-mode, wall and output commands, in the record's order.
+    static constexpr std::array<int, kModelUiCaptionCount> kCaptions = {120, 123, 126, 132, 25, 26,
+                                                                        130, 143, 140, 141, 142};
+    ModelUiTexts record;
+    std::size_t next = 0;
+    for (const int caption : kCaptions) {
+        record.texts[next++] = m_lang.Caption(caption);
+    }
+    for (const QString& name : m_names.m_signalNames) {
+        record.texts[next++] = name;
+    }
+    for (int input = 0; input < kSignalInputs; ++input) {
+        record.texts[next++] = m_inputTypeNames.Names().value(input);
+    }
+    return record;
+}
+
+void CMURALINEView::OnInitialUpdate()
+{
+    const ScreenLayout& layout = m_wall.m_screenLayout;
+    setMinimumSize(layout.scrollWidth, layout.scrollHeight);
+    update();
+}
+
+void CMURALINEView::ResetWallDrawing()
+{
+    m_wall.m_selectedLayer = 0;
+    m_wall.m_layerCounter = 0;
+    m_wall.m_canvasZoom = 1;
+    m_wall.m_gridPenWidth = 1;
+    m_wall.m_positionLock = false;
+    m_wall.m_inputSelection = true;
+    m_wall.m_gridPenColour = 0;
+    m_wall.m_screenLayout.currentWall = 1;
+    m_wall.m_screenLayout.previousWall = 1;
+    m_wall.m_selectionMarks.fill(0);
+    m_tools.m_livePreview = false;
+}
+
+QString CMURALINEView::GetModelConfigFolder() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    if (state.m_deviceKind != DeviceKind::Processor) {
+        return m_appFolder;
+    }
+    return m_appFolder + ModelFolder(state.m_modelCode);
+}
+
+std::optional<int> CMURALINEView::SourceCodeToInput(int code) const
+{
+    if (!m_pDeviceType) {
+        return std::nullopt;
+    }
+    return m_pDeviceType->SourceCodeToInput(code);
+}
+
+int CMURALINEView::GetSourceTreeItemCount() const
+{
+    if (m_frameServices == nullptr) {
+        return 0;
+    }
+    switch (m_link.m_state.m_deviceKind) {
+    case DeviceKind::Processor:
+    case DeviceKind::VideoWall:
+        return m_frameServices->ItemCount(GetSourceTreeId(), false);
+    case DeviceKind::Separation:
+        return m_frameServices->ItemCount(GetSourceTreeId(), true);
+    case DeviceKind::EdgeBlending:
+        break;
+    }
+    return 0;
+}
+
+bool CMURALINEView::IsSourceSubItem(int item) const
+{
+    if (m_link.m_state.m_deviceKind != DeviceKind::Separation) {
+        return true;
+    }
+    return m_frameServices != nullptr && m_frameServices->IsChildItem(GetSourceTreeId(), item);
+}
+
+void CMURALINEView::SetWarpInputSize(int width, int height)
+{
+    input_w = width;
+    input_h = height;
+}
+
+void CMURALINEView::SaveUseModeNames(int flag)
+{
+    if (m_persistence != nullptr) {
+        m_persistence->SaveUseModeNames(FileContext(), flag != 0, m_names,
+                                        m_link.m_state.m_userModeSaved);
+    }
+}
+
+void CMURALINEView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
 }

@@ -1,12 +1,137 @@
 #pragma once
 
+// The main view, the owner of the wall state for the whole run. It is split into parts with one
+// concern each; the names the rest of the program knows stay on the part that holds them:
+//
+//   m_link     ViewLink       the serial port and network client, the connection settings
+//                             (m_connection), the mirror of the device's state (m_state: device
+//                             kind, model code, device-kind file and section, the settings the
+//                             device-state reset restores), the reception and the reply dispatch
+//   m_wall     WallState      the layout (m_screenLayout), the eight screen groups, the document's
+//                             window and picture lists (m_pWindowList, m_pPictureList), the
+//                             selection (m_pSelectedWindow, m_selectedLayer), the canvas flags
+//   m_names    ViewNames      signal, user-mode, loop and source-group names and their switches
+//   m_inputTypeNames          the input type names with the input pane's stale flag
+//   m_tools    ViewToolState  schedules, programs, OSD, fusion, maintenance, preview, locks
+//   m_timers   ViewTimers     the numbered timers
+//   m_monitorReceiver         the receiver program of the live preview
+//
+// The view itself holds the language (m_language, m_lang), the program folder (m_appFolder) and
+// the model object (m_pDeviceType), answers the reply handlers (DeviceViewServices), runs the
+// commands the frame routes to it, and does the construction and close sequences.
+
+#include "CMURALINEDoc.h"
+#include "DeviceType_State.h"
+#include "DeviceViewServices.h"
+#include "InputTypeNames.h"
+#include "LanguageText.h"
+#include "MonitorReceiver.h"
+#include "ViewLink.h"
+#include "ViewNames.h"
+#include "ViewPersistence.h"
+#include "ViewTimers.h"
+#include "ViewToolState.h"
+#include "WallState.h"
+
 #include <QWidget>
 
-// The main view: the drawing of the wall and the owner of the wall state for the whole run.
-class CMURALINEView : public QWidget
+#include <functional>
+#include <map>
+#include <memory>
+
+class FrameLabels;
+class ViewFrameServices;
+
+// What the program hands the view when it creates it; every member may be null (tests).
+struct ViewEnvironment
+{
+    const ViewPersistence* persistence = nullptr;
+    FrameLabels* frameLabels = nullptr;
+    const ViewFrameServices* frameServices = nullptr;
+};
+
+class CMURALINEView : public QWidget, public DeviceViewServices
 {
     Q_OBJECT
 
 public:
-    explicit CMURALINEView(QWidget* parent = nullptr);
+    static constexpr int kSourceTreeDefault = 32828;
+    static constexpr int kSourceTreeNewModels = 32829;
+    static constexpr int kSourceTreeSeparation = 32831;
+    // Commands handled here.
+    static constexpr int ID_SCREEN_GROUP = 32777;
+    static constexpr int ID_INSERT_IMAGE_BUTTON = 32790;
+    static constexpr int ID_CONNECT_STATE_SWITCH = 32804;
+
+    // Opens no link and sends nothing.
+    explicit CMURALINEView(const ViewEnvironment& environment = {}, QWidget* parent = nullptr);
+    // Saves the names and the application state, then stops what the view started.
+    ~CMURALINEView() override;
+
+    // A command of the ribbon, a pane or a menu; a command without a handler here is ignored.
+    void OnCommand(int command);
+
+    // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
+    // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check timer.
+    void OnConnectStateSwitch();
+
+    // The handler that each tick of a view timer runs; an empty handler removes it.
+    void SetTimerHandler(int id, std::function<void()> handler);
+
+    // The processor kind with a model code of the new generation.
+    bool IsNewGenerationModel() const { return m_link.m_state.IsNewGenerationModel(); }
+    // The control id of the source tree of the current kind and model.
+    int GetSourceTreeId() const;
+
+    ViewFileContext FileContext() const;
+    AppStateRecord AppState() const;
+    void SaveSignalNames(bool writeSeparationModes);
+    void SaveAppState(const QString& kindFile);
+    void StopMonitorReceiver();
+
+    // DeviceViewServices
+    const LanguageText& ViewTexts() const override { return m_lang; }
+    bool IsRegisterDebugActive() const override { return m_registerDebugActive; }
+    void SetWallScale(int scaleX, int scaleY) override;
+    void SetScrollExtent(int width, int height) override;
+    void RefreshInputPane() override;
+    void OnInitialUpdate() override;
+    void ResetWallDrawing() override;
+    QString GetModelConfigFolder() const override;
+    std::optional<int> SourceCodeToInput(int code) const override;
+    int GetSourceTreeItemCount() const override;
+    bool IsSourceSubItem(int item) const override;
+    void SetWarpInputSize(int width, int height) override;
+    void CloseFusionProgress() override {}
+    void SaveUseModeNames(int flag) override;
+
+    CMURALINEDoc m_document;
+    QString m_appFolder;
+    int m_language = 0;
+    LanguageText m_lang;
+    ViewLink m_link;
+    std::unique_ptr<DeviceType_State> m_pDeviceType;
+    WallState m_wall;
+    ViewNames m_names;
+    InputTypeNames m_inputTypeNames;
+    ViewToolState m_tools;
+    ViewTimers m_timers;
+    MonitorReceiver m_monitorReceiver;
+    bool m_registerDebugActive = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    using CommandHandler = void (CMURALINEView::*)();
+    static const std::map<int, CommandHandler>& CommandHandlers();
+    // Commands whose handler does nothing.
+    void OnNothing() {}
+    void OnTimer(int id);
+    // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
+    ModelUiTexts BuildModelUiTexts() const;
+
+    std::map<int, std::function<void()>> m_timerHandlers;
+    const ViewPersistence* m_persistence;
+    const ViewFrameServices* m_frameServices;
 };

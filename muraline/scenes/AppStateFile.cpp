@@ -1,0 +1,109 @@
+#include "ConnectionSettings.h"
+#include "DeviceStateMirror.h"
+#include "DeviceType_State.h"
+#include "NameSections.h"
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "ScenePersistence.h"
+
+using namespace NameSections;
+
+namespace {
+
+constexpr int kSceneCount = 12;
+
+void WriteConnection(const QString& path, const ConnectionSettings& connection)
+{
+    const QString section = QStringLiteral("CONNECT_CONFIG");
+    ProfileIni::WriteInt(path, section, QStringLiteral("Connect_State"),
+                         connection.m_connected != 0 ? 1 : 0);
+    ProfileIni::WriteInt(path, section, QStringLiteral("Connect_Mode"),
+                         connection.m_connectMode != 0 ? 1 : 0);
+    ProfileIni::WriteString(path, section, QStringLiteral("IP"), connection.m_deviceIp);
+    ProfileIni::WriteString(path, section, QStringLiteral("Port"), connection.m_devicePort);
+    ProfileIni::WriteInt(path, section, QStringLiteral("COM"), connection.m_comIndex);
+    ProfileIni::WriteInt(path, section, QStringLiteral("BaudRate"), connection.m_baudIndex);
+    ProfileIni::WriteString(path, section, QStringLiteral("AdapterName"), connection.m_adapterName);
+    ProfileIni::WriteInt(path, section, QStringLiteral("AddStaticIP"),
+                         connection.m_addStaticIp != 0 ? 1 : 0);
+}
+
+// The section of a wall state's window names: the model's processor-type key, the separation
+// kind's or the other kinds' fixed base, followed by the wall state.
+QString WindowNameSection(const ViewFileContext& context, int mode)
+{
+    QString base;
+    switch (context.deviceKind) {
+    case DeviceKind::Processor:
+        if (context.model != nullptr) {
+            context.model->GetProcessorTypeKey(base);
+        }
+        break;
+    case DeviceKind::Separation:
+        base = QStringLiteral("SEPARATION_TYPE_735");
+        break;
+    case DeviceKind::VideoWall:
+    case DeviceKind::EdgeBlending:
+        base = QStringLiteral("DEVICE_TYPE");
+        break;
+    }
+    return base + QString::number(mode);
+}
+
+QString WindowNameKey(int windowNumber)
+{
+    return QStringLiteral("WindowName_%1").arg(windowNumber);
+}
+
+} // namespace
+
+void ScenePersistence::SaveAppState(const ViewFileContext& context, const QString& kindFile,
+                                    const AppStateRecord& state) const
+{
+    ProfileIni::Batch batch;
+    ProgramFolder::MakeFolderFor(ProgramConfigIni(context));
+    ProgramFolder::MakeFolderFor(kindFile);
+    if (state.connection != nullptr) {
+        WriteConnection(ProgramConfigIni(context), *state.connection);
+    }
+    if (context.deviceKind != DeviceKind::Processor) {
+        return;
+    }
+    const QString& section = state.kindSection;
+    const auto writeInt = [&](const QString& key, int value) {
+        ProfileIni::WriteInt(kindFile, section, key, value);
+    };
+    writeInt(QStringLiteral("Language"), state.language);
+    writeInt(QStringLiteral("Device_Model"), state.modelCode);
+    writeInt(QStringLiteral("UserMode"), state.currentUserMode);
+    writeInt(QStringLiteral("Picture"), state.pictureState ? 1 : 0);
+    writeInt(QStringLiteral("OSD_State"), state.osdState ? 1 : 0);
+    writeInt(QStringLiteral("Advanced_effect"), state.advancedEffect);
+    writeInt(QStringLiteral("Task_State"), state.scheduleRunning ? 1 : 0);
+    writeInt(QStringLiteral("nSourceNum"), state.sourceCount);
+    for (int n = 1; n <= kSceneCount; ++n) {
+        const bool saved =
+            state.saved != nullptr && state.saved->other[static_cast<std::size_t>(n)] != 0;
+        writeInt(QStringLiteral("SaveMode%1_State").arg(n), saved ? 1 : 0);
+        const QString name = state.sceneNames != nullptr
+                                 ? (*state.sceneNames)[static_cast<std::size_t>(n - 1)]
+                                 : QString();
+        ProfileIni::WriteString(kindFile, section, QStringLiteral("UserMode%1_Name").arg(n), name);
+    }
+}
+
+QString ScenePersistence::GetWindowName(const ViewFileContext& context, int mode,
+                                        int windowNumber) const
+{
+    return ProfileIni::GetString(SettingIni(context), WindowNameSection(context, mode),
+                                 WindowNameKey(windowNumber), QString(),
+                                 ProfileIni::kMaxPathBuffer);
+}
+
+void ScenePersistence::SetWindowName(const ViewFileContext& context, int mode, int windowNumber,
+                                     const QString& name) const
+{
+    ProgramFolder::MakeFolderFor(SettingIni(context));
+    ProfileIni::WriteString(SettingIni(context), WindowNameSection(context, mode),
+                            WindowNameKey(windowNumber), name);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+
+#include <memory>
+
+// The receiver program of the monitor stream that the view starts for the live preview, and how
+// often it was started. The view stops it when the preview ends and when the program closes.
+class MonitorReceiver
+{
+public:
+    ~MonitorReceiver();
+
+    // Takes over a started receiver process.
+    void Adopt(std::unique_ptr<QProcess> process);
+    bool IsRunning() const;
+
+    // Ends the receiver (asked to terminate, killed when it does not end within a second) and
+    // resets the start counter.
+    void Stop();
+
+    int m_startCount = 0;
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};

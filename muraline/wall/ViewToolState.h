@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One entry of the device's program table.
+struct ProgramEntry
+{
+    std::int32_t number = 0;
+    bool valid = false;
+    QString name;
+};
+
+// The state the view keeps for the tools beside the wall drawing (scenes and schedules, sources,
+// OSD, fusion, maintenance, the display preview, the function locks), with the values of a new
+// view. Each tool's own code reads and writes its part.
+struct ViewToolState
+{
+    static constexpr int kProgramCount = 10;
+    static constexpr int kFunctionLockCount = 13;
+    static constexpr int kFrameDelayCount = 24;
+    static constexpr int kTransferLimit = 2097152;
+    static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
+
+    // Scenes and schedules.
+    int m_frameRate = 60;               // scene key "Framerate"
+    bool m_scheduleRunning = false;     // "Task_State"
+    std::int64_t m_lastScheduleRun = 0; // seconds since the epoch
+
+    // Sources.
+    std::array<ProgramEntry, kProgramCount> m_programs = {};
+    int m_programCount = kProgramCount;
+    int m_usableSources = 1024; // limits of the separation family
+    int m_usableCores = 1024;
+
+    // OSD, fusion and maintenance.
+    int m_osdSendDelay = 40;
+    int m_currentFusionChannel = 1;
+    int m_transferLimit = kTransferLimit;
+    bool m_registerReadAll = false;
+    int m_registerReplyCount = 0;
+    QString m_registerDumpPath;
+    bool m_livePreview = false;
+
+    // One RGB24 frame of the display preview.
+    std::vector<std::uint8_t> m_previewFrame;
+
+    std::array<int, kFunctionLockCount> m_functionLocks = {};
+    std::array<int, kFrameDelayCount> m_frameDelays = {};
+
+    // The placeholder text of an unknown name.
+    QString m_placeholder = QStringLiteral("XXXXX");
+};
