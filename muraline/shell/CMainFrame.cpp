@@ -70,6 +70,9 @@ void CMainFrame::OnCreate()
     OnApplicationLook(m_nAppLook);
     CreateRibbon();
     CreateStatusBar();
+    CreateOutlookBar();
+    CreateDisplayBar();
+    CreatePreeditBar();
     // The caption bar comes last: it takes the width that the side bars leave over the view.
     CreateCaptionBar();
     m_wndCaptionBar->SetText(QString(), Qt::AlignCenter);

@@ -1,12 +1,9 @@
 #include "FrameLabels.h"
 #include "LanguageText.h"
+#include "OutlookPages.h"
 #include "RibbonLayout.h"
 
 namespace {
-
-// The caption of each page of the "Shortcuts" outlook bar, by page index.
-constexpr int kOutlookPageCaptions[] = {203, 203, 203, 204, 205, 206, 207, 208, 209,
-                                        210, 210, 210, 211, 203, 213, 211, 214, 215};
 
 constexpr int kTitleCaption = 199;
 constexpr int kCaptionBarCaption = 201;
@@ -40,8 +37,9 @@ void LanguageText::ApplyLanguage(int language, FrameLabels& frame)
     }
     frame.SetTitle(Caption(kTitleCaption));
 
-    for (int page = 0; page < int(std::size(kOutlookPageCaptions)); ++page) {
-        frame.SetOutlookPageName(page, Caption(kOutlookPageCaptions[page]));
+    const auto pages = OutlookPages::Pages();
+    for (int page = 0; page < int(pages.size()); ++page) {
+        frame.SetOutlookPageName(page, Caption(pages[std::size_t(page)].caption));
     }
     frame.SetPreeditPageName(Caption(kPreeditPageCaption));
     frame.SetCaptionBarText(Caption(kCaptionBarCaption), Qt::AlignCenter);

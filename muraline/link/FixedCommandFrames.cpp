@@ -1,0 +1,104 @@
+#include "FixedCommandFrames.h"
+
+#include "FrameFields.h"
+#include "HexText.h"
+#include "LongFrame.h"
+
+namespace {
+
+const QString kUnit = QStringLiteral("01");
+
+QString CommandText(int command)
+{
+    return IntToHex(static_cast<unsigned>(command), 1);
+}
+
+QString CardPortFrame(int command, int card, int port, const FrameFields& rest)
+{
+    FrameFields data;
+    data.Byte(card).Byte(port);
+    return BuildLongFrame(kUnit, CommandText(command), data.Text() + rest.Text());
+}
+
+void AppendOsdWindow(FrameFields& data, const PictureList& pictures, int layer)
+{
+    data.Byte(layer - 1);
+    for (const auto& picture : pictures) {
+        if (picture->GetFlag() == layer) {
+            data.Byte(1).Byte(picture->GetSourceId() - 1);
+            data.Word(picture->GetStart().x()).Word(picture->GetStart().y());
+            data.Byte(picture->GetScrollMode()).Byte(picture->GetScrollSpeed());
+            return;
+        }
+    }
+    // An unused layer: no window, no start point, scroll mode 4 at speed 1.
+    data.Byte(0).Byte(0xFF).Word(0).Word(0).Byte(4).Byte(1);
+}
+
+} // namespace
+
+QString BuildCountedFrame(const QString& command, const QString& unit, const QStringList& items)
+{
+    const QString text = QStringLiteral("E9") + unit + command +
+                         IntToHex(static_cast<unsigned>(items.size()), 2) + items.join(QString());
+    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+}
+
+QString BuildTransferFrame(const QString& command, const QString& subCommand, int firstValue,
+                           int secondValue)
+{
+    FrameFields values;
+    values.Word(firstValue).Word(secondValue);
+    return BuildLongFrame(kUnit, command, subCommand + values.Text());
+}
+
+QString BuildLoopQueryFrame(int command, int blockIndex, int blockCount)
+{
+    return BuildTransferFrame(CommandText(command), QStringLiteral("A7"), blockIndex, blockCount);
+}
+
+QString BuildEchoFrame(int a, int b, int c, int d)
+{
+    FrameFields data;
+    data.Byte(a).Byte(b).Byte(c).Byte(d);
+    return BuildLongFrame(kUnit, QStringLiteral("32"), data.Text());
+}
+
+QString BuildEdidFrame(const EdidRecord& record, int card, int port)
+{
+    FrameFields data;
+    data.Byte(record.deviceNumber).Byte(card).Byte(port).Byte(0xFF);
+    data.Word(static_cast<long long>(record.bytes.size())).Bytes(record.bytes);
+    return BuildLongFrame(kUnit, QStringLiteral("BA"), data.Text());
+}
+
+QString BuildSdrToHdrFrame(const SdrToHdrSettings& settings, int card, int port)
+{
+    FrameFields rest;
+    rest.Byte(settings.enable).Byte(settings.demo).Byte(settings.area);
+    rest.Word(settings.left).Word(settings.top);
+    rest.Word(settings.right - settings.left).Word(settings.bottom - settings.top);
+    rest.Byte(settings.level);
+    for (int spare = 0; spare < 6; ++spare) {
+        rest.Byte(0);
+    }
+    return CardPortFrame(0xBD, card, port, rest);
+}
+
+QString BuildEqValueFrame(int value, int card, int port)
+{
+    FrameFields rest;
+    rest.Byte(value);
+    return CardPortFrame(0xB5, card, port, rest);
+}
+
+QString BuildOsdWindowFrame(const PictureList& pictures, bool osdShown)
+{
+    constexpr int kOsdLayers = 2;
+    FrameFields data;
+    data.Byte(kOsdLayers).Byte(osdShown ? 1 : 0);
+    for (int layer = 1; layer <= kOsdLayers; ++layer) {
+        AppendOsdWindow(data, pictures, layer);
+    }
+    return BuildLongFrame(kUnit, QStringLiteral("51"), data.Text());
+}

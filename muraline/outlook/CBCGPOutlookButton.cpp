@@ -1,0 +1,21 @@
+#include "CBCGPOutlookButton.h"
+
+CBCGPOutlookButton::CBCGPOutlookButton(int command, const QString& label, const QPixmap& image,
+                                       QWidget* parent)
+    : QToolButton(parent), m_command(command)
+{
+    setText(label);
+    setToolTip(label);
+    setIcon(QIcon(image));
+    if (!image.isNull()) {
+        setIconSize(image.deviceIndependentSize().toSize());
+    }
+    setAutoRaise(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ShowTextLabel(true);
+}
+
+void CBCGPOutlookButton::ShowTextLabel(bool show)
+{
+    setToolButtonStyle(show ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+}

@@ -1,0 +1,220 @@
+#include "ScreenParamFrame.h"
+
+#include "DeviceStateMirror.h"
+#include "DeviceType_State.h"
+#include "FrameTestSupport.h"
+#include "ModelFactory.h"
+#include "ScreenLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Groups = std::array<ScreenGroupInfo, kScreenGroupCount>;
+
+// A grid of equal cells; the output is one cell's size.
+ScreenLayout Grid(int rows, int columns, int width, int height)
+{
+    ScreenLayout layout;
+    layout.currentWall = 1;
+    layout.rows = rows;
+    layout.columns = columns;
+    layout.cellWidth = width;
+    layout.cellHeight = height;
+    layout.resolutionIndex = 7;
+    for (int k = 0; k < ScreenLayout::kCellCapacity; ++k) {
+        layout.cellWidthTexts[static_cast<std::size_t>(k)] = QString::number(width);
+        layout.cellHeightTexts[static_cast<std::size_t>(k)] = QString::number(height);
+    }
+    return layout;
+}
+
+struct Wall
+{
+    DeviceStateMirror device;
+    std::unique_ptr<DeviceType_State> model;
+    ScreenLayout layout = Grid(1, 2, 1920, 1080);
+    Groups groups;
+    WindowList windows;
+    LayoutFrameContext context;
+
+    Wall(DeviceKind kind, ModelCode code) : model(CreateDeviceType(code))
+    {
+        device.m_deviceKind = kind;
+        device.m_modelCode = code;
+    }
+
+    BuiltFrame Build() const
+    {
+        return BuildScreenParamFrames(QStringLiteral("55"), device, model.get(), layout, groups,
+                                      windows, context);
+    }
+    QByteArray Bytes() const { return HexTextToBytes(Build().text); }
+};
+
+ScreenGroupInfo Group(int rows, int columns, int width, int height)
+{
+    ScreenGroupInfo group;
+    group.rowCountText = QString::number(rows);
+    group.columnCountText = QString::number(columns);
+    group.width = width;
+    group.height = height;
+    for (int k = 0; k < ScreenGroupInfo::kCellCapacity; ++k) {
+        group.cellWidthTexts[static_cast<std::size_t>(k)] = QString::number(width);
+        group.cellHeightTexts[static_cast<std::size_t>(k)] = QString::number(height);
+    }
+    return group;
+}
+
+} // namespace
+
+TEST(ScreenParamFrame, ProcessorFormsFollowTheModelCode)
+{
+    struct Case
+    {
+        ModelCode code;
+        int length;  // the one-byte total length
+        int byte4;   // first data byte
+        int byte6;   // third data byte: timing code or resolution index
+        bool timing; // byte 6 is the model's timing code
+    };
+    const Case cases[] = {
+        {4, 0x1A, 1, 0, true},   // A: rows first
+        {13, 0x1A, 2, 0, true},  // B: columns first
+        {6, 0x1A, 1, 0, true},   // C
+        {9, 0x1E, 1, 0, true},   // D
+        {20, 0x1F, 1, 0, true},  // E
+        {23, 0x17, 1, 0, true},  // F with two cells: 4 x 2 + 15
+        {12, 0x1A, 1, 7, false}, // G: the resolution index itself
+        {0, 0x1A, 1, 7, false},
+    };
+    for (const Case& c : cases) {
+        Wall wall(DeviceKind::Processor, c.code);
+        const QByteArray bytes = wall.Bytes();
+        ASSERT_EQ(bytes.size(), c.length) << c.code;
+        EXPECT_EQ(static_cast<unsigned char>(bytes[3]), c.length) << c.code;
+        EXPECT_EQ(static_cast<unsigned char>(bytes[4]), c.byte4) << c.code;
+        const int expected6 = c.timing ? wall.model->ResolutionToTimingCode(1920, 1080) : c.byte6;
+        EXPECT_EQ(static_cast<unsigned char>(bytes[6]), expected6) << c.code;
+    }
+}
+
+TEST(ScreenParamFrame, ByteOneCountsTheVisibleWindowsOfTheCurrentWall)
+{
+    Wall wall(DeviceKind::Processor, 4);
+    const QByteArray empty = wall.Bytes();
+    EXPECT_EQ(empty.at(1), 0);
+    Add(wall.windows, WindowOn(1, 1, 1, {0, 0, 100, 100}));
+    Add(wall.windows, WindowOn(2, 1, 1, {0, 0, 100, 100}));
+    WindowRecord hidden = WindowOn(1, 2, 1, {0, 0, 100, 100});
+    hidden.hidden = 1;
+    Add(wall.windows, hidden);
+    const QByteArray withWindows = wall.Bytes();
+    EXPECT_EQ(withWindows.at(1), 1);
+    // Apart from byte 1 and the checksum the frame is the same.
+    EXPECT_EQ(withWindows.mid(2, withWindows.size() - 5), empty.mid(2, empty.size() - 5));
+}
+
+TEST(ScreenParamFrame, Model727NEndsWithTheOutputSize)
+{
+    Wall wall(DeviceKind::Processor, 9);
+    const QString bytes = FrameBytes(wall.Build().text);
+    EXPECT_TRUE(bytes.startsWith(QLatin1String("EA 00 55 1E"))) << bytes.toStdString();
+    EXPECT_TRUE(bytes.mid(bytes.size() - 20).startsWith(QLatin1String("07 80 04 38")))
+        << bytes.toStdString();
+}
+
+TEST(ScreenParamFrame, TheOlderSplicersSendTheModeFlag)
+{
+    for (const ModelCode code : {13, 14, 15, 28, 29}) {
+        Wall wall(DeviceKind::Processor, code);
+        wall.layout.modeId = 3;
+        EXPECT_EQ(wall.Bytes().at(5), 0) << code;
+        wall.layout.modeId = 1;
+        EXPECT_EQ(wall.Bytes().at(5), 1) << code;
+    }
+}
+
+TEST(ScreenParamFrame, Model3100SendsEveryCellOfAThreeByFourWall)
+{
+    for (const ModelCode code : {23, 27}) {
+        Wall wall(DeviceKind::Processor, code);
+        wall.layout = Grid(3, 4, 1920, 1080);
+        wall.context.m_frameRate = 50;
+        const int timing = wall.model->ResolutionToTimingCode(1920, 1080);
+        QString expected =
+            QStringLiteral("EA 00 55 3F 03 04 %1").arg(timing, 2, 16, QLatin1Char('0'));
+        for (int cell = 0; cell < 12; ++cell) {
+            expected += QStringLiteral(" 07 80 04 38");
+        }
+        expected += QStringLiteral(" 07 80 04 38 32");
+        EXPECT_EQ(FrameBytes(wall.Build().text), Sealed(expected.toUpper())) << code;
+    }
+}
+
+TEST(ScreenParamFrame, SeparationAndVideoWallForms)
+{
+    Wall s1(DeviceKind::Separation, 101);
+    s1.groups[0] = Group(1, 1, 1920, 1080);
+    s1.context.m_screenGroupCount = 1;
+    s1.layout.outputPorts[0] = 3;
+    EXPECT_EQ(FrameBytes(s1.Build().text),
+              Sealed(QStringLiteral("EA 00 55 00 15 01 01 01 10 07 80 04 38 07 80 04 38 02")));
+
+    Wall s2(DeviceKind::Separation, 106);
+    EXPECT_EQ(FrameBytes(s2.Build().text), Sealed(QStringLiteral("EA 00 55 00 0C 00 FF 01 02")));
+
+    Wall video(DeviceKind::VideoWall, 0);
+    video.layout = Grid(1, 2, 1280, 720);
+    EXPECT_EQ(
+        FrameBytes(video.Build().text),
+        Sealed(QStringLiteral("EA 00 55 00 17 01 02 04 05 00 02 D0 05 00 02 D0 05 00 02 D0")));
+
+    Wall blending(DeviceKind::EdgeBlending, 0);
+    const BuiltFrame none = blending.Build();
+    EXPECT_TRUE(none.text.isEmpty());
+    EXPECT_FALSE(none.IsRefused());
+}
+
+TEST(ScreenParamFrame, RefusesWhatItsFieldsCannotDescribe)
+{
+    Wall tooManyCells(DeviceKind::Processor, 23);
+    tooManyCells.layout = Grid(8, 8, 1920, 1080); // 4 x 64 + 15 exceeds the one-byte length
+    Wall sixtyCells(DeviceKind::Processor, 23);
+    sixtyCells.layout = Grid(6, 10, 1920, 1080);
+    Wall videoWall(DeviceKind::VideoWall, 0);
+    videoWall.layout = Grid(17, 16, 1920, 1080); // more cells than the cell table
+    Wall groupCells(DeviceKind::Separation, 101);
+    groupCells.groups[0] = Group(20, 20, 1920, 1080);
+    groupCells.context.m_screenGroupCount = 1;
+    Wall groupsTogether(DeviceKind::Separation, 106);
+    groupsTogether.groups[0] = Group(16, 10, 1920, 1080);
+    groupsTogether.groups[1] = Group(10, 10, 1920, 1080);
+    groupsTogether.context.m_screenGroupCount = 2;
+    Wall windows(DeviceKind::Processor, 4);
+    for (int n = 0; n < 256; ++n) {
+        Add(windows.windows, WindowOn(1, n + 1, 1, {0, 0, 10, 10}));
+    }
+
+    EXPECT_FALSE(sixtyCells.Build().IsRefused());
+    EXPECT_EQ(sixtyCells.Bytes().at(3), static_cast<char>(0xFF));
+    for (const Wall* wall : {&tooManyCells, &videoWall, &groupCells, &groupsTogether, &windows}) {
+        const BuiltFrame frame = wall->Build();
+        EXPECT_TRUE(frame.text.isEmpty());
+        EXPECT_EQ(frame.refusalKey, kFrameOverflowText);
+    }
+}
+
+TEST(ScreenParamFrame, GroupCountBeyondTheEightGroupsIsHeldToThem)
+{
+    Wall wall(DeviceKind::Separation, 101);
+    for (ScreenGroupInfo& group : wall.groups) {
+        group = Group(1, 1, 1920, 1080);
+    }
+    wall.context.m_screenGroupCount = 200;
+    const QByteArray bytes = wall.Bytes();
+    EXPECT_EQ(bytes.at(5), 8);
+    EXPECT_EQ(bytes.size(), 9 + 8 * 11 + 8);
+}
