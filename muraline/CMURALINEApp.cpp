@@ -5,6 +5,7 @@
 #include "CMainFrame.h"
 #include "CUserLoginDlg.h"
 #include "Credentials.h"
+#include "FrameTrees.h"
 #include "MessageBoxSeam.h"
 #include "ProgramFolder.h"
 #include "ScenePersistence.h"
@@ -20,7 +21,10 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("MURALINE"));
 }
 
-CMURALINEApp::~CMURALINEApp() = default;
+CMURALINEApp::~CMURALINEApp()
+{
+    delete m_view;
+}
 
 CMURALINEApp::Start CMURALINEApp::InitInstance()
 {
@@ -50,9 +54,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     ViewEnvironment environment;
     environment.persistence = m_persistence.get();
     environment.frameLabels = m_mainFrame.get();
-    auto* view = new CMURALINEView(environment);
-    m_mainFrame->AttachView(view);
-    connect(m_mainFrame.get(), &CMainFrame::RibbonCommand, view, &CMURALINEView::OnCommand);
+    m_frameTrees = std::make_unique<FrameTrees>(*m_mainFrame);
+    environment.frameServices = m_frameTrees.get();
+    m_view = new CMURALINEView(environment);
+    m_mainFrame->AttachView(m_view);
+    connect(m_mainFrame.get(), &CMainFrame::RibbonCommand, m_view, &CMURALINEView::OnCommand);
+    connect(m_mainFrame.get(), &CMainFrame::PaneCommand, m_view, &CMURALINEView::OnCommand);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

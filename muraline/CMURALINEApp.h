@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 
 #include <memory>
 
 class CMainFrame;
+class CMURALINEView;
+class FrameTrees;
 class QSettings;
 class ViewPersistence;
 
@@ -34,5 +37,9 @@ private:
     // Outlives the frame, whose view saves its names and state through it when it is destroyed.
     std::unique_ptr<ViewPersistence> m_persistence;
     std::unique_ptr<QSettings> m_workspace;
+    std::unique_ptr<FrameTrees> m_frameTrees;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    // The view saves its names from the frame's trees when it goes, so it is destroyed first,
+    // while the frame is whole.
+    QPointer<CMURALINEView> m_view;
 };

@@ -1,0 +1,48 @@
+#include "FrameTrees.h"
+
+#include "CMainFrame.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+QStringList FrameTrees::TopLevelTexts(int treeId) const
+{
+    QStringList texts;
+    if (const QTreeWidget* tree = m_frame.FindTree(treeId)) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            texts << tree->topLevelItem(i)->text(0);
+        }
+    }
+    return texts;
+}
+
+int FrameTrees::ItemCount(int treeId, bool withChildren) const
+{
+    QTreeWidget* tree = m_frame.FindTree(treeId);
+    if (tree == nullptr) {
+        return 0;
+    }
+    if (!withChildren) {
+        return tree->topLevelItemCount();
+    }
+    int count = 0;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        ++count;
+    }
+    return count;
+}
+
+bool FrameTrees::IsChildItem(int treeId, int item) const
+{
+    QTreeWidget* tree = m_frame.FindTree(treeId);
+    if (tree == nullptr || item < 1) {
+        return false;
+    }
+    int n = 0;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+        if (++n == item) {
+            return (*it)->parent() != nullptr;
+        }
+    }
+    return false;
+}
