@@ -15,6 +15,18 @@ public:
 
     const std::array<QString, kInputCount>& InputTypes() const { return m_inputTypes; }
 
+    // Input 6 is the second half of input 5's card while input 5 carries a 4K DisplayPort
+    // signal; every other input has a card of its own.
+    int InputToCard(int input) const override
+    {
+        constexpr int kSharedInput = 6;
+        constexpr std::size_t kCardInput = 4; // input 5
+        return input == kSharedInput && m_inputTypes[kCardInput].compare(QLatin1String("HDDP4K"),
+                                                                         Qt::CaseInsensitive) == 0
+                   ? 5
+                   : input;
+    }
+
 protected:
     std::array<QString, kInputCount> m_inputTypes;
 };

@@ -99,30 +99,29 @@ void DeviceType_State::SetupModelUI(ModelUiTexts /*texts*/, ModelRibbonPanel* /*
 void DeviceType_State::SetupInputPane(ModelUiTexts /*texts*/, std::array<int, 15>& /*inUse*/)
 {}
 
-int DeviceType_State::NormalizeInputSelection(int /*selectedInput*/,
-                                              std::array<int, 15>& /*flags*/) const
+int DeviceType_State::NormalizeInputSelection(int selectedInput, std::array<int, 15>& flags) const
 {
-    return 0;
+    return InputNumbering::NormalizeSelection(Traits().numbering.selection, selectedInput, flags);
 }
 
-int DeviceType_State::InputToSourceCode(int /*input*/) const
+int DeviceType_State::InputToSourceCode(int input) const
 {
-    return 0;
+    return InputNumbering::ToSourceCode(Traits().numbering.sourceCode, input);
 }
 
-int DeviceType_State::SourceCodeToInput(int /*code*/) const
+int DeviceType_State::SourceCodeToInput(int code) const
 {
-    return 0;
+    return InputNumbering::ToInputIndex(Traits().numbering.inputIndex, code);
 }
 
-int DeviceType_State::InputToPort(int /*input*/) const
+int DeviceType_State::InputToPort(int input) const
 {
-    return 0;
+    return InputNumbering::ToPort(Traits().numbering.port, input);
 }
 
-int DeviceType_State::InputToCard(int /*input*/) const
+int DeviceType_State::InputToCard(int input) const
 {
-    return 0;
+    return InputNumbering::ToCard(Traits().numbering.card, input);
 }
 
 int DeviceType_State::ResolutionToIndex(int width, int height) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InputNumbering.h"
 #include "ModelCodes.h"
 #include "ModelNames.h"
 
@@ -25,6 +26,7 @@ struct ModelTraits
     const ResolutionRules* resolution = nullptr;
     const PresetSet* presets = nullptr;
     std::span<const ScreenDialogRule> screenDialogs{};
+    InputNumbering::Rules numbering{};
 };
 
 // Every row: the 31 models with a code, then the one that no path creates.
