@@ -1,0 +1,19 @@
+#pragma once
+
+struct ConnectionSettings;
+
+// "Config.ini" [CONNECT_CONFIG] of the program's folder: what Connect reads before the
+// communication dialog and writes after it.
+namespace ConnectConfig {
+
+// "IP", "AdapterName", "AddStaticIP" and "BaudRate", each defaulting to the current value.
+void Read(ConnectionSettings& settings);
+
+// "IP", "AdapterName", "AddStaticIP" (0 or 1), "BaudRate", "Port", "COM" and "Connect_Mode" (1
+// serial, 0 network), in one replacement of the file.
+void Write(const ConnectionSettings& settings);
+
+// "Connect_State": whether the device answered the hello frame.
+void WriteConnectState(int connected);
+
+} // namespace ConnectConfig

@@ -1,0 +1,29 @@
+#pragma once
+
+struct CommunicationChoice;
+class LanguageText;
+
+// What connecting and disconnecting need of the main view. The view implements it; tests use a
+// recording fake. UI thread only.
+class ConnectionView
+{
+public:
+    virtual ~ConnectionView() = default;
+
+    // The view's language object: the texts and owner of the message boxes.
+    virtual const LanguageText& ViewTexts() const = 0;
+
+    // Shows the communication dialog modally with the view's serial port and choice. True on OK,
+    // with choice edited; anything else leaves choice as it was.
+    virtual bool ShowCommunicationDialog(CommunicationChoice& choice) = 0;
+
+    // Status-bar elements 33261 and 33262 in their connected (icon 230, caption 79) or
+    // disconnected (icon 229, caption 80) forms.
+    virtual void ShowLinkStatus(bool connected) = 0;
+
+    // Forgets the reply being received.
+    virtual void ResetReception() = 0;
+
+    // The display pane's paging back to page 1 with thumbnail 1 selected, then UpdateDisplayPane.
+    virtual void ResetDisplayPane() = 0;
+};

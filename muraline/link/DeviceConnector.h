@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ArpCacheCleaner.h"
+#include "CSerialPort.h"
+#include "ConnectWatchdog.h"
+#include "DeviceLinkRef.h"
+#include "LinkCommandState.h"
+#include "NetLinkOwner.h"
+#include "NetworkAdapters.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+class CSocClt;
+class ConnectionView;
+class DeviceStateMirror;
+struct ConnectionSettings;
+
+// Opening and closing the device link: Connect (the communication dialog, the serial port or the
+// UDP link, the hello frame and the watchdog), Disconnect, and the connection reminder that drops
+// a network link whose adapter left the device's subnet. UI thread only.
+class DeviceConnector
+{
+public:
+    static constexpr int ID_CONNECT = 32770;
+    static constexpr int ID_DISCONNECT = 32771;
+    // The reminder's view timer.
+    static constexpr int kReminderTimerId = 200;
+
+    // Where the opened links deliver: the view's window, its reception's serial input, and the
+    // owner record of the UDP link.
+    struct Endpoints
+    {
+        QObject* window = nullptr;
+        CSerialPort::ByteHandler onSerialByte;
+        NetLinkOwner netOwner;
+    };
+
+    // The pace and the host services; tests shorten the one and replace the others.
+    struct Options
+    {
+        WatchdogTiming watchdog;
+        std::chrono::milliseconds reminderPeriod{1000};
+        QString arpProgram = QStringLiteral("ip");
+        std::function<std::vector<NetworkAdapters::Adapter>()> listAdapters = NetworkAdapters::List;
+    };
+
+    // All references must outlive the connector.
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, CSerialPort& serialPort,
+                    CSocClt& netClient, ConnectionView& view, Endpoints endpoints, Options options);
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, CSerialPort& serialPort,
+                    CSocClt& netClient, ConnectionView& view, Endpoints endpoints);
+
+    // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
+    // watchdog; the settings are written back unless the dialog was cancelled.
+    void ConnectDevice();
+    // Disconnect (32771), also run by whatever drops the link: back to the unconnected state.
+    void OnDisconnect();
+
+    // The connection reminder (view timer 200).
+    void StartReminder();
+    void StopReminder();
+    bool IsReminderActive() const { return m_reminder.isActive(); }
+
+    // Opens the UDP link to the configured device without hello or watchdog; false (with
+    // "NetConnectFailText" shown and the linked flag cleared) when it cannot be opened.
+    bool OpenNetLink();
+
+    // The link as the sends see it now.
+    DeviceLinkRef CurrentLink();
+    // A frame on the link in use, with the link-down texts of the view's sends.
+    void SendOnLink(const QString& frameText);
+
+    // Enabled, checked and caption of Connect and Disconnect.
+    LinkCommandState CommandState(int commandId) const;
+
+    ConnectionSettings& Settings() { return m_settings; }
+    DeviceStateMirror& State() { return m_state; }
+    ConnectionView& View() { return m_view; }
+    const LanguageText& Texts() const;
+
+private:
+    bool OpenSerialLink(const QString& portName);
+    void OpenNetworkLink();
+    void CloseSerialPort();
+    void StartWatchdog();
+    bool OnWatchdogTimeOut();
+    bool OnWatchdogAnswered();
+    void OfferSync();
+    void OnReminderTick();
+    void ShowInformation(const char* key) const;
+
+    ConnectionSettings& m_settings;
+    DeviceStateMirror& m_state;
+    CSerialPort& m_serialPort;
+    CSocClt& m_netClient;
+    ConnectionView& m_view;
+    Endpoints m_endpoints;
+    Options m_options;
+    ArpCacheCleaner m_arpCache;
+    QTimer m_reminder;
+    // Declared last: stopped before anything its steps use goes away.
+    ConnectWatchdog m_watchdog;
+};

@@ -1,0 +1,114 @@
+#include "HelloAnswerHandler.h"
+
+#include "ByteReader.h"
+#include "ConnectConfig.h"
+#include "ConnectionSettings.h"
+#include "ConnectionView.h"
+#include "DeviceConnector.h"
+#include "DeviceStateMirror.h"
+#include "DeviceType_State.h"
+#include "HelloAnswer.h"
+#include "LanguageText.h"
+#include "MessageBoxSeam.h"
+#include "ModelFactory.h"
+#include "ModelSwitchView.h"
+#include "SetupFrames.h"
+
+HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view)
+    : m_connector(connector), m_view(view)
+{}
+
+void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
+{
+    const std::optional<std::uint8_t> sizeCode = frame.U8(1);
+    const std::optional<std::uint8_t> modelIndex = frame.U8(3);
+    const std::optional<std::uint8_t> variant = frame.U8(4);
+    if (!sizeCode || !modelIndex || !variant) {
+        return;
+    }
+    ConnectionSettings& settings = m_connector.Settings();
+    DeviceStateMirror& state = m_connector.State();
+
+    settings.m_transferSize = HelloAnswer::TransferSize(*sizeCode);
+    SwitchDeviceModel(*variant, *modelIndex);
+    if (*sizeCode == HelloAnswer::kBootModeCode) {
+        settings.m_bootMode = true;
+    }
+    if (!settings.m_bootMode && settings.m_connected == 0 && state.IsNewGenerationModel()) {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { OfferSync(); }, Qt::QueuedConnection);
+    }
+    settings.m_connected = 1;
+    if (settings.m_connectMode == 0 && state.m_deviceKind != DeviceKind::EdgeBlending &&
+        state.m_connectStateSwitch) {
+        m_connector.StartReminder();
+    }
+    m_connector.View().ShowLinkStatus(true);
+    ConnectConfig::WriteConnectState(settings.m_connected);
+}
+
+void HelloAnswerHandler::SwitchDeviceModel(int variant, int modelIndex)
+{
+    m_connector.Settings().m_skipAdapterCheck = false;
+    if (modelIndex == HelloAnswer::kSeparationFamily) {
+        SwitchToSeparation(variant);
+        return;
+    }
+    if (m_connector.State().m_deviceKind == DeviceKind::EdgeBlending) {
+        return;
+    }
+    SwitchProcessorModel(variant, modelIndex);
+}
+
+void HelloAnswerHandler::SwitchToSeparation(int variant)
+{
+    DeviceStateMirror& state = m_connector.State();
+    const ModelCode code = HelloAnswer::SeparationModelCode(variant);
+    if (state.m_deviceKind == DeviceKind::Separation && state.m_modelCode == code) {
+        return;
+    }
+    state.m_modelCode = code;
+    m_view.ClearPictureList();
+    m_view.SetupSeparationWall();
+}
+
+void HelloAnswerHandler::SwitchProcessorModel(int variant, int modelIndex)
+{
+    ConnectionSettings& settings = m_connector.Settings();
+    DeviceStateMirror& state = m_connector.State();
+    // A byte that names no model keeps the current one: the processor kind always has a model.
+    const std::optional<ModelCode> named = ModelCodeFromHello(modelIndex, variant);
+    ModelCode code = named.value_or(state.m_modelCode);
+    if (FindModelCode(code) == nullptr) {
+        code = kStartModelCode;
+    }
+    const bool unchanged = state.m_deviceKind == DeviceKind::Processor && m_view.HasModelObject() &&
+                           state.m_modelCode == code;
+    if (!unchanged) {
+        m_view.SetModelObject(CreateDeviceType(code));
+        state.m_modelCode = code;
+    }
+    if (named && HelloAnswer::HasVariantRule(code)) {
+        settings.m_echoOn = variant != 1;
+        settings.m_skipAdapterCheck = variant != 1;
+    }
+    if (unchanged) {
+        return;
+    }
+    if (state.m_deviceKind != DeviceKind::Processor) {
+        m_view.ApplyProcessorKind();
+    }
+    m_view.LoadModelFiles();
+    m_view.ClearPictureList();
+    m_view.RefreshModelUi();
+}
+
+void HelloAnswerHandler::OfferSync()
+{
+    const int answer = m_connector.Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL |
+                                                              MessageBoxSeam::MB_ICONINFORMATION,
+                                                          QStringLiteral("SyncDeviceText"));
+    if (answer == MessageBoxSeam::IDOK) {
+        m_connector.SendOnLink(SetupFrames::ReadBack());
+    }
+}

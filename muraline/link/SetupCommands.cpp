@@ -1,0 +1,167 @@
+#include "SetupCommands.h"
+
+#include "CSocClt.h"
+#include "ConnectionSettings.h"
+#include "DeviceConnector.h"
+#include "DeviceStateMirror.h"
+#include "HexText.h"
+#include "LanguageText.h"
+#include "MessageBoxSeam.h"
+#include "SendOperation.h"
+#include "SerialSettings.h"
+#include "SetupCommandView.h"
+#include "SetupFrames.h"
+
+#include <QTimer>
+
+namespace {
+
+// Captions of commands 32701 to 32704, in that order.
+constexpr int kFirstCaption = 47;
+constexpr int kDrainMarginMs = 100;
+
+} // namespace
+
+SetupCommands::SetupCommands(DeviceConnector& connector, SetupCommandView& view,
+                             std::chrono::milliseconds layoutDelay)
+    : m_connector(connector), m_view(view), m_layoutDelay(layoutDelay)
+{}
+
+bool SetupCommands::Ask(const char* key) const
+{
+    return m_connector.Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL |
+                                                  MessageBoxSeam::MB_ICONINFORMATION,
+                                              QLatin1String(key)) == MessageBoxSeam::IDOK;
+}
+
+void SetupCommands::OnNetCommand(int commandId)
+{
+    switch (commandId) {
+    case ID_RESET_NET:
+        ResetNet();
+        break;
+    case ID_NET_CONTROL:
+        NetControl();
+        break;
+    case ID_NET_CONFIG:
+        NetConfig();
+        break;
+    default:
+        break;
+    }
+}
+
+void SetupCommands::ResetNet()
+{
+    const ConnectionSettings& settings = m_connector.Settings();
+    if (settings.m_connectMode == 0 && settings.m_netLinked) {
+        m_connector.SendOnLink(SetupFrames::ResetNet());
+    }
+}
+
+void SetupCommands::NetControl()
+{
+    ConnectionSettings& settings = m_connector.Settings();
+    if (!Ask(settings.m_netLinked ? "DisConnectCommunicationText" : "ConnectCommunicationText")) {
+        return;
+    }
+    settings.m_netLinked = !settings.m_netLinked;
+    CSocClt* client = m_connector.CurrentLink().netClient;
+    // Switching off leaves the socket open: only the network sends stop.
+    if (client->Link().IsOpen() || !settings.m_netLinked || settings.m_connectMode != 0) {
+        return;
+    }
+    // No hello and no watchdog: the link counts as up once the socket is open.
+    if (m_connector.OpenNetLink() && Ask("SendCConfigText")) {
+        SendNetworkConfiguration();
+    }
+}
+
+void SetupCommands::SendNetworkConfiguration()
+{
+    CSocClt* client = m_connector.CurrentLink().netClient;
+    for (const QString& frame : m_view.BuildScreenParamFrames()) {
+        SendNetData(client, m_connector.Settings().m_netLinked, frame, m_connector.Texts());
+    }
+    if (!m_view.HasWindows()) {
+        return;
+    }
+    QTimer::singleShot(m_layoutDelay, &m_context, [this] {
+        SendNetData(m_connector.CurrentLink().netClient, m_connector.Settings().m_netLinked,
+                    m_view.BuildLayoutFrame(), m_connector.Texts());
+    });
+}
+
+void SetupCommands::NetConfig()
+{
+    ConnectionSettings& settings = m_connector.Settings();
+    const std::optional<NetAddressTexts> edited = m_view.ShowNetConfigDialog(
+        {settings.m_deviceIp, settings.m_gateway, settings.m_subnetMask});
+    if (!edited) {
+        return;
+    }
+    const bool addressMoved =
+        settings.m_connectMode == 0 &&
+        edited->deviceIp.compare(settings.m_deviceIp, Qt::CaseInsensitive) != 0;
+    settings.m_deviceIp = edited->deviceIp;
+    settings.m_gateway = edited->gateway;
+    settings.m_subnetMask = edited->subnetMask;
+    m_connector.CurrentLink().SendFrameTextQuiet(
+        SetupFrames::NetConfig(edited->deviceIp, edited->gateway, edited->subnetMask));
+    if (addressMoved) {
+        // The device leaves the old address.
+        m_connector.OnDisconnect();
+    }
+}
+
+void SetupCommands::OnComConfig()
+{
+    ConnectionSettings& settings = m_connector.Settings();
+    const DeviceKind kind = m_connector.State().m_deviceKind;
+    if (kind != DeviceKind::Separation && kind != DeviceKind::Processor) {
+        return;
+    }
+    const std::optional<DeviceBaudChoice> edited = m_view.ShowComConfigDialog(
+        kind == DeviceKind::Separation,
+        {settings.m_deviceCom1Baud, settings.m_deviceCom2Baud, settings.m_deviceCom2Control});
+    if (!edited) {
+        return;
+    }
+    if (kind == DeviceKind::Separation) {
+        settings.m_deviceCom2Control = edited->com2Control;
+    }
+    const QString frame =
+        SetupFrames::ComConfig(settings.m_deviceCom2Control, edited->com1Baud, edited->com2Baud);
+    m_connector.CurrentLink().SendFrameTextQuiet(frame);
+    const bool changed = edited->com1Baud != settings.m_deviceCom1Baud ||
+                         edited->com2Baud != settings.m_deviceCom2Baud;
+    settings.m_deviceCom1Baud = edited->com1Baud;
+    settings.m_deviceCom2Baud = edited->com2Baud;
+    if (settings.m_connectMode != 0 && changed) {
+        // Closing the port drops what it has not written yet: the frame leaves first. The next
+        // Connect opens the console's port at the device's new rate.
+        QTimer::singleShot(SerialDrainTime(frame), &m_context, [this, com1 = edited->com1Baud] {
+            m_connector.OnDisconnect();
+            m_connector.Settings().m_baudIndex = com1;
+        });
+    }
+}
+
+std::chrono::milliseconds SetupCommands::SerialDrainTime(const QString& frameText) const
+{
+    // Ten bits a byte at the port's rate, and a margin for the port's own thread.
+    const qsizetype bits = HexTextToBytes(frameText).size() * 10;
+    const int rate = SerialSettings::BaudRateOfIndex(m_connector.Settings().m_baudIndex);
+    return std::chrono::milliseconds(bits * 1000 / rate + kDrainMarginMs);
+}
+
+LinkCommandState SetupCommands::CommandState(int commandId) const
+{
+    LinkCommandState state;
+    if (commandId < ID_RESET_NET || commandId > ID_COM_CONFIG) {
+        return state;
+    }
+    state.caption = m_connector.Texts().Caption(kFirstCaption + commandId - ID_RESET_NET);
+    state.checked = commandId == ID_NET_CONTROL && m_connector.Settings().m_netLinked;
+    return state;
+}

@@ -1,0 +1,71 @@
+#include "CommunicateLists.h"
+
+#include <algorithm>
+
+namespace CommunicateLists {
+namespace {
+
+constexpr std::uint32_t kLoopback = 0x7F000001;
+constexpr int kUsualPortCount = 6;
+
+template <class Match>
+int IndexOf(const std::vector<AdapterEntry>& adapters, Match match)
+{
+    const auto found = std::find_if(adapters.begin(), adapters.end(), match);
+    return found != adapters.end() ? static_cast<int>(found - adapters.begin()) : 0;
+}
+
+} // namespace
+
+std::vector<AdapterEntry> AdapterEntries(const std::vector<NetworkAdapters::Adapter>& adapters)
+{
+    std::vector<AdapterEntry> entries;
+    for (const NetworkAdapters::Adapter& adapter : adapters) {
+        if (adapter.up && adapter.address != kLoopback) {
+            entries.push_back({adapter.name, NetworkAdapters::AddressText(adapter.address)});
+        }
+    }
+    return entries;
+}
+
+QStringList SerialPortList(const QStringList& systemPorts)
+{
+    QStringList ports = systemPorts;
+    for (int n = 0; n < kUsualPortCount; ++n) {
+        const QString usual = QStringLiteral("/dev/ttyS%1").arg(n);
+        if (!systemPorts.contains(usual, Qt::CaseInsensitive)) {
+            ports.append(usual);
+        }
+    }
+    return ports;
+}
+
+int SerialPortIndex(int storedIndex, int systemPortCount)
+{
+    return storedIndex >= 0 && storedIndex < systemPortCount ? storedIndex : 0;
+}
+
+int InitialAdapterIndex(const std::vector<AdapterEntry>& adapters, const QString& storedName)
+{
+    return IndexOf(adapters,
+                   [&](const AdapterEntry& entry) { return entry.name.contains(storedName); });
+}
+
+int RefreshedAdapterIndex(const std::vector<AdapterEntry>& adapters, const QString& chosenName)
+{
+    return IndexOf(adapters, [&](const AdapterEntry& entry) {
+        return entry.name.compare(chosenName, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QString AdapterAddress(const std::vector<AdapterEntry>& adapters, const QString& name)
+{
+    for (const AdapterEntry& entry : adapters) {
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry.address;
+        }
+    }
+    return QString();
+}
+
+} // namespace CommunicateLists

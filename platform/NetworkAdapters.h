@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The IPv4 network adapters of the host, in place of the Windows adapter list.
+namespace NetworkAdapters {
+
+struct Adapter
+{
+    QString name;              // the interface name, which the console shows as the adapter's name
+    std::uint32_t address = 0; // host order
+    std::uint32_t netmask = 0; // host order
+    bool up = false;           // administratively up and the link running
+};
+
+// Every interface with an IPv4 address, once each with its first address, in the system's order.
+// Empty when the system cannot list them.
+std::vector<Adapter> List();
+
+// "a.b.c.d" of a host-order address.
+QString AddressText(std::uint32_t address);
+
+} // namespace NetworkAdapters

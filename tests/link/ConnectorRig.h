@@ -1,0 +1,129 @@
+#pragma once
+
+#include "CSerialPort.h"
+#include "CSocClt.h"
+#include "ConnectionSettings.h"
+#include "DeviceConnector.h"
+#include "DeviceStateMirror.h"
+#include "FakeConnectionView.h"
+#include "FakeDeviceView.h"
+#include "HelloAnswerHandler.h"
+#include "LinkReplySender.h"
+#include "ProfileIni.h"
+#include "RecordingMessageBox.h"
+#include "ReplyDispatcher.h"
+#include "ReplyReception.h"
+#include "ReplyRefresh.h"
+#include "TestDataFolder.h"
+
+#include <QFile>
+
+#include <memory>
+
+// The console's link as the main view will wire it, with a recording view: the reception, the
+// dispatcher with the hello-answer handler, the connector and the two link objects. The data
+// folder, the message boxes (answered OK) and the host's adapters and address-cache tool are the
+// test's own.
+class ConnectorRig
+{
+public:
+    // A short watchdog, so that the tests need not wait the console's 2.7 s.
+    static DeviceConnector::Options ShortTiming()
+    {
+        DeviceConnector::Options options;
+        options.watchdog.helloInterval = std::chrono::milliseconds(100);
+        options.watchdog.syncDelay = std::chrono::milliseconds(50);
+        options.reminderPeriod = std::chrono::milliseconds(20);
+        return options;
+    }
+
+    explicit ConnectorRig(DeviceConnector::Options options = ShortTiming())
+    {
+        view.texts.SetLanguage(LanguageText::kEnglish, &window);
+        view.texts.FillRibbonCaptions(LanguageText::kEnglish);
+        client.SetLocalPort(0);
+        // The stand-in of the ip tool notes its arguments.
+        arpLog = data.Path(QStringLiteral("arp.log"));
+        SetArpAnswer(0, QString());
+        options.arpProgram = data.Path(QStringLiteral("ip"));
+        options.listAdapters = [this] {
+            return adapters;
+        };
+
+        DeviceConnector::Endpoints endpoints;
+        endpoints.window = &window;
+        endpoints.onSerialByte = [this](std::uint8_t byte, int portNumber) {
+            reception.OnCommByte(byte, portNumber);
+        };
+        endpoints.netOwner.window = &window;
+        endpoints.netOwner.onDatagram = [this](std::span<const std::uint8_t> datagram) {
+            reception.OnSocketData(datagram);
+        };
+        endpoints.netOwner.texts = view.texts;
+        connector = std::make_unique<DeviceConnector>(settings, state, port, client, view,
+                                                      std::move(endpoints), std::move(options));
+        hello = std::make_unique<HelloAnswerHandler>(*connector, view);
+        dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
+                              [this](const ByteReader& frame) { hello->OnHelloAnswer(frame); });
+    }
+
+    // The stand-in exits with exitCode after printing message.
+    void SetArpAnswer(int exitCode, const QString& message)
+    {
+        data.Write(QStringLiteral("ip"), QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n"
+                                                        "echo '%2'\nexit %3\n")
+                                             .arg(arpLog, message)
+                                             .arg(exitCode)
+                                             .toUtf8());
+        QFile::setPermissions(data.Path(QStringLiteral("ip")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The network choice of the communication dialog: the device on loopback at port.
+    void ChooseNetwork(int devicePort)
+    {
+        CommunicationChoice choice{settings, QString()};
+        choice.settings.m_connectMode = 0;
+        choice.settings.m_deviceIp = QStringLiteral("127.0.0.1");
+        choice.settings.m_devicePort = QString::number(devicePort);
+        choice.settings.m_adapterName = QStringLiteral("testnet");
+        choice.settings.m_adapterAddress = QString();
+        view.dialogAnswer = choice;
+    }
+
+    void ChooseSerial(const QString& portPath, int baudIndex = 7)
+    {
+        CommunicationChoice choice{settings, portPath};
+        choice.settings.m_connectMode = 1;
+        choice.settings.m_comIndex = 2;
+        choice.settings.m_baudIndex = baudIndex;
+        view.dialogAnswer = choice;
+    }
+
+    QString ConnectConfig(const char* key) const
+    {
+        return ProfileIni::GetString(data.Path(QStringLiteral("Config/Config.ini")),
+                                     QStringLiteral("CONNECT_CONFIG"), QLatin1String(key));
+    }
+
+    TestDataFolder data;
+    RecordingMessageBox boxes{MessageBoxSeam::IDOK};
+    QObject window;
+    QString arpLog;
+    // The host as the reminder sees it: one adapter on the loopback network.
+    std::vector<NetworkAdapters::Adapter> adapters{
+        {QStringLiteral("testnet"), 0x7F000002, 0xFF000000, true}};
+    DeviceStateMirror state;
+    ConnectionSettings settings;
+    FakeDeviceView deviceView;
+    FakeConnectionView view{state};
+    LinkReplySender sender{[this] { return connector->CurrentLink(); }, view.texts};
+    ReplyDispatcher dispatcher{state, deviceView, sender};
+    ReplyRefresh refresh{deviceView};
+    ReplyReception reception{state, dispatcher, refresh, deviceView, sender};
+    // Declared after the reception they deliver to, so that they close first.
+    CSerialPort port;
+    CSocClt client;
+    std::unique_ptr<DeviceConnector> connector;
+    std::unique_ptr<HelloAnswerHandler> hello;
+};

@@ -1,0 +1,273 @@
+#include "ConnectorRig.h"
+#include "DeviceSimulator.h"
+#include "DeviceTypes.h"
+#include "HexBytes.h"
+#include "PtyPair.h"
+#include "SetupFrames.h"
+#include "SpinEventLoop.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The hello frame of the start model (727N, kind code 9) and the answers of two devices.
+const QByteArray kHello = HexBytes(QStringLiteral("E9 01 01 09 00 F4 0D 0A"));
+const QByteArray kStateQuery = HexBytes(QStringLiteral("E9 01 F8 00 00 E2 0D 0A"));
+const QByteArray kReadBack = HexBytes(QStringLiteral("E9 01 05 00 00 EF 0D 0A"));
+// Size code 3, model 17 (729), variant 2.
+const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
+// Size code 0, model 0 (727).
+const QByteArray kHelloAnswer727 = HexBytes(QStringLiteral("E9 00 01 00 00 EA 0D 0A"));
+
+std::vector<QByteArray> Sorted(std::vector<QByteArray> frames)
+{
+    std::sort(frames.begin(), frames.end());
+    return frames;
+}
+
+class UdpConnectTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_device.ListenUdp()); }
+
+    void Connect(ConnectorRig& rig)
+    {
+        rig.ChooseNetwork(m_device.UdpPort());
+        rig.connector->ConnectDevice();
+    }
+
+    DeviceSimulator m_device;
+};
+
+TEST_F(UdpConnectTest, TheAnsweredHelloSelectsTheModelAndMarksTheLinkConnected)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
+    ConnectorRig rig;
+    Connect(rig);
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 3; }));
+    SpinEventLoopFor(200);
+
+    // Hello, then the state query of the watchdog and the read-back that the new-generation
+    // model's sync offer sent on OK, in either order.
+    const std::vector<QByteArray> frames = m_device.Frames();
+    ASSERT_EQ(frames.size(), 3U);
+    EXPECT_EQ(frames[0], kHello);
+    EXPECT_EQ(Sorted({frames[1], frames[2]}), Sorted({kStateQuery, kReadBack}));
+
+    EXPECT_EQ(rig.settings.m_connected, 1);
+    EXPECT_TRUE(rig.settings.m_netLinked);
+    EXPECT_EQ(rig.state.m_modelCode, 20);
+    EXPECT_NE(dynamic_cast<DeviceType_729*>(rig.view.model.get()), nullptr);
+    EXPECT_EQ(rig.settings.m_transferSize, 8 * 1024 * 1024);
+    EXPECT_TRUE(rig.settings.m_echoOn);
+    EXPECT_TRUE(rig.settings.m_skipAdapterCheck);
+    EXPECT_EQ(rig.view.Count(QStringLiteral("status connected")), 1);
+    EXPECT_EQ(rig.view.texts.Caption(79), QLatin1String("Connect Success!"));
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("SyncDeviceText")}));
+    EXPECT_TRUE(rig.connector->IsReminderActive());
+    EXPECT_EQ(rig.connector->CommandState(DeviceConnector::ID_CONNECT).enabled, false);
+    EXPECT_EQ(rig.connector->CommandState(DeviceConnector::ID_DISCONNECT).checked, true);
+
+    EXPECT_EQ(rig.ConnectConfig("Connect_State"), QLatin1String("1"));
+    EXPECT_EQ(rig.ConnectConfig("IP"), QLatin1String("127.0.0.1"));
+    EXPECT_EQ(rig.ConnectConfig("Port"), QString::number(m_device.UdpPort()));
+    EXPECT_EQ(rig.ConnectConfig("AdapterName"), QLatin1String("testnet"));
+    EXPECT_EQ(rig.ConnectConfig("Connect_Mode"), QLatin1String("0"));
+    EXPECT_EQ(rig.ConnectConfig("COM"), QLatin1String("0"));
+    EXPECT_EQ(rig.ConnectConfig("BaudRate"), QLatin1String("7"));
+    EXPECT_EQ(rig.ConnectConfig("AddStaticIP"), QLatin1String("0"));
+    // The address cache was asked to forget the device first.
+    EXPECT_TRUE(SpinEventLoop([&] { return !rig.data.Read(QStringLiteral("arp.log")).isEmpty(); }));
+    EXPECT_EQ(rig.data.Read(QStringLiteral("arp.log")), QByteArray("neigh flush to 127.0.0.1\n"));
+
+    rig.view.calls.clear();
+    rig.connector->OnDisconnect();
+    EXPECT_EQ(rig.view.calls,
+              (QStringList{"reset display pane", "reset reception", "status disconnected"}));
+    EXPECT_EQ(rig.settings.m_connected, 0);
+    EXPECT_FALSE(rig.settings.m_netLinked);
+    EXPECT_FALSE(rig.client.Link().IsOpen());
+    EXPECT_FALSE(rig.connector->IsReminderActive());
+    EXPECT_EQ(rig.connector->CommandState(DeviceConnector::ID_CONNECT).enabled, true);
+}
+
+TEST_F(UdpConnectTest, ASilentDeviceGetsFourHellosThenTheTimeOutAndTheLinkCloses)
+{
+    ConnectorRig rig{DeviceConnector::Options{}};
+    QElapsedTimer clock;
+    clock.start();
+    Connect(rig);
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.TextKeys().empty(); }, 10000));
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
+    // The hello of Connect and three more 0.9 s apart; the time-out follows the last one.
+    EXPECT_GE(elapsed, 2700);
+    ASSERT_TRUE(m_device.WaitForFrames(4, 1000));
+    EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>(4, kHello)));
+    EXPECT_EQ(rig.settings.m_connected, 0);
+
+    // The dead link is closed: a later send says so instead of going nowhere.
+    EXPECT_FALSE(rig.client.Link().IsOpen());
+    EXPECT_FALSE(rig.settings.m_netLinked);
+    rig.connector->SendOnLink(SetupFrames::StateQuery());
+    EXPECT_EQ(rig.boxes.TextKeys().back(), QLatin1String("NetConnectStateText"));
+
+    rig.connector->OnDisconnect();
+    EXPECT_EQ(rig.view.calls.back(), QLatin1String("status disconnected"));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(m_device.Frames().size(), 4U);
+}
+
+TEST_F(UdpConnectTest, ASecondConnectEndsTheFirstWatchdog)
+{
+    ConnectorRig rig;
+    Connect(rig);
+    Connect(rig);
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.TextKeys().empty(); }));
+    SpinEventLoopFor(400);
+    // One hello per Connect and the three repeats of the second watchdog only.
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
+    EXPECT_EQ(m_device.Frames().size(), 5U);
+}
+
+TEST_F(UdpConnectTest, CancellingTheDialogChangesNothing)
+{
+    ConnectorRig rig;
+    rig.connector->ConnectDevice();
+    EXPECT_EQ(rig.view.calls, QStringList{"dialog"});
+    EXPECT_FALSE(QFile::exists(rig.data.Path(QStringLiteral("Config/Config.ini"))));
+    EXPECT_FALSE(rig.client.Link().IsOpen());
+}
+
+TEST_F(UdpConnectTest, ConnectStartsFromTheStoredSettings)
+{
+    ConnectorRig rig;
+    rig.data.Write(QStringLiteral("Config/Config.ini"),
+                   "[CONNECT_CONFIG]\nIP=192.0.2.7\nAdapterName=eth3\nAddStaticIP=1\nBaudRate=4\n"
+                   "Port=5555\n");
+    rig.connector->ConnectDevice();
+    const ConnectionSettings& start = rig.view.dialogStart.settings;
+    EXPECT_EQ(start.m_deviceIp, QLatin1String("192.0.2.7"));
+    EXPECT_EQ(start.m_adapterName, QLatin1String("eth3"));
+    EXPECT_EQ(start.m_addStaticIp, 1);
+    EXPECT_EQ(start.m_baudIndex, 4);
+    EXPECT_EQ(start.m_devicePort, QLatin1String("1001")) << "the port is not read";
+}
+
+TEST_F(UdpConnectTest, TheAdaptersOwnAddressIsRefusedButTheSettingsAreWritten)
+{
+    ConnectorRig rig;
+    rig.ChooseNetwork(m_device.UdpPort());
+    rig.view.dialogAnswer->settings.m_adapterAddress = QStringLiteral("127.0.0.1");
+    rig.connector->ConnectDevice();
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("NetConnectFailText")}));
+    EXPECT_FALSE(rig.client.Link().IsOpen());
+    EXPECT_FALSE(rig.settings.m_netLinked);
+    EXPECT_EQ(rig.ConnectConfig("IP"), QLatin1String("127.0.0.1"));
+}
+
+TEST_F(UdpConnectTest, ARefusedAddressCacheRemovalIsLoggedAndTheConnectGoesOn)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer727)}});
+    ConnectorRig rig;
+    rig.SetArpAnswer(2, QStringLiteral("RTNETLINK answers: Operation not permitted"));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings.append(text); });
+    Connect(rig);
+    const bool logged = SpinEventLoop([&] { return !warnings.isEmpty(); });
+    ASSERT_TRUE(SpinEventLoop([&] { return rig.settings.m_connected == 1; }));
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(logged);
+    EXPECT_TRUE(warnings.front().contains(QLatin1String("Operation not permitted")))
+        << warnings.front().toStdString();
+    EXPECT_EQ(rig.state.m_modelCode, 0);
+}
+
+TEST_F(UdpConnectTest, TheReminderDropsALinkWhoseAdapterLeftTheDevicesSubnet)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer727)}});
+    ConnectorRig rig;
+    Connect(rig);
+    ASSERT_TRUE(SpinEventLoop([&] { return rig.settings.m_connected == 1; }));
+    ASSERT_TRUE(rig.connector->IsReminderActive());
+    SpinEventLoopFor(100);
+    EXPECT_TRUE(rig.client.Link().IsOpen()) << "the adapter is on the device's subnet";
+
+    rig.adapters.front().address = 0x0A000001; // 10.0.0.1/8
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.client.Link().IsOpen(); }));
+    EXPECT_EQ(rig.boxes.TextKeys().back(), QLatin1String("ConnectStateText"));
+    EXPECT_EQ(rig.settings.m_connected, 0);
+    EXPECT_FALSE(rig.connector->IsReminderActive());
+}
+
+class SerialConnectTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!m_pty.IsReady()) {
+            GTEST_SKIP() << m_pty.Error().toStdString();
+        }
+        QString error;
+        ASSERT_TRUE(m_device.OpenSerial(m_pty.DeviceSide(), &error)) << error.toStdString();
+    }
+
+    PtyPair m_pty;
+    DeviceSimulator m_device;
+};
+
+TEST_F(SerialConnectTest, TheAnsweredHelloSelectsTheModelOverThePort)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer727)}});
+    ConnectorRig rig;
+    rig.ChooseSerial(m_pty.ConsoleSide());
+    rig.connector->ConnectDevice();
+    ASSERT_TRUE(rig.settings.m_serialOpen);
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
+
+    EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>{kHello, kStateQuery}));
+    EXPECT_EQ(rig.settings.m_connected, 1);
+    EXPECT_EQ(rig.state.m_modelCode, 0);
+    EXPECT_NE(dynamic_cast<DeviceType_727*>(rig.view.model.get()), nullptr);
+    EXPECT_EQ(rig.view.Count(QStringLiteral("status connected")), 1);
+    EXPECT_TRUE(rig.boxes.TextKeys().empty());
+    EXPECT_FALSE(rig.connector->IsReminderActive()) << "no reminder on the serial link";
+    EXPECT_EQ(rig.ConnectConfig("Connect_Mode"), QLatin1String("1"));
+    EXPECT_EQ(rig.ConnectConfig("COM"), QLatin1String("2"));
+    EXPECT_EQ(rig.ConnectConfig("Connect_State"), QLatin1String("1"));
+
+    rig.connector->OnDisconnect();
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_EQ(rig.view.calls.back(), QLatin1String("status disconnected"));
+}
+
+TEST_F(SerialConnectTest, ASilentDeviceTimesOutAndThePortCloses)
+{
+    ConnectorRig rig;
+    rig.ChooseSerial(m_pty.ConsoleSide());
+    rig.connector->ConnectDevice();
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.TextKeys().empty(); }));
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
+    ASSERT_TRUE(m_device.WaitForFrames(4, 1000));
+    EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>(4, kHello)));
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.settings.m_serialOpen);
+}
+
+TEST_F(SerialConnectTest, APortThatCannotBeOpenedIsReported)
+{
+    ConnectorRig rig;
+    rig.ChooseSerial(rig.data.Path(QStringLiteral("no-such-port")));
+    rig.connector->ConnectDevice();
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("COMOpenFailText")}));
+    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_EQ(rig.ConnectConfig("Connect_Mode"), QLatin1String("1"));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "CommunicationChoice.h"
+#include "ConnectionView.h"
+#include "DeviceStateMirror.h"
+#include "DeviceType_State.h"
+#include "LanguageText.h"
+#include "ModelSwitchView.h"
+#include "SetupCommandView.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The main view as connecting, the hello answer and the set-up commands see it: every call is
+// recorded, the dialogs answer what the test set. The kind switches change the mirror as the view
+// would.
+class FakeConnectionView : public ConnectionView, public ModelSwitchView, public SetupCommandView
+{
+public:
+    explicit FakeConnectionView(DeviceStateMirror& state) : m_state(state) {}
+
+    // Connecting.
+    const LanguageText& ViewTexts() const override { return texts; }
+    bool ShowCommunicationDialog(CommunicationChoice& choice) override
+    {
+        calls.push_back(QStringLiteral("dialog"));
+        dialogStart = choice;
+        if (!dialogAnswer) {
+            return false;
+        }
+        choice = *dialogAnswer;
+        return true;
+    }
+    void ShowLinkStatus(bool connected) override
+    {
+        calls.push_back(connected ? QStringLiteral("status connected")
+                                  : QStringLiteral("status disconnected"));
+    }
+    void ResetReception() override { calls.push_back(QStringLiteral("reset reception")); }
+    void ResetDisplayPane() override { calls.push_back(QStringLiteral("reset display pane")); }
+
+    // The model switch.
+    bool HasModelObject() const override { return model != nullptr; }
+    void SetModelObject(std::unique_ptr<DeviceType_State> newModel) override
+    {
+        calls.push_back(QStringLiteral("set model"));
+        model = std::move(newModel);
+    }
+    void ApplyProcessorKind() override
+    {
+        calls.push_back(QStringLiteral("processor kind"));
+        m_state.m_deviceKind = DeviceKind::Processor;
+    }
+    void SetupSeparationWall() override
+    {
+        calls.push_back(QStringLiteral("separation wall"));
+        m_state.m_deviceKind = DeviceKind::Separation;
+    }
+    void LoadModelFiles() override { calls.push_back(QStringLiteral("load model files")); }
+    void ClearPictureList() override { calls.push_back(QStringLiteral("clear pictures")); }
+    void RefreshModelUi() override { calls.push_back(QStringLiteral("refresh model ui")); }
+
+    // The set-up commands.
+    std::optional<NetAddressTexts> ShowNetConfigDialog(const NetAddressTexts&) override
+    {
+        calls.push_back(QStringLiteral("net config dialog"));
+        return netConfigAnswer;
+    }
+    std::optional<DeviceBaudChoice> ShowComConfigDialog(bool bothPorts,
+                                                        const DeviceBaudChoice&) override
+    {
+        calls.push_back(bothPorts ? QStringLiteral("two-port dialog")
+                                  : QStringLiteral("com1 dialog"));
+        return comConfigAnswer;
+    }
+    QStringList BuildScreenParamFrames() override { return screenParamFrames; }
+    QString BuildLayoutFrame() override { return layoutFrame; }
+    bool HasWindows() const override { return hasWindows; }
+
+    // How many times a call was recorded.
+    qsizetype Count(const QString& call) const { return calls.count(call); }
+
+    LanguageText texts;
+    std::optional<CommunicationChoice> dialogAnswer;
+    CommunicationChoice dialogStart;
+    std::unique_ptr<DeviceType_State> model;
+    std::optional<NetAddressTexts> netConfigAnswer;
+    std::optional<DeviceBaudChoice> comConfigAnswer;
+    QStringList screenParamFrames;
+    QString layoutFrame;
+    bool hasWindows = false;
+    QStringList calls;
+
+private:
+    DeviceStateMirror& m_state;
+};

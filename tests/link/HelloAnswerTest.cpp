@@ -1,0 +1,139 @@
+#include "ByteReader.h"
+#include "ConnectorRig.h"
+#include "DeviceTypes.h"
+#include "HexBytes.h"
+#include "SpinEventLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The hello handler without a link: answers are handed to it as the dispatcher would.
+class HelloAnswerTest : public testing::Test
+{
+protected:
+    // E9 <size> 01 <model> <variant> <sum> 0D 0A.
+    void Answer(int sizeCode, int modelIndex, int variant)
+    {
+        QByteArray frame = HexBytes(QStringLiteral("E9 00 01 00 00 00 0D 0A"));
+        frame[1] = static_cast<char>(sizeCode);
+        frame[3] = static_cast<char>(modelIndex);
+        frame[4] = static_cast<char>(variant);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
+        m_rig.dispatcher.DispatchReply({bytes, static_cast<std::size_t>(frame.size())});
+    }
+
+    ConnectorRig m_rig;
+};
+
+TEST_F(HelloAnswerTest, TheModelByteSelectsTheModel)
+{
+    const struct
+    {
+        int modelIndex;
+        int variant;
+        ModelCode code;
+    } cases[] = {
+        {0, 0, 0},   {1, 0, 3},  {4, 1, 14},  {4, 2, 13},  {4, 3, 15},  {5, 0, 1},
+        {9, 0, 9},   {16, 0, 2}, {17, 2, 20}, {25, 2, 20}, {24, 2, 22}, {29, 2, 30},
+        {33, 0, 36}, {34, 0, 9}, {200, 0, 9}, {255, 0, 9},
+    };
+    for (const auto& c : cases) {
+        Answer(0, c.modelIndex, c.variant);
+        EXPECT_EQ(m_rig.state.m_modelCode, c.code) << c.modelIndex << " " << c.variant;
+        ASSERT_NE(m_rig.view.model, nullptr);
+    }
+}
+
+TEST_F(HelloAnswerTest, TheFirstAnswerSwitchesAndOffersTheReadBackOnce)
+{
+    Answer(3, 17, 2);
+    EXPECT_EQ(m_rig.view.calls, (QStringList{"set model", "load model files", "clear pictures",
+                                             "refresh model ui", "status connected"}));
+    EXPECT_EQ(m_rig.settings.m_connected, 1);
+    EXPECT_EQ(m_rig.ConnectConfig("Connect_State"), QLatin1String("1"));
+    SpinEventLoopFor(50);
+    // Answered OK, the read-back finds no link here and says so.
+    EXPECT_EQ(m_rig.boxes.TextKeys(),
+              (std::vector<QString>{QStringLiteral("SyncDeviceText"),
+                                    QStringLiteral("NetConnectStateText")}));
+
+    // The answers to the watchdog's repeated hellos keep the model object and the wall.
+    const DeviceType_State* model = m_rig.view.model.get();
+    m_rig.view.calls.clear();
+    Answer(3, 17, 2);
+    Answer(3, 25, 1);
+    SpinEventLoopFor(50);
+    EXPECT_EQ(m_rig.view.model.get(), model);
+    EXPECT_EQ(m_rig.view.calls, (QStringList{"status connected", "status connected"}));
+    EXPECT_EQ(m_rig.boxes.TextKeys().size(), 2U) << "no second offer in the same connection";
+    EXPECT_FALSE(m_rig.settings.m_echoOn) << "variant 1 switches the echo off";
+    EXPECT_FALSE(m_rig.settings.m_skipAdapterCheck);
+}
+
+TEST_F(HelloAnswerTest, AVariantOutsideTheTableKeepsTheCurrentModel)
+{
+    Answer(0, 0, 0);
+    const DeviceType_State* model = m_rig.view.model.get();
+    Answer(0, 4, 7);
+    EXPECT_EQ(m_rig.view.model.get(), model);
+    EXPECT_EQ(m_rig.state.m_modelCode, 0);
+}
+
+TEST_F(HelloAnswerTest, TheBootLoaderGetsNoOfferAndTheSmallestTransferSize)
+{
+    Answer(0xFF, 17, 2);
+    SpinEventLoopFor(50);
+    EXPECT_TRUE(m_rig.settings.m_bootMode);
+    EXPECT_EQ(m_rig.settings.m_transferSize, 2 * 1024 * 1024);
+    EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
+    EXPECT_EQ(m_rig.state.m_modelCode, 20);
+}
+
+TEST_F(HelloAnswerTest, TheSeparationFamilyKeepsTheModelObject)
+{
+    Answer(0, 0, 0);
+    const DeviceType_State* model = m_rig.view.model.get();
+    m_rig.view.calls.clear();
+    Answer(0, 0xA0, 4);
+    EXPECT_EQ(m_rig.state.m_modelCode, 104);
+    EXPECT_EQ(m_rig.view.model.get(), model);
+    EXPECT_EQ(m_rig.view.calls,
+              (QStringList{"clear pictures", "separation wall", "status connected"}));
+    m_rig.view.calls.clear();
+    Answer(0, 0xA0, 4);
+    EXPECT_EQ(m_rig.view.calls, QStringList{"status connected"});
+}
+
+TEST_F(HelloAnswerTest, EdgeBlendingKeepsItsModelAndStartsNoReminder)
+{
+    m_rig.state.m_deviceKind = DeviceKind::EdgeBlending;
+    m_rig.state.m_modelCode = 5;
+    Answer(1, 17, 2);
+    SpinEventLoopFor(50);
+    EXPECT_EQ(m_rig.state.m_modelCode, 5);
+    EXPECT_EQ(m_rig.view.model, nullptr);
+    EXPECT_EQ(m_rig.settings.m_transferSize, 4 * 1024 * 1024);
+    EXPECT_EQ(m_rig.settings.m_connected, 1);
+    EXPECT_FALSE(m_rig.connector->IsReminderActive());
+    EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
+    EXPECT_EQ(m_rig.ConnectConfig("Connect_State"), QLatin1String("1"));
+}
+
+TEST_F(HelloAnswerTest, AVideoWallConsoleSwitchesToTheProcessorKind)
+{
+    m_rig.state.m_deviceKind = DeviceKind::VideoWall;
+    Answer(0, 0, 0);
+    EXPECT_EQ(m_rig.state.m_deviceKind, DeviceKind::Processor);
+    EXPECT_EQ(m_rig.view.calls.mid(0, 2), (QStringList{"set model", "processor kind"}));
+}
+
+TEST_F(HelloAnswerTest, AnAnswerTooShortForItsFieldsIsDropped)
+{
+    const std::uint8_t frame[] = {0xE9, 0x00, 0x01};
+    m_rig.hello->OnHelloAnswer(ByteReader({frame, sizeof frame}));
+    EXPECT_TRUE(m_rig.view.calls.isEmpty());
+    EXPECT_EQ(m_rig.settings.m_connected, 0);
+}
+
+} // namespace
