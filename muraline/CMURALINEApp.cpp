@@ -1,11 +1,12 @@
 #include "CMURALINEApp.h"
 
 #include "AppConfig.h"
+#include "CBCGCommunicateDlg.h"
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
 #include "CUserLoginDlg.h"
 #include "Credentials.h"
-#include "FrameTrees.h"
+#include "MainFrameServices.h"
 #include "MessageBoxSeam.h"
 #include "ProgramFolder.h"
 #include "ScenePersistence.h"
@@ -54,8 +55,17 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     ViewEnvironment environment;
     environment.persistence = m_persistence.get();
     environment.frameLabels = m_mainFrame.get();
-    m_frameTrees = std::make_unique<FrameTrees>(*m_mainFrame);
-    environment.frameServices = m_frameTrees.get();
+    m_frameServices = std::make_unique<MainFrameServices>(*m_mainFrame);
+    environment.communicationDialog = [](int language, CSerialPort& serialPort,
+                                         CommunicationChoice& choice, QWidget* parent) {
+        CBCGCommunicateDlg dialog(language, serialPort, choice, parent);
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        choice = dialog.Choice();
+        return true;
+    };
+    environment.frameServices = m_frameServices.get();
     m_view = new CMURALINEView(environment);
     m_mainFrame->AttachView(m_view);
     connect(m_mainFrame.get(), &CMainFrame::RibbonCommand, m_view, &CMURALINEView::OnCommand);

@@ -7,7 +7,7 @@
 
 class CMainFrame;
 class CMURALINEView;
-class FrameTrees;
+class MainFrameServices;
 class QSettings;
 class ViewPersistence;
 
@@ -37,7 +37,7 @@ private:
     // Outlives the frame, whose view saves its names and state through it when it is destroyed.
     std::unique_ptr<ViewPersistence> m_persistence;
     std::unique_ptr<QSettings> m_workspace;
-    std::unique_ptr<FrameTrees> m_frameTrees;
+    std::unique_ptr<MainFrameServices> m_frameServices;
     std::unique_ptr<CMainFrame> m_mainFrame;
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.

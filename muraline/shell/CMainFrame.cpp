@@ -31,6 +31,7 @@ const QString kGeometryKey = QStringLiteral("MainFrameGeometry");
 const QString kStateKey = QStringLiteral("MainFrameState");
 
 constexpr int kLinkLabelCaption = 78;
+constexpr int kConnectedCaption = 79;
 constexpr int kDisconnectedCaption = 80;
 constexpr int kUserModeCaption = 14;
 // The user-mode element is as wide as this text, whatever it shows.
@@ -125,6 +126,17 @@ void CMainFrame::CreateStatusBar()
         userModeLabel->fontMetrics().horizontalAdvance(QLatin1String(kUserModeWidthTemplate)));
     m_wndStatusBar->AddElement(ID_STATUS_USER_MODE, userModeLabel, FrameStatusBar::Area::Extended,
                                userMode);
+}
+
+void CMainFrame::ShowLinkStatus(bool connected)
+{
+    if (auto* picture =
+            qobject_cast<QLabel*>(m_wndStatusBar->FindElement(ID_STATUS_LINK_PICTURE))) {
+        picture->setPixmap(SvgIcon::Load(RibbonImages::LinkStatePath(connected)).pixmap(16, 16));
+    }
+    if (auto* state = qobject_cast<QLabel*>(m_wndStatusBar->FindElement(ID_STATUS_LINK_STATE))) {
+        state->setText(m_langText.Caption(connected ? kConnectedCaption : kDisconnectedCaption));
+    }
 }
 
 void CMainFrame::CreateCaptionBar()

@@ -94,6 +94,9 @@ public:
     // Puts the view into the child frame, which is shown maximised.
     CChildFrame* AttachView(QWidget* view);
 
+    // The link's picture and state text in the status bar: connected or not.
+    void ShowLinkStatus(bool connected);
+
     // Restores the frame's layout from the workspace; false when nothing was stored.
     bool LoadWorkspaceState();
 

@@ -65,6 +65,9 @@ public:
     void FillMenuCaptions(int language);     // 299 to 378
     void FillTreeCaptions(int language);     // 379 to 398
 
+    // All five tables in one language.
+    void FillCaptionTables(int language);
+
     // Fills all five tables for the language, then, when the frame's ribbon shows its language
     // combo, selects the language there and renames the frame's title, outlook pages, caption
     // bar, ribbon categories and panels (not the fixed-text category 19, nor the buttons),

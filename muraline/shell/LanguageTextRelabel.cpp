@@ -24,13 +24,18 @@ QStringList CaptionRange(const LanguageText& texts, int first, int last)
 
 } // namespace
 
-void LanguageText::ApplyLanguage(int language, FrameLabels& frame)
+void LanguageText::FillCaptionTables(int language)
 {
     FillRibbonCaptions(language);
     FillPaneCaptions(language);
     FillCropGridCaptions(language);
     FillMenuCaptions(language);
     FillTreeCaptions(language);
+}
+
+void LanguageText::ApplyLanguage(int language, FrameLabels& frame)
+{
+    FillCaptionTables(language);
 
     if (!frame.SelectLanguage(language)) {
         return;

@@ -16,7 +16,6 @@ namespace {
 constexpr int kSignalInputs = 24;
 constexpr std::size_t kModelUiCaptionCount = 11;
 constexpr int kInputsWithSignalAtStart = 8;
-constexpr int kConnectionCheckMs = 1000;
 // The picture-layer and OSD flags among the device settings' OSD picture flags.
 constexpr std::size_t kPictureLayerFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
@@ -34,7 +33,6 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    connect(&m_timers, &ViewTimers::Timeout, this, &CMURALINEView::OnTimer);
     DeviceStateMirror& state = m_link.m_state;
 
     m_pDeviceType = CreateDeviceType(kStartModelCode);
@@ -82,7 +80,13 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
 
     if (environment.frameLabels != nullptr) {
         m_lang.ApplyLanguage(m_language, *environment.frameLabels);
+    } else {
+        m_lang.FillCaptionTables(m_language);
     }
+
+    m_connect = std::make_unique<ViewConnection>(*this, environment.communicationDialog,
+                                                 environment.connectorOptions);
+    RegisterCommands();
 }
 
 CMURALINEView::~CMURALINEView()
@@ -97,21 +101,35 @@ CMURALINEView::~CMURALINEView()
 
 void CMURALINEView::OnCommand(int command)
 {
-    const auto& handlers = CommandHandlers();
-    const auto found = handlers.find(command);
-    if (found != handlers.end()) {
-        (this->*found->second)();
+    const auto found = m_commands.find(command);
+    if (found != m_commands.end()) {
+        found->second(command);
     }
 }
 
-const std::map<int, CMURALINEView::CommandHandler>& CMURALINEView::CommandHandlers()
+void CMURALINEView::RegisterCommands()
 {
-    static const std::map<int, CommandHandler> handlers = {
-        {ID_SCREEN_GROUP, &CMURALINEView::OnNothing},
-        {ID_INSERT_IMAGE_BUTTON, &CMURALINEView::OnNothing},
-        {ID_CONNECT_STATE_SWITCH, &CMURALINEView::OnConnectStateSwitch},
+    const auto nothing = [](int) {
     };
-    return handlers;
+    m_commands[ID_SCREEN_GROUP] = nothing;
+    m_commands[ID_INSERT_IMAGE_BUTTON] = nothing;
+    m_commands[ID_CONNECT_STATE_SWITCH] = [this](int) {
+        OnConnectStateSwitch();
+    };
+    m_commands[DeviceConnector::ID_CONNECT] = [this](int) {
+        m_connect->m_connector.ConnectDevice();
+    };
+    m_commands[DeviceConnector::ID_DISCONNECT] = [this](int) {
+        m_connect->m_connector.OnDisconnect();
+    };
+    for (int id = ID_RESET_NET; id <= ID_NET_CONFIG; ++id) {
+        m_commands[id] = [this](int command) {
+            m_connect->m_setupCommands.OnNetCommand(command);
+        };
+    }
+    m_commands[ID_COM_CONFIG] = [this](int) {
+        m_connect->m_setupCommands.OnComConfig();
+    };
 }
 
 void CMURALINEView::OnConnectStateSwitch()
@@ -123,26 +141,9 @@ void CMURALINEView::OnConnectStateSwitch()
     ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
                          QStringLiteral("ConnectStateSwitch"), state.m_connectStateSwitch ? 1 : 0);
     if (state.m_connectStateSwitch) {
-        m_timers.Start(ViewTimers::kConnectionCheck, kConnectionCheckMs);
+        m_connect->m_connector.StartReminder();
     } else {
-        m_timers.Stop(ViewTimers::kConnectionCheck);
-    }
-}
-
-void CMURALINEView::SetTimerHandler(int id, std::function<void()> handler)
-{
-    if (handler) {
-        m_timerHandlers[id] = std::move(handler);
-    } else {
-        m_timerHandlers.erase(id);
-    }
-}
-
-void CMURALINEView::OnTimer(int id)
-{
-    const auto found = m_timerHandlers.find(id);
-    if (found != m_timerHandlers.end()) {
-        found->second();
+        m_connect->m_connector.StopReminder();
     }
 }
 
@@ -203,6 +204,45 @@ void CMURALINEView::SaveSignalNames(bool writeSeparationModes)
                                       : QStringList();
     m_persistence->SaveSignalNames(FileContext(), writeSeparationModes, treeTexts, m_names,
                                    m_link.m_state.m_userModeSaved);
+}
+
+void CMURALINEView::LoadModelFiles()
+{
+    if (m_persistence == nullptr) {
+        return;
+    }
+    const ViewFileContext context = FileContext();
+    m_persistence->LoadSignalNames(context, m_names, m_link.m_state.m_userModeSaved);
+    m_persistence->LoadInputTypes(context, m_inputTypeNames);
+    m_persistence->LoadCommunicateState(context, m_names);
+}
+
+void CMURALINEView::RefreshModelUi()
+{
+    if (m_frameServices != nullptr) {
+        m_frameServices->SetModelCode(m_link.m_state.m_modelCode);
+    }
+    if (m_pDeviceType) {
+        m_pDeviceType->SetupModelUI(BuildModelUiTexts(), nullptr);
+    }
+    m_wall.ClearWindows();
+    OnInitialUpdate();
+}
+
+LayoutFrameContext CMURALINEView::FrameContext() const
+{
+    LayoutFrameContext context;
+    context.m_allotype = m_allotype;
+    context.m_windowModify = m_windowModify;
+    context.m_frameRate = m_tools.m_frameRate;
+    context.m_screenGroupCount = m_wall.m_screenGroupCount;
+    context.m_linkUsable = m_link.IsLinkOpen();
+    context.m_inputTypeNames = m_inputTypeNames.Names();
+    const int items = GetSourceTreeItemCount();
+    for (int item = 1; item <= items; ++item) {
+        context.m_sourceSubItems.push_back(IsSourceSubItem(item));
+    }
+    return context;
 }
 
 void CMURALINEView::SaveAppState(const QString& kindFile)

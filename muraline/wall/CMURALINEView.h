@@ -25,7 +25,9 @@
 #include "DeviceViewServices.h"
 #include "InputTypeNames.h"
 #include "LanguageText.h"
+#include "LayoutFrameContext.h"
 #include "MonitorReceiver.h"
+#include "ViewConnection.h"
 #include "ViewLink.h"
 #include "ViewNames.h"
 #include "ViewPersistence.h"
@@ -47,7 +49,10 @@ struct ViewEnvironment
 {
     const ViewPersistence* persistence = nullptr;
     FrameLabels* frameLabels = nullptr;
-    const ViewFrameServices* frameServices = nullptr;
+    ViewFrameServices* frameServices = nullptr;
+    CommunicationDialog communicationDialog;
+    // The pace of the connection watchdog and reminder, and the host services they use.
+    DeviceConnector::Options connectorOptions;
 };
 
 class CMURALINEView : public QWidget, public DeviceViewServices
@@ -62,6 +67,10 @@ public:
     static constexpr int ID_SCREEN_GROUP = 32777;
     static constexpr int ID_INSERT_IMAGE_BUTTON = 32790;
     static constexpr int ID_CONNECT_STATE_SWITCH = 32804;
+    static constexpr int ID_RESET_NET = 32701;
+    static constexpr int ID_NET_CONTROL = 32702;
+    static constexpr int ID_NET_CONFIG = 32703;
+    static constexpr int ID_COM_CONFIG = 32704;
 
     // Opens no link and sends nothing.
     explicit CMURALINEView(const ViewEnvironment& environment = {}, QWidget* parent = nullptr);
@@ -72,11 +81,8 @@ public:
     void OnCommand(int command);
 
     // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
-    // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check timer.
+    // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
     void OnConnectStateSwitch();
-
-    // The handler that each tick of a view timer runs; an empty handler removes it.
-    void SetTimerHandler(int id, std::function<void()> handler);
 
     // The processor kind with a model code of the new generation.
     bool IsNewGenerationModel() const { return m_link.m_state.IsNewGenerationModel(); }
@@ -86,6 +92,14 @@ public:
     ViewFileContext FileContext() const;
     AppStateRecord AppState() const;
     void SaveSignalNames(bool writeSeparationModes);
+    // The model's signal names, input types and communicate switch, after a change of model.
+    void LoadModelFiles();
+    // The model-dependent parts of the frame after a change of model: the frame's model code,
+    // the model's ribbon and panes; the wall is emptied.
+    void RefreshModelUi();
+    // The view's values that the screen-parameter and window-layout frames read.
+    LayoutFrameContext FrameContext() const;
+    ViewFrameServices* FrameServices() const { return m_frameServices; }
     void SaveAppState(const QString& kindFile);
     void StopMonitorReceiver();
 
@@ -118,20 +132,21 @@ public:
     ViewTimers m_timers;
     MonitorReceiver m_monitorReceiver;
     bool m_registerDebugActive = false;
+    AllotypeSettings m_allotype;
+    // Cleared while the frame of a window just created is built, so that it carries command 66.
+    bool m_windowModify = true;
+    // Declared after the link: it stops its watchdog before the link objects go.
+    std::unique_ptr<ViewConnection> m_connect;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    using CommandHandler = void (CMURALINEView::*)();
-    static const std::map<int, CommandHandler>& CommandHandlers();
-    // Commands whose handler does nothing.
-    void OnNothing() {}
-    void OnTimer(int id);
+    void RegisterCommands();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
 
-    std::map<int, std::function<void()>> m_timerHandlers;
+    std::map<int, std::function<void(int)>> m_commands;
     const ViewPersistence* m_persistence;
-    const ViewFrameServices* m_frameServices;
+    ViewFrameServices* m_frameServices;
 };

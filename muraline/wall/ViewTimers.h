@@ -19,7 +19,6 @@ public:
     static constexpr int kSourceSwitchFrame = 10; // the one-shot frame after a source switch
     static constexpr int kFactoryResetWait = 12;
     static constexpr int kDisplayPreview = 102;
-    static constexpr int kConnectionCheck = 200;
 
     explicit ViewTimers(QObject* parent = nullptr);
     ~ViewTimers() override;

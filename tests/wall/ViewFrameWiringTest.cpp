@@ -1,6 +1,6 @@
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
-#include "FrameTrees.h"
+#include "MainFrameServices.h"
 #include "ModelFactory.h"
 #include "ProfileIni.h"
 #include "ScenePersistence.h"
@@ -17,7 +17,7 @@ TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
     TestDataFolder folder;
     ScenePersistence persistence;
     CMainFrame frame(0, nullptr);
-    FrameTrees trees(frame);
+    MainFrameServices trees(frame);
     ViewEnvironment environment;
     environment.persistence = &persistence;
     environment.frameLabels = &frame;

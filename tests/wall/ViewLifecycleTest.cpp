@@ -5,6 +5,8 @@
 #include "TestDataFolder.h"
 #include "ViewFrameServices.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -24,8 +26,12 @@ public:
     }
     int ItemCount(int treeId, bool) const override { return TopLevelTexts(treeId).size(); }
     bool IsChildItem(int, int) const override { return false; }
+    void ShowLinkStatus(bool connected) override { linkShown = connected; }
+    void SetModelCode(int code) override { modelCode = code; }
 
     QStringList texts;
+    bool linkShown = false;
+    int modelCode = -1;
 };
 
 class ViewLifecycleTest : public testing::Test
@@ -195,12 +201,32 @@ TEST_F(ViewLifecycleTest, ConnectionReminderTogglesItsKeyAndTimer)
     EXPECT_EQ(ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
                                  QStringLiteral("ConnectStateSwitch"), -1),
               0);
-    EXPECT_FALSE(view->m_timers.IsActive(ViewTimers::kConnectionCheck));
+    EXPECT_FALSE(view->m_connect->m_connector.IsReminderActive());
     view->OnCommand(CMURALINEView::ID_CONNECT_STATE_SWITCH);
     EXPECT_EQ(ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
                                  QStringLiteral("ConnectStateSwitch"), -1),
               1);
-    EXPECT_TRUE(view->m_timers.IsActive(ViewTimers::kConnectionCheck));
+    EXPECT_TRUE(view->m_connect->m_connector.IsReminderActive());
     // A command without a handler is ignored.
     view->OnCommand(1);
+}
+
+TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
+{
+    ViewTimers timers;
+    std::vector<int> ticks;
+    QObject::connect(&timers, &ViewTimers::Timeout, [&](int id) { ticks.push_back(id); });
+    timers.Start(ViewTimers::kDisplayPreview, 5);
+    EXPECT_TRUE(timers.IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_FALSE(timers.IsActive(ViewTimers::kSourceSwitchFrame));
+    QElapsedTimer clock;
+    clock.start();
+    while (ticks.size() < 2 && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    timers.Stop(ViewTimers::kDisplayPreview);
+    timers.Stop(ViewTimers::kFactoryResetWait);
+    EXPECT_FALSE(timers.IsActive(ViewTimers::kDisplayPreview));
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_EQ(ticks[0], ViewTimers::kDisplayPreview);
 }

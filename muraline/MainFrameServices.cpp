@@ -1,11 +1,11 @@
-#include "FrameTrees.h"
+#include "MainFrameServices.h"
 
 #include "CMainFrame.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-QStringList FrameTrees::TopLevelTexts(int treeId) const
+QStringList MainFrameServices::TopLevelTexts(int treeId) const
 {
     QStringList texts;
     if (const QTreeWidget* tree = m_frame.FindTree(treeId)) {
@@ -16,7 +16,7 @@ QStringList FrameTrees::TopLevelTexts(int treeId) const
     return texts;
 }
 
-int FrameTrees::ItemCount(int treeId, bool withChildren) const
+int MainFrameServices::ItemCount(int treeId, bool withChildren) const
 {
     QTreeWidget* tree = m_frame.FindTree(treeId);
     if (tree == nullptr) {
@@ -32,7 +32,7 @@ int FrameTrees::ItemCount(int treeId, bool withChildren) const
     return count;
 }
 
-bool FrameTrees::IsChildItem(int treeId, int item) const
+bool MainFrameServices::IsChildItem(int treeId, int item) const
 {
     QTreeWidget* tree = m_frame.FindTree(treeId);
     if (tree == nullptr || item < 1) {
@@ -45,4 +45,14 @@ bool FrameTrees::IsChildItem(int treeId, int item) const
         }
     }
     return false;
+}
+
+void MainFrameServices::ShowLinkStatus(bool connected)
+{
+    m_frame.ShowLinkStatus(connected);
+}
+
+void MainFrameServices::SetModelCode(int modelCode)
+{
+    m_frame.SetModelCode(modelCode);
 }

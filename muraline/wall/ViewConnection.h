@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ConnectionView.h"
+#include "DeviceConnector.h"
+#include "HelloAnswerHandler.h"
+#include "ModelSwitchView.h"
+#include "SetupCommandView.h"
+#include "SetupCommands.h"
+
+#include <functional>
+
+struct BuiltFrame;
+class CMURALINEView;
+class QWidget;
+
+// Runs the communication dialog modally over the view's serial port; true on OK with the choice
+// edited.
+using CommunicationDialog = std::function<bool(int language, CSerialPort& serialPort,
+                                               CommunicationChoice& choice, QWidget* parent)>;
+
+// The view's part that connects: Connect and Disconnect with the watchdog and the reminder, the
+// hello answer (registered with the view's reply dispatcher) and the communication set-up
+// commands, and what they need of the view. UI thread only.
+class ViewConnection final : public ConnectionView, public ModelSwitchView, public SetupCommandView
+{
+    // First: the parts below are built from them.
+    CMURALINEView& m_view;
+    CommunicationDialog m_dialog;
+
+public:
+    // The view must outlive this part; dialog may be empty (Connect then goes on with the stored
+    // settings as if confirmed).
+    ViewConnection(CMURALINEView& view, CommunicationDialog dialog,
+                   DeviceConnector::Options options = {});
+    ~ViewConnection() override;
+
+    // ConnectionView
+    const LanguageText& ViewTexts() const override;
+    bool ShowCommunicationDialog(CommunicationChoice& choice) override;
+    void ShowLinkStatus(bool connected) override;
+    void ResetReception() override;
+    void ResetDisplayPane() override {}
+
+    // ModelSwitchView
+    bool HasModelObject() const override;
+    void SetModelObject(std::unique_ptr<DeviceType_State> model) override;
+    void ApplyProcessorKind() override;
+    void SetupSeparationWall() override;
+    void LoadModelFiles() override;
+    void ClearPictureList() override;
+    void RefreshModelUi() override;
+
+    // SetupCommandView
+    std::optional<NetAddressTexts> ShowNetConfigDialog(const NetAddressTexts& current) override;
+    std::optional<DeviceBaudChoice> ShowComConfigDialog(bool bothPorts,
+                                                        const DeviceBaudChoice& current) override;
+    QStringList BuildScreenParamFrames() override;
+    QString BuildLayoutFrame() override;
+    bool HasWindows() const override;
+
+    DeviceConnector m_connector;
+    HelloAnswerHandler m_hello;
+    SetupCommands m_setupCommands;
+
+private:
+    DeviceConnector::Endpoints MakeEndpoints();
+    // The frame text, or nothing after showing why the frame was refused.
+    QString Checked(const BuiltFrame& frame) const;
+};
