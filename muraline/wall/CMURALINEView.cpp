@@ -73,8 +73,7 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
     m_wall.m_shiftDown = false;
     state.ResetDeviceSettings(*this);
 
-    state.m_kindIniPath = m_appFolder + QStringLiteral("/Config/ConfigInfo_P.ini");
-    state.m_kindIniSection = QStringLiteral("PROCESSOR_CONFIG");
+    SetDeviceKind(DeviceKind::Processor);
 
     m_tools.m_previewFrame.assign(ViewToolState::kPreviewFrameBytes, 0);
 
@@ -144,6 +143,30 @@ void CMURALINEView::OnConnectStateSwitch()
         m_connect->m_connector.StartReminder();
     } else {
         m_connect->m_connector.StopReminder();
+    }
+}
+
+void CMURALINEView::SetDeviceKind(DeviceKind kind)
+{
+    struct KindFile
+    {
+        DeviceKind kind;
+        const char* file;
+        const char* section;
+    };
+    static constexpr KindFile kKindFiles[] = {
+        {DeviceKind::Processor, "/Config/ConfigInfo_P.ini", "PROCESSOR_CONFIG"},
+        {DeviceKind::VideoWall, "/Config/ConfigInfo_S.ini", "SPLICE_CONFIG"},
+        {DeviceKind::Separation, "/Config/ConfigInfo_S.ini", "SPLICE_CONFIG"},
+        {DeviceKind::EdgeBlending, "/Config/ConfigInfo_F.ini", "FUSION_CONFIG"},
+    };
+    DeviceStateMirror& state = m_link.m_state;
+    state.m_deviceKind = kind;
+    for (const KindFile& row : kKindFiles) {
+        if (row.kind == kind) {
+            state.m_kindIniPath = m_appFolder + QLatin1String(row.file);
+            state.m_kindIniSection = QLatin1String(row.section);
+        }
     }
 }
 

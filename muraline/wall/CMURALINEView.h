@@ -84,6 +84,9 @@ public:
     // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
     void OnConnectStateSwitch();
 
+    // Sets the one device kind and the device-kind file and section its state is saved in.
+    void SetDeviceKind(DeviceKind kind);
+
     // The processor kind with a model code of the new generation.
     bool IsNewGenerationModel() const { return m_link.m_state.IsNewGenerationModel(); }
     // The control id of the source tree of the current kind and model.

@@ -103,18 +103,13 @@ void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
 
 void ViewConnection::ApplyProcessorKind()
 {
-    DeviceStateMirror& state = m_view.m_link.m_state;
-    state.m_deviceKind = DeviceKind::Processor;
-    state.m_kindIniPath = m_view.m_appFolder + QStringLiteral("/Config/ConfigInfo_P.ini");
-    state.m_kindIniSection = QStringLiteral("PROCESSOR_CONFIG");
+    m_view.SetDeviceKind(DeviceKind::Processor);
 }
 
 void ViewConnection::SetupSeparationWall()
 {
-    DeviceStateMirror& state = m_view.m_link.m_state;
-    state.m_deviceKind = DeviceKind::Separation;
-    state.m_kindIniPath = m_view.m_appFolder + QStringLiteral("/Config/ConfigInfo_S.ini");
-    state.m_kindIniSection = QStringLiteral("SPLICE_CONFIG");
+    m_view.SetDeviceKind(DeviceKind::Separation);
+    const DeviceStateMirror& state = m_view.m_link.m_state;
     for (const SeparationLimits& limits : kSeparationLimits) {
         if (limits.code == state.m_modelCode) {
             m_view.m_tools.m_usableSources = limits.sources;

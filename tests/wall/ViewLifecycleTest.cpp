@@ -230,3 +230,23 @@ TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
     ASSERT_GE(ticks.size(), 2u);
     EXPECT_EQ(ticks[0], ViewTimers::kDisplayPreview);
 }
+
+TEST_F(ViewLifecycleTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
+{
+    const auto view = MakeView();
+    view->m_link.m_state.m_modelCode = 103;
+    view->m_connect->SetupSeparationWall();
+    const DeviceStateMirror& state = view->m_link.m_state;
+    EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
+    EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
+    EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
+    EXPECT_EQ(view->m_tools.m_usableSources, 8);
+    EXPECT_EQ(view->m_tools.m_usableCores, 16);
+    EXPECT_EQ(view->m_wall.m_screenLayout.maxWindowsPerOutput, 2);
+    EXPECT_EQ(view->m_wall.m_screenLayout.cardCount, 1);
+    EXPECT_EQ(view->GetSourceTreeId(), CMURALINEView::kSourceTreeSeparation);
+
+    view->m_connect->ApplyProcessorKind();
+    EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
+    EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
+}
