@@ -95,7 +95,7 @@ CMURALINEView::~CMURALINEView()
     SaveAppState(kindFile);
     m_pDeviceType.reset();
     StopMonitorReceiver();
-    m_tools.m_previewFrame = {};
+    m_tools.m_previewFrame = std::vector<std::uint8_t>();
 }
 
 void CMURALINEView::OnCommand(int command)
