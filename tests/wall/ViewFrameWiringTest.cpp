@@ -1,11 +1,13 @@
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
+#include "FrameStatusBar.h"
 #include "MainFrameServices.h"
 #include "ModelFactory.h"
 #include "ProfileIni.h"
 #include "ScenePersistence.h"
 #include "TestDataFolder.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -38,4 +40,21 @@ TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
               QLatin1String("Desk"));
     EXPECT_EQ(ProfileIni::GetString(setting, section, QStringLiteral("signal_E1")),
               sourceTree->topLevelItem(0)->text(0));
+}
+
+TEST(ViewFrameWiringTest, TheStatusBarShowsTheLinkState)
+{
+    TestDataFolder folder;
+    CMainFrame frame(0, nullptr);
+    MainFrameServices services(frame);
+    const auto* state =
+        qobject_cast<QLabel*>(frame.StatusBar()->FindElement(CMainFrame::ID_STATUS_LINK_STATE));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->text(), QLatin1String("DisConnect!"));
+    services.ShowLinkStatus(true);
+    EXPECT_EQ(state->text(), QLatin1String("Connect Success!"));
+    services.ShowLinkStatus(false);
+    EXPECT_EQ(state->text(), QLatin1String("DisConnect!"));
+    services.SetModelCode(20);
+    EXPECT_EQ(frame.ModelCode(), 20);
 }
