@@ -41,7 +41,7 @@ QString BuildCountedFrame(const QString& command, const QString& unit, const QSt
 {
     const QString text = QStringLiteral("E9") + unit + command +
                          IntToHex(static_cast<unsigned>(items.size()), 2) + items.join(QString());
-    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+    return CompleteFrame(text);
 }
 
 QString BuildTransferFrame(const QString& command, const QString& subCommand, int firstValue,

@@ -77,3 +77,8 @@ QByteArray HexTextToBytes(QStringView text)
     }
     return bytes;
 }
+
+QString CompleteFrame(const QString& text)
+{
+    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+}

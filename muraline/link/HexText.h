@@ -16,6 +16,9 @@ QString IntToHex(unsigned value, int byteCount);
 // hexadecimal digits (a lone last digit counts alone); an empty text gives "00".
 QString FrameChecksum(QStringView text);
 
+// The text followed by its checksum and the frame end 0D 0A: the tail of every frame.
+QString CompleteFrame(const QString& text);
+
 // The bytes of a frame text. At each position a blank where a pair would begin is skipped;
 // otherwise two characters form a byte. A pair with a character that is not a hexadecimal digit
 // (either case) ends the conversion, and so does a lone last character.

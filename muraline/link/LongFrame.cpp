@@ -10,5 +10,5 @@ QString BuildLongFrame(const QString& unit, const QString& cmd, const QString& d
     }
     const QString text =
         QStringLiteral("EA") + unit + cmd + IntToHex(static_cast<unsigned>(length), 2) + data;
-    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+    return CompleteFrame(text);
 }

@@ -12,5 +12,5 @@ std::optional<QString> BuildOneByteLengthFrame(int byte1, const QString& command
     }
     const QString text = QStringLiteral("EA") + IntToHex(static_cast<unsigned>(byte1), 1) +
                          command + IntToHex(static_cast<unsigned>(length), 1) + data;
-    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+    return CompleteFrame(text);
 }

@@ -30,5 +30,5 @@ QString BuildShortFrame(DeviceKind kind, int modelCode, const QString& cmd, cons
         }
     }
     const QString text = QStringLiteral("E9") + b1 + cmd + byte3 + b4;
-    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+    return CompleteFrame(text);
 }

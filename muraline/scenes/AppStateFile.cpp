@@ -1,3 +1,4 @@
+#include "AppConfig.h"
 #include "ConnectionSettings.h"
 #include "DeviceStateMirror.h"
 #include "DeviceType_State.h"
@@ -61,10 +62,10 @@ void ScenePersistence::SaveAppState(const ViewFileContext& context, const QStrin
                                     const AppStateRecord& state) const
 {
     ProfileIni::Batch batch;
-    ProgramFolder::MakeFolderFor(ProgramConfigIni(context));
+    ProgramFolder::MakeFolderFor(AppConfig::Path());
     ProgramFolder::MakeFolderFor(kindFile);
     if (state.connection != nullptr) {
-        WriteConnection(ProgramConfigIni(context), *state.connection);
+        WriteConnection(AppConfig::Path(), *state.connection);
     }
     if (context.deviceKind != DeviceKind::Processor) {
         return;

@@ -31,11 +31,6 @@ QString ModelConfigIni(const ViewFileContext& context)
     return context.modelConfigFolder + QStringLiteral("/Config/Config.ini");
 }
 
-QString ProgramConfigIni(const ViewFileContext& context)
-{
-    return context.programFolder + QStringLiteral("/Config/Config.ini");
-}
-
 QString Suffix(const ViewFileContext& context)
 {
     return LanguageText::GetLanguageSuffix(context.language);

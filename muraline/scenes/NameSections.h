@@ -10,7 +10,6 @@ namespace NameSections {
 
 QString SettingIni(const ViewFileContext& context);
 QString ModelConfigIni(const ViewFileContext& context);
-QString ProgramConfigIni(const ViewFileContext& context);
 QString Suffix(const ViewFileContext& context);
 
 // The section of the signal names: the model's signal-name section in the processor kind,

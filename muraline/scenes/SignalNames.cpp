@@ -1,3 +1,4 @@
+#include "AppConfig.h"
 #include "DeviceStateMirror.h"
 #include "DeviceType_State.h"
 #include "InputTypeNames.h"
@@ -204,7 +205,7 @@ void ScenePersistence::LoadInputTypes(const ViewFileContext& context, InputTypeN
     }
     QString section;
     context.model->GetSourceTypeSection(section);
-    const QString path = ProgramConfigIni(context);
+    const QString path = AppConfig::Path();
     for (int n = 1; n <= ViewNames::kSignalCount; ++n) {
         types.Set(n - 1,
                   ReadText(path, section, Numbered(QStringLiteral("S"), n), QStringLiteral("DVI")));

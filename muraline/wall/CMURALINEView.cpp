@@ -1,5 +1,6 @@
 #include "CMURALINEView.h"
 
+#include "AppConfig.h"
 #include "FrameLabels.h"
 #include "ModelFactory.h"
 #include "ProfileIni.h"
@@ -19,11 +20,6 @@ constexpr int kInputsWithSignalAtStart = 8;
 // The picture-layer and OSD flags among the device settings' OSD picture flags.
 constexpr std::size_t kPictureLayerFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
-
-QString ProgramConfigIni(const QString& appFolder)
-{
-    return appFolder + QStringLiteral("/Config/Config.ini");
-}
 
 } // namespace
 
@@ -59,10 +55,13 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
     m_tools.m_lastScheduleRun = QDateTime::currentSecsSinceEpoch();
 
     m_appFolder = ProgramFolder::DataRoot();
-    m_language = ProfileIni::GetInt(ProgramConfigIni(m_appFolder), QStringLiteral("Language"),
-                                    QStringLiteral("Language"), 0);
+    m_language = AppConfig::LanguageNumber();
     m_lang.SetLanguage(m_language, this);
-    m_lang.FillTreeCaptions(m_language);
+    if (environment.frameLabels != nullptr) {
+        m_lang.ApplyLanguage(m_language, *environment.frameLabels);
+    } else {
+        m_lang.FillCaptionTables(m_language);
+    }
 
     if (m_persistence != nullptr) {
         m_persistence->LoadSignalNames(FileContext(), m_names, state.m_userModeSaved);
@@ -76,12 +75,6 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
     SetDeviceKind(DeviceKind::Processor);
 
     m_tools.m_previewFrame.assign(ViewToolState::kPreviewFrameBytes, 0);
-
-    if (environment.frameLabels != nullptr) {
-        m_lang.ApplyLanguage(m_language, *environment.frameLabels);
-    } else {
-        m_lang.FillCaptionTables(m_language);
-    }
 
     m_connect = std::make_unique<ViewConnection>(*this, environment.communicationDialog,
                                                  environment.connectorOptions);
@@ -188,7 +181,6 @@ ViewFileContext CMURALINEView::FileContext() const
 {
     const DeviceStateMirror& state = m_link.m_state;
     ViewFileContext context;
-    context.programFolder = m_appFolder;
     context.modelConfigFolder = GetModelConfigFolder();
     context.deviceKind = state.m_deviceKind;
     context.modelCode = state.m_modelCode;

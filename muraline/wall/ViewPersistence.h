@@ -20,7 +20,6 @@ struct ViewNames;
 // operation of the view needs to find its file, section and defaults.
 struct ViewFileContext
 {
-    QString programFolder;     // the data root, holding "Config"
     QString modelConfigFolder; // the program folder followed by the model's folder
     DeviceKind deviceKind = DeviceKind::Processor;
     ModelCode modelCode = kStartModelCode;

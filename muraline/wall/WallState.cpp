@@ -16,7 +16,7 @@ constexpr int kPixelClockKHz = 148500;
 } // namespace
 
 WallState::WallState(CMURALINEDoc& document)
-    : m_document(document), m_pWindowList(&document.m_windows), m_pPictureList(&document.m_pictures)
+    : m_pWindowList(&document.m_windows), m_pPictureList(&document.m_pictures)
 {}
 
 void WallState::ResetScreenGroups(int gapHorizontal, int gapVertical)

@@ -37,7 +37,6 @@ public:
     // Empties the window list; the selection is cleared.
     void ClearWindows();
 
-    CMURALINEDoc& m_document;
     WindowList* m_pWindowList;
     PictureList* m_pPictureList;
 

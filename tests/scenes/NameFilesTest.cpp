@@ -23,7 +23,6 @@ protected:
     {
         model = kind == DeviceKind::Processor ? CreateDeviceType(code) : nullptr;
         texts.FillTreeCaptions(language);
-        context.programFolder = folder.Path(QString());
         context.modelConfigFolder =
             folder.Path(kind == DeviceKind::Processor ? QStringLiteral("/m") : QString());
         context.deviceKind = kind;
