@@ -4,6 +4,8 @@
 #include "ConnectionSettings.h"
 #include "ProfileIni.h"
 
+#include <initializer_list>
+
 namespace ConnectConfig {
 namespace {
 
@@ -20,6 +22,60 @@ int ReadInt(const char* key, int current)
     return ProfileIni::GetInt(AppConfig::Path(), kSection, QLatin1String(key), current);
 }
 
+enum class Key
+{
+    ConnectState,
+    ConnectMode,
+    Ip,
+    Port,
+    Com,
+    BaudRate,
+    AdapterName,
+    AddStaticIp,
+};
+
+// Writes the keys in the order given (the order a new file shows them in), in one replacement
+// of the file.
+void WriteKeys(const ConnectionSettings& settings, std::initializer_list<Key> keys)
+{
+    const QString path = AppConfig::Path();
+    ProfileIni::Batch batch;
+    const auto text = [&](const char* key, const QString& value) {
+        ProfileIni::WriteString(path, kSection, QLatin1String(key), value);
+    };
+    const auto number = [&](const char* key, int value) {
+        ProfileIni::WriteInt(path, kSection, QLatin1String(key), value);
+    };
+    for (const Key key : keys) {
+        switch (key) {
+        case Key::ConnectState:
+            number("Connect_State", settings.m_connected != 0 ? 1 : 0);
+            break;
+        case Key::ConnectMode:
+            number("Connect_Mode", settings.m_connectMode != 0 ? 1 : 0);
+            break;
+        case Key::Ip:
+            text("IP", settings.m_deviceIp);
+            break;
+        case Key::Port:
+            text("Port", settings.m_devicePort);
+            break;
+        case Key::Com:
+            number("COM", settings.m_comIndex);
+            break;
+        case Key::BaudRate:
+            number("BaudRate", settings.m_baudIndex);
+            break;
+        case Key::AdapterName:
+            text("AdapterName", settings.m_adapterName);
+            break;
+        case Key::AddStaticIp:
+            number("AddStaticIP", settings.m_addStaticIp != 0 ? 1 : 0);
+            break;
+        }
+    }
+}
+
 } // namespace
 
 void Read(ConnectionSettings& settings)
@@ -32,18 +88,14 @@ void Read(ConnectionSettings& settings)
 
 void Write(const ConnectionSettings& settings)
 {
-    const QString path = AppConfig::Path();
-    ProfileIni::Batch batch;
-    ProfileIni::WriteString(path, kSection, QStringLiteral("IP"), settings.m_deviceIp);
-    ProfileIni::WriteString(path, kSection, QStringLiteral("AdapterName"), settings.m_adapterName);
-    ProfileIni::WriteInt(path, kSection, QStringLiteral("AddStaticIP"),
-                         settings.m_addStaticIp != 0 ? 1 : 0);
-    ProfileIni::WriteInt(path, kSection, QStringLiteral("BaudRate"), settings.m_baudIndex);
-    ProfileIni::WriteString(path, kSection, QStringLiteral("Port"), settings.m_devicePort);
-    ProfileIni::WriteInt(path, kSection, QStringLiteral("COM"), settings.m_comIndex);
-    ProfileIni::WriteInt(path, kSection, QStringLiteral("Connect_Mode"),
-                         settings.m_connectMode != 0 ? 1 : 0);
-    batch.Commit();
+    WriteKeys(settings, {Key::Ip, Key::AdapterName, Key::AddStaticIp, Key::BaudRate, Key::Port,
+                         Key::Com, Key::ConnectMode});
+}
+
+void WriteAll(const ConnectionSettings& settings)
+{
+    WriteKeys(settings, {Key::ConnectState, Key::ConnectMode, Key::Ip, Key::Port, Key::Com,
+                         Key::BaudRate, Key::AdapterName, Key::AddStaticIp});
 }
 
 void WriteConnectState(int connected)

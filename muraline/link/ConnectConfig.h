@@ -13,6 +13,10 @@ void Read(ConnectionSettings& settings);
 // serial, 0 network), in one replacement of the file.
 void Write(const ConnectionSettings& settings);
 
+// The application-state save: "Connect_State", "Connect_Mode", "IP", "Port", "COM", "BaudRate",
+// "AdapterName", "AddStaticIP", in one replacement of the file.
+void WriteAll(const ConnectionSettings& settings);
+
 // "Connect_State": whether the device answered the hello frame.
 void WriteConnectState(int connected);
 

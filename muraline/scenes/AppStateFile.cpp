@@ -1,5 +1,5 @@
 #include "AppConfig.h"
-#include "ConnectionSettings.h"
+#include "ConnectConfig.h"
 #include "DeviceStateMirror.h"
 #include "DeviceType_State.h"
 #include "NameSections.h"
@@ -12,22 +12,6 @@ using namespace NameSections;
 namespace {
 
 constexpr int kSceneCount = 12;
-
-void WriteConnection(const QString& path, const ConnectionSettings& connection)
-{
-    const QString section = QStringLiteral("CONNECT_CONFIG");
-    ProfileIni::WriteInt(path, section, QStringLiteral("Connect_State"),
-                         connection.m_connected != 0 ? 1 : 0);
-    ProfileIni::WriteInt(path, section, QStringLiteral("Connect_Mode"),
-                         connection.m_connectMode != 0 ? 1 : 0);
-    ProfileIni::WriteString(path, section, QStringLiteral("IP"), connection.m_deviceIp);
-    ProfileIni::WriteString(path, section, QStringLiteral("Port"), connection.m_devicePort);
-    ProfileIni::WriteInt(path, section, QStringLiteral("COM"), connection.m_comIndex);
-    ProfileIni::WriteInt(path, section, QStringLiteral("BaudRate"), connection.m_baudIndex);
-    ProfileIni::WriteString(path, section, QStringLiteral("AdapterName"), connection.m_adapterName);
-    ProfileIni::WriteInt(path, section, QStringLiteral("AddStaticIP"),
-                         connection.m_addStaticIp != 0 ? 1 : 0);
-}
 
 // The section of a wall state's window names: the model's processor-type key, the separation
 // kind's or the other kinds' fixed base, followed by the wall state.
@@ -65,7 +49,7 @@ void ScenePersistence::SaveAppState(const ViewFileContext& context, const QStrin
     ProgramFolder::MakeFolderFor(AppConfig::Path());
     ProgramFolder::MakeFolderFor(kindFile);
     if (state.connection != nullptr) {
-        WriteConnection(AppConfig::Path(), *state.connection);
+        ConnectConfig::WriteAll(*state.connection);
     }
     if (context.deviceKind != DeviceKind::Processor) {
         return;
