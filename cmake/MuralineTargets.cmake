@@ -1,4 +1,7 @@
-# Compiler settings shared by every target, and the helpers that register tests.
+# Compiler settings shared by every target, and the helpers that register libraries and tests.
+
+include(GoogleTest)
+include(QtTestDiscovery)
 
 function(muraline_set_warnings target)
     target_compile_options(${target} PRIVATE
@@ -21,34 +24,53 @@ if(MURALINE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# muraline_add_library(<name> SOURCES ... [LIBS ...])
-# A static library for one folder; its folder is on the include path of what links it.
+# muraline_add_library(<name> [MOC] [WIDGETS] SOURCES ... [LIBS ...])
+# A static library for one folder; its folder is on the include path of what links it. MOC runs
+# Qt's meta-object compiler over it (it holds Q_OBJECT classes); WIDGETS gives it the widget
+# headers precompiled, else it gets the logic set.
 function(muraline_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "MOC;WIDGETS" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_MOC})
+    if(ARG_WIDGETS)
+        target_precompile_headers(${name} REUSE_FROM muraline_pch_widgets)
+    else()
+        target_precompile_headers(${name} REUSE_FROM muraline_pch_core)
+    endif()
     muraline_set_warnings(${name})
 endfunction()
 
-# muraline_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [QT | WIDGETS])
-# GoogleTest suites get a main that owns a QCoreApplication, or a QApplication with WIDGETS; QT
-# marks a Qt Test program that brings its own main. Every test runs on Qt's offscreen platform and is labelled with its folder.
+# muraline_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [QT | WIDGETS] [MOC])
+# GoogleTest suites get a main that owns a QCoreApplication, or a QApplication with WIDGETS; each
+# of their cases is a CTest entry of its own. QT marks a Qt Test program that brings its own main;
+# each of its test functions is a CTest entry. MOC runs the meta-object compiler over a GoogleTest
+# suite with Q_OBJECT classes (Qt Test programs always have one). Every test runs on Qt's
+# offscreen platform and is labelled with its folder.
 function(muraline_add_test name)
-    cmake_parse_arguments(ARG "QT;WIDGETS" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;WIDGETS;MOC" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_QT)
         target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+        target_precompile_headers(${name} REUSE_FROM muraline_pch_widgets)
+        set(ARG_MOC ON)
     elseif(ARG_WIDGETS)
         target_link_libraries(${name} PRIVATE muraline_test_widgets_main ${ARG_LIBS})
+        target_precompile_headers(${name} REUSE_FROM muraline_test_main)
     else()
         target_link_libraries(${name} PRIVATE muraline_test_main ${ARG_LIBS})
+        target_precompile_headers(${name} REUSE_FROM muraline_test_main)
     endif()
+    set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_MOC})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     muraline_set_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${ARG_LABEL}"
-        TIMEOUT 300
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+    target_link_libraries(${name} PRIVATE muraline_leak_suppressions)
+    set(properties LABELS ${ARG_LABEL} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    if(ARG_QT)
+        muraline_discover_qt_tests(${name} PROPERTIES ${properties})
+    else()
+        gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+                             PROPERTIES ${properties})
+    endif()
 endfunction()

@@ -20,7 +20,31 @@ QByteArray Normalised(const QString& password)
     return password.toLower().toUtf8();
 }
 
+constexpr Cost kInteractive{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
+Cost g_cost = kInteractive;
+
 } // namespace
+
+Cost InteractiveCost()
+{
+    return kInteractive;
+}
+
+Cost MinimumCost()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+Cost CurrentCost()
+{
+    return g_cost;
+}
+
+void SetCost(Cost cost)
+{
+    g_cost = cost;
+}
 
 QString Hash(const QString& password)
 {
@@ -30,8 +54,7 @@ QString Hash(const QString& password)
     const QByteArray secret = Normalised(password);
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, secret.constData(), static_cast<unsigned long long>(secret.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+                          g_cost.passes, g_cost.memoryBytes) != 0) {
         return QString();
     }
     return QString::fromLatin1(out);

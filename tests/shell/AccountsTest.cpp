@@ -19,7 +19,19 @@ QString Value(const QString& path, const char* section, const char* key)
                                  QStringLiteral("<missing>"));
 }
 
-class AccountsTest : public testing::Test
+// Hashes at libsodium's smallest cost, so that the many hashes of a test take no time; the cost
+// of the program is pinned by its own test.
+class CheapHashes : public testing::Test
+{
+protected:
+    CheapHashes() { PasswordHash::SetCost(PasswordHash::MinimumCost()); }
+    ~CheapHashes() override { PasswordHash::SetCost(m_programCost); }
+
+private:
+    const PasswordHash::Cost m_programCost = PasswordHash::CurrentCost();
+};
+
+class AccountsTest : public CheapHashes
 {
 protected:
     QString AccountsPath() const { return m_folder.Path(kAccountsFile); }
@@ -42,7 +54,27 @@ protected:
 
 } // namespace
 
-TEST(PasswordHashTest, HashFormVerifiesWithoutRegardToCase)
+TEST(PasswordHashCost, NewHashesTakeTheInteractiveCost)
+{
+    // Argon2id with two passes over 64 MiB, as the hash text records it.
+    const QString hash = PasswordHash::Hash(QStringLiteral("Secret"));
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")))
+        << hash.toStdString();
+}
+
+using PasswordHashTest = CheapHashes;
+
+TEST_F(PasswordHashTest, AHashVerifiesWhateverTheCostOfNewHashes)
+{
+    const QString cheap = PasswordHash::Hash(QStringLiteral("Secret"));
+    EXPECT_TRUE(cheap.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$")))
+        << cheap.toStdString();
+    PasswordHash::SetCost(PasswordHash::InteractiveCost());
+    EXPECT_TRUE(PasswordHash::Verify(cheap, QStringLiteral("secret")));
+    EXPECT_FALSE(PasswordHash::Verify(cheap, QStringLiteral("secret ")));
+}
+
+TEST_F(PasswordHashTest, HashFormVerifiesWithoutRegardToCase)
 {
     const QString hash = PasswordHash::Hash(QStringLiteral("Secret"));
     ASSERT_TRUE(PasswordHash::IsHashForm(hash)) << hash.toStdString();

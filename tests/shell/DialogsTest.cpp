@@ -38,6 +38,9 @@ private:
     }
 
 private slots:
+    // The accounts these tests make need no costly hashes.
+    void initTestCase() { PasswordHash::SetCost(PasswordHash::MinimumCost()); }
+
     void init()
     {
         m_folder = std::make_unique<TestDataFolder>();

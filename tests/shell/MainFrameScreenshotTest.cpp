@@ -5,25 +5,25 @@
 #include "RibbonCategory.h"
 #include "RibbonLayout.h"
 #include "RibbonPanel.h"
+#include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QtTest>
 
 #include <memory>
 
-// Renders the main frame offscreen in every language and look, and every ribbon category, into
-// PNG files of the build tree, and checks on the way that no element of a category is cut off by
-// its neighbours or its panel.
+// Renders the main frame offscreen in every language and look, and every ribbon category (into
+// PNG files when MURALINE_SCREENSHOTS asks for them), and checks on the way that no element of a
+// category is cut off by its neighbours or its panel.
 class MainFrameScreenshotTest : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<TestDataFolder> m_folder;
-    QString m_outputFolder = QStringLiteral(MURALINE_SCREENSHOT_DIR);
+    ScreenshotFolder m_pictures{QStringLiteral("main-frame")};
 
     std::unique_ptr<CMainFrame> MakeFrame(int language) const
     {
@@ -41,8 +41,7 @@ private:
     void Save(QWidget& widget, const QString& name) const
     {
         // Light compression: the pictures are for looking at, and the test stays quick.
-        QVERIFY(widget.grab().save(QDir(m_outputFolder).filePath(name + QStringLiteral(".png")),
-                                   "PNG", 90));
+        QVERIFY(m_pictures.Save(widget.grab(), name, 90));
     }
 
     // Every element lies inside its panel at least at its preferred size, and no two overlap.
@@ -84,12 +83,7 @@ private:
     }
 
 private slots:
-    // The folder shows this run's pictures only.
-    void initTestCase()
-    {
-        QDir(m_outputFolder).removeRecursively();
-        QVERIFY(QDir().mkpath(m_outputFolder));
-    }
+    void initTestCase() { QVERIFY(m_pictures.IsUsable()); }
     void init() { m_folder = std::make_unique<TestDataFolder>(); }
     void cleanup() { m_folder.reset(); }
 

@@ -8,9 +8,9 @@
 #include "OutlookBarPane.h"
 #include "OutlookPages.h"
 #include "PaneTree.h"
+#include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -252,9 +252,8 @@ private slots:
     // Pictures of the pages with the source, card, mode, OSD, live-mode and tour trees and panes.
     void screenshots()
     {
-        const QString folder = QStringLiteral(MURALINE_SCREENSHOT_DIR);
-        QDir(folder).removeRecursively();
-        QVERIFY(QDir().mkpath(folder));
+        const ScreenshotFolder pictures(QStringLiteral("outlook"));
+        QVERIFY(pictures.IsUsable());
         for (const int language : {LanguageText::kEnglish, LanguageText::kSimplifiedChinese}) {
             m_folder->Write(QStringLiteral("Config/Config.ini"),
                             QStringLiteral("[Language]\nLanguage=%1\n").arg(language).toUtf8());
@@ -275,10 +274,9 @@ private slots:
                 bar->ShowPage(page, true);
                 bar->SetActivePage(page);
                 QCoreApplication::processEvents();
-                QVERIFY(bar->grab().save(
-                    QDir(folder).filePath(QStringLiteral("outlook-language%1-page%2.png")
-                                              .arg(language)
-                                              .arg(page, 2, 10, QLatin1Char('0')))));
+                QVERIFY(pictures.Save(bar->grab(), QStringLiteral("outlook-language%1-page%2")
+                                                       .arg(language)
+                                                       .arg(page, 2, 10, QLatin1Char('0'))));
             }
         }
     }

@@ -2,15 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 
 namespace {
 
 constexpr float kCoordinateLimit = 10000.0f; // what the library promises for every point
-constexpr int kSteps = 4000;
+constexpr int kDefaultSteps = 300;
+constexpr int kMostSteps = 1000000;
 constexpr int kCheckEvery = 40;
+
+// A few hundred steps in every test run; the long run (CTest label "long") asks for thousands
+// through MESHBEND_RANDOM_EDIT_STEPS. A value that is not a count in range gives 0, which fails.
+int StepCount()
+{
+    const char* text = std::getenv("MESHBEND_RANDOM_EDIT_STEPS");
+    if (text == nullptr) {
+        return kDefaultSteps;
+    }
+    int steps = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, steps);
+    return error == std::errc() && stop == end && steps > 0 && steps <= kMostSteps ? steps : 0;
+}
 
 // Codes the library understands, with the numeric commands spread over their ranges by the caller.
 constexpr unsigned kKeys[] = {0,
@@ -83,6 +101,8 @@ public:
 
 TEST(MeshbendRandomEdits, GridStaysFiniteAndInRange)
 {
+    const int steps = StepCount();
+    ASSERT_GT(steps, 0) << "MESHBEND_RANDOM_EDIT_STEPS is not a count from 1 to " << kMostSteps;
     GridSession session;
     const QuietStandardError quiet;
     std::mt19937 random(20240517u);
@@ -104,7 +124,7 @@ TEST(MeshbendRandomEdits, GridStaysFiniteAndInRange)
     };
     std::vector<unsigned char> lastSaved;
 
-    for (int step = 0; step < kSteps; ++step) {
+    for (int step = 0; step < steps; ++step) {
         const int action = pick(0, 99);
         const bool ctrl = chance(60);
         const bool shift = chance(30);
@@ -144,7 +164,7 @@ TEST(MeshbendRandomEdits, GridStaysFiniteAndInRange)
         }
         ASSERT_GE(*select_valid_dll[0], 0);
         ASSERT_LE(*select_valid_dll[0], 1);
-        if (step % kCheckEvery == 0 || step == kSteps - 1) {
+        if (step % kCheckEvery == 0 || step == steps - 1) {
             const SnapshotImage s = session.Snapshot();
             ExpectSound(s, step);
             lastSaved = s.Bytes();
