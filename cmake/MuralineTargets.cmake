@@ -52,7 +52,7 @@ function(muraline_add_test name)
     cmake_parse_arguments(ARG "QT;WIDGETS;MOC" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_QT)
-        target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+        target_link_libraries(${name} PRIVATE muraline_qt_test ${ARG_LIBS})
         target_precompile_headers(${name} REUSE_FROM muraline_pch_widgets)
         set(ARG_MOC ON)
     elseif(ARG_WIDGETS)
@@ -70,7 +70,8 @@ function(muraline_add_test name)
     if(ARG_QT)
         muraline_discover_qt_tests(${name} PROPERTIES ${properties})
     else()
-        gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+        gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_TYPES NO_PRETTY_VALUES
+                             DISCOVERY_TIMEOUT 60
                              PROPERTIES ${properties})
     endif()
 endfunction()

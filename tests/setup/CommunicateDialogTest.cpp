@@ -52,7 +52,7 @@ private slots:
     {
         m_folder = std::make_unique<TestDataFolder>();
         for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
-            QFile shipped(QStringLiteral(MURALINE_SOURCE_LANGUAGES "/") + QLatin1String(file));
+            QFile shipped(ShippedResource(QStringLiteral("Languages/") + QLatin1String(file)));
             QVERIFY(shipped.open(QIODevice::ReadOnly));
             m_folder->Write(QStringLiteral("Languages/") + QLatin1String(file), shipped.readAll());
         }

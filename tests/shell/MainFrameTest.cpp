@@ -351,7 +351,7 @@ private slots:
     {
         for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
             const QString path =
-                QStringLiteral(MURALINE_SOURCE_LANGUAGES "/") + QLatin1String(file);
+                ShippedResource(QStringLiteral("Languages/") + QLatin1String(file));
             QVERIFY2(!ProfileIni::GetString(path, QStringLiteral("MessageText"),
                                             QStringLiteral("QuitProgramText"))
                           .isEmpty(),

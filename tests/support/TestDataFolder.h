@@ -3,11 +3,20 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+
+// A file of the shipped defaults (resources/), found from the test program's folder as the
+// program finds them from its own.
+inline QString ShippedResource(const QString& relative)
+{
+    return QDir(ProgramFolder::ShippedResourcesFolder(QCoreApplication::applicationDirPath()))
+        .filePath(relative);
+}
 
 // A data folder of the test's own, set as the program's data root while it lives.
 class TestDataFolder
