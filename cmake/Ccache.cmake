@@ -12,7 +12,7 @@ if(MURALINE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
         CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${MURALINE_CCACHE})
+        ${CMAKE_CURRENT_LIST_DIR}/ccache-launch ${MURALINE_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${muraline_ccache_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${muraline_ccache_launcher})
 endif()
