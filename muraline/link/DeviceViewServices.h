@@ -32,9 +32,10 @@ public:
     virtual void OnInitialUpdate() = 0;
 
     // The device-state reset's part of the view's own state, to these defaults: the pointer state
-    // of the wall drawing (two counts 0; two values 1; four flags 0, 0, 1, 1; one value 0), the
-    // two wall-selection values 1 and 1, every entry of the window flag array 0, the live-mode
-    // flag 0.
+    // of the wall drawing (selected layer and layer counter 0; canvas zoom and grid pen width 1;
+    // Ctrl held and Shift held 0, input selection and window modify 1; position lock 0; grid pen
+    // colour 0), the two wall-selection values 1 and 1, every multi-selection mark 0, the
+    // live-preview flag 0.
     virtual void ResetWallDrawing() = 0;
 
     // The program's folder followed by the current model's folder.

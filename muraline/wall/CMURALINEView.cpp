@@ -68,8 +68,6 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
         m_persistence->LoadCommunicateState(FileContext(), m_names);
     }
 
-    m_wall.m_ctrlDown = false;
-    m_wall.m_shiftDown = false;
     state.ResetDeviceSettings(*this);
 
     SetDeviceKind(DeviceKind::Processor);
@@ -327,7 +325,12 @@ void CMURALINEView::ResetWallDrawing()
     m_wall.m_canvasZoom = 1;
     m_wall.m_gridPenWidth = 1;
     m_wall.m_positionLock = false;
+    // A modifier released while a dialog had the keyboard would otherwise stay held for the
+    // canvas after a model change or a factory default.
+    m_wall.m_ctrlDown = false;
+    m_wall.m_shiftDown = false;
     m_wall.m_inputSelection = true;
+    m_windowModify = true;
     m_wall.m_gridPenColour = 0;
     m_wall.m_screenLayout.currentWall = 1;
     m_wall.m_screenLayout.previousWall = 1;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <memory>
 
@@ -165,6 +166,37 @@ TEST_F(ViewLifecycleTest, ClosingStopsARunningMonitorReceiver)
     EXPECT_EQ(view->m_monitorReceiver.m_startCount, 1);
     view.reset();
     EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the receiver outlived the view";
+}
+
+TEST_F(ViewLifecycleTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
+{
+    const auto view = MakeView();
+    WallState& wall = view->m_wall;
+    wall.m_selectedLayer = wall.m_layerCounter = 4;
+    wall.m_canvasZoom = wall.m_gridPenWidth = 3;
+    wall.m_ctrlDown = wall.m_shiftDown = true;
+    wall.m_inputSelection = false;
+    view->m_windowModify = false;
+    wall.m_positionLock = true;
+    wall.m_gridPenColour = 0xFF;
+    wall.m_screenLayout.currentWall = wall.m_screenLayout.previousWall = 5;
+    wall.m_selectionMarks[7] = 1;
+    view->m_tools.m_livePreview = true;
+
+    view->m_link.m_state.ResetDeviceSettings(*view);
+
+    EXPECT_EQ((std::array{wall.m_selectedLayer, wall.m_layerCounter, wall.m_canvasZoom,
+                          wall.m_gridPenWidth}),
+              (std::array{0, 0, 1, 1}));
+    EXPECT_EQ((std::array{wall.m_ctrlDown, wall.m_shiftDown, wall.m_inputSelection,
+                          view->m_windowModify}),
+              (std::array{false, false, true, true}));
+    EXPECT_FALSE(wall.m_positionLock);
+    EXPECT_EQ(wall.m_gridPenColour, 0u);
+    EXPECT_EQ(wall.m_screenLayout.currentWall, 1);
+    EXPECT_EQ(wall.m_screenLayout.previousWall, 1);
+    EXPECT_EQ(wall.m_selectionMarks[7], 0);
+    EXPECT_FALSE(view->m_tools.m_livePreview);
 }
 
 TEST_F(ViewLifecycleTest, ReplacingTheSelectedWindowMovesTheSelection)
