@@ -1,6 +1,7 @@
 #include "CMURALINEApp.h"
 
 #include "AppConfig.h"
+#include "ApplicationIdentity.h"
 #include "CBCGCommunicateDlg.h"
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
@@ -18,8 +19,7 @@
 CMURALINEApp::CMURALINEApp(int& argc, char** argv)
     : QApplication(argc, argv), m_persistence(std::make_unique<ScenePersistence>())
 {
-    setApplicationName(QStringLiteral("MURALINE"));
-    setApplicationDisplayName(QStringLiteral("MURALINE"));
+    ApplicationIdentity::Apply();
 }
 
 CMURALINEApp::~CMURALINEApp()

@@ -1,0 +1,8 @@
+#include "ApplicationIdentity.h"
+
+#include <QCoreApplication>
+
+void ApplicationIdentity::Apply()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("MURALINE"));
+}
