@@ -251,6 +251,10 @@ void DeviceSimulator::Run()
         if (::poll(fds, 2, timeout) < 0 && errno != EINTR) {
             return;
         }
+        if (!state.udp && (fds[1].revents & (POLLHUP | POLLERR)) != 0) {
+            // The line is gone (the pty pair ended): nothing more to hear or answer.
+            return;
+        }
         if ((fds[0].revents & POLLIN) != 0) {
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t read = ::read(state.wakeFd, &count, sizeof count);

@@ -35,6 +35,11 @@ PtyPair::PtyPair()
 
 PtyPair::~PtyPair()
 {
+    Kill();
+}
+
+void PtyPair::Kill()
+{
     if (m_socat.state() != QProcess::NotRunning) {
         m_socat.kill();
         m_socat.waitForFinished(5000);

@@ -18,6 +18,9 @@ public:
     // Why the pair is not ready (socat missing, did not start, no links in time).
     const QString& Error() const { return m_error; }
 
+    // Ends socat now: both sides hang up, as when the device is unplugged.
+    void Kill();
+
     QString ConsoleSide() const { return m_folder.filePath(QStringLiteral("A")); }
     QString DeviceSide() const { return m_folder.filePath(QStringLiteral("B")); }
 
