@@ -115,6 +115,7 @@ struct CSerialPort::Session
     int portNumber = 0;
     QPointer<QObject> owner;
     ByteHandler onByte;
+    LinkDownHandler onLinkDown;
     unsigned eventMask = 0;
     int writeBufferSize = kDefaultWriteBufferSize;
     EventFd writeEvent;
@@ -133,7 +134,7 @@ CSerialPort::~CSerialPort()
 
 bool CSerialPort::InitPort(QObject* owner, ByteHandler onByte, const QString& portName,
                            int baudIndex, char parity, int dataBits, int stopBits,
-                           unsigned eventMask, int writeBufferSize)
+                           unsigned eventMask, int writeBufferSize, LinkDownHandler onLinkDown)
 {
     ClosePort();
 
@@ -141,6 +142,13 @@ bool CSerialPort::InitPort(QObject* owner, ByteHandler onByte, const QString& po
     session->portNumber = SerialSettings::PortNumber(portName);
     session->owner = owner;
     session->onByte = std::move(onByte);
+    if (!onLinkDown) {
+        onLinkDown = [owner = QPointer<QObject>(owner),
+                      portNumber = session->portNumber](const LinkError& error) {
+            ShowCommError(owner.data(), QLatin1String(error.call), error.errorCode, portNumber);
+        };
+    }
+    session->onLinkDown = std::move(onLinkDown);
     session->eventMask = eventMask;
     session->writeBufferSize = std::max(writeBufferSize, 1);
 
@@ -201,8 +209,35 @@ bool CSerialPort::StartMonitoring()
     ::tcflush(session->device.Get(), TCIOFLUSH);
     session->threadAlive = true;
     m_monitor = std::make_unique<LinkWorker>(m_owner.data());
-    m_monitor->Start([session](LinkWorker& worker) { Monitor(worker, *session); });
+    m_monitor->Start([this, session](LinkWorker& worker) {
+        const std::optional<LinkError> failure = Monitor(worker, *session);
+        if (failure && !worker.StopRequested()) {
+            // Skipped when the owner closes the port first: a port it closed did not die.
+            const LinkWorker* ended = &worker;
+            worker.Post([this, ended, error = *failure] { OnMonitorEnded(ended, error); });
+        }
+    });
     return true;
+}
+
+void CSerialPort::OnMonitorEnded(const LinkWorker* monitor, const LinkError& error)
+{
+    // A close and a new InitPort since then have stopped that monitor, so this runs only for the
+    // port's current session.
+    if (monitor != m_monitor.get()) {
+        return;
+    }
+    LinkDownHandler onLinkDown;
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_session != nullptr) {
+            onLinkDown = m_session->onLinkDown;
+        }
+    }
+    ClosePort();
+    if (onLinkDown) {
+        onLinkDown(error);
+    }
 }
 
 bool CSerialPort::WriteToPort(QByteArrayView bytes)
@@ -270,13 +305,14 @@ void CSerialPort::ShowCommError(QObject* owner, const QString& callName, int err
     MessageBoxSeam::Show(request);
 }
 
-void CSerialPort::Monitor(LinkWorker& worker, Session& session)
+std::optional<LinkError> CSerialPort::Monitor(LinkWorker& worker, Session& session)
 {
     const int fd = session.device.Get();
 
     std::vector<std::uint8_t> buffer(kReadChunk);
     std::deque<PendingWrite> writes;
     const bool receive = (session.eventMask & EV_RXCHAR) != 0;
+    std::optional<LinkError> failure;
     const auto report = [&](const char* callName, int errorCode) {
         worker.HandOff([&] {
             ShowCommError(session.owner.data(), QLatin1String(callName), errorCode,
@@ -303,7 +339,7 @@ void CSerialPort::Monitor(LinkWorker& worker, Session& session)
             if (errno == EINTR) {
                 continue;
             }
-            report("poll()", errno);
+            failure = LinkError{"poll()", errno};
             break;
         }
         if (fds[0].revents != 0) {
@@ -312,7 +348,7 @@ void CSerialPort::Monitor(LinkWorker& worker, Session& session)
 
         const short portEvents = fds[1].revents;
         if ((portEvents & POLLNVAL) != 0) {
-            report("poll()", EBADF);
+            failure = LinkError{"poll()", EBADF};
             break;
         }
         if ((portEvents & (POLLIN | POLLERR | POLLHUP)) != 0) {
@@ -320,11 +356,11 @@ void CSerialPort::Monitor(LinkWorker& worker, Session& session)
             if (count > 0) {
                 deliver(static_cast<std::size_t>(count));
             } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
-                report("read()", errno);
+                failure = LinkError{"read()", errno};
                 break;
             } else if ((portEvents & (POLLERR | POLLHUP)) != 0) {
                 // The device is gone (unplugged, or the other end of a pty closed).
-                report("read()", EIO);
+                failure = LinkError{"read()", EIO};
                 break;
             }
         }
@@ -370,4 +406,5 @@ void CSerialPort::Monitor(LinkWorker& worker, Session& session)
     }
     session.open = false;
     session.threadAlive = false;
+    return failure;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkError.h"
 #include "LinkWorker.h"
 
 #include <QByteArrayView>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 // The serial half of the device link: one port, one monitoring thread, a write queue that any
 // thread fills and the monitoring thread writes out, and delivery of the received bytes to an
@@ -24,6 +26,8 @@ class CSerialPort
 public:
     // The owner's handler of a received byte; runs on the owner's thread.
     using ByteHandler = std::function<void(std::uint8_t byte, int portNumber)>;
+    // The owner's handler of a port that died by itself; runs on the owner's thread.
+    using LinkDownHandler = std::function<void(const LinkError& error)>;
 
     // Event-mask bits that InitPort takes: received bytes are delivered when the mask holds
     // EV_RXCHAR. The console passes EV_RXCHAR | EV_RXFLAG.
@@ -45,9 +49,12 @@ public:
     // (5 to 8) and the stop bits (1 or 2), RTS on and no flow control. True when the port is open
     // and configured. An unopenable port returns false silently (the caller reports it); a failed
     // configuration step shows the "Application Error" box with the call's name, closes the port
-    // and returns false. Call on the owner's thread.
+    // and returns false. onLinkDown runs once, with the port already closed, when the monitoring
+    // ends by itself on a failure of the device (unplugged, the other end of a pty gone); without
+    // it the port shows the "Application Error" box instead. Call on the owner's thread.
     bool InitPort(QObject* owner, ByteHandler onByte, const QString& portName, int baudIndex,
-                  char parity, int dataBits, int stopBits, unsigned eventMask, int writeBufferSize);
+                  char parity, int dataBits, int stopBits, unsigned eventMask, int writeBufferSize,
+                  LinkDownHandler onLinkDown = {});
 
     // Starts the monitoring thread of the open port; true when it runs.
     bool StartMonitoring();
@@ -64,8 +71,7 @@ public:
     void ClosePort();
 
     // Open from a successful InitPort until ClosePort, or until the monitoring thread ended on a
-    // failure of the device (unplugged, the other end of a pty gone), which it reports with the
-    // "Application Error" box.
+    // failure of the device.
     bool IsOpen() const;
     // Whether the monitoring thread runs.
     bool IsMonitoring() const;
@@ -77,7 +83,9 @@ public:
 
 private:
     struct Session;
-    static void Monitor(LinkWorker& worker, Session& session);
+    // Returns the failure that ended the monitoring; nothing when it was stopped.
+    static std::optional<LinkError> Monitor(LinkWorker& worker, Session& session);
+    void OnMonitorEnded(const LinkWorker* monitor, const LinkError& error);
 
     QPointer<QObject> m_owner;
     mutable std::mutex m_lock; // guards m_session against writers on other threads

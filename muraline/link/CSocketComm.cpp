@@ -95,12 +95,14 @@ int CSocketComm::BoundLocalPort() const
 void CSocketComm::Run(LinkWorker& reader, int socket)
 {
     std::vector<std::uint8_t> buffer(kMaxDatagram);
+    LinkError failure;
     while (!reader.StopRequested()) {
         pollfd fds[2] = {{reader.StopFd(), POLLIN, 0}, {socket, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
+            failure = {"poll()", errno};
             break;
         }
         if (fds[0].revents != 0) {
@@ -111,6 +113,7 @@ void CSocketComm::Run(LinkWorker& reader, int socket)
             continue;
         }
         if (count < 0) {
+            failure = {"recv()", errno};
             break;
         }
         // An empty datagram carries nothing to hand over.
@@ -119,7 +122,7 @@ void CSocketComm::Run(LinkWorker& reader, int socket)
         }
     }
     if (!reader.StopRequested()) {
-        OnEvent(reader, kEventReaderEnded);
+        OnEvent(reader, kEventReaderEnded, failure);
     }
 }
 
@@ -133,16 +136,16 @@ void CSocketComm::OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, 
     });
 }
 
-void CSocketComm::OnEvent(LinkWorker& reader, int eventCode)
+void CSocketComm::OnEvent(LinkWorker& reader, int eventCode, const LinkError& error)
 {
     if (eventCode != kEventReaderEnded) {
         return;
     }
     const LinkWorker* ended = &reader;
-    reader.Post([this, ended] { OnReaderEnded(ended); });
+    reader.Post([this, ended, error] { OnReaderEnded(ended, error); });
 }
 
-void CSocketComm::OnReaderEnded(const LinkWorker* reader)
+void CSocketComm::OnReaderEnded(const LinkWorker* reader, const LinkError& error)
 {
     // A stop or a new connection since then has closed the reader's channel, so this runs only
     // for the reader of the current connection.
@@ -151,6 +154,6 @@ void CSocketComm::OnReaderEnded(const LinkWorker* reader)
     }
     StopComm();
     if (m_owner.onLinkDown) {
-        m_owner.onLinkDown();
+        m_owner.onLinkDown(error);
     }
 }

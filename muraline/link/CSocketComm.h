@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkError.h"
 #include "LinkWorker.h"
 #include "NetLinkOwner.h"
 #include "UniqueFd.h"
@@ -52,9 +53,9 @@ public:
 private:
     void Run(LinkWorker& reader, int socket);
     void OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, int count);
-    // The reader ended by itself with eventCode 2: the owner learns that the link is down.
-    void OnEvent(LinkWorker& reader, int eventCode);
-    void OnReaderEnded(const LinkWorker* reader);
+    // The reader ended by itself with eventCode 2: the owner learns that the link is down and why.
+    void OnEvent(LinkWorker& reader, int eventCode, const LinkError& error);
+    void OnReaderEnded(const LinkWorker* reader, const LinkError& error);
 
     NetLinkOwner m_owner;
     mutable std::mutex m_mutex; // guards m_socket against senders on other threads

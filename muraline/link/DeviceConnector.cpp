@@ -12,6 +12,8 @@
 #include "SerialSettings.h"
 #include "SetupFrames.h"
 
+#include <system_error>
+
 namespace {
 
 const QString kBroadcastAddress = QStringLiteral("255.255.255.255");
@@ -32,6 +34,9 @@ DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror
       m_view(view), m_endpoints(std::move(endpoints)), m_options(std::move(options)),
       m_arpCache(m_options.arpProgram), m_watchdog(m_endpoints.window)
 {
+    m_endpoints.netOwner.onLinkDown = [this](const LinkError& error) {
+        OnLinkDown(false, error);
+    };
     m_reminder.setInterval(m_options.reminderPeriod);
     QObject::connect(&m_reminder, &QTimer::timeout, [this] { OnReminderTick(); });
 }
@@ -113,7 +118,8 @@ bool DeviceConnector::OpenSerialLink(const QString& portName)
         m_serialPort.InitPort(m_endpoints.window, m_endpoints.onSerialByte, portName,
                               m_settings.m_baudIndex, kParity, kDataBits, kStopBits,
                               CSerialPort::EV_RXCHAR | CSerialPort::EV_RXFLAG,
-                              CSerialPort::kDefaultWriteBufferSize) &&
+                              CSerialPort::kDefaultWriteBufferSize,
+                              [this](const LinkError& error) { OnLinkDown(true, error); }) &&
         m_serialPort.StartMonitoring();
     if (!opened) {
         m_serialPort.ClosePort();
@@ -257,6 +263,21 @@ void DeviceConnector::OnDisconnect()
     m_state.m_stateToSync = false;
     m_state.m_deviceAnsweredF8 = false;
     m_view.ShowLinkStatus(false);
+}
+
+void DeviceConnector::OnLinkDown(bool serialLink, const LinkError& error)
+{
+    if (!serialLink && m_settings.m_connectMode != 0) {
+        // A network link that a switch to the serial port left open: the connection in use lives.
+        m_settings.m_netLinked = false;
+        return;
+    }
+    OnDisconnect();
+    Texts().LangMessageBox(
+        MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("LinkLostText"),
+        QStringLiteral("%1: %2").arg(
+            QLatin1String(error.call),
+            QString::fromStdString(std::system_category().message(error.errorCode))));
 }
 
 void DeviceConnector::StartReminder()

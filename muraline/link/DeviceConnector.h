@@ -33,7 +33,8 @@ public:
     static constexpr int kReminderTimerId = 200;
 
     // Where the opened links deliver: the view's window, its reception's serial input, and the
-    // owner record of the UDP link.
+    // owner record of the UDP link. A link that dies by itself is the connector's to handle: it
+    // sets netOwner.onLinkDown itself.
     struct Endpoints
     {
         QObject* window = nullptr;
@@ -93,6 +94,8 @@ private:
     bool OnWatchdogAnswered();
     void OfferSync();
     void OnReminderTick();
+    // A link that died by itself: back to the unconnected state, and the operator learns why.
+    void OnLinkDown(bool serialLink, const LinkError& error);
     void ShowInformation(const char* key) const;
 
     ConnectionSettings& m_settings;

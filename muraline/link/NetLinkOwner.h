@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LanguageText.h"
+#include "LinkError.h"
 
 #include <QObject>
 
@@ -14,9 +15,9 @@ struct NetLinkOwner
     QObject* window = nullptr;
     // One received datagram; the bytes are valid only during the call.
     std::function<void(std::span<const std::uint8_t> datagram)> onDatagram;
-    // The link died by itself (a receive error), at most once per connection; the link is closed
-    // when it runs. Not called when the owner stops the link.
-    std::function<void()> onLinkDown;
+    // The link died by itself (a failed receive), with the call and its errno; at most once per
+    // connection, and the link is closed when it runs. Not called when the owner stops the link.
+    std::function<void(const LinkError& error)> onLinkDown;
     // The language of the link's own messages.
     LanguageText texts;
 };

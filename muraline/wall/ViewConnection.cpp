@@ -62,9 +62,6 @@ DeviceConnector::Endpoints ViewConnection::MakeEndpoints()
     endpoints.netOwner.onDatagram = [&link](std::span<const std::uint8_t> datagram) {
         link.m_reception.OnSocketData(datagram);
     };
-    endpoints.netOwner.onLinkDown = [this] {
-        m_connector.OnDisconnect();
-    };
     endpoints.netOwner.texts = m_view.m_lang;
     return endpoints;
 }

@@ -2,6 +2,7 @@
 #include "DeviceSimulator.h"
 #include "DeviceTypes.h"
 #include "HexBytes.h"
+#include "LoopbackPort.h"
 #include "PtyPair.h"
 #include "SetupFrames.h"
 #include "SpinEventLoop.h"
@@ -260,6 +261,58 @@ TEST_F(SerialConnectTest, ASilentDeviceTimesOutAndThePortCloses)
     EXPECT_FALSE(rig.settings.m_serialOpen);
 }
 
+TEST_F(SerialConnectTest, APortThatVanishesWhileConnectedIsOneDisconnectAndOneMessage)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer727)}});
+    ConnectorRig rig;
+    QFile english(ShippedResource(QStringLiteral("Languages/English.ini")));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    rig.data.Write(QStringLiteral("Languages/English.ini"), english.readAll());
+    rig.ChooseSerial(m_pty.ConsoleSide());
+    rig.connector->ConnectDevice();
+    // The hello and the state query that follows the answer: the watchdog is done.
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
+    ASSERT_EQ(rig.settings.m_connected, 1);
+    rig.view.calls.clear();
+
+    m_pty.Kill();
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.Requests().empty(); }));
+    SpinEventLoopFor(200);
+    ASSERT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
+    EXPECT_EQ(rig.boxes.Requests()[0].text,
+              QLatin1String("The connection to the device was lost (read(): Input/output error)!"));
+    EXPECT_EQ(rig.view.Count(QStringLiteral("status disconnected")), 1);
+    EXPECT_EQ(rig.settings.m_connected, 0);
+    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_TRUE(rig.connector->CommandState(DeviceConnector::ID_CONNECT).enabled);
+}
+
+TEST_F(SerialConnectTest, ANetworkLinkLeftOpenThatDiesKeepsTheSerialConnection)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer727)}});
+    ConnectorRig rig;
+    // A network Connect leaves its link open and linked; the serial Connect after it keeps it.
+    rig.settings.m_deviceIp = QStringLiteral("127.0.0.1");
+    rig.settings.m_devicePort = QString::number(UnusedLoopbackPort());
+    ASSERT_TRUE(rig.connector->OpenNetLink());
+    rig.settings.m_netLinked = true;
+    rig.ChooseSerial(m_pty.ConsoleSide());
+    rig.connector->ConnectDevice();
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
+    ASSERT_TRUE(rig.client.Link().IsOpen());
+
+    // Nobody listens there: the port-unreachable answer kills the network link.
+    ASSERT_TRUE(rig.client.SendBytes(kHello));
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.client.Link().IsOpen(); }));
+    SpinEventLoopFor(100);
+    EXPECT_FALSE(rig.settings.m_netLinked);
+    EXPECT_EQ(rig.settings.m_connected, 1);
+    EXPECT_TRUE(rig.port.IsOpen());
+    EXPECT_TRUE(rig.boxes.TextKeys().empty());
+    EXPECT_EQ(rig.view.Count(QStringLiteral("status disconnected")), 0);
+}
+
 TEST_F(SerialConnectTest, APortThatCannotBeOpenedIsReported)
 {
     ConnectorRig rig;
@@ -268,6 +321,16 @@ TEST_F(SerialConnectTest, APortThatCannotBeOpenedIsReported)
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("COMOpenFailText")}));
     EXPECT_FALSE(rig.settings.m_serialOpen);
     EXPECT_EQ(rig.ConnectConfig("Connect_Mode"), QLatin1String("1"));
+}
+
+TEST(LinkLostText, EveryShippedLanguageTellsTheReason)
+{
+    for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
+        const QString text = ProfileIni::GetString(
+            ShippedResource(QStringLiteral("Languages/") + QLatin1String(file)),
+            QStringLiteral("MessageText"), QStringLiteral("LinkLostText"));
+        EXPECT_EQ(text.count(QLatin1String("%s")), 1) << file;
+    }
 }
 
 } // namespace

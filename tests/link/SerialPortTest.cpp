@@ -7,12 +7,14 @@
 #include "SpinEventLoop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <thread>
 
 namespace {
@@ -185,25 +187,82 @@ TEST_F(SerialPortTest, OpeningAgainEndsTheFirstThreadBeforeTheSecondOpen)
     EXPECT_EQ(m_received, "once");
 }
 
-TEST(SerialPortLoss, AVanishedDeviceEndsTheMonitoringWithTheErrorBox)
+// socat ends while the console's port is monitored: the other side of its pty is gone.
+class SerialPortLoss : public testing::Test
 {
-    auto pty = std::make_unique<PtyPair>();
-    if (!pty->IsReady()) {
-        GTEST_SKIP() << pty->Error().toStdString();
+protected:
+    void SetUp() override
+    {
+        if (!m_pty.IsReady()) {
+            GTEST_SKIP() << m_pty.Error().toStdString();
+        }
     }
-    RecordingMessageBox boxes;
-    QObject owner;
-    CSerialPort port;
-    ASSERT_TRUE(port.InitPort(&owner, {}, pty->ConsoleSide(), 7, 'N', 8, 1, kEventMask, 2048));
-    ASSERT_TRUE(port.StartMonitoring());
-    pty.reset(); // socat ends: the other side of the console's pty is gone
 
-    ASSERT_TRUE(SpinEventLoop([&] { return !port.IsMonitoring(); }));
-    EXPECT_FALSE(port.IsOpen());
-    ASSERT_EQ(boxes.Requests().size(), 1U);
-    EXPECT_EQ(boxes.Requests()[0].caption, QLatin1String("Application Error"));
-    EXPECT_TRUE(boxes.Requests()[0].text.startsWith(QLatin1String("WARNING:  read() Failed")))
-        << boxes.Requests()[0].text.toStdString();
+    bool OpenAndVanish(CSerialPort::LinkDownHandler onLinkDown)
+    {
+        if (!m_port.InitPort(&m_owner, {}, m_pty.ConsoleSide(), 7, 'N', 8, 1, kEventMask, 2048,
+                             std::move(onLinkDown)) ||
+            !m_port.StartMonitoring()) {
+            return false;
+        }
+        m_pty.Kill();
+        return true;
+    }
+
+    PtyPair m_pty;
+    RecordingMessageBox m_boxes;
+    QObject m_owner;
+    CSerialPort m_port;
+};
+
+TEST_F(SerialPortLoss, TheOwnerLearnsOnceWhichCallFailedAndThePortIsClosed)
+{
+    std::vector<LinkError> errors;
+    bool closedWhenTold = false;
+    ASSERT_TRUE(OpenAndVanish([&](const LinkError& error) {
+        errors.push_back(error);
+        closedWhenTold = !m_port.IsOpen() && !m_port.IsMonitoring();
+    }));
+
+    ASSERT_TRUE(SpinEventLoop([&] { return !errors.empty(); }));
+    SpinEventLoopFor(200);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_STREQ(errors[0].call, "read()");
+    EXPECT_EQ(errors[0].errorCode, EIO);
+    EXPECT_TRUE(closedWhenTold);
+    EXPECT_FALSE(m_port.WriteToPort(QByteArray("x")));
+    EXPECT_TRUE(m_boxes.Requests().empty()) << "the owner tells the operator";
+}
+
+TEST_F(SerialPortLoss, WithoutAHandlerThePortShowsTheErrorBoxOnce)
+{
+    ASSERT_TRUE(OpenAndVanish({}));
+
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_boxes.Requests().empty(); }));
+    SpinEventLoopFor(200);
+    EXPECT_FALSE(m_port.IsMonitoring());
+    EXPECT_FALSE(m_port.IsOpen());
+    ASSERT_EQ(m_boxes.Requests().size(), 1U);
+    EXPECT_EQ(m_boxes.Requests()[0].caption, QLatin1String("Application Error"));
+    EXPECT_TRUE(m_boxes.Requests()[0].text.startsWith(QLatin1String("WARNING:  read() Failed")))
+        << m_boxes.Requests()[0].text.toStdString();
+}
+
+TEST_F(SerialPortLoss, APortTheOwnerClosedBeforeTheReportRanIsNotReported)
+{
+    int linkDowns = 0;
+    ASSERT_TRUE(OpenAndVanish([&](const LinkError&) { ++linkDowns; }));
+    // The monitoring has ended and its report waits in the event loop that has not run yet.
+    QElapsedTimer timer;
+    timer.start();
+    while (m_port.IsMonitoring() && timer.elapsed() < 5000) {
+        QThread::msleep(5);
+    }
+    ASSERT_FALSE(m_port.IsMonitoring());
+    m_port.ClosePort();
+    SpinEventLoopFor(200);
+    EXPECT_EQ(linkDowns, 0);
+    EXPECT_TRUE(m_boxes.Requests().empty());
 }
 
 TEST(SerialPortSetUp, AFailedSetUpReturnsFailureWithItsMessage)

@@ -1,6 +1,7 @@
 #include "CSocClt.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
+#include "LoopbackPort.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
@@ -19,24 +20,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
 
 const QByteArray kHello = HexBytes("E9 01 01 00 00 EB 0D 0A");
 const QByteArray kAnswer = HexBytes("E9 01 01 19 00 04 0D 0A");
-
-// A loopback UDP port that nothing listens on: bound by the system's choice, then let go.
-int UnusedLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // A console link to a simulated device on loopback; the console's local port is the system's
 // choice.
@@ -53,8 +42,9 @@ protected:
             m_datagrams.emplace_back(reinterpret_cast<const char*>(datagram.data()),
                                      static_cast<qsizetype>(datagram.size()));
         };
-        m_owner.onLinkDown = [this] {
+        m_owner.onLinkDown = [this](const LinkError& linkError) {
             ++m_linkDowns;
+            m_linkError = linkError;
         };
         m_client.SetLocalPort(0);
     }
@@ -72,6 +62,7 @@ protected:
     std::vector<QByteArray> m_datagrams;
     bool m_offUiThread = false;
     int m_linkDowns = 0;
+    LinkError m_linkError;
 };
 
 TEST_F(UdpLinkTest, EachFrameArrivesAsOneDatagramByteForByte)
@@ -163,6 +154,8 @@ TEST_F(UdpLinkTest, AReceiveErrorEndsTheReaderAndTellsTheUiThreadOnce)
     ASSERT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }));
     SpinEventLoopFor(100);
     EXPECT_EQ(m_linkDowns, 1);
+    EXPECT_STREQ(m_linkError.call, "recv()");
+    EXPECT_EQ(m_linkError.errorCode, ECONNREFUSED);
     EXPECT_FALSE(m_client.Link().IsOpen());
     EXPECT_FALSE(m_client.Link().IsStarted());
 }

@@ -3,6 +3,7 @@
 #include "DeviceSimulator.h"
 #include "DeviceTypes.h"
 #include "HexBytes.h"
+#include "LoopbackPort.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "ScenePersistence.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -32,64 +35,99 @@ public:
     int modelCode = -1;
 };
 
+// The view against a simulated device on loopback, its communication dialog answering with the
+// network choice of the device at a port the test names.
+class ViewConnectTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder.Write(QStringLiteral("Config/Config.ini"), "[CONNECT_CONFIG]\nLocalPort=0\n");
+        // The address-cache tool is a stand-in that accepts everything.
+        m_folder.Write(QStringLiteral("ip"), "#!/bin/sh\nexit 0\n");
+        QFile::setPermissions(m_folder.Path(QStringLiteral("ip")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(m_device.ListenUdp());
+    }
+
+    CMURALINEView& MakeView(int devicePort)
+    {
+        ViewEnvironment environment;
+        environment.persistence = &m_persistence;
+        environment.frameServices = &m_frame;
+        environment.communicationDialog = [devicePort](int, CSerialPort&,
+                                                       CommunicationChoice& choice, QWidget*) {
+            choice.settings.m_connectMode = 0;
+            choice.settings.m_deviceIp = QStringLiteral("127.0.0.1");
+            choice.settings.m_devicePort = QString::number(devicePort);
+            choice.settings.m_adapterName = QStringLiteral("testnet");
+            choice.settings.m_adapterAddress.clear();
+            return true;
+        };
+        environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
+        environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
+        environment.connectorOptions.arpProgram = m_folder.Path(QStringLiteral("ip"));
+        environment.connectorOptions.listAdapters = [] {
+            return std::vector<NetworkAdapters::Adapter>{
+                {QStringLiteral("testnet"), 0x7F000002, 0xFF000000, true}};
+        };
+        m_view = std::make_unique<CMURALINEView>(environment);
+        return *m_view;
+    }
+
+    TestDataFolder m_folder;
+    RecordingMessageBox m_boxes{MessageBoxSeam::IDCANCEL};
+    DeviceSimulator m_device;
+    ScenePersistence m_persistence;
+    StatusBar m_frame;
+    std::unique_ptr<CMURALINEView> m_view;
+};
+
 } // namespace
 
-// Connect and Disconnect through the view's commands, against a simulated device on loopback:
-// the hello answer selects the model it names and the frame shows the link.
-TEST(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesTheModel)
+// Connect and Disconnect through the view's commands: the hello answer selects the model it names
+// and the frame shows the link.
+TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesTheModel)
 {
-    TestDataFolder folder;
-    folder.Write(QStringLiteral("Config/Config.ini"), "[CONNECT_CONFIG]\nLocalPort=0\n");
-    // The address-cache tool is a stand-in that accepts everything.
-    folder.Write(QStringLiteral("ip"), "#!/bin/sh\nexit 0\n");
-    QFile::setPermissions(folder.Path(QStringLiteral("ip")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    RecordingMessageBox boxes{MessageBoxSeam::IDCANCEL};
-    DeviceSimulator device;
-    ASSERT_TRUE(device.ListenUdp());
-    device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
-
-    ScenePersistence persistence;
-    StatusBar frame;
-    ViewEnvironment environment;
-    environment.persistence = &persistence;
-    environment.frameServices = &frame;
-    environment.communicationDialog = [&](int, CSerialPort&, CommunicationChoice& choice,
-                                          QWidget*) {
-        choice.settings.m_connectMode = 0;
-        choice.settings.m_deviceIp = QStringLiteral("127.0.0.1");
-        choice.settings.m_devicePort = QString::number(device.UdpPort());
-        choice.settings.m_adapterName = QStringLiteral("testnet");
-        choice.settings.m_adapterAddress.clear();
-        return true;
-    };
-    environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
-    environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
-    environment.connectorOptions.arpProgram = folder.Path(QStringLiteral("ip"));
-    environment.connectorOptions.listAdapters = [] {
-        return std::vector<NetworkAdapters::Adapter>{
-            {QStringLiteral("testnet"), 0x7F000002, 0xFF000000, true}};
-    };
-    CMURALINEView view(environment);
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
+    CMURALINEView& view = MakeView(m_device.UdpPort());
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
     const bool connected = SpinEventLoop([&] { return view.m_link.m_connection.m_connected == 1; });
-    const std::vector<QString> keys = boxes.TextKeys();
-    ASSERT_TRUE(connected) << "frames " << device.Frames().size() << " boxes "
+    const std::vector<QString> keys = m_boxes.TextKeys();
+    ASSERT_TRUE(connected) << "frames " << m_device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
-    EXPECT_EQ(device.Frames().front(), HexBytes(QStringLiteral("E9 01 01 09 00 F4 0D 0A")));
+    EXPECT_EQ(m_device.Frames().front(), HexBytes(QStringLiteral("E9 01 01 09 00 F4 0D 0A")));
     EXPECT_EQ(view.m_link.m_state.m_modelCode, 20);
     EXPECT_NE(dynamic_cast<DeviceType_729*>(view.m_pDeviceType.get()), nullptr);
-    EXPECT_EQ(frame.modelCode, 20);
-    ASSERT_FALSE(frame.shown.empty());
-    EXPECT_TRUE(frame.shown.back());
-    EXPECT_EQ(ProfileIni::GetString(folder.Path(QStringLiteral("Config/Config.ini")),
+    EXPECT_EQ(m_frame.modelCode, 20);
+    ASSERT_FALSE(m_frame.shown.empty());
+    EXPECT_TRUE(m_frame.shown.back());
+    EXPECT_EQ(ProfileIni::GetString(m_folder.Path(QStringLiteral("Config/Config.ini")),
                                     QStringLiteral("CONNECT_CONFIG"),
                                     QStringLiteral("Connect_State")),
               QLatin1String("1"));
 
     view.OnCommand(DeviceConnector::ID_DISCONNECT);
-    EXPECT_FALSE(frame.shown.back());
+    EXPECT_FALSE(m_frame.shown.back());
     EXPECT_EQ(view.m_link.m_connection.m_connected, 0);
     EXPECT_FALSE(view.m_link.IsLinkOpen());
+}
+
+// Nothing listens at the device's port: the hello of Connect comes back as port-unreachable, which
+// ends the link at once. The operator is told once, and no watchdog goes on after it.
+TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
+{
+    CMURALINEView& view = MakeView(UnusedLoopbackPort());
+
+    view.OnCommand(DeviceConnector::ID_CONNECT);
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_boxes.TextKeys().empty(); }));
+    // Past the watchdog's three repeats and its time-out.
+    SpinEventLoopFor(600);
+    EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
+    EXPECT_EQ(view.m_link.m_connection.m_connected, 0);
+    EXPECT_FALSE(view.m_link.m_connection.m_netLinked);
+    EXPECT_FALSE(view.m_link.IsLinkOpen());
+    ASSERT_FALSE(m_frame.shown.empty());
+    EXPECT_FALSE(m_frame.shown.back());
 }
