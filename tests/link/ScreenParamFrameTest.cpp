@@ -218,3 +218,136 @@ TEST(ScreenParamFrame, GroupCountBeyondTheEightGroupsIsHeldToThem)
     EXPECT_EQ(bytes.at(5), 8);
     EXPECT_EQ(bytes.size(), 9 + 8 * 11 + 8);
 }
+
+namespace {
+
+template <class Cells>
+void SetCells(Cells& cells, std::initializer_list<std::pair<int, int>> sizes)
+{
+    std::size_t k = 0;
+    for (const auto& [width, height] : sizes) {
+        cells.cellWidthTexts[k] = QString::number(width);
+        cells.cellHeightTexts[k] = QString::number(height);
+        ++k;
+    }
+}
+
+// Two rows of three cells that all differ and are wider than 0x0FFF, so that a swapped width and
+// height, a wrong cell or a field cut to twelve bits shows; the output is 1920 x 1200.
+ScreenLayout DistinctCells()
+{
+    ScreenLayout layout = Grid(2, 3, 1920, 1200);
+    SetCells(layout, {{0x1001, 0x0802},
+                      {0x1101, 0x0902},
+                      {0x1201, 0x0A02},
+                      {0x1301, 0x0B02},
+                      {0x1401, 0x0C02},
+                      {0x1501, 0x0D02}});
+    layout.resolutionIndex = 11;
+    layout.modeId = 2;
+    layout.outputPorts[0] = 3;
+    layout.outputPorts[1] = 1;
+    layout.outputPorts[2] = 4;
+    layout.outputPorts[3] = 2;
+    return layout;
+}
+
+// A 1 x 2 group at 1920 x 1080 and a 2 x 1 group at 1280 x 720, every timing field different.
+Groups TwoDistinctGroups()
+{
+    Groups groups;
+    ScreenGroupInfo& first = groups[0];
+    first = Group(1, 2, 1920, 1080);
+    SetCells(first, {{0x1C10, 0x0620}, {0x1C31, 0x0641}});
+    first.value1 = 1;
+    first.value2 = 1;
+    first.hFrontPorch = 88;
+    first.hSync = 44;
+    first.hBackPorch = 148;
+    first.vFrontPorch = 4;
+    first.vSync = 5;
+    first.vBackPorch = 36;
+    first.pixelClockKHz = 148500;
+    first.hPolarity = 1;
+    ScreenGroupInfo& second = groups[1];
+    second = Group(2, 1, 1280, 720);
+    SetCells(second, {{0x1D52, 0x0762}, {0x1D73, 0x0784}});
+    second.value2 = 2;
+    second.hFrontPorch = 110;
+    second.hSync = 40;
+    second.hBackPorch = 220;
+    second.vFrontPorch = 5;
+    second.vSync = 6;
+    second.vBackPorch = 19;
+    second.pixelClockKHz = 74250;
+    second.vPolarity = 1;
+    return groups;
+}
+
+struct FormCase
+{
+    const char* name;
+    DeviceKind kind;
+    ModelCode code;
+    const char* bytes; // before the checksum
+};
+
+class ScreenParamForm : public testing::TestWithParam<FormCase>
+{};
+
+TEST_P(ScreenParamForm, CarriesEveryFieldInItsPlace)
+{
+    const FormCase& row = GetParam();
+    Wall wall(row.kind, row.code);
+    wall.layout = DistinctCells();
+    wall.groups = TwoDistinctGroups();
+    wall.context.m_screenGroupCount = 2;
+    wall.context.m_frameRate = 50;
+    EXPECT_EQ(FrameBytes(wall.Build().text), Sealed(QLatin1String(row.bytes)));
+}
+
+// Timing codes of 1920 x 1200: 66 in the 713, 412L and 729 tables, 10 in the 402 and 705 ones.
+const FormCase kFormCases[] = {
+    {"A713", DeviceKind::Processor, 4,
+     "EA 00 55 1A 02 03 66 10 01 08 02 11 01 09 02 07 80 04 B0 13 01 0B 02"},
+    {"A402", DeviceKind::Processor, 1,
+     "EA 00 55 1A 02 03 10 10 01 08 02 11 01 09 02 07 80 04 B0 13 01 0B 02"},
+    {"B711A", DeviceKind::Processor, 13,
+     "EA 00 55 1A 03 01 10 10 01 08 02 11 01 09 02 07 80 04 B0 00 00 00 00"},
+    {"C412L", DeviceKind::Processor, 6,
+     "EA 00 55 1A 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"},
+    {"D727N", DeviceKind::Processor, 9,
+     "EA 00 55 1E 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02 07 80 04 B0"},
+    {"E729", DeviceKind::Processor, 20,
+     "EA 00 55 1F 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02 07 80 04 B0 32"},
+    {"F3100", DeviceKind::Processor, 23,
+     "EA 00 55 27 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
+     " 14 01 0C 02 15 01 0D 02 07 80 04 B0 32"},
+    {"G727", DeviceKind::Processor, 0,
+     "EA 00 55 1A 02 03 0B 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"},
+    {"S1Separation101", DeviceKind::Separation, 101,
+     "EA 00 55 00 2B 02"
+     " 01 02 10 07 80 04 38 1C 10 06 20 1C 31 06 41"
+     " 02 01 04 05 00 02 D0 1D 52 07 62 1D 73 07 84"
+     " 02 00 03 01"},
+    {"S2Separation106", DeviceKind::Separation, 106,
+     "EA 00 55 00 58 02"
+     " 01 02 10 00 01 32 07 80 00 58 00 2C 00 94 04 38 00 04 00 05 00 24 00 02 44 14"
+     " 1C 10 06 20 1C 31 06 41"
+     " 02 01 04 00 00 1E 05 00 00 6E 00 28 00 DC 02 D0 00 05 00 06 00 13 00 01 22 0A"
+     " 1D 52 07 62 1D 73 07 84"
+     " 02 00 03 01 FF 01 02 01 00 00 01"},
+    {"VVideoWall", DeviceKind::VideoWall, 0,
+     "EA 00 55 00 27 02 03 66 07 80 04 B0 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
+     " 14 01 0C 02 15 01 0D 02"},
+    {"VSeparation103", DeviceKind::Separation, 103,
+     "EA 00 55 00 27 02 03 66 07 80 04 B0 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
+     " 14 01 0C 02 15 01 0D 02"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, ScreenParamForm, testing::ValuesIn(kFormCases),
+                         [](const testing::TestParamInfo<FormCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace

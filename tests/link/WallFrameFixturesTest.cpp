@@ -15,14 +15,6 @@ namespace {
 
 using Groups = std::array<ScreenGroupInfo, kScreenGroupCount>;
 
-// The model objects do not number their inputs yet; these give input n the code n + 4.
-template <class Model>
-class Coded final : public Model
-{
-public:
-    int InputToSourceCode(int input) const override { return input + 4; }
-};
-
 struct Wall
 {
     DeviceStateMirror device;
@@ -88,7 +80,7 @@ ScreenGroupInfo Group(int rows, int columns, int width, int height)
 
 TEST(WallFrameFixtures, Processor713WithEffectsFrameAndOlderRecords)
 {
-    Wall wall(DeviceKind::Processor, 4, std::make_unique<Coded<DeviceType_713>>());
+    Wall wall(DeviceKind::Processor, 4, std::make_unique<DeviceType_713>());
     wall.Cells(1, 2, 1920, 1080);
     wall.context.m_allotype = {0, 2, 5};
     WindowRecord first = WindowOn(1, 1, 1, {0, 0, 1920, 1080});
@@ -111,19 +103,20 @@ TEST(WallFrameFixtures, Processor713WithEffectsFrameAndOlderRecords)
     EXPECT_EQ(wall.ScreenParams(), Sealed(QStringLiteral("EA 02 55 1A 01 02 10"
                                                          " 07 80 04 38 07 80 04 38"
                                                          " 07 80 04 38 00 00 00 00")));
+    // The 713 names inputs 1 and 2 by their connector on card 1: 00 and 10.
     const LayoutFrames frames = wall.Layout();
     EXPECT_EQ(FrameBytes(frames.effectsFrame),
               Sealed(QStringLiteral("EA 01 45 00 13 02 32 00 81 11 00 00 85 81 11 00")));
     EXPECT_EQ(
         FrameBytes(frames.layout.text),
         Sealed(QStringLiteral("EA 02 66 2F"
-                              " 01 05 01 00 00 00 00 00 00 00 00 00 00 00 00 00 07 80 04 38"
-                              " 01 06 02 01 10 64 10 32 02 80 01 68 07 80 00 00 07 80 04 38")));
+                              " 01 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 07 80 04 38"
+                              " 01 10 02 01 10 64 10 32 02 80 01 68 07 80 00 00 07 80 04 38")));
 }
 
 TEST(WallFrameFixtures, Processor729WithNewRecords)
 {
-    Wall wall(DeviceKind::Processor, 20, std::make_unique<Coded<DeviceType_729>>());
+    Wall wall(DeviceKind::Processor, 20, std::make_unique<DeviceType_729>());
     wall.Cells(2, 2, 1920, 1080);
     WindowRecord first = WindowOn(1, 1, 3, {0, 0, 3840, 2160});
     first.attributes.config3D = 1;
@@ -142,13 +135,14 @@ TEST(WallFrameFixtures, Processor729WithNewRecords)
                                                          " 07 80 04 38 07 80 04 38"
                                                          " 07 80 04 38 07 80 04 38"
                                                          " 07 80 04 38 3C")));
+    // The 729 sends input n as n - 1.
     const LayoutFrames frames = wall.Layout();
     EXPECT_TRUE(frames.effectsFrame.isEmpty());
     EXPECT_EQ(FrameBytes(frames.layout.text),
               Sealed(QStringLiteral("EA 02 66 39"
-                                    " 11 07 01 00 00 14 00 02 89 00 00 00 00 00 00 00 00"
+                                    " 11 02 01 00 00 14 00 02 89 00 00 00 00 00 00 00 00"
                                     " 00 00 00 00 0F 00 08 70"
-                                    " 02 08 01 00 00 00 00 00 00 10 00 00 00 03 C0 02 1C"
+                                    " 02 03 01 00 00 00 00 00 00 10 00 00 00 03 C0 02 1C"
                                     " 00 64 00 64 03 C0 02 1C")));
 }
 

@@ -1,44 +1,11 @@
 #include "WindowLayoutFrame.h"
 
-#include "DeviceStateMirror.h"
-#include "DeviceTypes.h"
-#include "FrameTestSupport.h"
+#include "LayoutRig.h"
 #include "WindowRecordFields.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The model objects do not number their inputs yet; this one gives input n the code n + 4.
-class CodedModel final : public DeviceType_713
-{
-public:
-    int InputToSourceCode(int input) const override { return input + 4; }
-};
-
-struct Layout
-{
-    DeviceStateMirror device;
-    CodedModel model;
-    WindowList windows;
-    LayoutFrameContext context;
-
-    explicit Layout(ModelCode code, DeviceKind kind = DeviceKind::Processor)
-    {
-        device.m_modelCode = code;
-        device.m_deviceKind = kind;
-    }
-
-    LayoutFrames Whole() const
-    {
-        return BuildLayoutFrame(QStringLiteral("66"), device, &model, windows, context);
-    }
-    QString WholeBytes() const { return FrameBytes(Whole().layout.text); }
-    QString OneBytes(int index) const
-    {
-        return FrameBytes(BuildWindowFrame(windows.At(index), device, windows, context).text);
-    }
-};
 
 const IntRect kFullHd = {0, 0, 1920, 1080};
 
@@ -54,14 +21,15 @@ WindowRecord PartWindow(IntRect crop)
 
 TEST(WindowLayoutFrame, OneWindowInTheOlderLayoutAndInItsOwnFrame)
 {
-    Layout layout(0);
-    WindowRecord window = WindowOn(1, 1, 1, kFullHd);
+    // The 727 sends input 6 as 05; the window's own frame carries the input number.
+    LayoutRig layout(0);
+    WindowRecord window = WindowOn(1, 1, 6, kFullHd);
     window.attributes.config3D = 2;
     Add(layout.windows, window);
     EXPECT_EQ(layout.WholeBytes(), Sealed(QStringLiteral("EA 01 66 1B 21 05 01 00 00 00 00 00 00 00"
                                                          " 00 00 00 00 00 00 07 80 04 38")));
     EXPECT_EQ(layout.OneBytes(0),
-              Sealed(QStringLiteral("EA 01 67 00 27 20 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00"
+              Sealed(QStringLiteral("EA 01 67 00 27 20 00 06 00 00 00 00 00 00 00 00 00 00 00 00 00"
                                     " 00 00 00 00 00 07 80 00 04 38 00 00 00 00 00")));
     layout.context.m_windowModify = false;
     EXPECT_EQ(layout.OneBytes(0).mid(6, 2), QLatin1String("66"));
@@ -85,7 +53,7 @@ TEST(WindowLayoutFrame, CropFieldsByModelAndState)
         {"727 ignores the flag", 0, false, true, "10 10 00 20 02 80 01 E0"},
     };
     for (const Case& c : cases) {
-        Layout layout(c.code);
+        LayoutRig layout(c.code);
         layout.device.m_stateToSync = c.stateToSync;
         WindowRecord window = PartWindow({16, 32, 656, 512});
         window.attributes.inputCropDefined[0] = c.cropDefined ? 1 : 0;
@@ -93,7 +61,7 @@ TEST(WindowLayoutFrame, CropFieldsByModelAndState)
         EXPECT_EQ(layout.WholeBytes().mid(3 * 8, 23), QLatin1String(c.crop)) << c.name;
     }
 
-    Layout newModel(20);
+    LayoutRig newModel(20);
     Add(newModel.windows, PartWindow({16, 32, 656, 512}));
     EXPECT_EQ(newModel.WholeBytes().mid(3 * 13, 23), QLatin1String("10 10 00 20 02 80 01 E0"));
     EXPECT_EQ(newModel.OneBytes(0).mid(3 * 11, 23), QLatin1String("10 10 00 20 02 80 01 E0"));
@@ -101,7 +69,7 @@ TEST(WindowLayoutFrame, CropFieldsByModelAndState)
 
 TEST(WindowLayoutFrame, HiddenWindowsAreLeftOut)
 {
-    Layout layout(0);
+    LayoutRig layout(0);
     Add(layout.windows, WindowOn(1, 1, 1, kFullHd));
     WindowRecord hidden = WindowOn(1, 2, 2, kFullHd);
     hidden.hidden = 1;
@@ -111,7 +79,7 @@ TEST(WindowLayoutFrame, HiddenWindowsAreLeftOut)
     ASSERT_EQ(bytes.size(), 47);
     EXPECT_EQ(bytes.at(1), 2);
     EXPECT_EQ(bytes.at(3), 47);
-    EXPECT_EQ(bytes.at(4 + 20 + 1), 3 + 4) << "the second record is the third window's";
+    EXPECT_EQ(bytes.at(4 + 20 + 1), 0x02) << "the second record is the third window's (input 3)";
     EXPECT_EQ(layout.OneBytes(2).mid(3 * 10, 2), QLatin1String("01")) << "its list position";
 }
 
@@ -158,7 +126,7 @@ TEST(WindowLayoutFrame, EffectsFrameGoesFirstOnlyFor713And717WithALink)
     window.attributes.transparency = 50;
     window.attributes.transparencyOff = 0;
     for (const ModelCode code : {4, 5, 0, 20}) {
-        Layout layout(code);
+        LayoutRig layout(code);
         layout.context.m_linkUsable = true;
         EXPECT_TRUE(layout.Whole().effectsFrame.isEmpty()) << "an empty list: " << code;
         Add(layout.windows, window);
@@ -172,7 +140,7 @@ TEST(WindowLayoutFrame, EffectsFrameGoesFirstOnlyFor713And717WithALink)
         EXPECT_TRUE(layout.Whole().effectsFrame.isEmpty()) << "no link: " << code;
     }
 
-    Layout allHidden(4);
+    LayoutRig allHidden(4);
     window.hidden = 1;
     Add(allHidden.windows, window);
     EXPECT_EQ(FrameBytes(BuildWindowEffectsFrame(QStringLiteral("45"), allHidden.windows,
@@ -183,8 +151,8 @@ TEST(WindowLayoutFrame, EffectsFrameGoesFirstOnlyFor713And717WithALink)
 
 TEST(WindowLayoutFrame, NoWindowGivesOneRecordOfZeros)
 {
-    Layout older(0);
-    Layout newer(20);
+    LayoutRig older(0);
+    LayoutRig newer(20);
     EXPECT_EQ(older.WholeBytes(),
               Sealed(QStringLiteral("EA 00 66 1B") + QStringLiteral(" 00").repeated(20)));
     EXPECT_EQ(newer.WholeBytes(),
@@ -195,7 +163,7 @@ TEST(WindowLayoutFrame, NoWindowGivesOneRecordOfZeros)
 
 TEST(WindowLayoutFrame, NewModelRecordCarriesTheEffects)
 {
-    Layout layout(20);
+    LayoutRig layout(20);
     layout.context.m_allotype.allotype = 0;
     layout.context.m_allotype.allotypeTemplate = 6;
     WindowRecord window = WindowOn(3, 2, 2, {100, 200, 500, 400});
@@ -209,7 +177,7 @@ TEST(WindowLayoutFrame, NewModelRecordCarriesTheEffects)
     window.attributes.mattingOff = 0;
     Add(layout.windows, window);
     EXPECT_EQ(layout.WholeBytes(),
-              Sealed(QStringLiteral("EA 01 66 20 03 06 02 01 00 00 85 03 87 00 00 00 00 00 00 00 00"
+              Sealed(QStringLiteral("EA 01 66 20 03 01 02 01 00 00 85 03 87 00 00 00 00 00 00 00 00"
                                     " 00 64 00 C8 01 90 00 C8")));
     EXPECT_EQ(layout.OneBytes(0).mid(3 * 31, 14), QLatin1String("00 85 87 00 87"));
 }
@@ -228,7 +196,7 @@ TEST(WindowLayoutFrame, SeparationSourceFieldWalksTheSourceTree)
         {103, {0, 6, 0, 0, 0}, "01 00"}, {103, {1, 9, 3, 1, 0}, "23 11"},
     };
     for (const Case& c : cases) {
-        Layout layout(c.code, DeviceKind::Separation);
+        LayoutRig layout(c.code, DeviceKind::Separation);
         layout.context.m_sourceSubItems = {false, true, true, true, false, true};
         layout.context.m_inputTypeNames = {QStringLiteral("DVI"), QStringLiteral("DVI"),
                                            QStringLiteral("NET"), QStringLiteral("DVI"),
@@ -239,7 +207,7 @@ TEST(WindowLayoutFrame, SeparationSourceFieldWalksTheSourceTree)
         EXPECT_EQ(layout.OneBytes(0).mid(3 * 6, 5), QLatin1String(c.bytes))
             << c.code << " source " << c.source.sourceNumber;
     }
-    Layout processor(0);
+    LayoutRig processor(0);
     Add(processor.windows, WindowOn(1, 1, 0x123, kFullHd));
     EXPECT_EQ(processor.OneBytes(0).mid(3 * 6, 5), QLatin1String("01 23"));
 }
@@ -252,7 +220,7 @@ TEST(WindowLayoutFrame, RefusesWhatTheOneByteLengthCannotDescribe)
         int fits; // windows the length byte still describes
     };
     for (const Case c : {Case{0, 12}, Case{4, 12}, Case{20, 9}}) {
-        Layout layout(c.code);
+        LayoutRig layout(c.code);
         layout.context.m_linkUsable = true;
         for (int n = 1; n <= c.fits; ++n) {
             Add(layout.windows, WindowOn(1, n, 1, {0, 0, 10, 10}));
@@ -275,7 +243,7 @@ TEST(WindowLayoutFrame, RefusesNegativePlacement)
     unusedCrop.attributes.crop = {-4, 0, 100, 100};
     for (const ModelCode code : {0, 20}) {
         for (const WindowRecord* window : {&left, &above, &negativeCrop}) {
-            Layout layout(code);
+            LayoutRig layout(code);
             Add(layout.windows, *window);
             EXPECT_EQ(layout.Whole().layout.refusalKey, kFrameNegativeText) << code;
             const BuiltFrame one = BuildWindowFrame(layout.windows.At(0), layout.device,
@@ -283,7 +251,7 @@ TEST(WindowLayoutFrame, RefusesNegativePlacement)
             EXPECT_EQ(one.refusalKey, kFrameNegativeText) << code;
             EXPECT_TRUE(one.text.isEmpty());
         }
-        Layout layout(code);
+        LayoutRig layout(code);
         Add(layout.windows, unusedCrop);
         EXPECT_FALSE(layout.Whole().layout.IsRefused()) << "the crop of a whole window is unused";
     }

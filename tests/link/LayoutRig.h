@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeviceStateMirror.h"
+#include "DeviceType_State.h"
+#include "FrameTestSupport.h"
+#include "ModelFactory.h"
+#include "WindowLayoutFrame.h"
+
+#include <memory>
+
+// A wall of windows for the window-layout builders, with the real model object of its code (none
+// for the codes without a model class, as in the video-wall and separation kinds).
+struct LayoutRig
+{
+    DeviceStateMirror device;
+    std::unique_ptr<DeviceType_State> model;
+    WindowList windows;
+    LayoutFrameContext context;
+
+    explicit LayoutRig(ModelCode code, DeviceKind kind = DeviceKind::Processor)
+        : model(CreateDeviceType(code))
+    {
+        device.m_modelCode = code;
+        device.m_deviceKind = kind;
+    }
+
+    LayoutFrames Whole() const
+    {
+        return BuildLayoutFrame(QStringLiteral("66"), device, model.get(), windows, context);
+    }
+    QString WholeBytes() const { return FrameBytes(Whole().layout.text); }
+    QString OneBytes(int index) const
+    {
+        return FrameBytes(BuildWindowFrame(windows.At(index), device, windows, context).text);
+    }
+};
