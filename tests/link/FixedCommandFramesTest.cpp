@@ -61,6 +61,8 @@ TEST(FixedCommandFrames, SingleFramesByteForByte)
     const Case cases[] = {
         {"Z9 layout preset", BuildCountedFrame("03", "01", {"02", "03"}),
          QStringLiteral("E9 01 03 00 02 02 03 F4 0D 0A")},
+        {"counted frame past 255 items", BuildCountedFrame("03", "01", QStringList(300, "07")),
+         Sealed(QStringLiteral("E9 01 03 01 2C") + QStringLiteral(" 07").repeated(300))},
         {"echo query", BuildEchoFrame(0, 0, 0, 0),
          QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")},
         {"echo address", BuildEchoFrame(192, 168, 1, 300),

@@ -284,7 +284,86 @@ Groups TwoDistinctGroups()
     return groups;
 }
 
-struct FormCase
+// The processor forms of the distinct cells with the third byte left open: the timing code, in
+// form G the resolution index.
+QString ProcessorForm(char form)
+{
+    switch (form) {
+    case 'A':
+        return QStringLiteral(
+            "EA 00 55 1A 02 03 %1 10 01 08 02 11 01 09 02 07 80 04 B0 13 01 0B 02");
+    case 'B':
+        return QStringLiteral(
+            "EA 00 55 1A 03 01 %1 10 01 08 02 11 01 09 02 07 80 04 B0 00 00 00 00");
+    case 'C':
+    case 'G':
+        return QStringLiteral(
+            "EA 00 55 1A 02 03 %1 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02");
+    case 'D':
+        return QStringLiteral("EA 00 55 1E 02 03 %1 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
+                              " 07 80 04 B0");
+    case 'E':
+        return QStringLiteral("EA 00 55 1F 02 03 %1 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
+                              " 07 80 04 B0 32");
+    case 'F':
+        return QStringLiteral("EA 00 55 27 02 03 %1 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
+                              " 14 01 0C 02 15 01 0D 02 07 80 04 B0 32");
+    default:
+        return {};
+    }
+}
+
+Wall DistinctWall(DeviceKind kind, ModelCode code)
+{
+    Wall wall(kind, code);
+    wall.layout = DistinctCells();
+    wall.groups = TwoDistinctGroups();
+    wall.context.m_screenGroupCount = 2;
+    wall.context.m_frameRate = 50;
+    return wall;
+}
+
+struct ProcessorCase
+{
+    const char* name;
+    ModelCode code;
+    char form;
+    const char* third; // timing code of 1920 x 1200, or the resolution index 0B
+};
+
+class ScreenParamProcessor : public testing::TestWithParam<ProcessorCase>
+{};
+
+TEST_P(ScreenParamProcessor, EveryModelTakesItsForm)
+{
+    const ProcessorCase& row = GetParam();
+    const Wall wall = DistinctWall(DeviceKind::Processor, row.code);
+    EXPECT_EQ(FrameBytes(wall.Build().text),
+              Sealed(ProcessorForm(row.form).arg(QLatin1String(row.third))));
+}
+
+// Timing codes of 1920 x 1200: 66 in the 713, 412L and 729 tables, 10 in the 402 and 705 ones,
+// and its list position 6 plus one in the 707 and 709.
+const ProcessorCase kProcessorCases[] = {
+    {"A402", 1, 'A', "10"},   {"A713", 4, 'A', "66"},           {"A717", 5, 'A', "66"},
+    {"A717D", 7, 'A', "66"},  {"A3500A", 8, 'A', "66"},         {"A703", 11, 'A', "10"},
+    {"B711A", 13, 'B', "10"}, {"B711B", 14, 'B', "10"},         {"B711C", 15, 'B', "10"},
+    {"B707", 28, 'B', "07"},  {"B709", 29, 'B', "07"},          {"C412L", 6, 'C', "66"},
+    {"D727N", 9, 'D', "66"},  {"E729", 20, 'E', "66"},          {"E723", 21, 'E', "66"},
+    {"E719", 22, 'E', "66"},  {"E715E", 24, 'E', "66"},         {"E713P", 25, 'E', "66"},
+    {"E717P", 26, 'E', "66"}, {"EZ9", 30, 'E', "66"},           {"E7Y7", 33, 'E', "66"},
+    {"E721", 34, 'E', "66"},  {"E725", 35, 'E', "66"},          {"E731", 36, 'E', "66"},
+    {"F3100", 23, 'F', "66"}, {"F3150", 27, 'F', "66"},         {"G727", 0, 'G', "0B"},
+    {"G404", 2, 'G', "0B"},   {"G408", 3, 'G', "0B"},           {"G301", 10, 'G', "0B"},
+    {"G705", 12, 'G', "0B"},  {"GWithoutModel", 16, 'G', "0B"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, ScreenParamProcessor, testing::ValuesIn(kProcessorCases),
+                         [](const testing::TestParamInfo<ProcessorCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+struct WallFormCase
 {
     const char* name;
     DeviceKind kind;
@@ -292,39 +371,17 @@ struct FormCase
     const char* bytes; // before the checksum
 };
 
-class ScreenParamForm : public testing::TestWithParam<FormCase>
+class ScreenParamWallForm : public testing::TestWithParam<WallFormCase>
 {};
 
-TEST_P(ScreenParamForm, CarriesEveryFieldInItsPlace)
+TEST_P(ScreenParamWallForm, CarriesEveryGroupAndCell)
 {
-    const FormCase& row = GetParam();
-    Wall wall(row.kind, row.code);
-    wall.layout = DistinctCells();
-    wall.groups = TwoDistinctGroups();
-    wall.context.m_screenGroupCount = 2;
-    wall.context.m_frameRate = 50;
+    const WallFormCase& row = GetParam();
+    const Wall wall = DistinctWall(row.kind, row.code);
     EXPECT_EQ(FrameBytes(wall.Build().text), Sealed(QLatin1String(row.bytes)));
 }
 
-// Timing codes of 1920 x 1200: 66 in the 713, 412L and 729 tables, 10 in the 402 and 705 ones.
-const FormCase kFormCases[] = {
-    {"A713", DeviceKind::Processor, 4,
-     "EA 00 55 1A 02 03 66 10 01 08 02 11 01 09 02 07 80 04 B0 13 01 0B 02"},
-    {"A402", DeviceKind::Processor, 1,
-     "EA 00 55 1A 02 03 10 10 01 08 02 11 01 09 02 07 80 04 B0 13 01 0B 02"},
-    {"B711A", DeviceKind::Processor, 13,
-     "EA 00 55 1A 03 01 10 10 01 08 02 11 01 09 02 07 80 04 B0 00 00 00 00"},
-    {"C412L", DeviceKind::Processor, 6,
-     "EA 00 55 1A 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"},
-    {"D727N", DeviceKind::Processor, 9,
-     "EA 00 55 1E 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02 07 80 04 B0"},
-    {"E729", DeviceKind::Processor, 20,
-     "EA 00 55 1F 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02 07 80 04 B0 32"},
-    {"F3100", DeviceKind::Processor, 23,
-     "EA 00 55 27 02 03 66 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"
-     " 14 01 0C 02 15 01 0D 02 07 80 04 B0 32"},
-    {"G727", DeviceKind::Processor, 0,
-     "EA 00 55 1A 02 03 0B 10 01 08 02 11 01 09 02 12 01 0A 02 13 01 0B 02"},
+const WallFormCase kWallFormCases[] = {
     {"S1Separation101", DeviceKind::Separation, 101,
      "EA 00 55 00 2B 02"
      " 01 02 10 07 80 04 38 1C 10 06 20 1C 31 06 41"
@@ -345,8 +402,8 @@ const FormCase kFormCases[] = {
      " 14 01 0C 02 15 01 0D 02"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, ScreenParamForm, testing::ValuesIn(kFormCases),
-                         [](const testing::TestParamInfo<FormCase>& row) {
+INSTANTIATE_TEST_SUITE_P(Forms, ScreenParamWallForm, testing::ValuesIn(kWallFormCases),
+                         [](const testing::TestParamInfo<WallFormCase>& row) {
                              return std::string(row.param.name);
                          });
 

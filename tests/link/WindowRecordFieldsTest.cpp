@@ -63,7 +63,7 @@ TEST_P(WindowSourceByte, IsTheModelsCodeOfTheInput)
     EXPECT_EQ(Built(rig, row.form), Expected(row.form, QLatin1String(row.source), kNoCrop, wall));
 }
 
-// One row or more per source-code rule of the models.
+// Every model, and one row or more per source-code rule.
 const SourceCase kSourceCases[] = {
     {"Same404", 2, DeviceKind::Processor, Form::Older, 7, "07"},
     {"MinusOne402", 1, DeviceKind::Processor, Form::Older, 7, "06"},
@@ -82,6 +82,23 @@ const SourceCase kSourceCases[] = {
     {"MinusOne729", 20, DeviceKind::Processor, Form::New, 16, "0F"},
     {"MinusOne3150", 27, DeviceKind::Processor, Form::New, 5, "04"},
     {"MinusOne7Y7", 33, DeviceKind::Processor, Form::New, 24, "17"},
+    {"Table713For717", 5, DeviceKind::Processor, Form::Older, 5, "02"},
+    {"Table713For3500A", 8, DeviceKind::Processor, Form::Older, 5, "02"},
+    {"Table705For711B", 14, DeviceKind::Processor, Form::Older, 7, "03"},
+    {"Table705For711C", 15, DeviceKind::Processor, Form::Older, 7, "03"},
+    {"Table727For727N", 9, DeviceKind::Processor, Form::Older, 9, "52"},
+    {"MinusOne703", 11, DeviceKind::Processor, Form::Older, 9, "08"},
+    {"MinusOne709", 29, DeviceKind::Processor, Form::Older, 9, "08"},
+    {"MinusOne723", 21, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne719", 22, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne3100", 23, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne715E", 24, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne713P", 25, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne717P", 26, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOneZ9", 30, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne721", 34, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne725", 35, DeviceKind::Processor, Form::New, 9, "08"},
+    {"MinusOne731", 36, DeviceKind::Processor, Form::New, 9, "08"},
     {"SeparationWithoutModel", 101, DeviceKind::Separation, Form::Older, 9, "09"},
     {"WindowFrameSendsTheInput", 4, DeviceKind::Processor, Form::Window, 6, "00 06"},
 };
