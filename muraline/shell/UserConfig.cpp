@@ -51,6 +51,12 @@ QString UserConfig::SectionNameOf(int n, const QString& fallbackName) const
                                  ProfileIni::kMaxPathBuffer);
 }
 
+QString UserConfig::StoredSectionName(int n) const
+{
+    return ProfileIni::GetString(m_path, kUserInfo, UserInfoKey(n), QString(),
+                                 ProfileIni::kMaxPathBuffer);
+}
+
 UserAccount UserConfig::AccountIn(const QString& section, const QString& fallbackName) const
 {
     UserAccount account;
@@ -80,8 +86,12 @@ int UserConfig::Find(const QString& name) const
 {
     const int count = Count();
     for (int n = 1; n <= count; ++n) {
-        const QString stored = ProfileIni::GetString(m_path, SectionNameOf(n, QString()), kName,
-                                                     QString(), ProfileIni::kMaxPathBuffer);
+        const QString section = StoredSectionName(n);
+        if (section.isEmpty()) {
+            continue;
+        }
+        const QString stored =
+            ProfileIni::GetString(m_path, section, kName, QString(), ProfileIni::kMaxPathBuffer);
         if (stored.compare(name, Qt::CaseInsensitive) == 0) {
             return n;
         }
@@ -128,13 +138,20 @@ bool UserConfig::Remove(int n)
     if (n < 1 || n > count) {
         return false;
     }
-    const QString removedSection = SectionNameOf(n, QString());
+    const QString removedSection = StoredSectionName(n);
     ProfileIni::Batch batch;
     for (int j = n + 1; j <= count; ++j) {
-        ProfileIni::WriteString(m_path, kUserInfo, UserInfoKey(j - 1), SectionNameOf(j, QString()));
+        const QString moved = StoredSectionName(j);
+        if (moved.isEmpty()) {
+            ProfileIni::DeleteKey(m_path, kUserInfo, UserInfoKey(j - 1));
+        } else {
+            ProfileIni::WriteString(m_path, kUserInfo, UserInfoKey(j - 1), moved);
+        }
     }
     ProfileIni::DeleteKey(m_path, kUserInfo, UserInfoKey(count));
-    ProfileIni::DeleteSection(m_path, removedSection);
+    if (!removedSection.isEmpty()) {
+        ProfileIni::DeleteSection(m_path, removedSection);
+    }
     ProfileIni::WriteInt(m_path, kUserNum, kUserNum, count - 1);
     return batch.Commit();
 }
@@ -145,7 +162,10 @@ bool UserConfig::UpgradePlainPasswords()
     ProfileIni::Batch batch;
     bool ok = true;
     for (int n = 1; n <= count; ++n) {
-        const QString section = SectionNameOf(n, QString());
+        const QString section = StoredSectionName(n);
+        if (section.isEmpty()) {
+            continue;
+        }
         const QString stored = ProfileIni::GetString(m_path, section, kPassword);
         if (PasswordHash::IsHashForm(stored)) {
             continue;

@@ -57,11 +57,12 @@ public:
     // Rewrites Name, Password, Type and WallNum of section "UserInfo-<account.name>".
     bool Update(const UserAccount& account, const QString& plainPassword);
 
-    // Removes account n: later section names move one place down, the last key and the
-    // account's section go, the count drops by one.
+    // Removes account n: later section names move one place down (a missing one stays missing),
+    // the last key and the account's section go, the count drops by one.
     bool Remove(int n);
 
-    // Replaces every plain stored password by its hash.
+    // Replaces every plain stored password by its hash. An account listed without a section
+    // name has no section to hold one: nothing is written for it.
     bool UpgradePlainPasswords();
 
     bool WriteLoggedInType(int type);
@@ -70,6 +71,8 @@ public:
 
 private:
     QString SectionNameOf(int n, const QString& fallbackName) const;
+    // The section name key UserInfo<n> holds; empty when the key is missing or empty.
+    QString StoredSectionName(int n) const;
     UserAccount AccountIn(const QString& section, const QString& fallbackName) const;
 
     QString m_path;

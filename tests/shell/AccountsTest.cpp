@@ -289,3 +289,33 @@ TEST_F(AccountsTest, DeleteActsOnTheHeldNameNotOnTheSelectedRow)
     manager.name = QStringLiteral("ADMINISTRATOR");
     EXPECT_EQ(manager.Delete(), QStringLiteral("Can't delete Admin User"));
 }
+
+// An account listed without its section name (key missing or empty) has no section: neither the
+// upgrade of plain passwords nor a removal that moves it down may write one named "UserInfo-".
+TEST_F(AccountsTest, AnAccountWithoutSectionNameGetsNoSection)
+{
+    const auto sections = [this] {
+        return ProfileIni::SectionNames(AccountsPath()).join(QLatin1Char(' ')).toStdString();
+    };
+    for (const char* keyLine : {"", "UserInfo2=\n"}) {
+        m_folder.Write(kAccountsFile,
+                       QByteArray("[UserNum]\nUserNum=3\n[UserInfo]\nUserInfo1=UserInfo-zoe\n") +
+                           keyLine +
+                           "UserInfo3=UserInfo-carl\n"
+                           "[UserInfo-zoe]\nName=zoe\nPassword=Zed\nType=0\n"
+                           "[UserInfo-carl]\nName=carl\nPassword=cee\nType=2\n");
+        UserConfig users(AccountsPath());
+        EXPECT_TRUE(users.UpgradePlainPasswords()) << keyLine;
+        EXPECT_EQ(sections(), "UserNum UserInfo UserInfo-zoe UserInfo-carl") << keyLine;
+        EXPECT_TRUE(PasswordHash::Verify(Value(AccountsPath(), "UserInfo-carl", "Password"),
+                                         QStringLiteral("CEE")));
+
+        ASSERT_TRUE(users.Remove(1)) << keyLine;
+        EXPECT_EQ(Value(AccountsPath(), "UserInfo", "UserInfo1"), QStringLiteral("<missing>"))
+            << keyLine;
+        EXPECT_EQ(Value(AccountsPath(), "UserInfo", "UserInfo2"), QStringLiteral("UserInfo-carl"));
+        EXPECT_EQ(Value(AccountsPath(), "UserInfo", "UserInfo3"), QStringLiteral("<missing>"));
+        EXPECT_TRUE(users.UpgradePlainPasswords());
+        EXPECT_EQ(sections(), "UserNum UserInfo UserInfo-carl") << keyLine;
+    }
+}
