@@ -53,13 +53,19 @@ AdminManager::Row AdminManager::RowFor(const UserAccount& account) const
 
 void AdminManager::Load()
 {
+    m_standIn = false;
+    ReadRows();
+}
+
+void AdminManager::ReadRows()
+{
     m_rows.clear();
     const int count = m_users.Count();
-    if (count == 0) {
+    m_standIn = m_standIn || count == 0;
+    if (m_standIn) {
         UserAccount administrator;
         administrator.name = kAdministrator;
         m_rows.push_back(RowFor(administrator));
-        return;
     }
     for (int n = 1; n <= count; ++n) {
         m_rows.push_back(RowFor(m_users.Account(n, kAdministrator)));
@@ -110,11 +116,10 @@ QString AdminManager::Add()
     if (!IsUsableName(name) || m_users.Find(name) != 0) {
         return Utf8(m_texts.nameInUse);
     }
-    const UserAccount account{name, QString(), typeIndex, wallIndex};
-    if (!m_users.Append(account, password)) {
+    if (!m_users.Append(UserAccount{name, QString(), typeIndex, wallIndex}, password)) {
         return Utf8(m_texts.saveFailed);
     }
-    m_rows.push_back(RowFor(account));
+    ReadRows();
     return Finish();
 }
 
@@ -126,16 +131,14 @@ QString AdminManager::Edit()
     if (!SameText(password, repeatPassword)) {
         return Utf8(m_texts.passwordsDiffer);
     }
-    const UserAccount account{name, QString(), typeIndex, wallIndex};
-    if (!m_users.Update(account, password)) {
+    const int n = m_users.Find(name);
+    if (n == 0) {
+        return QString();
+    }
+    if (!m_users.Update(n, UserAccount{name, QString(), typeIndex, wallIndex}, password)) {
         return Utf8(m_texts.saveFailed);
     }
-    if (static_cast<std::size_t>(m_selectedRow) < m_rows.size()) {
-        const Row updated = RowFor(account);
-        Row& row = m_rows[static_cast<std::size_t>(m_selectedRow)];
-        row.typeText = updated.typeText;
-        row.wallText = updated.wallText;
-    }
+    ReadRows();
     return Finish();
 }
 
@@ -152,9 +155,7 @@ QString AdminManager::Delete()
     if (!m_users.Remove(n)) {
         return Utf8(m_texts.saveFailed);
     }
-    if (static_cast<std::size_t>(n) <= m_rows.size()) {
-        m_rows.erase(m_rows.begin() + (n - 1));
-    }
+    ReadRows();
     m_selectedRow = 0;
     return Finish();
 }

@@ -58,7 +58,8 @@ public:
 
     const AdminManagerTexts& Texts() const { return m_texts; }
 
-    // Reads the accounts into the rows; without accounts one row stands for the administrator.
+    // Reads the accounts into the rows. Once the file holds no account, a first row stands for
+    // the administrator; it stays while the dialog is open, whatever is added later.
     void Load();
 
     const std::vector<Row>& Rows() const { return m_rows; }
@@ -81,20 +82,26 @@ public:
     void SetType(int type);
 
     // Each returns the error text to show, or an empty text when the file and the rows changed.
-    // Add and Edit act on the values above; Delete on the name held since the last row click or
-    // the last Add or Edit, not on what the name field shows now.
+    // After every write the rows are read back from the file, so that they show what it holds.
+    // Add and Edit act on the values above; Edit and Delete on the account of that name, doing
+    // nothing when there is none (the stand-in row); Delete on the name held since the last row
+    // click or the last Add or Edit, not on what the name field shows now.
     QString Add();
     QString Edit();
     QString Delete();
 
 private:
     Row RowFor(const UserAccount& account) const;
+    // The rows of the accounts the file holds now, after the stand-in row while it is shown.
+    void ReadRows();
     // Every write of the dialog also replaces the plain passwords left by an earlier version.
     QString Finish();
 
     UserConfig m_users;
     const AdminManagerTexts& m_texts;
     std::vector<Row> m_rows;
+    // Whether the row standing for the administrator leads the rows.
+    bool m_standIn = false;
     QString m_selectedName = kAdministrator;
     int m_selectedRow = 0;
 };

@@ -117,13 +117,16 @@ bool UserConfig::Append(const UserAccount& account, const QString& plainPassword
     return batch.Commit();
 }
 
-bool UserConfig::Update(const UserAccount& account, const QString& plainPassword)
+bool UserConfig::Update(int n, const UserAccount& account, const QString& plainPassword)
 {
+    const QString section = n >= 1 && n <= Count() ? StoredSectionName(n) : QString();
+    if (section.isEmpty()) {
+        return false;
+    }
     const QString hash = PasswordHash::Hash(plainPassword);
     if (hash.isEmpty()) {
         return false;
     }
-    const QString section = SectionFor(account.name);
     ProfileIni::Batch batch;
     ProfileIni::WriteString(m_path, section, kName, account.name);
     ProfileIni::WriteString(m_path, section, kPassword, hash);

@@ -54,8 +54,9 @@ public:
     // Appends an account; its password is stored as the hash of plainPassword.
     bool Append(const UserAccount& account, const QString& plainPassword);
 
-    // Rewrites Name, Password, Type and WallNum of section "UserInfo-<account.name>".
-    bool Update(const UserAccount& account, const QString& plainPassword);
+    // Rewrites Name, Password, Type and WallNum in the section of account n (1 to Count); false
+    // when n is out of range or the account names no section.
+    bool Update(int n, const UserAccount& account, const QString& plainPassword);
 
     // Removes account n: later section names move one place down (a missing one stays missing),
     // the last key and the account's section go, the count drops by one.
