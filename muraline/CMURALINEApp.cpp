@@ -2,13 +2,13 @@
 
 #include "AppConfig.h"
 #include "ApplicationIdentity.h"
-#include "CBCGCommunicateDlg.h"
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
 #include "CUserLoginDlg.h"
 #include "Credentials.h"
 #include "MainFrameServices.h"
 #include "MessageBoxSeam.h"
+#include "ProgramDialogs.h"
 #include "ProgramFolder.h"
 #include "ScenePersistence.h"
 #include "UserConfig.h"
@@ -56,15 +56,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.persistence = m_persistence.get();
     environment.frameLabels = m_mainFrame.get();
     m_frameServices = std::make_unique<MainFrameServices>(*m_mainFrame);
-    environment.communicationDialog = [](int language, CSerialPort& serialPort,
-                                         CommunicationChoice& choice, QWidget* parent) {
-        CBCGCommunicateDlg dialog(language, serialPort, choice, parent);
-        if (dialog.exec() != QDialog::Accepted) {
-            return false;
-        }
-        choice = dialog.Choice();
-        return true;
-    };
+    environment.communicationDialog = ProgramDialogs::Communication;
+    environment.accountDialog = ProgramDialogs::Accounts;
     environment.frameServices = m_frameServices.get();
     m_view = new CMURALINEView(environment);
     m_mainFrame->AttachView(m_view);

@@ -25,7 +25,8 @@ constexpr std::size_t kOsdStateFlag = 2;
 
 CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_link(*this, m_lang), m_wall(m_document),
-      m_persistence(environment.persistence), m_frameServices(environment.frameServices)
+      m_persistence(environment.persistence), m_frameServices(environment.frameServices),
+      m_accountDialog(environment.accountDialog)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -119,6 +120,11 @@ void CMURALINEView::RegisterCommands()
     }
     m_commands[ID_COM_CONFIG] = [this](int) {
         m_connect->m_setupCommands.OnComConfig();
+    };
+    m_commands[ID_USER_ADMIN] = [this](int) {
+        if (m_accountDialog) {
+            m_accountDialog(m_language, this);
+        }
     };
 }
 

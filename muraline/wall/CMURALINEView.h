@@ -44,6 +44,9 @@
 class FrameLabels;
 class ViewFrameServices;
 
+// Runs the account dialog modally in the language given, over parent; nothing is read back.
+using AccountDialog = std::function<void(int language, QWidget* parent)>;
+
 // What the program hands the view when it creates it; every member may be null (tests).
 struct ViewEnvironment
 {
@@ -51,6 +54,7 @@ struct ViewEnvironment
     FrameLabels* frameLabels = nullptr;
     ViewFrameServices* frameServices = nullptr;
     CommunicationDialog communicationDialog;
+    AccountDialog accountDialog;
     // The pace of the connection watchdog and reminder, and the host services they use.
     DeviceConnector::Options connectorOptions;
 };
@@ -71,6 +75,8 @@ public:
     static constexpr int ID_NET_CONTROL = 32702;
     static constexpr int ID_NET_CONFIG = 32703;
     static constexpr int ID_COM_CONFIG = 32704;
+    // "User" on the ribbon: the account dialog.
+    static constexpr int ID_USER_ADMIN = 32783;
 
     // Opens no link and sends nothing.
     explicit CMURALINEView(const ViewEnvironment& environment = {}, QWidget* parent = nullptr);
@@ -152,4 +158,5 @@ private:
     std::map<int, std::function<void(int)>> m_commands;
     const ViewPersistence* m_persistence;
     ViewFrameServices* m_frameServices;
+    AccountDialog m_accountDialog;
 };

@@ -1,13 +1,19 @@
+#include "CAdminManagerDlg.h"
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
 #include "FrameStatusBar.h"
 #include "MainFrameServices.h"
 #include "ModelFactory.h"
 #include "ProfileIni.h"
+#include "ProgramDialogs.h"
+#include "Ribbon.h"
 #include "ScenePersistence.h"
 #include "TestDataFolder.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -57,4 +63,47 @@ TEST(ViewFrameWiringTest, TheStatusBarShowsTheLinkState)
     EXPECT_EQ(state->text(), QLatin1String("DisConnect!"));
     services.SetModelCode(20);
     EXPECT_EQ(frame.ModelCode(), 20);
+}
+
+// "User" on the frame's ribbon reaches the view, which opens the program's account dialog over
+// itself, in its language, on the data folder's accounts.
+TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=1\n");
+    folder.Write(QStringLiteral("Config/UserConfig.ini"),
+                 "[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-ops\n"
+                 "[UserInfo-ops]\nName=ops\nPassword=x\nType=2\n");
+    CMainFrame frame(0, nullptr);
+    ViewEnvironment environment;
+    environment.accountDialog = ProgramDialogs::Accounts;
+    auto* view = new CMURALINEView(environment);
+    frame.AttachView(view);
+    QObject::connect(&frame, &CMainFrame::RibbonCommand, view, &CMURALINEView::OnCommand);
+
+    bool shown = false;
+    QString title;
+    QString firstName;
+    bool overTheView = false;
+    QTimer::singleShot(0, view, [&] {
+        if (const auto* dialog =
+                qobject_cast<CAdminManagerDlg*>(QApplication::activeModalWidget())) {
+            shown = true;
+            title = dialog->windowTitle();
+            firstName =
+                dialog->Control<QTableWidget>(CAdminManagerDlg::IDC_LIST)->item(0, 0)->text();
+            overTheView = dialog->parentWidget() == view;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    auto* button = qobject_cast<QAbstractButton*>(
+        frame.RibbonBar()->FindByCommand(CMURALINEView::ID_USER_ADMIN, false));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title, QStringLiteral("用户管理-ADMIN"));
+    EXPECT_EQ(firstName, QLatin1String("ops"));
+    EXPECT_TRUE(overTheView);
 }

@@ -14,6 +14,8 @@
 #include <array>
 #include <csignal>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -241,6 +243,25 @@ TEST_F(ViewLifecycleTest, ConnectionReminderTogglesItsKeyAndTimer)
     EXPECT_TRUE(view->m_connect->m_connector.IsReminderActive());
     // A command without a handler is ignored.
     view->OnCommand(1);
+}
+
+TEST_F(ViewLifecycleTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
+{
+    folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=2\n");
+    std::vector<std::pair<int, QWidget*>> opened;
+    ViewEnvironment environment;
+    environment.persistence = &persistence;
+    environment.accountDialog = [&opened](int language, QWidget* parent) {
+        opened.emplace_back(language, parent);
+    };
+    CMURALINEView view(environment);
+    view.OnCommand(CMURALINEView::ID_USER_ADMIN);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, 2);
+    EXPECT_EQ(opened[0].second, &view);
+
+    // Without a dialog handed in, the command does nothing.
+    MakeView()->OnCommand(CMURALINEView::ID_USER_ADMIN);
 }
 
 TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)

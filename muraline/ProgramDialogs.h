@@ -1,0 +1,18 @@
+#pragma once
+
+class CSerialPort;
+class QWidget;
+struct CommunicationChoice;
+
+// The dialogs the program hands the view (ViewEnvironment), so that the view opens them without
+// depending on them.
+namespace ProgramDialogs {
+
+// The communication dialog over the view's serial port; true on OK with the choice edited.
+bool Communication(int language, CSerialPort& serialPort, CommunicationChoice& choice,
+                   QWidget* parent);
+
+// The account dialog on "Config/UserConfig.ini" of the data folder.
+void Accounts(int language, QWidget* parent);
+
+} // namespace ProgramDialogs
