@@ -138,6 +138,11 @@ void ReplyDispatcher::SetHandler(ReplyHandlerId id, FrameHandler handler)
     m_handlers[static_cast<std::size_t>(id)] = std::move(handler);
 }
 
+bool ReplyDispatcher::HasHandler(ReplyHandlerId id) const
+{
+    return static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]);
+}
+
 void ReplyDispatcher::SetInputTypeHandler(InputTypeHandler handler)
 {
     m_inputTypeHandler = std::move(handler);

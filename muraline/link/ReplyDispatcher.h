@@ -44,6 +44,11 @@ public:
     void SetInputTypeHandler(InputTypeHandler handler);
     void SetUpgradeHandler(UpgradeHandler handler);
 
+    // Whether a handler is registered: what the program's wiring is checked by.
+    bool HasHandler(ReplyHandlerId id) const;
+    bool HasInputTypeHandler() const { return static_cast<bool>(m_inputTypeHandler); }
+    bool HasUpgradeHandler() const { return static_cast<bool>(m_upgradeHandler); }
+
     // One complete frame, as the reception assembled it.
     void DispatchReply(std::span<const std::uint8_t> frame) override;
 
