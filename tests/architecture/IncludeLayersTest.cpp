@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's folders in dependency order: a file may include headers of its own folder and of
+// the folders before it, never of one after it. The program's start-up and wiring (the folder
+// muraline itself) comes last and sees every other.
+constexpr std::array kLayers = {
+    "platform",        "muraline/ribbon",  "muraline/outlook", "muraline/shell",
+    "muraline/models", "muraline/figures", "muraline/link",    "muraline/wall",
+    "muraline/scenes", "muraline/setup",   "muraline",
+};
+
+struct Include
+{
+    std::string file;
+    int line = 0;
+    std::string header;
+};
+
+int LayerOf(const std::string& folder)
+{
+    const auto found = std::find(kLayers.begin(), kLayers.end(), folder);
+    return found == kLayers.end() ? -1 : static_cast<int>(found - kLayers.begin());
+}
+
+fs::path SourceRoot()
+{
+    return fs::path(MURALINE_SOURCE_DIR);
+}
+
+std::string FolderOf(const fs::path& file)
+{
+    return fs::relative(file.parent_path(), SourceRoot()).generic_string();
+}
+
+// Every header of the layered folders by its file name; the names are unique across them, so a
+// quoted include names exactly one folder.
+std::map<std::string, std::string> HeaderFolders()
+{
+    std::map<std::string, std::string> folders;
+    for (const char* layer : kLayers) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(SourceRoot() / layer)) {
+            if (entry.path().extension() == ".h") {
+                folders.emplace(entry.path().filename().string(), layer);
+            }
+        }
+    }
+    return folders;
+}
+
+// The header named by a quoted include directive in text, or an empty string.
+std::string QuotedInclude(const std::string& text)
+{
+    std::size_t at = text.find_first_not_of(" \t");
+    if (at == std::string::npos || text[at] != '#') {
+        return {};
+    }
+    at = text.find_first_not_of(" \t", at + 1);
+    constexpr std::string_view kInclude = "include";
+    if (at == std::string::npos || text.compare(at, kInclude.size(), kInclude) != 0) {
+        return {};
+    }
+    at = text.find_first_not_of(" \t", at + kInclude.size());
+    if (at == std::string::npos || text[at] != '"') {
+        return {};
+    }
+    const std::size_t end = text.find('"', at + 1);
+    return end == std::string::npos ? std::string() : text.substr(at + 1, end - at - 1);
+}
+
+std::vector<Include> IncludesOf(const fs::path& file)
+{
+    std::vector<Include> includes;
+    std::ifstream in(file);
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::string header = QuotedInclude(text);
+        if (!header.empty()) {
+            includes.push_back({file.generic_string(), line, std::move(header)});
+        }
+    }
+    return includes;
+}
+
+} // namespace
+
+TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
+{
+    const std::map<std::string, std::string> headers = HeaderFolders();
+    ASSERT_GT(headers.size(), 100u) << "the source tree was not found at " << SourceRoot();
+    int checked = 0;
+    for (const char* layer : kLayers) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(SourceRoot() / layer)) {
+            const fs::path& path = entry.path();
+            if (path.extension() != ".h" && path.extension() != ".cpp") {
+                continue;
+            }
+            const int own = LayerOf(FolderOf(path));
+            for (const Include& include : IncludesOf(path)) {
+                const auto found = headers.find(fs::path(include.header).filename().string());
+                if (found == headers.end()) {
+                    continue; // a header of a library or of the build (moc output)
+                }
+                ++checked;
+                EXPECT_LE(LayerOf(found->second), own)
+                    << include.file << ":" << include.line << " includes " << include.header
+                    << " of " << found->second << ", a folder that comes after " << layer;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+}
+
+TEST(IncludeLayers, EveryProgramFolderHasItsLayer)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(SourceRoot() / "muraline")) {
+        if (entry.is_directory()) {
+            EXPECT_GE(LayerOf(FolderOf(entry.path() / "x")), 0)
+                << entry.path().generic_string() << " has no place in the dependency order";
+        }
+    }
+}
