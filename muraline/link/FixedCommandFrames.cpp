@@ -1,6 +1,7 @@
 #include "FixedCommandFrames.h"
 
 #include "FrameFields.h"
+#include "FrameWriter.h"
 #include "HexText.h"
 #include "LongFrame.h"
 
@@ -39,9 +40,13 @@ void AppendOsdWindow(FrameFields& data, const PictureList& pictures, int layer)
 
 QString BuildCountedFrame(const QString& command, const QString& unit, const QStringList& items)
 {
-    const QString text = QStringLiteral("E9") + unit + command +
-                         IntToHex(static_cast<unsigned>(items.size()), 2) + items.join(QString());
-    return CompleteFrame(text);
+    FrameWriter frame;
+    frame.U8(0xE9).Hex(unit).Hex(command).U16(items.size());
+    for (const QString& item : items) {
+        frame.Hex(item);
+    }
+    frame.Seal();
+    return frame.FrameText();
 }
 
 QString BuildTransferFrame(const QString& command, const QString& subCommand, int firstValue,

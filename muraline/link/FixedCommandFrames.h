@@ -34,6 +34,8 @@ struct SdrToHdrSettings
 };
 
 // E9, unit, command, the item count (two bytes), the items (one byte each), checksum, 0D 0A.
+// More items than two bytes count, or an argument that is not frame text converted whole, give an
+// empty text, which sends nothing.
 QString BuildCountedFrame(const QString& command, const QString& unit, const QStringList& items);
 
 // The 13-byte transfer-control frame: EA 01 command 000D, sub-command, first and second value

@@ -1,27 +1,44 @@
 #pragma once
 
+#include "FrameWriter.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <span>
 
-// Composes the data of a frame as text, field by field: each field holds the low bits of its
-// value, big-endian, two upper-case digits per byte.
+// Composes the data of a frame field by field: each field holds the low bits of its value,
+// big-endian, as the frames built from it document.
 class FrameFields
 {
 public:
-    FrameFields& Byte(long long value) { return Field(value, 1); }
-    FrameFields& Word(long long value) { return Field(value, 2); }
-    FrameFields& Triple(long long value) { return Field(value, 3); }
-    FrameFields& Long(long long value) { return Field(value, 4); }
+    FrameFields& Byte(long long value)
+    {
+        m_writer.MaskedU8(value);
+        return *this;
+    }
+    FrameFields& Word(long long value)
+    {
+        m_writer.MaskedU16(value);
+        return *this;
+    }
+    FrameFields& Triple(long long value)
+    {
+        m_writer.MaskedU24(value);
+        return *this;
+    }
+    FrameFields& Long(long long value)
+    {
+        m_writer.MaskedU32(value);
+        return *this;
+    }
     FrameFields& Bytes(std::span<const std::uint8_t> bytes);
 
-    const QString& Text() const { return m_text; }
+    // The data as frame text, two upper-case digits per byte.
+    QString Text() const { return m_writer.FrameText(); }
     // The bytes composed so far.
-    int Size() const { return static_cast<int>(m_text.size() / 2); }
+    int Size() const { return static_cast<int>(m_writer.Size()); }
 
 private:
-    FrameFields& Field(long long value, int byteCount);
-
-    QString m_text;
+    FrameWriter m_writer;
 };

@@ -54,9 +54,13 @@ QString FrameChecksum(QStringView text)
     return IntToHex(sum & 0xFFu, 1);
 }
 
-QByteArray HexTextToBytes(QStringView text)
+namespace {
+
+// Converts pair by pair, skipping a blank where a pair would begin; stops at a pair with a
+// character that is not a hexadecimal digit, or at a lone last character. Returns whether the
+// whole text was converted.
+bool ConvertPairs(QStringView text, QByteArray& bytes)
 {
-    QByteArray bytes;
     bytes.reserve(text.size() / 2);
     qsizetype i = 0;
     while (i < text.size()) {
@@ -65,20 +69,33 @@ QByteArray HexTextToBytes(QStringView text)
             continue;
         }
         if (i + 1 >= text.size()) {
-            break;
+            return false;
         }
         const int high = HexDigitValue(text[i]);
         const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
-            break;
+            return false;
         }
         bytes.append(static_cast<char>(high * 16 + low));
         i += 2;
     }
+    return true;
+}
+
+} // namespace
+
+QByteArray HexTextToBytes(QStringView text)
+{
+    QByteArray bytes;
+    ConvertPairs(text, bytes);
     return bytes;
 }
 
-QString CompleteFrame(const QString& text)
+std::optional<QByteArray> FrameTextToBytes(QStringView text)
 {
-    return text + FrameChecksum(text) + QStringLiteral("0d0a");
+    QByteArray bytes;
+    if (!ConvertPairs(text, bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
 }

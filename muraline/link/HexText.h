@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Frames travel between the console's parts as text: two hexadecimal digits per byte, most
-// significant first, no separators. These three functions are what every frame builder rests on.
+// significant first, no separators (FrameWriter composes them). These functions read and write
+// that text.
 
 // value as exactly 2 * byteCount upper-case digits, zero-padded; a value that needs more digits
 // keeps its lowest ones. byteCount is 1 to 4 (clamped to that range).
@@ -16,10 +19,12 @@ QString IntToHex(unsigned value, int byteCount);
 // hexadecimal digits (a lone last digit counts alone); an empty text gives "00".
 QString FrameChecksum(QStringView text);
 
-// The text followed by its checksum and the frame end 0D 0A: the tail of every frame.
-QString CompleteFrame(const QString& text);
-
 // The bytes of a frame text. At each position a blank where a pair would begin is skipped;
 // otherwise two characters form a byte. A pair with a character that is not a hexadecimal digit
 // (either case) ends the conversion, and so does a lone last character.
 QByteArray HexTextToBytes(QStringView text);
+
+// The bytes of a frame text converted whole, as a frame must go on the link: blanks between pairs
+// are skipped as above, but a character that is not a hexadecimal digit, a blank inside a pair or
+// a lone last digit gives no bytes at all.
+std::optional<QByteArray> FrameTextToBytes(QStringView text);

@@ -1,14 +1,16 @@
 #include "LongFrame.h"
 
-#include "HexText.h"
+#include "FrameWriter.h"
 
 QString BuildLongFrame(const QString& unit, const QString& cmd, const QString& data)
 {
-    const qsizetype length = data.size() / 2 + 8;
-    if (length > kMaxLongFrame) {
+    FrameWriter body;
+    body.Hex(data);
+    const qsizetype length = body.Size() + 8;
+    if (body.IsRefused() || length > kMaxLongFrame) {
         return QString();
     }
-    const QString text =
-        QStringLiteral("EA") + unit + cmd + IntToHex(static_cast<unsigned>(length), 2) + data;
-    return CompleteFrame(text);
+    FrameWriter frame;
+    frame.U8(0xEA).Hex(unit).Hex(cmd).U16(length).Raw(body.Bytes()).Seal();
+    return frame.FrameText();
 }

@@ -1,16 +1,18 @@
 #include "OneByteLengthFrame.h"
 
-#include "HexText.h"
+#include "FrameWriter.h"
 
 std::optional<QString> BuildOneByteLengthFrame(int byte1, const QString& command,
                                                const QString& data)
 {
     constexpr qsizetype kFixedBytes = 7;
-    const qsizetype length = data.size() / 2 + kFixedBytes;
-    if (byte1 < 0 || byte1 > 0xFF || length > 0xFF) {
+    FrameWriter body;
+    body.Hex(data);
+    FrameWriter frame;
+    frame.U8(0xEA).U8(byte1).Hex(command).U8(body.Size() + kFixedBytes);
+    frame.Raw(body.Bytes()).Seal();
+    if (body.IsRefused() || frame.IsRefused()) {
         return std::nullopt;
     }
-    const QString text = QStringLiteral("EA") + IntToHex(static_cast<unsigned>(byte1), 1) +
-                         command + IntToHex(static_cast<unsigned>(length), 1) + data;
-    return CompleteFrame(text);
+    return frame.FrameText();
 }

@@ -1,5 +1,6 @@
 #include "SetupFrames.h"
 
+#include "FrameFields.h"
 #include "HexText.h"
 #include "Ipv4Address.h"
 #include "LongFrame.h"
@@ -46,17 +47,16 @@ QString ResetNet()
 
 QString NetConfig(const QString& deviceIp, const QString& gateway, const QString& subnetMask)
 {
-    QString data = QStringLiteral("B7");
+    FrameFields data;
+    data.Byte(0xB7);
     for (const QString& text : {deviceIp, gateway, subnetMask}) {
         const std::optional<std::array<std::uint8_t, 4>> octets = Ipv4Address::Octets(text);
         if (!octets) {
             return QString();
         }
-        for (std::uint8_t octet : *octets) {
-            data += Byte(octet);
-        }
+        data.Bytes(*octets);
     }
-    return BuildLongFrame(QStringLiteral("01"), QStringLiteral("48"), data);
+    return BuildLongFrame(QStringLiteral("01"), QStringLiteral("48"), data.Text());
 }
 
 QString ComConfig(bool com2Control, int com1BaudIndex, int com2BaudIndex)

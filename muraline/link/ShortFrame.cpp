@@ -1,6 +1,6 @@
 #include "ShortFrame.h"
 
-#include "HexText.h"
+#include "FrameWriter.h"
 
 #include <array>
 
@@ -22,13 +22,18 @@ std::optional<int> HelloKindCode(int modelCode)
 QString BuildShortFrame(DeviceKind kind, int modelCode, const QString& cmd, const QString& b1,
                         const QString& b3, const QString& b4)
 {
-    QString byte3 = b3;
+    FrameWriter frame;
+    frame.U8(0xE9).Hex(b1).Hex(cmd);
+    std::optional<int> kindCode;
     if (kind == DeviceKind::Processor &&
         cmd.compare(QLatin1String("01"), Qt::CaseInsensitive) == 0) {
-        if (const std::optional<int> code = HelloKindCode(modelCode)) {
-            byte3 = IntToHex(static_cast<unsigned>(*code), 1);
-        }
+        kindCode = HelloKindCode(modelCode);
     }
-    const QString text = QStringLiteral("E9") + b1 + cmd + byte3 + b4;
-    return CompleteFrame(text);
+    if (kindCode) {
+        frame.U8(*kindCode);
+    } else {
+        frame.Hex(b3);
+    }
+    frame.Hex(b4).Seal();
+    return frame.FrameText();
 }

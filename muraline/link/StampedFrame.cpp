@@ -1,5 +1,6 @@
 #include "StampedFrame.h"
 
+#include "FrameWriter.h"
 #include "HexText.h"
 
 #include <ctime>
@@ -24,8 +25,10 @@ QString BuildStampedFrame(const QString& command, int payloadSum, int argument,
     const unsigned argumentByte = static_cast<unsigned>(argument) & 0xFFu;
     const unsigned sum = kHeader + stampByte + ByteOf(command) + kFixedLength + argumentByte +
                          static_cast<unsigned>(payloadSum);
-    return IntToHex(kHeader, 1) + IntToHex(stampByte, 1) + command + IntToHex(kFixedLength, 1) +
-           payload + IntToHex(argumentByte, 1) + IntToHex(sum & 0xFFu, 1) + QStringLiteral("0d0a");
+    FrameWriter frame;
+    frame.U8(kHeader).U8(stampByte).Hex(command).U8(kFixedLength).Hex(payload).U8(argumentByte);
+    frame.SealWith(static_cast<std::uint8_t>(sum & 0xFFu));
+    return frame.FrameText();
 }
 
 QString BuildStampedFrame(const QString& command, int payloadSum, int argument,

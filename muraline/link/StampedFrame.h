@@ -8,7 +8,8 @@
 // The checksum is the low byte of EA + stamp + command + 12 + argument + payloadSum: the caller
 // passes the sum of its payload bytes, so the checksum covers every byte before it. An argument
 // above FF keeps its low 8 bits. The length byte stays 12 whatever the payload's size, as the
-// devices read it.
+// devices read it. A command or payload that is not frame text converted whole gives an empty
+// text, which sends nothing.
 QString BuildStampedFrame(const QString& command, int payloadSum, int argument,
                           const QString& payload, int stamp);
 
