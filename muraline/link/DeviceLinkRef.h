@@ -17,7 +17,8 @@ struct DeviceLinkRef
     int serialMode = 0; // non-zero: the serial port is the link; 0: the network
 
     // The send of the dialogs: the serial half in serial mode, the network half otherwise, with the
-    // link-down messages in the dialog's language. Returns the bytes sent.
+    // link-down messages in the dialog's language. Returns what the send operation returns:
+    // the bytes sent, or kFrameTextRefused for a text that does not convert whole.
     int SendFrameText(const QString& frameText, const LanguageText& texts) const;
 
     // The same without any message: serial mode with the port open, or network mode and linked,

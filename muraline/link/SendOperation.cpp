@@ -6,7 +6,13 @@
 #include "LanguageText.h"
 #include "MessageBoxSeam.h"
 
+#include <QLoggingCategory>
+
+#include <optional>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcSend, "muraline.link.send")
 
 constexpr int kFrameTextFormat = 16;
 
@@ -23,17 +29,32 @@ int WriteBytes(CSerialPort& port, const QByteArray& bytes)
     return port.WriteToPort(bytes) ? static_cast<int>(bytes.size()) : 0;
 }
 
+// A frame cut at a bad character would reach the device as a different command, so a text that
+// does not convert whole sends nothing.
+std::optional<QByteArray> FrameBytes(const QString& frameText)
+{
+    std::optional<QByteArray> bytes = FrameTextToBytes(frameText);
+    if (!bytes) {
+        qCWarning(lcSend) << "frame text refused, it does not convert whole to bytes:" << frameText;
+    }
+    return bytes;
+}
+
 } // namespace
 
 int QueueSerialFrame(CSerialPort& port, const QString& frameText)
 {
-    return WriteBytes(port, HexTextToBytes(frameText));
+    const std::optional<QByteArray> bytes = FrameBytes(frameText);
+    return bytes ? WriteBytes(port, *bytes) : kFrameTextRefused;
 }
 
 int SendNetFrame(CSocClt& client, const QString& frameText)
 {
-    const QByteArray bytes = HexTextToBytes(frameText);
-    return client.SendBytes(bytes) ? static_cast<int>(bytes.size()) : 0;
+    const std::optional<QByteArray> bytes = FrameBytes(frameText);
+    if (!bytes) {
+        return kFrameTextRefused;
+    }
+    return client.SendBytes(*bytes) ? static_cast<int>(bytes->size()) : 0;
 }
 
 int SendComData(CSerialPort* port, const QString& frameText, const LanguageText& texts)

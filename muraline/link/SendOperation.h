@@ -7,8 +7,13 @@ class CSocClt;
 class LanguageText;
 
 // The one way a frame leaves the console: frame text in, bytes out on the serial port or the UDP
-// link. Each returns the number of bytes handed to the link (0 when nothing was sent); callers may
-// ignore it. From any thread.
+// link. Each returns the number of bytes handed to the link (0 when nothing was sent), or
+// kFrameTextRefused; callers may ignore it. From any thread.
+//
+// Frame text goes out only when it converts whole (FrameTextToBytes: blanks between bytes are
+// allowed); a character that is not a hexadecimal digit, a blank inside a byte or an odd last
+// digit sends nothing, is logged (category muraline.link.send) and returns kFrameTextRefused.
+inline constexpr int kFrameTextRefused = -1;
 
 // A frame may hold at most this many bytes on the serial link (the port's write buffer).
 inline constexpr int kSerialFrameLimit = 2048;

@@ -10,8 +10,11 @@
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -91,14 +94,15 @@ TEST_F(SendOperationTest, ALinkedNetworkSendsEachFrameAsOneDatagramFromAnyThread
     const DeviceLinkRef link{nullptr, &client, true, 0};
 
     EXPECT_EQ(link.SendFrameText(QLatin1String(kHelloText), m_texts), 8);
-    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("E9 01 0G 00")), 2)
-        << "only the bytes before the bad pair";
-    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("xx")), 0) << "no bytes, no datagram";
+    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("E9 01 0G 00")), kFrameTextRefused)
+        << "not the bytes before the bad pair";
+    EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("xx")), kFrameTextRefused)
+        << "no bytes, no datagram";
     std::thread worker([&] { SendNetData(&client, true, QStringLiteral("0406"), m_texts); });
     worker.join();
 
-    ASSERT_TRUE(device.WaitForFrames(3, 5000));
-    const std::vector<QByteArray> expected = {kHello, HexBytes("E9 01"), HexBytes("04 06")};
+    ASSERT_TRUE(device.WaitForFrames(2, 5000));
+    const std::vector<QByteArray> expected = {kHello, HexBytes("04 06")};
     EXPECT_EQ(device.Frames(), expected);
     EXPECT_TRUE(m_boxes.TextKeys().empty());
 }
@@ -129,6 +133,78 @@ TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBoth
     const QByteArray expected = kHello + kHello + spaced.toLatin1() + HexBytes("31");
     ASSERT_TRUE(device.WaitForBytes(expected.size(), 5000));
     EXPECT_EQ(device.ReceivedBytes(), expected);
+    EXPECT_TRUE(m_boxes.TextKeys().empty());
+}
+
+// The texts a send must refuse whole: each would reach the device cut or shifted.
+const char16_t* const kBrokenTexts[] = {u"E9 01 0G 00 00 EB 0D 0A", u"E9010100 00EB0d0", u"E 9",
+                                        u"E9010100\t00EB0d0a"};
+
+QStringList CollectWarnings(const std::function<void()>& send)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg &&
+                QLatin1String(context.category) == QLatin1String("muraline.link.send")) {
+                warnings.append(text);
+            }
+        });
+    send();
+    qInstallMessageHandler(previous);
+    return warnings;
+}
+
+TEST_F(SendOperationTest, ANetworkSendRefusesAFrameTextThatDoesNotConvertWhole)
+{
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    CSocClt client;
+    client.SetLocalPort(0);
+    ASSERT_TRUE(client.ConnectUdp(NetLinkOwner{}, QStringLiteral("127.0.0.1"),
+                                  QString::number(device.UdpPort())));
+    const DeviceLinkRef link{nullptr, &client, true, 0};
+
+    for (const char16_t* text : kBrokenTexts) {
+        const QString frame = QString::fromUtf16(text);
+        const QStringList warnings = CollectWarnings([&] {
+            EXPECT_EQ(link.SendFrameText(frame, m_texts), kFrameTextRefused) << frame.toStdString();
+            EXPECT_EQ(link.SendFrameTextQuiet(frame), kFrameTextRefused) << frame.toStdString();
+        });
+        EXPECT_EQ(warnings.size(), 2) << frame.toStdString();
+    }
+    EXPECT_FALSE(device.WaitForFrames(1, 100)) << "nothing reached the device";
+    EXPECT_TRUE(m_boxes.TextKeys().empty()) << "a refused text is the program's fault, not the "
+                                               "operator's: it is logged, not shown";
+}
+
+TEST_F(SendOperationTest, ASerialSendRefusesAFrameTextThatDoesNotConvertWhole)
+{
+    PtyPair pty;
+    if (!pty.IsReady()) {
+        GTEST_SKIP() << pty.Error().toStdString();
+    }
+    DeviceSimulator device;
+    ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
+    QObject owner;
+    CSerialPort port;
+    ASSERT_TRUE(port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'N', 8, 1, 3, 2048));
+    ASSERT_TRUE(port.StartMonitoring());
+    const DeviceLinkRef link{&port, nullptr, false, 1};
+
+    for (const char16_t* text : kBrokenTexts) {
+        const QString frame = QString::fromUtf16(text);
+        const QStringList warnings = CollectWarnings([&] {
+            EXPECT_EQ(link.SendFrameText(frame, m_texts), kFrameTextRefused) << frame.toStdString();
+            EXPECT_EQ(SendFrameTextCom(&port, frame, 16, m_texts), kFrameTextRefused)
+                << frame.toStdString();
+        });
+        EXPECT_EQ(warnings.size(), 2) << frame.toStdString();
+    }
+    EXPECT_EQ(link.SendFrameTextQuiet(QLatin1String(kHelloText)), 8);
+    ASSERT_TRUE(device.WaitForBytes(kHello.size(), 5000));
+    EXPECT_EQ(device.ReceivedBytes(), kHello) << "only the whole frame reached the device";
     EXPECT_TRUE(m_boxes.TextKeys().empty());
 }
 
