@@ -6,8 +6,9 @@
 
 FrameWriter& FrameWriter::Checked(long long value, int width)
 {
+    // A negative value converts to one past every limit.
     const unsigned long long limit = (1ull << (8 * width)) - 1u;
-    if (value < 0 || static_cast<unsigned long long>(value) > limit) {
+    if (static_cast<unsigned long long>(value) > limit) {
         Refuse();
         return *this;
     }
@@ -73,7 +74,8 @@ QString FrameWriter::FrameText() const
 {
     QString text = QString::fromLatin1(m_bytes.toHex().toUpper());
     if (m_sealed) {
-        text.replace(text.size() - 4, 4, QStringLiteral("0d0a"));
+        const qsizetype tail = text.size() - 4;
+        text.replace(tail, 4, text.mid(tail).toLower());
     }
     return text;
 }

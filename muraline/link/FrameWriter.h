@@ -46,7 +46,7 @@ public:
     // The frame as bytes; empty when refused.
     const QByteArray& Bytes() const { return m_bytes; }
     // The frame as the text the send takes: two upper-case digits per byte, the 0D 0A of a sealed
-    // frame written "0d0a" as the frame texts always have been; empty when refused.
+    // frame in lower case ("0d0a") as the frame texts always have been; empty when refused.
     QString FrameText() const;
 
 private:
