@@ -136,6 +136,20 @@ QWidget* Ribbon::FindByCommand(int command, bool visibleOnly) const
     return nullptr;
 }
 
+void Ribbon::ApplyCommandStates(const RibbonStateQuery& query)
+{
+    bool textChanged = false;
+    for (RibbonCategory* category : m_categories) {
+        textChanged = category->ApplyStates(query) || textChanged;
+    }
+    for (RibbonButton* button : m_tabRowButtons) {
+        textChanged = ApplyRibbonState(*button, button->Command(), query) || textChanged;
+    }
+    if (textChanged) {
+        RecalcLayout();
+    }
+}
+
 void Ribbon::RecalcLayout()
 {
     if (RibbonCategory* active = Category(ActiveCategory())) {

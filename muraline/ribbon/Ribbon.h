@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RibbonButton.h"
+#include "RibbonElementState.h"
 
 #include <QWidget>
 
@@ -44,6 +45,11 @@ public:
     // The first element with that command: in the categories in index order, then on the tab
     // row. visibleOnly skips hidden categories, panels and elements. Null when there is none.
     QWidget* FindByCommand(int command, bool visibleOnly = true) const;
+
+    // Gives every element, in hidden categories and panels too, the state query reports for its
+    // command: enabled, checked and caption; elements it reports nothing for keep theirs. The
+    // ribbon has no idle update: its owner calls this whenever states may have changed.
+    void ApplyCommandStates(const RibbonStateQuery& query);
 
     // Lays the active category out again after texts changed.
     void RecalcLayout();

@@ -57,6 +57,15 @@ QWidget* RibbonCategory::FindByCommand(int command, bool visibleOnly) const
     return nullptr;
 }
 
+bool RibbonCategory::ApplyStates(const RibbonStateQuery& query)
+{
+    bool textChanged = false;
+    for (RibbonPanel* panel : m_panels) {
+        textChanged = panel->ApplyStates(query) || textChanged;
+    }
+    return textChanged;
+}
+
 void RibbonCategory::RecalcLayout()
 {
     const QMargins margins = m_layout->contentsMargins();

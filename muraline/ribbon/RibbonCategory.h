@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RibbonElementState.h"
+
 #include <QIcon>
 #include <QWidget>
 
@@ -29,6 +31,9 @@ public:
     // The first element with that command in the panels, or null. visibleOnly skips hidden
     // panels and elements.
     QWidget* FindByCommand(int command, bool visibleOnly) const;
+    // Gives every element of every panel the state query reports for its command; true when a
+    // text changed.
+    bool ApplyStates(const RibbonStateQuery& query);
 
     // Chooses again which panels are collapsed for the current width.
     void RecalcLayout();

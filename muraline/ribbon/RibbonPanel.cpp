@@ -150,6 +150,15 @@ QWidget* RibbonPanel::FindByCommand(int command, bool visibleOnly) const
     return nullptr;
 }
 
+bool RibbonPanel::ApplyStates(const RibbonStateQuery& query)
+{
+    bool textChanged = false;
+    for (const auto& [id, element] : m_commands) {
+        textChanged = ApplyRibbonState(*element, id, query) || textChanged;
+    }
+    return textChanged;
+}
+
 void RibbonPanel::SetCollapsed(bool collapsed)
 {
     if (collapsed == m_collapsed) {

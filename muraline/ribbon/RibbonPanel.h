@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RibbonButton.h"
+#include "RibbonElementState.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -40,6 +41,9 @@ public:
 
     // The first element with that command, or null. visibleOnly skips hidden elements.
     QWidget* FindByCommand(int command, bool visibleOnly) const;
+    // Gives every element, hidden ones included, the state query reports for its command; true
+    // when a text changed.
+    bool ApplyStates(const RibbonStateQuery& query);
 
     void SetCollapsed(bool collapsed);
     bool IsCollapsed() const { return m_collapsed; }

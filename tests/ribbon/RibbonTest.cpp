@@ -10,6 +10,9 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <map>
+#include <optional>
+
 class RibbonTest : public QObject
 {
     Q_OBJECT
@@ -145,6 +148,62 @@ private slots:
         QCOMPARE(spy.size(), sent);
         emit combo->activated(0);
         QCOMPARE(LastCommand(spy), 5);
+    }
+
+    // Elements follow the states the query reports, in hidden categories too and wherever a
+    // command stands twice; what it reports nothing for keeps its own state and text.
+    void elementsShowTheStatesTheQueryReports()
+    {
+        Ribbon ribbon;
+        Fill(ribbon);
+        ribbon.ShowCategory(2, false);
+        RibbonPanel* panel = ribbon.Category(3)->Panel(0);
+        QCheckBox* check = panel->AddCheckBox(8, QStringLiteral("Check"));
+        RibbonButton* menu =
+            panel->AddButton(9, QStringLiteral("Menu"), QIcon(), RibbonButton::Size::Small);
+        menu->SetMenu({{91, QStringLiteral("Item")}, {92, QStringLiteral("Other")}}, false, false);
+        RibbonButton* about = ribbon.AddTabRowButton(57664, QStringLiteral("About"), QIcon());
+        const auto seven = [&ribbon](int category) {
+            return qobject_cast<RibbonButton*>(
+                ribbon.Category(category)->Panel(0)->FindByCommand(7, false));
+        };
+
+        std::map<int, RibbonElementState> states = {
+            {7, {false, true, QStringLiteral("Renamed")}},
+            {8, {true, true, std::nullopt}},
+            {91, {false, true, QStringLiteral("First")}},
+            {57664, {false, false, std::nullopt}},
+        };
+        const RibbonStateQuery query = [&states](int command) -> std::optional<RibbonElementState> {
+            const auto found = states.find(command);
+            return found == states.end() ? std::nullopt : std::optional(found->second);
+        };
+        ribbon.ApplyCommandStates(query);
+        for (int category : {1, 2}) {
+            QVERIFY(!seven(category)->isEnabled());
+            QVERIFY(seven(category)->isChecked());
+            QCOMPARE(seven(category)->text(), QStringLiteral("Renamed"));
+        }
+        QVERIFY(check->isChecked());
+        QCOMPARE(check->text(), QStringLiteral("Check"));
+        QVERIFY(!menu->MenuAction(91)->isEnabled());
+        QVERIFY(menu->MenuAction(91)->isChecked());
+        QCOMPARE(menu->MenuAction(91)->text(), QStringLiteral("First"));
+        QVERIFY(menu->MenuAction(92)->isEnabled());
+        QCOMPARE(menu->MenuAction(92)->text(), QStringLiteral("Other"));
+        QVERIFY(!about->isEnabled());
+        QVERIFY(menu->isEnabled());
+        QVERIFY(!menu->isCheckable());
+
+        states[7] = {true, false, std::nullopt};
+        states[8] = {false, false, QStringLiteral("Unchecked")};
+        ribbon.ApplyCommandStates(query);
+        QVERIFY(seven(1)->isEnabled());
+        QVERIFY(!seven(1)->isChecked());
+        QCOMPARE(seven(1)->text(), QStringLiteral("Renamed"));
+        QVERIFY(!check->isEnabled());
+        QVERIFY(!check->isChecked());
+        QCOMPARE(check->text(), QStringLiteral("Unchecked"));
     }
 
     void rightAlignedMenuOpensUnderTheRightEdge()
