@@ -5,6 +5,7 @@
 #include "CMURALINEView.h"
 #include "CMainFrame.h"
 #include "CUserLoginDlg.h"
+#include "CommandRegistry.h"
 #include "Credentials.h"
 #include "MainFrameServices.h"
 #include "MessageBoxSeam.h"
@@ -17,7 +18,8 @@
 #include <QSettings>
 
 CMURALINEApp::CMURALINEApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_persistence(std::make_unique<ScenePersistence>())
+    : QApplication(argc, argv), m_persistence(std::make_unique<ScenePersistence>()),
+      m_commands(std::make_unique<CommandRegistry>())
 {
     ApplicationIdentity::Apply();
 }
@@ -59,10 +61,10 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.communicationDialog = ProgramDialogs::Communication;
     environment.accountDialog = ProgramDialogs::Accounts;
     environment.frameServices = m_frameServices.get();
+    environment.commands = m_commands.get();
+    m_mainFrame->AttachCommands(*m_commands);
     m_view = new CMURALINEView(environment);
     m_mainFrame->AttachView(m_view);
-    connect(m_mainFrame.get(), &CMainFrame::RibbonCommand, m_view, &CMURALINEView::OnCommand);
-    connect(m_mainFrame.get(), &CMainFrame::PaneCommand, m_view, &CMURALINEView::OnCommand);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

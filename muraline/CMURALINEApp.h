@@ -7,6 +7,7 @@
 
 class CMainFrame;
 class CMURALINEView;
+class CommandRegistry;
 class MainFrameServices;
 class QSettings;
 class ViewPersistence;
@@ -36,6 +37,8 @@ public:
 private:
     // Outlives the frame, whose view saves its names and state through it when it is destroyed.
     std::unique_ptr<ViewPersistence> m_persistence;
+    // Every command's handler and state; outlives the frame that routes to it and shows its states.
+    std::unique_ptr<CommandRegistry> m_commands;
     std::unique_ptr<QSettings> m_workspace;
     std::unique_ptr<MainFrameServices> m_frameServices;
     std::unique_ptr<CMainFrame> m_mainFrame;

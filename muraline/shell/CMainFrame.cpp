@@ -5,6 +5,7 @@
 #include "CAboutDlg.h"
 #include "CChildFrame.h"
 #include "CaptionBar.h"
+#include "CommandRegistry.h"
 #include "ControlId.h"
 #include "FrameStatusBar.h"
 #include "MessageBoxSeam.h"
@@ -221,6 +222,32 @@ void CMainFrame::OnRibbonCommand(int command)
     }
 }
 
+void CMainFrame::AttachCommands(CommandRegistry& registry)
+{
+    m_commands = &registry;
+    const auto dispatch = [&registry](int command) {
+        registry.Dispatch(command);
+    };
+    connect(this, &CMainFrame::RibbonCommand, &registry, dispatch);
+    connect(this, &CMainFrame::PaneCommand, &registry, dispatch);
+    connect(&registry, &CommandRegistry::StateChanged, this, &CMainFrame::RefreshCommandStates);
+    RefreshCommandStates();
+}
+
+void CMainFrame::RefreshCommandStates()
+{
+    if (m_commands == nullptr) {
+        return;
+    }
+    m_wndRibbonBar->ApplyCommandStates([this](int command) -> std::optional<RibbonElementState> {
+        const std::optional<CommandState> state = m_commands->State(command);
+        if (!state) {
+            return std::nullopt;
+        }
+        return RibbonElementState{state->enabled, state->checked, state->caption};
+    });
+}
+
 void CMainFrame::OnAppAbout()
 {
     CAboutDlg dialog(AppConfig::LanguageNumber(), this);
@@ -298,6 +325,9 @@ void CMainFrame::RefillGridColours(const QStringList& names)
 
 void CMainFrame::RecalcLayout()
 {
+    // The last step of a language switch: the registered commands take their captions in the new
+    // language before the ribbon is laid out for them.
+    RefreshCommandStates();
     m_wndRibbonBar->RecalcLayout();
     // The look commands show the configured language again once the frame is relabelled.
     UpdateLookCommands();

@@ -10,6 +10,7 @@
 
 class CButtonBCGPOutlookBarPane;
 class CaptionBar;
+class CommandRegistry;
 class CChildFrame;
 class FrameStatusBar;
 class OutlookBar;
@@ -91,6 +92,14 @@ public:
     // null when the click shows none. Its actions carry their commands as data.
     std::unique_ptr<QMenu> BuildContextMenu(const QPoint& globalPos);
 
+    // Routes the ribbon's and the panes' commands that the frame does not run itself
+    // (RibbonCommand, PaneCommand) to the registry, and shows the registry's states on the ribbon
+    // now and whenever the registry says they may have changed. The registry must outlive the
+    // frame.
+    void AttachCommands(CommandRegistry& registry);
+    // Gives the ribbon's elements the states of the attached registry; nothing before one is.
+    void RefreshCommandStates();
+
     // Puts the view into the child frame, which is shown maximised.
     CChildFrame* AttachView(QWidget* view);
 
@@ -158,6 +167,7 @@ private:
     int m_nAppLook;
     LanguageText m_langText;
     QSettings* m_workspace;
+    CommandRegistry* m_commands = nullptr;
     QString m_styleTemplate;
     Ribbon* m_wndRibbonBar = nullptr;
     QActionGroup* m_lookCommands = nullptr;

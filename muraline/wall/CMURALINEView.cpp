@@ -20,13 +20,29 @@ constexpr int kInputsWithSignalAtStart = 8;
 // The picture-layer and OSD flags among the device settings' OSD picture flags.
 constexpr std::size_t kPictureLayerFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
+// "Reminder On", the connection reminder's caption.
+constexpr int kReminderCaption = 65;
+
+// A caption table not filled (yet) leaves the element its own text rather than none.
+std::optional<QString> ShownCaption(const QString& caption)
+{
+    return caption.isEmpty() ? std::nullopt : std::optional(caption);
+}
+
+CommandState ShownState(const LinkCommandState& state)
+{
+    return {state.enabled, state.checked, ShownCaption(state.caption)};
+}
 
 } // namespace
 
 CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_link(*this, m_lang), m_wall(m_document),
       m_persistence(environment.persistence), m_frameServices(environment.frameServices),
-      m_accountDialog(environment.accountDialog)
+      m_accountDialog(environment.accountDialog),
+      m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
+                                                    : nullptr),
+      m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -85,6 +101,10 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent
 
 CMURALINEView::~CMURALINEView()
 {
+    // First: a refresh while the parts go must not ask them for their states.
+    for (const int command : m_registeredCommands) {
+        m_commands->Unregister(command);
+    }
     SaveSignalNames(true);
     const QString kindFile = m_link.m_state.m_kindIniPath;
     SaveAppState(kindFile);
@@ -95,40 +115,67 @@ CMURALINEView::~CMURALINEView()
 
 void CMURALINEView::OnCommand(int command)
 {
-    const auto found = m_commands.find(command);
-    if (found != m_commands.end()) {
-        found->second(command);
-    }
+    m_commands->Dispatch(command);
 }
 
 void CMURALINEView::RegisterCommands()
 {
     const auto nothing = [](int) {
     };
-    m_commands[ID_SCREEN_GROUP] = nothing;
-    m_commands[ID_INSERT_IMAGE_BUTTON] = nothing;
-    m_commands[ID_CONNECT_STATE_SWITCH] = [this](int) {
-        OnConnectStateSwitch();
+    const auto connection = [this](int command) {
+        return ShownState(m_connect->m_connector.CommandState(command));
     };
-    m_commands[DeviceConnector::ID_CONNECT] = [this](int) {
+    const auto setup = [this](int command) {
+        return ShownState(m_connect->m_setupCommands.CommandState(command));
+    };
+    const auto reminder = [this](int) {
+        return CommandState{true, m_link.m_state.m_connectStateSwitch,
+                            ShownCaption(m_lang.Caption(kReminderCaption))};
+    };
+    const auto connectDevice = [this](int) {
         m_connect->m_connector.ConnectDevice();
     };
-    m_commands[DeviceConnector::ID_DISCONNECT] = [this](int) {
+    const auto disconnectDevice = [this](int) {
         m_connect->m_connector.OnDisconnect();
     };
-    for (int id = ID_RESET_NET; id <= ID_NET_CONFIG; ++id) {
-        m_commands[id] = [this](int command) {
-            m_connect->m_setupCommands.OnNetCommand(command);
-        };
-    }
-    m_commands[ID_COM_CONFIG] = [this](int) {
+    const auto netCommand = [this](int command) {
+        m_connect->m_setupCommands.OnNetCommand(command);
+    };
+    const auto comConfig = [this](int) {
         m_connect->m_setupCommands.OnComConfig();
     };
-    m_commands[ID_USER_ADMIN] = [this](int) {
+    const auto userAdmin = [this](int) {
         if (m_accountDialog) {
             m_accountDialog(m_language, this);
         }
     };
+    struct Row
+    {
+        int first;
+        int last;
+        CommandRegistry::Handler handler;
+        CommandRegistry::StateProvider state;
+    };
+    const Row rows[] = {
+        {ID_SCREEN_GROUP, ID_SCREEN_GROUP, nothing, {}},
+        {ID_INSERT_IMAGE_BUTTON, ID_INSERT_IMAGE_BUTTON, nothing, {}},
+        {ID_CONNECT_STATE_SWITCH, ID_CONNECT_STATE_SWITCH, [this](int) { OnConnectStateSwitch(); },
+         reminder},
+        {DeviceConnector::ID_CONNECT, DeviceConnector::ID_CONNECT, connectDevice, connection},
+        {DeviceConnector::ID_DISCONNECT, DeviceConnector::ID_DISCONNECT, disconnectDevice,
+         connection},
+        {ID_RESET_NET, ID_NET_CONFIG, netCommand, setup},
+        {ID_COM_CONFIG, ID_COM_CONFIG, comConfig, setup},
+        {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, {}},
+    };
+    for (const Row& row : rows) {
+        for (int command = row.first; command <= row.last; ++command) {
+            if (m_commands->Register(command, row.handler, row.state)) {
+                m_registeredCommands.push_back(command);
+            }
+        }
+    }
+    m_commands->NotifyStateChanged();
 }
 
 void CMURALINEView::OnConnectStateSwitch()

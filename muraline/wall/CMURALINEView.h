@@ -21,6 +21,7 @@
 // commands the frame routes to it, and does the construction and close sequences.
 
 #include "CMURALINEDoc.h"
+#include "CommandRegistry.h"
 #include "DeviceType_State.h"
 #include "DeviceViewServices.h"
 #include "InputTypeNames.h"
@@ -38,8 +39,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <vector>
 
 class FrameLabels;
 class ViewFrameServices;
@@ -57,6 +58,9 @@ struct ViewEnvironment
     AccountDialog accountDialog;
     // The pace of the connection watchdog and reminder, and the host services they use.
     DeviceConnector::Options connectorOptions;
+    // The program's one command registry, which must outlive the view; null gives the view one of
+    // its own.
+    CommandRegistry* commands = nullptr;
 };
 
 class CMURALINEView : public QWidget, public DeviceViewServices
@@ -80,11 +84,15 @@ public:
 
     // Opens no link and sends nothing.
     explicit CMURALINEView(const ViewEnvironment& environment = {}, QWidget* parent = nullptr);
-    // Saves the names and the application state, then stops what the view started.
+    // Removes its commands from the registry, saves the names and the application state, then
+    // stops what the view started.
     ~CMURALINEView() override;
 
-    // A command of the ribbon, a pane or a menu; a command without a handler here is ignored.
+    // A command of the ribbon, a pane or a menu, run through the command registry; a command
+    // without a handler there does nothing and is reported as unhandled.
     void OnCommand(int command);
+    // The registry the view's commands are registered in from its construction to its destruction.
+    CommandRegistry& Commands() const { return *m_commands; }
 
     // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
     // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
@@ -155,8 +163,10 @@ private:
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
 
-    std::map<int, std::function<void(int)>> m_commands;
     const ViewPersistence* m_persistence;
     ViewFrameServices* m_frameServices;
     AccountDialog m_accountDialog;
+    std::unique_ptr<CommandRegistry> m_ownCommands;
+    CommandRegistry* m_commands;
+    std::vector<int> m_registeredCommands;
 };

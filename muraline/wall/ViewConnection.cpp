@@ -81,6 +81,9 @@ void ViewConnection::ShowLinkStatus(bool connected)
     if (ViewFrameServices* frame = m_view.FrameServices()) {
         frame->ShowLinkStatus(connected);
     }
+    // The link came up or went down without a command of the operator's (the hello answer, a
+    // lost link, the reminder): Connect and Disconnect change state.
+    m_view.Commands().NotifyStateChanged();
 }
 
 void ViewConnection::ResetReception()

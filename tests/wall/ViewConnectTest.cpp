@@ -1,4 +1,6 @@
 #include "CMURALINEView.h"
+#include "CMainFrame.h"
+#include "CommandRegistry.h"
 #include "CommunicationChoice.h"
 #include "DeviceSimulator.h"
 #include "DeviceTypes.h"
@@ -6,6 +8,7 @@
 #include "LoopbackPort.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "Ribbon.h"
 #include "ScenePersistence.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
@@ -50,9 +53,10 @@ protected:
         ASSERT_TRUE(m_device.ListenUdp());
     }
 
-    CMURALINEView& MakeView(int devicePort)
+    CMURALINEView& MakeView(int devicePort, CommandRegistry* commands = nullptr)
     {
         ViewEnvironment environment;
+        environment.commands = commands;
         environment.persistence = &m_persistence;
         environment.frameServices = &m_frame;
         environment.communicationDialog = [devicePort](int, CSerialPort&,
@@ -130,4 +134,47 @@ TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
     EXPECT_FALSE(view.m_link.IsLinkOpen());
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_FALSE(m_frame.shown.back());
+}
+
+// The real frame's ribbon shows the registry's states: connected, Connect is greyed and Disconnect
+// enabled with its check mark; disconnected, the reverse. Their captions follow a language switch.
+TEST_F(ViewConnectTest, TheRibbonShowsWhichOfConnectAndDisconnectApplies)
+{
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
+    CommandRegistry commands;
+    CMainFrame frame(0, nullptr);
+    frame.AttachCommands(commands);
+    CMURALINEView& view = MakeView(m_device.UdpPort(), &commands);
+    const auto element = [&frame](int command) {
+        return qobject_cast<RibbonButton*>(frame.RibbonBar()->FindByCommand(command, false));
+    };
+    RibbonButton* connect = element(DeviceConnector::ID_CONNECT);
+    RibbonButton* disconnect = element(DeviceConnector::ID_DISCONNECT);
+    ASSERT_NE(connect, nullptr);
+    ASSERT_NE(disconnect, nullptr);
+    const auto expectConnected = [&](bool connected) {
+        EXPECT_EQ(connect->isEnabled(), !connected);
+        EXPECT_FALSE(connect->isChecked());
+        EXPECT_EQ(disconnect->isEnabled(), connected);
+        EXPECT_EQ(disconnect->isChecked(), connected);
+    };
+    expectConnected(false);
+    EXPECT_EQ(connect->text(), QLatin1String("Connect"));
+    EXPECT_EQ(disconnect->text(), QLatin1String("Disconnect"));
+
+    connect->click();
+    ASSERT_TRUE(SpinEventLoop([&] { return view.m_link.m_connection.m_connected == 1; }));
+    expectConnected(true);
+
+    disconnect->click();
+    EXPECT_EQ(view.m_link.m_connection.m_connected, 0);
+    expectConnected(false);
+
+    view.m_lang.ApplyLanguage(1, frame);
+    LanguageText chinese;
+    chinese.FillRibbonCaptions(1);
+    EXPECT_EQ(connect->text(), chinese.Caption(4));
+    EXPECT_EQ(disconnect->text(), chinese.Caption(5));
+    // The view goes first: it takes its commands out of the registry.
+    m_view.reset();
 }
