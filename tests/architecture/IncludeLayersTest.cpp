@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 // the folders before it, never of one after it. The program's start-up and wiring (the folder
 // muraline itself) comes last and sees every other.
 constexpr std::array kLayers = {
-    "platform",        "muraline/ribbon",  "muraline/outlook", "muraline/shell",
-    "muraline/models", "muraline/figures", "muraline/link",    "muraline/wall",
-    "muraline/scenes", "muraline/setup",   "muraline",
+    "platform",       "muraline/commands", "muraline/ribbon",  "muraline/outlook",
+    "muraline/shell", "muraline/models",   "muraline/figures", "muraline/link",
+    "muraline/wall",  "muraline/scenes",   "muraline/setup",   "muraline",
 };
 
 struct Include
