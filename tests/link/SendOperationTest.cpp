@@ -22,6 +22,22 @@ namespace {
 const char* const kHelloText = "E9010100 00EB0d0a";
 const QByteArray kHello = HexBytes("E9 01 01 00 00 EB 0D 0A");
 
+// The console's serial port at 115200 on one side of a pty pair, the simulated device on the other.
+struct SerialRig
+{
+    bool Open()
+    {
+        return device.OpenSerial(pty.DeviceSide()) &&
+               port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'N', 8, 1, 3, 2048) &&
+               port.StartMonitoring();
+    }
+
+    PtyPair pty;
+    DeviceSimulator device;
+    QObject owner;
+    CSerialPort port;
+};
+
 // The language and message-box recorder every case shares.
 class SendOperationTest : public testing::Test
 {
@@ -109,16 +125,13 @@ TEST_F(SendOperationTest, ALinkedNetworkSendsEachFrameAsOneDatagramFromAnyThread
 
 TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBothFormats)
 {
-    PtyPair pty;
-    if (!pty.IsReady()) {
-        GTEST_SKIP() << pty.Error().toStdString();
+    SerialRig rig;
+    if (!rig.pty.IsReady()) {
+        GTEST_SKIP() << rig.pty.Error().toStdString();
     }
-    DeviceSimulator device;
-    ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
-    QObject owner;
-    CSerialPort port;
-    ASSERT_TRUE(port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'N', 8, 1, 3, 2048));
-    ASSERT_TRUE(port.StartMonitoring());
+    ASSERT_TRUE(rig.Open());
+    DeviceSimulator& device = rig.device;
+    CSerialPort& port = rig.port;
     const DeviceLinkRef link{&port, nullptr, false, 1};
 
     const QString spaced = QStringLiteral("E9 01 01 00 00 EB 0D 0A");
@@ -181,16 +194,13 @@ TEST_F(SendOperationTest, ANetworkSendRefusesAFrameTextThatDoesNotConvertWhole)
 
 TEST_F(SendOperationTest, ASerialSendRefusesAFrameTextThatDoesNotConvertWhole)
 {
-    PtyPair pty;
-    if (!pty.IsReady()) {
-        GTEST_SKIP() << pty.Error().toStdString();
+    SerialRig rig;
+    if (!rig.pty.IsReady()) {
+        GTEST_SKIP() << rig.pty.Error().toStdString();
     }
-    DeviceSimulator device;
-    ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
-    QObject owner;
-    CSerialPort port;
-    ASSERT_TRUE(port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'N', 8, 1, 3, 2048));
-    ASSERT_TRUE(port.StartMonitoring());
+    ASSERT_TRUE(rig.Open());
+    DeviceSimulator& device = rig.device;
+    CSerialPort& port = rig.port;
     const DeviceLinkRef link{&port, nullptr, false, 1};
 
     for (const char16_t* text : kBrokenTexts) {
