@@ -1,7 +1,6 @@
 #include "CSerialPort.h"
 
 #include "EventFd.h"
-#include "MessageBoxSeam.h"
 #include "SerialSettings.h"
 #include "UniqueFd.h"
 
@@ -19,7 +18,6 @@
 #include <chrono>
 #include <deque>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -107,6 +105,39 @@ int MillisecondsUntil(Clock::time_point deadline)
     return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 60'000));
 }
 
+// Writes what the port takes now, front first. A write that outlives its time-out is cut short,
+// as the port's time-out cuts it. Returns the errno of a write the port refused.
+std::optional<int> WriteOut(int fd, std::deque<PendingWrite>& writes)
+{
+    while (!writes.empty()) {
+        PendingWrite& front = writes.front();
+        if (!front.deadline) {
+            front.deadline =
+                Clock::now() + std::chrono::milliseconds(CSerialPort::kWriteTotalConstantMs +
+                                                         CSerialPort::kWriteTotalMultiplierMs *
+                                                             front.bytes.size());
+        }
+        const ssize_t written =
+            ::write(fd, front.bytes.constData() + front.written,
+                    static_cast<std::size_t>(front.bytes.size() - front.written));
+        if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
+            break;
+        }
+        if (written < 0) {
+            return errno;
+        }
+        front.written += written;
+        if (front.written < front.bytes.size()) {
+            break;
+        }
+        writes.pop_front();
+    }
+    if (!writes.empty() && writes.front().deadline && Clock::now() >= *writes.front().deadline) {
+        writes.pop_front();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 struct CSerialPort::Session
@@ -142,26 +173,23 @@ bool CSerialPort::InitPort(QObject* owner, ByteHandler onByte, const QString& po
     session->portNumber = SerialSettings::PortNumber(portName);
     session->owner = owner;
     session->onByte = std::move(onByte);
-    if (!onLinkDown) {
-        onLinkDown = [owner = QPointer<QObject>(owner),
-                      portNumber = session->portNumber](const LinkError& error) {
-            ShowCommError(owner.data(), QLatin1String(error.call), error.errorCode, portNumber);
-        };
-    }
     session->onLinkDown = std::move(onLinkDown);
     session->eventMask = eventMask;
     session->writeBufferSize = std::max(writeBufferSize, 1);
+    m_initFailure = InitFailure{QString(), 0, session->portNumber, false};
+    const auto fail = [this](const QString& callName, int errorCode) {
+        m_initFailure.call = callName;
+        m_initFailure.errorCode = errorCode;
+        return false;
+    };
 
     const QByteArray path = QFile::encodeName(SerialSettings::DevicePath(portName));
     session->device.Reset(::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!session->device.IsValid()) {
-        return false;
+        return fail(QStringLiteral("open()"), errno);
     }
+    m_initFailure.opened = true;
     const int fd = session->device.Get();
-    const auto fail = [&](const QString& callName, int errorCode) {
-        ShowCommError(owner, callName, errorCode, session->portNumber);
-        return false;
-    };
     if (!session->writeEvent.IsValid()) {
         return fail(QStringLiteral("eventfd()"), errno);
     }
@@ -291,20 +319,6 @@ int CSerialPort::PortNumber() const
     return m_session != nullptr ? m_session->portNumber : 0;
 }
 
-void CSerialPort::ShowCommError(QObject* owner, const QString& callName, int errorCode,
-                                int portNumber)
-{
-    MessageBoxSeam::Request request;
-    request.owner = owner;
-    request.caption = QStringLiteral("Application Error");
-    request.text =
-        QStringLiteral("WARNING:  %1 Failed with the following error: \n%2\nPort: %3\n")
-            .arg(callName, QString::fromStdString(std::system_category().message(errorCode)),
-                 QString::number(portNumber));
-    request.type = MessageBoxSeam::MB_OK | MessageBoxSeam::MB_ICONERROR;
-    MessageBoxSeam::Show(request);
-}
-
 std::optional<LinkError> CSerialPort::Monitor(LinkWorker& worker, Session& session)
 {
     const int fd = session.device.Get();
@@ -313,12 +327,6 @@ std::optional<LinkError> CSerialPort::Monitor(LinkWorker& worker, Session& sessi
     std::deque<PendingWrite> writes;
     const bool receive = (session.eventMask & EV_RXCHAR) != 0;
     std::optional<LinkError> failure;
-    const auto report = [&](const char* callName, int errorCode) {
-        worker.HandOff([&] {
-            ShowCommError(session.owner.data(), QLatin1String(callName), errorCode,
-                          session.portNumber);
-        });
-    };
     const auto deliver = [&](std::size_t count) {
         worker.HandOff([&] {
             for (std::size_t i = 0; i < count && session.open && session.onByte; ++i) {
@@ -351,6 +359,22 @@ std::optional<LinkError> CSerialPort::Monitor(LinkWorker& worker, Session& sessi
             failure = LinkError{"poll()", EBADF};
             break;
         }
+
+        if ((fds[2].revents & POLLIN) != 0) {
+            session.writeEvent.Reset();
+            const std::lock_guard lock(session.queueMutex);
+            for (QByteArray& bytes : session.queued) {
+                writes.push_back(PendingWrite{std::move(bytes), 0, std::nullopt});
+            }
+            session.queued.clear();
+        }
+        // Before the read: a device that went away with bytes still to write reports the write
+        // that it refused.
+        if (const std::optional<int> refused = WriteOut(fd, writes)) {
+            failure = LinkError{"write()", *refused};
+            break;
+        }
+
         if ((portEvents & (POLLIN | POLLERR | POLLHUP)) != 0) {
             const ssize_t count = receive ? ::read(fd, buffer.data(), buffer.size()) : 0;
             if (count > 0) {
@@ -363,45 +387,6 @@ std::optional<LinkError> CSerialPort::Monitor(LinkWorker& worker, Session& sessi
                 failure = LinkError{"read()", EIO};
                 break;
             }
-        }
-
-        if ((fds[2].revents & POLLIN) != 0) {
-            session.writeEvent.Reset();
-            const std::lock_guard lock(session.queueMutex);
-            for (QByteArray& bytes : session.queued) {
-                writes.push_back(PendingWrite{std::move(bytes), 0, std::nullopt});
-            }
-            session.queued.clear();
-        }
-
-        while (!writes.empty()) {
-            PendingWrite& front = writes.front();
-            if (!front.deadline) {
-                front.deadline = Clock::now() + std::chrono::milliseconds(kWriteTotalConstantMs +
-                                                                          kWriteTotalMultiplierMs *
-                                                                              front.bytes.size());
-            }
-            const ssize_t written =
-                ::write(fd, front.bytes.constData() + front.written,
-                        static_cast<std::size_t>(front.bytes.size() - front.written));
-            if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
-                break;
-            }
-            if (written < 0) {
-                report("write()", errno);
-                writes.pop_front();
-                break;
-            }
-            front.written += written;
-            if (front.written < front.bytes.size()) {
-                break;
-            }
-            writes.pop_front();
-        }
-        // A write that outlives its time-out is cut short, as the port's time-out cuts it.
-        if (!writes.empty() && writes.front().deadline &&
-            Clock::now() >= *writes.front().deadline) {
-            writes.pop_front();
         }
     }
     session.open = false;

@@ -20,7 +20,9 @@
 //
 // The monitoring thread reads what the port holds and hands it over in one blocking call per read;
 // the owner's byte handler then runs once per byte, in order, while the thread waits. Writes go
-// out in the order they were queued and never discard received bytes.
+// out in the order they were queued and never discard received bytes. A write the port refuses
+// ends the monitoring as a failed read does: a terminal refuses writes only once its device is
+// gone, and the owner hears of that one failure once.
 class CSerialPort
 {
 public:
@@ -44,17 +46,26 @@ public:
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;
 
+    // Why the last InitPort failed. The port shows nothing itself: the session tells the operator.
+    struct InitFailure
+    {
+        QString call;        // the failed call, or the settings text the port refused
+        int errorCode = 0;   // the errno it left (EINVAL for refused settings)
+        int portNumber = 0;  // the number messages carry for the port
+        bool opened = false; // false when open() itself failed: no such port, or it is busy
+    };
+
     // Closes a port still open, then opens portName (a device path, or a name below /dev) with the
     // rate of baudIndex (SerialSettings), the parity character (N, E, O, M or S), the data bits
     // (5 to 8) and the stop bits (1 or 2), RTS on and no flow control. True when the port is open
-    // and configured. An unopenable port returns false silently (the caller reports it); a failed
-    // configuration step shows the "Application Error" box with the call's name, closes the port
-    // and returns false. onLinkDown runs once, with the port already closed, when the monitoring
-    // ends by itself on a failure of the device (unplugged, the other end of a pty gone); without
-    // it the port shows the "Application Error" box instead. Call on the owner's thread.
+    // and configured; on false, LastInitFailure tells why and the port is closed. onLinkDown runs
+    // once, with the port already closed, when the monitoring ends by itself on a failed read or
+    // write (unplugged device, the other end of a pty gone); without it such an end goes
+    // unreported. Call on the owner's thread.
     bool InitPort(QObject* owner, ByteHandler onByte, const QString& portName, int baudIndex,
                   char parity, int dataBits, int stopBits, unsigned eventMask, int writeBufferSize,
                   LinkDownHandler onLinkDown = {});
+    const InitFailure& LastInitFailure() const { return m_initFailure; }
 
     // Starts the monitoring thread of the open port; true when it runs.
     bool StartMonitoring();
@@ -77,10 +88,6 @@ public:
     bool IsMonitoring() const;
     int PortNumber() const;
 
-    // The "Application Error" box of a failed call on the port.
-    static void ShowCommError(QObject* owner, const QString& callName, int errorCode,
-                              int portNumber);
-
 private:
     struct Session;
     // Returns the failure that ended the monitoring; nothing when it was stopped.
@@ -88,6 +95,7 @@ private:
     void OnMonitorEnded(const LinkWorker* monitor, const LinkError& error);
 
     QPointer<QObject> m_owner;
+    InitFailure m_initFailure; // owner's thread only
     mutable std::mutex m_lock; // guards m_session against writers on other threads
     std::shared_ptr<Session> m_session;
     std::unique_ptr<LinkWorker> m_monitor;

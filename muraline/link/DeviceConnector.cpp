@@ -9,6 +9,7 @@
 #include "LanguageText.h"
 #include "MessageBoxSeam.h"
 #include "SendOperation.h"
+#include "SerialPortErrors.h"
 #include "SerialSettings.h"
 #include "SetupFrames.h"
 
@@ -114,14 +115,15 @@ void DeviceConnector::ConnectDevice()
 
 bool DeviceConnector::OpenSerialLink(const QString& portName)
 {
-    const bool opened =
-        m_serialPort.InitPort(m_endpoints.window, m_endpoints.onSerialByte, portName,
-                              m_settings.m_baudIndex, kParity, kDataBits, kStopBits,
-                              CSerialPort::EV_RXCHAR | CSerialPort::EV_RXFLAG,
-                              CSerialPort::kDefaultWriteBufferSize,
-                              [this](const LinkError& error) { OnLinkDown(true, error); }) &&
-        m_serialPort.StartMonitoring();
-    if (!opened) {
+    if (!m_serialPort.InitPort(m_endpoints.window, m_endpoints.onSerialByte, portName,
+                               m_settings.m_baudIndex, kParity, kDataBits, kStopBits,
+                               CSerialPort::EV_RXCHAR | CSerialPort::EV_RXFLAG,
+                               CSerialPort::kDefaultWriteBufferSize,
+                               [this](const LinkError& error) { OnLinkDown(true, error); })) {
+        SerialPortErrors::ShowInitFailure(m_endpoints.window, m_serialPort.LastInitFailure());
+        return false;
+    }
+    if (!m_serialPort.StartMonitoring()) {
         m_serialPort.ClosePort();
         return false;
     }

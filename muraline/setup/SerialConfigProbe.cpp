@@ -4,6 +4,7 @@
 #include "LanguageText.h"
 #include "MessageBoxSeam.h"
 #include "SendOperation.h"
+#include "SerialPortErrors.h"
 #include "SerialSettings.h"
 #include "SetupFrames.h"
 
@@ -61,11 +62,18 @@ bool SerialConfigProbe::OpenAndSend(int baudIndex, const QString& frameText)
     const auto onByte = [this](std::uint8_t byte, int) {
         OnByte(byte);
     };
-    const bool opened = m_port.InitPort(this, onByte, m_portName, baudIndex, 'N', 8, 1,
-                                        CSerialPort::EV_RXCHAR | CSerialPort::EV_RXFLAG,
-                                        CSerialPort::kDefaultWriteBufferSize) &&
-                        m_port.StartMonitoring();
-    if (!opened) {
+    // The dialog has no link state to reset: a port that dies under the search only says why.
+    const auto onLinkDown =
+        [this, portNumber = SerialSettings::PortNumber(m_portName)](const LinkError& error) {
+            SerialPortErrors::Show(this, QLatin1String(error.call), error.errorCode, portNumber);
+        };
+    const bool initialised = m_port.InitPort(this, onByte, m_portName, baudIndex, 'N', 8, 1,
+                                             CSerialPort::EV_RXCHAR | CSerialPort::EV_RXFLAG,
+                                             CSerialPort::kDefaultWriteBufferSize, onLinkDown);
+    if (!initialised) {
+        SerialPortErrors::ShowInitFailure(this, m_port.LastInitFailure());
+    }
+    if (!initialised || !m_port.StartMonitoring()) {
         m_port.ClosePort();
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("COMOpenFailText"));

@@ -4,12 +4,15 @@
 #include "HexBytes.h"
 #include "LoopbackPort.h"
 #include "PtyPair.h"
+#include "SerialPortErrors.h"
 #include "SetupFrames.h"
 #include "SpinEventLoop.h"
 
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -321,6 +324,20 @@ TEST_F(SerialConnectTest, APortThatCannotBeOpenedIsReported)
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("COMOpenFailText")}));
     EXPECT_FALSE(rig.settings.m_serialOpen);
     EXPECT_EQ(rig.ConnectConfig("Connect_Mode"), QLatin1String("1"));
+}
+
+TEST_F(SerialConnectTest, APortThatOpensButRefusesItsSetUpShowsTheFailedCallThenTheOpenFailure)
+{
+    ConnectorRig rig;
+    rig.data.Write(QStringLiteral("port4"), QByteArray());
+    rig.ChooseSerial(rig.data.Path(QStringLiteral("port4")));
+    rig.connector->ConnectDevice();
+    ASSERT_EQ(rig.boxes.Requests().size(), 2U);
+    EXPECT_EQ(rig.boxes.Requests()[0].caption, QLatin1String("Application Error"));
+    EXPECT_EQ(rig.boxes.Requests()[0].text,
+              SerialPortErrors::Text(QStringLiteral("tcgetattr()"), ENOTTY, 4));
+    EXPECT_EQ(rig.boxes.Requests()[1].textKey, QLatin1String("COMOpenFailText"));
+    EXPECT_FALSE(rig.settings.m_serialOpen);
 }
 
 TEST(LinkLostText, EveryShippedLanguageTellsTheReason)

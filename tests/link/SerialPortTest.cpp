@@ -3,8 +3,10 @@
 #include "HexBytes.h"
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
+#include "SerialPortErrors.h"
 #include "SerialSettings.h"
 #include "SpinEventLoop.h"
+#include "UniqueFd.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -234,18 +238,40 @@ TEST_F(SerialPortLoss, TheOwnerLearnsOnceWhichCallFailedAndThePortIsClosed)
     EXPECT_TRUE(m_boxes.Requests().empty()) << "the owner tells the operator";
 }
 
-TEST_F(SerialPortLoss, WithoutAHandlerThePortShowsTheErrorBoxOnce)
+TEST_F(SerialPortLoss, WithoutAHandlerThePortClosesAndShowsNothing)
 {
     ASSERT_TRUE(OpenAndVanish({}));
 
-    ASSERT_TRUE(SpinEventLoop([&] { return !m_boxes.Requests().empty(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_port.IsOpen(); }));
     SpinEventLoopFor(200);
     EXPECT_FALSE(m_port.IsMonitoring());
+    EXPECT_TRUE(m_boxes.Requests().empty());
+}
+
+TEST_F(SerialPortLoss, AWriteTheVanishedDeviceRefusesIsTheOneFailureReported)
+{
+    // The device side is open but never read: the writes back up in the pair.
+    const UniqueFd deviceSide(
+        ::open(QFile::encodeName(m_pty.DeviceSide()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    ASSERT_TRUE(deviceSide.IsValid());
+    std::vector<LinkError> errors;
+    constexpr int kBlock = 64 * 1024;
+    ASSERT_TRUE(m_port.InitPort(&m_owner, {}, m_pty.ConsoleSide(), 7, 'N', 8, 1, kEventMask, kBlock,
+                                [&](const LinkError& error) { errors.push_back(error); }));
+    ASSERT_TRUE(m_port.StartMonitoring());
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(m_port.WriteToPort(QByteArray(kBlock, 'w')));
+    }
+    QThread::msleep(200);
+    m_pty.Kill();
+
+    ASSERT_TRUE(SpinEventLoop([&] { return !errors.empty(); }));
+    SpinEventLoopFor(200);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_STREQ(errors[0].call, "write()");
+    EXPECT_EQ(errors[0].errorCode, EIO);
     EXPECT_FALSE(m_port.IsOpen());
-    ASSERT_EQ(m_boxes.Requests().size(), 1U);
-    EXPECT_EQ(m_boxes.Requests()[0].caption, QLatin1String("Application Error"));
-    EXPECT_TRUE(m_boxes.Requests()[0].text.startsWith(QLatin1String("WARNING:  read() Failed")))
-        << m_boxes.Requests()[0].text.toStdString();
+    EXPECT_TRUE(m_boxes.Requests().empty());
 }
 
 TEST_F(SerialPortLoss, APortTheOwnerClosedBeforeTheReportRanIsNotReported)
@@ -265,49 +291,65 @@ TEST_F(SerialPortLoss, APortTheOwnerClosedBeforeTheReportRanIsNotReported)
     EXPECT_TRUE(m_boxes.Requests().empty());
 }
 
-TEST(SerialPortSetUp, AFailedSetUpReturnsFailureWithItsMessage)
+TEST(SerialPortSetUp, AFailedSetUpNamesTheCallAndItsErrorAndShowsNoBox)
 {
     QTemporaryDir folder;
     const QString notATerminal = folder.filePath(QStringLiteral("port5"));
     QFile file(notATerminal);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    PtyPair pty;
 
+    struct Case
+    {
+        QString portName;
+        char parity;
+        CSerialPort::InitFailure expected;
+    };
+    std::vector<Case> cases = {
+        {notATerminal, 'N', {QStringLiteral("tcgetattr()"), ENOTTY, 5, true}},
+        {folder.filePath(QStringLiteral("missing7")),
+         'N',
+         {QStringLiteral("open()"), ENOENT, 7, false}},
+    };
+    if (pty.IsReady()) {
+        cases.push_back({pty.ConsoleSide(),
+                         'X',
+                         {QStringLiteral("baud=115200 parity=X data=8 stop=1"), EINVAL, 0, true}});
+    }
     RecordingMessageBox boxes;
     QObject owner;
     CSerialPort port;
-    EXPECT_FALSE(port.InitPort(&owner, {}, notATerminal, 7, 'N', 8, 1, kEventMask, 2048));
-    EXPECT_FALSE(port.IsOpen());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.portName.toStdString());
+        EXPECT_FALSE(port.InitPort(&owner, {}, c.portName, 7, c.parity, 8, 1, kEventMask, 2048));
+        EXPECT_FALSE(port.IsOpen());
+        const CSerialPort::InitFailure& failure = port.LastInitFailure();
+        EXPECT_EQ(failure.call, c.expected.call);
+        EXPECT_EQ(failure.errorCode, c.expected.errorCode);
+        EXPECT_EQ(failure.portNumber, c.expected.portNumber);
+        EXPECT_EQ(failure.opened, c.expected.opened);
+    }
+    EXPECT_TRUE(boxes.Requests().empty()) << "the session tells the operator";
+}
+
+TEST(SerialPortErrors, TheBoxOfAFailedSetUpStepNamesCallErrorAndPort)
+{
+    RecordingMessageBox boxes;
+    QObject owner;
+    SerialPortErrors::ShowInitFailure(&owner, {QStringLiteral("open()"), ENOENT, 3, false});
+    EXPECT_TRUE(boxes.Requests().empty()) << "an unopenable port is the caller's own text";
+
+    SerialPortErrors::ShowInitFailure(&owner, {QStringLiteral("tcgetattr()"), ENOTTY, 5, true});
     ASSERT_EQ(boxes.Requests().size(), 1U);
     const MessageBoxSeam::Request& box = boxes.Requests()[0];
     EXPECT_EQ(box.caption, QLatin1String("Application Error"));
     EXPECT_EQ(box.type, MessageBoxSeam::MB_ICONERROR);
     EXPECT_EQ(box.owner, &owner);
-    EXPECT_TRUE(box.text.startsWith(
-        QLatin1String("WARNING:  tcgetattr() Failed with the following error: \n")))
-        << box.text.toStdString();
-    EXPECT_TRUE(box.text.endsWith(QLatin1String("\nPort: 5\n"))) << box.text.toStdString();
-
-    EXPECT_FALSE(port.InitPort(&owner, {}, folder.filePath(QStringLiteral("missing")), 7, 'N', 8, 1,
-                               kEventMask, 2048));
-    EXPECT_EQ(boxes.Requests().size(), 1U) << "an unopenable port is the caller's to report";
-}
-
-TEST(SerialPortSetUp, SettingsThePortCannotTakeAreRefusedByName)
-{
-    PtyPair pty;
-    if (!pty.IsReady()) {
-        GTEST_SKIP() << pty.Error().toStdString();
-    }
-    RecordingMessageBox boxes;
-    QObject owner;
-    CSerialPort port;
-    EXPECT_FALSE(port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'X', 8, 1, kEventMask, 2048));
-    EXPECT_FALSE(port.IsOpen());
-    ASSERT_EQ(boxes.Requests().size(), 1U);
-    EXPECT_TRUE(boxes.Requests()[0].text.startsWith(
-        QLatin1String("WARNING:  baud=115200 parity=X data=8 stop=1 Failed")))
-        << boxes.Requests()[0].text.toStdString();
+    EXPECT_EQ(box.text,
+              QStringLiteral("WARNING:  tcgetattr() Failed with the following error: \n") +
+                  QString::fromStdString(std::system_category().message(ENOTTY)) +
+                  QStringLiteral("\nPort: 5\n"));
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "LanguageText.h"
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
+#include "SerialPortErrors.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -96,6 +98,19 @@ TEST_F(SerialConfigProbeTest, APortThatCannotBeOpenedEndsTheSearch)
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("COMOpenFailText")}));
     EXPECT_EQ(m_steps, 1);
     EXPECT_FALSE(m_probe->IsPortOpen());
+}
+
+TEST_F(SerialConfigProbeTest, APortThatDiesUnderTheProbeShowsTheFailedCallOnce)
+{
+    ASSERT_TRUE(m_probe->ReadNetSettings(m_pty.ConsoleSide(), 7));
+    ASSERT_TRUE(m_device.WaitForFrames(1, 2000));
+    m_pty.Kill();
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_boxes.Requests().empty(); }));
+    SpinEventLoopFor(200);
+    ASSERT_EQ(m_boxes.Requests().size(), 1U);
+    EXPECT_EQ(m_boxes.Requests()[0].caption, QLatin1String("Application Error"));
+    EXPECT_EQ(m_boxes.Requests()[0].text, SerialPortErrors::Text(QStringLiteral("read()"), EIO, 0));
+    EXPECT_FALSE(m_port.IsOpen());
 }
 
 TEST_F(SerialConfigProbeTest, TheDeviceTellsItsNetworkSettings)
