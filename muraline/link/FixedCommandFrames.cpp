@@ -21,21 +21,6 @@ QString CardPortFrame(int command, int card, int port, const FrameFields& rest)
     return BuildLongFrame(kUnit, CommandText(command), data.Text() + rest.Text());
 }
 
-void AppendOsdWindow(FrameFields& data, const PictureList& pictures, int layer)
-{
-    data.Byte(layer - 1);
-    for (const auto& picture : pictures) {
-        if (picture->GetFlag() == layer) {
-            data.Byte(1).Byte(picture->GetSourceId() - 1);
-            data.Word(picture->GetStart().x()).Word(picture->GetStart().y());
-            data.Byte(picture->GetScrollMode()).Byte(picture->GetScrollSpeed());
-            return;
-        }
-    }
-    // An unused layer: no window, no start point, scroll mode 4 at speed 1.
-    data.Byte(0).Byte(0xFF).Word(0).Word(0).Byte(4).Byte(1);
-}
-
 } // namespace
 
 QString BuildCountedFrame(const QString& command, const QString& unit, const QStringList& items)
@@ -95,15 +80,4 @@ QString BuildEqValueFrame(int value, int card, int port)
     FrameFields rest;
     rest.Byte(value);
     return CardPortFrame(0xB5, card, port, rest);
-}
-
-QString BuildOsdWindowFrame(const PictureList& pictures, bool osdShown)
-{
-    constexpr int kOsdLayers = 2;
-    FrameFields data;
-    data.Byte(kOsdLayers).Byte(osdShown ? 1 : 0);
-    for (int layer = 1; layer <= kOsdLayers; ++layer) {
-        AppendOsdWindow(data, pictures, layer);
-    }
-    return BuildLongFrame(kUnit, QStringLiteral("51"), data.Text());
 }

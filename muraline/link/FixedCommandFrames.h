@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CMURALINEDoc.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -58,8 +56,3 @@ QString BuildSdrToHdrFrame(const SdrToHdrSettings& settings, int card, int port)
 
 // The 11-byte EQ value of an input.
 QString BuildEqValueFrame(int value, int card, int port);
-
-// The 28-byte OSD window table: whether the OSD is shown, then the windows of OSD layers 1 and 2,
-// each from the first picture of that layer in the list (window, start point, scroll mode and
-// speed), or the defaults of an unused layer.
-QString BuildOsdWindowFrame(const PictureList& pictures, bool osdShown);

@@ -18,9 +18,13 @@ namespace fs = std::filesystem;
 // the folders before it, never of one after it. The program's start-up and wiring (the folder
 // muraline itself) comes last and sees every other.
 constexpr std::array kLayers = {
-    "platform",       "muraline/commands", "muraline/ribbon",  "muraline/outlook",
-    "muraline/shell", "muraline/models",   "muraline/figures", "muraline/link",
-    "muraline/wall",  "muraline/scenes",   "muraline/setup",   "muraline",
+    "platform",         "muraline/commands",
+    "muraline/ribbon",  "muraline/outlook",
+    "muraline/shell",   "muraline/device",
+    "muraline/models",  "muraline/link",
+    "muraline/figures", "muraline/wall/frames",
+    "muraline/wall",    "muraline/scenes",
+    "muraline/setup",   "muraline",
 };
 
 struct Include
@@ -126,10 +130,12 @@ TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
 
 TEST(IncludeLayers, EveryProgramFolderHasItsLayer)
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(SourceRoot() / "muraline")) {
-        if (entry.is_directory()) {
-            EXPECT_GE(LayerOf(FolderOf(entry.path() / "x")), 0)
-                << entry.path().generic_string() << " has no place in the dependency order";
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(SourceRoot() / "muraline")) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".h" || path.extension() == ".cpp") {
+            EXPECT_GE(LayerOf(FolderOf(path)), 0)
+                << path.parent_path().generic_string() << " has no place in the dependency order";
         }
     }
 }

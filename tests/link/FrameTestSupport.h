@@ -1,14 +1,10 @@
 #pragma once
 
-#include "CMURALINEDoc.h"
 #include "HexBytes.h"
 #include "HexText.h"
-#include "WindowRecord.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <memory>
 
 // The bytes of a frame text as blank-separated pairs, as the frame goes on the link.
 inline QString FrameBytes(const QString& frameText)
@@ -26,20 +22,4 @@ inline QString Sealed(const QString& bytesBeforeChecksum)
     }
     bytes.append(static_cast<char>(sum & 0xFF)).append("\r\n");
     return HexText(bytes);
-}
-
-// A visible, not frozen, whole-source window without effects.
-inline WindowRecord WindowOn(int wall, int number, int source, IntRect wallRect)
-{
-    WindowRecord record;
-    record.wallNumber = wall;
-    record.windowNumber = number;
-    record.source.sourceNumber = source;
-    record.wallRect = wallRect;
-    return record;
-}
-
-inline void Add(WindowList& windows, const WindowRecord& record)
-{
-    windows.Append(std::make_unique<CRectangle>(record));
 }

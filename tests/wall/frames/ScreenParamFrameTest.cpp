@@ -2,9 +2,9 @@
 
 #include "DeviceStateMirror.h"
 #include "DeviceType_State.h"
-#include "FrameTestSupport.h"
 #include "ModelFactory.h"
 #include "ScreenLayout.h"
+#include "WallFrameSupport.h"
 
 #include <gtest/gtest.h>
 

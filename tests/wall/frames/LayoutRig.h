@@ -2,8 +2,8 @@
 
 #include "DeviceStateMirror.h"
 #include "DeviceType_State.h"
-#include "FrameTestSupport.h"
 #include "ModelFactory.h"
+#include "WallFrameSupport.h"
 #include "WindowLayoutFrame.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "WindowLayoutFrame.h"
 
 #include "LayoutRig.h"
+#include "WallFrameSupport.h"
 #include "WindowRecordFields.h"
 
 #include <gtest/gtest.h>

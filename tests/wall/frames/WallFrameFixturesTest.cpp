@@ -2,9 +2,9 @@
 // byte tables, one wall per record form and device kind.
 #include "DeviceStateMirror.h"
 #include "DeviceTypes.h"
-#include "FrameTestSupport.h"
 #include "ScreenLayout.h"
 #include "ScreenParamFrame.h"
+#include "WallFrameSupport.h"
 #include "WindowLayoutFrame.h"
 
 #include <gtest/gtest.h>

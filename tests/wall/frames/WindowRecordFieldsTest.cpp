@@ -1,6 +1,7 @@
 // The source, crop and wall fields of the window records in the three layout frames, with the
 // source bytes of the real model objects.
 #include "LayoutRig.h"
+#include "WallFrameSupport.h"
 
 #include <gtest/gtest.h>
 
