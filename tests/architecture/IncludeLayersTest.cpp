@@ -18,13 +18,25 @@ namespace fs = std::filesystem;
 // the folders before it, never of one after it. The program's start-up and wiring (the folder
 // muraline itself) comes last and sees every other.
 constexpr std::array kLayers = {
-    "platform",         "muraline/commands",
-    "muraline/ribbon",  "muraline/outlook",
-    "muraline/shell",   "muraline/device",
-    "muraline/models",  "muraline/link",
-    "muraline/figures", "muraline/wall/frames",
-    "muraline/wall",    "muraline/scenes",
-    "muraline/setup",   "muraline",
+    "platform",
+    "muraline/commands",
+    "muraline/ribbon",
+    "muraline/outlook",
+    "muraline/shell",
+    "muraline/device",
+    "muraline/models",
+    "muraline/link/transport",
+    "muraline/link/protocol",
+    "muraline/link/state",
+    "muraline/link/replies",
+    "muraline/link/session",
+    "muraline/link/frames",
+    "muraline/figures",
+    "muraline/wall/frames",
+    "muraline/wall",
+    "muraline/scenes",
+    "muraline/setup",
+    "muraline",
 };
 
 struct Include
