@@ -25,13 +25,14 @@ if(MURALINE_SANITIZE)
 endif()
 
 # muraline_add_library(<name> [MOC] [WIDGETS] SOURCES ... [LIBS ...])
-# A static library for one folder; its folder is on the include path of what links it. MOC runs
+# A static library for one folder. Includes are rooted at muraline/ ("link/session/SendOperation.h"),
+# so that an include names the folder it reaches into. MOC runs
 # Qt's meta-object compiler over it (it holds Q_OBJECT classes); WIDGETS gives it the widget
 # headers precompiled, else it gets the logic set.
 function(muraline_add_library name)
     cmake_parse_arguments(ARG "MOC;WIDGETS" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/muraline)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ${ARG_MOC})
     if(ARG_WIDGETS)

@@ -1,4 +1,4 @@
-#include "ConfigReplyAssembler.h"
+#include "setup/ConfigReplyAssembler.h"
 
 #include <cstddef>
 #include <cstdint>

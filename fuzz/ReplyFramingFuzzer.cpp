@@ -1,9 +1,9 @@
-#include "DeviceStateMirror.h"
 #include "FakeDeviceView.h"
 #include "MessageBoxSeam.h"
-#include "ReplyDispatcher.h"
-#include "ReplyReception.h"
-#include "ReplyRefresh.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyReception.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/state/DeviceStateMirror.h"
 
 #include <QCoreApplication>
 

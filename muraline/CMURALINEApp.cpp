@@ -1,18 +1,18 @@
 #include "CMURALINEApp.h"
 
-#include "AppConfig.h"
-#include "ApplicationIdentity.h"
-#include "CMURALINEView.h"
-#include "CMainFrame.h"
-#include "CUserLoginDlg.h"
-#include "CommandRegistry.h"
-#include "Credentials.h"
 #include "MainFrameServices.h"
 #include "MessageBoxSeam.h"
 #include "ProgramDialogs.h"
 #include "ProgramFolder.h"
-#include "ScenePersistence.h"
-#include "UserConfig.h"
+#include "commands/CommandRegistry.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/AppConfig.h"
+#include "shell/ApplicationIdentity.h"
+#include "shell/CMainFrame.h"
+#include "shell/CUserLoginDlg.h"
+#include "shell/Credentials.h"
+#include "shell/UserConfig.h"
+#include "wall/CMURALINEView.h"
 
 #include <QScreen>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "MainFrameServices.h"
 
-#include "CMainFrame.h"
+#include "shell/CMainFrame.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewFrameServices.h"
+#include "wall/ViewFrameServices.h"
 
 class CMainFrame;
 

@@ -1,8 +1,8 @@
 #include "ProgramDialogs.h"
 
-#include "CAdminManagerDlg.h"
-#include "CBCGCommunicateDlg.h"
-#include "UserConfig.h"
+#include "setup/CBCGCommunicateDlg.h"
+#include "shell/CAdminManagerDlg.h"
+#include "shell/UserConfig.h"
 
 namespace ProgramDialogs {
 

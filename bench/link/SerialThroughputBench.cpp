@@ -1,7 +1,7 @@
-#include "CSerialPort.h"
 #include "DeviceSimulator.h"
 #include "PtyPair.h"
 #include "SpinEventLoop.h"
+#include "link/transport/CSerialPort.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "CSocClt.h"
 #include "DeviceSimulator.h"
 #include "SpinEventLoop.h"
+#include "link/transport/CSocClt.h"
 
 #include <benchmark/benchmark.h>
 

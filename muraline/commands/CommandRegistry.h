@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandState.h"
+#include "commands/CommandState.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SourceRef.h"
+#include "device/SourceRef.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "CBMPPicture.h"
+#include "figures/CBMPPicture.h"
 
 #include <utility>
 

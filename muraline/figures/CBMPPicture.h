@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CFigurePicture.h"
+#include "figures/CFigurePicture.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "CFigure.h"
+#include "figures/CFigure.h"
 
 #include <QColor>
 #include <QPainter>

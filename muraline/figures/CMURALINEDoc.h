@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CBMPPicture.h"
-#include "CRectangle.h"
-#include "FigureList.h"
+#include "figures/CBMPPicture.h"
+#include "figures/CRectangle.h"
+#include "figures/FigureList.h"
 
 // The wall windows of one wall state, in stacking order.
 class WindowList : public FigureList<CRectangle>

@@ -1,4 +1,4 @@
-#include "CRectangle.h"
+#include "figures/CRectangle.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CFigure.h"
-#include "WindowRecord.h"
+#include "figures/CFigure.h"
+#include "figures/WindowRecord.h"
 
 // One wall window, built from its record in one call; nothing is computed.
 class CRectangle final : public CFigure

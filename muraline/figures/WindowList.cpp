@@ -1,4 +1,4 @@
-#include "CMURALINEDoc.h"
+#include "figures/CMURALINEDoc.h"
 
 #include <algorithm>
 

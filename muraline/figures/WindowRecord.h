@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IntRect.h"
-#include "SourceRef.h"
-#include "WindowAttributes.h"
+#include "device/IntRect.h"
+#include "device/SourceRef.h"
+#include "figures/WindowAttributes.h"
 
 #include <cstdint>
 

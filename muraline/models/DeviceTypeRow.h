@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelTraits.h"
+#include "models/ModelTraits.h"
 
 // A model class that answers from its row of the model table (the row of Code) and otherwise
 // behaves as Base.

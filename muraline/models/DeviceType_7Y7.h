@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceTypes.h"
+#include "models/DeviceTypes.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "DeviceType_State.h"
+#include "models/DeviceType_State.h"
 
-#include "ModelFactory.h"
-#include "ModelNames.h"
-#include "ModelPresets.h"
-#include "ModelResolutions.h"
-#include "ModelTraits.h"
-#include "ScreenConfigEdit.h"
+#include "models/ModelFactory.h"
+#include "models/ModelNames.h"
+#include "models/ModelPresets.h"
+#include "models/ModelResolutions.h"
+#include "models/ModelTraits.h"
+#include "models/ScreenConfigEdit.h"
 
 QString DeviceType_State::NamesDesignation() const
 {

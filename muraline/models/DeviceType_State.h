@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ModelCodes.h"
-#include "ModelUiTexts.h"
-#include "ScreenLayout.h"
-#include "WizardSettings.h"
+#include "models/ModelCodes.h"
+#include "models/ModelUiTexts.h"
+#include "models/ScreenLayout.h"
+#include "models/WizardSettings.h"
 
 #include <QSize>
 #include <QString>

@@ -4,8 +4,8 @@
 // data they add nothing to their row of the model table; each derives from the model it is a
 // variant of.
 
-#include "DeviceTypeRow.h"
-#include "DeviceType_State.h"
+#include "models/DeviceTypeRow.h"
+#include "models/DeviceType_State.h"
 
 class DeviceType_301 : public DeviceTypeRow<DeviceType_State, 10>
 {};

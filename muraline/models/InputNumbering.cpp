@@ -1,4 +1,4 @@
-#include "InputNumbering.h"
+#include "models/InputNumbering.h"
 
 namespace InputNumbering {
 namespace {

@@ -1,4 +1,4 @@
-#include "InputTypeLookup.h"
+#include "models/InputTypeLookup.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
-#include "LayoutCells.h"
+#include "models/LayoutCells.h"
 
-#include "DeviceType_State.h"
-#include "ScreenLayout.h"
+#include "models/DeviceType_State.h"
+#include "models/ScreenLayout.h"
 
 #include <QSize>
 

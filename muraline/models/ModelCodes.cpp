@@ -1,6 +1,6 @@
-#include "ModelCodes.h"
+#include "models/ModelCodes.h"
 
-#include "ModelTraits.h"
+#include "models/ModelTraits.h"
 
 namespace {
 

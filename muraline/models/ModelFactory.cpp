@@ -1,7 +1,7 @@
-#include "ModelFactory.h"
+#include "models/ModelFactory.h"
 
-#include "DeviceType_State.h"
-#include "ModelTraits.h"
+#include "models/DeviceType_State.h"
+#include "models/ModelTraits.h"
 
 std::unique_ptr<DeviceType_State> CreateDeviceType(ModelCode code)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelCodes.h"
+#include "models/ModelCodes.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "ModelNames.h"
+#include "models/ModelNames.h"
 
-#include "ModelFrame.h"
-#include "ModelServices.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // The layout presets of the models; the model table reads them, nothing else does.
 
-#include "ModelPresets.h"
+#include "models/ModelPresets.h"
 
 namespace PresetData {
 

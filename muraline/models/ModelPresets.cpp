@@ -1,9 +1,9 @@
-#include "ModelPresets.h"
+#include "models/ModelPresets.h"
 
-#include "LayoutCells.h"
-#include "ModelFrame.h"
-#include "ModelServices.h"
-#include "ScreenLayout.h"
+#include "models/LayoutCells.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
+#include "models/ScreenLayout.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The resolution lists and rules of the models; the model table and the resolution operations
 // read them, nothing else does.
 
-#include "ModelResolutions.h"
+#include "models/ModelResolutions.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "ModelResolutions.h"
+#include "models/ModelResolutions.h"
 
-#include "ModelResolutionData.h"
+#include "models/ModelResolutionData.h"
 
 #include <optional>
 

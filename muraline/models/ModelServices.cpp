@@ -1,4 +1,4 @@
-#include "ModelServices.h"
+#include "models/ModelServices.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "DeviceType_7Y7.h"
-#include "DeviceTypes.h"
-#include "ModelPresetData.h"
-#include "ModelResolutionData.h"
-#include "ModelTraits.h"
-#include "ScreenConfigData.h"
+#include "models/DeviceType_7Y7.h"
+#include "models/DeviceTypes.h"
+#include "models/ModelPresetData.h"
+#include "models/ModelResolutionData.h"
+#include "models/ModelTraits.h"
+#include "models/ScreenConfigData.h"
 
 #include <array>
 

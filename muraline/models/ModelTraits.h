@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InputNumbering.h"
-#include "ModelCodes.h"
-#include "ModelNames.h"
+#include "models/InputNumbering.h"
+#include "models/ModelCodes.h"
+#include "models/ModelNames.h"
 
 #include <array>
 #include <memory>

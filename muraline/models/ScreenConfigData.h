@@ -2,7 +2,7 @@
 
 // The screen dialogs of the models; the model table reads them, nothing else does.
 
-#include "ScreenConfigEdit.h"
+#include "models/ScreenConfigEdit.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "ScreenConfigEdit.h"
+#include "models/ScreenConfigEdit.h"
 
-#include "LayoutCells.h"
-#include "ModelServices.h"
-#include "ScreenLayout.h"
+#include "models/LayoutCells.h"
+#include "models/ModelServices.h"
+#include "models/ScreenLayout.h"
 
 namespace {
 

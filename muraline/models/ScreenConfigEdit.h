@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModelCodes.h"
-#include "ScreenDialogFactory.h"
+#include "models/ModelCodes.h"
+#include "models/ScreenDialogFactory.h"
 
 #include <span>
 

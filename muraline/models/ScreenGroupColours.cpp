@@ -1,6 +1,6 @@
-#include "ScreenGroupColours.h"
+#include "models/ScreenGroupColours.h"
 
-#include "LayoutCells.h"
+#include "models/LayoutCells.h"
 
 #include <algorithm>
 #include <cstdint>

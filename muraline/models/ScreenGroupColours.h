@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScreenGroupInfo.h"
-#include "ScreenLayout.h"
+#include "models/ScreenGroupInfo.h"
+#include "models/ScreenLayout.h"
 
 #include <QString>
 
@@ -14,7 +14,6 @@ struct WallColourTexts
     std::array<QString, ScreenLayout::kCellCapacity> green;
     std::array<QString, ScreenLayout::kCellCapacity> blue;
 };
-
 
 // Writes the colours of walls 1 to wallCount, each wall's cells (its columns x rows) after the
 // previous wall's, into the layout's per-cell colour tables; nothing else of the layout changes,

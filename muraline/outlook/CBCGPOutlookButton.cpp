@@ -1,4 +1,4 @@
-#include "CBCGPOutlookButton.h"
+#include "outlook/CBCGPOutlookButton.h"
 
 CBCGPOutlookButton::CBCGPOutlookButton(int command, const QString& label, const QPixmap& image,
                                        QWidget* parent)

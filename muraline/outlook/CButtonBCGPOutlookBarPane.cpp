@@ -1,4 +1,4 @@
-#include "CButtonBCGPOutlookBarPane.h"
+#include "outlook/CButtonBCGPOutlookBarPane.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OutlookBarPane.h"
+#include "outlook/OutlookBarPane.h"
 
 #include <QIcon>
 

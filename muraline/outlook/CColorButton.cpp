@@ -1,4 +1,4 @@
-#include "CColorButton.h"
+#include "outlook/CColorButton.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CColorStatic.h"
+#include "outlook/CColorStatic.h"
 
 CColorStatic::CColorStatic(const QString& text, QWidget* parent) : QLabel(text, parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlColours.h"
+#include "outlook/ControlColours.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "CEidtTreeCtrl.h"
+#include "outlook/CEidtTreeCtrl.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "CMultiLineListCtrl.h"
+#include "outlook/CMultiLineListCtrl.h"
 
-#include "MultiLineDelegate.h"
-#include "MultiLineListModel.h"
+#include "outlook/MultiLineDelegate.h"
+#include "outlook/MultiLineListModel.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

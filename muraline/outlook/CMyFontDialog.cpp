@@ -1,4 +1,4 @@
-#include "CMyFontDialog.h"
+#include "outlook/CMyFontDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

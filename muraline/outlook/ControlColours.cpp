@@ -1,4 +1,4 @@
-#include "ControlColours.h"
+#include "outlook/ControlColours.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "MultiLineDelegate.h"
+#include "outlook/MultiLineDelegate.h"
 
-#include "MultiLineListModel.h"
+#include "outlook/MultiLineListModel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "MultiLineListModel.h"
+#include "outlook/MultiLineListModel.h"
 
 #include <QScopedValueRollback>
 

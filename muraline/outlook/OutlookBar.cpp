@@ -1,4 +1,4 @@
-#include "OutlookBar.h"
+#include "outlook/OutlookBar.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "OutlookBarPane.h"
+#include "outlook/OutlookBarPane.h"
 
-#include "CBCGPOutlookButton.h"
+#include "outlook/CBCGPOutlookButton.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "Ribbon.h"
+#include "ribbon/Ribbon.h"
 
-#include "RibbonCategory.h"
+#include "ribbon/RibbonCategory.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>

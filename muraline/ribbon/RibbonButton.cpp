@@ -1,6 +1,6 @@
-#include "RibbonButton.h"
+#include "ribbon/RibbonButton.h"
 
-#include "RibbonText.h"
+#include "ribbon/RibbonText.h"
 
 #include <QMenu>
 #include <QMouseEvent>

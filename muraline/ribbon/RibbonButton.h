@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RibbonMenuItem.h"
+#include "ribbon/RibbonMenuItem.h"
 
 #include <QAbstractButton>
 #include <QColor>

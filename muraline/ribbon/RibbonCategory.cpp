@@ -1,6 +1,6 @@
-#include "RibbonCategory.h"
+#include "ribbon/RibbonCategory.h"
 
-#include "RibbonPanel.h"
+#include "ribbon/RibbonPanel.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RibbonElementState.h"
+#include "ribbon/RibbonElementState.h"
 
 #include <QIcon>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "RibbonElementState.h"
+#include "ribbon/RibbonElementState.h"
 
-#include "RibbonButton.h"
+#include "ribbon/RibbonButton.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "RibbonPanel.h"
+#include "ribbon/RibbonPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

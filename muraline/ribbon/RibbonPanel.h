@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RibbonButton.h"
-#include "RibbonElementState.h"
+#include "ribbon/RibbonButton.h"
+#include "ribbon/RibbonElementState.h"
 
 #include <QIcon>
 #include <QWidget>

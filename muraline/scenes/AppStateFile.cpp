@@ -1,11 +1,11 @@
-#include "AppConfig.h"
-#include "ConnectConfig.h"
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "NameSections.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "ScenePersistence.h"
+#include "link/session/ConnectConfig.h"
+#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceType_State.h"
+#include "scenes/NameSections.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/AppConfig.h"
 
 using namespace NameSections;
 

@@ -1,7 +1,7 @@
-#include "NameSections.h"
+#include "scenes/NameSections.h"
 
-#include "DeviceType_State.h"
-#include "LanguageText.h"
+#include "models/DeviceType_State.h"
+#include "shell/LanguageText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewPersistence.h"
+#include "wall/ViewPersistence.h"
 
 #include <QString>
 

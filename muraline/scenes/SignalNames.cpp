@@ -1,12 +1,12 @@
-#include "AppConfig.h"
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "InputTypeNames.h"
-#include "NameSections.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "ScenePersistence.h"
-#include "ViewNames.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "scenes/NameSections.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/AppConfig.h"
+#include "wall/ViewNames.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "CBCGCommunicateDlg.h"
+#include "setup/CBCGCommunicateDlg.h"
 
-#include "Ipv4Address.h"
-#include "Ipv4Edit.h"
-#include "SerialSettings.h"
+#include "link/transport/Ipv4Address.h"
+#include "link/transport/SerialSettings.h"
+#include "setup/Ipv4Edit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CommunicateLists.h"
-#include "CommunicationChoice.h"
-#include "IdDialog.h"
-#include "LanguageText.h"
 #include "NetworkAdapters.h"
-#include "SerialConfigProbe.h"
+#include "link/session/CommunicationChoice.h"
+#include "setup/CommunicateLists.h"
+#include "setup/SerialConfigProbe.h"
+#include "shell/IdDialog.h"
+#include "shell/LanguageText.h"
 
 #include <chrono>
 #include <functional>

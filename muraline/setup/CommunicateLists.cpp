@@ -1,4 +1,4 @@
-#include "CommunicateLists.h"
+#include "setup/CommunicateLists.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ConfigReplyAssembler.h"
+#include "setup/ConfigReplyAssembler.h"
 
-#include "SerialSettings.h"
+#include "link/transport/SerialSettings.h"
 
 namespace {
 

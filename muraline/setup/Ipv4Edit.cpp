@@ -1,4 +1,4 @@
-#include "Ipv4Edit.h"
+#include "setup/Ipv4Edit.h"
 
 #include "NetworkAdapters.h"
 

@@ -1,12 +1,12 @@
-#include "SerialConfigProbe.h"
+#include "setup/SerialConfigProbe.h"
 
-#include "CSerialPort.h"
-#include "LanguageText.h"
 #include "MessageBoxSeam.h"
-#include "SendOperation.h"
-#include "SerialPortErrors.h"
-#include "SerialSettings.h"
-#include "SetupFrames.h"
+#include "link/session/SendOperation.h"
+#include "link/session/SerialPortErrors.h"
+#include "link/session/SetupFrames.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/SerialSettings.h"
+#include "shell/LanguageText.h"
 
 SerialConfigProbe::SerialConfigProbe(CSerialPort& port, const LanguageText& texts, bool portOpen,
                                      std::chrono::milliseconds tick)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConfigReplyAssembler.h"
+#include "setup/ConfigReplyAssembler.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "AdminManager.h"
+#include "shell/AdminManager.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "AppConfig.h"
+#include "shell/AppConfig.h"
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"

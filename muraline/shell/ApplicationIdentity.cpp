@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "shell/ApplicationIdentity.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "CAboutDlg.h"
+#include "shell/CAboutDlg.h"
 
-#include "LanguageText.h"
 #include "ProgramFolder.h"
+#include "shell/LanguageText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IdDialog.h"
+#include "shell/IdDialog.h"
 
 // The About box: the program's name and the date and time this build was made.
 class CAboutDlg : public IdDialog

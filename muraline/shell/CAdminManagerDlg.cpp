@@ -1,4 +1,4 @@
-#include "CAdminManagerDlg.h"
+#include "shell/CAdminManagerDlg.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AdminManager.h"
-#include "IdDialog.h"
+#include "shell/AdminManager.h"
+#include "shell/IdDialog.h"
 
 // The account dialog: lists the accounts and adds, edits and deletes them. Every change is
 // written at once; OK and Cancel only close. Errors appear in the caption, not in a box.

@@ -1,4 +1,4 @@
-#include "CChildFrame.h"
+#include "shell/CChildFrame.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FrameLabels.h"
-#include "LanguageText.h"
+#include "shell/FrameLabels.h"
+#include "shell/LanguageText.h"
 
 #include <QMainWindow>
 

@@ -1,12 +1,12 @@
 // The right-click menus of the "Shortcuts" bar's pages: which item a click refers to, and the
 // menu for it.
-#include "CBCGPOutlookButton.h"
-#include "CMainFrame.h"
-#include "ContextMenuFilter.h"
-#include "OutlookBar.h"
-#include "OutlookBarPane.h"
-#include "OutlookPages.h"
-#include "PaneTree.h"
+#include "outlook/CBCGPOutlookButton.h"
+#include "outlook/OutlookBar.h"
+#include "outlook/OutlookBarPane.h"
+#include "shell/CMainFrame.h"
+#include "shell/ContextMenuFilter.h"
+#include "shell/OutlookPages.h"
+#include "shell/PaneTree.h"
 
 #include <QMenu>
 #include <QTreeWidget>

@@ -1,17 +1,17 @@
 // The frame's outlook bars: the "Shortcuts" bar with its 18 pages, trees and button panes, the
 // display bar and the pre-edit bar, and the notifications of the trees.
-#include "CButtonBCGPOutlookBarPane.h"
-#include "CEidtTreeCtrl.h"
-#include "CMainFrame.h"
-#include "ControlId.h"
-#include "OutlookBar.h"
-#include "OutlookPages.h"
-#include "PaneImages.h"
-#include "PaneTree.h"
-#include "PaneTreeColours.h"
-#include "PaneTreeContents.h"
-#include "PaneTreeDelegate.h"
-#include "TreeLabelRule.h"
+#include "outlook/CButtonBCGPOutlookBarPane.h"
+#include "outlook/CEidtTreeCtrl.h"
+#include "outlook/OutlookBar.h"
+#include "shell/CMainFrame.h"
+#include "shell/ControlId.h"
+#include "shell/OutlookPages.h"
+#include "shell/PaneImages.h"
+#include "shell/PaneTree.h"
+#include "shell/PaneTreeColours.h"
+#include "shell/PaneTreeContents.h"
+#include "shell/PaneTreeDelegate.h"
+#include "shell/TreeLabelRule.h"
 
 #include <QDockWidget>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "CUserLoginDlg.h"
+#include "shell/CUserLoginDlg.h"
 
 #include "MessageBoxSeam.h"
-#include "UserLogin.h"
+#include "shell/UserLogin.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IdDialog.h"
-#include "LanguageText.h"
-#include "UserConfig.h"
+#include "shell/IdDialog.h"
+#include "shell/LanguageText.h"
+#include "shell/UserConfig.h"
 
 // The login shown before any window of the program: a user from the accounts (or "ADMIN" while
 // there are none) and a password. Accepted only after a successful login.

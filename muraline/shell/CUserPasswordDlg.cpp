@@ -1,7 +1,7 @@
-#include "CUserPasswordDlg.h"
+#include "shell/CUserPasswordDlg.h"
 
-#include "Credentials.h"
 #include "MessageBoxSeam.h"
+#include "shell/Credentials.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IdDialog.h"
-#include "LanguageText.h"
+#include "shell/IdDialog.h"
+#include "shell/LanguageText.h"
 
 // Asks for the service password before an action that changes the device's data or firmware.
 // Accepted only after the service password was typed.

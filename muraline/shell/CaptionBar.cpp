@@ -1,4 +1,4 @@
-#include "CaptionBar.h"
+#include "shell/CaptionBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ControlId.h"
+#include "shell/ControlId.h"
 
 #include <QMetaProperty>
 #include <QVariant>

@@ -1,8 +1,8 @@
-#include "Credentials.h"
+#include "shell/Credentials.h"
 
-#include "PasswordHash.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "shell/PasswordHash.h"
 
 #include <QFile>
 

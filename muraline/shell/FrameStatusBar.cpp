@@ -1,6 +1,6 @@
-#include "FrameStatusBar.h"
+#include "shell/FrameStatusBar.h"
 
-#include "ControlId.h"
+#include "shell/ControlId.h"
 
 #include <algorithm>
 

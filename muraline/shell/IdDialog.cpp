@@ -1,6 +1,6 @@
-#include "IdDialog.h"
+#include "shell/IdDialog.h"
 
-#include "LanguageText.h"
+#include "shell/LanguageText.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

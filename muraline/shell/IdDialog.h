@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlId.h"
+#include "shell/ControlId.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "LanguageText.h"
+#include "shell/LanguageText.h"
 
-#include "ControlId.h"
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "shell/ControlId.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "CaptionTables.h"
-#include "LanguageText.h"
+#include "shell/CaptionTables.h"
+#include "shell/LanguageText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "FrameLabels.h"
-#include "LanguageText.h"
-#include "OutlookPages.h"
-#include "RibbonLayout.h"
+#include "shell/FrameLabels.h"
+#include "shell/LanguageText.h"
+#include "shell/OutlookPages.h"
+#include "shell/RibbonLayout.h"
 
 namespace {
 

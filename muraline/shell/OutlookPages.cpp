@@ -1,4 +1,4 @@
-#include "OutlookPages.h"
+#include "shell/OutlookPages.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "CaptionTables.h"
+#include "shell/CaptionTables.h"
 
 namespace {
 

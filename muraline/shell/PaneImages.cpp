@@ -1,7 +1,7 @@
-#include "PaneImages.h"
+#include "shell/PaneImages.h"
 
-#include "OutlookPages.h"
-#include "SvgIcon.h"
+#include "shell/OutlookPages.h"
+#include "shell/SvgIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>

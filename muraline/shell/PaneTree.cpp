@@ -1,6 +1,6 @@
-#include "PaneTree.h"
+#include "shell/PaneTree.h"
 
-#include "PaneImages.h"
+#include "shell/PaneImages.h"
 
 #include <QTreeWidget>
 

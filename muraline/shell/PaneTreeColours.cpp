@@ -1,6 +1,6 @@
-#include "PaneTreeColours.h"
+#include "shell/PaneTreeColours.h"
 
-#include "OutlookPages.h"
+#include "shell/OutlookPages.h"
 
 namespace PaneTreeColours {
 namespace {

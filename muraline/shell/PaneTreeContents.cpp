@@ -1,7 +1,7 @@
-#include "PaneTreeContents.h"
+#include "shell/PaneTreeContents.h"
 
-#include "OutlookPages.h"
-#include "PaneTree.h"
+#include "shell/OutlookPages.h"
+#include "shell/PaneTree.h"
 
 #include <QTreeWidget>
 

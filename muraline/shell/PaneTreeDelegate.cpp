@@ -1,7 +1,7 @@
-#include "PaneTreeDelegate.h"
+#include "shell/PaneTreeDelegate.h"
 
-#include "PaneTree.h"
-#include "PaneTreeColours.h"
+#include "shell/PaneTree.h"
+#include "shell/PaneTreeColours.h"
 
 #include <QTreeWidget>
 

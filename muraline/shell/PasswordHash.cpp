@@ -1,4 +1,4 @@
-#include "PasswordHash.h"
+#include "shell/PasswordHash.h"
 
 #include <QByteArray>
 

@@ -1,13 +1,13 @@
-#include "RibbonBuilder.h"
+#include "shell/RibbonBuilder.h"
 
-#include "AppConfig.h"
-#include "LanguageText.h"
-#include "Ribbon.h"
-#include "RibbonCategory.h"
-#include "RibbonImages.h"
-#include "RibbonLayout.h"
-#include "RibbonPanel.h"
-#include "SvgIcon.h"
+#include "ribbon/Ribbon.h"
+#include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonPanel.h"
+#include "shell/AppConfig.h"
+#include "shell/LanguageText.h"
+#include "shell/RibbonImages.h"
+#include "shell/RibbonLayout.h"
+#include "shell/SvgIcon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

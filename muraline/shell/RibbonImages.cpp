@@ -1,4 +1,4 @@
-#include "RibbonImages.h"
+#include "shell/RibbonImages.h"
 
 #include <algorithm>
 #include <iterator>

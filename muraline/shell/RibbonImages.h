@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RibbonLayout.h"
+#include "shell/RibbonLayout.h"
 
 #include <QString>
 

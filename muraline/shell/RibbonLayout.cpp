@@ -1,6 +1,6 @@
-#include "RibbonLayout.h"
+#include "shell/RibbonLayout.h"
 
-#include "UserConfig.h"
+#include "shell/UserConfig.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "SvgIcon.h"
+#include "shell/SvgIcon.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TreeLabelRule.h"
+#include "shell/TreeLabelRule.h"
 
 namespace TreeLabelRule {
 

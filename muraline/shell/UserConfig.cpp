@@ -1,8 +1,8 @@
-#include "UserConfig.h"
+#include "shell/UserConfig.h"
 
-#include "PasswordHash.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "shell/PasswordHash.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "UserLogin.h"
+#include "shell/UserLogin.h"
 
-#include "Credentials.h"
-#include "PasswordHash.h"
+#include "shell/Credentials.h"
+#include "shell/PasswordHash.h"
 
 #include <algorithm>
 

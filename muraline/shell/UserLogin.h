@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserConfig.h"
+#include "shell/UserConfig.h"
 
 #include <QString>
 #include <QStringList>

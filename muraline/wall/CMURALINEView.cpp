@@ -1,12 +1,12 @@
-#include "CMURALINEView.h"
+#include "wall/CMURALINEView.h"
 
-#include "AppConfig.h"
-#include "FrameLabels.h"
-#include "ModelFactory.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "ViewFrameServices.h"
 #include "meshbend.h"
+#include "models/ModelFactory.h"
+#include "shell/AppConfig.h"
+#include "shell/FrameLabels.h"
+#include "wall/ViewFrameServices.h"
 
 #include <QDateTime>
 #include <QPaintEvent>

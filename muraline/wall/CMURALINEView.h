@@ -20,21 +20,21 @@
 // the model object (m_pDeviceType), answers the reply handlers (DeviceViewServices), runs the
 // commands the frame routes to it, and does the construction and close sequences.
 
-#include "CMURALINEDoc.h"
-#include "CommandRegistry.h"
-#include "DeviceType_State.h"
-#include "DeviceViewServices.h"
-#include "InputTypeNames.h"
-#include "LanguageText.h"
-#include "LayoutFrameContext.h"
-#include "MonitorReceiver.h"
-#include "ViewConnection.h"
-#include "ViewLink.h"
-#include "ViewNames.h"
-#include "ViewPersistence.h"
-#include "ViewTimers.h"
-#include "ViewToolState.h"
-#include "WallState.h"
+#include "commands/CommandRegistry.h"
+#include "device/DeviceViewServices.h"
+#include "figures/CMURALINEDoc.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "shell/LanguageText.h"
+#include "wall/MonitorReceiver.h"
+#include "wall/ViewConnection.h"
+#include "wall/ViewLink.h"
+#include "wall/ViewNames.h"
+#include "wall/ViewPersistence.h"
+#include "wall/ViewTimers.h"
+#include "wall/ViewToolState.h"
+#include "wall/WallState.h"
+#include "wall/frames/LayoutFrameContext.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "MonitorReceiver.h"
+#include "wall/MonitorReceiver.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ViewConnection.h"
+#include "wall/ViewConnection.h"
 
-#include "CMURALINEView.h"
-#include "CommunicationChoice.h"
 #include "MessageBoxSeam.h"
-#include "ScreenParamFrame.h"
-#include "UdpLocalPort.h"
-#include "ViewFrameServices.h"
-#include "WindowLayoutFrame.h"
+#include "link/session/CommunicationChoice.h"
+#include "link/transport/UdpLocalPort.h"
+#include "wall/CMURALINEView.h"
+#include "wall/ViewFrameServices.h"
+#include "wall/frames/ScreenParamFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
 
 #include <QTimer>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ConnectionView.h"
-#include "DeviceConnector.h"
-#include "HelloAnswerHandler.h"
-#include "ModelSwitchView.h"
-#include "SetupCommandView.h"
-#include "SetupCommands.h"
+#include "link/session/ConnectionView.h"
+#include "link/session/DeviceConnector.h"
+#include "link/session/HelloAnswerHandler.h"
+#include "link/session/ModelSwitchView.h"
+#include "link/session/SetupCommandView.h"
+#include "link/session/SetupCommands.h"
 
 #include <functional>
 

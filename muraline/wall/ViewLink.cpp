@@ -1,4 +1,4 @@
-#include "ViewLink.h"
+#include "wall/ViewLink.h"
 
 ViewLink::ViewLink(DeviceViewServices& view, const LanguageText& texts)
     : m_replySender([this] { return CurrentLink(); }, texts), m_refresh(view),

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "BlockTransferPort.h"
-#include "CSerialPort.h"
-#include "CSocClt.h"
-#include "ConnectionSettings.h"
-#include "DeviceLinkRef.h"
-#include "DeviceStateMirror.h"
-#include "LinkReplySender.h"
-#include "ReplyDispatcher.h"
-#include "ReplyReception.h"
-#include "ReplyRefresh.h"
+#include "device/ConnectionSettings.h"
+#include "link/protocol/BlockTransferPort.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyReception.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/session/DeviceLinkRef.h"
+#include "link/session/LinkReplySender.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/CSocClt.h"
 
 class DeviceViewServices;
 class LanguageText;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceKind.h"
-#include "ModelCodes.h"
+#include "device/DeviceKind.h"
+#include "models/ModelCodes.h"
 
 #include <QString>
 #include <QStringList>

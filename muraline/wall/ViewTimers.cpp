@@ -1,4 +1,4 @@
-#include "ViewTimers.h"
+#include "wall/ViewTimers.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "WallState.h"
+#include "wall/WallState.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CMURALINEDoc.h"
-#include "ScreenGroupInfo.h"
-#include "ScreenLayout.h"
+#include "figures/CMURALINEDoc.h"
+#include "models/ScreenGroupInfo.h"
+#include "models/ScreenLayout.h"
 
 #include <QPoint>
 

@@ -111,6 +111,21 @@ std::vector<Include> IncludesOf(const fs::path& file)
     return includes;
 }
 
+// The folder of the header an include names: rooted at muraline/ ("link/session/SendOperation.h"),
+// or, for the platform layer, the header's own name. Empty for a header of a library or of the
+// build (moc output, the tests' own helpers).
+std::string IncludedFolder(const Include& include,
+                           const std::map<std::string, std::string>& headers)
+{
+    const fs::path header(include.header);
+    if (header.has_parent_path()) {
+        const fs::path rooted = SourceRoot() / "muraline" / header;
+        return fs::exists(rooted) ? FolderOf(rooted) : std::string();
+    }
+    const auto found = headers.find(include.header);
+    return found == headers.end() ? std::string() : found->second;
+}
+
 } // namespace
 
 TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
@@ -126,14 +141,19 @@ TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
             }
             const int own = LayerOf(FolderOf(path));
             for (const Include& include : IncludesOf(path)) {
-                const auto found = headers.find(fs::path(include.header).filename().string());
-                if (found == headers.end()) {
-                    continue; // a header of a library or of the build (moc output)
+                const std::string folder = IncludedFolder(include, headers);
+                if (folder.empty()) {
+                    continue;
                 }
                 ++checked;
-                EXPECT_LE(LayerOf(found->second), own)
+                // A bare name is rooted only for the program's own folder and the platform layer.
+                const bool rooted = fs::path(include.header).has_parent_path() ||
+                                    folder == "muraline" || folder == "platform";
+                EXPECT_TRUE(rooted) << include.file << ":" << include.line << " names "
+                                    << include.header << " without its folder, " << folder;
+                EXPECT_LE(LayerOf(folder), own)
                     << include.file << ":" << include.line << " includes " << include.header
-                    << " of " << found->second << ", a folder that comes after " << layer;
+                    << " of " << folder << ", a folder that comes after " << layer;
             }
         }
     }

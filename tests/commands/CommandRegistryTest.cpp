@@ -1,4 +1,4 @@
-#include "CommandRegistry.h"
+#include "commands/CommandRegistry.h"
 
 #include <gtest/gtest.h>
 

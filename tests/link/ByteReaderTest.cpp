@@ -1,4 +1,4 @@
-#include "ByteReader.h"
+#include "link/protocol/ByteReader.h"
 
 #include <gtest/gtest.h>
 

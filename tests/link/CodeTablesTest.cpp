@@ -1,7 +1,7 @@
-#include "Gb2312.h"
-#include "Gb2312Table.h"
-#include "InputSignalTypes.h"
-#include "InputTypeNames.h"
+#include "link/protocol/Gb2312.h"
+#include "link/protocol/Gb2312Table.h"
+#include "link/state/InputSignalTypes.h"
+#include "link/state/InputTypeNames.h"
 
 #include <QStringDecoder>
 

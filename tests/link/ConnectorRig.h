@@ -1,20 +1,20 @@
 #pragma once
 
-#include "CSerialPort.h"
-#include "CSocClt.h"
-#include "ConnectionSettings.h"
-#include "DeviceConnector.h"
-#include "DeviceStateMirror.h"
 #include "FakeConnectionView.h"
 #include "FakeDeviceView.h"
-#include "HelloAnswerHandler.h"
-#include "LinkReplySender.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
-#include "ReplyDispatcher.h"
-#include "ReplyReception.h"
-#include "ReplyRefresh.h"
 #include "TestDataFolder.h"
+#include "device/ConnectionSettings.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyReception.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/session/DeviceConnector.h"
+#include "link/session/HelloAnswerHandler.h"
+#include "link/session/LinkReplySender.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/CSocClt.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
 #include "ConnectorRig.h"
 #include "DeviceSimulator.h"
-#include "DeviceTypes.h"
 #include "HexBytes.h"
 #include "LoopbackPort.h"
 #include "PtyPair.h"
-#include "SerialPortErrors.h"
-#include "SetupFrames.h"
 #include "SpinEventLoop.h"
+#include "link/session/SerialPortErrors.h"
+#include "link/session/SetupFrames.h"
+#include "models/DeviceTypes.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
-#include "DeviceStateMirror.h"
 #include "FakeDeviceView.h"
 #include "TestDataFolder.h"
+#include "link/state/DeviceStateMirror.h"
 
 #include <gtest/gtest.h>
 

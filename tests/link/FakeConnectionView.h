@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CommunicationChoice.h"
-#include "ConnectionView.h"
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "LanguageText.h"
-#include "ModelSwitchView.h"
-#include "SetupCommandView.h"
+#include "link/session/CommunicationChoice.h"
+#include "link/session/ConnectionView.h"
+#include "link/session/ModelSwitchView.h"
+#include "link/session/SetupCommandView.h"
+#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceType_State.h"
+#include "shell/LanguageText.h"
 
 #include <QStringList>
 

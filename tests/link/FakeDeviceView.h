@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BlockTransferPort.h"
-#include "DeviceViewServices.h"
-#include "HexText.h"
-#include "LanguageText.h"
-#include "ReplyLink.h"
+#include "device/DeviceViewServices.h"
+#include "link/protocol/BlockTransferPort.h"
+#include "link/protocol/HexText.h"
+#include "link/replies/ReplyLink.h"
+#include "shell/LanguageText.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "FixedCommandFrames.h"
+#include "link/frames/FixedCommandFrames.h"
 
-#include "BlockFrames.h"
 #include "FrameTestSupport.h"
-#include "InputRecordFrames.h"
-#include "TourFrames.h"
-#include "UpgradeFrames.h"
+#include "link/frames/BlockFrames.h"
+#include "link/frames/InputRecordFrames.h"
+#include "link/frames/TourFrames.h"
+#include "link/frames/UpgradeFrames.h"
 
 #include <QFile>
 #include <QTemporaryDir>

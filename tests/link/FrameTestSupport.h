@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HexBytes.h"
-#include "HexText.h"
+#include "link/protocol/HexText.h"
 
 #include <QByteArray>
 #include <QString>

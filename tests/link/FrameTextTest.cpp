@@ -1,9 +1,9 @@
 #include "HexBytes.h"
-#include "HexText.h"
-#include "LongFrame.h"
-#include "ResolutionTables.h"
-#include "ShortFrame.h"
-#include "StampedFrame.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
+#include "link/protocol/ShortFrame.h"
+#include "link/protocol/StampedFrame.h"
+#include "link/state/ResolutionTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "FrameWriter.h"
+#include "link/protocol/FrameWriter.h"
 
-#include "FixedCommandFrames.h"
 #include "HexBytes.h"
-#include "HexText.h"
-#include "LongFrame.h"
-#include "OneByteLengthFrame.h"
-#include "ShortFrame.h"
-#include "StampedFrame.h"
+#include "link/frames/FixedCommandFrames.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
+#include "link/protocol/OneByteLengthFrame.h"
+#include "link/protocol/ShortFrame.h"
+#include "link/protocol/StampedFrame.h"
 
 #include <gtest/gtest.h>
 

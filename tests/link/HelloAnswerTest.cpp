@@ -1,8 +1,8 @@
-#include "ByteReader.h"
 #include "ConnectorRig.h"
-#include "DeviceTypes.h"
 #include "HexBytes.h"
 #include "SpinEventLoop.h"
+#include "link/protocol/ByteReader.h"
+#include "models/DeviceTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "CSocClt.h"
 #include "DeviceSimulator.h"
-#include "DeviceStateMirror.h"
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
-#include "LinkReplySender.h"
-#include "ReplyDispatcher.h"
-#include "ReplyReception.h"
-#include "ReplyRefresh.h"
 #include "SpinEventLoop.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyReception.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/session/LinkReplySender.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/transport/CSocClt.h"
 
 #include <gtest/gtest.h>
 

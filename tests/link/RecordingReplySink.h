@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReplySink.h"
+#include "link/protocol/ReplySink.h"
 
 #include <QByteArray>
 

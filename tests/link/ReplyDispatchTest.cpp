@@ -1,12 +1,12 @@
-#include "DeviceStateMirror.h"
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
-#include "ReplyDispatcher.h"
-#include "ReplyReception.h"
-#include "ReplyRefresh.h"
 #include "TestDataFolder.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyReception.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/state/DeviceStateMirror.h"
 
 #include <gtest/gtest.h>
 

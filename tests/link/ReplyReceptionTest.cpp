@@ -1,10 +1,10 @@
-#include "ReplyReception.h"
+#include "link/replies/ReplyReception.h"
 
-#include "DeviceStateMirror.h"
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "RecordingReplySink.h"
-#include "ReplyRefresh.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/state/DeviceStateMirror.h"
 
 #include <QCoreApplication>
 

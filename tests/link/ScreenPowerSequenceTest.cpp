@@ -1,4 +1,4 @@
-#include "ScreenPowerSequence.h"
+#include "link/frames/ScreenPowerSequence.h"
 
 #include "FrameTestSupport.h"
 #include "ProfileIni.h"

@@ -1,14 +1,14 @@
-#include "SendOperation.h"
+#include "link/session/SendOperation.h"
 
-#include "CSerialPort.h"
-#include "CSocClt.h"
-#include "DeviceLinkRef.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
-#include "LanguageText.h"
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "link/session/DeviceLinkRef.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/CSocClt.h"
+#include "shell/LanguageText.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
-#include "CSerialPort.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
-#include "SerialPortErrors.h"
-#include "SerialSettings.h"
 #include "SpinEventLoop.h"
-#include "UniqueFd.h"
+#include "link/session/SerialPortErrors.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/SerialSettings.h"
+#include "link/transport/UniqueFd.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "SetupCommands.h"
+#include "link/session/SetupCommands.h"
 
 #include "ConnectorRig.h"
 #include "DeviceSimulator.h"

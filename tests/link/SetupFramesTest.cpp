@@ -1,10 +1,10 @@
-#include "SetupFrames.h"
+#include "link/session/SetupFrames.h"
 
-#include "AdapterCheck.h"
-#include "ArpCacheCleaner.h"
-#include "HelloAnswer.h"
 #include "HexBytes.h"
-#include "HexText.h"
+#include "link/protocol/HexText.h"
+#include "link/session/AdapterCheck.h"
+#include "link/session/ArpCacheCleaner.h"
+#include "link/session/HelloAnswer.h"
 
 #include <gtest/gtest.h>
 

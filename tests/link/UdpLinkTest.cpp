@@ -1,11 +1,11 @@
-#include "CSocClt.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "LoopbackPort.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "UdpLocalPort.h"
+#include "link/transport/CSocClt.h"
+#include "link/transport/UdpLocalPort.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "DeviceType_7Y7.h"
-#include "ModelFactory.h"
+#include "models/DeviceType_7Y7.h"
+#include "models/ModelFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ModelTestSupport.h"
-#include "ScreenLayout.h"
+#include "models/ScreenLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ModelCodes.h"
-#include "ModelFactory.h"
 #include "ModelTestSupport.h"
+#include "models/ModelCodes.h"
+#include "models/ModelFactory.h"
 
 #include <gtest/gtest.h>
 

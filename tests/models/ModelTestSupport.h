@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DeviceType_7Y7.h"
-#include "DeviceTypes.h"
-#include "ModelFrame.h"
-#include "ModelServices.h"
-#include "ScreenDialogFactory.h"
-#include "ScreenLayout.h"
+#include "models/DeviceType_7Y7.h"
+#include "models/DeviceTypes.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
+#include "models/ScreenDialogFactory.h"
+#include "models/ScreenLayout.h"
 
 #include <QStringList>
 

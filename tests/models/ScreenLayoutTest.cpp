@@ -1,10 +1,10 @@
-#include "ScreenLayout.h"
+#include "models/ScreenLayout.h"
 
-#include "InputTypeLookup.h"
-#include "LayoutCells.h"
-#include "ModelResolutions.h"
 #include "ModelTestSupport.h"
-#include "ScreenGroupColours.h"
+#include "models/InputTypeLookup.h"
+#include "models/LayoutCells.h"
+#include "models/ModelResolutions.h"
+#include "models/ScreenGroupColours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "CBCGPOutlookButton.h"
-#include "CButtonBCGPOutlookBarPane.h"
-#include "CColorStatic.h"
-#include "CEidtTreeCtrl.h"
-#include "CMultiLineListCtrl.h"
-#include "CMyFontDialog.h"
-#include "MultiLineListModel.h"
-#include "OutlookBar.h"
+#include "outlook/CBCGPOutlookButton.h"
+#include "outlook/CButtonBCGPOutlookBarPane.h"
+#include "outlook/CColorStatic.h"
+#include "outlook/CEidtTreeCtrl.h"
+#include "outlook/CMultiLineListCtrl.h"
+#include "outlook/CMyFontDialog.h"
+#include "outlook/MultiLineListModel.h"
+#include "outlook/OutlookBar.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "Ribbon.h"
+#include "ribbon/Ribbon.h"
 
-#include "RibbonCategory.h"
-#include "RibbonPanel.h"
+#include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "RibbonText.h"
+#include "ribbon/RibbonText.h"
 
 #include <gtest/gtest.h>
 

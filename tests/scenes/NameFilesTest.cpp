@@ -1,13 +1,13 @@
-#include "ConnectionSettings.h"
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "InputTypeNames.h"
-#include "LanguageText.h"
-#include "ModelFactory.h"
 #include "ProfileIni.h"
-#include "ScenePersistence.h"
 #include "TestDataFolder.h"
-#include "ViewNames.h"
+#include "device/ConnectionSettings.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "models/ModelFactory.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/LanguageText.h"
+#include "wall/ViewNames.h"
 
 #include <gtest/gtest.h>
 

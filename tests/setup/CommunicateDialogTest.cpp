@@ -1,7 +1,7 @@
-#include "CBCGCommunicateDlg.h"
-#include "CSerialPort.h"
-#include "Ipv4Edit.h"
 #include "TestDataFolder.h"
+#include "link/transport/CSerialPort.h"
+#include "setup/CBCGCommunicateDlg.h"
+#include "setup/Ipv4Edit.h"
 
 #include <QComboBox>
 #include <QFile>

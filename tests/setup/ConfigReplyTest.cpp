@@ -1,6 +1,6 @@
-#include "CommunicateLists.h"
-#include "ConfigReplyAssembler.h"
 #include "HexBytes.h"
+#include "setup/CommunicateLists.h"
+#include "setup/ConfigReplyAssembler.h"
 
 #include <gtest/gtest.h>
 

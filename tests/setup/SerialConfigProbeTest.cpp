@@ -1,14 +1,14 @@
-#include "SerialConfigProbe.h"
+#include "setup/SerialConfigProbe.h"
 
-#include "CSerialPort.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
-#include "LanguageText.h"
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
-#include "SerialPortErrors.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "link/session/SerialPortErrors.h"
+#include "link/transport/CSerialPort.h"
+#include "shell/LanguageText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "AdminManager.h"
-#include "Credentials.h"
-#include "PasswordHash.h"
 #include "ProfileIni.h"
 #include "TestDataFolder.h"
-#include "UserConfig.h"
-#include "UserLogin.h"
+#include "shell/AdminManager.h"
+#include "shell/Credentials.h"
+#include "shell/PasswordHash.h"
+#include "shell/UserConfig.h"
+#include "shell/UserLogin.h"
 
 #include <gtest/gtest.h>
 

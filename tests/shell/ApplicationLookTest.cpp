@@ -1,4 +1,4 @@
-#include "ApplicationLook.h"
+#include "shell/ApplicationLook.h"
 
 #include <gtest/gtest.h>
 

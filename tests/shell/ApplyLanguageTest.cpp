@@ -1,5 +1,5 @@
-#include "FrameLabels.h"
-#include "LanguageText.h"
+#include "shell/FrameLabels.h"
+#include "shell/LanguageText.h"
 
 #include <gtest/gtest.h>
 

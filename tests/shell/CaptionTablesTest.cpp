@@ -1,4 +1,4 @@
-#include "LanguageText.h"
+#include "shell/LanguageText.h"
 
 #include <gtest/gtest.h>
 

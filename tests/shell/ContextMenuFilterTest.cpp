@@ -1,6 +1,6 @@
-#include "ContextMenuFilter.h"
+#include "shell/ContextMenuFilter.h"
 
-#include "OutlookPages.h"
+#include "shell/OutlookPages.h"
 
 #include <gtest/gtest.h>
 

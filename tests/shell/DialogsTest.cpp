@@ -1,13 +1,13 @@
-#include "CAboutDlg.h"
-#include "CAdminManagerDlg.h"
-#include "CChildFrame.h"
-#include "CMainFrame.h"
-#include "CUserLoginDlg.h"
-#include "CUserPasswordDlg.h"
-#include "PasswordHash.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CAdminManagerDlg.h"
+#include "shell/CChildFrame.h"
+#include "shell/CMainFrame.h"
+#include "shell/CUserLoginDlg.h"
+#include "shell/CUserPasswordDlg.h"
+#include "shell/PasswordHash.h"
 
 #include <QComboBox>
 #include <QLabel>

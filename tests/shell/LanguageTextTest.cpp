@@ -1,8 +1,8 @@
-#include "LanguageText.h"
+#include "shell/LanguageText.h"
 
-#include "ControlId.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "shell/ControlId.h"
 
 #include <QObject>
 

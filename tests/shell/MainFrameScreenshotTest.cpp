@@ -1,12 +1,12 @@
-#include "ApplicationLook.h"
-#include "CMainFrame.h"
-#include "LanguageText.h"
-#include "Ribbon.h"
-#include "RibbonCategory.h"
-#include "RibbonLayout.h"
-#include "RibbonPanel.h"
 #include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
+#include "ribbon/Ribbon.h"
+#include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonPanel.h"
+#include "shell/ApplicationLook.h"
+#include "shell/CMainFrame.h"
+#include "shell/LanguageText.h"
+#include "shell/RibbonLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,15 +1,15 @@
-#include "OutlookBar.h"
+#include "outlook/OutlookBar.h"
 
-#include "CBCGPOutlookButton.h"
-#include "CEidtTreeCtrl.h"
-#include "CMainFrame.h"
-#include "ContextMenuFilter.h"
-#include "LanguageText.h"
-#include "OutlookBarPane.h"
-#include "OutlookPages.h"
-#include "PaneTree.h"
 #include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
+#include "outlook/CBCGPOutlookButton.h"
+#include "outlook/CEidtTreeCtrl.h"
+#include "outlook/OutlookBarPane.h"
+#include "shell/CMainFrame.h"
+#include "shell/ContextMenuFilter.h"
+#include "shell/LanguageText.h"
+#include "shell/OutlookPages.h"
+#include "shell/PaneTree.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "OutlookPages.h"
-#include "PaneTreeColours.h"
-#include "TreeLabelRule.h"
+#include "shell/OutlookPages.h"
+#include "shell/PaneTreeColours.h"
+#include "shell/TreeLabelRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RibbonLayout.h"
+#include "shell/RibbonLayout.h"
 
-#include "RibbonImages.h"
+#include "shell/RibbonImages.h"
 
 #include <QFile>
 

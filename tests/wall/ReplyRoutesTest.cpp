@@ -1,7 +1,7 @@
-#include "CMURALINEView.h"
 #include "HexBytes.h"
-#include "ReplyHandlerId.h"
 #include "TestDataFolder.h"
+#include "link/replies/ReplyHandlerId.h"
+#include "wall/CMURALINEView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "CAdminManagerDlg.h"
-#include "CMURALINEView.h"
-#include "CMainFrame.h"
-#include "FrameStatusBar.h"
 #include "MainFrameServices.h"
-#include "ModelFactory.h"
 #include "ProfileIni.h"
 #include "ProgramDialogs.h"
-#include "Ribbon.h"
-#include "ScenePersistence.h"
 #include "TestDataFolder.h"
+#include "models/ModelFactory.h"
+#include "ribbon/Ribbon.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/CAdminManagerDlg.h"
+#include "shell/CMainFrame.h"
+#include "shell/FrameStatusBar.h"
+#include "wall/CMURALINEView.h"
 
 #include <QApplication>
 #include <QLabel>

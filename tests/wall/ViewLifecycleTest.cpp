@@ -1,9 +1,9 @@
-#include "CMURALINEView.h"
-#include "ModelFactory.h"
 #include "ProfileIni.h"
-#include "ScenePersistence.h"
 #include "TestDataFolder.h"
-#include "ViewFrameServices.h"
+#include "models/ModelFactory.h"
+#include "scenes/ScenePersistence.h"
+#include "wall/CMURALINEView.h"
+#include "wall/ViewFrameServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

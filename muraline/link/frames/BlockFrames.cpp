@@ -1,8 +1,8 @@
-#include "BlockFrames.h"
+#include "link/frames/BlockFrames.h"
 
-#include "FrameFields.h"
-#include "HexText.h"
-#include "LongFrame.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
 
 #include <algorithm>
 

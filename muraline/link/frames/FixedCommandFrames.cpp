@@ -1,9 +1,9 @@
-#include "FixedCommandFrames.h"
+#include "link/frames/FixedCommandFrames.h"
 
-#include "FrameFields.h"
-#include "FrameWriter.h"
-#include "HexText.h"
-#include "LongFrame.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/FrameWriter.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IntRect.h"
+#include "device/IntRect.h"
 
 #include <array>
 #include <cstdint>

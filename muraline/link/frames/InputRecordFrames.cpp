@@ -1,7 +1,7 @@
-#include "InputRecordFrames.h"
+#include "link/frames/InputRecordFrames.h"
 
-#include "FrameFields.h"
-#include "LongFrame.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/LongFrame.h"
 
 #include <algorithm>
 

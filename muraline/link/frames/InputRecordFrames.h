@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BuiltFrame.h"
-#include "InputRecord.h"
+#include "link/frames/InputRecord.h"
+#include "link/protocol/BuiltFrame.h"
 
 #include <QString>
 

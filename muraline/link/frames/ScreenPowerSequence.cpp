@@ -1,8 +1,8 @@
-#include "ScreenPowerSequence.h"
+#include "link/frames/ScreenPowerSequence.h"
 
-#include "FrameFields.h"
-#include "LongFrame.h"
 #include "ProfileIni.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/LongFrame.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BuiltFrame.h"
+#include "link/protocol/BuiltFrame.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "TourFrames.h"
+#include "link/frames/TourFrames.h"
 
-#include "BlockFrames.h"
+#include "link/frames/BlockFrames.h"
 
 #include <optional>
 

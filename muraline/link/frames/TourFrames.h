@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BuiltFrame.h"
-#include "PreparedFrameList.h"
-#include "TourRecords.h"
+#include "link/frames/PreparedFrameList.h"
+#include "link/frames/TourRecords.h"
+#include "link/protocol/BuiltFrame.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "UpgradeFrames.h"
+#include "link/frames/UpgradeFrames.h"
 
-#include "BlockFrames.h"
-#include "FrameFields.h"
-#include "HexText.h"
-#include "LongFrame.h"
+#include "link/frames/BlockFrames.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
 
 #include <QFile>
 

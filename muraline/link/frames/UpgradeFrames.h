@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BuiltFrame.h"
-#include "PreparedFrameList.h"
+#include "link/frames/PreparedFrameList.h"
+#include "link/protocol/BuiltFrame.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "FrameFields.h"
+#include "link/protocol/FrameFields.h"
 
 FrameFields& FrameFields::Bytes(std::span<const std::uint8_t> bytes)
 {

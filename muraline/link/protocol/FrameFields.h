@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameWriter.h"
+#include "link/protocol/FrameWriter.h"
 
 #include <QString>
 

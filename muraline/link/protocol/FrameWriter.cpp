@@ -1,6 +1,6 @@
-#include "FrameWriter.h"
+#include "link/protocol/FrameWriter.h"
 
-#include "HexText.h"
+#include "link/protocol/HexText.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "Gb2312.h"
+#include "link/protocol/Gb2312.h"
 
-#include "Gb2312Table.h"
+#include "link/protocol/Gb2312Table.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "HexText.h"
+#include "link/protocol/HexText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "LongFrame.h"
+#include "link/protocol/LongFrame.h"
 
-#include "FrameWriter.h"
+#include "link/protocol/FrameWriter.h"
 
 QString BuildLongFrame(const QString& unit, const QString& cmd, const QString& data)
 {

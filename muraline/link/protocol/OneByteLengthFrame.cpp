@@ -1,6 +1,6 @@
-#include "OneByteLengthFrame.h"
+#include "link/protocol/OneByteLengthFrame.h"
 
-#include "FrameWriter.h"
+#include "link/protocol/FrameWriter.h"
 
 std::optional<QString> BuildOneByteLengthFrame(int byte1, const QString& command,
                                                const QString& data)

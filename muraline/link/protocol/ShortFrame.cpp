@@ -1,6 +1,6 @@
-#include "ShortFrame.h"
+#include "link/protocol/ShortFrame.h"
 
-#include "FrameWriter.h"
+#include "link/protocol/FrameWriter.h"
 
 #include <array>
 

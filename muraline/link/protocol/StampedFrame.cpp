@@ -1,7 +1,7 @@
-#include "StampedFrame.h"
+#include "link/protocol/StampedFrame.h"
 
-#include "FrameWriter.h"
-#include "HexText.h"
+#include "link/protocol/FrameWriter.h"
+#include "link/protocol/HexText.h"
 
 #include <ctime>
 

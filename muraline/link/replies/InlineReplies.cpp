@@ -1,15 +1,15 @@
 // The short replies that the dispatcher handles itself: they set values of the mirror, show a
 // box, or answer the device. Each has passed the dispatcher's form check (0x0D 0x0A at byte 6, or
 // at byte 8 for the input size), so bytes 0 to 7 are there to read.
-#include "DeviceStateMirror.h"
-#include "DeviceViewServices.h"
-#include "HexText.h"
-#include "LanguageText.h"
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
-#include "ReplyDispatcher.h"
-#include "ReplyLink.h"
-#include "ShortFrame.h"
+#include "device/DeviceViewServices.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyLink.h"
+#include "link/state/DeviceStateMirror.h"
+#include "shell/LanguageText.h"
 
 namespace {
 

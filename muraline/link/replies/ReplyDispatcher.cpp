@@ -1,12 +1,12 @@
-#include "ReplyDispatcher.h"
+#include "link/replies/ReplyDispatcher.h"
 
-#include "DeviceStateMirror.h"
-#include "DeviceViewServices.h"
-#include "FrameHeaders.h"
-#include "LanguageText.h"
 #include "MessageBoxSeam.h"
-#include "ReplyLink.h"
-#include "ShortFrame.h"
+#include "device/DeviceViewServices.h"
+#include "link/protocol/FrameHeaders.h"
+#include "link/protocol/ShortFrame.h"
+#include "link/replies/ReplyLink.h"
+#include "link/state/DeviceStateMirror.h"
+#include "shell/LanguageText.h"
 
 #include <QVarLengthArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "ReplyHandlerId.h"
-#include "ReplySink.h"
+#include "link/protocol/ByteReader.h"
+#include "link/protocol/ReplySink.h"
+#include "link/replies/ReplyHandlerId.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkPath.h"
+#include "link/transport/LinkPath.h"
 
 #include <QString>
 

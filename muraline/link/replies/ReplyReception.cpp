@@ -1,11 +1,11 @@
-#include "ReplyReception.h"
+#include "link/replies/ReplyReception.h"
 
-#include "BlockTransferPort.h"
-#include "DeviceStateMirror.h"
-#include "FrameHeaders.h"
-#include "ReplyLink.h"
-#include "ReplyRefresh.h"
-#include "ReplySink.h"
+#include "link/protocol/BlockTransferPort.h"
+#include "link/protocol/FrameHeaders.h"
+#include "link/protocol/ReplySink.h"
+#include "link/replies/ReplyLink.h"
+#include "link/replies/ReplyRefresh.h"
+#include "link/state/DeviceStateMirror.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkPath.h"
+#include "link/transport/LinkPath.h"
 
 #include <cstdint>
 #include <span>
@@ -40,8 +40,8 @@ public:
     static constexpr int kRxBufferSize = 65507;
 
     // All five must outlive the reception.
-    ReplyReception(const DeviceStateMirror& state, ReplySink& dispatcher,
-                   ReplyRefresh& refresh, BlockTransferPort& blocks, ReplyLink& link);
+    ReplyReception(const DeviceStateMirror& state, ReplySink& dispatcher, ReplyRefresh& refresh,
+                   BlockTransferPort& blocks, ReplyLink& link);
 
     // One byte from the serial port.
     void OnCommByte(std::uint8_t byte, int portNumber);

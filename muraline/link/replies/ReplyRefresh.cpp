@@ -1,6 +1,6 @@
-#include "ReplyRefresh.h"
+#include "link/replies/ReplyRefresh.h"
 
-#include "DeviceViewServices.h"
+#include "device/DeviceViewServices.h"
 
 ReplyRefresh::ReplyRefresh(DeviceViewServices& view) : m_view(view)
 {

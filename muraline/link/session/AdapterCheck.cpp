@@ -1,6 +1,6 @@
-#include "AdapterCheck.h"
+#include "link/session/AdapterCheck.h"
 
-#include "Ipv4Address.h"
+#include "link/transport/Ipv4Address.h"
 
 namespace {
 

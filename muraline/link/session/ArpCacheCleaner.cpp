@@ -1,7 +1,7 @@
-#include "ArpCacheCleaner.h"
+#include "link/session/ArpCacheCleaner.h"
 
-#include "Ipv4Address.h"
 #include "NetworkAdapters.h"
+#include "link/transport/Ipv4Address.h"
 
 #include <QLoggingCategory>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConnectionSettings.h"
+#include "device/ConnectionSettings.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ConnectConfig.h"
+#include "link/session/ConnectConfig.h"
 
-#include "AppConfig.h"
-#include "ConnectionSettings.h"
 #include "ProfileIni.h"
+#include "device/ConnectionSettings.h"
+#include "shell/AppConfig.h"
 
 #include <initializer_list>
 

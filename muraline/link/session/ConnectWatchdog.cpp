@@ -1,4 +1,4 @@
-#include "ConnectWatchdog.h"
+#include "link/session/ConnectWatchdog.h"
 
 #include <poll.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkWorker.h"
+#include "link/transport/LinkWorker.h"
 
 #include <QObject>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ArpCacheCleaner.h"
-#include "CSerialPort.h"
-#include "ConnectWatchdog.h"
-#include "DeviceLinkRef.h"
-#include "LinkCommandState.h"
-#include "NetLinkOwner.h"
 #include "NetworkAdapters.h"
+#include "link/session/ArpCacheCleaner.h"
+#include "link/session/ConnectWatchdog.h"
+#include "link/session/DeviceLinkRef.h"
+#include "link/session/LinkCommandState.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/NetLinkOwner.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "DeviceLinkRef.h"
+#include "link/session/DeviceLinkRef.h"
 
-#include "SendOperation.h"
+#include "link/session/SendOperation.h"
 
 int DeviceLinkRef::SendFrameText(const QString& frameText, const LanguageText& texts) const
 {

@@ -1,4 +1,4 @@
-#include "HelloAnswer.h"
+#include "link/session/HelloAnswer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelCodes.h"
+#include "models/ModelCodes.h"
 
 // The values the hello answer (E9 <size> 01 <model> <variant>) carries.
 namespace HelloAnswer {

@@ -1,6 +1,6 @@
-#include "LinkReplySender.h"
+#include "link/session/LinkReplySender.h"
 
-#include "SendOperation.h"
+#include "link/session/SendOperation.h"
 
 #include <utility>
 

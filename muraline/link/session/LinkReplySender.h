@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceLinkRef.h"
-#include "ReplyLink.h"
+#include "link/replies/ReplyLink.h"
+#include "link/session/DeviceLinkRef.h"
 
 #include <functional>
 

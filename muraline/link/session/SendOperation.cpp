@@ -1,10 +1,10 @@
-#include "SendOperation.h"
+#include "link/session/SendOperation.h"
 
-#include "CSerialPort.h"
-#include "CSocClt.h"
-#include "HexText.h"
-#include "LanguageText.h"
 #include "MessageBoxSeam.h"
+#include "link/protocol/HexText.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/CSocClt.h"
+#include "shell/LanguageText.h"
 
 #include <QLoggingCategory>
 

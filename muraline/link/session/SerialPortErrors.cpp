@@ -1,4 +1,4 @@
-#include "SerialPortErrors.h"
+#include "link/session/SerialPortErrors.h"
 
 #include "MessageBoxSeam.h"
 

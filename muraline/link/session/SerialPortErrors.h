@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSerialPort.h"
+#include "link/transport/CSerialPort.h"
 
 #include <QString>
 

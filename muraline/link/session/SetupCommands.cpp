@@ -1,16 +1,16 @@
-#include "SetupCommands.h"
+#include "link/session/SetupCommands.h"
 
-#include "CSocClt.h"
-#include "ConnectionSettings.h"
-#include "DeviceConnector.h"
-#include "DeviceStateMirror.h"
-#include "HexText.h"
-#include "LanguageText.h"
 #include "MessageBoxSeam.h"
-#include "SendOperation.h"
-#include "SerialSettings.h"
-#include "SetupCommandView.h"
-#include "SetupFrames.h"
+#include "device/ConnectionSettings.h"
+#include "link/protocol/HexText.h"
+#include "link/session/DeviceConnector.h"
+#include "link/session/SendOperation.h"
+#include "link/session/SetupCommandView.h"
+#include "link/session/SetupFrames.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/transport/CSocClt.h"
+#include "link/transport/SerialSettings.h"
+#include "shell/LanguageText.h"
 
 #include <QTimer>
 

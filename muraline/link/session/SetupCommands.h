@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkCommandState.h"
+#include "link/session/LinkCommandState.h"
 
 #include <QObject>
 

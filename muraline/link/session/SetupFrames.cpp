@@ -1,10 +1,10 @@
-#include "SetupFrames.h"
+#include "link/session/SetupFrames.h"
 
-#include "FrameFields.h"
-#include "HexText.h"
-#include "Ipv4Address.h"
-#include "LongFrame.h"
-#include "ShortFrame.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
+#include "link/protocol/ShortFrame.h"
+#include "link/transport/Ipv4Address.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceKind.h"
+#include "device/DeviceKind.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "DeviceStateMirror.h"
+#include "link/state/DeviceStateMirror.h"
 
-#include "DeviceViewServices.h"
 #include "ProfileIni.h"
+#include "device/DeviceViewServices.h"
 
 bool DeviceStateMirror::IsNewGenerationModel() const
 {

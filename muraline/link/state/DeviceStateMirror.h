@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceKind.h"
-#include "DeviceSettings.h"
-#include "ModelCodes.h"
+#include "device/DeviceKind.h"
+#include "device/DeviceSettings.h"
+#include "models/ModelCodes.h"
 
 #include <QString>
 

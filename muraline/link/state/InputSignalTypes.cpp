@@ -1,4 +1,4 @@
-#include "InputSignalTypes.h"
+#include "link/state/InputSignalTypes.h"
 
 #include <array>
 

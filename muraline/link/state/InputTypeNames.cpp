@@ -1,6 +1,6 @@
-#include "InputTypeNames.h"
+#include "link/state/InputTypeNames.h"
 
-#include "InputSignalTypes.h"
+#include "link/state/InputSignalTypes.h"
 
 void InputTypeNames::OnInputTypeReply(int input, int typeCode)
 {

@@ -1,4 +1,4 @@
-#include "ResolutionTables.h"
+#include "link/state/ResolutionTables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceKind.h"
+#include "device/DeviceKind.h"
 
 // The one-byte code of an output resolution in the screen-parameter frames; 0 for a resolution
 // outside the table.

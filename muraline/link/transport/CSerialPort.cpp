@@ -1,8 +1,8 @@
-#include "CSerialPort.h"
+#include "link/transport/CSerialPort.h"
 
-#include "EventFd.h"
-#include "SerialSettings.h"
-#include "UniqueFd.h"
+#include "link/transport/EventFd.h"
+#include "link/transport/SerialSettings.h"
+#include "link/transport/UniqueFd.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkError.h"
-#include "LinkWorker.h"
+#include "link/transport/LinkError.h"
+#include "link/transport/LinkWorker.h"
 
 #include <QByteArrayView>
 #include <QObject>

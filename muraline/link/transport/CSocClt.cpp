@@ -1,8 +1,8 @@
-#include "CSocClt.h"
+#include "link/transport/CSocClt.h"
 
 #include "MessageBoxSeam.h"
-#include "UdpAddress.h"
-#include "UniqueFd.h"
+#include "link/transport/UdpAddress.h"
+#include "link/transport/UniqueFd.h"
 
 #include <QCoreApplication>
 

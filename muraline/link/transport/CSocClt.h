@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CSocketComm.h"
-#include "NetLinkOwner.h"
-#include "UdpLocalPort.h"
+#include "link/transport/CSocketComm.h"
+#include "link/transport/NetLinkOwner.h"
+#include "link/transport/UdpLocalPort.h"
 
 #include <QByteArrayView>
 #include <QString>

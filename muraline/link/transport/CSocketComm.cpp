@@ -1,4 +1,4 @@
-#include "CSocketComm.h"
+#include "link/transport/CSocketComm.h"
 
 #include <netinet/in.h>
 #include <poll.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LinkError.h"
-#include "LinkWorker.h"
-#include "NetLinkOwner.h"
-#include "UniqueFd.h"
+#include "link/transport/LinkError.h"
+#include "link/transport/LinkWorker.h"
+#include "link/transport/NetLinkOwner.h"
+#include "link/transport/UniqueFd.h"
 
 #include <QByteArrayView>
 

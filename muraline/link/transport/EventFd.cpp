@@ -1,4 +1,4 @@
-#include "EventFd.h"
+#include "link/transport/EventFd.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

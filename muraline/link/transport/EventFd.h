@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UniqueFd.h"
+#include "link/transport/UniqueFd.h"
 
 // A manual-reset event that poll can wait on, in place of a Windows event object.
 class EventFd

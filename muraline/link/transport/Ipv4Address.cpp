@@ -1,4 +1,4 @@
-#include "Ipv4Address.h"
+#include "link/transport/Ipv4Address.h"
 
 #include <arpa/inet.h>
 

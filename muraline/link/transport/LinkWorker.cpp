@@ -1,4 +1,4 @@
-#include "LinkWorker.h"
+#include "link/transport/LinkWorker.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventFd.h"
 #include "WindowMessage.h"
+#include "link/transport/EventFd.h"
 
 #include <QObject>
 

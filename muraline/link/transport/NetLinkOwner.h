@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LanguageText.h"
-#include "LinkError.h"
+#include "link/transport/LinkError.h"
+#include "shell/LanguageText.h"
 
 #include <QObject>
 

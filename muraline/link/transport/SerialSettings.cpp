@@ -1,4 +1,4 @@
-#include "SerialSettings.h"
+#include "link/transport/SerialSettings.h"
 
 #include <QSerialPortInfo>
 

@@ -1,4 +1,4 @@
-#include "UdpAddress.h"
+#include "link/transport/UdpAddress.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>

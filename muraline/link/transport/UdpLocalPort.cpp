@@ -1,7 +1,7 @@
-#include "UdpLocalPort.h"
+#include "link/transport/UdpLocalPort.h"
 
-#include "AppConfig.h"
 #include "ProfileIni.h"
+#include "shell/AppConfig.h"
 
 namespace UdpLocalPort {
 

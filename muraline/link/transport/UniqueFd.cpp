@@ -1,4 +1,4 @@
-#include "UniqueFd.h"
+#include "link/transport/UniqueFd.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "OsdWindowFrame.h"
+#include "wall/frames/OsdWindowFrame.h"
 
-#include "FrameFields.h"
-#include "LongFrame.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/LongFrame.h"
 
 namespace {
 

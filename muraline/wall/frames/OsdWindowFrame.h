@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CMURALINEDoc.h"
+#include "figures/CMURALINEDoc.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "ScreenParamFrame.h"
+#include "wall/frames/ScreenParamFrame.h"
 
-#include "CMURALINEDoc.h"
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "FrameFields.h"
-#include "HexText.h"
-#include "LayoutCells.h"
-#include "LongFrame.h"
-#include "OneByteLengthFrame.h"
-#include "ResolutionTables.h"
-#include "ScreenLayout.h"
+#include "figures/CMURALINEDoc.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
+#include "link/protocol/OneByteLengthFrame.h"
+#include "link/state/DeviceStateMirror.h"
+#include "link/state/ResolutionTables.h"
+#include "models/DeviceType_State.h"
+#include "models/LayoutCells.h"
+#include "models/ScreenLayout.h"
 
 #include <algorithm>
 #include <optional>

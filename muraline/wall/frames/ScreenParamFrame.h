@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BuiltFrame.h"
-#include "LayoutFrameContext.h"
-#include "ScreenGroupInfo.h"
+#include "link/protocol/BuiltFrame.h"
+#include "models/ScreenGroupInfo.h"
+#include "wall/frames/LayoutFrameContext.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "CMURALINEDoc.h"
-#include "DeviceStateMirror.h"
-#include "FrameFields.h"
-#include "HexText.h"
-#include "LongFrame.h"
-#include "WindowLayoutFrame.h"
-#include "WindowRecordFields.h"
+#include "figures/CMURALINEDoc.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
+#include "link/state/DeviceStateMirror.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/frames/WindowRecordFields.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
-#include "WindowLayoutFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
 
-#include "CMURALINEDoc.h"
-#include "DeviceStateMirror.h"
-#include "FrameFields.h"
-#include "HexText.h"
-#include "LongFrame.h"
-#include "ModelCodes.h"
-#include "OneByteLengthFrame.h"
-#include "WindowRecordFields.h"
+#include "figures/CMURALINEDoc.h"
+#include "link/protocol/FrameFields.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/LongFrame.h"
+#include "link/protocol/OneByteLengthFrame.h"
+#include "link/state/DeviceStateMirror.h"
+#include "models/ModelCodes.h"
+#include "wall/frames/WindowRecordFields.h"
 
 #include <optional>
 #include <vector>

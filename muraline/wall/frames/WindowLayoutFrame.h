@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BuiltFrame.h"
-#include "LayoutFrameContext.h"
+#include "link/protocol/BuiltFrame.h"
+#include "wall/frames/LayoutFrameContext.h"
 
 #include <QString>
 

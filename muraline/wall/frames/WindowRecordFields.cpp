@@ -1,8 +1,8 @@
-#include "WindowRecordFields.h"
+#include "wall/frames/WindowRecordFields.h"
 
-#include "CFigure.h"
-#include "DeviceType_State.h"
-#include "LayoutFrameContext.h"
+#include "figures/CFigure.h"
+#include "models/DeviceType_State.h"
+#include "wall/frames/LayoutFrameContext.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "ModelFactory.h"
 #include "WallFrameSupport.h"
-#include "WindowLayoutFrame.h"
+#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceType_State.h"
+#include "models/ModelFactory.h"
+#include "wall/frames/WindowLayoutFrame.h"
 
 #include <memory>
 

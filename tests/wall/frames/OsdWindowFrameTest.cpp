@@ -1,4 +1,4 @@
-#include "OsdWindowFrame.h"
+#include "wall/frames/OsdWindowFrame.h"
 
 #include "FrameTestSupport.h"
 

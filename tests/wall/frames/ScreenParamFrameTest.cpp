@@ -1,10 +1,10 @@
-#include "ScreenParamFrame.h"
+#include "wall/frames/ScreenParamFrame.h"
 
-#include "DeviceStateMirror.h"
-#include "DeviceType_State.h"
-#include "ModelFactory.h"
-#include "ScreenLayout.h"
 #include "WallFrameSupport.h"
+#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceType_State.h"
+#include "models/ModelFactory.h"
+#include "models/ScreenLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Whole walls as the view sends them: every frame compared with bytes written from the device's
 // byte tables, one wall per record form and device kind.
-#include "DeviceStateMirror.h"
-#include "DeviceTypes.h"
-#include "ScreenLayout.h"
-#include "ScreenParamFrame.h"
 #include "WallFrameSupport.h"
-#include "WindowLayoutFrame.h"
+#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceTypes.h"
+#include "models/ScreenLayout.h"
+#include "wall/frames/ScreenParamFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CMURALINEDoc.h"
 #include "FrameTestSupport.h"
-#include "WindowRecord.h"
+#include "figures/CMURALINEDoc.h"
+#include "figures/WindowRecord.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "WindowLayoutFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
 
 #include "LayoutRig.h"
 #include "WallFrameSupport.h"
-#include "WindowRecordFields.h"
+#include "wall/frames/WindowRecordFields.h"
 
 #include <gtest/gtest.h>
 
