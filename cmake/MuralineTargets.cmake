@@ -26,9 +26,9 @@ endif()
 
 # muraline_add_library(<name> [MOC] [WIDGETS] SOURCES ... [LIBS ...])
 # A static library for one folder. Includes are rooted at muraline/ ("link/session/SendOperation.h"),
-# so that an include names the folder it reaches into. MOC runs
-# Qt's meta-object compiler over it (it holds Q_OBJECT classes); WIDGETS gives it the widget
-# headers precompiled, else it gets the logic set.
+# so that an include names the folder it reaches into. MOC runs Qt's meta-object compiler over it
+# (it holds Q_OBJECT classes); WIDGETS gives it the widget headers precompiled, else it gets the
+# logic set.
 function(muraline_add_library name)
     cmake_parse_arguments(ARG "MOC;WIDGETS" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})

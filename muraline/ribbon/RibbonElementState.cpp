@@ -10,7 +10,7 @@ namespace {
 // Elements and menu items are only made checkable once a state checks them, so that a plain
 // button does not latch when clicked.
 template <typename Element>
-bool ApplyTo(Element& element, const RibbonElementState& state)
+bool ApplyTo(Element& element, const CommandState& state)
 {
     element.setEnabled(state.enabled);
     if (state.checked) {
@@ -29,7 +29,7 @@ bool ApplyTo(Element& element, const RibbonElementState& state)
 bool ApplyRibbonState(QWidget& element, int command, const RibbonStateQuery& query)
 {
     bool textChanged = false;
-    if (const std::optional<RibbonElementState> state = query(command)) {
+    if (const std::optional<CommandState> state = query(command)) {
         if (auto* button = qobject_cast<QAbstractButton*>(&element)) {
             textChanged = ApplyTo(*button, *state);
         } else {
@@ -44,7 +44,7 @@ bool ApplyRibbonState(QWidget& element, int command, const RibbonStateQuery& que
         if (item->isSeparator()) {
             continue;
         }
-        if (const std::optional<RibbonElementState> state = query(item->data().toInt())) {
+        if (const std::optional<CommandState> state = query(item->data().toInt())) {
             ApplyTo(*item, *state);
         }
     }

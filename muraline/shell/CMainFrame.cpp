@@ -239,13 +239,7 @@ void CMainFrame::RefreshCommandStates()
     if (m_commands == nullptr) {
         return;
     }
-    m_wndRibbonBar->ApplyCommandStates([this](int command) -> std::optional<RibbonElementState> {
-        const std::optional<CommandState> state = m_commands->State(command);
-        if (!state) {
-            return std::nullopt;
-        }
-        return RibbonElementState{state->enabled, state->checked, state->caption};
-    });
+    m_wndRibbonBar->ApplyCommandStates([this](int command) { return m_commands->State(command); });
 }
 
 void CMainFrame::OnAppAbout()

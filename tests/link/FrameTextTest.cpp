@@ -29,13 +29,6 @@ TEST(IntToHex, WritesExactlyTwoDigitsPerByteAndKeepsTheLowestDigits)
     }
 }
 
-TEST(FrameChecksum, SumsThePairsOfTheTextSoFar)
-{
-    EXPECT_EQ(FrameChecksum(u"EA01FF"), QLatin1String("EA")); // 0x1EA
-    EXPECT_EQ(FrameChecksum(u"E901010000"), QLatin1String("EB"));
-    EXPECT_EQ(FrameChecksum(u""), QLatin1String("00"));
-}
-
 TEST(HexTextToBytes, SkipsBlanksBetweenPairsAndStopsAtTheFirstBadPair)
 {
     struct Case

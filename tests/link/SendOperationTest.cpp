@@ -149,6 +149,8 @@ TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBoth
     EXPECT_TRUE(m_boxes.TextKeys().empty());
 }
 
+namespace {
+
 // The texts a send must refuse whole: each would reach the device cut or shifted.
 const char16_t* const kBrokenTexts[] = {u"E9 01 0G 00 00 EB 0D 0A", u"E9010100 00EB0d0", u"E 9",
                                         u"E9010100\t00EB0d0a"};
@@ -168,6 +170,8 @@ QStringList CollectWarnings(const std::function<void()>& send)
     qInstallMessageHandler(previous);
     return warnings;
 }
+
+} // namespace
 
 TEST_F(SendOperationTest, ANetworkSendRefusesAFrameTextThatDoesNotConvertWhole)
 {

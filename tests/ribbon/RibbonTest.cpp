@@ -168,13 +168,13 @@ private slots:
                 ribbon.Category(category)->Panel(0)->FindByCommand(7, false));
         };
 
-        std::map<int, RibbonElementState> states = {
+        std::map<int, CommandState> states = {
             {7, {false, true, QStringLiteral("Renamed")}},
             {8, {true, true, std::nullopt}},
             {91, {false, true, QStringLiteral("First")}},
             {57664, {false, false, std::nullopt}},
         };
-        const RibbonStateQuery query = [&states](int command) -> std::optional<RibbonElementState> {
+        const RibbonStateQuery query = [&states](int command) -> std::optional<CommandState> {
             const auto found = states.find(command);
             return found == states.end() ? std::nullopt : std::optional(found->second);
         };

@@ -19,20 +19,6 @@ int HexDigitValue(QChar c)
     return -1;
 }
 
-// What a C library's base-16 conversion makes of a pair: its leading digits, 0 when there are none.
-int LeadingHexValue(QStringView pair)
-{
-    int value = 0;
-    for (const QChar c : pair) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) {
-            break;
-        }
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
 } // namespace
 
 QString IntToHex(unsigned value, int byteCount)
@@ -43,15 +29,6 @@ QString IntToHex(unsigned value, int byteCount)
         value &= (1u << (8 * bytes)) - 1u;
     }
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
-}
-
-QString FrameChecksum(QStringView text)
-{
-    unsigned sum = 0;
-    for (qsizetype i = 0; i < text.size(); i += 2) {
-        sum += static_cast<unsigned>(LeadingHexValue(text.mid(i, 2)));
-    }
-    return IntToHex(sum & 0xFFu, 1);
 }
 
 namespace {

@@ -14,11 +14,6 @@
 // keeps its lowest ones. byteCount is 1 to 4 (clamped to that range).
 QString IntToHex(unsigned value, int byteCount);
 
-// The checksum of a frame text composed so far, as two upper-case digits: the low 8 bits of the sum
-// of its digit pairs, read from the first character. Each pair counts for the value of its leading
-// hexadecimal digits (a lone last digit counts alone); an empty text gives "00".
-QString FrameChecksum(QStringView text);
-
 // The bytes of a frame text. At each position a blank where a pair would begin is skipped;
 // otherwise two characters form a byte. A pair with a character that is not a hexadecimal digit
 // (either case) ends the conversion, and so does a lone last character.
