@@ -1,9 +1,9 @@
 #include "FakeDeviceView.h"
 #include "MessageBoxSeam.h"
+#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
-#include "link/state/DeviceStateMirror.h"
 
 #include <QCoreApplication>
 

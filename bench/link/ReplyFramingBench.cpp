@@ -1,8 +1,8 @@
 #include "FakeDeviceView.h"
+#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
-#include "link/state/DeviceStateMirror.h"
 
 #include <benchmark/benchmark.h>
 

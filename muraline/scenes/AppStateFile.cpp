@@ -1,11 +1,11 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "device/DeviceStateMirror.h"
 #include "link/session/ConnectConfig.h"
-#include "link/state/DeviceStateMirror.h"
 #include "models/DeviceType_State.h"
 #include "scenes/NameSections.h"
 #include "scenes/ScenePersistence.h"
-#include "shell/AppConfig.h"
+#include "shell/language/AppConfig.h"
 
 using namespace NameSections;
 

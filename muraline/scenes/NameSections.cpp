@@ -1,7 +1,7 @@
 #include "scenes/NameSections.h"
 
 #include "models/DeviceType_State.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/ViewPersistence.h"
+#include "wall/model/ViewPersistence.h"
 
 #include <QString>
 

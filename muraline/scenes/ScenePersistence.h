@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/ViewPersistence.h"
+#include "wall/model/ViewPersistence.h"
 
 // The view's name and application-state files:
 // - "Setting.ini" of the model folder: the signal, user-mode, loop and source-group names of each

@@ -1,12 +1,12 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "link/state/DeviceStateMirror.h"
+#include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "scenes/NameSections.h"
 #include "scenes/ScenePersistence.h"
-#include "shell/AppConfig.h"
-#include "wall/ViewNames.h"
+#include "shell/language/AppConfig.h"
+#include "wall/model/ViewNames.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "link/session/CommunicationChoice.h"
 #include "setup/CommunicateLists.h"
 #include "setup/SerialConfigProbe.h"
-#include "shell/IdDialog.h"
-#include "shell/LanguageText.h"
+#include "shell/dialogs/IdDialog.h"
+#include "shell/language/LanguageText.h"
 
 #include <chrono>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "link/session/SetupFrames.h"
 #include "link/transport/CSerialPort.h"
 #include "link/transport/SerialSettings.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 SerialConfigProbe::SerialConfigProbe(CSerialPort& port, const LanguageText& texts, bool portOpen,
                                      std::chrono::milliseconds tick)

@@ -15,28 +15,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // The program's folders in dependency order: a file may include headers of its own folder and of
-// the folders before it, never of one after it. The program's start-up and wiring (the folder
-// muraline itself) comes last and sees every other.
+// the folders before it, never of one after it. The logic comes first (QtCore), then the widget
+// layers that show it; the program's start-up and wiring (app) comes last and sees every other.
 constexpr std::array kLayers = {
-    "platform",
-    "muraline/commands",
-    "muraline/ribbon",
-    "muraline/outlook",
-    "muraline/shell",
-    "muraline/device",
-    "muraline/models",
-    "muraline/link/transport",
-    "muraline/link/protocol",
-    "muraline/link/state",
-    "muraline/link/replies",
-    "muraline/link/session",
-    "muraline/link/frames",
-    "muraline/figures",
-    "muraline/wall/frames",
-    "muraline/wall",
-    "muraline/scenes",
-    "muraline/setup",
-    "muraline",
+    "platform/core",           "muraline/commands",    "muraline/shell/language",
+    "muraline/device",         "muraline/models",      "muraline/link/transport",
+    "muraline/link/protocol",  "muraline/link/state",  "muraline/link/replies",
+    "muraline/link/session",   "muraline/link/frames", "muraline/wall/model",
+    "muraline/wall/frames",    "platform/widgets",     "muraline/shell/dialogs",
+    "muraline/shell/accounts", "muraline/scenes",      "muraline/setup",
+    "muraline/ribbon",         "muraline/outlook",     "muraline/wall/view",
+    "muraline/shell/frame",    "muraline/app",
 };
 
 struct Include
@@ -146,9 +135,9 @@ TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
                     continue;
                 }
                 ++checked;
-                // A bare name is rooted only for the program's own folder and the platform layer.
-                const bool rooted = fs::path(include.header).has_parent_path() ||
-                                    folder == "muraline" || folder == "platform";
+                // Only the platform layer's headers are named without their folder.
+                const bool rooted =
+                    fs::path(include.header).has_parent_path() || folder.starts_with("platform/");
                 EXPECT_TRUE(rooted) << include.file << ":" << include.line << " names "
                                     << include.header << " without its folder, " << folder;
                 EXPECT_LE(LayerOf(folder), own)
@@ -162,12 +151,14 @@ TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
 
 TEST(IncludeLayers, EveryProgramFolderHasItsLayer)
 {
-    for (const fs::directory_entry& entry :
-         fs::recursive_directory_iterator(SourceRoot() / "muraline")) {
-        const fs::path& path = entry.path();
-        if (path.extension() == ".h" || path.extension() == ".cpp") {
-            EXPECT_GE(LayerOf(FolderOf(path)), 0)
-                << path.parent_path().generic_string() << " has no place in the dependency order";
+    for (const char* top : {"platform", "muraline"}) {
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(SourceRoot() / top)) {
+            const fs::path& path = entry.path();
+            if (path.extension() == ".h" || path.extension() == ".cpp") {
+                EXPECT_GE(LayerOf(FolderOf(path)), 0) << path.parent_path().generic_string()
+                                                      << " has no place in the dependency order";
+            }
         }
     }
 }

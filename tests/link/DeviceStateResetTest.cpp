@@ -1,6 +1,6 @@
 #include "FakeDeviceView.h"
 #include "TestDataFolder.h"
-#include "link/state/DeviceStateMirror.h"
+#include "device/DeviceStateMirror.h"
 
 #include <gtest/gtest.h>
 

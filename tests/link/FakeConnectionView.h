@@ -1,12 +1,12 @@
 #pragma once
 
+#include "device/DeviceStateMirror.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectionView.h"
 #include "link/session/ModelSwitchView.h"
 #include "link/session/SetupCommandView.h"
-#include "link/state/DeviceStateMirror.h"
 #include "models/DeviceType_State.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <QStringList>
 

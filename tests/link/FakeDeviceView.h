@@ -4,7 +4,7 @@
 #include "link/protocol/BlockTransferPort.h"
 #include "link/protocol/HexText.h"
 #include "link/replies/ReplyLink.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,11 +2,11 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "SpinEventLoop.h"
+#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/LinkReplySender.h"
-#include "link/state/DeviceStateMirror.h"
 #include "link/transport/CSocClt.h"
 
 #include <gtest/gtest.h>

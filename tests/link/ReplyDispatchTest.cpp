@@ -3,10 +3,10 @@
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
-#include "link/state/DeviceStateMirror.h"
 
 #include <gtest/gtest.h>
 

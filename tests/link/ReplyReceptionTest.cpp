@@ -3,8 +3,8 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "RecordingReplySink.h"
+#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyRefresh.h"
-#include "link/state/DeviceStateMirror.h"
 
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include "link/session/DeviceLinkRef.h"
 #include "link/transport/CSerialPort.h"
 #include "link/transport/CSocClt.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <QStringList>
 

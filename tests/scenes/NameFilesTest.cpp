@@ -1,13 +1,13 @@
 #include "ProfileIni.h"
 #include "TestDataFolder.h"
 #include "device/ConnectionSettings.h"
-#include "link/state/DeviceStateMirror.h"
+#include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "scenes/ScenePersistence.h"
-#include "shell/LanguageText.h"
-#include "wall/ViewNames.h"
+#include "shell/language/LanguageText.h"
+#include "wall/model/ViewNames.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "TestDataFolder.h"
 #include "link/session/SerialPortErrors.h"
 #include "link/transport/CSerialPort.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <gtest/gtest.h>
 

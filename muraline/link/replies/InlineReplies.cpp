@@ -3,13 +3,14 @@
 // at byte 8 for the input size), so bytes 0 to 7 are there to read.
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
+#include "device/DeviceStateMirror.h"
 #include "device/DeviceViewServices.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyLink.h"
-#include "link/state/DeviceStateMirror.h"
-#include "shell/LanguageText.h"
+#include "models/DeviceModel.h"
+#include "shell/language/LanguageText.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void ReplyDispatcher::OnUserModeSaveResult(const ByteReader& frame)
     }
     const std::optional<std::size_t> entry = TableIndex(mode, kUserModeTableSize);
     if (entry) {
-        m_state.UserModeSavedTable()[*entry] = result == kDone ? 1 : 0;
+        UserModeSavedTable(m_state)[*entry] = result == kDone ? 1 : 0;
     }
     m_view.SaveUseModeNames(1);
     ShowInformation(result == kDone ? "UseModeSaveSText" : "UseModeSaveFText", modeText);

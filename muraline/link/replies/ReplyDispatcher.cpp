@@ -1,12 +1,13 @@
 #include "link/replies/ReplyDispatcher.h"
 
 #include "MessageBoxSeam.h"
+#include "device/DeviceStateMirror.h"
 #include "device/DeviceViewServices.h"
 #include "link/protocol/FrameHeaders.h"
 #include "link/protocol/ShortFrame.h"
 #include "link/replies/ReplyLink.h"
-#include "link/state/DeviceStateMirror.h"
-#include "shell/LanguageText.h"
+#include "models/DeviceModel.h"
+#include "shell/language/LanguageText.h"
 
 #include <QVarLengthArray>
 
@@ -236,7 +237,7 @@ void ReplyDispatcher::OnInputCardsReply(const ByteReader& frame)
 
 void ReplyDispatcher::OnOsdStateReply(const ByteReader& frame)
 {
-    Call(m_state.IsNewGenerationModel() ? OsdStateReplyNew : OsdStateReply, frame);
+    Call(IsNewGenerationModel(m_state) ? OsdStateReplyNew : OsdStateReply, frame);
 }
 
 void ReplyDispatcher::OnOutputMapReply(const ByteReader& frame)

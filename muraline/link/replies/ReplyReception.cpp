@@ -1,11 +1,12 @@
 #include "link/replies/ReplyReception.h"
 
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/BlockTransferPort.h"
 #include "link/protocol/FrameHeaders.h"
 #include "link/protocol/ReplySink.h"
 #include "link/replies/ReplyLink.h"
 #include "link/replies/ReplyRefresh.h"
-#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceModel.h"
 
 #include <algorithm>
 #include <array>
@@ -214,7 +215,7 @@ bool ReplyReception::IsStatePacket(std::span<const std::uint8_t> datagram) const
 {
     return datagram.size() >= 3 && datagram[0] == kLongFrameHeader &&
            datagram[2] == kStateCommand && datagram[1] > 1 &&
-           (m_state.m_deviceKind == DeviceKind::Separation || m_state.IsNewGenerationModel());
+           (m_state.m_deviceKind == DeviceKind::Separation || IsNewGenerationModel(m_state));
 }
 
 void ReplyReception::JoinStatePacket(std::span<const std::uint8_t> packet)

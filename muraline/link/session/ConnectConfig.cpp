@@ -2,7 +2,7 @@
 
 #include "ProfileIni.h"
 #include "device/ConnectionSettings.h"
-#include "shell/AppConfig.h"
+#include "shell/language/AppConfig.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,7 @@
 #include "link/session/DeviceConnector.h"
 
 #include "MessageBoxSeam.h"
+#include "device/DeviceStateMirror.h"
 #include "link/session/AdapterCheck.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectConfig.h"
@@ -8,10 +9,9 @@
 #include "link/session/SendOperation.h"
 #include "link/session/SerialPortErrors.h"
 #include "link/session/SetupFrames.h"
-#include "link/state/DeviceStateMirror.h"
 #include "link/transport/CSocClt.h"
 #include "link/transport/SerialSettings.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <system_error>
 

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "device/ConnectionSettings.h"
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/session/ConnectConfig.h"
 #include "link/session/ConnectionView.h"
@@ -9,10 +10,10 @@
 #include "link/session/HelloAnswer.h"
 #include "link/session/ModelSwitchView.h"
 #include "link/session/SetupFrames.h"
-#include "link/state/DeviceStateMirror.h"
+#include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view)
     : m_connector(connector), m_view(view)
@@ -34,7 +35,7 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
     if (*sizeCode == HelloAnswer::kBootModeCode) {
         settings.m_bootMode = true;
     }
-    if (!settings.m_bootMode && settings.m_connected == 0 && state.IsNewGenerationModel()) {
+    if (!settings.m_bootMode && settings.m_connected == 0 && IsNewGenerationModel(state)) {
         QMetaObject::invokeMethod(
             &m_context, [this] { OfferSync(); }, Qt::QueuedConnection);
     }

@@ -4,7 +4,7 @@
 #include "link/protocol/HexText.h"
 #include "link/transport/CSerialPort.h"
 #include "link/transport/CSocClt.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <QLoggingCategory>
 

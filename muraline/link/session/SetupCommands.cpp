@@ -2,15 +2,15 @@
 
 #include "MessageBoxSeam.h"
 #include "device/ConnectionSettings.h"
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/SendOperation.h"
 #include "link/session/SetupCommandView.h"
 #include "link/session/SetupFrames.h"
-#include "link/state/DeviceStateMirror.h"
 #include "link/transport/CSocClt.h"
 #include "link/transport/SerialSettings.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/transport/LinkError.h"
-#include "shell/LanguageText.h"
+#include "shell/language/LanguageText.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "link/transport/UdpLocalPort.h"
 
 #include "ProfileIni.h"
-#include "shell/AppConfig.h"
+#include "shell/language/AppConfig.h"
 
 namespace UdpLocalPort {
 

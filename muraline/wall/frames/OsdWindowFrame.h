@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figures/CMURALINEDoc.h"
+#include "wall/model/CMURALINEDoc.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 #include "wall/frames/ScreenParamFrame.h"
 
-#include "figures/CMURALINEDoc.h"
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
 #include "link/protocol/OneByteLengthFrame.h"
-#include "link/state/DeviceStateMirror.h"
 #include "link/state/ResolutionTables.h"
 #include "models/DeviceType_State.h"
 #include "models/LayoutCells.h"
 #include "models/ScreenLayout.h"
+#include "wall/model/CMURALINEDoc.h"
 
 #include <algorithm>
 #include <optional>

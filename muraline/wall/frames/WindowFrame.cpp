@@ -1,10 +1,10 @@
-#include "figures/CMURALINEDoc.h"
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
-#include "link/state/DeviceStateMirror.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/frames/WindowRecordFields.h"
+#include "wall/model/CMURALINEDoc.h"
 
 #include <utility>
 

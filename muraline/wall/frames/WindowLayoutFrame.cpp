@@ -1,13 +1,13 @@
 #include "wall/frames/WindowLayoutFrame.h"
 
-#include "figures/CMURALINEDoc.h"
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
 #include "link/protocol/OneByteLengthFrame.h"
-#include "link/state/DeviceStateMirror.h"
 #include "models/ModelCodes.h"
 #include "wall/frames/WindowRecordFields.h"
+#include "wall/model/CMURALINEDoc.h"
 
 #include <optional>
 #include <vector>

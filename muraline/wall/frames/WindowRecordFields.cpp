@@ -1,8 +1,8 @@
 #include "wall/frames/WindowRecordFields.h"
 
-#include "figures/CFigure.h"
 #include "models/DeviceType_State.h"
 #include "wall/frames/LayoutFrameContext.h"
+#include "wall/model/CFigure.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "wall/frames/ScreenParamFrame.h"
 
 #include "WallFrameSupport.h"
-#include "link/state/DeviceStateMirror.h"
+#include "device/DeviceStateMirror.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "models/ScreenLayout.h"

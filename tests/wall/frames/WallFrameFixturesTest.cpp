@@ -1,7 +1,7 @@
 // Whole walls as the view sends them: every frame compared with bytes written from the device's
 // byte tables, one wall per record form and device kind.
 #include "WallFrameSupport.h"
-#include "link/state/DeviceStateMirror.h"
+#include "device/DeviceStateMirror.h"
 #include "models/DeviceTypes.h"
 #include "models/ScreenLayout.h"
 #include "wall/frames/ScreenParamFrame.h"

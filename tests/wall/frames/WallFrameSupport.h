@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FrameTestSupport.h"
-#include "figures/CMURALINEDoc.h"
-#include "figures/WindowRecord.h"
+#include "wall/model/CMURALINEDoc.h"
+#include "wall/model/WindowRecord.h"
 
 #include <memory>
 

@@ -1,0 +1,79 @@
+#include "app/CMURALINEApp.h"
+
+#include "MessageBoxSeam.h"
+#include "ProgramFolder.h"
+#include "WidgetMessageBox.h"
+#include "app/ApplicationIdentity.h"
+#include "app/MainFrameServices.h"
+#include "app/ProgramDialogs.h"
+#include "commands/CommandRegistry.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/accounts/CUserLoginDlg.h"
+#include "shell/accounts/Credentials.h"
+#include "shell/accounts/UserConfig.h"
+#include "shell/frame/CMainFrame.h"
+#include "shell/language/AppConfig.h"
+#include "wall/view/CMURALINEView.h"
+
+#include <QScreen>
+#include <QSettings>
+
+CMURALINEApp::CMURALINEApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_persistence(std::make_unique<ScenePersistence>()),
+      m_commands(std::make_unique<CommandRegistry>())
+{
+    ApplicationIdentity::Apply();
+    MessageBoxSeam::SetHandler(MessageBoxSeam::ShowWidgetMessageBox);
+}
+
+CMURALINEApp::~CMURALINEApp()
+{
+    delete m_view;
+}
+
+CMURALINEApp::Start CMURALINEApp::InitInstance()
+{
+    QString error;
+    if (!ProgramFolder::Initialise(arguments(), &error)) {
+        MessageBoxSeam::Request request;
+        request.caption = QStringLiteral("MURALINE");
+        request.text = error;
+        request.type = MessageBoxSeam::MB_ICONERROR;
+        MessageBoxSeam::Show(request);
+        return Start::Failed;
+    }
+
+    CUserLoginDlg login(UserConfig(UserConfig::DefaultPath()), Credentials::DefaultPath(),
+                        AppConfig::LanguageNumber());
+    if (login.exec() != QDialog::Accepted) {
+        return Start::Cancelled;
+    }
+
+    // The workspace keeps the frame's layout between runs, under the base section "Settings".
+    m_workspace = std::make_unique<QSettings>(
+        ProgramFolder::FilePath(QStringLiteral("Workspace.ini")), QSettings::IniFormat);
+    m_workspace->beginGroup(QStringLiteral("Settings"));
+
+    m_mainFrame = std::make_unique<CMainFrame>(login.LoggedInType(), m_workspace.get());
+    m_mainFrame->LoadWorkspaceState();
+    ViewEnvironment environment;
+    environment.persistence = m_persistence.get();
+    environment.frameLabels = m_mainFrame.get();
+    m_frameServices = std::make_unique<MainFrameServices>(*m_mainFrame);
+    environment.communicationDialog = ProgramDialogs::Communication;
+    environment.accountDialog = ProgramDialogs::Accounts;
+    environment.frameServices = m_frameServices.get();
+    environment.commands = m_commands.get();
+    m_mainFrame->AttachCommands(*m_commands);
+    m_view = new CMURALINEView(environment);
+    m_mainFrame->AttachView(m_view);
+    // Without a window manager a maximised window keeps its own size: start at the full screen.
+    m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
+    m_mainFrame->showMaximized();
+    return Start::Running;
+}
+
+int CMURALINEApp::Run()
+{
+    return exec();
+}

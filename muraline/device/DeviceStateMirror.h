@@ -1,0 +1,72 @@
+#pragma once
+
+#include "device/DeviceKind.h"
+#include "device/DeviceSettings.h"
+#include "device/ModelCode.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class DeviceViewServices;
+
+// The per-input tables, indexed by source position or input index.
+inline constexpr int kInputTableSize = 448;
+// User modes in each saved-flag table, indexed by mode number.
+inline constexpr int kUserModeTableSize = 200;
+
+// The user-mode saved flags: one table for the new-generation models and the separation kind,
+// one for every other model.
+struct UserModeSavedTables
+{
+    std::array<std::uint8_t, kUserModeTableSize> newGeneration = {};
+    std::array<std::uint8_t, kUserModeTableSize> other = {};
+};
+
+// The console's mirror of the connected device: which device it is, the values its replies set,
+// and the settings the device-state reset returns to their defaults. Owned by the main view and
+// written by the reply handlers, on the UI thread only.
+class DeviceStateMirror : public DeviceSettings
+{
+public:
+    // Which device: changed only by the device-kind switch and the model selection.
+    DeviceKind m_deviceKind = DeviceKind::Processor;
+    ModelCode m_modelCode = kStartModelCode;
+    // The device-kind INI file and its section.
+    QString m_kindIniSection;
+    QString m_kindIniPath;
+
+    // Set to 10 by every dispatched reply; the send operation sets it per command.
+    int m_replyWaitTicks = 0;
+    // Signal size of each input as the device reports it, by source position.
+    std::array<std::int32_t, kInputTableSize> m_inputWidths = {};
+    std::array<std::int32_t, kInputTableSize> m_inputHeights = {};
+    // Input size of the edge-blending kind.
+    int m_fusionInputWidth = 0;
+    int m_fusionInputHeight = 0;
+    // Fusion warp-map sends so far; tunes the pacing of the next send.
+    int m_fusionMapSendCount = 0;
+    UserModeSavedTables m_userModeSaved;
+    // The device's screen gaps, which the screen-group reset copies into every group.
+    int m_gapHorizontal = 0;
+    int m_gapVertical = 0;
+    // One flag per input index of the model object.
+    std::array<std::uint8_t, kInputTableSize> m_inputFlags = {};
+    // Set when the device answers the F8 probe, cleared on disconnect.
+    bool m_stateToSync = false;
+    bool m_deviceAnsweredF8 = false;
+    // The connection reminder.
+    bool m_connectStateSwitch = true;
+
+    // The saved-flag table of the new-generation models and the separation kind, or the other one.
+    // Whether the model is of the new generation is the model table's to say
+    // (models/DeviceModel.h).
+    std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(bool newGenerationModel);
+
+    // Returns the settings to their defaults, resets the view's wall drawing (scale 10 and 10,
+    // no scroll extent) and reads the connection reminder from the model's "Config.ini"
+    // ([Infomation] ConnectStateSwitch, default on). The device kind, the model and the link are
+    // left as they are.
+    void ResetDeviceSettings(DeviceViewServices& view);
+};

@@ -1,0 +1,14 @@
+#include "models/DeviceModel.h"
+
+#include "models/ModelCodes.h"
+
+bool IsNewGenerationModel(const DeviceStateMirror& state)
+{
+    return state.m_deviceKind == DeviceKind::Processor &&
+           IsNewGenerationModelCode(state.m_modelCode);
+}
+
+std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state)
+{
+    return state.UserModeSavedTable(IsNewGenerationModel(state));
+}

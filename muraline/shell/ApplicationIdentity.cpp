@@ -1,8 +1,0 @@
-#include "shell/ApplicationIdentity.h"
-
-#include <QCoreApplication>
-
-void ApplicationIdentity::Apply()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("MURALINE"));
-}

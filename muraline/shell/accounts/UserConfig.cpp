@@ -1,0 +1,185 @@
+#include "shell/accounts/UserConfig.h"
+
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "shell/accounts/PasswordHash.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kUserNum = QStringLiteral("UserNum");
+const QString kUserInfo = QStringLiteral("UserInfo");
+const QString kName = QStringLiteral("Name");
+const QString kPassword = QStringLiteral("Password");
+const QString kType = QStringLiteral("Type");
+const QString kWallNum = QStringLiteral("WallNum");
+
+QString UserInfoKey(int n)
+{
+    return kUserInfo + QString::number(n);
+}
+
+int ClampType(int type)
+{
+    return type >= kUserTypeAdministrator && type <= kUserTypeUser ? type : kUserTypeUser;
+}
+
+} // namespace
+
+UserConfig::UserConfig(QString path) : m_path(std::move(path))
+{}
+
+QString UserConfig::DefaultPath()
+{
+    return ProgramFolder::FilePath(QStringLiteral("Config/UserConfig.ini"));
+}
+
+QString UserConfig::SectionFor(const QString& name)
+{
+    return QStringLiteral("UserInfo-") + name;
+}
+
+int UserConfig::Count() const
+{
+    return std::clamp(ProfileIni::GetInt(m_path, kUserNum, kUserNum, 0), 0, kMaxAccounts);
+}
+
+QString UserConfig::SectionNameOf(int n, const QString& fallbackName) const
+{
+    return ProfileIni::GetString(m_path, kUserInfo, UserInfoKey(n), SectionFor(fallbackName),
+                                 ProfileIni::kMaxPathBuffer);
+}
+
+QString UserConfig::StoredSectionName(int n) const
+{
+    return ProfileIni::GetString(m_path, kUserInfo, UserInfoKey(n), QString(),
+                                 ProfileIni::kMaxPathBuffer);
+}
+
+UserAccount UserConfig::AccountIn(const QString& section, const QString& fallbackName) const
+{
+    UserAccount account;
+    account.name =
+        ProfileIni::GetString(m_path, section, kName, fallbackName, ProfileIni::kMaxPathBuffer);
+    account.password =
+        ProfileIni::GetString(m_path, section, kPassword, QString(), ProfileIni::kMaxPathBuffer);
+    account.type = ClampType(ProfileIni::GetInt(m_path, section, kType, 0));
+    account.wallNumber = ProfileIni::GetInt(m_path, section, kWallNum, 0);
+    return account;
+}
+
+UserAccount UserConfig::Account(int n, const QString& fallbackName) const
+{
+    return AccountIn(SectionNameOf(n, fallbackName), fallbackName);
+}
+
+UserAccount UserConfig::AccountNamed(const QString& name) const
+{
+    UserAccount account = AccountIn(SectionFor(name), name);
+    // The login names the account by its section, whatever its Name key says.
+    account.name = name;
+    return account;
+}
+
+int UserConfig::Find(const QString& name) const
+{
+    const int count = Count();
+    for (int n = 1; n <= count; ++n) {
+        const QString section = StoredSectionName(n);
+        if (section.isEmpty()) {
+            continue;
+        }
+        const QString stored =
+            ProfileIni::GetString(m_path, section, kName, QString(), ProfileIni::kMaxPathBuffer);
+        if (stored.compare(name, Qt::CaseInsensitive) == 0) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+bool UserConfig::Append(const UserAccount& account, const QString& plainPassword)
+{
+    const QString hash = PasswordHash::Hash(plainPassword);
+    if (hash.isEmpty()) {
+        return false;
+    }
+    const int n = Count() + 1;
+    ProfileIni::Batch batch;
+    ProfileIni::WriteInt(m_path, kUserNum, kUserNum, n);
+    ProfileIni::WriteString(m_path, kUserInfo, UserInfoKey(n), SectionFor(account.name));
+    const QString section = SectionFor(account.name);
+    ProfileIni::WriteString(m_path, section, kName, account.name);
+    ProfileIni::WriteString(m_path, section, kPassword, hash);
+    ProfileIni::WriteInt(m_path, section, kType, account.type);
+    ProfileIni::WriteInt(m_path, section, kWallNum, account.wallNumber);
+    return batch.Commit();
+}
+
+bool UserConfig::Update(int n, const UserAccount& account, const QString& plainPassword)
+{
+    const QString section = n >= 1 && n <= Count() ? StoredSectionName(n) : QString();
+    if (section.isEmpty()) {
+        return false;
+    }
+    const QString hash = PasswordHash::Hash(plainPassword);
+    if (hash.isEmpty()) {
+        return false;
+    }
+    ProfileIni::Batch batch;
+    ProfileIni::WriteString(m_path, section, kName, account.name);
+    ProfileIni::WriteString(m_path, section, kPassword, hash);
+    ProfileIni::WriteInt(m_path, section, kType, account.type);
+    ProfileIni::WriteInt(m_path, section, kWallNum, account.wallNumber);
+    return batch.Commit();
+}
+
+bool UserConfig::Remove(int n)
+{
+    const int count = Count();
+    if (n < 1 || n > count) {
+        return false;
+    }
+    const QString removedSection = StoredSectionName(n);
+    ProfileIni::Batch batch;
+    for (int j = n + 1; j <= count; ++j) {
+        const QString moved = StoredSectionName(j);
+        if (moved.isEmpty()) {
+            ProfileIni::DeleteKey(m_path, kUserInfo, UserInfoKey(j - 1));
+        } else {
+            ProfileIni::WriteString(m_path, kUserInfo, UserInfoKey(j - 1), moved);
+        }
+    }
+    ProfileIni::DeleteKey(m_path, kUserInfo, UserInfoKey(count));
+    if (!removedSection.isEmpty()) {
+        ProfileIni::DeleteSection(m_path, removedSection);
+    }
+    ProfileIni::WriteInt(m_path, kUserNum, kUserNum, count - 1);
+    return batch.Commit();
+}
+
+bool UserConfig::UpgradePlainPasswords()
+{
+    const int count = Count();
+    ProfileIni::Batch batch;
+    bool ok = true;
+    for (int n = 1; n <= count; ++n) {
+        const QString section = StoredSectionName(n);
+        if (section.isEmpty()) {
+            continue;
+        }
+        const QString stored = ProfileIni::GetString(m_path, section, kPassword);
+        if (PasswordHash::IsHashForm(stored)) {
+            continue;
+        }
+        const QString hash = PasswordHash::Hash(stored);
+        ok = !hash.isEmpty() && ProfileIni::WriteString(m_path, section, kPassword, hash) && ok;
+    }
+    return batch.Commit() && ok;
+}
+
+bool UserConfig::WriteLoggedInType(int type)
+{
+    return ProfileIni::WriteInt(m_path, QStringLiteral("UserType"), kType, type);
+}

@@ -1,0 +1,335 @@
+#include "shell/frame/CMainFrame.h"
+
+#include "MessageBoxSeam.h"
+#include "commands/CommandRegistry.h"
+#include "ribbon/Ribbon.h"
+#include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonPanel.h"
+#include "shell/frame/ApplicationLook.h"
+#include "shell/frame/CAboutDlg.h"
+#include "shell/frame/CChildFrame.h"
+#include "shell/frame/CaptionBar.h"
+#include "shell/frame/FrameRelabel.h"
+#include "shell/frame/FrameStatusBar.h"
+#include "shell/frame/RibbonBuilder.h"
+#include "shell/frame/RibbonImages.h"
+#include "shell/frame/RibbonLayout.h"
+#include "shell/frame/SvgIcon.h"
+#include "shell/language/AppConfig.h"
+#include "shell/language/ControlId.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("MainFrameGeometry");
+const QString kStateKey = QStringLiteral("MainFrameState");
+
+constexpr int kLinkLabelCaption = 78;
+constexpr int kConnectedCaption = 79;
+constexpr int kDisconnectedCaption = 80;
+constexpr int kUserModeCaption = 14;
+// The user-mode element is as wide as this text, whatever it shows.
+constexpr const char* kUserModeWidthTemplate = "ddgdfgdgfdgdfsgfdshfshgfdhsfg";
+
+int StoredLook(const QSettings* workspace)
+{
+    if (workspace == nullptr) {
+        return ApplicationLook::kDefault;
+    }
+    return ApplicationLook::FromStored(
+        workspace->value(QLatin1String(ApplicationLook::kWorkspaceKey), ApplicationLook::kDefault)
+            .toInt());
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(int userType, QSettings* workspace, QWidget* parent)
+    : QMainWindow(parent), m_nUserType(userType), m_nAppLook(StoredLook(workspace)),
+      m_workspace(workspace), m_styleTemplate(ApplicationLook::StyleTemplate())
+{
+    ReadLanguage();
+    m_langText.SetLanguage(m_nLanguage, this);
+    // The menu captions are filled right before each context menu, not here.
+    m_langText.FillRibbonCaptions(m_nLanguage);
+    m_langText.FillPaneCaptions(m_nLanguage);
+    m_langText.FillCropGridCaptions(m_nLanguage);
+    m_langText.FillTreeCaptions(m_nLanguage);
+
+    setWindowTitle(QStringLiteral("MURALINE"));
+    OnCreate();
+}
+
+void CMainFrame::OnCreate()
+{
+    // The look comes first so that every bar is made in it.
+    OnApplicationLook(m_nAppLook);
+    CreateRibbon();
+    CreateStatusBar();
+    CreateOutlookBar();
+    CreateDisplayBar();
+    CreatePreeditBar();
+    // The caption bar comes last: it takes the width that the side bars leave over the view.
+    CreateCaptionBar();
+    m_wndCaptionBar->SetText(QString(), Qt::AlignCenter);
+    UpdateLookCommands();
+}
+
+void CMainFrame::CreateRibbon()
+{
+    m_wndRibbonBar = new Ribbon(this);
+    m_wndRibbonBar->setObjectName(ControlId::ObjectName(AFX_IDW_RIBBON_BAR));
+    RibbonBuilder::Build(*m_wndRibbonBar, m_langText, m_nLanguage, m_nUserType);
+    setMenuWidget(m_wndRibbonBar);
+    connect(m_wndRibbonBar, &Ribbon::CommandTriggered, this, &CMainFrame::OnRibbonCommand);
+
+    auto* style = qobject_cast<RibbonButton*>(
+        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_UI_STYLE, false));
+    m_lookCommands = new QActionGroup(this);
+    for (const ApplicationLook::Look& look : ApplicationLook::Looks()) {
+        if (QAction* action = style->MenuAction(look.command)) {
+            action->setCheckable(true);
+            m_lookCommands->addAction(action);
+        }
+    }
+    connect(style->Menu(), &QMenu::aboutToShow, this, &CMainFrame::UpdateLookCommands);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar = new FrameStatusBar(this);
+    m_wndStatusBar->setObjectName(ControlId::ObjectName(AFX_IDW_STATUS_BAR));
+    setStatusBar(m_wndStatusBar);
+
+    const QString linkLabel = m_langText.Caption(kLinkLabelCaption);
+    m_wndStatusBar->AddElement(ID_STATUS_LINK_LABEL, new QLabel(linkLabel),
+                               FrameStatusBar::Area::Main, linkLabel);
+
+    auto* picture = new QLabel;
+    picture->setPixmap(SvgIcon::Load(RibbonImages::LinkStatePath(false)).pixmap(16, 16));
+    picture->setToolTip(QStringLiteral("Communicate State"));
+    m_wndStatusBar->AddElement(ID_STATUS_LINK_PICTURE, picture, FrameStatusBar::Area::Main,
+                               QStringLiteral("Spelling and Grammar Check"));
+
+    const QString state = m_langText.Caption(kDisconnectedCaption);
+    m_wndStatusBar->AddElement(ID_STATUS_LINK_STATE, new QLabel(state), FrameStatusBar::Area::Main,
+                               state);
+
+    const QString userMode = m_langText.Caption(kUserModeCaption);
+    auto* userModeLabel = new QLabel(userMode);
+    userModeLabel->setMinimumWidth(
+        userModeLabel->fontMetrics().horizontalAdvance(QLatin1String(kUserModeWidthTemplate)));
+    m_wndStatusBar->AddElement(ID_STATUS_USER_MODE, userModeLabel, FrameStatusBar::Area::Extended,
+                               userMode);
+}
+
+void CMainFrame::ShowLinkStatus(bool connected)
+{
+    if (auto* picture =
+            qobject_cast<QLabel*>(m_wndStatusBar->FindElement(ID_STATUS_LINK_PICTURE))) {
+        picture->setPixmap(SvgIcon::Load(RibbonImages::LinkStatePath(connected)).pixmap(16, 16));
+    }
+    if (auto* state = qobject_cast<QLabel*>(m_wndStatusBar->FindElement(ID_STATUS_LINK_STATE))) {
+        state->setText(m_langText.Caption(connected ? kConnectedCaption : kDisconnectedCaption));
+    }
+}
+
+void CMainFrame::CreateCaptionBar()
+{
+    m_wndCaptionBar = new CaptionBar;
+    m_wndCaptionBar->setObjectName(ControlId::ObjectName(ID_CAPTION_BAR));
+    m_mdiArea = new QMdiArea;
+
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_wndCaptionBar);
+    layout->addWidget(m_mdiArea, 1);
+    setCentralWidget(centre);
+}
+
+CChildFrame* CMainFrame::AttachView(QWidget* view)
+{
+    m_childFrame = new CChildFrame(view);
+    m_mdiArea->addSubWindow(m_childFrame);
+    m_childFrame->show();
+    return m_childFrame;
+}
+
+bool CMainFrame::LoadWorkspaceState()
+{
+    if (m_workspace == nullptr || !m_workspace->contains(kGeometryKey)) {
+        return false;
+    }
+    restoreGeometry(m_workspace->value(kGeometryKey).toByteArray());
+    restoreState(m_workspace->value(kStateKey).toByteArray());
+    return true;
+}
+
+void CMainFrame::ReadLanguage()
+{
+    m_nLanguage = AppConfig::LanguageNumber();
+}
+
+void CMainFrame::OnApplicationLook(int id)
+{
+    const ApplicationLook::Look* look = ApplicationLook::Find(id);
+    if (look == nullptr) {
+        return;
+    }
+    m_nAppLook = id;
+    setStyleSheet(ApplicationLook::StyleSheet(*look, m_styleTemplate));
+    if (m_workspace != nullptr) {
+        m_workspace->setValue(QLatin1String(ApplicationLook::kWorkspaceKey), id);
+    }
+    if (m_wndRibbonBar != nullptr) {
+        UpdateLookCommands();
+    }
+}
+
+void CMainFrame::UpdateLookCommands()
+{
+    ReadLanguage();
+    m_langText.FillRibbonCaptions(m_nLanguage);
+    auto* style = qobject_cast<RibbonButton*>(
+        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_UI_STYLE, false));
+    style->setText(m_langText.Caption(RibbonLayout::kUiStyleCaption));
+    for (const ApplicationLook::Look& look : ApplicationLook::Looks()) {
+        if (QAction* action = style->MenuAction(look.command)) {
+            action->setText(m_langText.Caption(look.caption));
+            action->setChecked(look.command == m_nAppLook);
+        }
+    }
+}
+
+void CMainFrame::OnRibbonCommand(int command)
+{
+    if (ApplicationLook::Find(command) != nullptr) {
+        OnApplicationLook(command);
+    } else if (command == RibbonLayout::ID_APP_ABOUT) {
+        OnAppAbout();
+    } else if (command == RibbonLayout::ID_APP_EXIT) {
+        close();
+    } else if (command != RibbonLayout::ID_UI_STYLE) {
+        emit RibbonCommand(command);
+    }
+}
+
+void CMainFrame::AttachCommands(CommandRegistry& registry)
+{
+    m_commands = &registry;
+    const auto dispatch = [&registry](int command) {
+        registry.Dispatch(command);
+    };
+    connect(this, &CMainFrame::RibbonCommand, &registry, dispatch);
+    connect(this, &CMainFrame::PaneCommand, &registry, dispatch);
+    connect(&registry, &CommandRegistry::StateChanged, this, &CMainFrame::RefreshCommandStates);
+    RefreshCommandStates();
+}
+
+void CMainFrame::RefreshCommandStates()
+{
+    if (m_commands == nullptr) {
+        return;
+    }
+    m_wndRibbonBar->ApplyCommandStates([this](int command) { return m_commands->State(command); });
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dialog(AppConfig::LanguageNumber(), this);
+    dialog.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    ReadLanguage();
+    m_langText.SetLanguage(m_nLanguage, this);
+    const int answer =
+        m_langText.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                                  QStringLiteral("QuitProgramText"));
+    if (answer != MessageBoxSeam::IDOK) {
+        event->ignore();
+        return;
+    }
+    if (m_workspace != nullptr) {
+        m_workspace->setValue(kGeometryKey, saveGeometry());
+        m_workspace->setValue(kStateKey, saveState());
+        m_workspace->sync();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::RenameElements(const LanguageText& texts)
+{
+    RenameFrameElements(texts, *this);
+}
+
+bool CMainFrame::SelectLanguage(int language)
+{
+    auto* combo = qobject_cast<QComboBox*>(
+        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, true));
+    if (combo == nullptr) {
+        return false;
+    }
+    combo->setCurrentIndex(language >= 0 && language < combo->count() ? language : -1);
+    return true;
+}
+
+void CMainFrame::SetTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+void CMainFrame::SetCaptionBarText(const QString& text, Qt::Alignment alignment)
+{
+    m_wndCaptionBar->SetText(text, alignment);
+}
+
+void CMainFrame::SetCategoryName(int category, const QString& name)
+{
+    if (RibbonCategory* target = m_wndRibbonBar->Category(category)) {
+        target->SetName(name);
+    }
+}
+
+void CMainFrame::SetPanelName(int category, int panel, const QString& name)
+{
+    if (RibbonCategory* target = m_wndRibbonBar->Category(category)) {
+        if (RibbonPanel* found = target->Panel(panel)) {
+            found->SetName(name);
+        }
+    }
+}
+
+void CMainFrame::RefillGridColours(const QStringList& names)
+{
+    auto* combo = qobject_cast<QComboBox*>(
+        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_GRID_COLOUR_COMBO, true));
+    if (combo == nullptr) {
+        return;
+    }
+    const int selected = combo->currentIndex();
+    combo->clear();
+    combo->addItems(names);
+    combo->setCurrentIndex(selected);
+}
+
+void CMainFrame::RecalcLayout()
+{
+    // The last step of a language switch: the registered commands take their captions in the new
+    // language before the ribbon is laid out for them.
+    RefreshCommandStates();
+    m_wndRibbonBar->RecalcLayout();
+    // The look commands show the configured language again once the frame is relabelled.
+    UpdateLookCommands();
+    update();
+}

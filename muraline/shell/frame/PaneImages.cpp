@@ -1,0 +1,128 @@
+#include "shell/frame/PaneImages.h"
+
+#include "shell/frame/OutlookPages.h"
+#include "shell/frame/SvgIcon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace PaneImages {
+namespace {
+
+// A run of picture indices of one strip that shows one picture of the icon set.
+struct PictureRun
+{
+    int bitmap;
+    int first;
+    int last;
+    const char* name;
+};
+
+// Earlier rows win; the last row of each strip covers every index.
+constexpr PictureRun kRuns[] = {
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 0, 0, "echo-config"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 1, 1, "mode-recall"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 2, 2, "source-signal"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 3, 3, "splice"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 4, 4, "bright"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 5, 5, "osd-on"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 6, 6, "preset"},
+    {OutlookPages::IDB_SHORTCUTS_PAGES, 0, 999, "schedule"},
+    {OutlookPages::IDB_PREEDIT_PAGES, 0, 999, "preset"},
+
+    {OutlookPages::IDB_INPUT_BUTTONS, 1, 1, "source-vga"},
+    {OutlookPages::IDB_INPUT_BUTTONS, 2, 2, "source-cvbs"},
+    {OutlookPages::IDB_INPUT_BUTTONS, 3, 3, "source-hdmi"},
+    {OutlookPages::IDB_INPUT_BUTTONS, 4, 4, "source-dvi"},
+    {OutlookPages::IDB_INPUT_BUTTONS, 9, 9, "output"},
+    {OutlookPages::IDB_INPUT_BUTTONS, 13, 13, "output-map"},
+    {OutlookPages::IDB_INPUT_BUTTONS, 0, 999, "source-input"},
+
+    {OutlookPages::IDB_SOURCE_TREE, 0, 0, "source-signal"},
+    {OutlookPages::IDB_SOURCE_TREE, 1, 1, "source-dvi"},
+    {OutlookPages::IDB_SOURCE_TREE, 2, 2, "source-vga"},
+    {OutlookPages::IDB_SOURCE_TREE, 3, 3, "source-cvbs"},
+    {OutlookPages::IDB_SOURCE_TREE, 4, 4, "source-hdmi"},
+    {OutlookPages::IDB_SOURCE_TREE, 11, 11, "net-config"},
+    {OutlookPages::IDB_SOURCE_TREE, 16, 16, "open-video"},
+    {OutlookPages::IDB_SOURCE_TREE, 0, 999, "source-input"},
+
+    // The card tree's pictures come in families of signal kinds.
+    {OutlookPages::IDB_CARD_TREE, 0, 0, "input-card"},
+    {OutlookPages::IDB_CARD_TREE, 7, 9, "source-vga"},
+    {OutlookPages::IDB_CARD_TREE, 64, 66, "source-vga"},
+    {OutlookPages::IDB_CARD_TREE, 31, 33, "net-config"},
+    {OutlookPages::IDB_CARD_TREE, 88, 90, "net-config"},
+    {OutlookPages::IDB_CARD_TREE, 37, 39, "source-hdmi"},
+    {OutlookPages::IDB_CARD_TREE, 46, 57, "source-hdmi"},
+    {OutlookPages::IDB_CARD_TREE, 94, 96, "source-hdmi"},
+    {OutlookPages::IDB_CARD_TREE, 103, 114, "source-hdmi"},
+    {OutlookPages::IDB_CARD_TREE, 1, 6, "source-cvbs"},
+    {OutlookPages::IDB_CARD_TREE, 0, 999, "source-dvi"},
+
+    {OutlookPages::IDB_USER_MODE, 0, 999, "mode-recall"},
+    {OutlookPages::IDB_OSD_TREE, 0, 999, "osd-on"},
+};
+
+const char* PictureName(int bitmap, int index)
+{
+    for (const PictureRun& run : kRuns) {
+        if (run.bitmap == bitmap && index >= run.first && index <= run.last) {
+            return run.name;
+        }
+    }
+    return "source-input";
+}
+
+// Draws a square picture centred in wider or taller places instead of stretching it; drawn on
+// first use.
+class CentredIconEngine : public QIconEngine
+{
+public:
+    explicit CentredIconEngine(QIcon square) : m_square(std::move(square)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, picture.rect(), mode, state);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        m_square.paint(painter,
+                       QRect(rect.x() + (rect.width() - side) / 2,
+                             rect.y() + (rect.height() - side) / 2, side, side),
+                       Qt::AlignCenter, mode, state);
+    }
+
+    QIconEngine* clone() const override { return new CentredIconEngine(m_square); }
+
+private:
+    QIcon m_square;
+};
+
+} // namespace
+
+QIcon Picture(int bitmap, int index)
+{
+    return QIcon(new CentredIconEngine(SvgIcon::Load(
+        QStringLiteral(":/icons/%1.svg").arg(QLatin1String(PictureName(bitmap, index))))));
+}
+
+QList<QIcon> Strip(int bitmap, int count)
+{
+    QList<QIcon> pictures;
+    for (int i = 0; i < count; ++i) {
+        pictures << Picture(bitmap, i);
+    }
+    return pictures;
+}
+
+} // namespace PaneImages

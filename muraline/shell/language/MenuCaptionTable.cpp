@@ -1,0 +1,71 @@
+#include "shell/language/CaptionTables.h"
+
+namespace {
+
+constexpr CaptionRow kRows[] = {
+    {299, "USBFile ", "USB文件 ", "USB文件 "},
+    {310, "Save Mode ", "保存模式 ", "儲存記憶 "},
+    {323, "Window Info", "画面信息", "畫面信息"},
+    {324, "Top", "置顶", "置頂"},
+    {325, "Bottom", "置底", "置底"},
+    {326, "Property", "属性", "屬性"},
+    {327, "Locked Position", "锁定位置", "鎖定位置"},
+    {328, "Window Name", "窗口名称", "視窗名稱"},
+    {329, "Full→Part", "全屏→局部", "全屏→局部"},
+    {330, "Part→Full", "局部→全屏", "局部→全屏"},
+    {331, "3D Config (2D)", "3D 设置 (2D)", "3D 設定 (2D)"},
+    {332, "3D Config (3D)", "3D 设置 (3D)", "3D 設定 (3D)"},
+    {333, "2D", "2D", "2D"},
+    {334, "Checkerboard(Odd)", "棋盘格(奇)", "棋盤格(奇)"},
+    {335, "Checkerboard(Even)", "棋盘格(偶)", "棋盤格(偶)"},
+    {336, "Interlaced(Odd)", "交错(奇)", "交錯(奇)"},
+    {337, "Interlaced(Even)", "交错(偶)", "交錯(偶)"},
+    {338, "Every other row(Odd)", "隔行(奇)", "隔行(奇)"},
+    {339, "Every other row(Even)", "隔行(偶)", "隔行(偶)"},
+    {340, "Freeze", "冻结", "凍結"},
+    {341, "Active", "激活", "啟用"},
+    {342, "Transparency Setting", "透明度设置", "透明度設定"},
+    {343, "Edge Feathering", "边缘羽化", "邊緣羽化"},
+    {344, "Matting Set", "抠像设置", "摳像設定"},
+    {345, "FullScreen", "全屏", "全螢幕"},
+    {346, "MaximumInunit", "单元内最大化", "單元內最大化"},
+    {347, "Restore", "还原", "還原"},
+    {348, "Close", "关闭", "關閉"},
+    {349, "CloseAll", "全部关闭", "全部關閉"},
+    {350, "Save Current picture", "保存当前图片", "儲存目前圖片"},
+    {351, "Replace picture", "替换图片", "替換圖片"},
+    {352, "Replace Multicolor subtitles", "替换多彩字幕", "替換多彩字幕"},
+    {353, "Close Current picture", "关闭当前图片", "關閉目前圖片"},
+    {354, "Property", "属性", "屬性"},
+    {355, "Invoke Mode", "调用模式", "讀取記憶"},
+    {356, "Rename", "重命名", "重新命名"},
+    {357, "DPHDMI Work Mode", "DPHDMI 工作模式", "DPHDMI 工作模式"},
+    {358, "Character Overlay", "字符叠加", "字元疊加"},
+    {359, "Rename", "重命名", "重新命名"},
+    {360, "VGA Correction", "VGA 校正", "VGA 校正"},
+    {361, "RSLK Property", "RSLK 属性", "RSLK 屬性"},
+    {362, "Brightness Contrast Control", "亮度对比度控制", "亮度對比度控制"},
+    {363, "Color space Setting", "色彩空间设置", "色彩空間設定"},
+    {364, "EDID Setting", "EDID 设置", "EDID 設定"},
+    {365, "EDID Reading", "EDID 读取", "EDID 讀取"},
+    {366, "Refresh Program List", "刷新节目列表", "重新整理節目列表"},
+    {367, "EQ Value Setting", "EQ 值设置", "EQ 值設定"},
+    {368, "Hot Backup", "热备份", "熱備份"},
+    {369, "Auto DP", "自动 DP", "自動 DP"},
+    {370, "Auto HDMI", "自动 HDMI", "自動 HDMI"},
+    {371, "Manual DP", "手动 DP", "手動 DP"},
+    {372, "Manual HDMI", "手动 HDMI", "手動 HDMI"},
+    {373, "Invoke OSD", "调用 OSD", "調用 OSD"},
+    {374, "Rename", "重命名", "重新命名"},
+    {375, "Insert Image", "插入图片", "插入圖片"},
+    {376, "Multicolor subtitles", "多彩字幕", "多彩字幕"},
+    {377, "Insert Text", "插入文字", "插入文字"},
+    {378, "Delete Rstp Stream", "删除窗口码流", "刪除窗口碼流"},
+};
+
+} // namespace
+
+std::span<const CaptionRow> CaptionTables::MenuRows()
+{
+    return kRows;
+}

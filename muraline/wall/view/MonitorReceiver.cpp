@@ -1,0 +1,37 @@
+#include "wall/view/MonitorReceiver.h"
+
+namespace {
+
+constexpr int kTerminateWaitMs = 1000;
+
+} // namespace
+
+MonitorReceiver::~MonitorReceiver()
+{
+    Stop();
+}
+
+void MonitorReceiver::Adopt(std::unique_ptr<QProcess> process)
+{
+    Stop();
+    m_process = std::move(process);
+    ++m_startCount;
+}
+
+bool MonitorReceiver::IsRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+void MonitorReceiver::Stop()
+{
+    if (IsRunning()) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(kTerminateWaitMs)) {
+            m_process->kill();
+            m_process->waitForFinished(kTerminateWaitMs);
+        }
+    }
+    m_process.reset();
+    m_startCount = 0;
+}

@@ -1,0 +1,186 @@
+#include "wall/view/ViewConnection.h"
+
+#include "MessageBoxSeam.h"
+#include "link/session/CommunicationChoice.h"
+#include "link/transport/UdpLocalPort.h"
+#include "wall/frames/ScreenParamFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/view/CMURALINEView.h"
+#include "wall/view/ViewFrameServices.h"
+
+#include <QTimer>
+
+namespace {
+
+// The separation family's usable sources and cores and windows per output, by model code.
+struct SeparationLimits
+{
+    ModelCode code;
+    int sources;
+    int cores;
+    int windowsPerOutput;
+};
+
+constexpr SeparationLimits kSeparationLimits[] = {
+    {101, 1024, 1024, 2},  {102, 1024, 1024, 4}, {103, 8, 16, 2},
+    {104, 8, 16, 4},       {105, 8, 16, 2048},   {106, 60, 1024, 2048},
+    {107, 60, 1024, 2048}, {108, 60, 1024, 2},   {109, 60, 1024, 4},
+};
+
+// Models 713 and 717 take the effects frame first and the layout after this pause.
+constexpr int kEffectsPauseMs = 200;
+
+} // namespace
+
+ViewConnection::ViewConnection(CMURALINEView& view, CommunicationDialog dialog,
+                               DeviceConnector::Options options)
+    : m_view(view), m_dialog(std::move(dialog)),
+      m_connector(view.m_link.m_connection, view.m_link.m_state, view.m_link.m_serialPort,
+                  view.m_link.m_netClient, *this, MakeEndpoints(), std::move(options)),
+      m_hello(m_connector, *this), m_setupCommands(m_connector, *this)
+{
+    view.m_link.m_netClient.SetLocalPort(UdpLocalPort::Read());
+    view.m_link.m_dispatcher.SetHandler(
+        ReplyHandlerId::HelloAnswer,
+        [this](const ByteReader& frame) { m_hello.OnHelloAnswer(frame); });
+}
+
+ViewConnection::~ViewConnection()
+{
+    m_view.m_link.m_dispatcher.SetHandler(ReplyHandlerId::HelloAnswer, {});
+}
+
+DeviceConnector::Endpoints ViewConnection::MakeEndpoints()
+{
+    ViewLink& link = m_view.m_link;
+    DeviceConnector::Endpoints endpoints;
+    endpoints.window = &m_view;
+    endpoints.onSerialByte = [&link](std::uint8_t byte, int portNumber) {
+        link.m_reception.OnCommByte(byte, portNumber);
+    };
+    endpoints.netOwner.window = &m_view;
+    endpoints.netOwner.onDatagram = [&link](std::span<const std::uint8_t> datagram) {
+        link.m_reception.OnSocketData(datagram);
+    };
+    endpoints.netOwner.texts = m_view.m_lang;
+    return endpoints;
+}
+
+const LanguageText& ViewConnection::ViewTexts() const
+{
+    return m_view.m_lang;
+}
+
+bool ViewConnection::ShowCommunicationDialog(CommunicationChoice& choice)
+{
+    return !m_dialog || m_dialog(m_view.m_language, m_view.m_link.m_serialPort, choice, &m_view);
+}
+
+void ViewConnection::ShowLinkStatus(bool connected)
+{
+    if (ViewFrameServices* frame = m_view.FrameServices()) {
+        frame->ShowLinkStatus(connected);
+    }
+    // The link came up or went down without a command of the operator's (the hello answer, a
+    // lost link, the reminder): Connect and Disconnect change state.
+    m_view.Commands().NotifyStateChanged();
+}
+
+void ViewConnection::ResetReception()
+{
+    m_view.m_link.m_reception.ResetReception();
+}
+
+bool ViewConnection::HasModelObject() const
+{
+    return m_view.m_pDeviceType != nullptr;
+}
+
+void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
+{
+    m_view.m_pDeviceType = std::move(model);
+}
+
+void ViewConnection::ApplyProcessorKind()
+{
+    m_view.SetDeviceKind(DeviceKind::Processor);
+}
+
+void ViewConnection::SetupSeparationWall()
+{
+    m_view.SetDeviceKind(DeviceKind::Separation);
+    const DeviceStateMirror& state = m_view.m_link.m_state;
+    for (const SeparationLimits& limits : kSeparationLimits) {
+        if (limits.code == state.m_modelCode) {
+            m_view.m_tools.m_usableSources = limits.sources;
+            m_view.m_tools.m_usableCores = limits.cores;
+            m_view.m_wall.m_screenLayout.maxWindowsPerOutput = limits.windowsPerOutput;
+            m_view.m_wall.m_screenLayout.cardCount = 1;
+        }
+    }
+}
+
+void ViewConnection::LoadModelFiles()
+{
+    m_view.LoadModelFiles();
+}
+
+void ViewConnection::ClearPictureList()
+{
+    m_view.m_wall.m_pPictureList->Clear();
+}
+
+void ViewConnection::RefreshModelUi()
+{
+    m_view.RefreshModelUi();
+}
+
+std::optional<NetAddressTexts> ViewConnection::ShowNetConfigDialog(const NetAddressTexts&)
+{
+    return std::nullopt;
+}
+
+std::optional<DeviceBaudChoice> ViewConnection::ShowComConfigDialog(bool, const DeviceBaudChoice&)
+{
+    return std::nullopt;
+}
+
+QString ViewConnection::Checked(const BuiltFrame& frame) const
+{
+    if (frame.IsRefused()) {
+        m_view.m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                     frame.refusalInsert);
+        return {};
+    }
+    return frame.text;
+}
+
+QStringList ViewConnection::BuildScreenParamFrames()
+{
+    const WallState& wall = m_view.m_wall;
+    const QString frame = Checked(::BuildScreenParamFrames(
+        QStringLiteral("55"), m_view.m_link.m_state, m_view.m_pDeviceType.get(),
+        wall.m_screenLayout, wall.m_screenGroups, *wall.m_pWindowList, m_view.FrameContext()));
+    return frame.isEmpty() ? QStringList() : QStringList{frame};
+}
+
+QString ViewConnection::BuildLayoutFrame()
+{
+    const LayoutFrames frames =
+        ::BuildLayoutFrame(QStringLiteral("66"), m_view.m_link.m_state, m_view.m_pDeviceType.get(),
+                           *m_view.m_wall.m_pWindowList, m_view.FrameContext());
+    const QString layout = Checked(frames.layout);
+    if (frames.effectsFrame.isEmpty() || layout.isEmpty()) {
+        return layout;
+    }
+    // The effects go first; the layout follows them after the pause the device needs.
+    m_connector.SendOnLink(frames.effectsFrame);
+    QTimer::singleShot(kEffectsPauseMs, &m_view,
+                       [this, layout] { m_connector.SendOnLink(layout); });
+    return {};
+}
+
+bool ViewConnection::HasWindows() const
+{
+    return !m_view.m_wall.m_pWindowList->IsEmpty();
+}

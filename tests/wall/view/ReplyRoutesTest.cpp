@@ -1,0 +1,109 @@
+#include "HexBytes.h"
+#include "TestDataFolder.h"
+#include "link/replies/ReplyHandlerId.h"
+#include "wall/view/CMURALINEView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+
+namespace {
+
+using enum ReplyHandlerId;
+
+// The replies whose handlers come with a subsystem that is not built yet, and that subsystem. A
+// reply leaves this list in the change that registers its handler: the test fails for a reply
+// that is neither registered nor listed, and for one that is listed but registered.
+const std::map<ReplyHandlerId, std::string> kWaiting = {
+    {RegisterReadReply, "dialog and tree replies"},
+    {RegisterRowReply, "dialog and tree replies"},
+    {StateReply727, "device state read-back"},
+    {StateReply402, "device state read-back"},
+    {StateReply713, "device state read-back"},
+    {StateReply301, "device state read-back"},
+    {StateReply705, "device state read-back"},
+    {StateReply729, "device state read-back"},
+    {StateReply3100, "device state read-back"},
+    {StateReply3150, "device state read-back"},
+    {StateReply707, "device state read-back"},
+    {StateReply7Y7, "device state read-back"},
+    {SeparationStateReply, "device state read-back"},
+    {SeparationStateReply106, "device state read-back"},
+    {SpliceStateReply, "device state read-back"},
+    {WindowStateReply, "dialog and tree replies"},
+    {InputCardsReply101, "dialog and tree replies"},
+    {InputCardsReply106, "dialog and tree replies"},
+    {InputCardsReply, "dialog and tree replies"},
+    {OsdStateReplyNew, "dialog and tree replies"},
+    {OsdStateReply, "dialog and tree replies"},
+    {FrameSyncReply, "dialog and tree replies"},
+    {EchoCardReply, "dialog and tree replies"},
+    {ScheduleTasksReply, "dialog and tree replies"},
+    {ExportDataReply, "block transfers"},
+    {ProgramTableReply, "dialog and tree replies"},
+    {ProgramListReply, "dialog and tree replies"},
+    {OutputMapReply, "dialog and tree replies"},
+    {OutputMapReplySeparation, "dialog and tree replies"},
+    {DeviceTestReply, "dialog and tree replies"},
+    {TemperatureReply, "dialog and tree replies"},
+    {CurrentProgramReply, "dialog and tree replies"},
+    {VgaAutoReply, "dialog and tree replies"},
+    {VersionReply, "dialog and tree replies"},
+    {OutputTimingReply, "dialog and tree replies"},
+    {TransferAck, "block transfers"},
+    {ExportBlockReply, "block transfers"},
+    {LoopFrameAck, "dialog and tree replies"},
+    {LayoutLoopReply, "dialog and tree replies"},
+    {SourceLoopReply, "dialog and tree replies"},
+    {EdidReadReply, "dialog and tree replies"},
+    {SdrToHdrReply, "dialog and tree replies"},
+    {EqValueReply, "dialog and tree replies"},
+};
+
+class ReplyRoutesTest : public testing::Test
+{
+protected:
+    ReplyRoutesTest() : m_view(ViewEnvironment{}) {}
+
+    void Dispatch(const char* hex)
+    {
+        const QByteArray frame = HexBytes(QString::fromLatin1(hex));
+        m_view.m_link.m_dispatcher.DispatchReply(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                                          static_cast<std::size_t>(frame.size())));
+    }
+
+    TestDataFolder m_folder;
+    CMURALINEView m_view;
+};
+
+} // namespace
+
+TEST_F(ReplyRoutesTest, EveryReplyHasItsHandlerOrWaitsForANamedSubsystem)
+{
+    const ReplyDispatcher& dispatcher = m_view.m_link.m_dispatcher;
+    for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
+        const auto id = static_cast<ReplyHandlerId>(index);
+        const bool waiting = kWaiting.contains(id);
+        EXPECT_NE(dispatcher.HasHandler(id), waiting)
+            << "reply handler " << index
+            << (waiting ? " is registered: take it off the waiting list"
+                        : " is neither registered nor waiting for a subsystem");
+    }
+    EXPECT_TRUE(dispatcher.HasInputTypeHandler());
+    EXPECT_FALSE(dispatcher.HasUpgradeHandler()) << "the upgrade waits for the block transfers";
+}
+
+TEST_F(ReplyRoutesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)
+{
+    ASSERT_EQ(m_view.m_inputTypeNames.Names().value(3), QStringLiteral("DVI"));
+    ASSERT_FALSE(m_view.m_inputTypeNames.IsStale());
+
+    Dispatch("E9 01 02 03 07 F6 0D 0A");
+
+    EXPECT_EQ(m_view.m_inputTypeNames.Names().value(3), QStringLiteral("SVIDEO"));
+    EXPECT_TRUE(m_view.m_inputTypeNames.IsStale());
+}

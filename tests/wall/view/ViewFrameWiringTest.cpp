@@ -1,0 +1,109 @@
+#include "ProfileIni.h"
+#include "TestDataFolder.h"
+#include "app/MainFrameServices.h"
+#include "app/ProgramDialogs.h"
+#include "models/ModelFactory.h"
+#include "ribbon/Ribbon.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/accounts/CAdminManagerDlg.h"
+#include "shell/frame/CMainFrame.h"
+#include "shell/frame/FrameStatusBar.h"
+#include "wall/view/CMURALINEView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+// The view in the real frame: it counts and names the sources from the frame's source tree, and
+// saves the tree's texts when it goes while the frame is whole.
+TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
+{
+    TestDataFolder folder;
+    ScenePersistence persistence;
+    CMainFrame frame(0, nullptr);
+    MainFrameServices trees(frame);
+    ViewEnvironment environment;
+    environment.persistence = &persistence;
+    environment.frameLabels = &frame;
+    environment.frameServices = &trees;
+    auto* view = new CMURALINEView(environment);
+    frame.AttachView(view);
+
+    QTreeWidget* sourceTree = frame.FindTree(CMURALINEView::kSourceTreeDefault);
+    ASSERT_NE(sourceTree, nullptr);
+    EXPECT_EQ(view->GetSourceTreeItemCount(), sourceTree->topLevelItemCount());
+    sourceTree->topLevelItem(1)->setText(0, QStringLiteral("Desk"));
+    delete view;
+
+    QString section;
+    CreateDeviceType(9)->GetSignalNameSection(section, QStringLiteral("_E"), true);
+    const QString setting = folder.Path(QStringLiteral("727/Config/Setting.ini"));
+    EXPECT_EQ(ProfileIni::GetString(setting, section, QStringLiteral("signal_E2")),
+              QLatin1String("Desk"));
+    EXPECT_EQ(ProfileIni::GetString(setting, section, QStringLiteral("signal_E1")),
+              sourceTree->topLevelItem(0)->text(0));
+}
+
+TEST(ViewFrameWiringTest, TheStatusBarShowsTheLinkState)
+{
+    TestDataFolder folder;
+    CMainFrame frame(0, nullptr);
+    MainFrameServices services(frame);
+    const auto* state =
+        qobject_cast<QLabel*>(frame.StatusBar()->FindElement(CMainFrame::ID_STATUS_LINK_STATE));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->text(), QLatin1String("DisConnect!"));
+    services.ShowLinkStatus(true);
+    EXPECT_EQ(state->text(), QLatin1String("Connect Success!"));
+    services.ShowLinkStatus(false);
+    EXPECT_EQ(state->text(), QLatin1String("DisConnect!"));
+    services.SetModelCode(20);
+    EXPECT_EQ(frame.ModelCode(), 20);
+}
+
+// "User" on the frame's ribbon reaches the view, which opens the program's account dialog over
+// itself, in its language, on the data folder's accounts.
+TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=1\n");
+    folder.Write(QStringLiteral("Config/UserConfig.ini"),
+                 "[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-ops\n"
+                 "[UserInfo-ops]\nName=ops\nPassword=x\nType=2\n");
+    CMainFrame frame(0, nullptr);
+    ViewEnvironment environment;
+    environment.accountDialog = ProgramDialogs::Accounts;
+    auto* view = new CMURALINEView(environment);
+    frame.AttachView(view);
+    QObject::connect(&frame, &CMainFrame::RibbonCommand, view, &CMURALINEView::OnCommand);
+
+    bool shown = false;
+    QString title;
+    QString firstName;
+    bool overTheView = false;
+    QTimer::singleShot(0, view, [&] {
+        if (const auto* dialog =
+                qobject_cast<CAdminManagerDlg*>(QApplication::activeModalWidget())) {
+            shown = true;
+            title = dialog->windowTitle();
+            firstName =
+                dialog->Control<QTableWidget>(CAdminManagerDlg::IDC_LIST)->item(0, 0)->text();
+            overTheView = dialog->parentWidget() == view;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    auto* button = qobject_cast<QAbstractButton*>(
+        frame.RibbonBar()->FindByCommand(CMURALINEView::ID_USER_ADMIN, false));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title, QStringLiteral("用户管理-ADMIN"));
+    EXPECT_EQ(firstName, QLatin1String("ops"));
+    EXPECT_TRUE(overTheView);
+}
