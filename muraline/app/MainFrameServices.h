@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/view/ViewFrameServices.h"
+#include "wall/session/ViewFrameServices.h"
 
 class CMainFrame;
 

@@ -17,16 +17,35 @@ namespace fs = std::filesystem;
 // The program's folders in dependency order: a file may include headers of its own folder and of
 // the folders before it, never of one after it. The logic comes first (QtCore), then the widget
 // layers that show it; the program's start-up and wiring (app) comes last and sees every other.
+// One folder a line, so that a new folder is a line of its own in a change.
+// clang-format off
 constexpr std::array kLayers = {
-    "platform/core",           "muraline/commands",    "muraline/shell/language",
-    "muraline/device",         "muraline/models",      "muraline/link/transport",
-    "muraline/link/protocol",  "muraline/link/state",  "muraline/link/replies",
-    "muraline/link/session",   "muraline/link/frames", "muraline/wall/model",
-    "muraline/wall/frames",    "platform/widgets",     "muraline/shell/dialogs",
-    "muraline/shell/accounts", "muraline/scenes",      "muraline/setup",
-    "muraline/ribbon",         "muraline/outlook",     "muraline/wall/view",
-    "muraline/shell/frame",    "muraline/app",
+    "platform/core",
+    "muraline/commands",
+    "muraline/shell/language",
+    "muraline/device",
+    "muraline/models",
+    "muraline/link/transport",
+    "muraline/link/protocol",
+    "muraline/link/state",
+    "muraline/link/replies",
+    "muraline/link/session",
+    "muraline/link/frames",
+    "muraline/wall/model",
+    "muraline/wall/frames",
+    "muraline/wall/session",
+    "muraline/scenes",
+    "platform/widgets",
+    "muraline/shell/dialogs",
+    "muraline/shell/accounts",
+    "muraline/setup",
+    "muraline/ribbon",
+    "muraline/outlook",
+    "muraline/wall/view",
+    "muraline/shell/frame",
+    "muraline/app",
 };
+// clang-format on
 
 struct Include
 {

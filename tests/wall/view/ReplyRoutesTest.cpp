@@ -71,7 +71,7 @@ protected:
     void Dispatch(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        m_view.m_link.m_dispatcher.DispatchReply(
+        m_view.Session().Link().m_dispatcher.DispatchReply(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
     }
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ReplyRoutesTest, EveryReplyHasItsHandlerOrWaitsForANamedSubsystem)
 {
-    const ReplyDispatcher& dispatcher = m_view.m_link.m_dispatcher;
+    const ReplyDispatcher& dispatcher = m_view.Session().Link().m_dispatcher;
     for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
         const auto id = static_cast<ReplyHandlerId>(index);
         const bool waiting = kWaiting.contains(id);
@@ -99,11 +99,11 @@ TEST_F(ReplyRoutesTest, EveryReplyHasItsHandlerOrWaitsForANamedSubsystem)
 
 TEST_F(ReplyRoutesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)
 {
-    ASSERT_EQ(m_view.m_inputTypeNames.Names().value(3), QStringLiteral("DVI"));
-    ASSERT_FALSE(m_view.m_inputTypeNames.IsStale());
+    ASSERT_EQ(m_view.Session().InputTypes().Names().value(3), QStringLiteral("DVI"));
+    ASSERT_FALSE(m_view.Session().InputTypes().IsStale());
 
     Dispatch("E9 01 02 03 07 F6 0D 0A");
 
-    EXPECT_EQ(m_view.m_inputTypeNames.Names().value(3), QStringLiteral("SVIDEO"));
-    EXPECT_TRUE(m_view.m_inputTypeNames.IsStale());
+    EXPECT_EQ(m_view.Session().InputTypes().Names().value(3), QStringLiteral("SVIDEO"));
+    EXPECT_TRUE(m_view.Session().InputTypes().IsStale());
 }

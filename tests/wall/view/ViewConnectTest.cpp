@@ -11,8 +11,8 @@
 #include "ribbon/Ribbon.h"
 #include "scenes/ScenePersistence.h"
 #include "shell/frame/CMainFrame.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/view/CMURALINEView.h"
-#include "wall/view/ViewFrameServices.h"
 
 #include <QFile>
 
@@ -97,13 +97,14 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
     CMURALINEView& view = MakeView(m_device.UdpPort());
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
-    const bool connected = SpinEventLoop([&] { return view.m_link.m_connection.m_connected == 1; });
+    const bool connected =
+        SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; });
     const std::vector<QString> keys = m_boxes.TextKeys();
     ASSERT_TRUE(connected) << "frames " << m_device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
     EXPECT_EQ(m_device.Frames().front(), HexBytes(QStringLiteral("E9 01 01 09 00 F4 0D 0A")));
-    EXPECT_EQ(view.m_link.m_state.m_modelCode, 20);
-    EXPECT_NE(dynamic_cast<DeviceType_729*>(view.m_pDeviceType.get()), nullptr);
+    EXPECT_EQ(view.Session().Link().m_state.m_modelCode, 20);
+    EXPECT_NE(dynamic_cast<DeviceType_729*>(view.Session().DeviceType()), nullptr);
     EXPECT_EQ(m_frame.modelCode, 20);
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_TRUE(m_frame.shown.back());
@@ -114,8 +115,8 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
 
     view.OnCommand(DeviceConnector::ID_DISCONNECT);
     EXPECT_FALSE(m_frame.shown.back());
-    EXPECT_EQ(view.m_link.m_connection.m_connected, 0);
-    EXPECT_FALSE(view.m_link.IsLinkOpen());
+    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
+    EXPECT_FALSE(view.Session().Link().IsLinkOpen());
 }
 
 // Nothing listens at the device's port: the hello of Connect comes back as port-unreachable, which
@@ -129,9 +130,9 @@ TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
     // Past the watchdog's three repeats and its time-out.
     SpinEventLoopFor(600);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
-    EXPECT_EQ(view.m_link.m_connection.m_connected, 0);
-    EXPECT_FALSE(view.m_link.m_connection.m_netLinked);
-    EXPECT_FALSE(view.m_link.IsLinkOpen());
+    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
+    EXPECT_FALSE(view.Session().Link().m_connection.m_netLinked);
+    EXPECT_FALSE(view.Session().Link().IsLinkOpen());
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_FALSE(m_frame.shown.back());
 }
@@ -163,14 +164,14 @@ TEST_F(ViewConnectTest, TheRibbonShowsWhichOfConnectAndDisconnectApplies)
     EXPECT_EQ(disconnect->text(), QLatin1String("Disconnect"));
 
     connect->click();
-    ASSERT_TRUE(SpinEventLoop([&] { return view.m_link.m_connection.m_connected == 1; }));
+    ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; }));
     expectConnected(true);
 
     disconnect->click();
-    EXPECT_EQ(view.m_link.m_connection.m_connected, 0);
+    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
     expectConnected(false);
 
-    view.m_lang.ApplyLanguage(1, frame);
+    view.Session().Texts().ApplyLanguage(1, frame);
     LanguageText chinese;
     chinese.FillRibbonCaptions(1);
     EXPECT_EQ(connect->text(), chinese.Caption(4));

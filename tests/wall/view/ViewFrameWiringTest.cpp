@@ -33,9 +33,9 @@ TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
     auto* view = new CMURALINEView(environment);
     frame.AttachView(view);
 
-    QTreeWidget* sourceTree = frame.FindTree(CMURALINEView::kSourceTreeDefault);
+    QTreeWidget* sourceTree = frame.FindTree(ViewSession::kSourceTreeDefault);
     ASSERT_NE(sourceTree, nullptr);
-    EXPECT_EQ(view->GetSourceTreeItemCount(), sourceTree->topLevelItemCount());
+    EXPECT_EQ(view->Session().GetSourceTreeItemCount(), sourceTree->topLevelItemCount());
     sourceTree->topLevelItem(1)->setText(0, QStringLiteral("Desk"));
     delete view;
 
@@ -99,7 +99,7 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
         }
     });
     auto* button = qobject_cast<QAbstractButton*>(
-        frame.RibbonBar()->FindByCommand(CMURALINEView::ID_USER_ADMIN, false));
+        frame.RibbonBar()->FindByCommand(ViewSession::ID_USER_ADMIN, false));
     ASSERT_NE(button, nullptr);
     button->click();
     ASSERT_TRUE(shown);

@@ -1,13 +1,16 @@
+#include "wall/session/ViewSession.h"
+
 #include "ProfileIni.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
 #include "scenes/ScenePersistence.h"
-#include "wall/view/CMURALINEView.h"
-#include "wall/view/ViewFrameServices.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/WallRefresh.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,7 @@ class FakeFrameTrees : public ViewFrameServices
 public:
     QStringList TopLevelTexts(int treeId) const override
     {
-        return treeId == CMURALINEView::kSourceTreeDefault ? texts : QStringList();
+        return treeId == ViewSession::kSourceTreeDefault ? texts : QStringList();
     }
     int ItemCount(int treeId, bool) const override { return TopLevelTexts(treeId).size(); }
     bool IsChildItem(int, int) const override { return false; }
@@ -37,15 +40,36 @@ public:
     int modelCode = -1;
 };
 
-class ViewLifecycleTest : public testing::Test
+// A session over a plain widget, counting the wall refreshes it asks for.
+class SessionRig : private WallRefresh
+{
+public:
+    explicit SessionRig(const ViewEnvironment& environment)
+        : session(environment, *this, ViewWindow{&window, &window})
+    {}
+
+    QWidget window;
+    int refreshes = 0;
+    std::pair<int, int> extent;
+    ViewSession session;
+
+private:
+    void RefreshWall(int width, int height) override
+    {
+        ++refreshes;
+        extent = {width, height};
+    }
+};
+
+class ViewSessionTest : public testing::Test
 {
 protected:
-    std::unique_ptr<CMURALINEView> MakeView()
+    std::unique_ptr<SessionRig> MakeRig()
     {
         ViewEnvironment environment;
         environment.persistence = &persistence;
         environment.frameServices = &trees;
-        return std::make_unique<CMURALINEView>(environment);
+        return std::make_unique<SessionRig>(environment);
     }
     QString SignalSection727N(const QString& suffix) const
     {
@@ -60,17 +84,17 @@ protected:
 
 } // namespace
 
-TEST_F(ViewLifecycleTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
+TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
 {
-    const auto view = MakeView();
-    const DeviceStateMirror& state = view->m_link.m_state;
+    const auto rig = MakeRig();
+    const DeviceStateMirror& state = rig->session.Link().m_state;
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
     EXPECT_EQ(state.m_modelCode, 9);
-    ASSERT_NE(view->m_pDeviceType, nullptr);
+    ASSERT_NE(rig->session.DeviceType(), nullptr);
 
     ScreenLayout expected;
     CreateDeviceType(9)->GetDefaultLayout(expected);
-    const ScreenLayout& layout = view->m_wall.m_screenLayout;
+    const ScreenLayout& layout = rig->session.Wall().m_screenLayout;
     EXPECT_EQ(layout.rows, expected.rows);
     EXPECT_EQ(layout.columns, expected.columns);
     EXPECT_EQ(layout.resolutionIndex, expected.resolutionIndex);
@@ -81,39 +105,39 @@ TEST_F(ViewLifecycleTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(layout.zoomX, 10);
     EXPECT_EQ(layout.scrollWidth, 0);
 
-    EXPECT_TRUE(view->m_wall.m_pWindowList->IsEmpty());
-    EXPECT_TRUE(view->m_wall.m_pPictureList->IsEmpty());
-    EXPECT_EQ(view->m_wall.m_pSelectedWindow, nullptr);
-    EXPECT_EQ(view->m_language, 0);
-    EXPECT_EQ(view->m_names.m_signalNames[0], QLatin1String("Signal Source 1"));
-    EXPECT_EQ(view->m_names.m_sceneNames[11], QLatin1String("User Mode 12"));
-    EXPECT_FALSE(view->m_link.IsLinkOpen());
-    EXPECT_EQ(view->m_link.m_connection.m_connected, 0);
+    EXPECT_TRUE(rig->session.Wall().m_pWindowList->IsEmpty());
+    EXPECT_TRUE(rig->session.Wall().m_pPictureList->IsEmpty());
+    EXPECT_EQ(rig->session.Wall().m_pSelectedWindow, nullptr);
+    EXPECT_EQ(rig->session.Language(), 0);
+    EXPECT_EQ(rig->session.Names().m_signalNames[0], QLatin1String("Signal Source 1"));
+    EXPECT_EQ(rig->session.Names().m_sceneNames[11], QLatin1String("User Mode 12"));
+    EXPECT_FALSE(rig->session.Link().IsLinkOpen());
+    EXPECT_EQ(rig->session.Link().m_connection.m_connected, 0);
 
     // The screen groups: group 1 carries the layout's grid, the others 1 x 1, all at 1080p60.
-    const ScreenGroupInfo first = view->m_wall.GetScreenGroup(1);
+    const ScreenGroupInfo first = rig->session.Wall().GetScreenGroup(1);
     EXPECT_TRUE(first.enabled);
     EXPECT_EQ(first.columnCountText, QString::number(expected.columns));
     EXPECT_EQ(first.pixelClockKHz, 148500);
-    const ScreenGroupInfo eighth = view->m_wall.GetScreenGroup(8);
+    const ScreenGroupInfo eighth = rig->session.Wall().GetScreenGroup(8);
     EXPECT_FALSE(eighth.enabled);
     EXPECT_EQ(eighth.rowCountText, QLatin1String("1"));
     EXPECT_EQ(eighth.hBackPorch, 148);
-    EXPECT_EQ(view->m_wall.GetScreenGroup(9), ScreenGroupInfo{});
+    EXPECT_EQ(rig->session.Wall().GetScreenGroup(9), ScreenGroupInfo{});
 
     EXPECT_EQ(state.m_inputWidths[23], expected.cellWidth);
     EXPECT_EQ(state.m_inputWidths[24], 0);
-    EXPECT_EQ(view->m_inputTypeNames.Names().size(), 24);
-    EXPECT_EQ(view->m_inputTypeNames.Names().value(23), QLatin1String("DVI"));
-    EXPECT_EQ(view->m_wall.m_signalFlags[7], 1);
-    EXPECT_EQ(view->m_wall.m_signalFlags[8], 0);
-    EXPECT_EQ(view->m_tools.m_programs[9].number, 9);
-    EXPECT_EQ(view->m_tools.m_previewFrame.size(), 1920u * 1080u * 3u);
+    EXPECT_EQ(rig->session.InputTypes().Names().size(), 24);
+    EXPECT_EQ(rig->session.InputTypes().Names().value(23), QLatin1String("DVI"));
+    EXPECT_EQ(rig->session.Wall().m_signalFlags[7], 1);
+    EXPECT_EQ(rig->session.Wall().m_signalFlags[8], 0);
+    EXPECT_EQ(rig->session.Tools().m_programs[9].number, 9);
+    EXPECT_EQ(rig->session.Tools().m_previewFrame.size(), 1920u * 1080u * 3u);
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
 }
 
-TEST_F(ViewLifecycleTest, StartsInTheStoredLanguageWithTheStoredNames)
+TEST_F(ViewSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
 {
     folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=1\n");
     folder.Write(
@@ -121,17 +145,17 @@ TEST_F(ViewLifecycleTest, StartsInTheStoredLanguageWithTheStoredNames)
         ("[" + SignalSection727N(QStringLiteral("_C")) + "]\nsignal_C2=Camera\n").toUtf8());
     // The device-kind file is a record of the last state; the model is the device's to say.
     folder.Write(QStringLiteral("Config/ConfigInfo_P.ini"), "[PROCESSOR_CONFIG]\nDevice_Model=5\n");
-    const auto view = MakeView();
-    EXPECT_EQ(view->m_language, 1);
-    EXPECT_EQ(view->m_names.m_signalNames[1], QLatin1String("Camera"));
-    EXPECT_EQ(view->m_names.m_signalNames[0], QStringLiteral("信号源 1"));
-    EXPECT_EQ(view->m_link.m_state.m_modelCode, 9);
+    const auto rig = MakeRig();
+    EXPECT_EQ(rig->session.Language(), 1);
+    EXPECT_EQ(rig->session.Names().m_signalNames[1], QLatin1String("Camera"));
+    EXPECT_EQ(rig->session.Names().m_signalNames[0], QStringLiteral("信号源 1"));
+    EXPECT_EQ(rig->session.Link().m_state.m_modelCode, 9);
 }
 
-TEST_F(ViewLifecycleTest, ClosingSavesNamesAndStateWithoutAConnection)
+TEST_F(ViewSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
 {
     trees.texts = {QStringLiteral("Stage"), QStringLiteral("Desk")};
-    MakeView().reset();
+    MakeRig().reset();
     const QString setting = folder.Path(QStringLiteral("727/Config/Setting.ini"));
     EXPECT_EQ(ProfileIni::GetString(setting, SignalSection727N(QStringLiteral("_E")),
                                     QStringLiteral("signal_E2")),
@@ -157,54 +181,54 @@ TEST_F(ViewLifecycleTest, ClosingSavesNamesAndStateWithoutAConnection)
     EXPECT_EQ(kindKey("UserMode12_Name"), QLatin1String("User Mode 12"));
 }
 
-TEST_F(ViewLifecycleTest, ClosingStopsARunningMonitorReceiver)
+TEST_F(ViewSessionTest, ClosingStopsARunningMonitorReceiver)
 {
-    auto view = MakeView();
+    auto rig = MakeRig();
     auto receiver = std::make_unique<QProcess>();
     receiver->start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(receiver->waitForStarted(5000));
     const qint64 pid = receiver->processId();
-    view->m_monitorReceiver.Adopt(std::move(receiver));
-    EXPECT_EQ(view->m_monitorReceiver.m_startCount, 1);
-    view.reset();
+    rig->session.Receiver().Adopt(std::move(receiver));
+    EXPECT_EQ(rig->session.Receiver().m_startCount, 1);
+    rig.reset();
     EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the receiver outlived the view";
 }
 
-TEST_F(ViewLifecycleTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
+TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
 {
-    const auto view = MakeView();
-    WallState& wall = view->m_wall;
+    const auto rig = MakeRig();
+    WallState& wall = rig->session.Wall();
     wall.m_selectedLayer = wall.m_layerCounter = 4;
     wall.m_canvasZoom = wall.m_gridPenWidth = 3;
     wall.m_ctrlDown = wall.m_shiftDown = true;
     wall.m_inputSelection = false;
-    view->m_windowModify = false;
+    rig->session.SetWindowModify(false);
     wall.m_positionLock = true;
     wall.m_gridPenColour = 0xFF;
     wall.m_screenLayout.currentWall = wall.m_screenLayout.previousWall = 5;
     wall.m_selectionMarks[7] = 1;
-    view->m_tools.m_livePreview = true;
+    rig->session.Tools().m_livePreview = true;
 
-    view->m_link.m_state.ResetDeviceSettings(*view);
+    rig->session.Link().m_state.ResetDeviceSettings(rig->session);
 
     EXPECT_EQ((std::array{wall.m_selectedLayer, wall.m_layerCounter, wall.m_canvasZoom,
                           wall.m_gridPenWidth}),
               (std::array{0, 0, 1, 1}));
     EXPECT_EQ((std::array{wall.m_ctrlDown, wall.m_shiftDown, wall.m_inputSelection,
-                          view->m_windowModify}),
+                          rig->session.WindowModify()}),
               (std::array{false, false, true, true}));
     EXPECT_FALSE(wall.m_positionLock);
     EXPECT_EQ(wall.m_gridPenColour, 0u);
     EXPECT_EQ(wall.m_screenLayout.currentWall, 1);
     EXPECT_EQ(wall.m_screenLayout.previousWall, 1);
     EXPECT_EQ(wall.m_selectionMarks[7], 0);
-    EXPECT_FALSE(view->m_tools.m_livePreview);
+    EXPECT_FALSE(rig->session.Tools().m_livePreview);
 }
 
-TEST_F(ViewLifecycleTest, ReplacingTheSelectedWindowMovesTheSelection)
+TEST_F(ViewSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
 {
-    const auto view = MakeView();
-    WallState& wall = view->m_wall;
+    const auto rig = MakeRig();
+    WallState& wall = rig->session.Wall();
     WindowRecord record;
     record.wallNumber = 1;
     record.windowNumber = 1;
@@ -225,27 +249,27 @@ TEST_F(ViewLifecycleTest, ReplacingTheSelectedWindowMovesTheSelection)
     EXPECT_EQ(wall.m_pWindowList->Count(), 1);
 }
 
-TEST_F(ViewLifecycleTest, ConnectionReminderTogglesItsKeyAndTimer)
+TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndTimer)
 {
-    const auto view = MakeView();
-    ASSERT_TRUE(view->m_link.m_state.m_connectStateSwitch);
-    view->OnCommand(CMURALINEView::ID_CONNECT_STATE_SWITCH);
+    const auto rig = MakeRig();
+    ASSERT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
+    rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
     const QString modelConfig = folder.Path(QStringLiteral("727/Config/Config.ini"));
-    EXPECT_FALSE(view->m_link.m_state.m_connectStateSwitch);
+    EXPECT_FALSE(rig->session.Link().m_state.m_connectStateSwitch);
     EXPECT_EQ(ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
                                  QStringLiteral("ConnectStateSwitch"), -1),
               0);
-    EXPECT_FALSE(view->m_connect->m_connector.IsReminderActive());
-    view->OnCommand(CMURALINEView::ID_CONNECT_STATE_SWITCH);
+    EXPECT_FALSE(rig->session.Connection().m_connector.IsReminderActive());
+    rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
     EXPECT_EQ(ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
                                  QStringLiteral("ConnectStateSwitch"), -1),
               1);
-    EXPECT_TRUE(view->m_connect->m_connector.IsReminderActive());
+    EXPECT_TRUE(rig->session.Connection().m_connector.IsReminderActive());
     // A command without a handler is ignored.
-    view->OnCommand(1);
+    rig->session.OnCommand(1);
 }
 
-TEST_F(ViewLifecycleTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
+TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
 {
     folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=2\n");
     std::vector<std::pair<int, QWidget*>> opened;
@@ -254,14 +278,14 @@ TEST_F(ViewLifecycleTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
     environment.accountDialog = [&opened](int language, QWidget* parent) {
         opened.emplace_back(language, parent);
     };
-    CMURALINEView view(environment);
-    view.OnCommand(CMURALINEView::ID_USER_ADMIN);
+    SessionRig rig(environment);
+    rig.session.OnCommand(ViewSession::ID_USER_ADMIN);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, 2);
-    EXPECT_EQ(opened[0].second, &view);
+    EXPECT_EQ(opened[0].second, &rig.window);
 
     // Without a dialog handed in, the command does nothing.
-    MakeView()->OnCommand(CMURALINEView::ID_USER_ADMIN);
+    MakeRig()->session.OnCommand(ViewSession::ID_USER_ADMIN);
 }
 
 TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
@@ -284,22 +308,37 @@ TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
     EXPECT_EQ(ticks[0], ViewTimers::kDisplayPreview);
 }
 
-TEST_F(ViewLifecycleTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
+TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
 {
-    const auto view = MakeView();
-    view->m_link.m_state.m_modelCode = 103;
-    view->m_connect->SetupSeparationWall();
-    const DeviceStateMirror& state = view->m_link.m_state;
+    const auto rig = MakeRig();
+    rig->session.Link().m_state.m_modelCode = 103;
+    rig->session.Connection().SetupSeparationWall();
+    const DeviceStateMirror& state = rig->session.Link().m_state;
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
-    EXPECT_EQ(view->m_tools.m_usableSources, 8);
-    EXPECT_EQ(view->m_tools.m_usableCores, 16);
-    EXPECT_EQ(view->m_wall.m_screenLayout.maxWindowsPerOutput, 2);
-    EXPECT_EQ(view->m_wall.m_screenLayout.cardCount, 1);
-    EXPECT_EQ(view->GetSourceTreeId(), CMURALINEView::kSourceTreeSeparation);
+    EXPECT_EQ(rig->session.Tools().m_usableSources, 8);
+    EXPECT_EQ(rig->session.Tools().m_usableCores, 16);
+    EXPECT_EQ(rig->session.Wall().m_screenLayout.maxWindowsPerOutput, 2);
+    EXPECT_EQ(rig->session.Wall().m_screenLayout.cardCount, 1);
+    EXPECT_EQ(rig->session.GetSourceTreeId(), ViewSession::kSourceTreeSeparation);
 
-    view->m_connect->ApplyProcessorKind();
+    rig->session.Connection().ApplyProcessorKind();
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
+}
+
+TEST_F(ViewSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAtItsExtent)
+{
+    const auto rig = MakeRig();
+    rig->session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(WindowRecord{}));
+    rig->session.SetScrollExtent(1234, 567);
+    ASSERT_EQ(rig->refreshes, 0);
+
+    rig->session.RefreshModelUi();
+
+    EXPECT_TRUE(rig->session.Wall().m_pWindowList->IsEmpty());
+    EXPECT_EQ(rig->refreshes, 1);
+    EXPECT_EQ(rig->extent, std::make_pair(1234, 567));
+    EXPECT_EQ(trees.modelCode, 9);
 }

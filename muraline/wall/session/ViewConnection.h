@@ -10,7 +10,7 @@
 #include <functional>
 
 struct BuiltFrame;
-class CMURALINEView;
+class ViewSession;
 class QWidget;
 
 // Runs the communication dialog modally over the view's serial port; true on OK with the choice
@@ -18,19 +18,19 @@ class QWidget;
 using CommunicationDialog = std::function<bool(int language, CSerialPort& serialPort,
                                                CommunicationChoice& choice, QWidget* parent)>;
 
-// The view's part that connects: Connect and Disconnect with the watchdog and the reminder, the
+// The session's part that connects: Connect and Disconnect with the watchdog and the reminder, the
 // hello answer (registered with the view's reply dispatcher) and the communication set-up
 // commands, and what they need of the view. UI thread only.
 class ViewConnection final : public ConnectionView, public ModelSwitchView, public SetupCommandView
 {
     // First: the parts below are built from them.
-    CMURALINEView& m_view;
+    ViewSession& m_view;
     CommunicationDialog m_dialog;
 
 public:
-    // The view must outlive this part; dialog may be empty (Connect then goes on with the stored
+    // The session must outlive this part; dialog may be empty (Connect then goes on with the stored
     // settings as if confirmed).
-    ViewConnection(CMURALINEView& view, CommunicationDialog dialog,
+    ViewConnection(ViewSession& view, CommunicationDialog dialog,
                    DeviceConnector::Options options = {});
     ~ViewConnection() override;
 

@@ -1,4 +1,4 @@
-#include "wall/view/MonitorReceiver.h"
+#include "wall/session/MonitorReceiver.h"
 
 namespace {
 

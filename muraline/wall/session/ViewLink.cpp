@@ -1,4 +1,4 @@
-#include "wall/view/ViewLink.h"
+#include "wall/session/ViewLink.h"
 
 ViewLink::ViewLink(DeviceViewServices& view, const LanguageText& texts)
     : m_replySender([this] { return CurrentLink(); }, texts), m_refresh(view),

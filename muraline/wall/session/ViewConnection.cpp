@@ -1,12 +1,12 @@
-#include "wall/view/ViewConnection.h"
+#include "wall/session/ViewConnection.h"
 
 #include "MessageBoxSeam.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/transport/UdpLocalPort.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
-#include "wall/view/CMURALINEView.h"
-#include "wall/view/ViewFrameServices.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
 
 #include <QTimer>
 
@@ -32,7 +32,7 @@ constexpr int kEffectsPauseMs = 200;
 
 } // namespace
 
-ViewConnection::ViewConnection(CMURALINEView& view, CommunicationDialog dialog,
+ViewConnection::ViewConnection(ViewSession& view, CommunicationDialog dialog,
                                DeviceConnector::Options options)
     : m_view(view), m_dialog(std::move(dialog)),
       m_connector(view.m_link.m_connection, view.m_link.m_state, view.m_link.m_serialPort,
@@ -54,11 +54,11 @@ DeviceConnector::Endpoints ViewConnection::MakeEndpoints()
 {
     ViewLink& link = m_view.m_link;
     DeviceConnector::Endpoints endpoints;
-    endpoints.window = &m_view;
+    endpoints.window = m_view.m_window.object;
     endpoints.onSerialByte = [&link](std::uint8_t byte, int portNumber) {
         link.m_reception.OnCommByte(byte, portNumber);
     };
-    endpoints.netOwner.window = &m_view;
+    endpoints.netOwner.window = m_view.m_window.object;
     endpoints.netOwner.onDatagram = [&link](std::span<const std::uint8_t> datagram) {
         link.m_reception.OnSocketData(datagram);
     };
@@ -73,7 +73,8 @@ const LanguageText& ViewConnection::ViewTexts() const
 
 bool ViewConnection::ShowCommunicationDialog(CommunicationChoice& choice)
 {
-    return !m_dialog || m_dialog(m_view.m_language, m_view.m_link.m_serialPort, choice, &m_view);
+    return !m_dialog ||
+           m_dialog(m_view.m_language, m_view.m_link.m_serialPort, choice, m_view.m_window.widget);
 }
 
 void ViewConnection::ShowLinkStatus(bool connected)
@@ -175,7 +176,7 @@ QString ViewConnection::BuildLayoutFrame()
     }
     // The effects go first; the layout follows them after the pause the device needs.
     m_connector.SendOnLink(frames.effectsFrame);
-    QTimer::singleShot(kEffectsPauseMs, &m_view,
+    QTimer::singleShot(kEffectsPauseMs, m_view.m_window.object,
                        [this, layout] { m_connector.SendOnLink(layout); });
     return {};
 }

@@ -1,4 +1,4 @@
-#include "wall/view/ViewTimers.h"
+#include "wall/session/ViewTimers.h"
 
 #include <QTimer>
 

@@ -1,0 +1,448 @@
+#include "wall/session/ViewSession.h"
+
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "meshbend.h"
+#include "models/ModelFactory.h"
+#include "shell/language/AppConfig.h"
+#include "shell/language/FrameLabels.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/WallRefresh.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int kSignalInputs = 24;
+constexpr std::size_t kModelUiCaptionCount = 11;
+constexpr int kInputsWithSignalAtStart = 8;
+// The picture-layer and OSD flags among the device settings' OSD picture flags.
+constexpr std::size_t kPictureLayerFlag = 1;
+constexpr std::size_t kOsdStateFlag = 2;
+// "Reminder On", the connection reminder's caption.
+constexpr int kReminderCaption = 65;
+
+// A caption table not filled (yet) leaves the element its own text rather than none.
+std::optional<QString> ShownCaption(const QString& caption)
+{
+    return caption.isEmpty() ? std::nullopt : std::optional(caption);
+}
+
+CommandState ShownState(const LinkCommandState& state)
+{
+    return {state.enabled, state.checked, ShownCaption(state.caption)};
+}
+
+} // namespace
+
+ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refresh,
+                         ViewWindow window)
+    : m_refresh(refresh), m_window(window), m_link(*this, m_lang), m_wall(m_document),
+      m_persistence(environment.persistence), m_frameServices(environment.frameServices),
+      m_accountDialog(environment.accountDialog),
+      m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
+                                                    : nullptr),
+      m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
+{
+    DeviceStateMirror& state = m_link.m_state;
+
+    m_pDeviceType = CreateDeviceType(kStartModelCode);
+    state.m_modelCode = kStartModelCode;
+    m_pDeviceType->GetDefaultLayout(m_wall.m_screenLayout);
+
+    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+
+    for (int input = 0; input < kSignalInputs; ++input) {
+        state.m_inputWidths[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellWidth;
+        state.m_inputHeights[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellHeight;
+    }
+
+    for (int input = 0; input < kSignalInputs; ++input) {
+        m_inputTypeNames.Set(input, QStringLiteral("DVI"));
+    }
+    m_inputTypeNames.SetStale(false);
+    // The input pane follows a changed type at the refresh after each dispatched reply.
+    m_link.m_dispatcher.SetInputTypeHandler(
+        [this](int input, int typeCode) { m_inputTypeNames.OnInputTypeReply(input, typeCode); });
+    for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
+        m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
+    }
+    for (int input = 0; input < kInputsWithSignalAtStart; ++input) {
+        m_wall.m_signalFlags[static_cast<std::size_t>(input)] = 1;
+    }
+    m_tools.m_lastScheduleRun = QDateTime::currentSecsSinceEpoch();
+
+    m_appFolder = ProgramFolder::DataRoot();
+    m_language = AppConfig::LanguageNumber();
+    m_lang.SetLanguage(m_language, m_window.object);
+    if (environment.frameLabels != nullptr) {
+        m_lang.ApplyLanguage(m_language, *environment.frameLabels);
+    } else {
+        m_lang.FillCaptionTables(m_language);
+    }
+
+    if (m_persistence != nullptr) {
+        m_persistence->LoadSignalNames(FileContext(), m_names, state.m_userModeSaved);
+        m_persistence->LoadCommunicateState(FileContext(), m_names);
+    }
+
+    state.ResetDeviceSettings(*this);
+
+    SetDeviceKind(DeviceKind::Processor);
+
+    m_tools.m_previewFrame.assign(ViewToolState::kPreviewFrameBytes, 0);
+
+    m_connect = std::make_unique<ViewConnection>(*this, environment.communicationDialog,
+                                                 environment.connectorOptions);
+    RegisterCommands();
+}
+
+ViewSession::~ViewSession()
+{
+    // First: a refresh while the parts go must not ask them for their states.
+    for (const int command : m_registeredCommands) {
+        m_commands->Unregister(command);
+    }
+    SaveSignalNames(true);
+    const QString kindFile = m_link.m_state.m_kindIniPath;
+    SaveAppState(kindFile);
+    m_pDeviceType.reset();
+    StopMonitorReceiver();
+    m_tools.m_previewFrame = std::vector<std::uint8_t>();
+}
+
+void ViewSession::OnCommand(int command)
+{
+    m_commands->Dispatch(command);
+}
+
+void ViewSession::RegisterCommands()
+{
+    const auto nothing = [](int) {
+    };
+    const auto connection = [this](int command) {
+        return ShownState(m_connect->m_connector.CommandState(command));
+    };
+    const auto setup = [this](int command) {
+        return ShownState(m_connect->m_setupCommands.CommandState(command));
+    };
+    const auto reminder = [this](int) {
+        return CommandState{true, m_link.m_state.m_connectStateSwitch,
+                            ShownCaption(m_lang.Caption(kReminderCaption))};
+    };
+    const auto connectDevice = [this](int) {
+        m_connect->m_connector.ConnectDevice();
+    };
+    const auto disconnectDevice = [this](int) {
+        m_connect->m_connector.OnDisconnect();
+    };
+    const auto netCommand = [this](int command) {
+        m_connect->m_setupCommands.OnNetCommand(command);
+    };
+    const auto comConfig = [this](int) {
+        m_connect->m_setupCommands.OnComConfig();
+    };
+    const auto userAdmin = [this](int) {
+        if (m_accountDialog) {
+            m_accountDialog(m_language, m_window.widget);
+        }
+    };
+    struct Row
+    {
+        int first;
+        int last;
+        CommandRegistry::Handler handler;
+        CommandRegistry::StateProvider state;
+    };
+    const Row rows[] = {
+        {ID_SCREEN_GROUP, ID_SCREEN_GROUP, nothing, {}},
+        {ID_INSERT_IMAGE_BUTTON, ID_INSERT_IMAGE_BUTTON, nothing, {}},
+        {ID_CONNECT_STATE_SWITCH, ID_CONNECT_STATE_SWITCH, [this](int) { OnConnectStateSwitch(); },
+         reminder},
+        {DeviceConnector::ID_CONNECT, DeviceConnector::ID_CONNECT, connectDevice, connection},
+        {DeviceConnector::ID_DISCONNECT, DeviceConnector::ID_DISCONNECT, disconnectDevice,
+         connection},
+        {ID_RESET_NET, ID_NET_CONFIG, netCommand, setup},
+        {ID_COM_CONFIG, ID_COM_CONFIG, comConfig, setup},
+        {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, {}},
+    };
+    for (const Row& row : rows) {
+        for (int command = row.first; command <= row.last; ++command) {
+            if (m_commands->Register(command, row.handler, row.state)) {
+                m_registeredCommands.push_back(command);
+            }
+        }
+    }
+    m_commands->NotifyStateChanged();
+}
+
+void ViewSession::OnConnectStateSwitch()
+{
+    DeviceStateMirror& state = m_link.m_state;
+    state.m_connectStateSwitch = !state.m_connectStateSwitch;
+    const QString modelConfig = GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    ProgramFolder::MakeFolderFor(modelConfig);
+    ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
+                         QStringLiteral("ConnectStateSwitch"), state.m_connectStateSwitch ? 1 : 0);
+    if (state.m_connectStateSwitch) {
+        m_connect->m_connector.StartReminder();
+    } else {
+        m_connect->m_connector.StopReminder();
+    }
+}
+
+void ViewSession::SetDeviceKind(DeviceKind kind)
+{
+    struct KindFile
+    {
+        DeviceKind kind;
+        const char* file;
+        const char* section;
+    };
+    static constexpr KindFile kKindFiles[] = {
+        {DeviceKind::Processor, "/Config/ConfigInfo_P.ini", "PROCESSOR_CONFIG"},
+        {DeviceKind::VideoWall, "/Config/ConfigInfo_S.ini", "SPLICE_CONFIG"},
+        {DeviceKind::Separation, "/Config/ConfigInfo_S.ini", "SPLICE_CONFIG"},
+        {DeviceKind::EdgeBlending, "/Config/ConfigInfo_F.ini", "FUSION_CONFIG"},
+    };
+    DeviceStateMirror& state = m_link.m_state;
+    state.m_deviceKind = kind;
+    for (const KindFile& row : kKindFiles) {
+        if (row.kind == kind) {
+            state.m_kindIniPath = m_appFolder + QLatin1String(row.file);
+            state.m_kindIniSection = QLatin1String(row.section);
+        }
+    }
+}
+
+int ViewSession::GetSourceTreeId() const
+{
+    switch (m_link.m_state.m_deviceKind) {
+    case DeviceKind::Separation:
+        return kSourceTreeSeparation;
+    case DeviceKind::Processor:
+        return IsNewGenerationModel() ? kSourceTreeNewModels : kSourceTreeDefault;
+    case DeviceKind::VideoWall:
+    case DeviceKind::EdgeBlending:
+        break;
+    }
+    return kSourceTreeDefault;
+}
+
+ViewFileContext ViewSession::FileContext() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    ViewFileContext context;
+    context.modelConfigFolder = GetModelConfigFolder();
+    context.deviceKind = state.m_deviceKind;
+    context.modelCode = state.m_modelCode;
+    context.model = state.m_deviceKind == DeviceKind::Processor ? m_pDeviceType.get() : nullptr;
+    context.language = m_language;
+    context.texts = &m_lang;
+    return context;
+}
+
+AppStateRecord ViewSession::AppState() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    AppStateRecord record;
+    record.connection = &m_link.m_connection;
+    record.kindSection = state.m_kindIniSection;
+    record.language = m_language;
+    record.modelCode = state.m_modelCode;
+    record.currentUserMode = state.m_currentUserMode;
+    record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
+    record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    record.advancedEffect = state.m_lastShapedEffect;
+    record.scheduleRunning = m_tools.m_scheduleRunning;
+    record.sourceCount = GetSourceTreeItemCount();
+    record.saved = &state.m_userModeSaved;
+    record.sceneNames = &m_names.m_sceneNames;
+    return record;
+}
+
+void ViewSession::SaveSignalNames(bool writeSeparationModes)
+{
+    if (m_persistence == nullptr) {
+        return;
+    }
+    const QStringList treeTexts = m_frameServices != nullptr
+                                      ? m_frameServices->TopLevelTexts(GetSourceTreeId())
+                                      : QStringList();
+    m_persistence->SaveSignalNames(FileContext(), writeSeparationModes, treeTexts, m_names,
+                                   m_link.m_state.m_userModeSaved);
+}
+
+void ViewSession::LoadModelFiles()
+{
+    if (m_persistence == nullptr) {
+        return;
+    }
+    const ViewFileContext context = FileContext();
+    m_persistence->LoadSignalNames(context, m_names, m_link.m_state.m_userModeSaved);
+    m_persistence->LoadInputTypes(context, m_inputTypeNames);
+    m_persistence->LoadCommunicateState(context, m_names);
+}
+
+void ViewSession::RefreshModelUi()
+{
+    if (m_frameServices != nullptr) {
+        m_frameServices->SetModelCode(m_link.m_state.m_modelCode);
+    }
+    if (m_pDeviceType) {
+        m_pDeviceType->SetupModelUI(BuildModelUiTexts(), nullptr);
+    }
+    m_wall.ClearWindows();
+    OnInitialUpdate();
+}
+
+LayoutFrameContext ViewSession::FrameContext() const
+{
+    LayoutFrameContext context;
+    context.m_allotype = m_allotype;
+    context.m_windowModify = m_windowModify;
+    context.m_frameRate = m_tools.m_frameRate;
+    context.m_screenGroupCount = m_wall.m_screenGroupCount;
+    context.m_linkUsable = m_link.IsLinkOpen();
+    context.m_inputTypeNames = m_inputTypeNames.Names();
+    const int items = GetSourceTreeItemCount();
+    for (int item = 1; item <= items; ++item) {
+        context.m_sourceSubItems.push_back(IsSourceSubItem(item));
+    }
+    return context;
+}
+
+void ViewSession::SaveAppState(const QString& kindFile)
+{
+    if (m_persistence != nullptr) {
+        m_persistence->SaveAppState(FileContext(), kindFile, AppState());
+    }
+}
+
+void ViewSession::StopMonitorReceiver()
+{
+    m_monitorReceiver.Stop();
+}
+
+void ViewSession::SetWallScale(int scaleX, int scaleY)
+{
+    m_wall.m_screenLayout.zoomX = scaleX;
+    m_wall.m_screenLayout.zoomY = scaleY;
+}
+
+void ViewSession::SetScrollExtent(int width, int height)
+{
+    m_wall.m_screenLayout.scrollWidth = width;
+    m_wall.m_screenLayout.scrollHeight = height;
+}
+
+void ViewSession::RefreshInputPane()
+{
+    if (!m_inputTypeNames.IsStale() || !m_pDeviceType) {
+        return;
+    }
+    m_inputTypeNames.SetStale(false);
+    std::array<int, 15> inUse = {};
+    m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse);
+}
+
+ModelUiTexts ViewSession::BuildModelUiTexts() const
+{
+    // The captions of the screen-mode, wall and output commands, in the record's order.
+    static constexpr std::array<int, kModelUiCaptionCount> kCaptions = {120, 123, 126, 132, 25, 26,
+                                                                        130, 143, 140, 141, 142};
+    ModelUiTexts record;
+    std::size_t next = 0;
+    for (const int caption : kCaptions) {
+        record.texts[next++] = m_lang.Caption(caption);
+    }
+    for (const QString& name : m_names.m_signalNames) {
+        record.texts[next++] = name;
+    }
+    for (int input = 0; input < kSignalInputs; ++input) {
+        record.texts[next++] = m_inputTypeNames.Names().value(input);
+    }
+    return record;
+}
+
+void ViewSession::OnInitialUpdate()
+{
+    const ScreenLayout& layout = m_wall.m_screenLayout;
+    m_refresh.RefreshWall(layout.scrollWidth, layout.scrollHeight);
+}
+
+void ViewSession::ResetWallDrawing()
+{
+    m_wall.m_selectedLayer = 0;
+    m_wall.m_layerCounter = 0;
+    m_wall.m_canvasZoom = 1;
+    m_wall.m_gridPenWidth = 1;
+    m_wall.m_positionLock = false;
+    // A modifier released while a dialog had the keyboard would otherwise stay held for the
+    // canvas after a model change or a factory default.
+    m_wall.m_ctrlDown = false;
+    m_wall.m_shiftDown = false;
+    m_wall.m_inputSelection = true;
+    m_windowModify = true;
+    m_wall.m_gridPenColour = 0;
+    m_wall.m_screenLayout.currentWall = 1;
+    m_wall.m_screenLayout.previousWall = 1;
+    m_wall.m_selectionMarks.fill(0);
+    m_tools.m_livePreview = false;
+}
+
+QString ViewSession::GetModelConfigFolder() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    if (state.m_deviceKind != DeviceKind::Processor) {
+        return m_appFolder;
+    }
+    return m_appFolder + ModelFolder(state.m_modelCode);
+}
+
+std::optional<int> ViewSession::SourceCodeToInput(int code) const
+{
+    if (!m_pDeviceType) {
+        return std::nullopt;
+    }
+    return m_pDeviceType->SourceCodeToInput(code);
+}
+
+int ViewSession::GetSourceTreeItemCount() const
+{
+    if (m_frameServices == nullptr) {
+        return 0;
+    }
+    switch (m_link.m_state.m_deviceKind) {
+    case DeviceKind::Processor:
+    case DeviceKind::VideoWall:
+        return m_frameServices->ItemCount(GetSourceTreeId(), false);
+    case DeviceKind::Separation:
+        return m_frameServices->ItemCount(GetSourceTreeId(), true);
+    case DeviceKind::EdgeBlending:
+        break;
+    }
+    return 0;
+}
+
+bool ViewSession::IsSourceSubItem(int item) const
+{
+    if (m_link.m_state.m_deviceKind != DeviceKind::Separation) {
+        return true;
+    }
+    return m_frameServices != nullptr && m_frameServices->IsChildItem(GetSourceTreeId(), item);
+}
+
+void ViewSession::SetWarpInputSize(int width, int height)
+{
+    input_w = width;
+    input_h = height;
+}
+
+void ViewSession::SaveUseModeNames(int flag)
+{
+    if (m_persistence != nullptr) {
+        m_persistence->SaveUseModeNames(FileContext(), flag != 0, m_names,
+                                        m_link.m_state.m_userModeSaved);
+    }
+}

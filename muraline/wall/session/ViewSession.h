@@ -1,0 +1,204 @@
+#pragma once
+
+// The console's state for the whole run and what it does with the device, apart from the widget
+// that shows it (CMURALINEView paints the wall and forwards input here). It is split into parts
+// with one concern each; the names the rest of the program knows stay on the part that holds them:
+//
+//   m_link     ViewLink       the serial port and network client, the connection settings
+//                             (m_connection), the mirror of the device's state (m_state: device
+//                             kind, model code, device-kind file and section, the settings the
+//                             device-state reset restores), the reception and the reply dispatch
+//   m_wall     WallState      the layout (m_screenLayout), the eight screen groups, the document's
+//                             window and picture lists (m_pWindowList, m_pPictureList), the
+//                             selection (m_pSelectedWindow, m_selectedLayer), the canvas flags
+//   m_names    ViewNames      signal, user-mode, loop and source-group names and their switches
+//   m_inputTypeNames          the input type names with the input pane's stale flag
+//   m_tools    ViewToolState  schedules, programs, OSD, fusion, maintenance, preview, locks
+//   m_timers   ViewTimers     the numbered timers
+//   m_monitorReceiver         the receiver program of the live preview
+//   m_connect  ViewConnection Connect, Disconnect, the hello answer and the set-up commands
+//
+// The session itself holds the language (m_language, m_lang), the program folder (m_appFolder)
+// and the model object (m_pDeviceType), answers the reply handlers (DeviceViewServices), runs the
+// commands it registers, and does the construction and close sequences. UI thread only.
+
+#include "commands/CommandRegistry.h"
+#include "device/DeviceViewServices.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceModel.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
+#include "wall/frames/LayoutFrameContext.h"
+#include "wall/model/CMURALINEDoc.h"
+#include "wall/model/ViewNames.h"
+#include "wall/model/ViewPersistence.h"
+#include "wall/model/WallState.h"
+#include "wall/session/MonitorReceiver.h"
+#include "wall/session/ViewConnection.h"
+#include "wall/session/ViewLink.h"
+#include "wall/session/ViewTimers.h"
+#include "wall/session/ViewToolState.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FrameLabels;
+class QObject;
+class QWidget;
+class ViewFrameServices;
+class WallRefresh;
+
+// Runs the account dialog modally in the language given, over parent; nothing is read back.
+using AccountDialog = std::function<void(int language, QWidget* parent)>;
+
+// What the program hands the view when it creates it; every member may be null (tests).
+struct ViewEnvironment
+{
+    const ViewPersistence* persistence = nullptr;
+    FrameLabels* frameLabels = nullptr;
+    ViewFrameServices* frameServices = nullptr;
+    CommunicationDialog communicationDialog;
+    AccountDialog accountDialog;
+    // The pace of the connection watchdog and reminder, and the host services they use.
+    DeviceConnector::Options connectorOptions;
+    // The program's one command registry, which must outlive the view; null gives the view one of
+    // its own.
+    CommandRegistry* commands = nullptr;
+};
+
+// The window the session belongs to: the owner of its message boxes and timers, and the parent
+// of its dialogs (the same widget, seen as an object and as a widget).
+struct ViewWindow
+{
+    QObject* object = nullptr;
+    QWidget* widget = nullptr;
+};
+
+class ViewSession final : public DeviceViewServices
+{
+public:
+    static constexpr int kSourceTreeDefault = 32828;
+    static constexpr int kSourceTreeNewModels = 32829;
+    static constexpr int kSourceTreeSeparation = 32831;
+    // Commands handled here.
+    static constexpr int ID_SCREEN_GROUP = 32777;
+    static constexpr int ID_INSERT_IMAGE_BUTTON = 32790;
+    static constexpr int ID_CONNECT_STATE_SWITCH = 32804;
+    static constexpr int ID_RESET_NET = 32701;
+    static constexpr int ID_NET_CONTROL = 32702;
+    static constexpr int ID_NET_CONFIG = 32703;
+    static constexpr int ID_COM_CONFIG = 32704;
+    // "User" on the ribbon: the account dialog.
+    static constexpr int ID_USER_ADMIN = 32783;
+
+    // Opens no link and sends nothing. The refresh and the window must outlive the session.
+    ViewSession(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window);
+    // Removes its commands from the registry, saves the names and the application state, then
+    // stops what the session started.
+    ~ViewSession() override;
+
+    ViewSession(const ViewSession&) = delete;
+    ViewSession& operator=(const ViewSession&) = delete;
+
+    // A command of the ribbon, a pane or a menu, run through the command registry; a command
+    // without a handler there does nothing and is reported as unhandled.
+    void OnCommand(int command);
+    // The registry the commands are registered in from the construction to the destruction.
+    CommandRegistry& Commands() const { return *m_commands; }
+
+    // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
+    // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
+    void OnConnectStateSwitch();
+
+    // Sets the one device kind and the device-kind file and section its state is saved in.
+    void SetDeviceKind(DeviceKind kind);
+
+    // The processor kind with a model code of the new generation.
+    bool IsNewGenerationModel() const { return ::IsNewGenerationModel(m_link.m_state); }
+    // The control id of the source tree of the current kind and model.
+    int GetSourceTreeId() const;
+
+    ViewFileContext FileContext() const;
+    AppStateRecord AppState() const;
+    void SaveSignalNames(bool writeSeparationModes);
+    // The model's signal names, input types and communicate switch, after a change of model.
+    void LoadModelFiles();
+    // The model-dependent parts of the frame after a change of model: the frame's model code,
+    // the model's ribbon and panes; the wall is emptied.
+    void RefreshModelUi();
+    // The values that the screen-parameter and window-layout frames read.
+    LayoutFrameContext FrameContext() const;
+    ViewFrameServices* FrameServices() const { return m_frameServices; }
+    void SaveAppState(const QString& kindFile);
+    void StopMonitorReceiver();
+
+    // The parts, for the widget that shows them and for tests.
+    int Language() const { return m_language; }
+    LanguageText& Texts() { return m_lang; }
+    ViewLink& Link() { return m_link; }
+    const ViewLink& Link() const { return m_link; }
+    ViewConnection& Connection() { return *m_connect; }
+    WallState& Wall() { return m_wall; }
+    const WallState& Wall() const { return m_wall; }
+    ViewNames& Names() { return m_names; }
+    const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
+    ViewToolState& Tools() { return m_tools; }
+    MonitorReceiver& Receiver() { return m_monitorReceiver; }
+    DeviceType_State* DeviceType() const { return m_pDeviceType.get(); }
+    // Whether a window frame carries the modify command; cleared while the frame of a window just
+    // created is built.
+    bool WindowModify() const { return m_windowModify; }
+    void SetWindowModify(bool modify) { m_windowModify = modify; }
+
+    // DeviceViewServices
+    const LanguageText& ViewTexts() const override { return m_lang; }
+    bool IsRegisterDebugActive() const override { return m_registerDebugActive; }
+    void SetWallScale(int scaleX, int scaleY) override;
+    void SetScrollExtent(int width, int height) override;
+    void RefreshInputPane() override;
+    void OnInitialUpdate() override;
+    void ResetWallDrawing() override;
+    QString GetModelConfigFolder() const override;
+    std::optional<int> SourceCodeToInput(int code) const override;
+    int GetSourceTreeItemCount() const override;
+    bool IsSourceSubItem(int item) const override;
+    void SetWarpInputSize(int width, int height) override;
+    void CloseFusionProgress() override {}
+    void SaveUseModeNames(int flag) override;
+
+private:
+    // The connection part works on the session's state as the session's own code does.
+    friend class ViewConnection;
+
+    void RegisterCommands();
+    // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
+    ModelUiTexts BuildModelUiTexts() const;
+
+    WallRefresh& m_refresh;
+    ViewWindow m_window;
+    CMURALINEDoc m_document;
+    QString m_appFolder;
+    int m_language = 0;
+    LanguageText m_lang;
+    ViewLink m_link;
+    std::unique_ptr<DeviceType_State> m_pDeviceType;
+    WallState m_wall;
+    ViewNames m_names;
+    InputTypeNames m_inputTypeNames;
+    ViewToolState m_tools;
+    ViewTimers m_timers;
+    MonitorReceiver m_monitorReceiver;
+    bool m_registerDebugActive = false;
+    AllotypeSettings m_allotype;
+    bool m_windowModify = true;
+
+    const ViewPersistence* m_persistence;
+    ViewFrameServices* m_frameServices;
+    AccountDialog m_accountDialog;
+    std::unique_ptr<CommandRegistry> m_ownCommands;
+    CommandRegistry* m_commands;
+    std::vector<int> m_registeredCommands;
+    // Declared after the link: it stops its watchdog before the link objects go.
+    std::unique_ptr<ViewConnection> m_connect;
+};
