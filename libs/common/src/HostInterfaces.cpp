@@ -23,7 +23,7 @@ bool ReadHostInterfaces(std::vector<HostInterface>& interfaces)
             std::find_if(interfaces.begin(), interfaces.end(),
                          [&](const HostInterface& known) { return known.name == entry->ifa_name; });
         if (found == interfaces.end()) {
-            interfaces.push_back(HostInterface{entry->ifa_name, entry->ifa_flags, {}, {}, {}});
+            interfaces.push_back(HostInterface{entry->ifa_name, entry->ifa_flags, {}, {}, {}, {}});
             found = interfaces.end() - 1;
         }
         const sockaddr* address = entry->ifa_addr;
@@ -32,6 +32,10 @@ bool ReadHostInterfaces(std::vector<HostInterface>& interfaces)
         }
         if (address->sa_family == AF_INET) {
             found->addresses.push_back(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+            const sockaddr* mask = entry->ifa_netmask;
+            found->netmasks.push_back(mask != nullptr && mask->sa_family == AF_INET
+                                          ? reinterpret_cast<const sockaddr_in*>(mask)->sin_addr
+                                          : in_addr{});
             if ((entry->ifa_flags & IFF_BROADCAST) != 0 && entry->ifa_broadaddr != nullptr &&
                 entry->ifa_broadaddr->sa_family == AF_INET) {
                 found->broadcasts.push_back(

@@ -58,6 +58,12 @@ bool ParseHex(std::string_view text, Number& value)
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+bool ParseDecimal(std::string_view text, unsigned& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
 bool ParseHwAddress(std::string_view text, HwAddress& address)
 {
     if (text.size() != 17) {
@@ -161,7 +167,7 @@ std::vector<Route4> ParseRoutes4(std::string_view table)
         Route4 route;
         if (fields.size() < 8 || !ParseHex(fields[1], route.destination) ||
             !ParseHex(fields[2], route.gateway) || !ParseHex(fields[3], route.flags) ||
-            !ParseHex(fields[7], route.mask)) {
+            !ParseDecimal(fields[6], route.metric) || !ParseHex(fields[7], route.mask)) {
             return;
         }
         route.device = std::string(fields[0]);

@@ -32,6 +32,7 @@ struct Route4
     uint32_t gateway = 0;
     uint32_t mask = 0;
     unsigned flags = 0;
+    unsigned metric = 0;
 };
 inline constexpr unsigned kRouteUp = 0x1;
 inline constexpr unsigned kRouteGateway = 0x2;

@@ -9,17 +9,21 @@ class UniqueFd
 {
 public:
     explicit UniqueFd(int fd) : m_fd(fd) {}
-    ~UniqueFd()
-    {
-        if (m_fd >= 0) {
-            close(m_fd);
-        }
-    }
+    ~UniqueFd() { Reset(); }
     UniqueFd(const UniqueFd&) = delete;
     UniqueFd& operator=(const UniqueFd&) = delete;
 
     int Get() const { return m_fd; }
     bool Valid() const { return m_fd >= 0; }
+
+    // Closes the descriptor now.
+    void Reset()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+        m_fd = -1;
+    }
 
 private:
     int m_fd;
