@@ -24,6 +24,21 @@ std::string Dotted(const std::optional<uint32_t>& address)
     return address ? DottedIpv4(*address) : std::string();
 }
 
+// Runs the command lines in order until one fails: true when all succeeded; a failure is logged
+// with the caller's name and the program's reason.
+bool RunCommandLines(const char* caller, const std::vector<CommandLine>& commands)
+{
+    const auto timeout = CurrentNicHost().commandTimeout;
+    for (const CommandLine& command : commands) {
+        const CommandResult result = RunCommand(command, timeout);
+        if (!result.Succeeded()) {
+            LogCommon(ZR_LOG_ERROR, "%s: %s", caller, DescribeFailure(command, result).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 NicAdapter::NicAdapter(std::string name, std::u16string wideName)
@@ -226,19 +241,6 @@ int NicAdapter::IsDnsFromDhcp() const
     const CommandResult answer =
         RunCommand(DnsSourceQuery(profile->nmcli, profile->uuid), CurrentNicHost().commandTimeout);
     return answer.Succeeded() && DnsComesFromDhcp(answer.output) ? 1 : 0;
-}
-
-bool RunCommandLines(const char* caller, const std::vector<CommandLine>& commands)
-{
-    const auto timeout = CurrentNicHost().commandTimeout;
-    for (const CommandLine& command : commands) {
-        const CommandResult result = RunCommand(command, timeout);
-        if (!result.Succeeded()) {
-            LogCommon(ZR_LOG_ERROR, "%s: %s", caller, DescribeFailure(command, result).c_str());
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace zr

@@ -81,8 +81,4 @@ private:
     bool m_dynamic = false;
 };
 
-// Runs the command lines in order until one fails: true when all succeeded; a failure is logged
-// with the caller's name and the program's reason.
-bool RunCommandLines(const char* caller, const std::vector<CommandLine>& commands);
-
 } // namespace zr
