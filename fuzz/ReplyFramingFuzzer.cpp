@@ -4,6 +4,12 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
+#include "link/session/replies/SessionReplies.h"
+#include "link/state/InputTypeNames.h"
+#include "scenes/replies/SceneReplies.h"
+#include "screens/replies/ScreenReplies.h"
+#include "settings/replies/SettingReplies.h"
+#include "sources/replies/SourceReplies.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +25,7 @@ constexpr std::array<ModelCode, 14> kModels = {0,  2,  4,  9,  10,  12,  20,
 constexpr std::array<DeviceKind, 4> kKinds = {DeviceKind::Processor, DeviceKind::VideoWall,
                                               DeviceKind::EdgeBlending, DeviceKind::Separation};
 
-// Every registered handler reads the frame through its reader, past its end included, as the
+// The handlers not built yet read the frame through its reader, past its end included, as the
 // handlers of the device's replies do.
 void ReadEverything(const ByteReader& frame)
 {
@@ -67,10 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return item % 3 != 1;
     };
     view.pendingCount = 5;
-    ReplyDispatcher dispatcher(state, view, view);
+    InputTypeNames names;
+    ReplyDispatcher dispatcher(state);
     for (std::size_t id = 0; id < kReplyHandlerCount; ++id) {
         dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
     }
+    // The short replies' own handlers, so that they read what the device sends.
+    RegisterSessionReplies(dispatcher, state, view);
+    RegisterSourceReplies(dispatcher, state, names, view);
+    RegisterSceneReplies(dispatcher, state, view, view.texts, view);
+    RegisterSettingReplies(dispatcher, view.texts);
+    RegisterScreenReplies(dispatcher, state);
     ReplyRefresh refresh(view);
     ReplyReception reception(state, dispatcher, refresh, view, view);
 

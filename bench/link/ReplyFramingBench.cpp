@@ -3,6 +3,7 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
+#include "screens/replies/ScreenReplies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Short replies that the dispatcher handles itself (screen gaps), so each frame goes the whole
-// way: framing, the dispatcher's copy, the routing, the handler and the refresh request.
+// Short replies with a registered handler (screen gaps), so each frame goes the whole way:
+// framing, the dispatcher's copy, the routing, the handler and the refresh request.
 constexpr std::array<std::uint8_t, 8> kGapReply = {0xE9, 0x01, 0x14, 0x04, 0x06, 0x08, 0x0D, 0x0A};
 constexpr int kFramesPerRound = 1024;
 
@@ -21,13 +22,14 @@ struct Receiver
 {
     Receiver()
     {
+        RegisterScreenReplies(dispatcher, state);
         dispatcher.SetHandler(ReplyHandlerId::WindowStateReply,
                               [this](const ByteReader& frame) { handled += frame.Size(); });
     }
 
     DeviceStateMirror state;
     FakeDeviceView view;
-    ReplyDispatcher dispatcher{state, view, view};
+    ReplyDispatcher dispatcher{state};
     ReplyRefresh refresh{view};
     ReplyReception reception{state, dispatcher, refresh, view, view};
     std::size_t handled = 0;

@@ -1,24 +1,22 @@
 #pragma once
 
+#include "device/SourceReplyView.h"
+#include "device/UserModeReplyView.h"
+
 #include <QString>
 
-#include <optional>
-
-class LanguageText;
 
 // The scale factor of both axes of the wall drawing after a reply and after the device-state reset.
 inline constexpr int kDefaultWallScale = 10;
 
-// What the reception, the reply dispatch and the device-state reset need of the main view: the
+// What the reception, the reply handlers and the device-state reset need of the main view: the
 // parts of its state that belong to the wall drawing, the panes, the dialogs and the model
-// object. The view implements it; tests use a fake. UI thread only.
-class DeviceViewServices
+// object. Reply handlers take only the narrow part they need (SourceReplyView, UserModeReplyView).
+// The view implements it; tests use a fake. UI thread only.
+class DeviceViewServices : public SourceReplyView, public UserModeReplyView
 {
 public:
     virtual ~DeviceViewServices() = default;
-
-    // The view's language object: the texts and owner of the reply handlers' message boxes.
-    virtual const LanguageText& ViewTexts() const = 0;
 
     // While the register dialog reads registers the view is not refreshed after replies.
     virtual bool IsRegisterDebugActive() const = 0;
@@ -40,18 +38,4 @@ public:
 
     // The program's folder followed by the current model's folder.
     virtual QString GetModelConfigFolder() const = 0;
-
-    // The model object's 0-based input for a reply's source code; empty without a model object.
-    virtual std::optional<int> SourceCodeToInput(int code) const = 0;
-    // The source tree of the current kind: its number of items, and whether item n (from 1,
-    // top-level items and children counted together) is a child item.
-    virtual int GetSourceTreeItemCount() const = 0;
-    virtual bool IsSourceSubItem(int item) const = 0;
-
-    // The input size of the edge-blending kind, for the warp-grid library (input_w, input_h).
-    virtual void SetWarpInputSize(int width, int height) = 0;
-    // Closes the fusion progress dialog when it is open.
-    virtual void CloseFusionProgress() = 0;
-    // Writes the user modes' saved flags, names and ids into "Setting.ini".
-    virtual void SaveUseModeNames(int flag) = 0;
 };

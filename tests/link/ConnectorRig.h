@@ -118,7 +118,7 @@ public:
     FakeDeviceView deviceView;
     FakeConnectionView view{state};
     LinkReplySender sender{[this] { return connector->CurrentLink(); }, view.texts};
-    ReplyDispatcher dispatcher{state, deviceView, sender};
+    ReplyDispatcher dispatcher{state};
     ReplyRefresh refresh{deviceView};
     ReplyReception reception{state, dispatcher, refresh, deviceView, sender};
     // Declared after the reception they deliver to, so that they close first.

@@ -27,7 +27,6 @@ public:
     };
 
     // The view's part.
-    const LanguageText& ViewTexts() const override { return texts; }
     bool IsRegisterDebugActive() const override { return registerDebugActive; }
     void SetWallScale(int x, int y) override
     {

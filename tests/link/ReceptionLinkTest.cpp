@@ -7,6 +7,7 @@
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/LinkReplySender.h"
+#include "link/session/replies/SessionReplies.h"
 #include "link/transport/CSocClt.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
         // The device answers whoever spoke to it last.
         ASSERT_TRUE(m_client.SendBytes(kHello));
         ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
+        RegisterSessionReplies(m_dispatcher, m_state, m_sender);
         m_dispatcher.SetHandler(ReplyHandlerId::StateReply729, [this](const ByteReader& frame) {
             m_stateReplySizes.push_back(frame.Size());
         });
@@ -49,7 +51,7 @@ protected:
                                  return DeviceLinkRef{nullptr, &m_client, true, 0};
                              },
                              m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state, m_view, m_sender};
+    ReplyDispatcher m_dispatcher{m_state};
     ReplyRefresh m_refresh{m_view};
     ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};
     std::vector<std::size_t> m_stateReplySizes;

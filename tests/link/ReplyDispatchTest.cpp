@@ -1,8 +1,5 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
-#include "ProfileIni.h"
-#include "RecordingMessageBox.h"
-#include "TestDataFolder.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
@@ -10,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <span>
 
 namespace {
@@ -47,10 +45,6 @@ protected:
                                                   static_cast<int>(f.Size())));
                 });
         }
-        m_dispatcher.SetInputTypeHandler([this](int input, int type) {
-            m_arguments.push_back({input, type});
-        });
-        m_dispatcher.SetUpgradeHandler([this](int kind) { m_arguments.push_back({kind, -1}); });
     }
 
     void SetDevice(DeviceKind kind, ModelCode model)
@@ -65,20 +59,14 @@ protected:
     {
         m_called.clear();
         m_frames.clear();
-        m_arguments.clear();
-        m_view.sent.clear();
-        m_view.calls.clear();
         m_state.m_replyWaitTicks = 0;
     }
 
-    TestDataFolder m_folder;
-    RecordingMessageBox m_boxes;
     DeviceStateMirror m_state;
     FakeDeviceView m_view;
-    ReplyDispatcher m_dispatcher{m_state, m_view, m_view};
+    ReplyDispatcher m_dispatcher{m_state};
     std::vector<ReplyHandlerId> m_called;
     std::vector<QByteArray> m_frames;
-    std::vector<std::pair<int, int>> m_arguments;
 };
 
 struct RouteCase
@@ -88,7 +76,6 @@ struct RouteCase
     ModelCode model;
     QByteArray frame;
     std::vector<ReplyHandlerId> called;
-    std::vector<std::pair<int, int>> arguments = {};
 };
 
 TEST_F(ReplyDispatchTest, EveryKnownReplyReachesItsHandler)
@@ -98,25 +85,45 @@ TEST_F(ReplyDispatchTest, EveryKnownReplyReachesItsHandler)
         return HexBytes(QLatin1String(text));
     };
     std::vector<RouteCase> cases = {
-        {"hello", Processor, 9, shortFrame("E9 01 01 19 00 04 0D 0A"), {HelloAnswer}},
-        {"register", Processor, 9, shortFrame("E9 01 F2 00 10 EC 0D 0A"), {RegisterReadReply}},
-        {"register row", Processor, 9, shortFrame("E9 01 F6 00 10 F0 0D 0A"), {RegisterRowReply}},
-        {"input type", Processor, 9, shortFrame("E9 01 02 03 07 F6 0D 0A"), {}, {{3, 7}}},
         {"short frame without 0D 0A", Processor, 9, shortFrame("E9 01 01 19 00 04 0D 0B"), {}},
         {"unknown short command", Processor, 9, shortFrame("E9 01 77 00 00 61 0D 0A"), {}},
         {"unknown header", Processor, 9, shortFrame("55 01 01 19 00 04 0D 0A"), {}},
+        {"input size, ten bytes",
+         Processor,
+         9,
+         shortFrame("E9 05 03 07 80 04 38 4C 0D 0A"),
+         {InputSizeReply}},
+        {"input size, eight bytes",
+         EdgeBlending,
+         9,
+         shortFrame("E9 05 03 07 80 04 0D 0A"),
+         {InputSizeReply}},
+        {"ten bytes of another command",
+         Processor,
+         9,
+         shortFrame("E9 05 04 07 80 04 38 4C 0D 0A"),
+         {}},
+        {"input size, ten bytes without 0D 0A",
+         Processor,
+         9,
+         shortFrame("E9 05 03 07 80 04 38 4C 0D 0B"),
+         {}},
         {"unknown long command", Processor, 9, LongFrame("77"), {}},
-        {"state, 727", Processor, 9, LongFrame("05"), {StateReply727}},
-        {"state, 402", Processor, 11, LongFrame("05"), {StateReply402}},
-        {"state, 713", Processor, 8, LongFrame("05"), {StateReply713}},
-        {"state, 301", Processor, 10, LongFrame("05"), {StateReply301}},
-        {"state, 705", Processor, 15, LongFrame("05"), {StateReply705}},
-        {"state, 729", Processor, 30, LongFrame("05"), {StateReply729}},
-        {"state, 3100", Processor, 23, LongFrame("05"), {StateReply3100}},
-        {"state, 3150", Processor, 27, LongFrame("05"), {StateReply3150}},
-        {"state, 707", Processor, 29, LongFrame("05"), {StateReply707}},
-        {"state, 7Y7", Processor, 36, LongFrame("05"), {StateReply7Y7}},
-        {"state, 404 has no handler", Processor, 2, LongFrame("05"), {}},
+        {"state, 727", Processor, 9, LongFrame("05"), {StateReply727, WindowStateQuery}},
+        {"state, 402", Processor, 11, LongFrame("05"), {StateReply402, WindowStateQuery}},
+        {"state, 713", Processor, 8, LongFrame("05"), {StateReply713, WindowStateQuery}},
+        {"state, 301", Processor, 10, LongFrame("05"), {StateReply301, WindowStateQuery}},
+        {"state, 705", Processor, 15, LongFrame("05"), {StateReply705, WindowStateQuery}},
+        {"state, 729", Processor, 30, LongFrame("05"), {StateReply729, WindowStateQuery}},
+        {"state, 3100", Processor, 23, LongFrame("05"), {StateReply3100, WindowStateQuery}},
+        {"state, 3150", Processor, 27, LongFrame("05"), {StateReply3150, WindowStateQuery}},
+        {"state, 707", Processor, 29, LongFrame("05"), {StateReply707, WindowStateQuery}},
+        {"state, 7Y7", Processor, 36, LongFrame("05"), {StateReply7Y7, WindowStateQuery}},
+        {"state, 404 asks only for the window state",
+         Processor,
+         2,
+         LongFrame("05"),
+         {WindowStateQuery}},
         {"state, separation 102", Separation, 102, LongFrame("05"), {SeparationStateReply}},
         {"state, separation 109", Separation, 109, LongFrame("05"), {SeparationStateReply106}},
         {"state, separation 104", Separation, 104, LongFrame("05"), {SpliceStateReply}},
@@ -141,261 +148,51 @@ TEST_F(ReplyDispatchTest, EveryKnownReplyReachesItsHandler)
          {}},
         {"source loop table", Processor, 9, LongFrame("AF", 12, "A7"), {SourceLoopReply}},
         {"source loop ack", Processor, 9, LongFrame("AF", 12, "AC"), {LoopFrameAck}},
-        {"upgrade, input cards", Processor, 9, LongFrame("A6"), {}, {{0, -1}}},
-        {"upgrade, output cards", Processor, 9, LongFrame("AB"), {}, {{1, -1}}},
-        {"upgrade, monitor cards", Processor, 9, LongFrame("AC"), {}, {{2, -1}}},
-        {"upgrade, sync cards", Processor, 9, LongFrame("AD"), {}, {{3, -1}}},
     };
-    const std::pair<const char*, ReplyHandlerId> forwarded[] = {
+    // Short frames: E9 01 <command> 03 04 <sum> 0D 0A.
+    const std::pair<const char*, ReplyHandlerId> shortRoutes[] = {
+        {"01", HelloAnswer},       {"02", InputTypeReply},     {"04", SettingResult},
+        {"0F", FusionPacingReset}, {"10", UserModeSaveResult}, {"11", UserModeCallResult},
+        {"14", ScreenGapsReply},   {"92", InputFlagReply},     {"F2", RegisterReadReply},
+        {"F6", RegisterRowReply},  {"F8", SyncProbeAnswer},
+    };
+    for (const auto& [command, handler] : shortRoutes) {
+        cases.push_back({command,
+                         Processor,
+                         9,
+                         HexBytes(QStringLiteral("E9 01 %1 03 04 00 0D 0A").arg(command)),
+                         {handler}});
+    }
+    const std::pair<const char*, ReplyHandlerId> longRoutes[] = {
         {"5A", WindowStateReply},    {"29", FrameSyncReply},  {"32", EchoCardReply},
         {"5B", ScheduleTasksReply},  {"87", ExportDataReply}, {"AA", ProgramTableReply},
         {"F7", ProgramListReply},    {"FD", DeviceTestReply}, {"FE", TemperatureReply},
         {"A7", CurrentProgramReply}, {"24", VgaAutoReply},    {"0D", VersionReply},
         {"EC", OutputTimingReply},   {"A3", TransferAck},     {"A5", TransferAck},
-        {"A4", ExportBlockReply},    {"BE", EdidReadReply},   {"BD", SdrToHdrReply},
-        {"B5", EqValueReply},
+        {"A4", ExportBlockReply},    {"A6", UpgradeAckInput}, {"AB", UpgradeAckOutput},
+        {"AC", UpgradeAckMonitor},   {"AD", UpgradeAckSync},  {"BE", EdidReadReply},
+        {"BD", SdrToHdrReply},       {"B5", EqValueReply},
     };
-    for (const auto& [command, handler] : forwarded) {
+    for (const auto& [command, handler] : longRoutes) {
         cases.push_back({command, Processor, 9, LongFrame(command), {handler}});
     }
+    std::set<ReplyHandlerId> reached;
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.name);
         Clear();
         SetDevice(c.kind, c.model);
         Dispatch(c.frame);
         EXPECT_EQ(m_called, c.called);
-        EXPECT_EQ(m_arguments, c.arguments);
         EXPECT_EQ(m_state.m_replyWaitTicks, 10);
-        if (!c.called.empty()) {
-            EXPECT_EQ(m_frames.front(), c.frame);
+        for (const QByteArray& frame : m_frames) {
+            EXPECT_EQ(frame, c.frame);
         }
+        reached.insert(m_called.begin(), m_called.end());
     }
-}
-
-TEST_F(ReplyDispatchTest, AProcessorStateReplyAsksForTheWindowState)
-{
-    const QByteArray windowState = HexBytes(QStringLiteral("E9 01 5A 00 00 44 0D 0A"));
-    for (const ModelCode model : {9, 2}) {
-        Clear();
-        SetDevice(DeviceKind::Processor, model);
-        Dispatch(LongFrame("05"));
-        EXPECT_EQ(m_view.sent, (std::vector<QByteArray>{windowState})) << model;
+    for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
+        EXPECT_TRUE(reached.contains(static_cast<ReplyHandlerId>(index)))
+            << "no route reaches reply handler " << index;
     }
-    Clear();
-    SetDevice(DeviceKind::Separation, 101);
-    Dispatch(LongFrame("05"));
-    EXPECT_TRUE(m_view.sent.empty());
-}
-
-TEST_F(ReplyDispatchTest, InputSizeFillsThePositionOfItsInput)
-{
-    const QByteArray frame = HexBytes(QStringLiteral("E9 05 03 07 80 04 38 4C 0D 0A"));
-    SetDevice(DeviceKind::VideoWall, 9);
-    Dispatch(frame);
-    EXPECT_EQ(m_state.m_inputWidths[5], 1920);
-    EXPECT_EQ(m_state.m_inputHeights[5], 1080);
-
-    // The edge-blending kind reads the short form: width in bytes 1 and 3, height in 4 and 5.
-    SetDevice(DeviceKind::EdgeBlending, 9);
-    Dispatch(frame);
-    EXPECT_EQ(m_state.m_fusionInputWidth, 0x0507);
-    EXPECT_EQ(m_state.m_fusionInputHeight, 0x8004);
-    EXPECT_EQ(m_view.calls, QStringList{QStringLiteral("warp input 1287 32772")});
-
-    // The processor kind asks the model object; separation walks the tree past its card items
-    // (one card item, then seven inputs, per card).
-    SetDevice(DeviceKind::Processor, 9);
-    m_view.sourceCodes = {{5, 40}};
-    Dispatch(frame);
-    EXPECT_EQ(m_state.m_inputWidths[40], 1920);
-    SetDevice(DeviceKind::Separation, 101);
-    m_view.sourceTreeItems = 32;
-    m_view.isSubItem = [](int item) {
-        return (item - 1) % 8 != 0;
-    };
-    Dispatch(HexBytes(QStringLiteral("E9 07 03 01 00 00 80 00 0D 0A")));
-    EXPECT_EQ(m_state.m_inputWidths[9], 256);
-    EXPECT_EQ(m_state.m_inputHeights[9], 128);
-}
-
-TEST_F(ReplyDispatchTest, DeviceGivenIndicesOutsideTheirTablesChangeNothing)
-{
-    const DeviceStateMirror before = m_state;
-    SetDevice(DeviceKind::Processor, 9);
-    m_view.sourceCodes = {{5, 448}, {6, -1}};
-    Dispatch(HexBytes(QStringLiteral("E9 05 03 07 80 04 38 4C 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 06 03 07 80 04 38 4C 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 01 92 05 01 82 0D 0A")));
-    m_view.hasModelObject = false;
-    Dispatch(HexBytes(QStringLiteral("E9 01 92 07 01 84 0D 0A")));
-    // The eight-byte input size is not the ten-byte form the video wall reads.
-    SetDevice(DeviceKind::VideoWall, 9);
-    Dispatch(HexBytes(QStringLiteral("E9 05 03 07 80 04 0D 0A")));
-    EXPECT_EQ(m_state.m_inputWidths, before.m_inputWidths);
-    EXPECT_EQ(m_state.m_inputHeights, before.m_inputHeights);
-    EXPECT_EQ(m_state.m_inputFlags, before.m_inputFlags);
-}
-
-TEST_F(ReplyDispatchTest, ShortRepliesSetTheirValues)
-{
-    SetDevice(DeviceKind::Processor, 9);
-    m_state.m_fusionMapSendCount = 7;
-    m_view.sourceCodes = {{3, 2}};
-    Dispatch(HexBytes(QStringLiteral("E9 01 0F 00 00 F9 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 01 14 04 06 08 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 01 92 03 05 82 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 01 F8 00 00 E2 0D 0A")));
-    EXPECT_EQ(m_state.m_fusionMapSendCount, 0);
-    EXPECT_EQ(m_state.m_gapHorizontal, 4);
-    EXPECT_EQ(m_state.m_gapVertical, 6);
-    EXPECT_EQ(m_state.m_inputFlags[2], 1);
-    EXPECT_TRUE(m_state.m_stateToSync);
-    EXPECT_TRUE(m_state.m_deviceAnsweredF8);
-    Dispatch(HexBytes(QStringLiteral("E9 01 92 03 00 7D 0D 0A")));
-    EXPECT_EQ(m_state.m_inputFlags[2], 0);
-}
-
-TEST_F(ReplyDispatchTest, SettingResultsShowTheirBox)
-{
-    Dispatch(HexBytes(QStringLiteral("E9 01 04 FF FF EC 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 01 04 EE EE CA 0D 0A")));
-    Dispatch(HexBytes(QStringLiteral("E9 01 04 FF EE DB 0D 0A")));
-    EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("DSettingSuccessText"),
-                                                        QStringLiteral("DSettingFailText")}));
-}
-
-TEST_F(ReplyDispatchTest, SavingUserModesKeepsTheSavedFlagOfItsTable)
-{
-    struct Case
-    {
-        const char* name;
-        DeviceKind kind;
-        ModelCode model;
-        const char* frame;
-        std::vector<QString> shown;
-        QStringList calls;
-        bool newGenerationTable;
-        std::uint8_t flag;
-    };
-    const QString save = QStringLiteral("save use modes 1");
-    const QString close = QStringLiteral("close fusion progress");
-    using enum DeviceKind;
-    const Case cases[] = {
-        {"saved, older model",
-         Processor,
-         9,
-         "E9 01 10 05 FF 06 0D 0A",
-         {QStringLiteral("UseModeSaveSText|Mode 5 saved")},
-         {save},
-         false,
-         1},
-        {"saved, new generation",
-         Processor,
-         20,
-         "E9 01 10 05 FF 06 0D 0A",
-         {QStringLiteral("UseModeSaveSText|Mode 5 saved")},
-         {save},
-         true,
-         1},
-        {"saved, separation",
-         Separation,
-         101,
-         "E9 01 10 05 FF 06 0D 0A",
-         {QStringLiteral("UseModeSaveSText|Mode 5 saved")},
-         {save},
-         true,
-         1},
-        {"not saved",
-         Processor,
-         9,
-         "E9 01 10 05 EE F5 0D 0A",
-         {QStringLiteral("UseModeSaveFText|Mode 5 not saved")},
-         {save},
-         false,
-         0},
-        {"edge blending, saved",
-         EdgeBlending,
-         9,
-         "E9 01 10 05 FF 06 0D 0A",
-         {QStringLiteral("CurrentLoadSText|Loaded")},
-         {close},
-         false,
-         7},
-        {"edge blending, not saved",
-         EdgeBlending,
-         9,
-         "E9 01 10 05 EE F5 0D 0A",
-         {QStringLiteral("CurrentLoadFText|Mode 5 failed")},
-         {close},
-         false,
-         7},
-        {"another result", Processor, 9, "E9 01 10 05 12 29 0D 0A", {}, {}, false, 7},
-    };
-    m_folder.Write(QStringLiteral("Languages/English.ini"),
-                   "[MessageText]\nUseModeSaveSText=Mode %s saved\n"
-                   "UseModeSaveFText=Mode %s not saved\nCurrentLoadSText=Loaded\n"
-                   "CurrentLoadFText=Mode %s failed\n");
-    m_view.texts.SetLanguage(LanguageText::kEnglish, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingMessageBox boxes;
-        Clear();
-        SetDevice(c.kind, c.model);
-        m_state.m_userModeSaved.newGeneration[5] = 7;
-        m_state.m_userModeSaved.other[5] = 7;
-        Dispatch(HexBytes(QLatin1String(c.frame)));
-        std::vector<QString> shown;
-        for (const MessageBoxSeam::Request& request : boxes.Requests()) {
-            shown.push_back(request.textKey + QLatin1Char('|') + request.text);
-        }
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(m_view.calls, c.calls);
-        EXPECT_EQ(m_state.m_userModeSaved.newGeneration[5], c.newGenerationTable ? c.flag : 7);
-        EXPECT_EQ(m_state.m_userModeSaved.other[5], c.newGenerationTable ? 7 : c.flag);
-    }
-}
-
-TEST_F(ReplyDispatchTest, AModeHoldingDataIsOverwrittenOnlyWhenTheUserAgrees)
-{
-    const QByteArray frame = HexBytes(QStringLiteral("E9 02 10 0C 00 07 0D 0A"));
-    for (const auto& [answer, reply] :
-         {std::pair{MessageBoxSeam::IDOK, "E9 02 10 0C 01 08 0D 0A"},
-          std::pair{MessageBoxSeam::IDCANCEL, "E9 02 10 0C 02 09 0D 0A"}}) {
-        RecordingMessageBox boxes(answer);
-        Clear();
-        Dispatch(frame);
-        ASSERT_EQ(boxes.Requests().size(), 1u);
-        EXPECT_EQ(boxes.Requests().front().textKey, QStringLiteral("UseModeCoverText"));
-        EXPECT_EQ(boxes.Requests().front().type, 0x41u);
-        EXPECT_EQ(m_view.sent, (std::vector<QByteArray>{HexBytes(QLatin1String(reply))}));
-    }
-}
-
-TEST_F(ReplyDispatchTest, FramesReceivedInsideTheQuestionBoxDoNotChangeItsFrame)
-{
-    // The box's loop receives another save question on the serial link, as a modal box would.
-    ReplyRefresh refresh(m_view);
-    ReplyReception reception(m_state, m_dispatcher, refresh, m_view, m_view);
-    const QByteArray outer = HexBytes(QStringLiteral("E9 02 10 0C 00 07 0D 0A"));
-    const QByteArray inner = HexBytes(QStringLiteral("E9 02 10 03 00 FE 0D 0A"));
-    int depth = 0;
-    const MessageBoxSeam::Handler previous =
-        MessageBoxSeam::SetHandler([&](const MessageBoxSeam::Request&) {
-            if (++depth == 1) {
-                for (const char byte : inner) {
-                    reception.OnCommByte(static_cast<std::uint8_t>(byte), 1);
-                }
-            }
-            return MessageBoxSeam::IDOK;
-        });
-    for (const char byte : outer) {
-        reception.OnCommByte(static_cast<std::uint8_t>(byte), 1);
-    }
-    MessageBoxSeam::SetHandler(previous);
-    EXPECT_EQ(m_view.sent,
-              (std::vector<QByteArray>{HexBytes(QStringLiteral("E9 02 10 03 01 FF 0D 0A")),
-                                       HexBytes(QStringLiteral("E9 02 10 0C 01 08 0D 0A"))}));
-    EXPECT_EQ(reception.RxCount(), 0);
 }
 
 TEST_F(ReplyDispatchTest, AHandlerReadsItsOwnFrameAfterItsBox)
@@ -420,24 +217,6 @@ TEST_F(ReplyDispatchTest, AHandlerReadsItsOwnFrameAfterItsBox)
     });
     feed(first);
     EXPECT_EQ(programs, (std::vector<int>{2, 1}));
-}
-
-TEST_F(ReplyDispatchTest, CallingAUserModeStoresTheCurrentMode)
-{
-    m_state.m_kindIniPath = m_folder.Path(QStringLiteral("Config/ConfigInfo_P.ini"));
-    m_state.m_kindIniSection = QStringLiteral("PROCESSOR_CONFIG");
-    const auto stored = [&] {
-        return ProfileIni::GetString(m_state.m_kindIniPath, m_state.m_kindIniSection,
-                                     QStringLiteral("UserMode"));
-    };
-    Dispatch(HexBytes(QStringLiteral("E9 01 11 04 FF FE 0D 0A")));
-    EXPECT_EQ(m_state.m_currentUserMode, 4);
-    EXPECT_EQ(stored(), QStringLiteral("4"));
-    Dispatch(HexBytes(QStringLiteral("E9 01 11 09 EE F2 0D 0A")));
-    EXPECT_EQ(m_state.m_currentUserMode, 4);
-    EXPECT_EQ(stored(), QStringLiteral("4"));
-    ASSERT_EQ(m_boxes.Requests().size(), 1u);
-    EXPECT_EQ(m_boxes.Requests().front().textKey, QStringLiteral("UseModeNDataText"));
 }
 
 } // namespace

@@ -1,13 +1,8 @@
 #include "link/replies/ReplyDispatcher.h"
 
-#include "MessageBoxSeam.h"
 #include "device/DeviceStateMirror.h"
-#include "device/DeviceViewServices.h"
 #include "link/protocol/FrameHeaders.h"
-#include "link/protocol/ShortFrame.h"
-#include "link/replies/ReplyLink.h"
 #include "models/DeviceModel.h"
-#include "shell/language/LanguageText.h"
 
 #include <QVarLengthArray>
 
@@ -15,6 +10,7 @@
 
 namespace {
 
+// Every dispatched frame sets the reply-wait counter to this.
 constexpr int kReplyWaitTicks = 10;
 
 // Frames up to this size are copied without a heap allocation.
@@ -65,17 +61,17 @@ const ReplyDispatcher::RouteTable& ReplyDispatcher::ShortRoutes()
     static const RouteTable table = [] {
         const ReplyDispatcherRoute rows[] = {
             {0x01, &ReplyDispatcher::Forward<HelloAnswer>},
-            {0x02, &ReplyDispatcher::OnInputTypeReply},
-            {0x03, &ReplyDispatcher::OnInputSizeReply},
-            {0x04, &ReplyDispatcher::OnSettingResult},
-            {0x0F, &ReplyDispatcher::OnFusionPacingReset},
-            {0x10, &ReplyDispatcher::OnUserModeSaveResult},
-            {0x11, &ReplyDispatcher::OnUserModeCallResult},
-            {0x14, &ReplyDispatcher::OnScreenGapsReply},
-            {0x92, &ReplyDispatcher::OnInputFlagReply},
+            {0x02, &ReplyDispatcher::Forward<InputTypeReply>},
+            {0x03, &ReplyDispatcher::Forward<InputSizeReply>},
+            {0x04, &ReplyDispatcher::Forward<SettingResult>},
+            {0x0F, &ReplyDispatcher::Forward<FusionPacingReset>},
+            {0x10, &ReplyDispatcher::Forward<UserModeSaveResult>},
+            {0x11, &ReplyDispatcher::Forward<UserModeCallResult>},
+            {0x14, &ReplyDispatcher::Forward<ScreenGapsReply>},
+            {0x92, &ReplyDispatcher::Forward<InputFlagReply>},
             {0xF2, &ReplyDispatcher::Forward<RegisterReadReply>},
             {0xF6, &ReplyDispatcher::Forward<RegisterRowReply>},
-            {0xF8, &ReplyDispatcher::OnSyncProbeAnswer},
+            {0xF8, &ReplyDispatcher::Forward<SyncProbeAnswer>},
         };
         RouteTable routes{};
         for (const ReplyDispatcherRoute& row : rows) {
@@ -110,10 +106,10 @@ const ReplyDispatcher::RouteTable& ReplyDispatcher::LongRoutes()
             {0xA3, &ReplyDispatcher::Forward<TransferAck>},
             {0xA5, &ReplyDispatcher::Forward<TransferAck>},
             {0xA4, &ReplyDispatcher::Forward<ExportBlockReply>},
-            {0xA6, &ReplyDispatcher::ContinueUpgrade<0>},
-            {0xAB, &ReplyDispatcher::ContinueUpgrade<1>},
-            {0xAC, &ReplyDispatcher::ContinueUpgrade<2>},
-            {0xAD, &ReplyDispatcher::ContinueUpgrade<3>},
+            {0xA6, &ReplyDispatcher::Forward<UpgradeAckInput>},
+            {0xAB, &ReplyDispatcher::Forward<UpgradeAckOutput>},
+            {0xAC, &ReplyDispatcher::Forward<UpgradeAckMonitor>},
+            {0xAD, &ReplyDispatcher::Forward<UpgradeAckSync>},
             {0xAE, &ReplyDispatcher::OnLayoutLoopTable},
             {0xAF, &ReplyDispatcher::OnSourceLoopTable},
             {0xBE, &ReplyDispatcher::Forward<EdidReadReply>},
@@ -129,9 +125,7 @@ const ReplyDispatcher::RouteTable& ReplyDispatcher::LongRoutes()
     return table;
 }
 
-ReplyDispatcher::ReplyDispatcher(DeviceStateMirror& state, DeviceViewServices& view,
-                                 ReplyLink& link)
-    : m_state(state), m_view(view), m_link(link)
+ReplyDispatcher::ReplyDispatcher(DeviceStateMirror& state) : m_state(state)
 {}
 
 void ReplyDispatcher::SetHandler(ReplyHandlerId id, FrameHandler handler)
@@ -142,16 +136,6 @@ void ReplyDispatcher::SetHandler(ReplyHandlerId id, FrameHandler handler)
 bool ReplyDispatcher::HasHandler(ReplyHandlerId id) const
 {
     return static_cast<bool>(m_handlers[static_cast<std::size_t>(id)]);
-}
-
-void ReplyDispatcher::SetInputTypeHandler(InputTypeHandler handler)
-{
-    m_inputTypeHandler = std::move(handler);
-}
-
-void ReplyDispatcher::SetUpgradeHandler(UpgradeHandler handler)
-{
-    m_upgradeHandler = std::move(handler);
 }
 
 void ReplyDispatcher::DispatchReply(std::span<const std::uint8_t> frame)
@@ -185,21 +169,6 @@ void ReplyDispatcher::Call(ReplyHandlerId id, const ByteReader& frame)
     }
 }
 
-template <int cardKind>
-void ReplyDispatcher::ContinueUpgrade(const ByteReader& /*frame*/)
-{
-    if (m_upgradeHandler) {
-        const UpgradeHandler handler = m_upgradeHandler;
-        handler(cardKind);
-    }
-}
-
-void ReplyDispatcher::ShowInformation(const char* key, const QString& insert) const
-{
-    m_view.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, QLatin1String(key),
-                                      insert);
-}
-
 void ReplyDispatcher::OnStateReply(const ByteReader& frame)
 {
     const ModelCode model = m_state.m_modelCode;
@@ -210,10 +179,7 @@ void ReplyDispatcher::OnStateReply(const ByteReader& frame)
                 break;
             }
         }
-        // The window state follows every state reply of the processor kind.
-        m_link.SendOnLinkInUse(BuildShortFrame(m_state.m_deviceKind, m_state.m_modelCode,
-                                               QStringLiteral("5A"), QStringLiteral("01"),
-                                               QStringLiteral("00"), QStringLiteral("00")));
+        Call(WindowStateQuery, frame);
     } else if (m_state.m_deviceKind == DeviceKind::Separation && IsSeparationModel101(model)) {
         Call(SeparationStateReply, frame);
     } else if (IsSeparationModel106(model)) {

@@ -4,50 +4,38 @@
 #include "link/protocol/ReplySink.h"
 #include "link/replies/ReplyHandlerId.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 
 class DeviceStateMirror;
-class DeviceViewServices;
-class ReplyLink;
 
-// Hands every complete frame of the reception to its reply handler by the first byte (E9 short
-// frame, EA long frame) and the command byte. The short replies that only set values or show a
-// box are handled here; every other known reply goes to the handler registered under its
-// ReplyHandlerId. A frame with another first byte, an unknown command, or a known command whose
-// handler is not registered, is ignored without a message. Checksums and lengths are not compared:
-// the reception decided where the frame ends. UI thread only.
+// Routes every complete frame of the reception to the handler registered under its
+// ReplyHandlerId: by the first byte (E9 short frame, EA long frame) and the command byte, and
+// where the device kind, the model or a byte of the frame decides, by that. The handlers live in
+// the subsystems whose state they change; the dispatcher handles no reply itself. A frame with
+// another first byte, an unknown command, or a known command whose handler is not registered, is
+// ignored without a message. A short frame counts only with 0x0D 0x0A after its eight bytes (or
+// the ten of the input size); checksums and lengths are not compared: the reception decided where
+// the frame ends. UI thread only.
 //
-// Each dispatch works on its own copy of the frame, so a handler that opens a modal box or dialog,
-// inside whose loop further frames are received and dispatched, still reads its own frame
-// afterwards.
+// Each dispatch works on its own copy of the frame, so a handler that runs an event loop, inside
+// which further frames are received and dispatched, still reads its own frame afterwards.
 class ReplyDispatcher final : public ReplySink
 {
 public:
     using FrameHandler = std::function<void(const ByteReader& frame)>;
-    // The input signal-type reply: input index and type code (bytes 3 and 4).
-    using InputTypeHandler = std::function<void(int input, int typeCode)>;
-    // An upgrade block acknowledgement of card kind 0 (input), 1 (output), 2 (monitor), 3 (sync).
-    using UpgradeHandler = std::function<void(int cardKind)>;
 
-    // The dispatcher writes the mirror, and reaches the view and the link through the two
-    // interfaces; all three must outlive it.
-    ReplyDispatcher(DeviceStateMirror& state, DeviceViewServices& view, ReplyLink& link);
+    // The mirror gives the device kind and model that some routes depend on, and takes the
+    // reply-wait counter that every dispatched frame sets; it must outlive the dispatcher.
+    explicit ReplyDispatcher(DeviceStateMirror& state);
 
     // Registers (or, with an empty function, removes) the handler of a reply.
     void SetHandler(ReplyHandlerId id, FrameHandler handler);
-    void SetInputTypeHandler(InputTypeHandler handler);
-    void SetUpgradeHandler(UpgradeHandler handler);
 
     // Whether a handler is registered: what the program's wiring is checked by.
     bool HasHandler(ReplyHandlerId id) const;
-    bool HasInputTypeHandler() const { return static_cast<bool>(m_inputTypeHandler); }
-    bool HasUpgradeHandler() const { return static_cast<bool>(m_upgradeHandler); }
 
     // One complete frame, as the reception assembled it.
     void DispatchReply(std::span<const std::uint8_t> frame) override;
@@ -64,20 +52,7 @@ private:
     {
         Call(id, frame);
     }
-    template <int cardKind>
-    void ContinueUpgrade(const ByteReader& frame);
-    void ShowInformation(const char* key, const QString& insert = QString()) const;
 
-    // Short replies handled here.
-    void OnInputTypeReply(const ByteReader& frame);
-    void OnInputSizeReply(const ByteReader& frame);
-    void OnSettingResult(const ByteReader& frame);
-    void OnFusionPacingReset(const ByteReader& frame);
-    void OnUserModeSaveResult(const ByteReader& frame);
-    void OnUserModeCallResult(const ByteReader& frame);
-    void OnScreenGapsReply(const ByteReader& frame);
-    void OnInputFlagReply(const ByteReader& frame);
-    void OnSyncProbeAnswer(const ByteReader& frame);
     // Long replies whose handler depends on the device or on a byte of the frame.
     void OnStateReply(const ByteReader& frame);
     void OnInputCardsReply(const ByteReader& frame);
@@ -87,13 +62,6 @@ private:
     void OnSourceLoopTable(const ByteReader& frame);
     void OnLoopTable(const ByteReader& frame, ReplyHandlerId tableHandler);
 
-    // The source position of the input that an input-size reply names; empty when none.
-    std::optional<std::size_t> InputSizePosition(int inputNumber) const;
-
     DeviceStateMirror& m_state;
-    DeviceViewServices& m_view;
-    ReplyLink& m_link;
     std::array<FrameHandler, kReplyHandlerCount> m_handlers;
-    InputTypeHandler m_inputTypeHandler;
-    UpgradeHandler m_upgradeHandler;
 };

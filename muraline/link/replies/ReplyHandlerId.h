@@ -2,16 +2,26 @@
 
 #include <cstddef>
 
-// The reply handlers that the dispatcher hands frames to, one per handler operation of the view.
-// Their owners register them with ReplyDispatcher::SetHandler; a reply whose handler is not
-// registered is ignored like an unknown one.
+// The reply handlers that the dispatcher hands frames to. Each subsystem registers the handlers of
+// its replies with ReplyDispatcher::SetHandler; a reply whose handler is not registered is ignored
+// like an unknown one.
 enum class ReplyHandlerId
 {
-    // Short replies (E9).
-    HelloAnswer,
-    RegisterReadReply, // F2
-    RegisterRowReply,  // F6
-                      // Device state (EA 05) of the processor families.
+    // Short replies (E9), by command byte.
+    HelloAnswer,        // 01
+    InputTypeReply,     // 02
+    InputSizeReply,     // 03
+    SettingResult,      // 04
+    FusionPacingReset,  // 0F
+    UserModeSaveResult, // 10
+    UserModeCallResult, // 11
+    ScreenGapsReply,    // 14
+    InputFlagReply,     // 92
+    RegisterReadReply,  // F2
+    RegisterRowReply,   // F6
+    SyncProbeAnswer,    // F8
+
+    // Device state (EA 05) of the processor families.
     StateReply727,
     StateReply402,
     StateReply713,
@@ -26,6 +36,9 @@ enum class ReplyHandlerId
     SeparationStateReply,
     SeparationStateReply106,
     SpliceStateReply,
+    // Called after every state reply of the processor kind, its model's handler first (or alone
+    // when the model has none): the request for the window state.
+    WindowStateQuery,
     // Further long replies (EA).
     WindowStateReply,
     InputCardsReply101,
@@ -49,12 +62,17 @@ enum class ReplyHandlerId
     OutputTimingReply,
     TransferAck,
     ExportBlockReply,
+    // The upgrade block acknowledgements of the four card kinds (A6, AB, AC, AD).
+    UpgradeAckInput,
+    UpgradeAckOutput,
+    UpgradeAckMonitor,
+    UpgradeAckSync,
     LoopFrameAck,
     LayoutLoopReply,
     SourceLoopReply,
     EdidReadReply,
     SdrToHdrReply,
-    EqValueReply,
+    EqValueReply, // the last: the count follows from it
 };
 
 inline constexpr std::size_t kReplyHandlerCount =

@@ -2,8 +2,7 @@
 
 ViewLink::ViewLink(DeviceViewServices& view, const LanguageText& texts)
     : m_replySender([this] { return CurrentLink(); }, texts), m_refresh(view),
-      m_dispatcher(m_state, view, m_replySender),
-      m_reception(m_state, m_dispatcher, m_refresh, *this, m_replySender)
+      m_dispatcher(m_state), m_reception(m_state, m_dispatcher, m_refresh, *this, m_replySender)
 {}
 
 ViewLink::~ViewLink() = default;

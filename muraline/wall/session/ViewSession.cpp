@@ -61,9 +61,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    // The input pane follows a changed type at the refresh after each dispatched reply.
-    m_link.m_dispatcher.SetInputTypeHandler(
-        [this](int input, int typeCode) { m_inputTypeNames.OnInputTypeReply(input, typeCode); });
+    RegisterReplies();
     for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
         m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }

@@ -152,7 +152,6 @@ public:
     void SetWindowModify(bool modify) { m_windowModify = modify; }
 
     // DeviceViewServices
-    const LanguageText& ViewTexts() const override { return m_lang; }
     bool IsRegisterDebugActive() const override { return m_registerDebugActive; }
     void SetWallScale(int scaleX, int scaleY) override;
     void SetScrollExtent(int width, int height) override;
@@ -172,6 +171,9 @@ private:
     friend class ViewConnection;
 
     void RegisterCommands();
+    // The subsystems' reply handlers, one call each, until their controllers take them over; the
+    // hello answer is registered by the connection part.
+    void RegisterReplies();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
 

@@ -1,7 +1,10 @@
 #include "HexBytes.h"
+#include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "wall/view/CMURALINEView.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,10 @@ const std::map<ReplyHandlerId, std::string> kWaiting = {
     {OutputTimingReply, "dialog and tree replies"},
     {TransferAck, "block transfers"},
     {ExportBlockReply, "block transfers"},
+    {UpgradeAckInput, "block transfers"},
+    {UpgradeAckOutput, "block transfers"},
+    {UpgradeAckMonitor, "block transfers"},
+    {UpgradeAckSync, "block transfers"},
     {LoopFrameAck, "dialog and tree replies"},
     {LayoutLoopReply, "dialog and tree replies"},
     {SourceLoopReply, "dialog and tree replies"},
@@ -93,8 +100,6 @@ TEST_F(ReplyRoutesTest, EveryReplyHasItsHandlerOrWaitsForANamedSubsystem)
             << (waiting ? " is registered: take it off the waiting list"
                         : " is neither registered nor waiting for a subsystem");
     }
-    EXPECT_TRUE(dispatcher.HasInputTypeHandler());
-    EXPECT_FALSE(dispatcher.HasUpgradeHandler()) << "the upgrade waits for the block transfers";
 }
 
 TEST_F(ReplyRoutesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)
@@ -106,4 +111,14 @@ TEST_F(ReplyRoutesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)
 
     EXPECT_EQ(m_view.Session().InputTypes().Names().value(3), QStringLiteral("SVIDEO"));
     EXPECT_TRUE(m_view.Session().InputTypes().IsStale());
+}
+
+TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
+{
+    RecordingMessageBox boxes;
+    Dispatch("E9 01 04 FF FF EC 0D 0A");
+    EXPECT_TRUE(boxes.Requests().empty());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("DSettingSuccessText")});
 }

@@ -1,0 +1,115 @@
+#include "scenes/replies/SceneReplies.h"
+
+#include "ProfileIni.h"
+#include "device/DeviceStateMirror.h"
+#include "device/UserModeReplyView.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "link/replies/ReplyBoxes.h"
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyLink.h"
+#include "link/replies/ShortReply.h"
+#include "models/DeviceModel.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint8_t kDone = 0xFF;
+constexpr std::uint8_t kFailed = 0xEE;
+// The unit byte of a save result that asks whether to overwrite a mode holding data.
+constexpr std::uint8_t kModeHoldsData = 0x02;
+
+// The handlers of both results, owned by their registrations.
+class UserModeReplies
+{
+public:
+    UserModeReplies(DeviceStateMirror& state, UserModeReplyView& view, const LanguageText& texts,
+                    ReplyLink& link)
+        : m_state(state), m_view(view), m_link(link), m_boxes(texts)
+    {}
+
+    void OnSaveResult(const ShortReply& reply);
+    void OnCallResult(const ShortReply& reply);
+
+private:
+    void AnswerOverwrite(int mode, bool overwrite);
+
+    DeviceStateMirror& m_state;
+    UserModeReplyView& m_view;
+    ReplyLink& m_link;
+    ReplyBoxes m_boxes;
+};
+
+void UserModeReplies::OnSaveResult(const ShortReply& reply)
+{
+    const int mode = reply.b3;
+    const QString modeText = QString::number(mode);
+    if (reply.unit == kModeHoldsData) {
+        m_boxes.Ask(QStringLiteral("UseModeCoverText"), modeText,
+                    [this, mode](bool ok) { AnswerOverwrite(mode, ok); });
+        return;
+    }
+    const std::uint8_t result = reply.b4;
+    if (result != kDone && result != kFailed) {
+        return;
+    }
+    if (m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+        m_view.CloseFusionProgress();
+        if (result == kDone) {
+            m_boxes.ShowInformation(QStringLiteral("CurrentLoadSText"));
+        } else {
+            m_boxes.ShowInformation(QStringLiteral("CurrentLoadFText"), modeText);
+        }
+        return;
+    }
+    const std::optional<std::size_t> entry = TableIndex(mode, kUserModeTableSize);
+    if (entry) {
+        UserModeSavedTable(m_state)[*entry] = result == kDone ? 1 : 0;
+    }
+    m_view.SaveUseModeNames(1);
+    m_boxes.ShowInformation(result == kDone ? QStringLiteral("UseModeSaveSText")
+                                            : QStringLiteral("UseModeSaveFText"),
+                            modeText);
+}
+
+void UserModeReplies::AnswerOverwrite(int mode, bool overwrite)
+{
+    m_link.SendOnLinkInUse(
+        BuildShortFrame(m_state.m_deviceKind, m_state.m_modelCode, QStringLiteral("10"),
+                        QStringLiteral("02"), IntToHex(static_cast<unsigned>(mode), 1),
+                        overwrite ? QStringLiteral("01") : QStringLiteral("02")));
+}
+
+void UserModeReplies::OnCallResult(const ShortReply& reply)
+{
+    const int mode = reply.b3;
+    if (reply.b4 == kDone) {
+        m_state.m_currentUserMode = mode;
+    } else if (reply.b4 == kFailed) {
+        m_boxes.ShowInformation(QStringLiteral("UseModeNDataText"), QString::number(mode));
+    }
+    if (!m_state.m_kindIniPath.isEmpty() && !m_state.m_kindIniSection.isEmpty()) {
+        ProfileIni::WriteString(m_state.m_kindIniPath, m_state.m_kindIniSection,
+                                QStringLiteral("UserMode"),
+                                QString::number(m_state.m_currentUserMode));
+    }
+}
+
+} // namespace
+
+void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
+                          UserModeReplyView& view, const LanguageText& texts, ReplyLink& link)
+{
+    const auto replies = std::make_shared<UserModeReplies>(state, view, texts, link);
+    dispatcher.SetHandler(ReplyHandlerId::UserModeSaveResult, [replies](const ByteReader& frame) {
+        if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
+            replies->OnSaveResult(*reply);
+        }
+    });
+    dispatcher.SetHandler(ReplyHandlerId::UserModeCallResult, [replies](const ByteReader& frame) {
+        if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
+            replies->OnCallResult(*reply);
+        }
+    });
+}

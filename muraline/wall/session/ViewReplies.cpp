@@ -1,0 +1,18 @@
+#include "fusion/replies/FusionReplies.h"
+#include "link/session/replies/SessionReplies.h"
+#include "scenes/replies/SceneReplies.h"
+#include "screens/replies/ScreenReplies.h"
+#include "settings/replies/SettingReplies.h"
+#include "sources/replies/SourceReplies.h"
+#include "wall/session/ViewSession.h"
+
+void ViewSession::RegisterReplies()
+{
+    ReplyDispatcher& dispatcher = m_link.m_dispatcher;
+    RegisterSessionReplies(dispatcher, m_link.m_state, m_link.m_replySender);
+    RegisterSourceReplies(dispatcher, m_link.m_state, m_inputTypeNames, *this);
+    RegisterSceneReplies(dispatcher, m_link.m_state, *this, m_lang, m_link.m_replySender);
+    RegisterSettingReplies(dispatcher, m_lang);
+    RegisterScreenReplies(dispatcher, m_link.m_state);
+    RegisterFusionReplies(dispatcher, m_link.m_state);
+}

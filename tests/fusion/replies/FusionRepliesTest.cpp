@@ -1,0 +1,26 @@
+#include "fusion/replies/FusionReplies.h"
+
+#include "HexBytes.h"
+#include "device/DeviceStateMirror.h"
+#include "link/replies/ReplyDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace {
+
+TEST(FusionRepliesTest, ThePacingResetStartsTheSendCountAgain)
+{
+    DeviceStateMirror state;
+    state.m_fusionMapSendCount = 7;
+    ReplyDispatcher dispatcher(state);
+    RegisterFusionReplies(dispatcher, state);
+    const QByteArray frame = HexBytes(QStringLiteral("E9 01 0F 00 00 F9 0D 0A"));
+    dispatcher.DispatchReply(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                                      static_cast<std::size_t>(frame.size())));
+    EXPECT_EQ(state.m_fusionMapSendCount, 0);
+}
+
+} // namespace
