@@ -5,7 +5,6 @@
 
 #include <QString>
 
-
 // The scale factor of both axes of the wall drawing after a reply and after the device-state reset.
 inline constexpr int kDefaultWallScale = 10;
 
