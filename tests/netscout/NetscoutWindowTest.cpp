@@ -303,11 +303,15 @@ private slots:
         auto* languages = Child<QComboBox>(window, "cbbLanguageList");
         auto* search = Child<QPushButton>(window, "btnSearch");
         QCOMPARE(search->text(), "搜索(&S)");
+        QVERIFY2(window.windowTitle().startsWith("netscout ") &&
+                     window.windowTitle().endsWith(" - 设备发现"),
+                 qPrintable(window.windowTitle()));
         languages->setCurrentIndex(1);
         QCOMPARE(search->text(), "搜尋(&S)");
         QCOMPARE(languages->itemText(0), "簡體中文");
         languages->setCurrentIndex(2);
         QCOMPARE(search->text(), "&Search");
+        QVERIFY(window.windowTitle().endsWith(" - device discovery"));
         QCOMPARE(languages->itemText(0), "Chinese(simplified)");
         QCOMPARE(window.findChild<ModifierDialog*>()->windowTitle(), "Modifier - HW Configuration");
     }
