@@ -42,6 +42,7 @@ constexpr std::array kLayers = {
     "muraline/wall/frames",
     "muraline/wall/session",
     "muraline/scenes",
+    "muraline/maintenance",
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/shell/accounts",
