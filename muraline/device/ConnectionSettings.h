@@ -2,15 +2,14 @@
 
 #include <QString>
 
-// The link state and the connection settings of the view: which link is in use, whether it is
-// up, and the values that "Config.ini" [CONNECT_CONFIG] and the communication dialog carry. The
-// initialisers are the values of a first start.
+// The connection settings of the view: the link the operator chose, whether the device answered,
+// and the values that "Config.ini" [CONNECT_CONFIG] and the communication dialog carry. Which link
+// is open and whether frames go out on it is the link state's (LinkState). The initialisers are
+// the values of a first start.
 struct ConnectionSettings
 {
-    int m_connectMode = 0;     // "Connect_Mode": non-zero serial port, 0 network
-    bool m_serialOpen = false; // Connect opened the serial port
-    bool m_netLinked = false;  // network sends are allowed
-    int m_connected = 0;       // "Connect_State": the device answered the hello frame
+    int m_connectMode = 0; // "Connect_Mode": non-zero the serial link is in use, 0 the network
+    int m_connected = 0;   // "Connect_State": the device answered the hello frame
     QString m_deviceIp = QStringLiteral("192.168.1.100"); // "IP"
     QString m_devicePort = QStringLiteral("1001");        // "Port"
     QString m_adapterName = QStringLiteral("本地连接");   // "AdapterName"

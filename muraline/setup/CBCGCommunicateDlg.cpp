@@ -1,5 +1,6 @@
 #include "setup/CBCGCommunicateDlg.h"
 
+#include "link/transport/CSerialPort.h"
 #include "link/transport/Ipv4Address.h"
 #include "link/transport/SerialSettings.h"
 #include "setup/Ipv4Edit.h"
@@ -35,7 +36,7 @@ CBCGCommunicateDlg::CBCGCommunicateDlg(int language, CSerialPort& serialPort,
                                        const CommunicationChoice& start, CommunicateSources sources,
                                        QWidget* parent)
     : IdDialog(IDD, parent), m_choice(start), m_sources(std::move(sources)),
-      m_probe(serialPort, m_language, start.settings.m_serialOpen, m_sources.searchTick)
+      m_probe(serialPort, m_language, serialPort.IsOpen(), m_sources.searchTick)
 {
     if (!m_sources.listSerialPorts) {
         m_sources.listSerialPorts = SerialSettings::AvailablePorts;

@@ -49,8 +49,7 @@ public:
     static constexpr int IDC_PROGRESS = 1189;
     static constexpr int IDC_READ_CONFIG = 1063;
 
-    // language: 0 to 2. serialPort: the view's port; start.settings.m_serialOpen says whether it
-    // is open.
+    // language: 0 to 2. serialPort: the view's port, open while the serial link is.
     CBCGCommunicateDlg(int language, CSerialPort& serialPort, const CommunicationChoice& start,
                        QWidget* parent = nullptr);
     CBCGCommunicateDlg(int language, CSerialPort& serialPort, const CommunicationChoice& start,

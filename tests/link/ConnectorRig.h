@@ -13,17 +13,21 @@
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswerHandler.h"
 #include "link/session/LinkReplySender.h"
+#include "link/session/LinkState.h"
+#include "link/session/ReceptionFeed.h"
 #include "link/transport/CSerialPort.h"
-#include "link/transport/CSocClt.h"
+#include "link/transport/SerialLink.h"
+#include "link/transport/UdpLink.h"
 
 #include <QFile>
 
 #include <memory>
 
-// The console's link as the main view will wire it, with a recording view: the reception, the
-// dispatcher with the hello-answer handler, the connector and the two link objects. The data
-// folder, the message boxes (answered OK) and the host's adapters and address-cache tool are the
-// test's own.
+// The console's link as the main view wires it, with a recording view: the serial link, the
+// network link (UDP unless the test brings another), the link state, the reception, the
+// dispatcher with the hello-answer handler and the connector. The data folder, the message boxes
+// (answered OK), the local UDP port (the system's choice) and the host's adapters and
+// address-cache tool are the test's own.
 class ConnectorRig
 {
 public:
@@ -37,11 +41,13 @@ public:
         return options;
     }
 
-    explicit ConnectorRig(DeviceConnector::Options options = ShortTiming())
+    explicit ConnectorRig(DeviceConnector::Options options = ShortTiming(),
+                          std::unique_ptr<DeviceLink> networkLink = std::make_unique<UdpLink>())
+        : netLink(std::move(networkLink))
     {
         view.texts.SetLanguage(LanguageText::kEnglish, &window);
         view.texts.FillRibbonCaptions(LanguageText::kEnglish);
-        client.SetLocalPort(0);
+        options.localPort = 0;
         // The stand-in of the ip tool notes its arguments.
         arpLog = data.Path(QStringLiteral("arp.log"));
         SetArpAnswer(0, QString());
@@ -52,15 +58,10 @@ public:
 
         DeviceConnector::Endpoints endpoints;
         endpoints.window = &window;
-        endpoints.onSerialByte = [this](std::uint8_t byte, int portNumber) {
-            reception.OnCommByte(byte, portNumber);
+        endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
+            FeedReception(reception, bytes, path);
         };
-        endpoints.netOwner.window = &window;
-        endpoints.netOwner.onDatagram = [this](std::span<const std::uint8_t> datagram) {
-            reception.OnSocketData(datagram);
-        };
-        endpoints.netOwner.texts = view.texts;
-        connector = std::make_unique<DeviceConnector>(settings, state, port, client, view,
+        connector = std::make_unique<DeviceConnector>(settings, state, links, view,
                                                       std::move(endpoints), std::move(options));
         hello = std::make_unique<HelloAnswerHandler>(*connector, view);
         dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
@@ -117,13 +118,14 @@ public:
     ConnectionSettings settings;
     FakeDeviceView deviceView;
     FakeConnectionView view{state};
-    LinkReplySender sender{[this] { return connector->CurrentLink(); }, view.texts};
+    CSerialPort port;
+    SerialLink serialLink{port};
+    std::unique_ptr<DeviceLink> netLink;
+    LinkState links{settings, serialLink, *netLink};
+    LinkReplySender sender{links, view.texts};
     ReplyDispatcher dispatcher{state};
     ReplyRefresh refresh{deviceView};
     ReplyReception reception{state, dispatcher, refresh, deviceView, sender};
-    // Declared after the reception they deliver to, so that they close first.
-    CSerialPort port;
-    CSocClt client;
     std::unique_ptr<DeviceConnector> connector;
     std::unique_ptr<HelloAnswerHandler> hello;
 };

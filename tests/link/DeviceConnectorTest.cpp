@@ -61,7 +61,7 @@ TEST_F(UdpConnectTest, TheAnsweredHelloSelectsTheModelAndMarksTheLinkConnected)
     EXPECT_EQ(Sorted({frames[1], frames[2]}), Sorted({kStateQuery, kReadBack}));
 
     EXPECT_EQ(rig.settings.m_connected, 1);
-    EXPECT_TRUE(rig.settings.m_netLinked);
+    EXPECT_TRUE(rig.links.NetLinked());
     EXPECT_EQ(rig.state.m_modelCode, 20);
     EXPECT_NE(dynamic_cast<DeviceType_729*>(rig.view.model.get()), nullptr);
     EXPECT_EQ(rig.settings.m_transferSize, 8 * 1024 * 1024);
@@ -91,8 +91,8 @@ TEST_F(UdpConnectTest, TheAnsweredHelloSelectsTheModelAndMarksTheLinkConnected)
     EXPECT_EQ(rig.view.calls,
               (QStringList{"reset display pane", "reset reception", "status disconnected"}));
     EXPECT_EQ(rig.settings.m_connected, 0);
-    EXPECT_FALSE(rig.settings.m_netLinked);
-    EXPECT_FALSE(rig.client.Link().IsOpen());
+    EXPECT_FALSE(rig.links.NetLinked());
+    EXPECT_FALSE(rig.netLink->IsOpen());
     EXPECT_FALSE(rig.connector->IsReminderActive());
     EXPECT_EQ(rig.connector->CommandState(DeviceConnector::ID_CONNECT).enabled, true);
 }
@@ -114,8 +114,8 @@ TEST_F(UdpConnectTest, ASilentDeviceGetsFourHellosThenTheTimeOutAndTheLinkCloses
     EXPECT_EQ(rig.settings.m_connected, 0);
 
     // The dead link is closed: a later send says so instead of going nowhere.
-    EXPECT_FALSE(rig.client.Link().IsOpen());
-    EXPECT_FALSE(rig.settings.m_netLinked);
+    EXPECT_FALSE(rig.netLink->IsOpen());
+    EXPECT_FALSE(rig.links.NetLinked());
     rig.connector->SendOnLink(SetupFrames::StateQuery());
     EXPECT_EQ(rig.boxes.TextKeys().back(), QLatin1String("NetConnectStateText"));
 
@@ -143,7 +143,7 @@ TEST_F(UdpConnectTest, CancellingTheDialogChangesNothing)
     rig.connector->ConnectDevice();
     EXPECT_EQ(rig.view.calls, QStringList{"dialog"});
     EXPECT_FALSE(QFile::exists(rig.data.Path(QStringLiteral("Config/Config.ini"))));
-    EXPECT_FALSE(rig.client.Link().IsOpen());
+    EXPECT_FALSE(rig.netLink->IsOpen());
 }
 
 TEST_F(UdpConnectTest, ConnectStartsFromTheStoredSettings)
@@ -168,8 +168,8 @@ TEST_F(UdpConnectTest, TheAdaptersOwnAddressIsRefusedButTheSettingsAreWritten)
     rig.view.dialogAnswer->settings.m_adapterAddress = QStringLiteral("127.0.0.1");
     rig.connector->ConnectDevice();
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("NetConnectFailText")}));
-    EXPECT_FALSE(rig.client.Link().IsOpen());
-    EXPECT_FALSE(rig.settings.m_netLinked);
+    EXPECT_FALSE(rig.netLink->IsOpen());
+    EXPECT_FALSE(rig.links.NetLinked());
     EXPECT_EQ(rig.ConnectConfig("IP"), QLatin1String("127.0.0.1"));
 }
 
@@ -200,10 +200,10 @@ TEST_F(UdpConnectTest, TheReminderDropsALinkWhoseAdapterLeftTheDevicesSubnet)
     ASSERT_TRUE(SpinEventLoop([&] { return rig.settings.m_connected == 1; }));
     ASSERT_TRUE(rig.connector->IsReminderActive());
     SpinEventLoopFor(100);
-    EXPECT_TRUE(rig.client.Link().IsOpen()) << "the adapter is on the device's subnet";
+    EXPECT_TRUE(rig.netLink->IsOpen()) << "the adapter is on the device's subnet";
 
     rig.adapters.front().address = 0x0A000001; // 10.0.0.1/8
-    ASSERT_TRUE(SpinEventLoop([&] { return !rig.client.Link().IsOpen(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.netLink->IsOpen(); }));
     EXPECT_EQ(rig.boxes.TextKeys().back(), QLatin1String("ConnectStateText"));
     EXPECT_EQ(rig.settings.m_connected, 0);
     EXPECT_FALSE(rig.connector->IsReminderActive());
@@ -231,7 +231,7 @@ TEST_F(SerialConnectTest, TheAnsweredHelloSelectsTheModelOverThePort)
     ConnectorRig rig;
     rig.ChooseSerial(m_pty.ConsoleSide());
     rig.connector->ConnectDevice();
-    ASSERT_TRUE(rig.settings.m_serialOpen);
+    ASSERT_TRUE(rig.serialLink.IsOpen());
     ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
 
     EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>{kHello, kStateQuery}));
@@ -246,8 +246,7 @@ TEST_F(SerialConnectTest, TheAnsweredHelloSelectsTheModelOverThePort)
     EXPECT_EQ(rig.ConnectConfig("Connect_State"), QLatin1String("1"));
 
     rig.connector->OnDisconnect();
-    EXPECT_FALSE(rig.port.IsOpen());
-    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_FALSE(rig.serialLink.IsOpen());
     EXPECT_EQ(rig.view.calls.back(), QLatin1String("status disconnected"));
 }
 
@@ -260,8 +259,7 @@ TEST_F(SerialConnectTest, ASilentDeviceTimesOutAndThePortCloses)
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
     ASSERT_TRUE(m_device.WaitForFrames(4, 1000));
     EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>(4, kHello)));
-    EXPECT_FALSE(rig.port.IsOpen());
-    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_FALSE(rig.serialLink.IsOpen());
 }
 
 TEST_F(SerialConnectTest, APortThatVanishesWhileConnectedIsOneDisconnectAndOneMessage)
@@ -286,8 +284,7 @@ TEST_F(SerialConnectTest, APortThatVanishesWhileConnectedIsOneDisconnectAndOneMe
               QLatin1String("The connection to the device was lost (read(): Input/output error)!"));
     EXPECT_EQ(rig.view.Count(QStringLiteral("status disconnected")), 1);
     EXPECT_EQ(rig.settings.m_connected, 0);
-    EXPECT_FALSE(rig.settings.m_serialOpen);
-    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.serialLink.IsOpen());
     EXPECT_TRUE(rig.connector->CommandState(DeviceConnector::ID_CONNECT).enabled);
 }
 
@@ -299,19 +296,19 @@ TEST_F(SerialConnectTest, ANetworkLinkLeftOpenThatDiesKeepsTheSerialConnection)
     rig.settings.m_deviceIp = QStringLiteral("127.0.0.1");
     rig.settings.m_devicePort = QString::number(UnusedLoopbackPort());
     ASSERT_TRUE(rig.connector->OpenNetLink());
-    rig.settings.m_netLinked = true;
+    rig.links.SetNetLinked(true);
     rig.ChooseSerial(m_pty.ConsoleSide());
     rig.connector->ConnectDevice();
     ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
-    ASSERT_TRUE(rig.client.Link().IsOpen());
+    ASSERT_TRUE(rig.netLink->IsOpen());
 
     // Nobody listens there: the port-unreachable answer kills the network link.
-    ASSERT_TRUE(rig.client.SendBytes(kHello));
-    ASSERT_TRUE(SpinEventLoop([&] { return !rig.client.Link().IsOpen(); }));
+    ASSERT_TRUE(rig.netLink->Write(kHello));
+    ASSERT_TRUE(SpinEventLoop([&] { return !rig.netLink->IsOpen(); }));
     SpinEventLoopFor(100);
-    EXPECT_FALSE(rig.settings.m_netLinked);
+    EXPECT_FALSE(rig.links.NetLinked());
     EXPECT_EQ(rig.settings.m_connected, 1);
-    EXPECT_TRUE(rig.port.IsOpen());
+    EXPECT_TRUE(rig.serialLink.IsOpen());
     EXPECT_TRUE(rig.boxes.TextKeys().empty());
     EXPECT_EQ(rig.view.Count(QStringLiteral("status disconnected")), 0);
 }
@@ -322,7 +319,7 @@ TEST_F(SerialConnectTest, APortThatCannotBeOpenedIsReported)
     rig.ChooseSerial(rig.data.Path(QStringLiteral("no-such-port")));
     rig.connector->ConnectDevice();
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("COMOpenFailText")}));
-    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_FALSE(rig.serialLink.IsOpen());
     EXPECT_EQ(rig.ConnectConfig("Connect_Mode"), QLatin1String("1"));
 }
 
@@ -337,7 +334,7 @@ TEST_F(SerialConnectTest, APortThatOpensButRefusesItsSetUpShowsTheFailedCallThen
     EXPECT_EQ(rig.boxes.Requests()[0].text,
               SerialPortErrors::Text(QStringLiteral("tcgetattr()"), ENOTTY, 4));
     EXPECT_EQ(rig.boxes.Requests()[1].textKey, QLatin1String("COMOpenFailText"));
-    EXPECT_FALSE(rig.settings.m_serialOpen);
+    EXPECT_FALSE(rig.serialLink.IsOpen());
 }
 
 TEST(LinkLostText, EveryShippedLanguageTellsTheReason)

@@ -2,13 +2,17 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "SpinEventLoop.h"
+#include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/LinkReplySender.h"
 #include "link/session/replies/SessionReplies.h"
-#include "link/transport/CSocClt.h"
+#include "link/session/LinkState.h"
+#include "link/session/ReceptionFeed.h"
+#include "link/transport/MemoryLink.h"
+#include "link/transport/UdpLink.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +29,17 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_device.ListenUdp());
-        m_client.SetLocalPort(0);
-        NetLinkOwner owner;
+        DeviceLinkOwner owner;
         owner.window = &m_window;
-        owner.onDatagram = [this](std::span<const std::uint8_t> datagram) {
-            m_reception.OnSocketData(datagram);
+        owner.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
+            FeedReception(m_reception, bytes, path);
         };
-        ASSERT_TRUE(m_client.ConnectUdp(owner, QStringLiteral("127.0.0.1"),
-                                        QString::number(m_device.UdpPort())));
+        ASSERT_FALSE(m_net.Open(UdpLinkSettings{QStringLiteral("127.0.0.1"),
+                                                QString::number(m_device.UdpPort()), QString(), 0},
+                                owner));
+        m_links.SetNetLinked(true);
         // The device answers whoever spoke to it last.
-        ASSERT_TRUE(m_client.SendBytes(kHello));
+        ASSERT_TRUE(m_net.Write(kHello));
         ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
         RegisterSessionReplies(m_dispatcher, m_state, m_sender);
         m_dispatcher.SetHandler(ReplyHandlerId::StateReply729, [this](const ByteReader& frame) {
@@ -44,13 +49,13 @@ protected:
 
     QObject m_window;
     DeviceSimulator m_device;
-    CSocClt m_client;
+    UdpLink m_net;
+    MemoryLink m_unusedSerial{LinkPath::Serial};
+    ConnectionSettings m_settings;
+    LinkState m_links{m_settings, m_unusedSerial, m_net};
     DeviceStateMirror m_state;
     FakeDeviceView m_view;
-    LinkReplySender m_sender{[this] {
-                                 return DeviceLinkRef{nullptr, &m_client, true, 0};
-                             },
-                             m_view.texts};
+    LinkReplySender m_sender{m_links, m_view.texts};
     ReplyDispatcher m_dispatcher{m_state};
     ReplyRefresh m_refresh{m_view};
     ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};

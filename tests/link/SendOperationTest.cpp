@@ -5,9 +5,13 @@
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "device/ConnectionSettings.h"
 #include "link/session/DeviceLinkRef.h"
+#include "link/session/LinkState.h"
 #include "link/transport/CSerialPort.h"
-#include "link/transport/CSocClt.h"
+#include "link/transport/MemoryLink.h"
+#include "link/transport/SerialLink.h"
+#include "link/transport/UdpLink.h"
 #include "shell/language/LanguageText.h"
 
 #include <QStringList>
@@ -22,21 +26,35 @@ namespace {
 const char* const kHelloText = "E9010100 00EB0d0a";
 const QByteArray kHello = HexBytes("E9 01 01 00 00 EB 0D 0A");
 
-// The console's serial port at 115200 on one side of a pty pair, the simulated device on the other.
+// The console's serial link at 115200 on one side of a pty pair, the simulated device on the
+// other, as the link in use.
 struct SerialRig
 {
+    SerialRig() { settings.m_connectMode = 1; }
+
     bool Open()
     {
         return device.OpenSerial(pty.DeviceSide()) &&
-               port.InitPort(&owner, {}, pty.ConsoleSide(), 7, 'N', 8, 1, 3, 2048) &&
-               port.StartMonitoring();
+               !link.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&owner, {}, {}});
     }
 
     PtyPair pty;
     DeviceSimulator device;
     QObject owner;
     CSerialPort port;
+    SerialLink link{port};
+    MemoryLink unusedNet;
+    ConnectionSettings settings;
+    LinkState links{settings, link, unusedNet};
 };
+
+// A network link to the simulated device on loopback; the local port is the system's choice.
+bool OpenUdp(UdpLink& link, const DeviceSimulator& device)
+{
+    return !link.Open(UdpLinkSettings{QStringLiteral("127.0.0.1"),
+                                      QString::number(device.UdpPort()), QString(), 0},
+                      {});
+}
 
 // The language and message-box recorder every case shares.
 class SendOperationTest : public testing::Test
@@ -62,29 +80,33 @@ TEST_F(SendOperationTest, ALinkThatIsDownShowsItsTextOrStaysSilentAsEachVariantS
     DeviceSimulator device;
     ASSERT_TRUE(device.ListenUdp());
     CSerialPort closedPort;
-    CSocClt closedClient;
-    CSocClt openClient;
-    openClient.SetLocalPort(0);
-    ASSERT_TRUE(openClient.ConnectUdp(NetLinkOwner{}, QStringLiteral("127.0.0.1"),
-                                      QString::number(device.UdpPort())));
+    SerialLink closedSerial(closedPort);
+    UdpLink closedNet;
+    UdpLink openNet;
+    ASSERT_TRUE(OpenUdp(openNet, device));
 
     struct Case
     {
         const char* name;
-        DeviceLinkRef link;
+        int connectMode;
+        bool netLinked;
+        bool netOpen;
         std::vector<QString> shown;
     };
     const Case cases[] = {
-        {"serial mode, port closed", {&closedPort, &openClient, true, 1}, {"COMOpenStateText"}},
-        {"network, not linked, socket closed",
-         {&closedPort, &closedClient, false, 0},
-         {"NetConnectStateText"}},
-        {"network, not linked, socket open", {&closedPort, &openClient, false, 0}, {}},
+        {"serial mode, port closed", 1, true, true, {"COMOpenStateText"}},
+        {"network, not linked, socket closed", 0, false, false, {"NetConnectStateText"}},
+        {"network, not linked, socket open", 0, false, true, {}},
     };
     for (const Case& c : cases) {
+        ConnectionSettings settings;
+        settings.m_connectMode = c.connectMode;
+        LinkState links(settings, closedSerial, c.netOpen ? openNet : closedNet);
+        links.SetNetLinked(c.netLinked);
+        const DeviceLinkRef link = links.Ref();
         RecordingMessageBox boxes;
-        EXPECT_EQ(c.link.SendFrameText(QLatin1String(kHelloText), m_texts), 0) << c.name;
-        EXPECT_EQ(c.link.SendFrameTextQuiet(QLatin1String(kHelloText)), 0) << c.name;
+        EXPECT_EQ(link.SendFrameText(QLatin1String(kHelloText), m_texts), 0) << c.name;
+        EXPECT_EQ(link.SendFrameTextQuiet(QLatin1String(kHelloText)), 0) << c.name;
         std::vector<QString> shown;
         for (const MessageBoxSeam::Request& request : boxes.Requests()) {
             shown.push_back(request.textKey);
@@ -103,18 +125,20 @@ TEST_F(SendOperationTest, ALinkedNetworkSendsEachFrameAsOneDatagramFromAnyThread
 {
     DeviceSimulator device;
     ASSERT_TRUE(device.ListenUdp());
-    CSocClt client;
-    client.SetLocalPort(0);
-    ASSERT_TRUE(client.ConnectUdp(NetLinkOwner{}, QStringLiteral("127.0.0.1"),
-                                  QString::number(device.UdpPort())));
-    const DeviceLinkRef link{nullptr, &client, true, 0};
+    UdpLink net;
+    ASSERT_TRUE(OpenUdp(net, device));
+    MemoryLink unusedSerial(LinkPath::Serial);
+    ConnectionSettings settings;
+    LinkState links(settings, unusedSerial, net);
+    links.SetNetLinked(true);
+    const DeviceLinkRef link = links.Ref();
 
     EXPECT_EQ(link.SendFrameText(QLatin1String(kHelloText), m_texts), 8);
     EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("E9 01 0G 00")), kFrameTextRefused)
         << "not the bytes before the bad pair";
     EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("xx")), kFrameTextRefused)
         << "no bytes, no datagram";
-    std::thread worker([&] { SendNetData(&client, true, QStringLiteral("0406"), m_texts); });
+    std::thread worker([&] { link.SendFrameText(QStringLiteral("0406"), m_texts); });
     worker.join();
 
     ASSERT_TRUE(device.WaitForFrames(2, 5000));
@@ -132,13 +156,13 @@ TEST_F(SendOperationTest, TheSerialHalfQueuesFramesAndTheTestSystemSendTakesBoth
     ASSERT_TRUE(rig.Open());
     DeviceSimulator& device = rig.device;
     CSerialPort& port = rig.port;
-    const DeviceLinkRef link{&port, nullptr, false, 1};
+    const DeviceLinkRef link = rig.links.Ref();
 
     const QString spaced = QStringLiteral("E9 01 01 00 00 EB 0D 0A");
     EXPECT_EQ(link.SendFrameText(QLatin1String(kHelloText), m_texts), 8);
     EXPECT_EQ(SendFrameTextCom(&port, spaced, 16, m_texts), 8);
     EXPECT_EQ(SendFrameTextCom(&port, spaced, 0, m_texts), 23) << "sent as the text itself";
-    EXPECT_EQ(SendComData(&port, QString(2 * (kSerialFrameLimit + 1), QLatin1Char('A')), m_texts),
+    EXPECT_EQ(link.SendFrameText(QString(2 * (kSerialFrameLimit + 1), QLatin1Char('A')), m_texts),
               0)
         << "a frame beyond the write buffer is refused whole";
     EXPECT_EQ(link.SendFrameTextQuiet(QStringLiteral("31")), 1);
@@ -177,11 +201,13 @@ TEST_F(SendOperationTest, ANetworkSendRefusesAFrameTextThatDoesNotConvertWhole)
 {
     DeviceSimulator device;
     ASSERT_TRUE(device.ListenUdp());
-    CSocClt client;
-    client.SetLocalPort(0);
-    ASSERT_TRUE(client.ConnectUdp(NetLinkOwner{}, QStringLiteral("127.0.0.1"),
-                                  QString::number(device.UdpPort())));
-    const DeviceLinkRef link{nullptr, &client, true, 0};
+    UdpLink net;
+    ASSERT_TRUE(OpenUdp(net, device));
+    MemoryLink unusedSerial(LinkPath::Serial);
+    ConnectionSettings settings;
+    LinkState links(settings, unusedSerial, net);
+    links.SetNetLinked(true);
+    const DeviceLinkRef link = links.Ref();
 
     for (const char16_t* text : kBrokenTexts) {
         const QString frame = QString::fromUtf16(text);
@@ -205,7 +231,7 @@ TEST_F(SendOperationTest, ASerialSendRefusesAFrameTextThatDoesNotConvertWhole)
     ASSERT_TRUE(rig.Open());
     DeviceSimulator& device = rig.device;
     CSerialPort& port = rig.port;
-    const DeviceLinkRef link{&port, nullptr, false, 1};
+    const DeviceLinkRef link = rig.links.Ref();
 
     for (const char16_t* text : kBrokenTexts) {
         const QString frame = QString::fromUtf16(text);

@@ -91,7 +91,7 @@ TEST_F(SetupCommandsTest, NetConfigSendsTheAddressesAndFollowsAMovedDevice)
     EXPECT_EQ(m_rig.settings.m_gateway, QLatin1String("192.0.2.1"));
     // The device left the address the link was opened to.
     EXPECT_EQ(m_rig.view.calls.back(), QLatin1String("status disconnected"));
-    EXPECT_FALSE(m_rig.client.Link().IsOpen());
+    EXPECT_FALSE(m_rig.netLink->IsOpen());
 }
 
 TEST_F(SetupCommandsTest, NetConfigWithTheSameAddressKeepsTheLink)
@@ -102,7 +102,7 @@ TEST_F(SetupCommandsTest, NetConfigWithTheSameAddressKeepsTheLink)
     m_commands.OnNetCommand(SetupCommands::ID_NET_CONFIG);
     EXPECT_EQ(FramesAfter(1),
               QStringList{"EA 01 48 00 15 B7 7F 00 00 01 7F 00 00 FE FF 00 00 00 FB 0D 0A"});
-    EXPECT_TRUE(m_rig.client.Link().IsOpen());
+    EXPECT_TRUE(m_rig.netLink->IsOpen());
     EXPECT_EQ(m_rig.view.Count(QStringLiteral("status disconnected")), 0);
 }
 
@@ -111,10 +111,10 @@ TEST_F(SetupCommandsTest, NetControlOpensTheLinkAndOffersTheConfiguration)
     ConnectOverUdp();
     // Linked with the socket open: only the flag changes, both ways.
     m_commands.OnNetCommand(SetupCommands::ID_NET_CONTROL);
-    EXPECT_FALSE(m_rig.settings.m_netLinked);
+    EXPECT_FALSE(m_rig.links.NetLinked());
     EXPECT_FALSE(m_commands.CommandState(SetupCommands::ID_NET_CONTROL).checked);
     m_commands.OnNetCommand(SetupCommands::ID_NET_CONTROL);
-    EXPECT_TRUE(m_rig.settings.m_netLinked);
+    EXPECT_TRUE(m_rig.links.NetLinked());
     EXPECT_EQ(m_rig.boxes.TextKeys(),
               (std::vector<QString>{QStringLiteral("DisConnectCommunicationText"),
                                     QStringLiteral("ConnectCommunicationText")}));
@@ -125,8 +125,8 @@ TEST_F(SetupCommandsTest, NetControlOpensTheLinkAndOffersTheConfiguration)
     m_rig.view.layoutFrame = QStringLiteral("EA016600080000590D0A");
     m_rig.view.hasWindows = true;
     m_commands.OnNetCommand(SetupCommands::ID_NET_CONTROL);
-    EXPECT_TRUE(m_rig.client.Link().IsOpen());
-    EXPECT_TRUE(m_rig.settings.m_netLinked);
+    EXPECT_TRUE(m_rig.netLink->IsOpen());
+    EXPECT_TRUE(m_rig.links.NetLinked());
     EXPECT_EQ(m_rig.boxes.TextKeys().back(), QLatin1String("SendCConfigText"));
     EXPECT_EQ(FramesAfter(3),
               (QStringList{"EA 01 55 00 09 01 02 03 1A 0D 0A", "EA 01 55 00 09 04 05 06 1E 0D 0A",
@@ -140,8 +140,8 @@ TEST_F(SetupCommandsTest, NetControlCancelledChangesNothing)
 {
     RecordingMessageBox cancel(MessageBoxSeam::IDCANCEL);
     m_commands.OnNetCommand(SetupCommands::ID_NET_CONTROL);
-    EXPECT_FALSE(m_rig.settings.m_netLinked);
-    EXPECT_FALSE(m_rig.client.Link().IsOpen());
+    EXPECT_FALSE(m_rig.links.NetLinked());
+    EXPECT_FALSE(m_rig.netLink->IsOpen());
 }
 
 TEST_F(SetupCommandsTest, ComConfigOfTheSerialLinkDropsTheLinkWhenARateChanges)
@@ -151,16 +151,16 @@ TEST_F(SetupCommandsTest, ComConfigOfTheSerialLinkDropsTheLinkWhenARateChanges)
     m_rig.view.comConfigAnswer = DeviceBaudChoice{7, 7, false};
     m_commands.OnComConfig();
     EXPECT_EQ(FramesAfter(1), QStringList{"E9 01 17 07 07 0F 0D 0A"});
-    EXPECT_TRUE(m_rig.port.IsOpen());
+    EXPECT_TRUE(m_rig.serialLink.IsOpen());
 
     m_device.ClearRecord();
     m_rig.view.comConfigAnswer = DeviceBaudChoice{3, 7, false};
     m_commands.OnComConfig();
     EXPECT_EQ(FramesAfter(1), QStringList{"E9 01 17 03 07 0B 0D 0A"});
-    ASSERT_TRUE(SpinEventLoop([&] { return !m_rig.port.IsOpen(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return !m_rig.serialLink.IsOpen(); }));
     EXPECT_EQ(m_rig.view.calls, (QStringList{"com1 dialog", "com1 dialog", "reset display pane",
                                              "reset reception", "status disconnected"}));
-    EXPECT_FALSE(m_rig.port.IsOpen());
+    EXPECT_FALSE(m_rig.serialLink.IsOpen());
     EXPECT_EQ(m_rig.settings.m_baudIndex, 3);
     EXPECT_EQ(m_rig.settings.m_deviceCom1Baud, 3);
 }
@@ -173,7 +173,7 @@ TEST_F(SetupCommandsTest, NetConfigOnTheSerialLinkNeverDisconnects)
     m_commands.OnNetCommand(SetupCommands::ID_NET_CONFIG);
     EXPECT_EQ(FramesAfter(1),
               QStringList{"EA 01 48 00 15 B7 C0 00 02 14 C0 00 02 01 FF FF FF 00 95 0D 0A"});
-    EXPECT_TRUE(m_rig.port.IsOpen());
+    EXPECT_TRUE(m_rig.serialLink.IsOpen());
 }
 
 TEST_F(SetupCommandsTest, ComConfigOfTheSeparationWallSetsTheControlMode)
@@ -186,7 +186,7 @@ TEST_F(SetupCommandsTest, ComConfigOfTheSeparationWallSetsTheControlMode)
     EXPECT_EQ(m_rig.view.calls, QStringList{"two-port dialog"});
     EXPECT_TRUE(m_rig.settings.m_deviceCom2Control);
     EXPECT_EQ(m_rig.settings.m_deviceCom2Baud, 2);
-    EXPECT_TRUE(m_rig.client.Link().IsOpen()) << "a network link is kept";
+    EXPECT_TRUE(m_rig.netLink->IsOpen()) << "a network link is kept";
 
     m_rig.state.m_deviceKind = DeviceKind::VideoWall;
     m_commands.OnComConfig();

@@ -1,3 +1,5 @@
+#include "link/transport/UdpLink.h"
+
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "LoopbackPort.h"
@@ -21,6 +23,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -274,7 +277,7 @@ int UnprivilegedPortStart()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 1024;
 }
 
-TEST_F(UdpLinkTest, ARefusedBindNamesTheCauseAndBothRemediesAndStaysClosed)
+TEST_F(UdpLinkTest, ARefusedBindIsReportedWithItsCauseAndShowsNothing)
 {
     // Never 1001 itself: that port belongs to the console.
     constexpr int kPrivilegedPort = 1000;
@@ -285,30 +288,26 @@ TEST_F(UdpLinkTest, ARefusedBindNamesTheCauseAndBothRemediesAndStaysClosed)
     if (unprivileged.StillPrivileged()) {
         GTEST_SKIP() << "cannot lower CAP_NET_BIND_SERVICE";
     }
-    TestDataFolder folder;
-    folder.Write(
-        QStringLiteral("Languages/English.ini"),
-        "[MessageBox]\nCaption16=Error\n[MessageText]\n"
-        "NetLocalPortRefusedText=The system refused the local UDP port %s (%s): ports below 1024 "
-        "need a privilege. Grant it (as root: setcap cap_net_bind_service=+ep %s) or choose "
-        "another local port (Config.ini, [CONNECT_CONFIG] LocalPort).\n");
-    m_owner.texts.SetLanguage(LanguageText::kEnglish, &m_window);
     RecordingMessageBox boxes;
 
     m_client.SetLocalPort(kPrivilegedPort);
     EXPECT_FALSE(Connect());
     EXPECT_FALSE(m_client.Link().IsOpen());
-    ASSERT_EQ(boxes.Requests().size(), 1U);
-    const MessageBoxSeam::Request& box = boxes.Requests()[0];
-    EXPECT_EQ(box.textKey, QLatin1String("NetLocalPortRefusedText"));
-    EXPECT_EQ(box.caption, QLatin1String("Error"));
-    const QString expected =
-        QStringLiteral(
-            "The system refused the local UDP port 1000 (Permission denied): ports below "
-            "1024 need a privilege. Grant it (as root: setcap cap_net_bind_service=+ep "
-            "%1) or choose another local port (Config.ini, [CONNECT_CONFIG] LocalPort).")
-            .arg(QCoreApplication::applicationFilePath());
-    EXPECT_EQ(box.text, expected);
+    EXPECT_STREQ(m_client.LastFailure().call, "bind()");
+    EXPECT_EQ(m_client.LastFailure().errorCode, EACCES);
+
+    // The device link names the reason and the port; the session explains it to the operator.
+    UdpLink link;
+    const std::optional<LinkOpenError> error = link.Open(
+        UdpLinkSettings{QStringLiteral("127.0.0.1"), DevicePort(), QString(), kPrivilegedPort},
+        {&m_window, {}, {}});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->reason, LinkOpenError::Reason::LocalPortRefused);
+    EXPECT_EQ(error->call, QLatin1String("bind()"));
+    EXPECT_EQ(error->errorCode, EACCES);
+    EXPECT_EQ(error->port, kPrivilegedPort);
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_TRUE(boxes.Requests().empty()) << "a transport shows no message box";
 }
 
 } // namespace

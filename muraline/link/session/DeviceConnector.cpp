@@ -6,46 +6,38 @@
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectConfig.h"
 #include "link/session/ConnectionView.h"
-#include "link/session/SendOperation.h"
-#include "link/session/SerialPortErrors.h"
+#include "link/session/LinkOpenErrors.h"
+#include "link/session/LinkState.h"
 #include "link/session/SetupFrames.h"
-#include "link/transport/CSocClt.h"
-#include "link/transport/SerialSettings.h"
+#include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace {
 
 const QString kBroadcastAddress = QStringLiteral("255.255.255.255");
-constexpr char kParity = 'N';
-constexpr int kDataBits = 8;
-constexpr int kStopBits = 1;
 constexpr int kConnectCaption = 4;
 constexpr int kDisconnectCaption = 5;
 constexpr int kHelloBytes = 8;
-constexpr int kSerialDrainMarginMs = 100;
 
 } // namespace
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 CSerialPort& serialPort, CSocClt& netClient, ConnectionView& view,
-                                 Endpoints endpoints, Options options)
-    : m_settings(settings), m_state(state), m_serialPort(serialPort), m_netClient(netClient),
-      m_view(view), m_endpoints(std::move(endpoints)), m_options(std::move(options)),
+                                 LinkState& links, ConnectionView& view, Endpoints endpoints,
+                                 Options options)
+    : m_settings(settings), m_state(state), m_links(links), m_view(view),
+      m_endpoints(std::move(endpoints)), m_options(std::move(options)),
       m_arpCache(m_options.arpProgram), m_watchdog(m_endpoints.window)
 {
-    m_endpoints.netOwner.onLinkDown = [this](const LinkError& error) {
-        OnLinkDown(false, error);
-    };
     m_reminder.setInterval(m_options.reminderPeriod);
     QObject::connect(&m_reminder, &QTimer::timeout, [this] { OnReminderTick(); });
 }
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 CSerialPort& serialPort, CSocClt& netClient, ConnectionView& view,
-                                 Endpoints endpoints)
-    : DeviceConnector(settings, state, serialPort, netClient, view, std::move(endpoints), Options{})
+                                 LinkState& links, ConnectionView& view, Endpoints endpoints)
+    : DeviceConnector(settings, state, links, view, std::move(endpoints), Options{})
 {}
 
 const LanguageText& DeviceConnector::Texts() const
@@ -60,8 +52,7 @@ void DeviceConnector::ShowInformation(const char* key) const
 
 DeviceLinkRef DeviceConnector::CurrentLink()
 {
-    return DeviceLinkRef{&m_serialPort, &m_netClient, m_settings.m_netLinked,
-                         m_settings.m_connectMode};
+    return m_links.Ref();
 }
 
 void DeviceConnector::SendOnLink(const QString& frameText)
@@ -72,11 +63,12 @@ void DeviceConnector::SendOnLink(const QString& frameText)
 void DeviceConnector::ConnectDevice()
 {
     ConnectConfig::Read(m_settings);
+    const bool serialWasOpen = m_links.Of(LinkPath::Serial).IsOpen();
     CommunicationChoice choice{m_settings, QString()};
     if (!m_view.ShowCommunicationDialog(choice)) {
         // A baud search or a settings read in the dialog may have taken the port over and closed
         // it: then the serial link is gone.
-        if (m_settings.m_serialOpen && !m_serialPort.IsOpen()) {
+        if (serialWasOpen && !m_links.Of(LinkPath::Serial).IsOpen()) {
             OnDisconnect();
         }
         return;
@@ -93,14 +85,15 @@ void DeviceConnector::ConnectDevice()
     // One watchdog at a time: the new link gets its own.
     m_watchdog.Stop();
 
-    if (m_settings.m_connectMode != 0) {
-        CloseSerialPort();
-        if (m_netClient.Link().IsOpen() && !m_settings.m_netLinked) {
-            m_netClient.Link().StopComm();
+    if (m_links.PathInUse() == LinkPath::Serial) {
+        m_links.Close(LinkPath::Serial);
+        // A linked network link stays open beside the serial link; its datagrams are still
+        // answered on it.
+        if (!m_links.NetLinked()) {
+            m_links.Close(LinkPath::Network);
         }
         if (OpenSerialLink(choice.serialPortName)) {
-            SendComData(&m_serialPort,
-                        SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode), Texts());
+            SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
             StartWatchdog();
         } else {
             ShowInformation("COMOpenFailText");
@@ -113,45 +106,44 @@ void DeviceConnector::ConnectDevice()
     ConnectConfig::Write(m_settings);
 }
 
+DeviceLinkOwner DeviceConnector::OwnerOf(LinkPath path)
+{
+    return {m_endpoints.window, m_endpoints.onReceived, [this, path](const LinkError& error) {
+                OnLinkDown(path, error);
+            }};
+}
+
+bool DeviceConnector::OpenLink(LinkPath path, const LinkSettings& settings)
+{
+    const std::optional<LinkOpenError> error = m_links.Of(path).Open(settings, OwnerOf(path));
+    if (error) {
+        LinkOpenErrors::Show(m_endpoints.window, Texts(), *error);
+    }
+    return !error;
+}
+
 bool DeviceConnector::OpenSerialLink(const QString& portName)
 {
-    if (!m_serialPort.InitPort(m_endpoints.window, m_endpoints.onSerialByte, portName,
-                               m_settings.m_baudIndex, kParity, kDataBits, kStopBits,
-                               CSerialPort::EV_RXCHAR | CSerialPort::EV_RXFLAG,
-                               CSerialPort::kDefaultWriteBufferSize,
-                               [this](const LinkError& error) { OnLinkDown(true, error); })) {
-        SerialPortErrors::ShowInitFailure(m_endpoints.window, m_serialPort.LastInitFailure());
-        return false;
-    }
-    if (!m_serialPort.StartMonitoring()) {
-        m_serialPort.ClosePort();
-        return false;
-    }
-    m_settings.m_serialOpen = true;
-    return true;
+    return OpenLink(LinkPath::Serial, SerialLinkSettings{portName, m_settings.m_baudIndex});
 }
 
 void DeviceConnector::OpenNetworkLink()
 {
-    CloseSerialPort();
-    if (m_netClient.Link().IsOpen()) {
-        m_netClient.Link().StopComm();
-    }
+    m_links.Close(LinkPath::Serial);
+    m_links.Close(LinkPath::Network);
     if (m_settings.m_deviceIp.compare(m_settings.m_adapterAddress, Qt::CaseInsensitive) == 0) {
-        m_settings.m_netLinked = false;
         ShowInformation("NetConnectFailText");
         return;
     }
     m_arpCache.RemoveEntry(m_settings.m_deviceIp);
-    if (!m_netClient.ConnectUdpFrom(m_endpoints.netOwner, m_settings.m_deviceIp,
-                                    m_settings.m_adapterAddress, m_settings.m_devicePort)) {
-        m_settings.m_netLinked = false;
+    if (!OpenLink(LinkPath::Network,
+                  UdpLinkSettings{m_settings.m_deviceIp, m_settings.m_devicePort,
+                                  m_settings.m_adapterAddress, m_options.localPort})) {
         ShowInformation("NetConnectFailText");
         return;
     }
-    m_settings.m_netLinked = true;
-    SendNetData(&m_netClient, true, SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode),
-                Texts());
+    m_links.SetNetLinked(true);
+    SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
     if (m_state.m_deviceKind == DeviceKind::EdgeBlending && m_settings.m_broadcastTarget) {
         // Projector-fusion controllers addressed by broadcast do not answer one by one.
         m_settings.m_connected = 1;
@@ -162,21 +154,13 @@ void DeviceConnector::OpenNetworkLink()
 
 bool DeviceConnector::OpenNetLink()
 {
-    if (!m_netClient.ConnectUdp(m_endpoints.netOwner, m_settings.m_deviceIp,
-                                m_settings.m_devicePort)) {
-        m_settings.m_netLinked = false;
+    if (!OpenLink(LinkPath::Network, UdpLinkSettings{m_settings.m_deviceIp, m_settings.m_devicePort,
+                                                     QString(), m_options.localPort})) {
+        m_links.SetNetLinked(false);
         ShowInformation("NetConnectFailText");
         return false;
     }
     return true;
-}
-
-void DeviceConnector::CloseSerialPort()
-{
-    if (m_settings.m_serialOpen) {
-        m_serialPort.ClosePort();
-        m_settings.m_serialOpen = false;
-    }
 }
 
 void DeviceConnector::StartWatchdog()
@@ -198,35 +182,23 @@ void DeviceConnector::StartWatchdog()
         OfferSync();
     };
     WatchdogTiming timing = m_options.watchdog;
-    if (m_settings.m_connectMode != 0) {
-        // Closing the port at the time-out drops what it has not written: the last hello leaves
-        // first. Ten bits a byte at the port's rate, and a margin for the port's thread.
-        const int rate = SerialSettings::BaudRateOfIndex(m_settings.m_baudIndex);
-        timing.timeOutDelay =
-            std::chrono::milliseconds(kHelloBytes * 10 * 1000 / rate + kSerialDrainMarginMs);
-    }
+    // Closing the link at the time-out drops what it has not put out: the last hello leaves first.
+    timing.timeOutDelay = std::max(timing.timeOutDelay, m_links.InUse().DrainTime(kHelloBytes));
     m_watchdog.Start(std::move(steps), timing);
 }
 
 bool DeviceConnector::OnWatchdogTimeOut()
 {
-    if (m_settings.m_connectMode != 0) {
-        CloseSerialPort();
-    } else {
-        // A silent device gets no further frames: later sends report the link as down.
-        if (m_netClient.Link().IsOpen()) {
-            m_netClient.Link().StopComm();
-        }
-        m_settings.m_netLinked = false;
-    }
+    // A silent device gets no further frames: later sends report the link as down.
+    m_links.Close(m_links.PathInUse());
     ShowInformation("ConnectTimeOutText");
     return m_settings.m_connected != 0;
 }
 
 bool DeviceConnector::OnWatchdogAnswered()
 {
-    if (m_settings.m_connectMode == 0) {
-        m_settings.m_netLinked = true;
+    if (m_links.PathInUse() == LinkPath::Network) {
+        m_links.SetNetLinked(true);
         if (m_state.m_deviceKind == DeviceKind::EdgeBlending) {
             return false;
         }
@@ -253,25 +225,21 @@ void DeviceConnector::OnDisconnect()
     StopReminder();
     // A watchdog still waiting would go on sending hellos on the closed link.
     m_watchdog.Stop();
-    if (m_settings.m_connectMode != 0) {
-        CloseSerialPort();
-    } else if (m_netClient.Link().IsOpen()) {
-        m_netClient.Link().StopComm();
-    }
+    m_links.Close(m_links.PathInUse());
     m_view.ResetDisplayPane();
     m_view.ResetReception();
     m_settings.m_connected = 0;
-    m_settings.m_netLinked = false;
+    m_links.SetNetLinked(false);
     m_state.m_stateToSync = false;
     m_state.m_deviceAnsweredF8 = false;
     m_view.ShowLinkStatus(false);
 }
 
-void DeviceConnector::OnLinkDown(bool serialLink, const LinkError& error)
+void DeviceConnector::OnLinkDown(LinkPath path, const LinkError& error)
 {
-    if (!serialLink && m_settings.m_connectMode != 0) {
+    if (path != m_links.PathInUse()) {
         // A network link that a switch to the serial port left open: the connection in use lives.
-        m_settings.m_netLinked = false;
+        m_links.Close(path);
         return;
     }
     OnDisconnect();
@@ -294,7 +262,7 @@ void DeviceConnector::StopReminder()
 
 void DeviceConnector::OnReminderTick()
 {
-    if (m_settings.m_connectMode != 0 || !m_netClient.Link().IsOpen() ||
+    if (m_links.PathInUse() != LinkPath::Network || !m_links.InUse().IsOpen() ||
         m_settings.m_skipAdapterCheck) {
         return;
     }

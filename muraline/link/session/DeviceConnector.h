@@ -5,25 +5,32 @@
 #include "link/session/ConnectWatchdog.h"
 #include "link/session/DeviceLinkRef.h"
 #include "link/session/LinkCommandState.h"
-#include "link/transport/CSerialPort.h"
-#include "link/transport/NetLinkOwner.h"
+#include "link/transport/LinkError.h"
+#include "link/transport/LinkPath.h"
+#include "link/transport/LinkSettings.h"
+#include "link/transport/UdpLocalPort.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
-class CSocClt;
 class ConnectionView;
 class DeviceStateMirror;
+class LanguageText;
+class LinkState;
 struct ConnectionSettings;
+struct DeviceLinkOwner;
 
-// Opening and closing the device link: Connect (the communication dialog, the serial port or the
-// UDP link, the hello frame and the watchdog), Disconnect, and the connection reminder that drops
-// a network link whose adapter left the device's subnet. UI thread only.
+// Opening and closing the device link: Connect (the communication dialog, the serial link or the
+// network link, the hello frame and the watchdog), Disconnect, and the connection reminder that
+// drops a network link whose adapter left the device's subnet. It opens and closes the links of
+// the link state, and sends through the link in use. UI thread only.
 class DeviceConnector
 {
 public:
@@ -32,30 +39,29 @@ public:
     // The reminder's view timer.
     static constexpr int kReminderTimerId = 200;
 
-    // Where the opened links deliver: the view's window, its reception's serial input, and the
-    // owner record of the UDP link. A link that dies by itself is the connector's to handle: it
-    // sets netOwner.onLinkDown itself.
+    // Where the opened links deliver: the view's window and what takes their bytes (the view's
+    // reception). A link that dies by itself is the connector's to handle.
     struct Endpoints
     {
         QObject* window = nullptr;
-        CSerialPort::ByteHandler onSerialByte;
-        NetLinkOwner netOwner;
+        std::function<void(std::span<const std::uint8_t> bytes, LinkPath path)> onReceived;
     };
 
-    // The pace and the host services; tests shorten the one and replace the others.
+    // The pace, the local UDP port and the host services; tests shorten, choose and replace them.
     struct Options
     {
         WatchdogTiming watchdog;
         std::chrono::milliseconds reminderPeriod{1000};
+        int localPort = UdpLocalPort::kDefault;
         QString arpProgram = QStringLiteral("ip");
         std::function<std::vector<NetworkAdapters::Adapter>()> listAdapters = NetworkAdapters::List;
     };
 
     // All references must outlive the connector.
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, CSerialPort& serialPort,
-                    CSocClt& netClient, ConnectionView& view, Endpoints endpoints, Options options);
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, CSerialPort& serialPort,
-                    CSocClt& netClient, ConnectionView& view, Endpoints endpoints);
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, LinkState& links,
+                    ConnectionView& view, Endpoints endpoints, Options options);
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, LinkState& links,
+                    ConnectionView& view, Endpoints endpoints);
 
     // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
     // watchdog; the settings are written back unless the dialog was cancelled.
@@ -68,11 +74,11 @@ public:
     void StopReminder();
     bool IsReminderActive() const { return m_reminder.isActive(); }
 
-    // Opens the UDP link to the configured device without hello or watchdog; false (with
-    // "NetConnectFailText" shown and the linked flag cleared) when it cannot be opened.
+    // Opens the network link to the configured device without hello or watchdog; false (with
+    // "NetConnectFailText" shown and the network sends off) when it cannot be opened.
     bool OpenNetLink();
 
-    // The link as the sends see it now.
+    // The link in use as the sends see it now.
     DeviceLinkRef CurrentLink();
     // A frame on the link in use, with the link-down texts of the view's sends.
     void SendOnLink(const QString& frameText);
@@ -82,26 +88,29 @@ public:
 
     ConnectionSettings& Settings() { return m_settings; }
     DeviceStateMirror& State() { return m_state; }
+    LinkState& Links() { return m_links; }
     ConnectionView& View() { return m_view; }
     const LanguageText& Texts() const;
 
 private:
     bool OpenSerialLink(const QString& portName);
     void OpenNetworkLink();
-    void CloseSerialPort();
+    // Opens the link of path; false after showing why it did not open (the caller's own text
+    // follows).
+    bool OpenLink(LinkPath path, const LinkSettings& settings);
+    DeviceLinkOwner OwnerOf(LinkPath path);
     void StartWatchdog();
     bool OnWatchdogTimeOut();
     bool OnWatchdogAnswered();
     void OfferSync();
     void OnReminderTick();
     // A link that died by itself: back to the unconnected state, and the operator learns why.
-    void OnLinkDown(bool serialLink, const LinkError& error);
+    void OnLinkDown(LinkPath path, const LinkError& error);
     void ShowInformation(const char* key) const;
 
     ConnectionSettings& m_settings;
     DeviceStateMirror& m_state;
-    CSerialPort& m_serialPort;
-    CSocClt& m_netClient;
+    LinkState& m_links;
     ConnectionView& m_view;
     Endpoints m_endpoints;
     Options m_options;

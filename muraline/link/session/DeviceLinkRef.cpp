@@ -1,19 +1,35 @@
 #include "link/session/DeviceLinkRef.h"
 
+#include "MessageBoxSeam.h"
 #include "link/session/SendOperation.h"
+#include "link/transport/DeviceLink.h"
+#include "shell/language/LanguageText.h"
+
+namespace {
+
+QLatin1String LinkDownText(LinkPath path)
+{
+    return path == LinkPath::Serial ? QLatin1String("COMOpenStateText")
+                                    : QLatin1String("NetConnectStateText");
+}
+
+} // namespace
+
+bool DeviceLinkRef::IsUsable() const
+{
+    return link != nullptr && !held && link->IsOpen();
+}
 
 int DeviceLinkRef::SendFrameText(const QString& frameText, const LanguageText& texts) const
 {
-    if (serialMode != 0) {
-        return SendComData(serialPort, frameText, texts);
+    if (link != nullptr && !link->IsOpen()) {
+        texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, LinkDownText(link->Path()));
+        return 0;
     }
-    return SendNetData(netClient, netLinked, frameText, texts);
+    return SendFrameTextQuiet(frameText);
 }
 
 int DeviceLinkRef::SendFrameTextQuiet(const QString& frameText) const
 {
-    if (serialMode != 0) {
-        return serialPort != nullptr ? QueueSerialFrame(*serialPort, frameText) : 0;
-    }
-    return netLinked && netClient != nullptr ? SendNetFrame(*netClient, frameText) : 0;
+    return IsUsable() ? WriteFrame(*link, frameText) : 0;
 }

@@ -2,26 +2,28 @@
 
 #include <QString>
 
-class CSerialPort;
-class CSocClt;
+class DeviceLink;
 class LanguageText;
 
-// The four values that describe the device link, as the main view holds them; an opener copies
-// them into a dialog before showing it so that the dialog can send. The copy does not follow later
-// connects or disconnects.
+// What a send takes: one link of the console and whether its frames are held back (the network link
+// while Net Control has its sends off), as the link state gave them; whether the link is open is
+// asked at each send. An opener copies it into a dialog before showing it so that the dialog can
+// send; the copy does not follow later connects or disconnects. Sends from any thread.
 struct DeviceLinkRef
 {
-    CSerialPort* serialPort = nullptr;
-    CSocClt* netClient = nullptr;
-    bool netLinked = false;
-    int serialMode = 0; // non-zero: the serial port is the link; 0: the network
+    DeviceLink* link = nullptr;
+    bool held = false;
 
-    // The send of the dialogs: the serial half in serial mode, the network half otherwise, with the
-    // link-down messages in the dialog's language. Returns what the send operation returns:
-    // the bytes sent, or kFrameTextRefused for a text that does not convert whole.
+    // Open and not held: a frame goes out.
+    bool IsUsable() const;
+
+    // The send of the view and the dialogs: on a usable link the frame's bytes are written. A
+    // closed link shows its link-down text ("COMOpenStateText" for the serial link,
+    // "NetConnectStateText" for the network link) in the dialog's language; an open link that is
+    // held sends nothing and shows nothing. Returns what the send operation returns: the bytes
+    // written, or kFrameTextRefused for a text that does not convert whole.
     int SendFrameText(const QString& frameText, const LanguageText& texts) const;
 
-    // The same without any message: serial mode with the port open, or network mode and linked,
-    // sends; anything else does nothing.
+    // The same without any message: only a usable link sends.
     int SendFrameTextQuiet(const QString& frameText) const;
 };

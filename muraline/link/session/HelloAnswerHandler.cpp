@@ -8,6 +8,7 @@
 #include "link/session/ConnectionView.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswer.h"
+#include "link/session/LinkState.h"
 #include "link/session/ModelSwitchView.h"
 #include "link/session/SetupFrames.h"
 #include "models/DeviceModel.h"
@@ -40,8 +41,8 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
             &m_context, [this] { OfferSync(); }, Qt::QueuedConnection);
     }
     settings.m_connected = 1;
-    if (settings.m_connectMode == 0 && state.m_deviceKind != DeviceKind::EdgeBlending &&
-        state.m_connectStateSwitch) {
+    if (m_connector.Links().PathInUse() == LinkPath::Network &&
+        state.m_deviceKind != DeviceKind::EdgeBlending && state.m_connectStateSwitch) {
         m_connector.StartReminder();
     }
     m_connector.View().ShowLinkStatus(true);

@@ -1,25 +1,17 @@
 #include "link/session/LinkReplySender.h"
 
-#include "link/session/SendOperation.h"
+#include "link/session/LinkState.h"
 
-#include <utility>
-
-LinkReplySender::LinkReplySender(std::function<DeviceLinkRef()> currentLink,
-                                 const LanguageText& texts)
-    : m_currentLink(std::move(currentLink)), m_texts(texts)
+LinkReplySender::LinkReplySender(const LinkState& links, const LanguageText& texts)
+    : m_links(links), m_texts(texts)
 {}
 
 void LinkReplySender::SendOnLinkInUse(const QString& frameText)
 {
-    m_currentLink().SendFrameTextQuiet(frameText);
+    m_links.Ref().SendFrameTextQuiet(frameText);
 }
 
 void LinkReplySender::SendAnswer(LinkPath path, const QString& frameText)
 {
-    const DeviceLinkRef link = m_currentLink();
-    if (path == LinkPath::Serial) {
-        SendComData(link.serialPort, frameText, m_texts);
-    } else {
-        SendNetData(link.netClient, link.netLinked, frameText, m_texts);
-    }
+    m_links.Ref(path).SendFrameText(frameText, m_texts);
 }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "link/replies/ReplyLink.h"
-#include "link/session/DeviceLinkRef.h"
-
-#include <functional>
 
 class LanguageText;
+class LinkState;
 
-// The view's ReplyLink: it asks for the link values at each send, so connects and disconnects
-// take effect at once, and shows the link-down texts in the view's language.
+// The view's ReplyLink: it asks the link state at each send, so connects and disconnects take
+// effect at once, and shows the link-down texts in the view's language.
 class LinkReplySender : public ReplyLink
 {
 public:
-    LinkReplySender(std::function<DeviceLinkRef()> currentLink, const LanguageText& texts);
+    // Both must outlive the sender.
+    LinkReplySender(const LinkState& links, const LanguageText& texts);
 
     void SendOnLinkInUse(const QString& frameText) override;
     void SendAnswer(LinkPath path, const QString& frameText) override;
 
 private:
-    std::function<DeviceLinkRef()> m_currentLink;
+    const LinkState& m_links;
     const LanguageText& m_texts;
 };

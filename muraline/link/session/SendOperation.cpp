@@ -3,7 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/HexText.h"
 #include "link/transport/CSerialPort.h"
-#include "link/transport/CSocClt.h"
+#include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
 
 #include <QLoggingCategory>
@@ -15,11 +15,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcSend, "muraline.link.send")
 
 constexpr int kFrameTextFormat = 16;
-
-void ShowLinkDown(const LanguageText& texts, const char* key)
-{
-    texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, QLatin1String(key));
-}
 
 int WriteBytes(CSerialPort& port, const QByteArray& bytes)
 {
@@ -42,46 +37,26 @@ std::optional<QByteArray> FrameBytes(const QString& frameText)
 
 } // namespace
 
+int WriteFrame(DeviceLink& link, const QString& frameText)
+{
+    const std::optional<QByteArray> bytes = FrameBytes(frameText);
+    if (!bytes) {
+        return kFrameTextRefused;
+    }
+    return link.Write(*bytes) ? static_cast<int>(bytes->size()) : 0;
+}
+
 int QueueSerialFrame(CSerialPort& port, const QString& frameText)
 {
     const std::optional<QByteArray> bytes = FrameBytes(frameText);
     return bytes ? WriteBytes(port, *bytes) : kFrameTextRefused;
 }
 
-int SendNetFrame(CSocClt& client, const QString& frameText)
-{
-    const std::optional<QByteArray> bytes = FrameBytes(frameText);
-    if (!bytes) {
-        return kFrameTextRefused;
-    }
-    return client.SendBytes(*bytes) ? static_cast<int>(bytes->size()) : 0;
-}
-
-int SendComData(CSerialPort* port, const QString& frameText, const LanguageText& texts)
-{
-    if (port == nullptr || !port->IsOpen()) {
-        ShowLinkDown(texts, "COMOpenStateText");
-        return 0;
-    }
-    return QueueSerialFrame(*port, frameText);
-}
-
-int SendNetData(CSocClt* client, bool netLinked, const QString& frameText,
-                const LanguageText& texts)
-{
-    if (!netLinked) {
-        if (client == nullptr || !client->Link().IsOpen()) {
-            ShowLinkDown(texts, "NetConnectStateText");
-        }
-        return 0;
-    }
-    return client != nullptr ? SendNetFrame(*client, frameText) : 0;
-}
-
 int SendFrameTextCom(CSerialPort* port, const QString& text, int format, const LanguageText& texts)
 {
     if (port == nullptr || !port->IsOpen()) {
-        ShowLinkDown(texts, "COMOpenStateText");
+        texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                             QStringLiteral("COMOpenStateText"));
         return 0;
     }
     if (format == kFrameTextFormat) {

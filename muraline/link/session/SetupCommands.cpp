@@ -5,11 +5,10 @@
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceConnector.h"
-#include "link/session/SendOperation.h"
+#include "link/session/LinkState.h"
 #include "link/session/SetupCommandView.h"
 #include "link/session/SetupFrames.h"
-#include "link/transport/CSocClt.h"
-#include "link/transport/SerialSettings.h"
+#include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
 
 #include <QTimer>
@@ -18,7 +17,6 @@ namespace {
 
 // Captions of commands 32701 to 32704, in that order.
 constexpr int kFirstCaption = 47;
-constexpr int kDrainMarginMs = 100;
 
 } // namespace
 
@@ -53,22 +51,22 @@ void SetupCommands::OnNetCommand(int commandId)
 
 void SetupCommands::ResetNet()
 {
-    const ConnectionSettings& settings = m_connector.Settings();
-    if (settings.m_connectMode == 0 && settings.m_netLinked) {
+    const LinkState& links = m_connector.Links();
+    if (links.PathInUse() == LinkPath::Network && links.NetLinked()) {
         m_connector.SendOnLink(SetupFrames::ResetNet());
     }
 }
 
 void SetupCommands::NetControl()
 {
-    ConnectionSettings& settings = m_connector.Settings();
-    if (!Ask(settings.m_netLinked ? "DisConnectCommunicationText" : "ConnectCommunicationText")) {
+    LinkState& links = m_connector.Links();
+    if (!Ask(links.NetLinked() ? "DisConnectCommunicationText" : "ConnectCommunicationText")) {
         return;
     }
-    settings.m_netLinked = !settings.m_netLinked;
-    CSocClt* client = m_connector.CurrentLink().netClient;
-    // Switching off leaves the socket open: only the network sends stop.
-    if (client->Link().IsOpen() || !settings.m_netLinked || settings.m_connectMode != 0) {
+    links.SetNetLinked(!links.NetLinked());
+    // Switching off leaves the network link open: only its sends stop.
+    if (links.Of(LinkPath::Network).IsOpen() || !links.NetLinked() ||
+        links.PathInUse() != LinkPath::Network) {
         return;
     }
     // No hello and no watchdog: the link counts as up once the socket is open.
@@ -79,17 +77,19 @@ void SetupCommands::NetControl()
 
 void SetupCommands::SendNetworkConfiguration()
 {
-    CSocClt* client = m_connector.CurrentLink().netClient;
     for (const QString& frame : m_view.BuildScreenParamFrames()) {
-        SendNetData(client, m_connector.Settings().m_netLinked, frame, m_connector.Texts());
+        SendOnNetwork(frame);
     }
     if (!m_view.HasWindows()) {
         return;
     }
-    QTimer::singleShot(m_layoutDelay, &m_context, [this] {
-        SendNetData(m_connector.CurrentLink().netClient, m_connector.Settings().m_netLinked,
-                    m_view.BuildLayoutFrame(), m_connector.Texts());
-    });
+    QTimer::singleShot(m_layoutDelay, &m_context,
+                       [this] { SendOnNetwork(m_view.BuildLayoutFrame()); });
+}
+
+void SetupCommands::SendOnNetwork(const QString& frameText)
+{
+    m_connector.Links().Ref(LinkPath::Network).SendFrameText(frameText, m_connector.Texts());
 }
 
 void SetupCommands::NetConfig()
@@ -101,7 +101,7 @@ void SetupCommands::NetConfig()
         return;
     }
     const bool addressMoved =
-        settings.m_connectMode == 0 &&
+        m_connector.Links().PathInUse() == LinkPath::Network &&
         edited->deviceIp.compare(settings.m_deviceIp, Qt::CaseInsensitive) != 0;
     settings.m_deviceIp = edited->deviceIp;
     settings.m_gateway = edited->gateway;
@@ -137,22 +137,16 @@ void SetupCommands::OnComConfig()
                          edited->com2Baud != settings.m_deviceCom2Baud;
     settings.m_deviceCom1Baud = edited->com1Baud;
     settings.m_deviceCom2Baud = edited->com2Baud;
-    if (settings.m_connectMode != 0 && changed) {
+    if (m_connector.Links().PathInUse() == LinkPath::Serial && changed) {
         // Closing the port drops what it has not written yet: the frame leaves first. The next
         // Connect opens the console's port at the device's new rate.
-        QTimer::singleShot(SerialDrainTime(frame), &m_context, [this, com1 = edited->com1Baud] {
-            m_connector.OnDisconnect();
-            m_connector.Settings().m_baudIndex = com1;
-        });
+        const qsizetype frameBytes = HexTextToBytes(frame).size();
+        QTimer::singleShot(m_connector.Links().InUse().DrainTime(frameBytes), &m_context,
+                           [this, com1 = edited->com1Baud] {
+                               m_connector.OnDisconnect();
+                               m_connector.Settings().m_baudIndex = com1;
+                           });
     }
-}
-
-std::chrono::milliseconds SetupCommands::SerialDrainTime(const QString& frameText) const
-{
-    // Ten bits a byte at the port's rate, and a margin for the port's own thread.
-    const qsizetype bits = HexTextToBytes(frameText).size() * 10;
-    const int rate = SerialSettings::BaudRateOfIndex(m_connector.Settings().m_baudIndex);
-    return std::chrono::milliseconds(bits * 1000 / rate + kDrainMarginMs);
 }
 
 LinkCommandState SetupCommands::CommandState(int commandId) const
@@ -162,6 +156,6 @@ LinkCommandState SetupCommands::CommandState(int commandId) const
         return state;
     }
     state.caption = m_connector.Texts().Caption(kFirstCaption + commandId - ID_RESET_NET);
-    state.checked = commandId == ID_NET_CONTROL && m_connector.Settings().m_netLinked;
+    state.checked = commandId == ID_NET_CONTROL && m_connector.Links().NetLinked();
     return state;
 }

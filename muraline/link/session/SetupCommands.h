@@ -3,6 +3,7 @@
 #include "link/session/LinkCommandState.h"
 
 #include <QObject>
+#include <QString>
 
 #include <chrono>
 
@@ -37,9 +38,9 @@ private:
     void NetControl();
     void NetConfig();
     void SendNetworkConfiguration();
+    // Net Control's frames go out on the network link, with its link-down texts.
+    void SendOnNetwork(const QString& frameText);
     bool Ask(const char* key) const;
-    // How long the serial port needs to write the frame out.
-    std::chrono::milliseconds SerialDrainTime(const QString& frameText) const;
 
     DeviceConnector& m_connector;
     SetupCommandView& m_view;

@@ -1,28 +1,12 @@
 #include "link/transport/CSocClt.h"
 
-#include "MessageBoxSeam.h"
 #include "link/transport/UdpAddress.h"
 #include "link/transport/UniqueFd.h"
-
-#include <QCoreApplication>
 
 #include <sys/socket.h>
 
 #include <cerrno>
 #include <optional>
-#include <system_error>
-
-namespace {
-
-void ShowBindRefused(const NetLinkOwner& owner, int port, int errorCode)
-{
-    owner.texts.LangMessageBox(MessageBoxSeam::MB_OK | MessageBoxSeam::MB_ICONERROR,
-                               QStringLiteral("NetLocalPortRefusedText"), QString::number(port),
-                               QString::fromStdString(std::system_category().message(errorCode)),
-                               QCoreApplication::applicationFilePath());
-}
-
-} // namespace
 
 bool CSocClt::ConnectUdp(const NetLinkOwner& owner, const QString& deviceAddress,
                          const QString& port)
@@ -35,14 +19,19 @@ bool CSocClt::ConnectUdpFrom(const NetLinkOwner& owner, const QString& deviceAdd
 {
     m_portText = port;
     m_mode = kModeUdp;
+    m_lastFailure = LinkError{};
     if (m_link.IsOpen()) {
         return false;
     }
     m_link.SetOwner(owner);
+    const auto fail = [this](const char* call) {
+        m_lastFailure = LinkError{call, errno};
+        return false;
+    };
 
     UniqueFd socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     if (!socket.IsValid()) {
-        return false;
+        return fail("socket()");
     }
     // The edge-blending controllers are addressed by broadcast.
     const int on = 1;
@@ -57,11 +46,7 @@ bool CSocClt::ConnectUdpFrom(const NetLinkOwner& owner, const QString& deviceAdd
     bound.sin_addr = *local;
     bound.sin_port = htons(static_cast<std::uint16_t>(m_localPort));
     if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&bound), sizeof bound) != 0) {
-        const int error = errno;
-        if (error == EACCES || error == EPERM) {
-            ShowBindRefused(owner, m_localPort, error);
-        }
-        return false;
+        return fail("bind()");
     }
 
     const std::optional<in_addr> device = UdpAddress::ResolveDevice(deviceAddress);
@@ -74,7 +59,7 @@ bool CSocClt::ConnectUdpFrom(const NetLinkOwner& owner, const QString& deviceAdd
     peer.sin_addr = *device;
     peer.sin_port = htons(static_cast<std::uint16_t>(devicePort));
     if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
-        return false;
+        return fail("connect()");
     }
     sockaddr_in connected{};
     socklen_t length = sizeof connected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/transport/CSocketComm.h"
+#include "link/transport/LinkError.h"
 #include "link/transport/NetLinkOwner.h"
 #include "link/transport/UdpLocalPort.h"
 
@@ -22,15 +23,19 @@ public:
     // Opens the device link: a UDP socket bound to the local port on any local address and
     // connected to the device's address and port, with its reader running. Fails, leaving no
     // socket, when the link is already open, when the address or port text names nothing, or
-    // when the socket cannot be made, bound or connected. A bind that the system refuses (a port
-    // below 1024 without the privilege for it) also shows "NetLocalPortRefusedText", which names
-    // the cause and the remedies.
+    // when the socket cannot be made, bound or connected; LastFailure tells which. The client shows
+    // nothing itself: a refused bind (a port below 1024 without the privilege for it) is the
+    // session's to explain.
     bool ConnectUdp(const NetLinkOwner& owner, const QString& deviceAddress, const QString& port);
 
     // The same, bound to the given local address (the chosen network adapter); an empty text
     // means any.
     bool ConnectUdpFrom(const NetLinkOwner& owner, const QString& deviceAddress,
                         const QString& localAddress, const QString& port);
+
+    // The step at which the last connect failed: the call and its errno ("bind()" with EACCES for a
+    // refused local port); an empty call for a link already open or a text that names nothing.
+    const LinkError& LastFailure() const { return m_lastFailure; }
 
     // One datagram to the device; nothing for an empty block or a closed link. From any thread.
     bool SendBytes(QByteArrayView bytes) { return m_link.Send(bytes); }
@@ -48,4 +53,5 @@ private:
     int m_localPort = UdpLocalPort::kDefault;
     CSocketComm m_link;
     sockaddr_in m_deviceAddress{};
+    LinkError m_lastFailure;
 };

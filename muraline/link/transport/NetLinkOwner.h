@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/transport/LinkError.h"
-#include "shell/language/LanguageText.h"
 
 #include <QObject>
 
@@ -15,9 +14,8 @@ struct NetLinkOwner
     QObject* window = nullptr;
     // One received datagram; the bytes are valid only during the call.
     std::function<void(std::span<const std::uint8_t> datagram)> onDatagram;
-    // The link died by itself (a failed receive), with the call and its errno; at most once per
-    // connection, and the link is closed when it runs. Not called when the owner stops the link.
+    // The link died by itself (a failed receive, or a send the device's host refused), with the
+    // call and its errno; at most once per connection, and the link is closed when it runs. Not
+    // called when the owner stops the link.
     std::function<void(const LinkError& error)> onLinkDown;
-    // The language of the link's own messages.
-    LanguageText texts;
 };

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "link/session/CommunicationChoice.h"
+#include "link/session/ReceptionFeed.h"
 #include "link/transport/UdpLocalPort.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
@@ -30,16 +31,21 @@ constexpr SeparationLimits kSeparationLimits[] = {
 // Models 713 and 717 take the effects frame first and the layout after this pause.
 constexpr int kEffectsPauseMs = 200;
 
+DeviceConnector::Options WithConfiguredLocalPort(DeviceConnector::Options options)
+{
+    options.localPort = UdpLocalPort::Read();
+    return options;
+}
+
 } // namespace
 
 ViewConnection::ViewConnection(ViewSession& view, CommunicationDialog dialog,
                                DeviceConnector::Options options)
     : m_view(view), m_dialog(std::move(dialog)),
-      m_connector(view.m_link.m_connection, view.m_link.m_state, view.m_link.m_serialPort,
-                  view.m_link.m_netClient, *this, MakeEndpoints(), std::move(options)),
+      m_connector(view.m_link.m_connection, view.m_link.m_state, view.m_link.m_linkState, *this,
+                  MakeEndpoints(), WithConfiguredLocalPort(std::move(options))),
       m_hello(m_connector, *this), m_setupCommands(m_connector, *this)
 {
-    view.m_link.m_netClient.SetLocalPort(UdpLocalPort::Read());
     view.m_link.m_dispatcher.SetHandler(
         ReplyHandlerId::HelloAnswer,
         [this](const ByteReader& frame) { m_hello.OnHelloAnswer(frame); });
@@ -55,14 +61,9 @@ DeviceConnector::Endpoints ViewConnection::MakeEndpoints()
     ViewLink& link = m_view.m_link;
     DeviceConnector::Endpoints endpoints;
     endpoints.window = m_view.m_window.object;
-    endpoints.onSerialByte = [&link](std::uint8_t byte, int portNumber) {
-        link.m_reception.OnCommByte(byte, portNumber);
+    endpoints.onReceived = [&link](std::span<const std::uint8_t> bytes, LinkPath path) {
+        FeedReception(link.m_reception, bytes, path);
     };
-    endpoints.netOwner.window = m_view.m_window.object;
-    endpoints.netOwner.onDatagram = [&link](std::span<const std::uint8_t> datagram) {
-        link.m_reception.OnSocketData(datagram);
-    };
-    endpoints.netOwner.texts = m_view.m_lang;
     return endpoints;
 }
 

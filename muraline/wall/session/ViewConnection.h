@@ -10,6 +10,7 @@
 #include <functional>
 
 struct BuiltFrame;
+class CSerialPort;
 class ViewSession;
 class QWidget;
 

@@ -6,34 +6,35 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
-#include "link/session/DeviceLinkRef.h"
 #include "link/session/LinkReplySender.h"
+#include "link/session/LinkState.h"
 #include "link/transport/CSerialPort.h"
-#include "link/transport/CSocClt.h"
+#include "link/transport/SerialLink.h"
+#include "link/transport/UdpLink.h"
 
 class DeviceViewServices;
 class LanguageText;
 
-// The view's device link: the two link objects with their state and settings, the mirror of the
-// device's state, and the reception and dispatch of the device's replies. Nothing is opened until
-// the operator connects. UI thread only, except the link objects' own threads.
+// The view's device link: the serial and the network link with their state and settings, the
+// mirror of the device's state, and the reception and dispatch of the device's replies. Nothing is
+// opened until the operator connects. UI thread only, except the link objects' own threads.
 class ViewLink : private BlockTransferPort
 {
 public:
     ViewLink(DeviceViewServices& view, const LanguageText& texts);
     ~ViewLink() override;
 
-    // The link as the send operations and the dialogs see it now.
-    DeviceLinkRef CurrentLink();
-    // Whether the link of the connection mode is open: the serial port in serial mode, the
-    // socket in network mode. Window frames go out only then.
+    // Whether the link in use is open. Window frames go out only then.
     bool IsLinkOpen() const;
 
     ConnectionSettings m_connection;
     DeviceStateMirror m_state;
-    // The serial port is declared first so that it is destroyed last, after the network client.
+    // The serial port is declared first so that it is destroyed last, after the links. The
+    // communication dialog borrows it.
     CSerialPort m_serialPort;
-    CSocClt m_netClient;
+    SerialLink m_serialLink{m_serialPort};
+    UdpLink m_netLink;
+    LinkState m_linkState{m_connection, m_serialLink, m_netLink};
 
     LinkReplySender m_replySender;
     ReplyRefresh m_refresh;

@@ -131,7 +131,7 @@ TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
     SpinEventLoopFor(600);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
     EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
-    EXPECT_FALSE(view.Session().Link().m_connection.m_netLinked);
+    EXPECT_FALSE(view.Session().Link().m_linkState.NetLinked());
     EXPECT_FALSE(view.Session().Link().IsLinkOpen());
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_FALSE(m_frame.shown.back());
