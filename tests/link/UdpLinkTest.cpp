@@ -310,4 +310,80 @@ TEST_F(UdpLinkTest, ARefusedBindIsReportedWithItsCauseAndShowsNothing)
     EXPECT_TRUE(boxes.Requests().empty()) << "a transport shows no message box";
 }
 
+// A socket of the test's own that plays the device: it sends from a loopback port and can vanish,
+// so that the console's next datagram comes back as port-unreachable.
+class LoopbackPeer
+{
+public:
+    LoopbackPeer() : m_fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address = Loopback(0);
+        socklen_t length = sizeof address;
+        ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~LoopbackPeer() { Vanish(); }
+    LoopbackPeer(const LoopbackPeer&) = delete;
+    LoopbackPeer& operator=(const LoopbackPeer&) = delete;
+
+    int Port() const { return m_port; }
+    bool SendTo(int port, const QByteArray& bytes) const
+    {
+        const sockaddr_in to = Loopback(port);
+        return ::sendto(m_fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), 0,
+                        reinterpret_cast<const sockaddr*>(&to), sizeof to) == bytes.size();
+    }
+    void Vanish()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+
+private:
+    static sockaddr_in Loopback(int port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        return address;
+    }
+
+    int m_fd;
+    int m_port = 0;
+};
+
+TEST_F(UdpLinkTest, ASendThatTakesThePortUnreachableErrorEndsTheLinkOnce)
+{
+    LoopbackPeer peer;
+    // The reader waits for this handler while it runs, so only the sends can see the error: the
+    // first datagram after the peer vanished comes back as port-unreachable, the next send reports
+    // it and takes it off the socket.
+    int handled = 0;
+    bool secondSendRefused = false;
+    m_owner.onDatagram = [&](std::span<const std::uint8_t>) {
+        ++handled;
+        peer.Vanish();
+        m_client.SendBytes(kHello);
+        QThread::msleep(50);
+        secondSendRefused = !m_client.SendBytes(kHello);
+    };
+    ASSERT_TRUE(
+        m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"), QString::number(peer.Port())));
+    ASSERT_TRUE(peer.SendTo(m_client.Link().BoundLocalPort(), kAnswer));
+    ASSERT_TRUE(SpinEventLoop([&] { return handled > 0; }));
+    ASSERT_EQ(handled, 1);
+    ASSERT_TRUE(secondSendRefused);
+
+    EXPECT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }, 2000));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(m_linkDowns, 1);
+    EXPECT_STREQ(m_linkError.call, "send()");
+    EXPECT_EQ(m_linkError.errorCode, ECONNREFUSED);
+    EXPECT_FALSE(m_client.Link().IsOpen());
+}
+
 } // namespace

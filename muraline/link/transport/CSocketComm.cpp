@@ -30,6 +30,7 @@ void CSocketComm::SetSocket(UniqueFd socket)
     StopComm();
     const std::lock_guard lock(m_mutex);
     m_socket = std::move(socket);
+    m_sendRefused.Reset();
 }
 
 bool CSocketComm::StartReader()
@@ -46,7 +47,9 @@ bool CSocketComm::StartReader()
         return false;
     }
     m_reader = std::make_unique<LinkWorker>(m_owner.window);
-    m_reader->Start([this, socket](LinkWorker& reader) { Run(reader, socket); });
+    m_reader->Start([this, socket, sendRefused = m_sendRefused.Fd()](LinkWorker& reader) {
+        Run(reader, socket, sendRefused);
+    });
     return true;
 }
 
@@ -71,6 +74,11 @@ bool CSocketComm::Send(QByteArrayView datagram)
     }
     const ssize_t sent = ::send(m_socket.Get(), datagram.data(),
                                 static_cast<std::size_t>(datagram.size()), MSG_NOSIGNAL);
+    if (sent < 0 && errno == ECONNREFUSED) {
+        // This send took the port-unreachable error that the reader would have ended the link on.
+        m_sendFailure = {"send()", ECONNREFUSED};
+        m_sendRefused.Signal();
+    }
     return sent == datagram.size();
 }
 
@@ -92,13 +100,14 @@ int CSocketComm::BoundLocalPort() const
     return ntohs(local.sin_port);
 }
 
-void CSocketComm::Run(LinkWorker& reader, int socket)
+void CSocketComm::Run(LinkWorker& reader, int socket, int sendRefused)
 {
     std::vector<std::uint8_t> buffer(kMaxDatagram);
     LinkError failure;
     while (!reader.StopRequested()) {
-        pollfd fds[2] = {{reader.StopFd(), POLLIN, 0}, {socket, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        pollfd fds[3] = {
+            {reader.StopFd(), POLLIN, 0}, {socket, POLLIN, 0}, {sendRefused, POLLIN, 0}};
+        if (::poll(fds, 3, -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
@@ -107,6 +116,11 @@ void CSocketComm::Run(LinkWorker& reader, int socket)
         }
         if (fds[0].revents != 0) {
             return;
+        }
+        if (fds[2].revents != 0) {
+            const std::lock_guard lock(m_mutex);
+            failure = m_sendFailure;
+            break;
         }
         const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) {

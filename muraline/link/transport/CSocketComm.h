@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/transport/EventFd.h"
 #include "link/transport/LinkError.h"
 #include "link/transport/LinkWorker.h"
 #include "link/transport/NetLinkOwner.h"
@@ -14,6 +15,11 @@
 // One UDP link: a connected socket, its reader thread and its owner. Each received datagram is
 // handed to the owner's thread, and the reader waits until the owner has handled it. Sends come
 // from any thread.
+//
+// A port-unreachable answer from the device's host is left on the socket as a pending error that
+// the next receive or send reports, once. The reader usually takes it and ends the link; when a
+// send takes it first (the reader is busy handing a datagram over), the send ends the link in the
+// reader's place, so that the owner learns of it all the same.
 class CSocketComm
 {
 public:
@@ -42,7 +48,7 @@ public:
     void StopComm();
 
     // One datagram on the connected socket; false for an empty or oversized block, a closed link
-    // or a failed send.
+    // or a failed send. A send refused with ECONNREFUSED ends the link as a failed receive does.
     bool Send(QByteArrayView datagram);
 
     bool IsOpen() const;
@@ -51,7 +57,7 @@ public:
     int BoundLocalPort() const;
 
 private:
-    void Run(LinkWorker& reader, int socket);
+    void Run(LinkWorker& reader, int socket, int sendRefused);
     void OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, int count);
     // The reader ended by itself with eventCode 2: the owner learns that the link is down and why.
     void OnEvent(LinkWorker& reader, int eventCode, const LinkError& error);
@@ -60,6 +66,9 @@ private:
     NetLinkOwner m_owner;
     mutable std::mutex m_mutex; // guards m_socket against senders on other threads
     UniqueFd m_socket;
+    // Signalled with the failure of a send that took the socket's pending error.
+    EventFd m_sendRefused;
+    LinkError m_sendFailure;
     std::unique_ptr<LinkWorker> m_reader;
     StoppedWorkers m_stoppedReaders;
 };
