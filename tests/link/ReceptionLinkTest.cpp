@@ -8,9 +8,9 @@
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/LinkReplySender.h"
-#include "link/session/replies/SessionReplies.h"
 #include "link/session/LinkState.h"
 #include "link/session/ReceptionFeed.h"
+#include "link/session/replies/SessionReplies.h"
 #include "link/transport/MemoryLink.h"
 #include "link/transport/UdpLink.h"
 
