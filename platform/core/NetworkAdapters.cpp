@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -18,7 +20,51 @@ std::uint32_t HostOrder(const sockaddr* address)
     return ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
 }
 
+constexpr unsigned kRunning = IFF_UP | IFF_RUNNING;
+
+// The source address the kernel would send from to destination, or 0 without a route. Connecting a
+// datagram socket only looks the route up.
+std::uint32_t RouteSource(std::uint32_t destination)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return 0;
+    }
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(9); // discard: any port will do, nothing is sent
+    remote.sin_addr.s_addr = htonl(destination);
+    std::uint32_t source = 0;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) == 0) {
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) == 0) {
+            source = ntohl(local.sin_addr.s_addr);
+        }
+    }
+    ::close(fd);
+    return source;
+}
+
 } // namespace
+
+bool HasRouteTo(std::uint32_t destination)
+{
+    const std::uint32_t source = RouteSource(destination);
+    if (source == 0) {
+        return false;
+    }
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) {
+        return false;
+    }
+    bool up = false;
+    for (const ifaddrs* entry = first; entry != nullptr && !up; entry = entry->ifa_next) {
+        up = HostOrder(entry->ifa_addr) == source && (entry->ifa_flags & kRunning) == kRunning;
+    }
+    freeifaddrs(first);
+    return up;
+}
 
 std::vector<Adapter> List()
 {
@@ -38,9 +84,8 @@ std::vector<Adapter> List()
         if (listed) {
             continue;
         }
-        const unsigned running = IFF_UP | IFF_RUNNING;
         adapters.push_back({name, HostOrder(entry->ifa_addr), HostOrder(entry->ifa_netmask),
-                            (entry->ifa_flags & running) == running});
+                            (entry->ifa_flags & kRunning) == kRunning});
     }
     freeifaddrs(first);
     return adapters;

@@ -20,6 +20,11 @@ struct Adapter
 // Empty when the system cannot list them.
 std::vector<Adapter> List();
 
+// Whether the host can still reach destination (host order): the kernel has a route to it, and the
+// interface that holds the route's source address is up with its link running. Loopback
+// destinations count like any other. Asks the kernel only; nothing is sent.
+bool HasRouteTo(std::uint32_t destination);
+
 // "a.b.c.d" of a host-order address.
 QString AddressText(std::uint32_t address);
 

@@ -52,8 +52,8 @@ public:
         arpLog = data.Path(QStringLiteral("arp.log"));
         SetArpAnswer(0, QString());
         options.arpProgram = data.Path(QStringLiteral("ip"));
-        options.listAdapters = [this] {
-            return adapters;
+        options.reachesDevice = [this](std::uint32_t) {
+            return deviceReachable;
         };
 
         DeviceConnector::Endpoints endpoints;
@@ -111,9 +111,8 @@ public:
     RecordingMessageBox boxes{MessageBoxSeam::IDOK};
     QObject window;
     QString arpLog;
-    // The host as the reminder sees it: one adapter on the loopback network.
-    std::vector<NetworkAdapters::Adapter> adapters{
-        {QStringLiteral("testnet"), 0x7F000002, 0xFF000000, true}};
+    // Whether the host still has a route to the device, as the reminder sees it.
+    bool deviceReachable = true;
     DeviceStateMirror state;
     ConnectionSettings settings;
     FakeDeviceView deviceView;

@@ -192,7 +192,7 @@ TEST_F(UdpConnectTest, ARefusedAddressCacheRemovalIsLoggedAndTheConnectGoesOn)
     EXPECT_EQ(rig.state.m_modelCode, 0);
 }
 
-TEST_F(UdpConnectTest, TheReminderDropsALinkWhoseAdapterLeftTheDevicesSubnet)
+TEST_F(UdpConnectTest, TheReminderDropsALinkToADeviceTheHostNoLongerReaches)
 {
     m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer727)}});
     ConnectorRig rig;
@@ -200,9 +200,9 @@ TEST_F(UdpConnectTest, TheReminderDropsALinkWhoseAdapterLeftTheDevicesSubnet)
     ASSERT_TRUE(SpinEventLoop([&] { return rig.settings.m_connected == 1; }));
     ASSERT_TRUE(rig.connector->IsReminderActive());
     SpinEventLoopFor(100);
-    EXPECT_TRUE(rig.netLink->IsOpen()) << "the adapter is on the device's subnet";
+    EXPECT_TRUE(rig.netLink->IsOpen()) << "the host reaches the device";
 
-    rig.adapters.front().address = 0x0A000001; // 10.0.0.1/8
+    rig.deviceReachable = false;
     ASSERT_TRUE(SpinEventLoop([&] { return !rig.netLink->IsOpen(); }));
     EXPECT_EQ(rig.boxes.TextKeys().back(), QLatin1String("ConnectStateText"));
     EXPECT_EQ(rig.settings.m_connected, 0);

@@ -2,16 +2,27 @@
 #include "HexBytes.h"
 #include "SpinEventLoop.h"
 #include "link/protocol/ByteReader.h"
+#include "link/transport/MemoryLink.h"
 #include "models/DeviceTypes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The hello handler without a link: answers are handed to it as the dispatcher would.
+// The hello handler over an open network link in memory: answers are handed to it as the
+// dispatcher would, and what the console sends is the link's record.
 class HelloAnswerTest : public testing::Test
 {
 protected:
+    HelloAnswerTest()
+    {
+        DeviceLinkOwner owner;
+        owner.window = &m_rig.window;
+        m_link.Open(UdpLinkSettings{QStringLiteral("127.0.0.1"), QStringLiteral("4001"), {}, 0},
+                    owner);
+        m_rig.links.SetNetLinked(true);
+    }
+
     // E9 <size> 01 <model> <variant> <sum> 0D 0A.
     void Answer(int sizeCode, int modelIndex, int variant)
     {
@@ -23,7 +34,8 @@ protected:
         m_rig.dispatcher.DispatchReply({bytes, static_cast<std::size_t>(frame.size())});
     }
 
-    ConnectorRig m_rig;
+    ConnectorRig m_rig{ConnectorRig::ShortTiming(), std::make_unique<MemoryLink>()};
+    MemoryLink& m_link = static_cast<MemoryLink&>(*m_rig.netLink);
 };
 
 TEST_F(HelloAnswerTest, TheModelByteSelectsTheModel)
@@ -53,10 +65,10 @@ TEST_F(HelloAnswerTest, TheFirstAnswerSwitchesAndOffersTheReadBackOnce)
     EXPECT_EQ(m_rig.settings.m_connected, 1);
     EXPECT_EQ(m_rig.ConnectConfig("Connect_State"), QLatin1String("1"));
     SpinEventLoopFor(50);
-    // Answered OK, the read-back finds no link here and says so.
-    EXPECT_EQ(m_rig.boxes.TextKeys(),
-              (std::vector<QString>{QStringLiteral("SyncDeviceText"),
-                                    QStringLiteral("NetConnectStateText")}));
+    // Answered OK: the read-back goes out on the link.
+    EXPECT_EQ(m_rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("SyncDeviceText")}));
+    ASSERT_EQ(m_link.Writes().size(), 1U);
+    EXPECT_EQ(m_link.Writes().front(), HexBytes(QStringLiteral("E9 01 05 00 00 EF 0D 0A")));
 
     // The answers to the watchdog's repeated hellos keep the model object and the wall.
     const DeviceType_State* model = m_rig.view.model.get();
@@ -66,9 +78,20 @@ TEST_F(HelloAnswerTest, TheFirstAnswerSwitchesAndOffersTheReadBackOnce)
     SpinEventLoopFor(50);
     EXPECT_EQ(m_rig.view.model.get(), model);
     EXPECT_EQ(m_rig.view.calls, (QStringList{"status connected", "status connected"}));
-    EXPECT_EQ(m_rig.boxes.TextKeys().size(), 2U) << "no second offer in the same connection";
+    EXPECT_EQ(m_rig.boxes.TextKeys().size(), 1U) << "no second offer in the same connection";
     EXPECT_FALSE(m_rig.settings.m_echoOn) << "variant 1 switches the echo off";
     EXPECT_FALSE(m_rig.settings.m_skipAdapterCheck);
+}
+
+TEST_F(HelloAnswerTest, ALinkClosedBeforeTheOfferIsShownGetsNoOffer)
+{
+    Answer(3, 17, 2);
+    ASSERT_EQ(m_rig.settings.m_connected, 1);
+    m_rig.connector->OnDisconnect();
+    SpinEventLoopFor(50);
+    EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
+    EXPECT_TRUE(m_link.Writes().empty());
+    EXPECT_EQ(m_rig.ConnectConfig("Connect_State"), QLatin1String("0"));
 }
 
 TEST_F(HelloAnswerTest, AVariantOutsideTheTableKeepsTheCurrentModel)

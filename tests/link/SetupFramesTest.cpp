@@ -2,7 +2,6 @@
 
 #include "HexBytes.h"
 #include "link/protocol/HexText.h"
-#include "link/session/AdapterCheck.h"
 #include "link/session/ArpCacheCleaner.h"
 #include "link/session/HelloAnswer.h"
 
@@ -65,40 +64,6 @@ TEST(ArpCacheCleaner, OnlyACanonicalDottedAddressReachesTheTool)
     }
     ArpCacheCleaner cleaner(QStringLiteral("/nonexistent/ip"));
     EXPECT_FALSE(cleaner.RemoveEntry(QStringLiteral("1.2.3.4 && true")));
-}
-
-TEST(AdapterCheck, ComparesUnderTheAdapterMask)
-{
-    using NetworkAdapters::Adapter;
-    const Adapter lan{QStringLiteral("eth0"), 0x0A010203, 0xFFFF0000, true}; // 10.1.2.3/16
-    const Adapter loopback{QStringLiteral("lo"), 0x7F000001, 0xFF000000, true};
-    const Adapter down{QStringLiteral("eth1"), 0xC0000202, 0xFFFFFF00, false};
-    const std::vector<Adapter> adapters{loopback, down, lan};
-    const struct
-    {
-        const char* name;
-        const char* device;
-        const char* adapterAddress;
-        bool up;
-    } cases[] = {
-        // Same /16, different third part: a prefix-to-the-last-dot test would say no.
-        {"eth0", "10.1.9.9", "", true},
-        {"ETH0", "10.1.9.9", "", true},
-        {"eth0", "10.2.0.1", "", false},
-        // The adapter still holds its address on the subnet it had at Connect.
-        {"eth0", "192.0.2.9", "10.1.200.1", true},
-        {"eth1", "192.0.2.9", "", false}, // down
-        {"lo", "127.0.0.2", "", false},
-        {"eth9", "10.1.9.9", "", false},
-        {"eth0", "not an address", "", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsAdapterLinkUp(adapters, QLatin1String(c.name), QLatin1String(c.device),
-                                  QLatin1String(c.adapterAddress)),
-                  c.up)
-            << c.name << " " << c.device;
-    }
-    EXPECT_FALSE(IsAdapterLinkUp({}, QStringLiteral("eth0"), QStringLiteral("10.1.9.9"), {}));
 }
 
 TEST(HelloAnswer, TransferSizesAndSeparationCodes)

@@ -2,7 +2,6 @@
 
 #include "MessageBoxSeam.h"
 #include "device/DeviceStateMirror.h"
-#include "link/session/AdapterCheck.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectConfig.h"
 #include "link/session/ConnectionView.h"
@@ -10,6 +9,7 @@
 #include "link/session/LinkState.h"
 #include "link/session/SetupFrames.h"
 #include "link/transport/DeviceLink.h"
+#include "link/transport/Ipv4Address.h"
 #include "shell/language/LanguageText.h"
 
 #include <algorithm>
@@ -207,9 +207,15 @@ bool DeviceConnector::OnWatchdogAnswered()
     return true;
 }
 
+bool DeviceConnector::IsConnected() const
+{
+    return m_settings.m_connected != 0 && m_links.InUse().IsOpen();
+}
+
 void DeviceConnector::OfferSync()
 {
-    if (!m_state.m_stateToSync && m_state.m_deviceKind != DeviceKind::Separation) {
+    if (!IsConnected() ||
+        (!m_state.m_stateToSync && m_state.m_deviceKind != DeviceKind::Separation)) {
         return;
     }
     const int answer =
@@ -229,6 +235,8 @@ void DeviceConnector::OnDisconnect()
     m_view.ResetDisplayPane();
     m_view.ResetReception();
     m_settings.m_connected = 0;
+    // A later start must not take the closed link for a connected one.
+    ConnectConfig::WriteConnectState(0);
     m_links.SetNetLinked(false);
     m_state.m_stateToSync = false;
     m_state.m_deviceAnsweredF8 = false;
@@ -266,8 +274,8 @@ void DeviceConnector::OnReminderTick()
         m_settings.m_skipAdapterCheck) {
         return;
     }
-    if (!IsAdapterLinkUp(m_options.listAdapters(), m_settings.m_adapterName, m_settings.m_deviceIp,
-                         m_settings.m_adapterAddress)) {
+    const std::optional<std::uint32_t> device = Ipv4Address::Parse(m_settings.m_deviceIp);
+    if (!device || !m_options.reachesDevice(*device)) {
         OnDisconnect();
         ShowInformation("ConnectStateText");
     }

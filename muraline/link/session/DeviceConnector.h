@@ -54,7 +54,8 @@ public:
         std::chrono::milliseconds reminderPeriod{1000};
         int localPort = UdpLocalPort::kDefault;
         QString arpProgram = QStringLiteral("ip");
-        std::function<std::vector<NetworkAdapters::Adapter>()> listAdapters = NetworkAdapters::List;
+        // Whether the host still reaches the device's address (host order).
+        std::function<bool(std::uint32_t address)> reachesDevice = NetworkAdapters::HasRouteTo;
     };
 
     // All references must outlive the connector.
@@ -69,7 +70,8 @@ public:
     // Disconnect (32771), also run by whatever drops the link: back to the unconnected state.
     void OnDisconnect();
 
-    // The connection reminder (view timer 200).
+    // The connection reminder (view timer 200): each tick drops a network link to a device that the
+    // host no longer has a route to over an up interface (the cable or the adapter went away).
     void StartReminder();
     void StopReminder();
     bool IsReminderActive() const { return m_reminder.isActive(); }
@@ -77,6 +79,10 @@ public:
     // Opens the network link to the configured device without hello or watchdog; false (with
     // "NetConnectFailText" shown and the network sends off) when it cannot be opened.
     bool OpenNetLink();
+
+    // The device answered the hello and the link in use is still open: only then is the device
+    // offered to read back.
+    bool IsConnected() const;
 
     // The link in use as the sends see it now.
     DeviceLinkRef CurrentLink();

@@ -107,6 +107,10 @@ void HelloAnswerHandler::SwitchProcessorModel(int variant, int modelIndex)
 
 void HelloAnswerHandler::OfferSync()
 {
+    // The offer waits for the event loop: the link may have closed in between.
+    if (!m_connector.IsConnected()) {
+        return;
+    }
     const int answer = m_connector.Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL |
                                                               MessageBoxSeam::MB_ICONINFORMATION,
                                                           QStringLiteral("SyncDeviceText"));

@@ -71,10 +71,8 @@ protected:
         environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
         environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
         environment.connectorOptions.arpProgram = m_folder.Path(QStringLiteral("ip"));
-        environment.connectorOptions.listAdapters = [] {
-            return std::vector<NetworkAdapters::Adapter>{
-                {QStringLiteral("testnet"), 0x7F000002, 0xFF000000, true}};
-        };
+        // The host's own routes decide whether the reminder keeps the loopback device.
+        environment.connectorOptions.reminderPeriod = std::chrono::milliseconds(20);
         m_view = std::make_unique<CMURALINEView>(environment);
         return *m_view;
     }
@@ -112,11 +110,19 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
                                     QStringLiteral("CONNECT_CONFIG"),
                                     QStringLiteral("Connect_State")),
               QLatin1String("1"));
+    // Past several ticks of the reminder: the host reaches the loopback device, which stays.
+    SpinEventLoopFor(150);
+    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 1);
+    EXPECT_TRUE(view.Session().Link().IsLinkOpen());
 
     view.OnCommand(DeviceConnector::ID_DISCONNECT);
     EXPECT_FALSE(m_frame.shown.back());
     EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
     EXPECT_FALSE(view.Session().Link().IsLinkOpen());
+    EXPECT_EQ(ProfileIni::GetString(m_folder.Path(QStringLiteral("Config/Config.ini")),
+                                    QStringLiteral("CONNECT_CONFIG"),
+                                    QStringLiteral("Connect_State")),
+              QLatin1String("0"));
 }
 
 // Nothing listens at the device's port: the hello of Connect comes back as port-unreachable, which
