@@ -1,12 +1,13 @@
 #include "ProfileIni.h"
 
+#include "FileReplace.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -511,18 +512,7 @@ Acquired Acquire(Cache& cache, const QString& key)
 
 std::optional<Stamp> Save(const QString& key, const Document& doc)
 {
-    const QByteArray bytes = Serialize(doc);
-    QSaveFile file(key);
-    // Unbuffered because a buffered flush can take a short write (a full disk, a size limit) for
-    // success and commit a truncated file; a direct write reports the bytes it really wrote.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return std::nullopt;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return std::nullopt;
-    }
-    if (!file.commit()) {
+    if (!FileReplace::Replace(key, Serialize(doc))) {
         return std::nullopt;
     }
     return StampOf(QFileInfo(key));

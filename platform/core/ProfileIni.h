@@ -19,8 +19,8 @@
 // never damages the rest of an operator's file.
 //
 // A file is parsed once and cached by path, size and modification time. Every write replaces the
-// file atomically (temporary file in the same folder, flush, rename): a failed or interrupted write
-// leaves the previous file intact. All functions are thread-safe.
+// file atomically (see FileReplace): a failed or interrupted write leaves the previous file intact
+// and, after the next write of that file, no temporary copy. All functions are thread-safe.
 namespace ProfileIni {
 
 // The buffer of MAX_PATH characters most callers read into: results of up to 259 characters.
