@@ -1,6 +1,7 @@
 #include "ProfileIni.h"
 
 #include "FileReplace.h"
+#include "Utf8Repair.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,6 +36,9 @@ struct Line
     // "\n" or "\r\n"; empty only for a last line that had no break, so untouched lines keep
     // their exact bytes.
     QString ending;
+    // The bytes of text as read, kept only where reading lost some (damaged UTF-8) so that the
+    // line is written back as it was; null once text changes.
+    QByteArray raw;
 };
 
 struct Section
@@ -52,8 +56,7 @@ struct Section
 struct Document
 {
     Codec codec = Codec::Utf8;
-    // Byte-order mark as found; kept raw so that a marked file that turned out not to be UTF-8
-    // still gets its first bytes back.
+    // Byte-order mark as found, written back before the first line.
     QByteArray bom;
     // The odd last byte of a truncated UTF-16 file, which no character can hold.
     QByteArray strayTail;
@@ -171,19 +174,52 @@ bool ParseKeyLine(QStringView text, QStringView* key, QStringView* value)
     return true;
 }
 
-QString Decode(QStringConverter::Encoding encoding, const QByteArray& bytes, bool* failed)
+const QString kLineFeed = QStringLiteral("\n");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Calls add(line, ending) for each line of text, the line without its break; the ending is "\n",
+// "\r\n", or empty for a last line without a break.
+template <typename Text, typename Add>
+void ForEachLine(const Text& text, Add&& add)
 {
-    // The caller has already taken off the file's own mark; a second one is text to keep.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom |
-                                         QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    *failed = decoder.hasError();
-    return text;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype lineFeed = text.indexOf('\n', pos);
+        if (lineFeed < 0) {
+            add(text.sliced(pos), QString());
+            return;
+        }
+        const bool crlf = lineFeed > pos && text[lineFeed - 1] == '\r';
+        add(text.sliced(pos, lineFeed - pos - (crlf ? 1 : 0)), crlf ? kCrLf : kLineFeed);
+        pos = lineFeed + 1;
+    }
 }
 
-QString DecodeFile(const QByteArray& bytes, Document& doc)
+// The caller has already taken off the file's own mark; a second one is text to keep.
+QStringDecoder Decoder(QStringConverter::Encoding encoding)
 {
-    bool failed = false;
+    return QStringDecoder(encoding, QStringConverter::Flag::ConvertInitialBom |
+                                        QStringConverter::Flag::Stateless);
+}
+
+// An unmarked file is UTF-8 when it is valid UTF-8, or when its valid multi-byte characters
+// outnumber its damaged sequences: a UTF-8 file cut in the middle of a character stays UTF-8. A
+// file of another single-byte or legacy encoding has high bytes that seldom form valid UTF-8 and
+// is read as Latin-1, which keeps every byte. A UTF-8 mark settles it.
+Codec ByteCodec(QByteArrayView payload, bool marked)
+{
+    if (marked || payload.isValidUtf8()) {
+        return Codec::Utf8;
+    }
+    const Utf8Repair::Census census = Utf8Repair::Count(payload);
+    return census.multiByte > census.damaged ? Codec::Utf8 : Codec::Latin1;
+}
+
+// The file's lines, its encoding and its mark. The lines of a UTF-8 file with damaged sequences
+// read those as U+FFFD and keep their bytes.
+QList<Line> ReadLines(const QByteArray& bytes, Document& doc)
+{
+    QList<Line> lines;
     const bool utf16le = bytes.startsWith("\xFF\xFE");
     if (utf16le || bytes.startsWith("\xFE\xFF")) {
         doc.codec = utf16le ? Codec::Utf16LE : Codec::Utf16BE;
@@ -193,20 +229,30 @@ QString DecodeFile(const QByteArray& bytes, Document& doc)
             doc.strayTail = payload.last(1);
             payload.chop(1);
         }
-        return Decode(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, payload,
-                      &failed);
+        QStringDecoder decoder =
+            Decoder(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QString text = decoder.decode(payload);
+        ForEachLine(text, [&lines](const QString& line, const QString& ending) {
+            lines.append(Line{line, ending, QByteArray()});
+        });
+        return lines;
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         doc.bom = bytes.first(3);
     }
-    const QByteArray payload = bytes.sliced(doc.bom.size());
-    QString text = Decode(QStringConverter::Utf8, payload, &failed);
-    if (!failed) {
-        doc.codec = Codec::Utf8;
-        return text;
-    }
-    doc.codec = Codec::Latin1;
-    return QString::fromLatin1(payload);
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(doc.bom.size());
+    doc.codec = ByteCodec(payload, !doc.bom.isEmpty());
+    QStringDecoder decoder = Decoder(QStringConverter::Utf8);
+    ForEachLine(payload, [&](QByteArrayView line, const QString& ending) {
+        if (doc.codec == Codec::Latin1) {
+            lines.append(Line{QString::fromLatin1(line), ending, QByteArray()});
+        } else if (line.isValidUtf8()) {
+            lines.append(Line{decoder.decode(line), ending, QByteArray()});
+        } else {
+            lines.append(Line{Utf8Repair::Decode(line), ending, line.toByteArray()});
+        }
+    });
+    return lines;
 }
 
 void RebuildSectionIndex(Document& doc)
@@ -223,24 +269,12 @@ void RebuildSectionIndex(Document& doc)
 Document Parse(const QByteArray& bytes)
 {
     Document doc;
-    const QString text = DecodeFile(bytes, doc);
+    QList<Line> lines = ReadLines(bytes, doc);
     bool newlineChosen = false;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype lineFeed = text.indexOf(u'\n', pos);
-        Line line;
-        if (lineFeed < 0) {
-            line.text = text.sliced(pos);
-            pos = text.size();
-        } else {
-            const bool crlf = lineFeed > pos && text[lineFeed - 1] == u'\r';
-            line.text = text.sliced(pos, lineFeed - pos - (crlf ? 1 : 0));
-            line.ending = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-            pos = lineFeed + 1;
-            if (!newlineChosen) {
-                doc.newline = line.ending;
-                newlineChosen = true;
-            }
+    for (Line& line : lines) {
+        if (!newlineChosen && !line.ending.isEmpty()) {
+            doc.newline = line.ending;
+            newlineChosen = true;
         }
         if (std::optional<QString> name = HeaderName(line.text)) {
             Section section;
@@ -259,20 +293,6 @@ Document Parse(const QByteArray& bytes)
 
 QByteArray Serialize(const Document& doc)
 {
-    QString text;
-    const auto add = [&text](const Line& line) {
-        text += line.text;
-        text += line.ending;
-    };
-    for (const Line& line : doc.preamble) {
-        add(line);
-    }
-    for (const Section& section : doc.sections) {
-        add(section.header);
-        for (const Line& line : section.body) {
-            add(line);
-        }
-    }
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
     switch (doc.codec) {
     case Codec::Utf8:
@@ -290,8 +310,30 @@ QByteArray Serialize(const Document& doc)
         break;
     }
     QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
-    const QByteArray body = encoder.encode(text);
-    return doc.bom + body + doc.strayTail;
+    QByteArray bytes = doc.bom;
+    // Text is encoded in runs between the lines that go back as they were read.
+    QString run;
+    const auto add = [&](const Line& line) {
+        if (line.raw.isNull()) {
+            run += line.text;
+        } else {
+            bytes += encoder.encode(run);
+            run.clear();
+            bytes += line.raw;
+        }
+        run += line.ending;
+    };
+    for (const Line& line : doc.preamble) {
+        add(line);
+    }
+    for (const Section& section : doc.sections) {
+        add(section.header);
+        for (const Line& line : section.body) {
+            add(line);
+        }
+    }
+    bytes += encoder.encode(run);
+    return bytes + doc.strayTail;
 }
 
 void EnsureKeyIndex(Section& section)
@@ -359,7 +401,7 @@ void AppendSection(Document& doc, const QString& name)
         Terminate(doc.preamble.back(), doc);
     }
     Section section;
-    section.header = Line{u'[' + name + u']', doc.newline};
+    section.header = Line{u'[' + name + u']', doc.newline, QByteArray()};
     section.name = name;
     section.indexValid = true;
     doc.sectionIndex.insert(Fold(name), doc.sections.size());
@@ -381,14 +423,14 @@ bool SetValue(Document& doc, const QString& sectionName, const QString& key, con
         if (text == section->body[existing].text) {
             return false;
         }
-        section->body[existing].text = text;
+        section->body[existing] = Line{text, section->body[existing].ending, QByteArray()};
         return true;
     }
     // After the last key rather than at the very end, so trailing blank lines and the comments
     // that introduce the next section stay where they are.
     const qsizetype at = section->lastKeyLine + 1;
     Terminate(at == 0 ? section->header : section->body[at - 1], doc);
-    section->body.insert(at, Line{key + u'=' + value, doc.newline});
+    section->body.insert(at, Line{key + u'=' + value, doc.newline, QByteArray()});
     section->keyIndex.insert(Fold(key), at);
     section->lastKeyLine = at;
     return true;

@@ -14,9 +14,11 @@
 // - integers follow the profile-integer rules (see GetInt).
 //
 // Files are read as UTF-8 (with or without byte-order mark) or as UTF-16 with its mark, and are
-// written back in the encoding they were read in; a new file is UTF-8 without mark. A file that is
-// neither valid UTF-8 nor marked is kept byte for byte (read as Latin-1) so that rewriting one key
-// never damages the rest of an operator's file.
+// written back in the encoding they were read in; a new file is UTF-8 without mark. In UTF-8 a
+// damaged sequence (a file cut in the middle of a character) reads as one U+FFFD and garbles
+// nothing else. An unmarked file whose valid multi-byte characters do not outnumber its damaged
+// sequences is no UTF-8 but a single-byte legacy file and is read as Latin-1. Rewriting a key
+// gives back every line it did not change byte for byte, damaged or not.
 //
 // A file is parsed once and cached by path, size and modification time. Every write replaces the
 // file atomically (see FileReplace): a failed or interrupted write leaves the previous file intact
