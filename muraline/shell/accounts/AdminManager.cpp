@@ -60,15 +60,15 @@ void AdminManager::Load()
 void AdminManager::ReadRows()
 {
     m_rows.clear();
-    const int count = m_users.Count();
-    m_standIn = m_standIn || count == 0;
+    const std::vector<int> listed = m_users.Listed();
+    m_standIn = m_standIn || listed.empty();
     if (m_standIn) {
         UserAccount administrator;
         administrator.name = kAdministrator;
         m_rows.push_back(RowFor(administrator));
     }
-    for (int n = 1; n <= count; ++n) {
-        m_rows.push_back(RowFor(m_users.Account(n, kAdministrator)));
+    for (const int n : listed) {
+        m_rows.push_back(RowFor(m_users.Account(n)));
     }
 }
 

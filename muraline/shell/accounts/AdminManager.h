@@ -51,7 +51,8 @@ public:
         QString wallText;
     };
 
-    // Fallback name of an unreadable account, and the account that can never be deleted.
+    // The name of the row standing for the administrator, and of the account that can never be
+    // deleted.
     static inline const QString kAdministrator = QStringLiteral("Administrator");
 
     AdminManager(UserConfig users, int language);

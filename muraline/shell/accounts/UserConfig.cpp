@@ -4,9 +4,13 @@
 #include "ProgramFolder.h"
 #include "shell/accounts/PasswordHash.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcAccounts, "muraline.accounts")
 
 const QString kUserNum = QStringLiteral("UserNum");
 const QString kUserInfo = QStringLiteral("UserInfo");
@@ -45,23 +49,41 @@ int UserConfig::Count() const
     return std::clamp(ProfileIni::GetInt(m_path, kUserNum, kUserNum, 0), 0, kMaxAccounts);
 }
 
-QString UserConfig::SectionNameOf(int n, const QString& fallbackName) const
-{
-    return ProfileIni::GetString(m_path, kUserInfo, UserInfoKey(n), SectionFor(fallbackName),
-                                 ProfileIni::kMaxPathBuffer);
-}
-
 QString UserConfig::StoredSectionName(int n) const
 {
     return ProfileIni::GetString(m_path, kUserInfo, UserInfoKey(n), QString(),
                                  ProfileIni::kMaxPathBuffer);
 }
 
-UserAccount UserConfig::AccountIn(const QString& section, const QString& fallbackName) const
+QString UserConfig::NameIn(const QString& section) const
+{
+    return ProfileIni::GetString(m_path, section, kName, QString(), ProfileIni::kMaxPathBuffer);
+}
+
+std::vector<int> UserConfig::Listed() const
+{
+    const int count = Count();
+    std::vector<int> numbers;
+    for (int n = 1; n <= count; ++n) {
+        const QString section = StoredSectionName(n);
+        if (!section.isEmpty() && !NameIn(section).isEmpty()) {
+            numbers.push_back(n);
+        }
+    }
+    const int stored = ProfileIni::GetInt(m_path, kUserNum, kUserNum, 0);
+    if (stored != static_cast<int>(numbers.size()) && !m_damageLogged) {
+        m_damageLogged = true;
+        qCWarning(lcAccounts).noquote().nospace()
+            << m_path << ": UserNum is " << stored << " but " << numbers.size()
+            << " accounts have their entries; the others are skipped";
+    }
+    return numbers;
+}
+
+UserAccount UserConfig::AccountIn(const QString& section) const
 {
     UserAccount account;
-    account.name =
-        ProfileIni::GetString(m_path, section, kName, fallbackName, ProfileIni::kMaxPathBuffer);
+    account.name = NameIn(section);
     account.password =
         ProfileIni::GetString(m_path, section, kPassword, QString(), ProfileIni::kMaxPathBuffer);
     account.type = ClampType(ProfileIni::GetInt(m_path, section, kType, 0));
@@ -69,14 +91,17 @@ UserAccount UserConfig::AccountIn(const QString& section, const QString& fallbac
     return account;
 }
 
-UserAccount UserConfig::Account(int n, const QString& fallbackName) const
+UserAccount UserConfig::Account(int n) const
 {
-    return AccountIn(SectionNameOf(n, fallbackName), fallbackName);
+    return AccountIn(StoredSectionName(n));
 }
 
-UserAccount UserConfig::AccountNamed(const QString& name) const
+std::optional<UserAccount> UserConfig::AccountNamed(const QString& name) const
 {
-    UserAccount account = AccountIn(SectionFor(name), name);
+    UserAccount account = AccountIn(SectionFor(name));
+    if (account.name.isEmpty()) {
+        return std::nullopt;
+    }
     // The login names the account by its section, whatever its Name key says.
     account.name = name;
     return account;
@@ -90,9 +115,7 @@ int UserConfig::Find(const QString& name) const
         if (section.isEmpty()) {
             continue;
         }
-        const QString stored =
-            ProfileIni::GetString(m_path, section, kName, QString(), ProfileIni::kMaxPathBuffer);
-        if (stored.compare(name, Qt::CaseInsensitive) == 0) {
+        if (NameIn(section).compare(name, Qt::CaseInsensitive) == 0) {
             return n;
         }
     }
@@ -105,7 +128,13 @@ bool UserConfig::Append(const UserAccount& account, const QString& plainPassword
     if (hash.isEmpty()) {
         return false;
     }
-    const int n = Count() + 1;
+    // After a count larger than the accounts, the account goes where it is read: right after
+    // the last one, with the count repaired to match.
+    const std::vector<int> listed = Listed();
+    const int n = (listed.empty() ? 0 : listed.back()) + 1;
+    if (n > kMaxAccounts) {
+        return false;
+    }
     ProfileIni::Batch batch;
     ProfileIni::WriteInt(m_path, kUserNum, kUserNum, n);
     ProfileIni::WriteString(m_path, kUserInfo, UserInfoKey(n), SectionFor(account.name));
@@ -161,14 +190,11 @@ bool UserConfig::Remove(int n)
 
 bool UserConfig::UpgradePlainPasswords()
 {
-    const int count = Count();
+    const std::vector<int> listed = Listed();
     ProfileIni::Batch batch;
     bool ok = true;
-    for (int n = 1; n <= count; ++n) {
+    for (const int n : listed) {
         const QString section = StoredSectionName(n);
-        if (section.isEmpty()) {
-            continue;
-        }
         const QString stored = ProfileIni::GetString(m_path, section, kPassword);
         if (PasswordHash::IsHashForm(stored)) {
             continue;

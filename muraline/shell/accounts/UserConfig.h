@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Rights levels of an account.
 enum UserType
@@ -38,20 +39,26 @@ public:
 
     const QString& Path() const { return m_path; }
 
+    // The stored number of accounts, UserNum, within 0 to kMaxAccounts.
     int Count() const;
 
-    // Account n (1 to Count). A missing section name reads as "UserInfo-<fallbackName>" and a
-    // missing name as fallbackName: the login and the account dialog fall back to different
-    // names. A rights level outside 0 to 2 reads as the least, 2.
-    UserAccount Account(int n, const QString& fallbackName) const;
+    // The numbers (1 to Count, in order) of the accounts the file really holds: key UserInfo<n>
+    // names a section that holds a Name. The others (a count larger than the accounts, a lost
+    // section) are skipped; the first call on this object that meets such damage logs it.
+    std::vector<int> Listed() const;
+
+    // Account n, one of Listed(). A rights level outside 0 to 2 reads as the least, 2.
+    UserAccount Account(int n) const;
 
     // The number (1 to Count) of the account whose name matches without regard to case; 0 if none.
     int Find(const QString& name) const;
 
-    // The account stored under section "UserInfo-<name>", as the login reads it.
-    UserAccount AccountNamed(const QString& name) const;
+    // The account stored under section "UserInfo-<name>", as the login reads it; nothing when that
+    // section holds no Name.
+    std::optional<UserAccount> AccountNamed(const QString& name) const;
 
-    // Appends an account; its password is stored as the hash of plainPassword.
+    // Appends an account after the last one listed, its password stored as the hash of
+    // plainPassword; the count becomes its number. False when the last one is kMaxAccounts.
     bool Append(const UserAccount& account, const QString& plainPassword);
 
     // Rewrites Name, Password, Type and WallNum in the section of account n (1 to Count); false
@@ -62,8 +69,8 @@ public:
     // the last key and the account's section go, the count drops by one.
     bool Remove(int n);
 
-    // Replaces every plain stored password by its hash. An account listed without a section
-    // name has no section to hold one: nothing is written for it.
+    // Replaces the plain stored password of every listed account by its hash; nothing is written
+    // for the others, which have no section to hold one.
     bool UpgradePlainPasswords();
 
     bool WriteLoggedInType(int type);
@@ -71,10 +78,11 @@ public:
     static QString SectionFor(const QString& name);
 
 private:
-    QString SectionNameOf(int n, const QString& fallbackName) const;
     // The section name key UserInfo<n> holds; empty when the key is missing or empty.
     QString StoredSectionName(int n) const;
-    UserAccount AccountIn(const QString& section, const QString& fallbackName) const;
+    QString NameIn(const QString& section) const;
+    UserAccount AccountIn(const QString& section) const;
 
     QString m_path;
+    mutable bool m_damageLogged = false;
 };

@@ -9,13 +9,13 @@ namespace UserLogin {
 
 QStringList Choices(const UserConfig& users)
 {
-    const int count = users.Count();
-    if (count == 0) {
+    const std::vector<int> listed = users.Listed();
+    if (listed.empty()) {
         return {kAdminName};
     }
     QStringList names;
-    for (int n = 1; n <= count; ++n) {
-        names << users.Account(n, kAdminName).name;
+    for (const int n : listed) {
+        names << users.Account(n).name;
     }
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
@@ -26,21 +26,23 @@ QStringList Choices(const UserConfig& users)
 std::optional<int> Check(UserConfig& users, const QString& credentialsPath, const QString& name,
                          const QString& typed)
 {
-    if (users.Count() == 0) {
+    if (users.Listed().empty()) {
         if (Credentials::Verify(credentialsPath, Credentials::Secret::Administrator, typed)) {
             return kUserTypeAdministrator;
         }
         return std::nullopt;
     }
-    const UserAccount account = users.AccountNamed(name);
-    if (!PasswordHash::Verify(account.password, typed)) {
+    // A name without its section has no password to compare; it never logs in, not even with
+    // an empty one.
+    const std::optional<UserAccount> account = users.AccountNamed(name);
+    if (!account || !PasswordHash::Verify(account->password, typed)) {
         return std::nullopt;
     }
-    users.WriteLoggedInType(account.type);
-    if (!PasswordHash::IsHashForm(account.password)) {
+    users.WriteLoggedInType(account->type);
+    if (!PasswordHash::IsHashForm(account->password)) {
         users.UpgradePlainPasswords();
     }
-    return account.type;
+    return account->type;
 }
 
 } // namespace UserLogin

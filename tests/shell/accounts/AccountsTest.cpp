@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 const QString kAccountsFile = QStringLiteral("Config/UserConfig.ini");
@@ -318,4 +321,96 @@ TEST_F(AccountsTest, AnAccountWithoutSectionNameGetsNoSection)
         EXPECT_TRUE(users.UpgradePlainPasswords());
         EXPECT_EQ(sections(), "UserNum UserInfo UserInfo-carl") << keyLine;
     }
+}
+
+namespace {
+
+// The warnings of the accounts' logging category while run runs.
+QStringList AccountWarnings(const std::function<void()>& run)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg &&
+                QLatin1String(context.category) == QLatin1String("muraline.accounts")) {
+                warnings.append(text);
+            }
+        });
+    run();
+    qInstallMessageHandler(previous);
+    return warnings;
+}
+
+} // namespace
+
+// A count beyond the accounts the file holds: the missing ones are skipped, whether their key,
+// their section or its name is gone. With none left the login is the one without accounts.
+TEST_F(AccountsTest, AccountsWithoutTheirEntriesAreSkippedAndTheDamageIsLoggedOnce)
+{
+    m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=99999\n");
+    UserConfig users(AccountsPath());
+    const QStringList warnings = AccountWarnings([&] {
+        EXPECT_EQ(UserLogin::Choices(users), QStringList{QStringLiteral("ADMIN")});
+        EXPECT_FALSE(UserLogin::Check(users, CredentialsPath(), QStringLiteral("ADMIN"), QString()))
+            << "a name without its section has no empty password";
+        EXPECT_EQ(UserLogin::Check(users, CredentialsPath(), QStringLiteral("ADMIN"),
+                                   QStringLiteral("admin")),
+                  kUserTypeAdministrator);
+    });
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.front().contains(QStringLiteral("99999")))
+        << warnings.front().toStdString();
+
+    AdminManager manager(UserConfig(AccountsPath()), 0);
+    manager.Load();
+    ASSERT_EQ(manager.Rows().size(), 1u);
+    EXPECT_EQ(manager.Rows()[0].name, QStringLiteral("Administrator"));
+
+    m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=5\n"
+                                  "[UserInfo]\nUserInfo1=UserInfo-Bob\nUserInfo2=UserInfo-ghost\n"
+                                  "UserInfo3=UserInfo-nameless\nUserInfo5=UserInfo-carl\n"
+                                  "[UserInfo-Bob]\nName=Bob\nPassword=bee\nType=1\n"
+                                  "[UserInfo-nameless]\nPassword=\nType=0\n"
+                                  "[UserInfo-carl]\nName=carl\nPassword=cee\nType=2\n");
+    UserConfig damaged(AccountsPath());
+    EXPECT_EQ(damaged.Listed(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(UserLogin::Choices(damaged),
+              (QStringList{QStringLiteral("Bob"), QStringLiteral("carl")}));
+    for (const char* name : {"ghost", "nameless", "ADMIN"}) {
+        EXPECT_FALSE(UserLogin::Check(damaged, CredentialsPath(), QLatin1String(name), QString()))
+            << name;
+        EXPECT_FALSE(UserLogin::Check(damaged, CredentialsPath(), QLatin1String(name),
+                                      QStringLiteral("admin")))
+            << name;
+    }
+    EXPECT_EQ(
+        UserLogin::Check(damaged, CredentialsPath(), QStringLiteral("carl"), QStringLiteral("CEE")),
+        kUserTypeUser);
+    EXPECT_EQ(ProfileIni::SectionNames(AccountsPath()).join(' ').toStdString(),
+              "UserNum UserInfo UserInfo-Bob UserInfo-nameless UserInfo-carl UserType")
+        << "the upgrade of plain passwords wrote no section for the missing accounts";
+}
+
+// An account added after such damage goes where it is read, and takes over from the credential.
+TEST_F(AccountsTest, AnAccountAddedAfterACountBeyondTheAccountsIsListed)
+{
+    m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=99999\n");
+    AdminManager manager(UserConfig(AccountsPath()), 0);
+    manager.Load();
+    manager.name = QStringLiteral("dave");
+    manager.password = QStringLiteral("pw");
+    manager.repeatPassword = QStringLiteral("pw");
+    EXPECT_TRUE(manager.Add().isEmpty());
+    EXPECT_EQ(Value(AccountsPath(), "UserNum", "UserNum"), QStringLiteral("1"));
+    EXPECT_EQ(Value(AccountsPath(), "UserInfo", "UserInfo1"), QStringLiteral("UserInfo-dave"));
+    ASSERT_EQ(manager.Rows().size(), 2u);
+    EXPECT_EQ(manager.Rows()[1].name, QStringLiteral("dave"));
+
+    UserConfig users(AccountsPath());
+    EXPECT_EQ(UserLogin::Choices(users), QStringList{QStringLiteral("dave")});
+    EXPECT_FALSE(UserLogin::Check(users, CredentialsPath(), QStringLiteral("dave"),
+                                  QStringLiteral("admin")));
+    EXPECT_TRUE(
+        UserLogin::Check(users, CredentialsPath(), QStringLiteral("dave"), QStringLiteral("PW")));
 }
