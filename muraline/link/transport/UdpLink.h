@@ -19,6 +19,9 @@ public:
     // A datagram leaves as it is written.
     std::chrono::milliseconds DrainTime(qsizetype) const override { return {}; }
 
+    // The local port the open link is bound to (the system's choice for port 0).
+    int BoundLocalPort() const { return m_client.Link().BoundLocalPort(); }
+
 private:
     CSocClt m_client;
 };

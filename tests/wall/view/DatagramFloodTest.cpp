@@ -220,10 +220,6 @@ protected:
             return true;
         };
         environment.connectorOptions.arpProgram = m_folder.Path(QStringLiteral("ip"));
-        environment.connectorOptions.listAdapters = [] {
-            return std::vector<NetworkAdapters::Adapter>{
-                {QStringLiteral("testnet"), 0x7F000002, 0xFF000000, true}};
-        };
         m_view = std::make_unique<CMURALINEView>(environment);
     }
 
@@ -231,7 +227,7 @@ protected:
 
     std::optional<UdpSocketQueue> ConsoleQueue()
     {
-        return FindUdpSocketQueue(Link().m_netClient.Link().BoundLocalPort(), m_device.UdpPort());
+        return FindUdpSocketQueue(Link().m_netLink.BoundLocalPort(), m_device.UdpPort());
     }
 
     // Sends groups until count datagrams have gone, each group once the console has read the one
