@@ -6,6 +6,7 @@
 #include "models/ModelResolutions.h"
 #include "models/ModelTraits.h"
 #include "models/ScreenConfigEdit.h"
+#include "models/WallWindowList.h"
 
 QString DeviceType_State::NamesDesignation() const
 {
@@ -89,9 +90,21 @@ void DeviceType_State::GetScheduleNames(QString& section, QString& defaultEntry,
     ModelNames::ScheduleNames(NamesDesignation(), section, defaultEntry, suffix);
 }
 
-void DeviceType_State::RebuildWindows(WallWindowList* /*windows*/, int /*input*/,
-                                      int /*cardVariant*/) const
-{}
+void DeviceType_State::RebuildWindows(WallWindowList* windows, int input, int cardVariant) const
+{
+    if (windows == nullptr) {
+        return;
+    }
+    const WindowRebuild::Partners partners = Traits().rebuild;
+    const int settingsInput =
+        WindowRebuild::SettingsFollowPort(partners) ? InputToPort(input) : input;
+    // A switched window stays in its entry, so the walk by index sees every window once.
+    for (int index = 0; index < windows->Count(); ++index) {
+        if (WindowRebuild::Follows(partners, windows->InputOf(index), input, cardVariant)) {
+            windows->SwitchInput(index, input, settingsInput);
+        }
+    }
+}
 
 void DeviceType_State::SetupModelUI(ModelUiTexts /*texts*/, ModelRibbonPanel* /*sourceButtonPanel*/)
 {}

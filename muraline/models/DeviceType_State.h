@@ -63,7 +63,10 @@ public:
     // that marks the model in entries.
     virtual void GetScheduleNames(QString& section, QString& defaultEntry, QString& suffix) const;
 
-    // Re-creates the wall windows that an input change affects.
+    // After the operator chose input for a window: every window on a partner input of it (on a
+    // card that delivers one input at a time) is replaced, in its own entry, by a window on input
+    // with the crop and part flag it keeps for that input (or its port). Sends nothing; the
+    // selection follows the wall's list. cardVariant: WindowRebuild::CardVariant.
     virtual void RebuildWindows(WallWindowList* windows, int input, int cardVariant) const;
 
     // Configures the ribbon, panes and trees of the main frame for the model.

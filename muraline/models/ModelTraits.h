@@ -3,6 +3,7 @@
 #include "models/InputNumbering.h"
 #include "models/ModelCodes.h"
 #include "models/ModelNames.h"
+#include "models/WindowRebuild.h"
 
 #include <array>
 #include <memory>
@@ -27,6 +28,8 @@ struct ModelTraits
     const PresetSet* presets = nullptr;
     std::span<const ScreenDialogRule> screenDialogs{};
     InputNumbering::Rules numbering{};
+    // The windows that follow an input the operator chooses.
+    WindowRebuild::Partners rebuild = WindowRebuild::Partners::None;
 };
 
 // Every row: the 31 models with a code, then the one that no path creates.
