@@ -39,6 +39,7 @@ constexpr std::array kLayers = {
     "muraline/fusion/replies",
     "muraline/maintenance/replies",
     "muraline/wall/model",
+    "muraline/wall/sources",
     "muraline/wall/frames",
     "muraline/wall/session",
     "muraline/scenes",

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -95,9 +96,17 @@ QWidget* CMainFrame::CreatePage(int page)
     case PageKind::ButtonPane:
         return CreateButtonPane(page);
     case PageKind::ForeignPane:
-        // The edge-blending and tour panes fill these pages with their own controls.
+        // The edge-blending panes fill these pages with their own controls.
         control = new OutlookBarPane;
         break;
+    case PageKind::TourPane: {
+        // The tours' tool bars join their tree here.
+        control = new QWidget;
+        auto* layout = new QVBoxLayout(control);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(CreateTree(spec.tree));
+        break;
+    }
     }
     control->setObjectName(ControlId::ObjectName(spec.control));
     return control;

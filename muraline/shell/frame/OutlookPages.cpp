@@ -23,8 +23,8 @@ constexpr PageSpec kPages[kPageCount] = {
     {PageKind::Tree, ID_LIVE_SOURCE_TREE, 203, 2},
     {PageKind::Tree, ID_PRESET_TREE, 213, 6},
     {PageKind::Tree, ID_LIVE_OSD_TREE, 211, 5},
-    {PageKind::ForeignPane, 32862, 214, 7},
-    {PageKind::ForeignPane, 32863, 215, 2},
+    {PageKind::TourPane, 32862, 214, 7, ID_LAYOUT_LOOP_TREE},
+    {PageKind::TourPane, 32863, 215, 2, ID_SOURCE_GROUP_TREE},
 };
 
 constexpr int kHiddenAtStart[] = {1, 2, 3, 9, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17};
@@ -40,6 +40,8 @@ constexpr TreeSpec kTrees[] = {
     {ID_LIVE_SOURCE_TREE, false, IDB_SOURCE_TREE, 32},
     {ID_PRESET_TREE, false, IDB_USER_MODE, 32},
     {ID_LIVE_OSD_TREE, false, IDB_OSD_TREE, 32},
+    {ID_LAYOUT_LOOP_TREE, false, IDB_USER_MODE, 32},
+    {ID_SOURCE_GROUP_TREE, false, IDB_SOURCE_TREE, 32},
 };
 
 constexpr ButtonSpec kInputButtons[] = {

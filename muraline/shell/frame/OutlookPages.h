@@ -21,6 +21,8 @@ inline constexpr int ID_OSD_TREE = 32834;
 inline constexpr int ID_LIVE_SOURCE_TREE = 32851;
 inline constexpr int ID_PRESET_TREE = 32852;
 inline constexpr int ID_LIVE_OSD_TREE = 32853;
+inline constexpr int ID_LAYOUT_LOOP_TREE = 32683;
+inline constexpr int ID_SOURCE_GROUP_TREE = 32684;
 
 // Page indices.
 inline constexpr int kSourceEditPage = 0;
@@ -59,14 +61,16 @@ enum class PageKind
     IconButtonPane, // buttons made from icons on the pane's background
     ButtonPane,
     ForeignPane, // a pane that another part of the program fills
+    TourPane,    // a pane that holds a tree of tours and their entries
 };
 
 struct PageSpec
 {
     PageKind kind;
     int control;
-    int caption; // caption slot of the page's name
-    int image;   // picture of the page button in the page strip
+    int caption;  // caption slot of the page's name
+    int image;    // picture of the page button in the page strip
+    int tree = 0; // the tree a tour pane holds
 };
 
 // The 18 pages in index order.

@@ -5,6 +5,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPen>
 #include <QPixmap>
 
 #include <algorithm>
@@ -77,12 +78,24 @@ const char* PictureName(int bitmap, int index)
     return "source-input";
 }
 
-// Draws a square picture centred in wider or taller places instead of stretching it; drawn on
-// first use.
+// The card tree's second set of pictures (58 to 114) shows the first set's (1 to 57) for sources
+// with frame sync on; a mark in the corner tells them apart.
+constexpr int kSourceIconSetSize = 57;
+
+bool IsFrameSyncPicture(int bitmap, int index)
+{
+    return bitmap == OutlookPages::IDB_CARD_TREE && index > kSourceIconSetSize &&
+           index <= 2 * kSourceIconSetSize;
+}
+
+// Draws a square picture centred in wider or taller places instead of stretching it, with the
+// frame-sync mark when asked; drawn on first use.
 class CentredIconEngine : public QIconEngine
 {
 public:
-    explicit CentredIconEngine(QIcon square) : m_square(std::move(square)) {}
+    CentredIconEngine(QIcon square, bool frameSyncMark)
+        : m_square(std::move(square)), m_frameSyncMark(frameSyncMark)
+    {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -96,24 +109,36 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const int side = std::min(rect.width(), rect.height());
-        m_square.paint(painter,
-                       QRect(rect.x() + (rect.width() - side) / 2,
-                             rect.y() + (rect.height() - side) / 2, side, side),
-                       Qt::AlignCenter, mode, state);
+        const QRect square(rect.x() + (rect.width() - side) / 2,
+                           rect.y() + (rect.height() - side) / 2, side, side);
+        m_square.paint(painter, square, Qt::AlignCenter, mode, state);
+        if (m_frameSyncMark) {
+            const int mark = std::max(side * 2 / 5, 4);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(Qt::white, 1));
+            painter->setBrush(QColor(0, 150, 80));
+            painter->drawEllipse(
+                QRect(square.right() - mark + 1, square.bottom() - mark + 1, mark - 1, mark - 1));
+            painter->restore();
+        }
     }
 
-    QIconEngine* clone() const override { return new CentredIconEngine(m_square); }
+    QIconEngine* clone() const override { return new CentredIconEngine(m_square, m_frameSyncMark); }
 
 private:
     QIcon m_square;
+    bool m_frameSyncMark;
 };
 
 } // namespace
 
 QIcon Picture(int bitmap, int index)
 {
-    return QIcon(new CentredIconEngine(SvgIcon::Load(
-        QStringLiteral(":/icons/%1.svg").arg(QLatin1String(PictureName(bitmap, index))))));
+    return QIcon(new CentredIconEngine(
+        SvgIcon::Load(
+            QStringLiteral(":/icons/%1.svg").arg(QLatin1String(PictureName(bitmap, index)))),
+        IsFrameSyncPicture(bitmap, index)));
 }
 
 QList<QIcon> Strip(int bitmap, int count)

@@ -69,6 +69,11 @@ int Image(const QTreeWidgetItem& item)
     return item.data(0, kImageRole).toInt();
 }
 
+int SelectedImage(const QTreeWidgetItem& item)
+{
+    return item.data(0, kSelectedImageRole).toInt();
+}
+
 int Level(const QTreeWidgetItem& item)
 {
     int level = 0;

@@ -28,6 +28,7 @@ void SetImage(QTreeWidgetItem& item, int image, int selectedImage = -1);
 
 int Data(const QTreeWidgetItem& item);
 int Image(const QTreeWidgetItem& item);
+int SelectedImage(const QTreeWidgetItem& item);
 // 0 for root items, 1 for their children and so on.
 int Level(const QTreeWidgetItem& item);
 // Every item of the tree, children included.

@@ -1,0 +1,106 @@
+#include "shell/frame/PaneTreeAccess.h"
+
+#include "shell/frame/PaneTree.h"
+
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace {
+
+QTreeWidgetItem* ChildAt(QTreeWidgetItem* parent, int index)
+{
+    return parent != nullptr && index >= 0 && index < parent->childCount() ? parent->child(index)
+                                                                           : nullptr;
+}
+
+} // namespace
+
+QTreeWidgetItem* PaneTreeAccess::Item(const TreeItemPath& path) const
+{
+    if (m_tree == nullptr || path.root < 0 || path.root >= m_tree->topLevelItemCount()) {
+        return nullptr;
+    }
+    QTreeWidgetItem* item = m_tree->topLevelItem(path.root);
+    if (path.child >= 0) {
+        item = ChildAt(item, path.child);
+    }
+    if (path.sub >= 0) {
+        item = ChildAt(item, path.sub);
+    }
+    return item;
+}
+
+int PaneTreeAccess::RootCount() const
+{
+    return m_tree != nullptr ? m_tree->topLevelItemCount() : 0;
+}
+
+int PaneTreeAccess::ChildCount(int root) const
+{
+    const QTreeWidgetItem* item = Item(TreeItemPath{root});
+    return item != nullptr ? item->childCount() : 0;
+}
+
+int PaneTreeAccess::SubCount(int root, int child) const
+{
+    const QTreeWidgetItem* item = Item(TreeItemPath{root, child});
+    return item != nullptr ? item->childCount() : 0;
+}
+
+std::optional<TreeItemPath> PaneTreeAccess::Selection() const
+{
+    QTreeWidgetItem* item = m_tree != nullptr ? m_tree->currentItem() : nullptr;
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    // The indexes from the item up to its root; only the top three levels name an item here.
+    std::vector<int> indexes;
+    for (; item->parent() != nullptr; item = item->parent()) {
+        indexes.insert(indexes.begin(), item->parent()->indexOfChild(item));
+    }
+    TreeItemPath path{m_tree->indexOfTopLevelItem(item)};
+    if (!indexes.empty()) {
+        path.child = indexes[0];
+    }
+    if (indexes.size() > 1) {
+        path.sub = indexes[1];
+    }
+    return path;
+}
+
+QString PaneTreeAccess::Text(const TreeItemPath& item) const
+{
+    const QTreeWidgetItem* found = Item(item);
+    return found != nullptr ? found->text(0) : QString();
+}
+
+void PaneTreeAccess::SetText(const TreeItemPath& item, const QString& text)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        found->setText(0, text);
+    }
+}
+
+TreeImages PaneTreeAccess::Images(const TreeItemPath& item) const
+{
+    const QTreeWidgetItem* found = Item(item);
+    if (found == nullptr) {
+        return {};
+    }
+    return {PaneTree::Image(*found), PaneTree::SelectedImage(*found)};
+}
+
+void PaneTreeAccess::SetImages(const TreeItemPath& item, TreeImages images)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        PaneTree::SetImage(*found, images.image, images.selected);
+    }
+}
+
+void PaneTreeAccess::Clear()
+{
+    if (m_tree != nullptr) {
+        m_tree->clear();
+    }
+}
