@@ -1,9 +1,34 @@
 #include "app/MainFrameServices.h"
 
+#include "outlook/OutlookBar.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/PaneTreeAccess.h"
 
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+
+MainFrameServices::MainFrameServices(CMainFrame& frame) : m_frame(frame)
+{}
+
+MainFrameServices::~MainFrameServices() = default;
+
+FrameTree* MainFrameServices::FindTree(int id) const
+{
+    const auto known = m_trees.find(id);
+    if (known != m_trees.end()) {
+        return known->second.get();
+    }
+    QTreeWidget* tree = m_frame.FindTree(id);
+    if (tree == nullptr) {
+        return nullptr;
+    }
+    return m_trees.emplace(id, std::make_unique<PaneTreeAccess>(*tree)).first->second.get();
+}
+
+int MainFrameServices::ActiveOutlookPage() const
+{
+    const OutlookBar* bar = m_frame.OutlookBarWidget();
+    return bar != nullptr ? bar->ActivePage() : -1;
+}
 
 QStringList MainFrameServices::TopLevelTexts(int treeId) const
 {
@@ -14,37 +39,6 @@ QStringList MainFrameServices::TopLevelTexts(int treeId) const
         }
     }
     return texts;
-}
-
-int MainFrameServices::ItemCount(int treeId, bool withChildren) const
-{
-    QTreeWidget* tree = m_frame.FindTree(treeId);
-    if (tree == nullptr) {
-        return 0;
-    }
-    if (!withChildren) {
-        return tree->topLevelItemCount();
-    }
-    int count = 0;
-    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
-        ++count;
-    }
-    return count;
-}
-
-bool MainFrameServices::IsChildItem(int treeId, int item) const
-{
-    QTreeWidget* tree = m_frame.FindTree(treeId);
-    if (tree == nullptr || item < 1) {
-        return false;
-    }
-    int n = 0;
-    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
-        if (++n == item) {
-            return (*it)->parent() != nullptr;
-        }
-    }
-    return false;
 }
 
 void MainFrameServices::ShowLinkStatus(bool connected)

@@ -38,8 +38,8 @@ CommandState ShownState(const LinkCommandState& state)
 ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
     : m_refresh(refresh), m_window(window), m_link(*this, m_lang), m_wall(m_document),
-      m_persistence(environment.persistence), m_frameServices(environment.frameServices),
-      m_accountDialog(environment.accountDialog),
+      m_persistence(environment.persistence), m_frameLabels(environment.frameLabels),
+      m_frameServices(environment.frameServices), m_accountDialog(environment.accountDialog),
       m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
                                                     : nullptr),
       m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
@@ -57,6 +57,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
         state.m_inputHeights[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellHeight;
     }
 
+    InitTreeNames();
     for (int input = 0; input < kSignalInputs; ++input) {
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
@@ -83,6 +84,8 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
         m_persistence->LoadSignalNames(FileContext(), m_names, state.m_userModeSaved);
         m_persistence->LoadCommunicateState(FileContext(), m_names);
     }
+    // The language was applied to the frame above.
+    WriteTreeTexts();
 
     state.ResetDeviceSettings(*this);
 
@@ -211,20 +214,6 @@ void ViewSession::SetDeviceKind(DeviceKind kind)
             state.m_kindIniSection = QLatin1String(row.section);
         }
     }
-}
-
-int ViewSession::GetSourceTreeId() const
-{
-    switch (m_link.m_state.m_deviceKind) {
-    case DeviceKind::Separation:
-        return kSourceTreeSeparation;
-    case DeviceKind::Processor:
-        return IsNewGenerationModel() ? kSourceTreeNewModels : kSourceTreeDefault;
-    case DeviceKind::VideoWall:
-    case DeviceKind::EdgeBlending:
-        break;
-    }
-    return kSourceTreeDefault;
 }
 
 ViewFileContext ViewSession::FileContext() const
@@ -404,31 +393,6 @@ std::optional<int> ViewSession::SourceCodeToInput(int code) const
         return std::nullopt;
     }
     return m_pDeviceType->SourceCodeToInput(code);
-}
-
-int ViewSession::GetSourceTreeItemCount() const
-{
-    if (m_frameServices == nullptr) {
-        return 0;
-    }
-    switch (m_link.m_state.m_deviceKind) {
-    case DeviceKind::Processor:
-    case DeviceKind::VideoWall:
-        return m_frameServices->ItemCount(GetSourceTreeId(), false);
-    case DeviceKind::Separation:
-        return m_frameServices->ItemCount(GetSourceTreeId(), true);
-    case DeviceKind::EdgeBlending:
-        break;
-    }
-    return 0;
-}
-
-bool ViewSession::IsSourceSubItem(int item) const
-{
-    if (m_link.m_state.m_deviceKind != DeviceKind::Separation) {
-        return true;
-    }
-    return m_frameServices != nullptr && m_frameServices->IsChildItem(GetSourceTreeId(), item);
 }
 
 void ViewSession::SetWarpInputSize(int width, int height)

@@ -38,6 +38,8 @@
 #include "wall/session/ViewLink.h"
 #include "wall/session/ViewTimers.h"
 #include "wall/session/ViewToolState.h"
+#include "wall/sources/SourceTreeQuery.h"
+#include "wall/sources/SourceTreeRecords.h"
 
 #include <functional>
 #include <memory>
@@ -78,9 +80,6 @@ struct ViewWindow
 class ViewSession final : public DeviceViewServices
 {
 public:
-    static constexpr int kSourceTreeDefault = 32828;
-    static constexpr int kSourceTreeNewModels = 32829;
-    static constexpr int kSourceTreeSeparation = 32831;
     // Commands handled here.
     static constexpr int ID_SCREEN_GROUP = 32777;
     static constexpr int ID_INSERT_IMAGE_BUTTON = 32790;
@@ -118,6 +117,13 @@ public:
     bool IsNewGenerationModel() const { return ::IsNewGenerationModel(m_link.m_state); }
     // The control id of the source tree of the current kind and model.
     int GetSourceTreeId() const;
+    // The frame's source trees read as sources for the current kind, model and wall.
+    SourceTreeQuery SourceTrees() const;
+    // The names reset to the language's defaults and written into the trees.
+    void InitTreeNames();
+    // The trees' captions from the names and tour records, then the language applied to the
+    // frame.
+    void RefreshTreeTexts();
 
     ViewFileContext FileContext() const;
     AppStateRecord AppState() const;
@@ -142,6 +148,7 @@ public:
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
     ViewNames& Names() { return m_names; }
+    SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
     ViewToolState& Tools() { return m_tools; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
@@ -176,6 +183,8 @@ private:
     void RegisterReplies();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
+    // The tree captions from the names and records, without applying the language to the frame.
+    void WriteTreeTexts();
 
     WallRefresh& m_refresh;
     ViewWindow m_window;
@@ -187,6 +196,7 @@ private:
     std::unique_ptr<DeviceType_State> m_pDeviceType;
     WallState m_wall;
     ViewNames m_names;
+    SourceTreeRecords m_sourceRecords;
     InputTypeNames m_inputTypeNames;
     ViewToolState m_tools;
     ViewTimers m_timers;
@@ -196,6 +206,7 @@ private:
     bool m_windowModify = true;
 
     const ViewPersistence* m_persistence;
+    FrameLabels* m_frameLabels;
     ViewFrameServices* m_frameServices;
     AccountDialog m_accountDialog;
     std::unique_ptr<CommandRegistry> m_ownCommands;

@@ -6,6 +6,7 @@
 #include "scenes/ScenePersistence.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/sources/SourceTreeIds.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,20 +23,48 @@
 
 namespace {
 
-// The main frame's trees: one source tree whose top-level texts the test sets.
+// A tree of root items whose texts the test sets.
+class RootsTree : public FrameTree
+{
+public:
+    int RootCount() const override { return texts.size(); }
+    int ChildCount(int) const override { return 0; }
+    int SubCount(int, int) const override { return 0; }
+    std::optional<TreeItemPath> Selection() const override { return std::nullopt; }
+    QString Text(const TreeItemPath& item) const override
+    {
+        return item.Level() == 0 ? texts.value(item.root) : QString();
+    }
+    void SetText(const TreeItemPath& item, const QString& text) override
+    {
+        if (item.Level() == 0 && item.root >= 0 && item.root < texts.size()) {
+            texts[item.root] = text;
+        }
+    }
+    TreeImages Images(const TreeItemPath&) const override { return {}; }
+    void SetImages(const TreeItemPath&, TreeImages) override {}
+    void Clear() override { texts.clear(); }
+
+    QStringList texts;
+};
+
+// The main frame's trees: one source tree of the 727N.
 class FakeFrameTrees : public ViewFrameServices
 {
 public:
+    FrameTree* FindTree(int id) const override
+    {
+        return id == SourceTreeIds::ID_SOURCE_TREE ? &sources : nullptr;
+    }
+    int ActiveOutlookPage() const override { return 0; }
     QStringList TopLevelTexts(int treeId) const override
     {
-        return treeId == ViewSession::kSourceTreeDefault ? texts : QStringList();
+        return treeId == SourceTreeIds::ID_SOURCE_TREE ? sources.texts : QStringList();
     }
-    int ItemCount(int treeId, bool) const override { return TopLevelTexts(treeId).size(); }
-    bool IsChildItem(int, int) const override { return false; }
     void ShowLinkStatus(bool connected) override { linkShown = connected; }
     void SetModelCode(int code) override { modelCode = code; }
 
-    QStringList texts;
+    mutable RootsTree sources;
     bool linkShown = false;
     int modelCode = -1;
 };
@@ -154,8 +183,9 @@ TEST_F(ViewSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
 
 TEST_F(ViewSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
 {
-    trees.texts = {QStringLiteral("Stage"), QStringLiteral("Desk")};
-    MakeRig().reset();
+    auto rig = MakeRig();
+    trees.sources.texts = {QStringLiteral("Stage"), QStringLiteral("Desk")};
+    rig.reset();
     const QString setting = folder.Path(QStringLiteral("727/Config/Setting.ini"));
     EXPECT_EQ(ProfileIni::GetString(setting, SignalSection727N(QStringLiteral("_E")),
                                     QStringLiteral("signal_E2")),
@@ -321,11 +351,28 @@ TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
     EXPECT_EQ(rig->session.Tools().m_usableCores, 16);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.maxWindowsPerOutput, 2);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.cardCount, 1);
-    EXPECT_EQ(rig->session.GetSourceTreeId(), ViewSession::kSourceTreeSeparation);
+    EXPECT_EQ(rig->session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE_SEPARATION);
 
     rig->session.Connection().ApplyProcessorKind();
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
+}
+
+// The 3100, 3150, Z9 and the 7Y7 branch keep their sources in the card tree, the rest of the
+// newer models in the 729 branch's tree.
+TEST_F(ViewSessionTest, TheSourceTreeOfTheNewerModels)
+{
+    const auto rig = MakeRig();
+    DeviceStateMirror& state = rig->session.Link().m_state;
+    const std::pair<ModelCode, int> models[] = {
+        {20, SourceTreeIds::ID_SOURCE_TREE_729},   {26, SourceTreeIds::ID_SOURCE_TREE_729},
+        {23, SourceTreeIds::ID_SOURCE_TREE_CARDS}, {27, SourceTreeIds::ID_SOURCE_TREE_CARDS},
+        {33, SourceTreeIds::ID_SOURCE_TREE_CARDS}, {9, SourceTreeIds::ID_SOURCE_TREE},
+    };
+    for (const auto& [code, tree] : models) {
+        state.m_modelCode = code;
+        EXPECT_EQ(rig->session.GetSourceTreeId(), tree) << code;
+    }
 }
 
 TEST_F(ViewSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAtItsExtent)

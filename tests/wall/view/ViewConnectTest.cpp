@@ -28,9 +28,9 @@ const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D
 class StatusBar : public ViewFrameServices
 {
 public:
+    FrameTree* FindTree(int) const override { return nullptr; }
+    int ActiveOutlookPage() const override { return -1; }
     QStringList TopLevelTexts(int) const override { return {}; }
-    int ItemCount(int, bool) const override { return 0; }
-    bool IsChildItem(int, int) const override { return false; }
     void ShowLinkStatus(bool connected) override { shown.push_back(connected); }
     void SetModelCode(int code) override { modelCode = code; }
 

@@ -8,6 +8,7 @@
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/FrameStatusBar.h"
+#include "wall/sources/SourceTreeIds.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QApplication>
@@ -33,9 +34,17 @@ TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
     auto* view = new CMURALINEView(environment);
     frame.AttachView(view);
 
-    QTreeWidget* sourceTree = frame.FindTree(ViewSession::kSourceTreeDefault);
+    QTreeWidget* sourceTree = frame.FindTree(SourceTreeIds::ID_SOURCE_TREE);
     ASSERT_NE(sourceTree, nullptr);
     EXPECT_EQ(view->Session().GetSourceTreeItemCount(), sourceTree->topLevelItemCount());
+    // The view named the frame's trees when it was made.
+    EXPECT_EQ(sourceTree->topLevelItem(5)->text(0), QLatin1String("Signal Source 6"));
+    EXPECT_EQ(frame.FindTree(SourceTreeIds::ID_USER_MODE_TREE)->topLevelItem(0)->text(0),
+              QLatin1String("1.User Mode 1"));
+    EXPECT_EQ(frame.FindTree(SourceTreeIds::ID_OSD_TREE)->topLevelItem(15)->text(0),
+              QLatin1String("OSD 16"));
+    sourceTree->setCurrentItem(sourceTree->topLevelItem(3));
+    EXPECT_EQ(view->Session().SourceTrees().GetSelectedSource(), (SourceRef{0, 4, 3, 0, 0}));
     sourceTree->topLevelItem(1)->setText(0, QStringLiteral("Desk"));
     delete view;
 
@@ -46,6 +55,23 @@ TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
               QLatin1String("Desk"));
     EXPECT_EQ(ProfileIni::GetString(setting, section, QStringLiteral("signal_E1")),
               sourceTree->topLevelItem(0)->text(0));
+}
+
+// The tour pages hold the tour trees, and the view sees which page is active.
+TEST(ViewFrameWiringTest, TheTourTreesAndTheActivePage)
+{
+    TestDataFolder folder;
+    CMainFrame frame(0, nullptr);
+    MainFrameServices services(frame);
+    for (const int id : {SourceTreeIds::ID_LAYOUT_LOOP_TREE, SourceTreeIds::ID_SOURCE_GROUP_TREE}) {
+        const FrameTree* tree = services.FindTree(id);
+        ASSERT_NE(tree, nullptr) << id;
+        EXPECT_EQ(tree->RootCount(), 0);
+    }
+    frame.ShowOutlookPage(SourceTreeIds::kSourceGroupPage, true);
+    frame.ActivateOutlookPage(SourceTreeIds::kSourceGroupPage);
+    EXPECT_EQ(services.ActiveOutlookPage(), SourceTreeIds::kSourceGroupPage);
+    EXPECT_EQ(services.FindTree(12345), nullptr);
 }
 
 TEST(ViewFrameWiringTest, TheStatusBarShowsTheLinkState)

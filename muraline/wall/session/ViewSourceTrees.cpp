@@ -1,0 +1,64 @@
+// The view session's side of the frame's source trees: the queries for the current kind, model
+// and wall, and the names and captions the session writes into the trees.
+#include "shell/language/FrameLabels.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/SourceTreeTexts.h"
+
+int ViewSession::GetSourceTreeId() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    return SourceTreeIds::GetSourceTreeId(state.m_deviceKind, state.m_modelCode);
+}
+
+SourceTreeQuery ViewSession::SourceTrees() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    SourceTreeContext context;
+    context.kind = state.m_deviceKind;
+    context.modelCode = state.m_modelCode;
+    context.trees = m_frameServices;
+    context.model = state.m_deviceKind == DeviceKind::Processor ? m_pDeviceType.get() : nullptr;
+    context.inputTypeNames = m_inputTypeNames.Names();
+    context.windows = m_wall.m_pWindowList;
+    context.records = &m_sourceRecords;
+    return SourceTreeQuery(context);
+}
+
+int ViewSession::GetSourceTreeItemCount() const
+{
+    return SourceTrees().Numbering().ItemCount();
+}
+
+bool ViewSession::IsSourceSubItem(int item) const
+{
+    return SourceTrees().Numbering().IsSourceSubItem(item);
+}
+
+void ViewSession::InitTreeNames()
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
+        .InitTreeNames(m_lang, m_language, m_names, m_link.m_state.m_userModeSaved);
+}
+
+void ViewSession::WriteTreeTexts()
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    const SourceTreeQuery sources = SourceTrees();
+    // The entries of a source group are named as the source tree names their sources.
+    const SourceTreeTexts::SourceName sourceName = [&sources](int card, int input, int) {
+        return sources.GetSourceDisplayName(sources.Numbering().Position(card - 1, input - 1));
+    };
+    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
+        .RefreshTreeTexts(m_names, m_sourceRecords, sourceName);
+}
+
+void ViewSession::RefreshTreeTexts()
+{
+    WriteTreeTexts();
+    if (m_frameLabels != nullptr) {
+        m_lang.ApplyLanguage(m_language, *m_frameLabels);
+    }
+}
