@@ -33,6 +33,7 @@
 #include "wall/model/ViewNames.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/model/WallState.h"
+#include "wall/model/WindowOpeningRules.h"
 #include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewLink.h"
@@ -119,6 +120,8 @@ public:
     int GetSourceTreeId() const;
     // The frame's source trees read as sources for the current kind, model and wall.
     SourceTreeQuery SourceTrees() const;
+    // The window-opening rules for the current kind, model, wall, limits and sources.
+    WindowOpeningRules OpeningRules() const;
     // The names reset to the language's defaults and written into the trees.
     void InitTreeNames();
     // The trees' captions from the names and tour records, then the language applied to the

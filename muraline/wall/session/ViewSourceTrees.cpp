@@ -1,5 +1,6 @@
 // The view session's side of the frame's source trees: the queries for the current kind, model
-// and wall, and the names and captions the session writes into the trees.
+// and wall (with the window-opening rules, which number group sources by the tree), and the names
+// and captions the session writes into the trees.
 #include "shell/language/FrameLabels.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
@@ -34,6 +35,25 @@ int ViewSession::GetSourceTreeItemCount() const
 bool ViewSession::IsSourceSubItem(int item) const
 {
     return SourceTrees().Numbering().IsSourceSubItem(item);
+}
+
+WindowOpeningRules ViewSession::OpeningRules() const
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    const SourceTreeNumbering numbering = SourceTrees().Numbering();
+    OpeningRulesContext context;
+    context.kind = state.m_deviceKind;
+    context.modelCode = state.m_modelCode;
+    context.wall = &m_wall;
+    context.usableSourceLimit = m_tools.m_usableSources;
+    context.usableCoreLimit = m_tools.m_usableCores;
+    context.inputTypeNames = m_inputTypeNames.Names();
+    context.sourceGroups = &m_sourceRecords.m_sourceGroups;
+    context.sourceTreeItemCount = numbering.ItemCount();
+    context.sourceTreePosition = [numbering](int card, int input) {
+        return numbering.Position(card, input);
+    };
+    return WindowOpeningRules(context);
 }
 
 void ViewSession::InitTreeNames()

@@ -358,6 +358,26 @@ TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
 }
 
+// The opening rules take the limits the separation set-up gave the session.
+TEST_F(ViewSessionTest, TheOpeningRulesFollowTheSeparationLimits)
+{
+    const auto rig = MakeRig();
+    rig->session.Link().m_state.m_modelCode = 103;
+    rig->session.Connection().SetupSeparationWall();
+    WindowRecord record;
+    record.wallNumber = 1;
+    record.source = {0, 2, 4};
+    for (int i = 0; i < 8; ++i) {
+        rig->session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(record));
+    }
+    const CRectangle candidate(record);
+    EXPECT_EQ(rig->session.OpeningRules().CheckUsableSources({.candidate = &candidate}),
+              RuleVerdict::Refuse(QStringLiteral("UsableSource8Text"), {QStringLiteral("5")}));
+    rig->session.Link().m_state.m_modelCode = 101;
+    rig->session.Connection().SetupSeparationWall();
+    EXPECT_TRUE(rig->session.OpeningRules().CheckUsableSources({.candidate = &candidate}).allowed);
+}
+
 // The 3100, 3150, Z9 and the 7Y7 branch keep their sources in the card tree, the rest of the
 // newer models in the 729 branch's tree.
 TEST_F(ViewSessionTest, TheSourceTreeOfTheNewerModels)
