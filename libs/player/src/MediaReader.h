@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVIOContext;
+struct AVPacket;
+
+namespace zr::player {
+
+class ByteQueue;
+
+// Demuxes and decodes the first video stream of a file, or of an MPEG program stream read from a
+// byte queue, one picture at a time. Damaged data is skipped.
+class MediaReader
+{
+public:
+    MediaReader();
+    ~MediaReader();
+    MediaReader(const MediaReader&) = delete;
+    MediaReader& operator=(const MediaReader&) = delete;
+
+    bool OpenFile(const std::string& path);
+    // The stream's decoder opens with its first video packet; reads end when stop is set or the
+    // queue is closed.
+    bool OpenStream(ByteQueue& queue, const std::atomic<bool>& stop);
+
+    // The next picture into frame; false at the end of the media.
+    bool Next(AVFrame* frame);
+    // Goes to the key frame at or before the time; pictures before it follow from there.
+    bool Seek(std::uint32_t milliseconds);
+    // Milliseconds from the start of the media; its length (0 when unknown).
+    std::uint32_t PictureTime(const AVFrame* frame);
+    std::uint32_t Duration() const;
+    // Size and whole frames per second of the video stream as the container gives them.
+    int Width() const;
+    int Height() const;
+    int FrameRate() const;
+
+private:
+    bool OpenDecoder(int stream);
+    void Release();
+    static int ReadQueue(void* opaque, std::uint8_t* buffer, int size);
+    static int Interrupted(void* opaque);
+
+    std::string m_path;
+    AVFormatContext* m_format = nullptr;
+    AVIOContext* m_io = nullptr;
+    AVCodecContext* m_decoder = nullptr;
+    AVPacket* m_packet = nullptr;
+    ByteQueue* m_queue = nullptr;
+    const std::atomic<bool>* m_stop = nullptr;
+    int m_stream = -1;
+    bool m_draining = false;
+    std::int64_t m_pictures = 0;
+};
+
+} // namespace zr::player
