@@ -75,7 +75,7 @@ int Player::Snapshot(const std::string& path)
                                static_cast<std::size_t>(std::max(height, 0));
     const std::size_t row = (static_cast<std::size_t>(std::max(width, 0)) * 3 + 3) / 4 * 4;
     const std::size_t size =
-        jpeg ? std::max(kJpegCaptureBytes, pixels * 3)
+        jpeg ? std::max(kJpegCaptureBytes, pixels * 3 / 2)
              : std::max(kBmpCaptureBytes,
                         kBmpHeaderBytes + row * static_cast<std::size_t>(std::max(height, 0)));
     // The picture is captured before the file is made, so a failed capture leaves no file.
