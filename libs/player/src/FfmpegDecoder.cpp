@@ -1,5 +1,6 @@
 #include "FfmpegDecoder.h"
 
+#include "MediaHeader.h"
 #include "PictureConverter.h"
 #include "PictureFiles.h"
 
@@ -75,6 +76,9 @@ bool FfmpegDecoder::OpenStream(const std::uint8_t* header, std::size_t size,
         return false;
     }
     StopThread();
+    MediaHeader media{};
+    std::copy(header, header + media.size(), media.begin());
+    m_streamVideoCodec = HeaderVideoCodec(media);
     m_reader = std::make_unique<MediaReader>();
     m_queue = std::make_unique<ByteQueue>(bufferBytes);
     const Lock lock(m_lock);
@@ -480,7 +484,7 @@ bool FfmpegDecoder::WaitUntilDue(std::uint32_t milliseconds)
 void FfmpegDecoder::Run()
 {
     const bool fileMode = !m_queue;
-    if (!fileMode && !m_reader->OpenStream(*m_queue, m_stop)) {
+    if (!fileMode && !m_reader->OpenStream(*m_queue, m_stop, m_streamVideoCodec)) {
         return;
     }
     AVFrame* frame = av_frame_alloc();

@@ -89,6 +89,7 @@ private:
     std::unique_ptr<ByteQueue> m_queue;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    std::uint32_t m_streamVideoCodec = 0;
 
     std::mutex m_lock;
     std::condition_variable m_wake;

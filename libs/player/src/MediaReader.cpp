@@ -1,6 +1,7 @@
 #include "MediaReader.h"
 
 #include "ByteQueue.h"
+#include "ZR_StreamBlock.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,21 +16,27 @@ namespace zr::player {
 namespace {
 
 constexpr int kIoBufferBytes = 32768;
+// A live stream's type is probed from this many bytes at most, so that its first pictures are
+// not held back for long.
+constexpr const char* kStreamProbeBytes = "4096";
 constexpr std::int64_t kFallbackFrameMs = 40;
 
 } // namespace
 
-MediaReader::MediaReader() : m_packet(av_packet_alloc())
+MediaReader::MediaReader() : m_packet(av_packet_alloc()), m_parsed(av_packet_alloc())
 {}
 
 MediaReader::~MediaReader()
 {
     Release();
     av_packet_free(&m_packet);
+    av_packet_free(&m_parsed);
 }
 
 void MediaReader::Release()
 {
+    av_parser_close(m_parser);
+    m_parser = nullptr;
     avcodec_free_context(&m_decoder);
     avformat_close_input(&m_format);
     if (m_io != nullptr) {
@@ -62,11 +69,13 @@ bool MediaReader::OpenFile(const std::string& path)
     return true;
 }
 
-bool MediaReader::OpenStream(ByteQueue& queue, const std::atomic<bool>& stop)
+bool MediaReader::OpenStream(ByteQueue& queue, const std::atomic<bool>& stop,
+                             std::uint32_t expected)
 {
     Release();
     m_queue = &queue;
     m_stop = &stop;
+    m_expected = expected;
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferBytes));
     m_io = avio_alloc_context(buffer, kIoBufferBytes, 0, this, &MediaReader::ReadQueue, nullptr,
                               nullptr);
@@ -81,8 +90,13 @@ bool MediaReader::OpenStream(ByteQueue& queue, const std::atomic<bool>& stop)
     m_format->pb = m_io;
     m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
     m_format->interrupt_callback = {&MediaReader::Interrupted, this};
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "probesize", kStreamProbeBytes, 0);
     // avformat_open_input frees the context on failure.
-    if (avformat_open_input(&m_format, nullptr, av_find_input_format("mpeg"), nullptr) != 0) {
+    const int opened =
+        avformat_open_input(&m_format, nullptr, av_find_input_format("mpeg"), &options);
+    av_dict_free(&options);
+    if (opened != 0) {
         Release();
         return false;
     }
@@ -92,18 +106,61 @@ bool MediaReader::OpenStream(ByteQueue& queue, const std::atomic<bool>& stop)
 bool MediaReader::OpenDecoder(int stream)
 {
     const AVCodecParameters* parameters = m_format->streams[stream]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    AVCodecID id = parameters->codec_id;
+    const bool unknown = id == AV_CODEC_ID_NONE;
+    if (unknown) {
+        id = m_expected == ZR_CODEC_JPEG   ? AV_CODEC_ID_MJPEG
+             : m_expected == ZR_CODEC_H264 ? AV_CODEC_ID_H264
+                                           : AV_CODEC_ID_NONE;
+    }
+    const AVCodec* codec = avcodec_find_decoder(id);
     if (codec == nullptr) {
         return false;
     }
     m_decoder = avcodec_alloc_context3(codec);
-    if (m_decoder == nullptr || avcodec_parameters_to_context(m_decoder, parameters) < 0 ||
+    if (m_decoder == nullptr ||
+        (!unknown && avcodec_parameters_to_context(m_decoder, parameters) < 0) ||
         avcodec_open2(m_decoder, codec, nullptr) < 0) {
         avcodec_free_context(&m_decoder);
         return false;
     }
+    if (unknown) {
+        m_parser = av_parser_init(id);
+    }
     m_stream = stream;
     return true;
+}
+
+void MediaReader::SendPacket(AVPacket* packet)
+{
+    if (m_parser == nullptr) {
+        // A packet the decoder refuses is damaged data, skipped.
+        avcodec_send_packet(m_decoder, packet);
+        return;
+    }
+    const std::uint8_t* data = packet->data;
+    int left = packet->size;
+    while (left > 0) {
+        std::uint8_t* picture = nullptr;
+        int size = 0;
+        const int used = av_parser_parse2(m_parser, m_decoder, &picture, &size, data, left,
+                                          packet->pts, packet->dts, packet->pos);
+        if (used < 0) {
+            break;
+        }
+        data += used;
+        left -= used;
+        // A picture may come out of a call that takes no bytes.
+        if (size > 0) {
+            m_parsed->data = picture;
+            m_parsed->size = size;
+            m_parsed->pts = m_parser->pts;
+            m_parsed->dts = m_parser->dts;
+            avcodec_send_packet(m_decoder, m_parsed);
+        } else if (used == 0) {
+            break;
+        }
+    }
 }
 
 bool MediaReader::Next(AVFrame* frame)
@@ -137,8 +194,7 @@ bool MediaReader::Next(AVFrame* frame)
             OpenDecoder(m_packet->stream_index);
         }
         if (m_decoder != nullptr && m_packet->stream_index == m_stream) {
-            // A packet the decoder refuses is damaged data, skipped.
-            avcodec_send_packet(m_decoder, m_packet);
+            SendPacket(m_packet);
         }
         av_packet_unref(m_packet);
     }

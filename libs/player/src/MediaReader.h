@@ -5,6 +5,7 @@
 #include <string>
 
 struct AVCodecContext;
+struct AVCodecParserContext;
 struct AVFormatContext;
 struct AVFrame;
 struct AVIOContext;
@@ -26,8 +27,9 @@ public:
 
     bool OpenFile(const std::string& path);
     // The stream's decoder opens with its first video packet; reads end when stop is set or the
-    // queue is closed.
-    bool OpenStream(ByteQueue& queue, const std::atomic<bool>& stop);
+    // queue is closed. A video stream whose type the demuxer does not know (the map's JPEG type)
+    // is taken to be of the expected codec (a ZR_CODEC_ value), cut into pictures by a parser.
+    bool OpenStream(ByteQueue& queue, const std::atomic<bool>& stop, std::uint32_t expected);
 
     // The next picture into frame; false at the end of the media.
     bool Next(AVFrame* frame);
@@ -43,6 +45,7 @@ public:
 
 private:
     bool OpenDecoder(int stream);
+    void SendPacket(AVPacket* packet);
     void Release();
     static int ReadQueue(void* opaque, std::uint8_t* buffer, int size);
     static int Interrupted(void* opaque);
@@ -52,6 +55,9 @@ private:
     AVIOContext* m_io = nullptr;
     AVCodecContext* m_decoder = nullptr;
     AVPacket* m_packet = nullptr;
+    AVPacket* m_parsed = nullptr;
+    AVCodecParserContext* m_parser = nullptr;
+    std::uint32_t m_expected = 0;
     ByteQueue* m_queue = nullptr;
     const std::atomic<bool>* m_stop = nullptr;
     int m_stream = -1;

@@ -1,0 +1,284 @@
+#include "ClipTools.h"
+#include "EventLog.h"
+#include "FfmpegDecoder.h"
+#include "JpegProbe.h"
+#include "PackerFixture.h"
+#include "ZR_Player.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+using player_test::ClipFormat;
+using EventList = std::vector<int>;
+
+// Runs the event loop until done or 30 seconds have passed; whether done came true.
+bool SpinUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+class FfmpegProbe : public testing::TestWithParam<ClipFormat>
+{};
+
+// The port reads the size and frame rate that ffprobe reports from every kind of clip.
+TEST_P(FfmpegProbe, TheOpenFileHasTheSizeAndRateThatFfprobeReports)
+{
+    if (!player_test::ClipToolsAvailable()) {
+        GTEST_SKIP() << "ffmpeg and ffprobe are needed to make and probe the clips";
+    }
+    QTemporaryDir folder;
+    const std::string clip = player_test::MakeClip(folder.path().toStdString(), GetParam(), 3);
+    ASSERT_FALSE(clip.empty());
+    const player_test::ProbedStream expected = player_test::Probe(clip);
+    zr::player::FfmpegDecoder decoder;
+    ASSERT_TRUE(decoder.SetStreamOpenMode(1));
+    ASSERT_TRUE(decoder.OpenFile(clip));
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(decoder.GetPictureSize(width, height));
+    EXPECT_EQ(width, expected.width);
+    EXPECT_EQ(height, expected.height);
+    EXPECT_EQ(decoder.FileFrameRate(), expected.frameRate);
+    EXPECT_FALSE(decoder.OpenFile(clip + ".missing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, FfmpegProbe,
+    testing::Values(ClipFormat{"mp4_320x240_progressive", 320, 240, false, "mp4"},
+                    ClipFormat{"mp4_1920x1080_interlaced", 1920, 1080, true, "mp4"},
+                    ClipFormat{"h264_320x240_interlaced", 320, 240, true, "h264"},
+                    ClipFormat{"h264_1920x1080_progressive", 1920, 1080, false, "h264"},
+                    ClipFormat{"mjpeg_320x240", 320, 240, false, "avi"},
+                    ClipFormat{"mjpeg_1920x1080", 1920, 1080, false, "avi"}),
+    [](const testing::TestParamInfo<ClipFormat>& row) { return std::string(row.param.name); });
+
+// A player of the C interface over the FFmpeg port, drawing into a widget of its own.
+class FfmpegPlayer : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!player_test::ClipToolsAvailable()) {
+            GTEST_SKIP() << "ffmpeg and ffprobe are needed to make the clips";
+        }
+        ASSERT_EQ(libZR_Player_Init(), 0);
+        widget.resize(320, 240);
+        widget.show();
+    }
+    void TearDown() override { libZR_Player_Fini(); }
+
+    int OpenPlayer(const std::string& mrl)
+    {
+        const int id = ZR_PlayerOpen(mrl.c_str());
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(ZR_PlayerSetVideoWindow(id, &widget), 0);
+        EXPECT_EQ(ZR_PlayerAttachAllEvents(id), 1);
+        EXPECT_EQ(ZR_PlayerAddEventCallback(id, &player_test::EventLog::Record, log.User()), 1);
+        return id;
+    }
+    std::string Clip(int frames)
+    {
+        return player_test::MakeClip(dir, {"clip", 320, 240, false, "mp4"}, frames);
+    }
+    bool Saw(int event)
+    {
+        const EventList events = log.Events();
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+    EventList Events()
+    {
+        EventList events = log.Events();
+        events.erase(std::remove_if(events.begin(), events.end(),
+                                    [](int e) { return e == 267 || e == 268; }),
+                     events.end());
+        return events;
+    }
+
+    QTemporaryDir folder;
+    const std::string dir = folder.path().toStdString();
+    player_test::EventLog log;
+    QWidget widget;
+};
+
+TEST_F(FfmpegPlayer, AFilePlaysToItsEndIntoTheWidget)
+{
+    const std::string clip = Clip(25);
+    ASSERT_FALSE(clip.empty());
+    const int id = OpenPlayer("file://" + clip);
+    EXPECT_EQ(ZR_PlayerIsSeekAble(id), 1);
+    ASSERT_EQ(ZR_PlayerPlay(id), 0);
+    EXPECT_EQ(ZR_PlayerGetState(id), 2);
+    EXPECT_EQ(ZR_PlayerGetTotalTime(id), 1000);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(262); }));
+    EXPECT_EQ(Events(), (EventList{258, 259, 274, 265, 262}));
+    EXPECT_EQ(ZR_PlayerIsStopped(id), 1);
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(ZR_PlayerGetVideoSize(id, &width, &height), 0);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 240);
+    // The last picture stays in the widget; the test pattern is not black in its middle.
+    const QImage shown = widget.grab().toImage();
+    EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
+    ZR_PlayerClose(id);
+}
+
+TEST_F(FfmpegPlayer, PausedAFileSeeksStepsAndSnapshots)
+{
+    const std::string clip = Clip(50);
+    ASSERT_FALSE(clip.empty());
+    const int id = OpenPlayer(clip);
+    ASSERT_EQ(ZR_PlayerPlay(id), 0);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(274); }));
+    ZR_PlayerPause(id, 1);
+    EXPECT_EQ(ZR_PlayerIsPaused(id), 1);
+    ZR_PlayerSetTime(id, 1000);
+    ASSERT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 1000; }));
+    ZR_PlayerPlayNextFrame(id);
+    ASSERT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 1040; }));
+    EXPECT_EQ(ZR_PlayerIsPaused(id), 1);
+    ZR_PlayerSetPosition(id, 0.24f);
+    // The first picture at or after the time: 480 ms.
+    ASSERT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 480; }));
+    EXPECT_NEAR(ZR_PlayerGetPosition(id), 0.24f, 0.001f);
+
+    const std::string bmp = dir + "/shot.bmp";
+    const std::string jpg = dir + "/shot.jpg";
+    ASSERT_EQ(ZR_PlayerSnapshot(id, bmp.c_str()), 0);
+    ASSERT_EQ(ZR_PlayerSnapshot(id, jpg.c_str()), 0);
+    EXPECT_EQ(ZR_PlayerSnapshot(id, (dir + "/shot.png").c_str()), -1);
+    const std::vector<std::uint8_t> bytes = player_test::ReadBytes(bmp);
+    ASSERT_EQ(bytes.size(), 54u + 320u * 3u * 240u);
+    const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 30);
+    EXPECT_EQ(header, player_test::Hex("424D 36840300 00000000 36000000 28000000 40010000 F0000000"
+                                       "0100 1800"));
+    const std::vector<std::uint8_t> jpeg = player_test::ReadBytes(jpg);
+    ASSERT_GT(jpeg.size(), 4u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);
+    const auto size = zr::player::ProbeJpegSize(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 320);
+    EXPECT_EQ(size->height, 240);
+    // Both files hold the same picture: the middle pixels agree up to the JPEG's loss.
+    const QImage fromBmp(QString::fromStdString(bmp));
+    const QImage fromJpeg(QString::fromStdString(jpg));
+    ASSERT_EQ(fromBmp.size(), QSize(320, 240));
+    ASSERT_EQ(fromJpeg.size(), QSize(320, 240));
+    const QColor a = fromBmp.pixelColor(100, 120);
+    const QColor b = fromJpeg.pixelColor(100, 120);
+    EXPECT_NEAR(a.red(), b.red(), 24);
+    EXPECT_NEAR(a.green(), b.green(), 24);
+    EXPECT_NEAR(a.blue(), b.blue(), 24);
+
+    // Faster to the end.
+    EXPECT_EQ(ZR_PlayerSetRate(id, 4.0f), 0);
+    EXPECT_EQ(ZR_PlayerGetRate(id), 4.0f);
+    ZR_PlayerPause(id, 0);
+    EXPECT_EQ(ZR_PlayerIsPlaying(id), 1);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(262); }));
+    EXPECT_EQ(Events(), (EventList{258, 259, 274, 261, 260, 265, 262}));
+}
+
+// Pushes the access units of a raw H.264 file as blocks, one each 40 ms of stream time.
+int PushAccessUnits(int id, const std::string& path)
+{
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) != 0) {
+        return -1;
+    }
+    AVPacket* packet = av_packet_alloc();
+    int packed = 0;
+    for (int unit = 0; av_read_frame(input, packet) == 0; ++unit) {
+        ZR_StreamBlock* block = player_test::MakeBlock(
+            ZR_CODEC_H264, std::vector<std::uint8_t>(packet->data, packet->data + packet->size),
+            (packet->flags & AV_PKT_FLAG_KEY) != 0, unit * std::int64_t{40000});
+        packed += ZR_PlayerPushStreamBlockData(id, block) == 1 ? 1 : 0;
+        ZR_StreamBlockFree(block);
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&input);
+    return packed;
+}
+
+TEST_F(FfmpegPlayer, PushedBlocksArePlayedAsAProgramStream)
+{
+    const std::string clip =
+        player_test::MakeClip(dir, {"live", 320, 240, false, "h264"}, 10, {"-g", "5"});
+    ASSERT_FALSE(clip.empty());
+    const int id = OpenPlayer("rtsp://192.0.2.1/live");
+    EXPECT_EQ(ZR_PlayerIsSeekAble(id), 0);
+    ASSERT_EQ(ZR_PlayerPlay(id), 0);
+    EXPECT_EQ(PushAccessUnits(id, clip), 10);
+    EXPECT_EQ(ZR_PlayerIsPlaying(id), 1);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(274); }));
+    int width = 0;
+    int height = 0;
+    ZR_PlayerGetVideoSize(id, &width, &height);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 240);
+    EXPECT_EQ(Events(), (EventList{258, 259, 260, 274}));
+    ZR_PlayerClose(id);
+    EXPECT_EQ(Events().back(), 262);
+}
+
+TEST_F(FfmpegPlayer, JpegBlocksReopenTheStreamAndPlay)
+{
+    const std::string clip = player_test::MakeClip(dir, {"pictures", 320, 240, false, "avi"}, 4);
+    ASSERT_FALSE(clip.empty());
+    const std::string raw = dir + "/pictures.mjpeg";
+    ASSERT_TRUE(player_test::Ffmpeg({"-i", clip, "-c", "copy", "-f", "mjpeg", raw}));
+    const std::vector<std::uint8_t> bytes = player_test::ReadBytes(raw);
+    const int id = OpenPlayer("icbx://7");
+    ASSERT_EQ(ZR_PlayerPlay(id), 0);
+    // Each picture from its start-of-image to its end-of-image marker.
+    int pushed = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 2; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xD9) {
+            ZR_StreamBlock* block = player_test::MakeBlock(
+                ZR_CODEC_JPEG,
+                std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(i + 2)),
+                false, pushed * std::int64_t{40000});
+            const int result = ZR_PlayerPushStreamBlockData(id, block);
+            ZR_StreamBlockFree(block);
+            // The first picture changes the codec and is dropped with the old stream.
+            EXPECT_EQ(result, pushed == 0 ? 0 : 1) << pushed;
+            ++pushed;
+            start = i + 2;
+        }
+    }
+    ASSERT_EQ(pushed, 4);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(274); }));
+    int width = 0;
+    int height = 0;
+    ZR_PlayerGetVideoSize(id, &width, &height);
+    EXPECT_EQ(width, 320);
+    EXPECT_EQ(height, 240);
+}
+
+} // namespace
