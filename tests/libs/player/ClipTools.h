@@ -47,19 +47,15 @@ inline std::string MakeClip(const std::string& folder, const ClipFormat& format,
                             const std::vector<std::string>& extra = {})
 {
     const std::string path = folder + "/" + format.name + "." + format.container;
-    std::vector<std::string> arguments = {"-f",
-                                          "lavfi",
-                                          "-i",
-                                          "testsrc2=size=" + std::to_string(format.width) + "x" +
-                                              std::to_string(format.height) + ":rate=25",
-                                          "-frames:v",
-                                          std::to_string(frames),
-                                          "-pix_fmt",
-                                          "yuv420p"};
+    const std::string size = std::to_string(format.width) + "x" + std::to_string(format.height);
+    std::vector<std::string> arguments = {"-f",        "lavfi",
+                                          "-i",        "testsrc2=size=" + size + ":rate=25",
+                                          "-frames:v", std::to_string(frames)};
     if (std::string(format.container) == "avi") {
         arguments.insert(arguments.end(), {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"});
     } else {
-        arguments.insert(arguments.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0"});
+        arguments.insert(arguments.end(), {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0",
+                                           "-pix_fmt", "yuv420p"});
         if (format.interlaced) {
             arguments.insert(arguments.end(), {"-x264-params", "interlaced=1:tff=1"});
         }
