@@ -28,7 +28,7 @@
 extern "C" {
 #endif
 
-/* Events, numbered as a well-known media player numbers them. */
+/* Events. */
 enum
 {
     ZR_PLAYER_EVENT_OPENING = 258,           /* Play begins opening the media */

@@ -5,8 +5,8 @@
 #include <optional>
 
 // The pieces of the MPEG-2 program stream (ISO/IEC 13818-1) that the packer writes, in the form
-// the maker's devices produce: pack headers with a running counter, a program stream map with the
-// maker's descriptors, and PES packets whose last stuffing byte marks the role of the piece.
+// the camera decoders expect: pack headers with a running counter, a program stream map with its
+// private descriptors, and PES packets whose last stuffing byte marks the role of the piece.
 namespace zr::player {
 
 // Every piece is built in a buffer of this many bytes.
