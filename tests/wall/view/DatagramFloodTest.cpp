@@ -1,11 +1,11 @@
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
+#include "LoopbackViewSetup.h"
 #include "RecordingMessageBox.h"
 #include "ResidentMemory.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "UdpSocketQueue.h"
-#include "link/session/CommunicationChoice.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QElapsedTimer>
@@ -200,27 +200,11 @@ class DatagramFloodTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder.Write(QStringLiteral("Config/Config.ini"), "[CONNECT_CONFIG]\nLocalPort=0\n");
-        // The address-cache tool is a stand-in that accepts everything.
-        m_folder.Write(QStringLiteral("ip"), "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(m_folder.Path(QStringLiteral("ip")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        PrepareLoopbackDataFolder(m_folder);
         ASSERT_TRUE(m_device.ListenUdp());
         m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer)}});
-
-        ViewEnvironment environment;
-        const int port = m_device.UdpPort();
-        environment.communicationDialog = [port](int, CSerialPort&, CommunicationChoice& choice,
-                                                 QWidget*) {
-            choice.settings.m_connectMode = 0;
-            choice.settings.m_deviceIp = QStringLiteral("127.0.0.1");
-            choice.settings.m_devicePort = QString::number(port);
-            choice.settings.m_adapterName = QStringLiteral("testnet");
-            choice.settings.m_adapterAddress.clear();
-            return true;
-        };
-        environment.connectorOptions.arpProgram = m_folder.Path(QStringLiteral("ip"));
-        m_view = std::make_unique<CMURALINEView>(environment);
+        m_view =
+            std::make_unique<CMURALINEView>(LoopbackViewEnvironment(m_folder, m_device.UdpPort()));
     }
 
     ViewLink& Link() { return m_view->Session().Link(); }

@@ -1,20 +1,18 @@
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "LoopbackPort.h"
+#include "LoopbackViewSetup.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "commands/CommandRegistry.h"
-#include "link/session/CommunicationChoice.h"
 #include "models/DeviceTypes.h"
 #include "ribbon/Ribbon.h"
 #include "scenes/ScenePersistence.h"
 #include "shell/frame/CMainFrame.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/view/CMURALINEView.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -45,32 +43,18 @@ class ViewConnectTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_folder.Write(QStringLiteral("Config/Config.ini"), "[CONNECT_CONFIG]\nLocalPort=0\n");
-        // The address-cache tool is a stand-in that accepts everything.
-        m_folder.Write(QStringLiteral("ip"), "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(m_folder.Path(QStringLiteral("ip")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        PrepareLoopbackDataFolder(m_folder);
         ASSERT_TRUE(m_device.ListenUdp());
     }
 
     CMURALINEView& MakeView(int devicePort, CommandRegistry* commands = nullptr)
     {
-        ViewEnvironment environment;
+        ViewEnvironment environment = LoopbackViewEnvironment(m_folder, devicePort);
         environment.commands = commands;
         environment.persistence = &m_persistence;
         environment.frameServices = &m_frame;
-        environment.communicationDialog = [devicePort](int, CSerialPort&,
-                                                       CommunicationChoice& choice, QWidget*) {
-            choice.settings.m_connectMode = 0;
-            choice.settings.m_deviceIp = QStringLiteral("127.0.0.1");
-            choice.settings.m_devicePort = QString::number(devicePort);
-            choice.settings.m_adapterName = QStringLiteral("testnet");
-            choice.settings.m_adapterAddress.clear();
-            return true;
-        };
         environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
         environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
-        environment.connectorOptions.arpProgram = m_folder.Path(QStringLiteral("ip"));
         // The host's own routes decide whether the reminder keeps the loopback device.
         environment.connectorOptions.reminderPeriod = std::chrono::milliseconds(20);
         m_view = std::make_unique<CMURALINEView>(environment);
