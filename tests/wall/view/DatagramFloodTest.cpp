@@ -9,7 +9,6 @@
 #include "wall/view/CMURALINEView.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
