@@ -57,14 +57,7 @@ TEST_P(ClipProbe, HeadersGiveTheSizeAndRateThatFfprobeReports)
     EXPECT_EQ(record.frame_mbs_only_flag, format.interlaced ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, ClipProbe,
-    testing::Values(ClipFormat{"mp4_320x240_progressive", 320, 240, false, "mp4"},
-                    ClipFormat{"mp4_1920x1080_interlaced", 1920, 1080, true, "mp4"},
-                    ClipFormat{"h264_320x240_interlaced", 320, 240, true, "h264"},
-                    ClipFormat{"h264_1920x1080_progressive", 1920, 1080, false, "h264"},
-                    ClipFormat{"mjpeg_320x240", 320, 240, false, "avi"},
-                    ClipFormat{"mjpeg_1920x1080", 1920, 1080, false, "avi"}),
-    [](const testing::TestParamInfo<ClipFormat>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clips, ClipProbe, testing::ValuesIn(player_test::kProbeClips),
+                         player_test::ClipRowName);
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "CommonTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,22 @@ struct ClipFormat
     // "mp4", "h264" (raw Annex B) or "avi" (MJPEG).
     const char* container;
 };
+
+// The clips every probe is checked on: both containers of H.264 and MJPEG, small and full HD,
+// progressive and interlaced.
+inline constexpr ClipFormat kProbeClips[] = {
+    {"mp4_320x240_progressive", 320, 240, false, "mp4"},
+    {"mp4_1920x1080_interlaced", 1920, 1080, true, "mp4"},
+    {"h264_320x240_interlaced", 320, 240, true, "h264"},
+    {"h264_1920x1080_progressive", 1920, 1080, false, "h264"},
+    {"mjpeg_320x240", 320, 240, false, "avi"},
+    {"mjpeg_1920x1080", 1920, 1080, false, "avi"},
+};
+
+inline std::string ClipRowName(const testing::TestParamInfo<ClipFormat>& row)
+{
+    return row.param.name;
+}
 
 struct ProbedStream
 {

@@ -64,15 +64,8 @@ TEST_P(FfmpegProbe, TheOpenFileHasTheSizeAndRateThatFfprobeReports)
     EXPECT_FALSE(decoder.OpenFile(clip + ".missing"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, FfmpegProbe,
-    testing::Values(ClipFormat{"mp4_320x240_progressive", 320, 240, false, "mp4"},
-                    ClipFormat{"mp4_1920x1080_interlaced", 1920, 1080, true, "mp4"},
-                    ClipFormat{"h264_320x240_interlaced", 320, 240, true, "h264"},
-                    ClipFormat{"h264_1920x1080_progressive", 1920, 1080, false, "h264"},
-                    ClipFormat{"mjpeg_320x240", 320, 240, false, "avi"},
-                    ClipFormat{"mjpeg_1920x1080", 1920, 1080, false, "avi"}),
-    [](const testing::TestParamInfo<ClipFormat>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clips, FfmpegProbe, testing::ValuesIn(player_test::kProbeClips),
+                         player_test::ClipRowName);
 
 // A player of the C interface over the FFmpeg port, drawing into a widget of its own.
 class FfmpegPlayer : public testing::Test
