@@ -6,6 +6,7 @@
 #include "models/ModelFactory.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
+#include "wall/model/InputPaneUse.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallRefresh.h"
 
@@ -329,7 +330,8 @@ void ViewSession::RefreshInputPane()
         return;
     }
     m_inputTypeNames.SetStale(false);
-    std::array<int, 15> inUse = {};
+    std::array<int, kInputPaneInputs> inUse =
+        InputsInUse(*m_wall.m_pWindowList, m_link.m_state.m_deviceKind);
     m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse);
 }
 
