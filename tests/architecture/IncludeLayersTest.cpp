@@ -40,6 +40,7 @@ constexpr std::array kLayers = {
     "muraline/maintenance/replies",
     "muraline/wall/model",
     "muraline/wall/sources",
+    "muraline/wall/paint",
     "muraline/wall/frames",
     "muraline/wall/session",
     "muraline/scenes",
