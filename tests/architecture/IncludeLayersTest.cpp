@@ -43,6 +43,7 @@ constexpr std::array kLayers = {
     "muraline/wall/paint",
     "muraline/wall/frames",
     "muraline/wall/session",
+    "muraline/wall/commands",
     "muraline/scenes",
     "muraline/maintenance",
     "platform/widgets",

@@ -151,10 +151,12 @@ public:
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
     ViewNames& Names() { return m_names; }
+    const ViewNames& Names() const { return m_names; }
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
     ViewToolState& Tools() { return m_tools; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
+    ViewTimers& Timers() { return m_timers; }
     DeviceType_State* DeviceType() const { return m_pDeviceType.get(); }
     // Whether a window frame carries the modify command; cleared while the frame of a window just
     // created is built.

@@ -1,0 +1,118 @@
+#include "wall/commands/DisplayPreview.h"
+
+#include "link/frames/FixedCommandFrames.h"
+#include "wall/commands/DisplayPaneHost.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kPreviewTimerMs = 100;
+
+} // namespace
+
+DisplayPreview::DisplayPreview(ViewSession& session, DisplayPaneHost* host,
+                               std::function<std::vector<QStringList>(int treeId)> treeChildren)
+    : m_session(session), m_host(host), m_treeChildren(std::move(treeChildren))
+{}
+
+PreviewSources DisplayPreview::Sources() const
+{
+    PreviewSources sources;
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    switch (state.m_deviceKind) {
+    case DeviceKind::Processor:
+        sources.displaySourceCount =
+            state.m_modelCode == 23 ? 4 : (state.m_modelCode == 27 ? 8 : 6);
+        sources.displayGroupCount = 1;
+        break;
+    case DeviceKind::VideoWall:
+        if (const ViewFrameServices* frame = m_session.FrameServices()) {
+            sources.displaySourceCount = frame->ItemCount(m_session.GetSourceTreeId(), false);
+        }
+        sources.displayGroupCount = 1;
+        break;
+    case DeviceKind::Separation:
+        if (m_treeChildren) {
+            sources.rootChildren = m_treeChildren(m_session.GetSourceTreeId());
+        }
+        for (const QStringList& children : sources.rootChildren) {
+            sources.displaySourceCount += int(children.size());
+            sources.displayGroupCount += children.isEmpty() ? 0 : 1;
+        }
+        break;
+    case DeviceKind::EdgeBlending:
+        break;
+    }
+    return sources;
+}
+
+void DisplayPreview::UpdateDisplayPane()
+{
+    ViewLink& link = m_session.Link();
+    const DeviceStateMirror& state = link.m_state;
+    const bool live = m_session.Tools().m_livePreview;
+    const PreviewFamily family = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
+    const bool socketOpen = link.m_netClient.Link().IsOpen();
+    if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
+                 family == PreviewFamily::SeparationSources)) {
+        FeedPane();
+        if (family == PreviewFamily::ProcessorCards) {
+            m_session.Timers().Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
+        } else if (link.IsLinkOpen()) {
+            link.CurrentLink().SendFrameText(BuildEchoFrame(0, 0, 0, 0), m_session.Texts());
+        }
+    } else {
+        m_layout = {};
+        m_cells.clear();
+        if (m_host != nullptr) {
+            m_host->ShowDisplayBar(false);
+        }
+        m_session.StopMonitorReceiver();
+    }
+    if (m_host != nullptr) {
+        m_host->RecalcRibbonLayout();
+    }
+}
+
+void DisplayPreview::FeedPane()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const PreviewSources sources = Sources();
+    m_layout = GetPreviewLayout(state.m_deviceKind, state.m_modelCode, true, sources)
+                   .value_or(PreviewLayout{});
+    m_cells = BuildPreviewCells(state.m_deviceKind, state.m_modelCode, true, sources);
+    if (m_host == nullptr) {
+        return;
+    }
+    m_host->SetPreview(m_layout, m_cells);
+    m_host->SetFrame(Frame());
+    m_host->ShowDisplayBar(true);
+}
+
+std::span<const std::uint8_t> DisplayPreview::Frame() const
+{
+    const std::vector<std::uint8_t>& buffer = m_session.Tools().m_previewFrame;
+    const std::int64_t bytes = std::int64_t{m_layout.frameWidth} * m_layout.frameHeight * 3;
+    if (m_layout.frameWidth < 1 || m_layout.frameHeight < 1 ||
+        bytes > std::int64_t(buffer.size())) {
+        return {};
+    }
+    return std::span(buffer.data(), std::size_t(bytes));
+}
+
+bool DisplayPreview::OnFrame(std::span<const std::uint8_t> frame)
+{
+    std::vector<std::uint8_t>& buffer = m_session.Tools().m_previewFrame;
+    if (frame.size() > buffer.size()) {
+        return false;
+    }
+    std::copy(frame.begin(), frame.end(), buffer.begin());
+    if (m_host != nullptr) {
+        m_host->SetFrame(Frame());
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "wall/paint/PreviewCells.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+class DisplayPaneHost;
+class ViewSession;
+
+// The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
+// frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
+// windows show. UI thread only.
+class DisplayPreview
+{
+public:
+    // host may be null: nothing is shown. treeChildren gives the children texts of each root of
+    // a tree (the separation kind's sources); may be empty.
+    DisplayPreview(ViewSession& session, DisplayPaneHost* host,
+                   std::function<std::vector<QStringList>(int treeId)> treeChildren);
+
+    // Shows and feeds the pane while live preview is on for a model that has one (the processor
+    // models with thumbnails once the network socket is open, with the 100 ms preview timer; the
+    // separation models, which are asked for their monitor address when the link is open);
+    // otherwise hides it and stops the monitor receiver.
+    void UpdateDisplayPane();
+
+    // A frame handed over by the receiver: RGB, rows packed. Refused (false, the buffer keeps the
+    // last frame) when it is larger than the frame buffer; otherwise it is stored and given to the
+    // pane.
+    bool OnFrame(std::span<const std::uint8_t> frame);
+
+    // The sources the preview cuts, as the session's trees have them now.
+    PreviewSources Sources() const;
+
+    const PreviewLayout& Layout() const { return m_layout; }
+    const std::vector<PreviewCell>& Cells() const { return m_cells; }
+    // The stored frame, the layout's frame width x height x 3 bytes (empty without a layout that
+    // fits the buffer).
+    std::span<const std::uint8_t> Frame() const;
+
+private:
+    void FeedPane();
+
+    ViewSession& m_session;
+    DisplayPaneHost* m_host;
+    std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
+    PreviewLayout m_layout;
+    std::vector<PreviewCell> m_cells;
+};

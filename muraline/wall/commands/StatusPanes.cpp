@@ -1,0 +1,77 @@
+#include "wall/commands/StatusPanes.h"
+
+#include "models/DeviceModel.h"
+#include "wall/session/ViewSession.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kLinkLabelCaption = 78;
+constexpr int kConnectedCaption = 79;
+constexpr int kDisconnectedCaption = 80;
+constexpr int kHardwareIdCaption = 81;
+constexpr int kUserModeCaption = 14;
+constexpr int kCutCaption = 102;
+constexpr int kFadeCaption = 103;
+
+QString UserModeName(const ViewSession& session)
+{
+    const int mode = session.Link().m_state.m_currentUserMode;
+    const ViewNames& names = session.Names();
+    const bool newGeneration = IsNewGenerationModel(session.Link().m_state);
+    if (newGeneration && mode >= 1 && mode <= ViewNames::kUserModeCount) {
+        return names.m_userModeNames[std::size_t(mode - 1)];
+    }
+    if (!newGeneration && mode >= 1 && mode <= ViewNames::kSceneCount) {
+        return names.m_sceneNames[std::size_t(mode - 1)];
+    }
+    return session.ViewTexts().Caption(kUserModeCaption);
+}
+
+} // namespace
+
+namespace StatusPanes {
+
+QString HardwareId(ModelCode code)
+{
+    // The hello answer's variant byte of models 101 to 109.
+    static constexpr std::array<int, 9> kVariants = {3, 2, 6, 4, 1, 5, 7, 8, 9};
+    if (code < 101 || code > 109) {
+        return {};
+    }
+    return QStringLiteral("A0-%1").arg(kVariants[std::size_t(code - 101)], 2, 10, QLatin1Char('0'));
+}
+
+CommandState State(int pane, const ViewSession& session)
+{
+    const LanguageText& texts = session.ViewTexts();
+    const DeviceStateMirror& state = session.Link().m_state;
+    switch (pane) {
+    case 33260:
+        return {false, false, texts.Caption(kLinkLabelCaption)};
+    case 33261:
+        return {true, true, std::nullopt};
+    case 33262:
+        return {true, false,
+                texts.Caption(session.Link().m_connection.m_connected != 0 ? kConnectedCaption
+                                                                           : kDisconnectedCaption)};
+    case 33263:
+        if (state.m_deviceKind == DeviceKind::Separation) {
+            return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(state.m_modelCode)};
+        }
+        return {true, false, UserModeName(session)};
+    case 33264:
+        if (state.m_modeSwitchEffect == 1) {
+            return {true, false, texts.Caption(kCutCaption)};
+        }
+        if (state.m_modeSwitchEffect == 2) {
+            return {true, false, texts.Caption(kFadeCaption)};
+        }
+        return {true, false, std::nullopt};
+    default:
+        return {};
+    }
+}
+
+} // namespace StatusPanes

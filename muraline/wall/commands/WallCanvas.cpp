@@ -1,0 +1,155 @@
+#include "wall/commands/WallCanvas.h"
+
+#include "MessageBoxSeam.h"
+#include "models/LayoutCells.h"
+#include "wall/commands/DisplayPreview.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/paint/CanvasGeometry.h"
+#include "wall/paint/OutputResolution.h"
+#include "wall/paint/WindowFit.h"
+#include "wall/session/ViewSession.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr std::size_t kOsdStateFlag = 2;
+constexpr int kEffectsPauseMs = 200;
+
+} // namespace
+
+WallCanvas::WallCanvas(ViewSession& session, const WallEnvironment& environment,
+                       const DisplayPreview* preview, QObject* context)
+    : m_session(session), m_environment(environment), m_preview(preview), m_context(context),
+      m_sources(session, environment.treeChildren)
+{}
+
+bool WallCanvas::ShowsWarpGrid() const
+{
+    return m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
+}
+
+void WallCanvas::TakeCurrentGroup()
+{
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    const ScreenGroupInfo group = wall.GetScreenGroup(layout.currentWall);
+    layout.resolutionIndex = group.resolutionIndex;
+    layout.cellWidth = group.width;
+    layout.cellHeight = group.height;
+    layout.rows = LayoutNumber(group.rowCountText);
+    layout.columns = LayoutNumber(group.columnCountText);
+    layout.totalWidthText = group.totalWidthText;
+    layout.totalHeightText = group.totalHeightText;
+    layout.cellWidthTexts = group.cellWidthTexts;
+    layout.cellHeightTexts = group.cellHeightTexts;
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+                       group.resolutionIndex, layout);
+}
+
+std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
+{
+    m_scale.reset();
+    if (ShowsWarpGrid()) {
+        return std::nullopt;
+    }
+    TakeCurrentGroup();
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    std::optional<WallScale> scale =
+        ComputeWallScale(viewSize, {layout.rows, layout.columns, layout.cellWidth,
+                                    layout.cellHeight, layout.zoomX, layout.zoomY});
+    if (!scale) {
+        return std::nullopt;
+    }
+    LayOutCells(layout, *scale);
+    if (wall.m_relayoutPending) {
+        Relayout(*scale);
+    }
+    RefreshCanvasGeometry(wall, *scale);
+    WallDrawing drawing = BuildWallDrawing(wall, layout, *scale, DrawingContext());
+    if (drawing.selectedRect) {
+        wall.m_selectedCanvasRect = *drawing.selectedRect;
+    }
+    if (drawing.selectedNumber) {
+        wall.m_selectedWindowNumber = *drawing.selectedNumber;
+    }
+    m_scale = scale;
+    return drawing;
+}
+
+WallDrawingContext WallCanvas::DrawingContext()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    if (m_labelsLanguage != m_session.Language()) {
+        m_labels = WindowLabels::FromLanguage(m_session.ViewTexts());
+        m_labelsLanguage = m_session.Language();
+    }
+    m_sources.Snapshot();
+    WallDrawingContext context;
+    WindowTextContext& texts = context.texts;
+    texts.kind = state.m_deviceKind;
+    texts.modelCode = state.m_modelCode;
+    texts.model = m_session.DeviceType();
+    texts.inputTypes = m_session.InputTypes().Names();
+    texts.inputWidths = state.m_inputWidths;
+    texts.inputHeights = state.m_inputHeights;
+    texts.signalFlags = m_session.Wall().m_signalFlags;
+    texts.labels = &m_labels;
+    texts.sources = &m_sources;
+    context.livePreview = m_session.Tools().m_livePreview;
+    context.preview = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
+    context.previewCells = m_preview != nullptr ? &m_preview->Cells() : nullptr;
+    context.showPictures = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    return context;
+}
+
+void WallCanvas::Relayout(const WallScale& scale)
+{
+    WallState& wall = m_session.Wall();
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const QStringList refusals = FitWindowsToWall(
+        wall, scale, {state.m_deviceKind, m_session.DeviceType(), m_environment.admission});
+    wall.m_relayoutPending = false;
+    if (!refusals.isEmpty() && m_context) {
+        // Once, and after the paint: a box inside a paint would stack up with each repaint.
+        const QString key = refusals.front();
+        QTimer::singleShot(0, m_context, [this, key] {
+            m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
+        });
+    }
+    if (m_session.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
+        !m_layoutSendPending) {
+        m_layoutSendPending = true;
+        QTimer::singleShot(kRelayoutSendDelayMs, m_context, [this] { SendLayout(); });
+    }
+}
+
+void WallCanvas::SendLayout()
+{
+    m_layoutSendPending = false;
+    ViewLink& link = m_session.Link();
+    const WallState& wall = m_session.Wall();
+    if (!link.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
+        return;
+    }
+    const LayoutFrames frames =
+        BuildLayoutFrame(QStringLiteral("66"), link.m_state, m_session.DeviceType(),
+                         *wall.m_pWindowList, m_session.FrameContext());
+    if (frames.layout.IsRefused()) {
+        m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
+                                             frames.layout.refusalKey, frames.layout.refusalInsert);
+        return;
+    }
+    if (frames.effectsFrame.isEmpty()) {
+        link.CurrentLink().SendFrameText(frames.layout.text, m_session.ViewTexts());
+        return;
+    }
+    // The effects go first; the layout follows them after the pause the device needs.
+    link.CurrentLink().SendFrameText(frames.effectsFrame, m_session.ViewTexts());
+    const QString layout = frames.layout.text;
+    QTimer::singleShot(kEffectsPauseMs, m_context, [this, layout] {
+        m_session.Link().CurrentLink().SendFrameText(layout, m_session.ViewTexts());
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "wall/commands/SourceTreeTexts.h"
+#include "wall/commands/WallEnvironment.h"
+#include "wall/paint/WallDrawing.h"
+#include "wall/paint/WallScale.h"
+#include "wall/paint/WindowTexts.h"
+
+#include <QPointer>
+#include <QSize>
+
+#include <optional>
+
+class DisplayPreview;
+class QObject;
+class ViewSession;
+
+// The wall drawing of one paint, computed from the session: the current wall's screen group
+// becomes the layout's grid, the scale and the output cells follow from the view's size, a
+// pending relayout fits the windows to the wall (the layout goes to the device half a second
+// later), stale canvas rectangles are rebuilt, and the drawing is computed; the selection it
+// shows is stored in the wall. Nothing here shows a message box while painting: a window that
+// the fit keeps in its place is reported once, after the paint. UI thread only.
+class WallCanvas
+{
+public:
+    // The delay between a relayout and the window layout it sends.
+    static constexpr int kRelayoutSendDelayMs = 500;
+
+    // context owns the timers of the delayed sends and reports; it, the session and the preview
+    // (which may be null) must outlive the canvas.
+    WallCanvas(ViewSession& session, const WallEnvironment& environment,
+               const DisplayPreview* preview, QObject* context);
+
+    // The drawing of a view of viewSize, or none when the wall has no grid to draw (no rows,
+    // columns or output size) and in the edge-blending kind, which shows the warp grid.
+    std::optional<WallDrawing> Prepare(QSize viewSize);
+
+    // The scale of the last Prepare that drew a wall.
+    const std::optional<WallScale>& Scale() const { return m_scale; }
+
+    // Whether the view shows the warp grid of the current fusion channel instead of the wall.
+    bool ShowsWarpGrid() const;
+
+private:
+    // Step 3 of the paint: the current wall's group as the layout's grid and its output size.
+    void TakeCurrentGroup();
+    void Relayout(const WallScale& scale);
+    void SendLayout();
+    WallDrawingContext DrawingContext();
+
+    ViewSession& m_session;
+    WallEnvironment m_environment;
+    const DisplayPreview* m_preview;
+    QPointer<QObject> m_context;
+    SourceTreeTexts m_sources;
+    WindowLabels m_labels;
+    int m_labelsLanguage = -1;
+    std::optional<WallScale> m_scale;
+    bool m_layoutSendPending = false;
+};

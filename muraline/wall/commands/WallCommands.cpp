@@ -1,0 +1,231 @@
+#include "wall/commands/WallCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "link/frames/FixedCommandFrames.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/commands/ScreenModes.h"
+#include "wall/commands/StatusPanes.h"
+#include "wall/frames/ScreenParamFrame.h"
+#include "wall/paint/OutputResolution.h"
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+constexpr int kScreenConfigCaption = 132;
+
+// The models that take the screen mode as a mode byte (command 07), and the one that takes its
+// grid (command 03).
+bool TakesModeByte(ModelCode code)
+{
+    return (code >= 13 && code <= 15) || code == 28 || code == 29;
+}
+constexpr ModelCode kGridModeModel = 30;
+
+QString ModeByte(int mode)
+{
+    switch (mode) {
+    case 4:
+        return QStringLiteral("00");
+    case 3:
+        return QStringLiteral("02");
+    default:
+        return QStringLiteral("01");
+    }
+}
+
+} // namespace
+
+WallCommands::WallCommands(ViewSession& session, const WallEnvironment& environment)
+    : m_session(session), m_environment(environment)
+{
+    Register();
+}
+
+WallCommands::~WallCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void WallCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto add = [&](int command, CommandRegistry::Handler handler,
+                         CommandRegistry::StateProvider state) {
+        if (registry.Register(command, std::move(handler), std::move(state))) {
+            m_registered.push_back(command);
+        }
+    };
+    add(
+        ID_SCREEN_PARAMETERS, [this](int) { OnScreenParameters(); },
+        [this](int) {
+            return CommandState{true, false, m_session.ViewTexts().Caption(kScreenConfigCaption)};
+        });
+    for (int command = ScreenModes::ID_SCREEN_MODE_FIRST; command <= ScreenModes::ID_OTHER_MODE;
+         ++command) {
+        add(
+            command, [this](int id) { OnScreenMode(id); },
+            [this](int id) {
+                return CommandState{
+                    true, ScreenModes::IsChecked(id, m_session.Wall().m_screenLayout.modeId),
+                    ScreenModes::Caption(id, m_session.DeviceType(), m_session.ViewTexts())};
+            });
+    }
+    add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
+    add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
+    for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
+        add(
+            pane, [](int) {}, [this](int id) { return StatusPanes::State(id, m_session); });
+    }
+    registry.NotifyStateChanged();
+}
+
+void WallCommands::ShowFunctionLocked() const
+{
+    m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                         QStringLiteral("LockFunctionText"), QString(), QString(),
+                                         QString());
+}
+
+void WallCommands::FormatToResolution()
+{
+    WallState& wall = m_session.Wall();
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    ::FormatToResolution(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+                         wall.GetScreenGroup(wall.m_screenLayout.currentWall).resolutionIndex,
+                         wall.m_screenLayout);
+}
+
+void WallCommands::ResetScreenGroups()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Wall().ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+}
+
+void WallCommands::SendScreenParameters()
+{
+    const WallState& wall = m_session.Wall();
+    const BuiltFrame frame = BuildScreenParamFrames(
+        QStringLiteral("55"), m_session.Link().m_state, m_session.DeviceType(), wall.m_screenLayout,
+        wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
+    if (frame.IsRefused()) {
+        m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                             frame.refusalInsert);
+        return;
+    }
+    if (!frame.text.isEmpty()) {
+        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.ViewTexts());
+    }
+}
+
+void WallCommands::OnScreenParameters()
+{
+    ViewToolState& tools = m_session.Tools();
+    if (tools.m_functionLocks[kScreenParametersLock] != 0) {
+        ShowFunctionLocked();
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    layout.frameRate = tools.m_frameRate;
+    wall.m_relayoutPending = false;
+    wall.m_forceRebuild = false;
+    const DeviceType_State* model = m_session.DeviceType();
+    wall.m_relayoutPending =
+        model != nullptr && model->EditScreenConfig(m_session.Language(), layout);
+    if (!wall.m_relayoutPending) {
+        return;
+    }
+    if (wall.GetScreenGroup(1).resolutionIndex != layout.resolutionIndex) {
+        wall.m_forceRebuild = true;
+    }
+    tools.m_frameRate = layout.frameRate;
+    FormatToResolution();
+    ResetScreenGroups();
+    m_session.OnInitialUpdate();
+    if (m_session.Link().IsLinkOpen()) {
+        SendScreenParameters();
+    }
+}
+
+void WallCommands::OnScreenMode(int command)
+{
+    const DeviceType_State* model = m_session.DeviceType();
+    if (model == nullptr) {
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    const int current = wall.m_screenLayout.modeId;
+    int mode = 0;
+    if (command == ScreenModes::ID_OTHER_MODE) {
+        const std::optional<int> chosen =
+            m_environment.otherModeDialog
+                ? m_environment.otherModeDialog(m_session.Language(), current)
+                : std::nullopt;
+        if (!chosen || *chosen == current) {
+            return;
+        }
+        mode = *chosen;
+        wall.m_screenLayout.modeId = mode;
+    } else {
+        const std::optional<int> preset = ScreenModes::PresetMode(command);
+        if (!preset || *preset == current) {
+            return;
+        }
+        mode = *preset;
+    }
+    ScreenLayout layout;
+    ScreenModes::LayoutOfMode(*model, mode, layout);
+    wall.m_screenLayout = layout;
+
+    wall.ClearWindows();
+    m_session.RefreshInputPane();
+    ResetScreenGroups();
+    m_session.OnInitialUpdate();
+    if (m_session.Link().IsLinkOpen()) {
+        SendScreenMode();
+    }
+}
+
+void WallCommands::SendScreenMode()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    QString frame;
+    if (TakesModeByte(state.m_modelCode)) {
+        frame =
+            BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("07"),
+                            QStringLiteral("01"), ModeByte(layout.modeId), QStringLiteral("00"));
+    } else if (state.m_modelCode == kGridModeModel) {
+        frame = BuildCountedFrame(
+            QStringLiteral("03"), QStringLiteral("01"),
+            {IntToHex(unsigned(layout.rows), 1), IntToHex(unsigned(layout.columns), 1)});
+    } else {
+        SendScreenParameters();
+        return;
+    }
+    m_session.Link().CurrentLink().SendFrameText(frame, m_session.ViewTexts());
+}
+
+void WallCommands::OnClearPictures()
+{
+    m_session.Wall().m_pPictureList->Clear();
+    m_session.OnInitialUpdate();
+}
+
+void WallCommands::OnSendOutputPictures()
+{
+    ViewLink& link = m_session.Link();
+    if (m_session.Wall().m_pPictureList->IsEmpty() || !link.IsLinkOpen()) {
+        return;
+    }
+    const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;
+    const DeviceStateMirror& state = link.m_state;
+    link.CurrentLink().SendFrameText(BuildShortFrame(state.m_deviceKind, state.m_modelCode,
+                                                     QStringLiteral("55"), QStringLiteral("01"),
+                                                     IntToHex(unsigned(osdIndex - 1), 1),
+                                                     QStringLiteral("00")),
+                                     m_session.ViewTexts());
+}

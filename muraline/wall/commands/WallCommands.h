@@ -1,0 +1,52 @@
+#pragma once
+
+#include "wall/commands/WallEnvironment.h"
+
+#include <vector>
+
+class ViewSession;
+
+// The wall's commands: the screen parameters (32782) and the screen modes (33090 to 33095), the
+// picture commands that clear the canvas's pictures (33246) and send them to the outputs (33248),
+// and the status-bar panes 33260 to 33264. They are registered in the session's command registry
+// for the commands' lifetime. UI thread only.
+class WallCommands
+{
+public:
+    static constexpr int ID_SCREEN_PARAMETERS = 32782;
+    static constexpr int ID_CLEAR_PICTURES = 33246;
+    static constexpr int ID_SEND_OUTPUT_PICTURES = 33248;
+    // The function lock that guards the screen parameters.
+    static constexpr int kScreenParametersLock = 0;
+
+    // The session and the environment's objects must outlive the commands.
+    WallCommands(ViewSession& session, const WallEnvironment& environment);
+    ~WallCommands();
+
+    WallCommands(const WallCommands&) = delete;
+    WallCommands& operator=(const WallCommands&) = delete;
+
+    // The screen dialog of the model over the layout; on a change the wall is laid out again and
+    // the next paint fits the windows to it, and the device gets the screen parameters.
+    void OnScreenParameters();
+    // Applies the command's screen mode unless it is the current one; the wall is emptied and the
+    // device told the new mode.
+    void OnScreenMode(int command);
+    void OnClearPictures();
+    void OnSendOutputPictures();
+
+    // The message of a command whose function lock is set.
+    void ShowFunctionLocked() const;
+
+private:
+    void Register();
+    // The layout's output size from its format and the current wall's screen group.
+    void FormatToResolution();
+    void ResetScreenGroups();
+    void SendScreenParameters();
+    void SendScreenMode();
+
+    ViewSession& m_session;
+    WallEnvironment m_environment;
+    std::vector<int> m_registered;
+};

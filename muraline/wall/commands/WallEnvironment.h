@@ -1,0 +1,30 @@
+#pragma once
+
+#include "wall/paint/WindowAdmission.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DisplayPaneHost;
+
+// Runs the dialog of the further screen modes (4, 5 and 6) modally in the language, with the
+// current mode; the chosen mode on OK, none on Cancel.
+using OtherModeDialog = std::function<std::optional<int>(int language, int currentMode)>;
+
+// What the program hands the wall's commands and drawing besides the session; every member may
+// be empty (tests, and the parts of the console still to come).
+struct WallEnvironment
+{
+    OtherModeDialog otherModeDialog;
+    DisplayPaneHost* displayPane = nullptr;
+    // The texts of the children of each top-level item of the frame's tree with that control id,
+    // in tree order (an item without children gives an empty list).
+    std::function<std::vector<QStringList>(int treeId)> treeChildren;
+    // The OSD item selected in the OSD tree, from 1; 0 when none is.
+    std::function<int()> selectedOsdIndex;
+    // The window-opening rules; without them every window may stand.
+    WindowAdmission admission;
+};

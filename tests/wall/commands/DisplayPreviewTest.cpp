@@ -1,0 +1,112 @@
+#include "CommandsRig.h"
+#include "HexBytes.h"
+#include "wall/commands/DisplayPaneHost.h"
+
+namespace {
+
+class RecordingPane : public DisplayPaneHost
+{
+public:
+    void ShowDisplayBar(bool show) override { shown.push_back(show); }
+    void SetPreview(const PreviewLayout& l, const std::vector<PreviewCell>& c) override
+    {
+        layout = l;
+        cells = c;
+    }
+    void SetFrame(std::span<const std::uint8_t> frame) override
+    {
+        frames.emplace_back(frame.begin(), frame.end());
+    }
+    void RecalcRibbonLayout() override { ++recalcs; }
+
+    std::vector<bool> shown;
+    PreviewLayout layout;
+    std::vector<PreviewCell> cells;
+    std::vector<std::vector<std::uint8_t>> frames;
+    int recalcs = 0;
+};
+
+class DisplayPreviewTest : public CommandsTest
+{
+protected:
+    DisplayPreviewTest() { environment.displayPane = &pane; }
+
+    RecordingPane pane;
+};
+
+} // namespace
+
+TEST_F(DisplayPreviewTest, ANewModelWithoutAnOpenSocketHidesThePaneAndStopsTheReceiver)
+{
+    CommandsRig& r = Rig();
+    r.UseModel(20);
+    r.session.Tools().m_livePreview = true;
+    r.session.Receiver().m_startCount = 3;
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{false});
+    EXPECT_EQ(r.session.Receiver().m_startCount, 0);
+    EXPECT_EQ(pane.recalcs, 1);
+    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_TRUE(r.preview.Cells().empty());
+}
+
+TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTimer)
+{
+    CommandsRig& r = Rig();
+    r.UseModel(20);
+    r.session.Tools().m_livePreview = true;
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_EQ(pane.layout, (PreviewLayout{6, 6, 320, 1920, false}));
+    ASSERT_EQ(pane.cells.size(), 6u);
+    EXPECT_EQ(pane.cells[5].rect, (IntRect{0, 1200, 320, 1440}));
+    ASSERT_EQ(pane.frames.size(), 1u);
+    EXPECT_EQ(pane.frames[0].size(), 320u * 1920u * 3u);
+    EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    // No monitor address is asked of a processor.
+    SpinEventLoopFor(50);
+    EXPECT_TRUE(device.Frames().empty());
+}
+
+TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
+{
+    environment.treeChildren = [](int) {
+        return std::vector<QStringList>{{"a1", "a2"}, {"b1"}};
+    };
+    CommandsRig& r = Rig();
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Link().m_state.m_modelCode = 106;
+    r.session.Tools().m_livePreview = true;
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_EQ(pane.layout, (PreviewLayout{3, 6, 1920, 1080, true}));
+    ASSERT_EQ(pane.cells.size(), 3u);
+    EXPECT_EQ(pane.cells[2].caption, QLatin1String("b1"));
+    EXPECT_EQ(pane.cells[2].rect, (IntRect{0, 180, 320, 360}));
+    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    EXPECT_EQ(device.Frames().front(),
+              HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));
+}
+
+TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
+{
+    CommandsRig& r = Rig();
+    r.UseModel(20);
+    r.session.Tools().m_livePreview = true;
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    std::vector<std::uint8_t> frame(320 * 1920 * 3, 7);
+    frame[0] = 1;
+    EXPECT_TRUE(r.preview.OnFrame(frame));
+    ASSERT_EQ(pane.frames.size(), 2u);
+    EXPECT_EQ(pane.frames[1], frame);
+    EXPECT_EQ(r.preview.Frame()[0], 1);
+
+    std::vector<std::uint8_t> oversized(1920 * 1080 * 3 + 1, 9);
+    EXPECT_FALSE(r.preview.OnFrame(oversized));
+    EXPECT_EQ(pane.frames.size(), 2u);
+    EXPECT_EQ(r.preview.Frame()[0], 1);
+}

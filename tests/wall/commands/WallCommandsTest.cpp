@@ -1,0 +1,229 @@
+#include "CommandsRig.h"
+#include "HexBytes.h"
+#include "models/ModelServices.h"
+#include "models/ScreenDialogFactory.h"
+
+namespace {
+
+CRectangle* AddWindow(WallState& wall, int number)
+{
+    WindowRecord record;
+    record.wallNumber = 1;
+    record.windowNumber = number;
+    record.source = {0, 1, 0, 0, 0};
+    record.wallRect = {0, 0, 1920, 1080};
+    return wall.m_pWindowList->Append(std::make_unique<CRectangle>(record));
+}
+
+void AddPicture(WallState& wall)
+{
+    wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
+        0, 0, 100, 50, 1, 0, 1, 0, 0, 0, 0, false, 0, 0, 0, 0, QStringLiteral("osd.bmp")));
+}
+
+// A screen dialog whose operator picks another output resolution and confirms.
+class ResolutionDialog : public ScreenDialogFactory
+{
+public:
+    bool RunModal(ScreenDialogKind, int, ScreenDialogValues& values) override
+    {
+        ++runs;
+        values.resolutionIndex = resolutionIndex;
+        return true;
+    }
+    int resolutionIndex = 12;
+    int runs = 0;
+};
+
+} // namespace
+
+TEST_F(CommandsTest, APresetCommandOnItsOwnModeDoesNothing)
+{
+    CommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    // The 727N starts in mode 3.
+    ASSERT_EQ(r.session.Wall().m_screenLayout.modeId, 3);
+    AddWindow(r.session.Wall(), 1);
+    const ScreenLayout before = r.session.Wall().m_screenLayout;
+    r.session.OnCommand(33093);
+    EXPECT_EQ(r.session.Wall().m_screenLayout, before);
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
+    SpinEventLoopFor(100);
+    EXPECT_TRUE(device.Frames().empty());
+}
+
+TEST_F(CommandsTest, APresetOfAnotherModeEmptiesTheWallAndChecksItsCommands)
+{
+    CommandsRig& r = Rig();
+    r.session.OnCommand(33090);
+    EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 1);
+    AddWindow(r.session.Wall(), 1);
+    const int refreshes = r.refreshes;
+    r.session.OnCommand(33093);
+    EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 3);
+    EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
+    EXPECT_EQ(r.session.Wall().m_pSelectedWindow, nullptr);
+    EXPECT_GT(r.refreshes, refreshes);
+    // The screen groups follow the new layout: group 1 takes its grid.
+    EXPECT_EQ(r.session.Wall().GetScreenGroup(1).columnCountText, QLatin1String("2"));
+    const CommandRegistry& registry = r.session.Commands();
+    EXPECT_TRUE(registry.State(33092)->checked);
+    EXPECT_TRUE(registry.State(33093)->checked);
+    EXPECT_FALSE(registry.State(33090)->checked);
+    EXPECT_FALSE(registry.State(33095)->checked);
+    EXPECT_EQ(registry.State(33093)->caption, QLatin1String("Monitoring mode"));
+    EXPECT_EQ(registry.State(33094)->caption, QLatin1String("Copy Mode"));
+    EXPECT_EQ(registry.State(32782)->caption, QLatin1String("Screen Config"));
+}
+
+TEST_F(CommandsTest, ModelsTakeTheModeAsAModeByteOrAsTheirGrid)
+{
+    CommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    // The 711A starts in mode 1.
+    r.UseModel(13);
+    r.session.OnCommand(33094);
+    r.session.OnCommand(33092);
+    ASSERT_TRUE(device.WaitForFrames(2, 5000));
+    // The Z9 starts in mode 3; mode 1 is one row of four.
+    r.UseModel(30);
+    r.session.OnCommand(33090);
+    ASSERT_TRUE(device.WaitForFrames(3, 5000));
+    const std::vector<QByteArray> frames = device.Frames();
+    EXPECT_EQ(frames[0], HexBytes(QStringLiteral("E9 01 07 00 00 F1 0D 0A")));
+    EXPECT_EQ(frames[1], HexBytes(QStringLiteral("E9 01 07 02 00 F3 0D 0A")));
+    EXPECT_EQ(frames[2], HexBytes(QStringLiteral("E9 01 03 00 02 01 04 F4 0D 0A")));
+}
+
+TEST_F(CommandsTest, TheOtherModeIsChosenInItsDialog)
+{
+    std::vector<int> offered;
+    std::optional<int> answer = 5;
+    environment.otherModeDialog = [&](int, int current) {
+        offered.push_back(current);
+        return answer;
+    };
+    CommandsRig& r = Rig();
+    r.UseModel(20);
+    r.session.OnCommand(33095);
+    EXPECT_EQ(offered, std::vector<int>{3});
+    EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 5);
+    EXPECT_EQ(r.session.Wall().m_screenLayout.columns, 2);
+    EXPECT_TRUE(r.session.Commands().State(33095)->checked);
+
+    AddWindow(r.session.Wall(), 1);
+    r.session.OnCommand(33095); // the current mode again
+    answer.reset();
+    r.session.OnCommand(33095); // cancelled
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
+    EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 5);
+}
+
+TEST_F(CommandsTest, LockedScreenParametersShowTheLockMessage)
+{
+    ResolutionDialog dialog;
+    ScreenDialogFactory* previous = ModelServices::SetScreenDialogs(&dialog);
+    CommandsRig& r = Rig();
+    r.session.Tools().m_functionLocks[0] = 1;
+    r.session.OnCommand(32782);
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
+    EXPECT_EQ(dialog.runs, 0);
+    ModelServices::SetScreenDialogs(previous);
+}
+
+TEST_F(CommandsTest, ChangedScreenParametersRelayTheWallAndGoToTheDevice)
+{
+    ResolutionDialog dialog;
+    ScreenDialogFactory* previous = ModelServices::SetScreenDialogs(&dialog);
+    CommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    WallState& wall = r.session.Wall();
+    r.session.OnCommand(32782);
+    EXPECT_EQ(dialog.runs, 1);
+    EXPECT_TRUE(wall.m_relayoutPending);
+    // Group 1 had resolution 13: every window is rebuilt at the next fit.
+    EXPECT_TRUE(wall.m_forceRebuild);
+    EXPECT_EQ(wall.m_screenLayout.resolutionIndex, 12);
+    EXPECT_EQ(wall.GetScreenGroup(1).resolutionIndex, 12);
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    const QByteArray frame = device.Frames().front();
+    // The screen parameters: a long frame of command 55.
+    ASSERT_GT(frame.size(), 8);
+    EXPECT_EQ(std::uint8_t(frame[0]), 0xEA);
+    EXPECT_EQ(std::uint8_t(frame[2]), 0x55);
+    EXPECT_EQ(frame.right(2), QByteArray("\r\n"));
+
+    // Without a screen dialog nothing is confirmed: nothing pending.
+    ModelServices::SetScreenDialogs(nullptr);
+    r.session.OnCommand(32782);
+    EXPECT_FALSE(wall.m_relayoutPending);
+    ModelServices::SetScreenDialogs(previous);
+}
+
+TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)
+{
+    int osdIndex = 3;
+    environment.selectedOsdIndex = [&] {
+        return osdIndex;
+    };
+    CommandsRig& r = Rig();
+    // Without pictures, or without a link, nothing goes out.
+    r.session.OnCommand(33248);
+    AddPicture(r.session.Wall());
+    r.session.OnCommand(33248);
+    ASSERT_TRUE(r.OpenLink(device));
+    r.session.OnCommand(33248);
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    SpinEventLoopFor(50);
+    EXPECT_EQ(device.Frames(),
+              std::vector<QByteArray>{HexBytes(QStringLiteral("E9 01 55 02 00 41 0D 0A"))});
+    EXPECT_TRUE(boxes.TextKeys().empty());
+
+    const int refreshes = r.refreshes;
+    r.session.OnCommand(33246);
+    EXPECT_TRUE(r.session.Wall().m_pPictureList->IsEmpty());
+    EXPECT_GT(r.refreshes, refreshes);
+    r.session.OnCommand(33248);
+    SpinEventLoopFor(50);
+    EXPECT_EQ(device.Frames().size(), 1u);
+}
+
+TEST_F(CommandsTest, StatusPanes)
+{
+    CommandsRig& r = Rig();
+    const CommandRegistry& registry = r.session.Commands();
+    EXPECT_EQ(registry.State(33260),
+              (CommandState{false, false, QStringLiteral("Communicate State:")}));
+    EXPECT_EQ(registry.State(33261), (CommandState{true, true, std::nullopt}));
+    EXPECT_EQ(registry.State(33262)->caption, QLatin1String("DisConnect!"));
+    r.session.Link().m_connection.m_connected = 1;
+    EXPECT_EQ(registry.State(33262)->caption, QLatin1String("Connect Success!"));
+    EXPECT_EQ(registry.State(33263)->caption, QLatin1String("User-Mode"));
+    r.session.Link().m_state.m_currentUserMode = 2;
+    r.session.Names().m_sceneNames[1] = QStringLiteral("Evening");
+    EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Evening"));
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Link().m_state.m_modelCode = 106;
+    EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Hardware ID:A0-05"));
+    r.session.Link().m_state.m_modeSwitchEffect = 1;
+    EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Cut   "));
+    r.session.Link().m_state.m_modeSwitchEffect = 2;
+    EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Fade  "));
+    r.session.Link().m_state.m_modeSwitchEffect = 7;
+    EXPECT_EQ(registry.State(33264)->caption, std::nullopt);
+}
+
+TEST_F(CommandsTest, TheCommandsLeaveTheRegistryWithTheirPart)
+{
+    CommandRegistry registry;
+    rig = std::make_unique<CommandsRig>(environment, &registry);
+    EXPECT_TRUE(registry.IsRegistered(33095));
+    EXPECT_TRUE(registry.IsRegistered(33264));
+    rig.reset();
+    EXPECT_FALSE(registry.IsRegistered(32782));
+    EXPECT_FALSE(registry.IsRegistered(33260));
+    // A new view registers them again without a clash.
+    rig = std::make_unique<CommandsRig>(environment, &registry);
+    EXPECT_TRUE(registry.IsRegistered(32782));
+    rig.reset();
+}
