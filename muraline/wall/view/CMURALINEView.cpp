@@ -1,13 +1,28 @@
 #include "wall/view/CMURALINEView.h"
 
+#include "MessageBoxSeam.h"
+#include "meshbend.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
-CMURALINEView::CMURALINEView(const ViewEnvironment& environment, QWidget* parent)
-    : QWidget(parent), m_session(environment, *this, ViewWindow{this, this})
+#include <algorithm>
+#include <span>
+
+CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvironment& wall,
+                             QWidget* parent)
+    : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
+      m_commands(m_session, wall), m_preview(m_session, wall.displayPane, wall.treeChildren),
+      m_canvas(m_session, wall, &m_preview, this), m_painter(logicalDpiY())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
 }
 
 CMURALINEView::~CMURALINEView() = default;
@@ -23,8 +38,91 @@ void CMURALINEView::RefreshWall(int width, int height)
     update();
 }
 
-void CMURALINEView::paintEvent(QPaintEvent* event)
+bool CMURALINEView::OnPreviewFrame(const QByteArray& frame)
 {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
+    if (!m_preview.OnFrame(std::span(bytes, std::size_t(frame.size())))) {
+        return false;
+    }
+    update();
+    return true;
+}
+
+QImage CMURALINEView::PreviewImage() const
+{
+    const std::span<const std::uint8_t> frame = m_preview.Frame();
+    const PreviewLayout& layout = m_preview.Layout();
+    if (frame.empty()) {
+        return {};
+    }
+    return QImage(frame.data(), layout.frameWidth, layout.frameHeight, layout.frameWidth * 3,
+                  QImage::Format_RGB888);
+}
+
+void CMURALINEView::PaintWarpGridView(QPainter& painter)
+{
+    const int channel =
+        std::clamp(m_session.Tools().m_currentFusionChannel, 1, MESHBEND_CHANNEL_COUNT) - 1;
+    PaintWarpGrid(painter, size(),
+                  WarpGridImage(grid_rec_dll[channel], col_display_dll, row_display_dll));
+}
+
+void CMURALINEView::paintEvent(QPaintEvent* /*event*/)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_buffer.size() != pixels) {
+        m_buffer = QImage(pixels, QImage::Format_RGB32);
+    }
+    m_buffer.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&m_buffer);
+        if (m_canvas.ShowsWarpGrid()) {
+            PaintWarpGridView(painter);
+        } else {
+            const std::optional<WallDrawing> drawing = m_canvas.Prepare(size());
+            const QImage preview = PreviewImage();
+            m_painter.Paint(painter, size(), drawing ? &*drawing : nullptr, &preview, &m_pictures);
+        }
+    }
+    QPainter(this).drawImage(QPoint(0, 0), m_buffer);
+    ReportPictureFailures();
+}
+
+void CMURALINEView::ReportPictureFailures()
+{
+    const QStringList failed = m_pictures.TakeNewFailures();
+    if (failed.isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this, failed] {
+        for (const QString& file : failed) {
+            m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                                 QStringLiteral("LoadPictureFailText"), file);
+        }
+    });
+}
+
+void CMURALINEView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DropSourceMime::Read(*event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMURALINEView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (DropSourceMime::Read(*event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMURALINEView::dropEvent(QDropEvent* event)
+{
+    const std::optional<DropSource> source = DropSourceMime::Read(*event->mimeData());
+    if (!source) {
+        return;
+    }
+    event->acceptProposedAction();
+    emit SourceDropped(*source, event->position().toPoint());
 }

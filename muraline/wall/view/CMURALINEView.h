@@ -1,32 +1,68 @@
 #pragma once
 
+#include "wall/commands/DisplayPreview.h"
+#include "wall/commands/DropSource.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallCommands.h"
+#include "wall/paint/OsdPictureCache.h"
+#include "wall/paint/WallPainter.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QWidget>
 
-// The main view: the widget that shows the wall and hands the operator's input to the view
-// session, which holds the console's state and talks to the device.
+// The main view: the widget that shows the wall to scale and hands the operator's input to the
+// view session, which holds the console's state and talks to the device. The wall's commands,
+// the display preview and the drawing of each paint are parts of it over the session.
 class CMURALINEView : public QWidget, private WallRefresh
 {
     Q_OBJECT
 
 public:
     // Opens no link and sends nothing.
-    explicit CMURALINEView(const ViewEnvironment& environment = {}, QWidget* parent = nullptr);
+    explicit CMURALINEView(const ViewEnvironment& environment = {},
+                           const WallEnvironment& wall = {}, QWidget* parent = nullptr);
     ~CMURALINEView() override;
 
     // A command of the ribbon, a pane or a menu, run through the command registry.
     void OnCommand(int command);
 
     ViewSession& Session() { return m_session; }
+    DisplayPreview& Preview() { return m_preview; }
+    const WallCanvas& Canvas() const { return m_canvas; }
+
+    // A frame of the monitor receiver (RGB, rows packed): shown in the display pane and in the
+    // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
+    bool OnPreviewFrame(const QByteArray& frame);
+
+signals:
+    // A screen thumbnail of the display pane was dropped on the wall, at a point of the view.
+    void SourceDropped(const DropSource& source, const QPoint& at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // WallRefresh
     void RefreshWall(int width, int height) override;
 
+    // The monitor frame of the live thumbnails, over the preview's buffer (no copy).
+    QImage PreviewImage() const;
+    void PaintWarpGridView(QPainter& painter);
+    // The pictures that could not be read during the paint, each reported once after it.
+    void ReportPictureFailures();
+
     ViewSession m_session;
+    WallCommands m_commands;
+    DisplayPreview m_preview;
+    WallCanvas m_canvas;
+    WallPainter m_painter;
+    OsdPictureCache m_pictures;
+    // The view's picture, drawn in logical pixels at the screen's pixel ratio.
+    QImage m_buffer;
 };
