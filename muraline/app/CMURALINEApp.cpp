@@ -65,7 +65,19 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.frameServices = m_frameServices.get();
     environment.commands = m_commands.get();
     m_mainFrame->AttachCommands(*m_commands);
-    m_view = new CMURALINEView(environment);
+    WallEnvironment wall;
+    MainFrameServices* frame = m_frameServices.get();
+    wall.displayPane = frame;
+    wall.treeChildren = [frame](int treeId) {
+        return frame->TreeChildren(treeId);
+    };
+    wall.selectedOsdIndex = [frame] {
+        return frame->SelectedOsdIndex();
+    };
+    wall.otherModeDialog = [this](int language, int currentMode) {
+        return ProgramDialogs::OtherScreenMode(language, currentMode, m_mainFrame.get());
+    };
+    m_view = new CMURALINEView(environment, wall);
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());

@@ -1,10 +1,13 @@
 #include "app/MainFrameServices.h"
 
 #include "outlook/OutlookBar.h"
+#include "ribbon/Ribbon.h"
+#include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/PaneTreeAccess.h"
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 MainFrameServices::MainFrameServices(CMainFrame& frame) : m_frame(frame)
 {}
@@ -49,4 +52,55 @@ void MainFrameServices::ShowLinkStatus(bool connected)
 void MainFrameServices::SetModelCode(int modelCode)
 {
     m_frame.SetModelCode(modelCode);
+}
+
+std::vector<QStringList> MainFrameServices::TreeChildren(int treeId) const
+{
+    std::vector<QStringList> children;
+    if (const QTreeWidget* tree = m_frame.FindTree(treeId)) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* root = tree->topLevelItem(i);
+            QStringList texts;
+            for (int c = 0; c < root->childCount(); ++c) {
+                texts << root->child(c)->text(0);
+            }
+            children.push_back(texts);
+        }
+    }
+    return children;
+}
+
+int MainFrameServices::SelectedOsdIndex() const
+{
+    const QTreeWidget* tree = m_frame.FindTree(kOsdTree);
+    if (tree == nullptr || tree->currentItem() == nullptr) {
+        return 0;
+    }
+    QTreeWidgetItem* item = tree->currentItem();
+    if (item->parent() != nullptr) {
+        return tree->topLevelItemCount();
+    }
+    return tree->indexOfTopLevelItem(item) + 1;
+}
+
+void MainFrameServices::ShowDisplayBar(bool show)
+{
+    m_frame.ShowDisplayBar(show);
+}
+
+void MainFrameServices::SetPreview(const PreviewLayout& layout,
+                                   const std::vector<PreviewCell>& cells)
+{
+    m_frame.DisplayPane()->SetLayout(layout);
+    m_frame.DisplayPane()->SetScreens(cells);
+}
+
+void MainFrameServices::SetFrame(std::span<const std::uint8_t> frame)
+{
+    m_frame.DisplayPane()->SetFrame(frame);
+}
+
+void MainFrameServices::RecalcRibbonLayout()
+{
+    m_frame.RibbonBar()->RecalcLayout();
 }

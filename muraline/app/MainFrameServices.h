@@ -1,26 +1,44 @@
 #pragma once
 
+#include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CMainFrame;
 class PaneTreeAccess;
 
 // The main frame as the view reads and drives it: the trees by control id, the outlook bar's
-// active page, the status bar's link state and the model code the frame's menus go by.
-class MainFrameServices final : public ViewFrameServices
+// active page, the status bar's link state, the model code the frame's menus go by, and the
+// display pane of screen thumbnails.
+class MainFrameServices final : public ViewFrameServices, public DisplayPaneHost
 {
 public:
+    // The OSD tree, whose selected item is the current OSD picture.
+    static constexpr int kOsdTree = 32834;
+
     explicit MainFrameServices(CMainFrame& frame);
     ~MainFrameServices() override;
+
+    // The children texts of each top-level item of the tree, in tree order.
+    std::vector<QStringList> TreeChildren(int treeId) const;
+    // The position from 1 of the selected top-level item of the OSD tree; the number of items
+    // when a child is selected; 0 when nothing is.
+    int SelectedOsdIndex() const;
 
     FrameTree* FindTree(int id) const override;
     int ActiveOutlookPage() const override;
     QStringList TopLevelTexts(int treeId) const override;
     void ShowLinkStatus(bool connected) override;
     void SetModelCode(int modelCode) override;
+
+    // DisplayPaneHost
+    void ShowDisplayBar(bool show) override;
+    void SetPreview(const PreviewLayout& layout, const std::vector<PreviewCell>& cells) override;
+    void SetFrame(std::span<const std::uint8_t> frame) override;
+    void RecalcRibbonLayout() override;
 
 private:
     CMainFrame& m_frame;

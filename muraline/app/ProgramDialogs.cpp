@@ -3,6 +3,7 @@
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/accounts/UserConfig.h"
+#include "wall/view/COtherApplyModeChoiceDlg.h"
 
 namespace ProgramDialogs {
 
@@ -21,6 +22,15 @@ void Accounts(int language, QWidget* parent)
 {
     CAdminManagerDlg dialog(UserConfig(UserConfig::DefaultPath()), language, parent);
     dialog.exec();
+}
+
+std::optional<int> OtherScreenMode(int language, int currentMode, QWidget* parent)
+{
+    COtherApplyModeChoiceDlg dialog(language, currentMode, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Mode();
 }
 
 } // namespace ProgramDialogs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class CSerialPort;
 class QWidget;
 struct CommunicationChoice;
@@ -14,5 +16,8 @@ bool Communication(int language, CSerialPort& serialPort, CommunicationChoice& c
 
 // The account dialog on "Config/UserConfig.ini" of the data folder.
 void Accounts(int language, QWidget* parent);
+
+// The dialog of the further screen modes with the current mode; the mode chosen on OK.
+std::optional<int> OtherScreenMode(int language, int currentMode, QWidget* parent);
 
 } // namespace ProgramDialogs

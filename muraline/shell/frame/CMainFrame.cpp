@@ -240,7 +240,11 @@ void CMainFrame::RefreshCommandStates()
     if (m_commands == nullptr) {
         return;
     }
-    m_wndRibbonBar->ApplyCommandStates([this](int command) { return m_commands->State(command); });
+    const auto stateOf = [this](int command) {
+        return m_commands->State(command);
+    };
+    m_wndRibbonBar->ApplyCommandStates(stateOf);
+    m_wndStatusBar->ApplyStates(stateOf);
 }
 
 void CMainFrame::OnAppAbout()

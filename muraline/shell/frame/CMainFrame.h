@@ -11,6 +11,7 @@
 
 class CButtonBCGPOutlookBarPane;
 class CaptionBar;
+class CDisplayOutlookPane;
 class CommandRegistry;
 class CChildFrame;
 class FrameStatusBar;
@@ -67,6 +68,8 @@ public:
     // The "Shortcuts" bar; its pages are addressed by index (OutlookPages).
     OutlookBar* OutlookBarWidget() const { return m_wndOutlookBar; }
     OutlookBar* DisplayBar() const { return m_wndDisplayBar; }
+    // The screen thumbnails of the display bar.
+    CDisplayOutlookPane* DisplayPane() const { return m_wndDisplayPane; }
     OutlookBar* PreeditBar() const { return m_wndPreeditBar; }
     // Shows or hides a page of the "Shortcuts" bar without activating it.
     void ShowOutlookPage(int page, bool show);
@@ -98,7 +101,8 @@ public:
     // now and whenever the registry says they may have changed. The registry must outlive the
     // frame.
     void AttachCommands(CommandRegistry& registry);
-    // Gives the ribbon's elements the states of the attached registry; nothing before one is.
+    // Gives the ribbon's elements and the status bar's panes the states of the attached registry;
+    // nothing before one is.
     void RefreshCommandStates();
 
     // Puts the view into the child frame, which is shown maximised.
@@ -177,6 +181,7 @@ private:
     CaptionBar* m_wndCaptionBar = nullptr;
     OutlookBar* m_wndOutlookBar = nullptr;
     OutlookBar* m_wndDisplayBar = nullptr;
+    CDisplayOutlookPane* m_wndDisplayPane = nullptr;
     OutlookBar* m_wndPreeditBar = nullptr;
     QDockWidget* m_displayDock = nullptr;
     QDockWidget* m_preeditDock = nullptr;

@@ -3,6 +3,7 @@
 #include "outlook/CButtonBCGPOutlookBarPane.h"
 #include "outlook/CEidtTreeCtrl.h"
 #include "outlook/OutlookBar.h"
+#include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/OutlookPages.h"
 #include "shell/frame/PaneImages.h"
@@ -188,10 +189,9 @@ void CMainFrame::CreateDisplayBar()
     m_wndDisplayBar = new OutlookBar;
     m_displayDock = AddBarDock(m_wndDisplayBar, QStringLiteral("DisplayBar"),
                                QStringLiteral("view"), Qt::BottomDockWidgetArea);
-    // The screen-thumbnail pane takes this place once it exists.
-    auto* pane = new OutlookBarPane;
-    pane->setObjectName(ControlId::ObjectName(ID_DISPLAY_PANE));
-    m_wndDisplayBar->AddPage(pane, QString(), 0);
+    m_wndDisplayPane = new CDisplayOutlookPane;
+    m_wndDisplayPane->setObjectName(ControlId::ObjectName(ID_DISPLAY_PANE));
+    m_wndDisplayBar->AddPage(m_wndDisplayPane, QString(), 0);
     resizeDocks({m_displayDock}, {kDisplayHeight}, Qt::Vertical);
     m_displayDock->hide();
 }

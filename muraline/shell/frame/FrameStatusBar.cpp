@@ -2,6 +2,8 @@
 
 #include "shell/language/ControlId.h"
 
+#include <QLabel>
+
 #include <algorithm>
 
 FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -39,4 +41,19 @@ QWidget* FrameStatusBar::FindElement(int id) const
     const auto found = std::find_if(m_elements.begin(), m_elements.end(),
                                     [id](const auto& entry) { return entry.first == id; });
     return found == m_elements.end() ? nullptr : found->second;
+}
+
+void FrameStatusBar::ApplyStates(const std::function<std::optional<CommandState>(int id)>& stateOf)
+{
+    for (const auto& [id, element] : m_elements) {
+        const std::optional<CommandState> state = stateOf(id);
+        if (!state) {
+            continue;
+        }
+        element->setEnabled(state->enabled);
+        auto* label = qobject_cast<QLabel*>(element);
+        if (label != nullptr && state->caption) {
+            label->setText(*state->caption);
+        }
+    }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "commands/CommandState.h"
+
 #include <QStatusBar>
 
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +30,10 @@ public:
     void RemoveElement(int id);
     // The element with that id, or null.
     QWidget* FindElement(int id) const;
+
+    // Gives each element the state its id has now: enabled, and a caption as the text of a text
+    // element. An element without a state keeps what it shows.
+    void ApplyStates(const std::function<std::optional<CommandState>(int id)>& stateOf);
 
 private:
     std::vector<std::pair<int, QWidget*>> m_elements;

@@ -2,10 +2,12 @@
 #include "TestDataFolder.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
+#include "commands/CommandRegistry.h"
 #include "models/ModelFactory.h"
 #include "ribbon/Ribbon.h"
 #include "scenes/ScenePersistence.h"
 #include "shell/accounts/CAdminManagerDlg.h"
+#include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/FrameStatusBar.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -132,4 +134,45 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
     EXPECT_EQ(title, QStringLiteral("用户管理-ADMIN"));
     EXPECT_EQ(firstName, QLatin1String("ops"));
     EXPECT_TRUE(overTheView);
+}
+
+// The status panes show the states the view's commands give them, through the registry.
+TEST(ViewFrameWiringTest, TheStatusPanesFollowTheViewsStates)
+{
+    TestDataFolder folder;
+    CommandRegistry registry;
+    CMainFrame frame(0, nullptr);
+    frame.AttachCommands(registry);
+    ViewEnvironment environment;
+    environment.commands = &registry;
+    auto* view = new CMURALINEView(environment);
+    frame.AttachView(view);
+    QWidget* label = frame.StatusBar()->FindElement(CMainFrame::ID_STATUS_LINK_LABEL);
+    auto* userMode =
+        qobject_cast<QLabel*>(frame.StatusBar()->FindElement(CMainFrame::ID_STATUS_USER_MODE));
+    ASSERT_NE(userMode, nullptr);
+    EXPECT_FALSE(label->isEnabled());
+    EXPECT_EQ(userMode->text(), QLatin1String("User-Mode"));
+    view->Session().Link().m_state.m_currentUserMode = 3;
+    view->Session().Names().m_sceneNames[2] = QStringLiteral("Night");
+    registry.NotifyStateChanged();
+    EXPECT_EQ(userMode->text(), QLatin1String("Night"));
+    delete view;
+}
+
+// The display pane as the view feeds it through the frame.
+TEST(ViewFrameWiringTest, TheDisplayPaneTakesThePreviewAndItsFrames)
+{
+    TestDataFolder folder;
+    CMainFrame frame(0, nullptr);
+    MainFrameServices services(frame);
+    services.SetPreview({2, 6, 2, 1, false}, {{0, 0, {0, 0, 1, 1}, {}}, {0, 1, {1, 0, 2, 1}, {}}});
+    EXPECT_EQ(frame.DisplayPane()->GetScreenRect(0, 1), (IntRect{1, 0, 2, 1}));
+    const std::array<std::uint8_t, 6> pixels = {1, 2, 3, 4, 5, 6};
+    services.SetFrame(pixels);
+    EXPECT_EQ(frame.DisplayPane()->GetFrameBitmap().pixel(1, 0), qRgb(4, 5, 6));
+    services.ShowDisplayBar(true);
+    EXPECT_TRUE(frame.IsDisplayBarVisible());
+    services.ShowDisplayBar(false);
+    EXPECT_FALSE(frame.IsDisplayBarVisible());
 }
