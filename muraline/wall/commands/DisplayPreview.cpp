@@ -31,7 +31,8 @@ PreviewSources DisplayPreview::Sources() const
         break;
     case DeviceKind::VideoWall:
         if (const ViewFrameServices* frame = m_session.FrameServices()) {
-            sources.displaySourceCount = frame->ItemCount(m_session.GetSourceTreeId(), false);
+            const FrameTree* tree = frame->FindTree(m_session.GetSourceTreeId());
+            sources.displaySourceCount = tree != nullptr ? tree->RootCount() : 0;
         }
         sources.displayGroupCount = 1;
         break;
@@ -56,7 +57,7 @@ void DisplayPreview::UpdateDisplayPane()
     const DeviceStateMirror& state = link.m_state;
     const bool live = m_session.Tools().m_livePreview;
     const PreviewFamily family = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
-    const bool socketOpen = link.m_netClient.Link().IsOpen();
+    const bool socketOpen = link.m_netLink.IsOpen();
     if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
                  family == PreviewFamily::SeparationSources)) {
         FeedPane();

@@ -26,7 +26,7 @@ QString UserModeName(const ViewSession& session)
     if (!newGeneration && mode >= 1 && mode <= ViewNames::kSceneCount) {
         return names.m_sceneNames[std::size_t(mode - 1)];
     }
-    return session.ViewTexts().Caption(kUserModeCaption);
+    return session.Texts().Caption(kUserModeCaption);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ QString HardwareId(ModelCode code)
 
 CommandState State(int pane, const ViewSession& session)
 {
-    const LanguageText& texts = session.ViewTexts();
+    const LanguageText& texts = session.Texts();
     const DeviceStateMirror& state = session.Link().m_state;
     switch (pane) {
     case 33260:

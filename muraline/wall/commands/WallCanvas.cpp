@@ -83,7 +83,7 @@ WallDrawingContext WallCanvas::DrawingContext()
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     if (m_labelsLanguage != m_session.Language()) {
-        m_labels = WindowLabels::FromLanguage(m_session.ViewTexts());
+        m_labels = WindowLabels::FromLanguage(m_session.Texts());
         m_labelsLanguage = m_session.Language();
     }
     m_sources.Snapshot();
@@ -116,7 +116,7 @@ void WallCanvas::Relayout(const WallScale& scale)
         // Once, and after the paint: a box inside a paint would stack up with each repaint.
         const QString key = refusals.front();
         QTimer::singleShot(0, m_context, [this, key] {
-            m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
+            m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
         });
     }
     if (m_session.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
@@ -138,18 +138,18 @@ void WallCanvas::SendLayout()
         BuildLayoutFrame(QStringLiteral("66"), link.m_state, m_session.DeviceType(),
                          *wall.m_pWindowList, m_session.FrameContext());
     if (frames.layout.IsRefused()) {
-        m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
-                                             frames.layout.refusalKey, frames.layout.refusalInsert);
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                                         frames.layout.refusalInsert);
         return;
     }
     if (frames.effectsFrame.isEmpty()) {
-        link.CurrentLink().SendFrameText(frames.layout.text, m_session.ViewTexts());
+        link.CurrentLink().SendFrameText(frames.layout.text, m_session.Texts());
         return;
     }
     // The effects go first; the layout follows them after the pause the device needs.
-    link.CurrentLink().SendFrameText(frames.effectsFrame, m_session.ViewTexts());
+    link.CurrentLink().SendFrameText(frames.effectsFrame, m_session.Texts());
     const QString layout = frames.layout.text;
     QTimer::singleShot(kEffectsPauseMs, m_context, [this, layout] {
-        m_session.Link().CurrentLink().SendFrameText(layout, m_session.ViewTexts());
+        m_session.Link().CurrentLink().SendFrameText(layout, m_session.Texts());
     });
 }

@@ -61,7 +61,7 @@ void WallCommands::Register()
     add(
         ID_SCREEN_PARAMETERS, [this](int) { OnScreenParameters(); },
         [this](int) {
-            return CommandState{true, false, m_session.ViewTexts().Caption(kScreenConfigCaption)};
+            return CommandState{true, false, m_session.Texts().Caption(kScreenConfigCaption)};
         });
     for (int command = ScreenModes::ID_SCREEN_MODE_FIRST; command <= ScreenModes::ID_OTHER_MODE;
          ++command) {
@@ -70,7 +70,7 @@ void WallCommands::Register()
             [this](int id) {
                 return CommandState{
                     true, ScreenModes::IsChecked(id, m_session.Wall().m_screenLayout.modeId),
-                    ScreenModes::Caption(id, m_session.DeviceType(), m_session.ViewTexts())};
+                    ScreenModes::Caption(id, m_session.DeviceType(), m_session.Texts())};
             });
     }
     add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
@@ -84,9 +84,9 @@ void WallCommands::Register()
 
 void WallCommands::ShowFunctionLocked() const
 {
-    m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                         QStringLiteral("LockFunctionText"), QString(), QString(),
-                                         QString());
+    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                     QStringLiteral("LockFunctionText"), QString(), QString(),
+                                     QString());
 }
 
 void WallCommands::FormatToResolution()
@@ -111,12 +111,12 @@ void WallCommands::SendScreenParameters()
         QStringLiteral("55"), m_session.Link().m_state, m_session.DeviceType(), wall.m_screenLayout,
         wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
     if (frame.IsRefused()) {
-        m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                             frame.refusalInsert);
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                         frame.refusalInsert);
         return;
     }
     if (!frame.text.isEmpty()) {
-        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.ViewTexts());
+        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.Texts());
     }
 }
 
@@ -206,7 +206,7 @@ void WallCommands::SendScreenMode()
         SendScreenParameters();
         return;
     }
-    m_session.Link().CurrentLink().SendFrameText(frame, m_session.ViewTexts());
+    m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
 }
 
 void WallCommands::OnClearPictures()
@@ -227,5 +227,5 @@ void WallCommands::OnSendOutputPictures()
                                                      QStringLiteral("55"), QStringLiteral("01"),
                                                      IntToHex(unsigned(osdIndex - 1), 1),
                                                      QStringLiteral("00")),
-                                     m_session.ViewTexts());
+                                     m_session.Texts());
 }

@@ -26,6 +26,8 @@ public:
 
     // Whether the link in use is open. Window frames go out only then.
     bool IsLinkOpen() const;
+    // The link in use as the sends see it now.
+    DeviceLinkRef CurrentLink() const { return m_linkState.Ref(); }
 
     ConnectionSettings m_connection;
     DeviceStateMirror m_state;

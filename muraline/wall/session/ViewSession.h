@@ -145,6 +145,7 @@ public:
     // The parts, for the widget that shows them and for tests.
     int Language() const { return m_language; }
     LanguageText& Texts() { return m_lang; }
+    const LanguageText& Texts() const { return m_lang; }
     ViewLink& Link() { return m_link; }
     const ViewLink& Link() const { return m_link; }
     ViewConnection& Connection() { return *m_connect; }

@@ -97,8 +97,8 @@ void CMURALINEView::ReportPictureFailures()
     }
     QTimer::singleShot(0, this, [this, failed] {
         for (const QString& file : failed) {
-            m_session.ViewTexts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                                 QStringLiteral("LoadPictureFailText"), file);
+            m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                             QStringLiteral("LoadPictureFailText"), file);
         }
     });
 }

@@ -33,14 +33,15 @@ public:
     {
         ViewLink& link = session.Link();
         link.m_connection.m_connectMode = 0;
-        link.m_connection.m_netLinked = true;
-        link.m_netClient.SetLocalPort(0);
-        NetLinkOwner owner;
+        DeviceLinkOwner owner;
         owner.window = &window;
-        owner.onDatagram = [](std::span<const std::uint8_t>) {
+        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
         };
-        return link.m_netClient.ConnectUdp(owner, QStringLiteral("127.0.0.1"),
-                                           QString::number(device.UdpPort()));
+        const bool opened = !link.m_netLink.Open(
+            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
+            owner);
+        link.m_linkState.SetNetLinked(opened);
+        return opened;
     }
 
     // Makes the model of the code current with its default layout, as a model switch does.
