@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wall/commands/SourceTreeTexts.h"
 #include "wall/commands/WallEnvironment.h"
+#include "wall/commands/WallSourceNames.h"
 #include "wall/paint/WallDrawing.h"
 #include "wall/paint/WallScale.h"
 #include "wall/paint/WindowTexts.h"
@@ -53,7 +53,7 @@ private:
     WallEnvironment m_environment;
     const DisplayPreview* m_preview;
     QPointer<QObject> m_context;
-    SourceTreeTexts m_sources;
+    WallSourceNames m_sources;
     WindowLabels m_labels;
     int m_labelsLanguage = -1;
     std::optional<WallScale> m_scale;

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "meshbend.h"
+#include "wall/commands/SessionAdmission.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -18,7 +19,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                              QWidget* parent)
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_preview(m_session, wall.displayPane, wall.treeChildren),
-      m_canvas(m_session, wall, &m_preview, this), m_painter(logicalDpiY())
+      m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
+      m_painter(logicalDpiY())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -13,13 +13,13 @@ class ViewSession;
 // frame's source trees. Snapshot() reads the trees once per drawing; the lookups then use that
 // copy. In the separation kind sources are numbered by their flattened position in the tree (each
 // root, then its children).
-class SourceTreeTexts final : public WallSourceTexts
+class WallSourceNames final : public WallSourceTexts
 {
 public:
     // The tree of the source groups.
     static constexpr int kSourceGroupTree = 32684;
 
-    SourceTreeTexts(const ViewSession& session,
+    WallSourceNames(const ViewSession& session,
                     std::function<std::vector<QStringList>(int treeId)> treeChildren);
 
     void Snapshot();

@@ -1,16 +1,16 @@
-#include "wall/commands/SourceTreeTexts.h"
+#include "wall/commands/WallSourceNames.h"
 
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
 #include <utility>
 
-SourceTreeTexts::SourceTreeTexts(const ViewSession& session,
+WallSourceNames::WallSourceNames(const ViewSession& session,
                                  std::function<std::vector<QStringList>(int treeId)> treeChildren)
     : m_session(session), m_treeChildren(std::move(treeChildren))
 {}
 
-void SourceTreeTexts::Snapshot()
+void WallSourceNames::Snapshot()
 {
     m_roots.clear();
     m_groupNames.clear();
@@ -43,7 +43,7 @@ void SourceTreeTexts::Snapshot()
     }
 }
 
-QString SourceTreeTexts::FlattenedName(int position) const
+QString WallSourceNames::FlattenedName(int position) const
 {
     if (position < 1 || position > int(m_items.size())) {
         return {};
@@ -52,7 +52,7 @@ QString SourceTreeTexts::FlattenedName(int position) const
     return item.child >= 0 || !item.hasChildren ? item.text : QString();
 }
 
-QString SourceTreeTexts::SourceRefName(const SourceRef& source) const
+QString WallSourceNames::SourceRefName(const SourceRef& source) const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     switch (state.m_deviceKind) {
@@ -76,7 +76,7 @@ QString SourceTreeTexts::SourceRefName(const SourceRef& source) const
     return {};
 }
 
-int SourceTreeTexts::SourceTreePosition(int group, int offset) const
+int WallSourceNames::SourceTreePosition(int group, int offset) const
 {
     if (m_session.Link().m_state.m_deviceKind != DeviceKind::Separation) {
         return group;
@@ -90,7 +90,7 @@ int SourceTreeTexts::SourceTreePosition(int group, int offset) const
     return int(m_items.size());
 }
 
-std::pair<int, int> SourceTreeTexts::PreviewKeys(const SourceRef& source) const
+std::pair<int, int> WallSourceNames::PreviewKeys(const SourceRef& source) const
 {
     if (source.kind == 0 && source.sourceNumber >= 1 &&
         source.sourceNumber <= int(m_items.size())) {
@@ -102,13 +102,13 @@ std::pair<int, int> SourceTreeTexts::PreviewKeys(const SourceRef& source) const
     return {source.card, source.subIndex};
 }
 
-std::optional<std::array<IntRect, 4>> SourceTreeTexts::QuarterRects(int /*input*/) const
+std::optional<std::array<IntRect, 4>> WallSourceNames::QuarterRects(int /*input*/) const
 {
     // The input-card table that records split inputs is not kept yet: no input is split.
     return std::nullopt;
 }
 
-QString SourceTreeTexts::QuarterName(const SourceRef& /*source*/, int /*quarter*/) const
+QString WallSourceNames::QuarterName(const SourceRef& /*source*/, int /*quarter*/) const
 {
     return {};
 }
