@@ -127,27 +127,6 @@ TEST_F(WallHelpersTest, InputsInUseForTheInputPane)
               (std::array<int, kInputPaneInputs>{}));
 }
 
-TEST(InputCardVariantTest, ByTheCardsInTheSlots)
-{
-    QStringList types(24, QStringLiteral("DVI"));
-    const auto with = [&](std::initializer_list<std::pair<int, const char*>> changes) {
-        QStringList changed = types;
-        for (const auto& [input, name] : changes) {
-            changed[input - 1] = QLatin1String(name);
-        }
-        return changed;
-    };
-    EXPECT_EQ(InputCardVariant(33, with({{5, "hddp4k"}})), 1);
-    EXPECT_EQ(InputCardVariant(36, types), 0);
-    EXPECT_EQ(InputCardVariant(20, with({{7, "NET"}, {9, "HDMI4K"}})), 0);
-    EXPECT_EQ(InputCardVariant(21, with({{7, "USB"}})), 2);
-    EXPECT_EQ(InputCardVariant(30, with({{8, "D_DVI"}})), 1);
-    EXPECT_EQ(InputCardVariant(26, types), 3);
-    // 23 (3100) and 27 (3150) are not of the family.
-    EXPECT_EQ(InputCardVariant(23, with({{8, "D_DVI"}})), 0);
-    EXPECT_EQ(InputCardVariant(20, QStringList()), 3);
-}
-
 TEST(RegisterDumpTest, ThreeRangesOfRegistersWithCrLf)
 {
     std::vector<std::uint8_t> values(0x2100, 0);

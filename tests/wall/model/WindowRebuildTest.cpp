@@ -163,6 +163,8 @@ TEST(WindowRebuildCardVariantTest, FromTheInputTypes)
         {22, plain, 3},
         {9, with({{5, "HDDP4K"}, {8, "NET"}}), 0},
         {23, plain, 0},
+        // A missing name matches no card.
+        {20, QStringList(), 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "model " << row.model);
