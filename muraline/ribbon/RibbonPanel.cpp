@@ -68,7 +68,7 @@ void RibbonPanel::SetName(const QString& name)
 
 void RibbonPanel::AddElement(int command, QWidget* element)
 {
-    m_commands.emplace_back(command, element);
+    m_list.push_back({command, element});
 }
 
 void RibbonPanel::AddSmallElement(int command, QWidget* element)
@@ -138,13 +138,38 @@ void RibbonPanel::AddSeparator()
     line->setFrameShadow(QFrame::Plain);
     m_columns->addWidget(line);
     m_smallColumn = nullptr;
+    AddElement(0, line);
+}
+
+void RibbonPanel::RemoveAllElements()
+{
+    while (QLayoutItem* item = m_columns->takeAt(0)) {
+        if (QLayout* column = item->layout()) {
+            while (QLayoutItem* inColumn = column->takeAt(0)) {
+                delete inColumn->widget();
+                delete inColumn;
+            }
+        }
+        delete item->widget();
+        delete item;
+    }
+    m_list.clear();
+    m_smallColumn = nullptr;
+    m_smallInColumn = 0;
+    updateGeometry();
+}
+
+std::vector<RibbonPanel::Element> RibbonPanel::Elements() const
+{
+    return m_list;
 }
 
 QWidget* RibbonPanel::FindByCommand(int command, bool visibleOnly) const
 {
-    for (const auto& [id, element] : m_commands) {
-        if (id == command && (!visibleOnly || element->isVisibleTo(m_elements))) {
-            return element;
+    for (const Element& element : m_list) {
+        if (element.command == command && command != 0 &&
+            (!visibleOnly || element.widget->isVisibleTo(m_elements))) {
+            return element.widget;
         }
     }
     return nullptr;
@@ -153,8 +178,10 @@ QWidget* RibbonPanel::FindByCommand(int command, bool visibleOnly) const
 bool RibbonPanel::ApplyStates(const RibbonStateQuery& query)
 {
     bool textChanged = false;
-    for (const auto& [id, element] : m_commands) {
-        textChanged = ApplyRibbonState(*element, id, query) || textChanged;
+    for (const Element& element : m_list) {
+        if (element.command != 0) {
+            textChanged = ApplyRibbonState(*element.widget, element.command, query) || textChanged;
+        }
     }
     return textChanged;
 }

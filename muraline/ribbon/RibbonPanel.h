@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QWidget>
 
-#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +37,16 @@ public:
     QComboBox* AddComboBox(int command, int width);
     // A vertical line; the next small element starts a new column.
     void AddSeparator();
+    // Removes every element; the next one starts the panel's first column.
+    void RemoveAllElements();
+
+    // The elements in the order added: each one's command and widget, a separator with command 0.
+    struct Element
+    {
+        int command;
+        QWidget* widget;
+    };
+    std::vector<Element> Elements() const;
 
     // The first element with that command, or null. visibleOnly skips hidden elements.
     QWidget* FindByCommand(int command, bool visibleOnly) const;
@@ -72,5 +81,6 @@ private:
     RibbonButton* m_collapsedButton;
     QFrame* m_popup = nullptr;
     bool m_collapsed = false;
-    std::vector<std::pair<int, QWidget*>> m_commands;
+    // Every element in order; separators carry command 0.
+    std::vector<Element> m_list;
 };
