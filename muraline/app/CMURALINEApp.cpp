@@ -7,11 +7,13 @@
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
 #include "commands/CommandRegistry.h"
+#include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
 #include "shell/accounts/CUserLoginDlg.h"
 #include "shell/accounts/Credentials.h"
 #include "shell/accounts/UserConfig.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -29,6 +31,9 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 CMURALINEApp::~CMURALINEApp()
 {
     delete m_view;
+    if (m_modelUi) {
+        ModelServices::SetFrame(nullptr);
+    }
 }
 
 CMURALINEApp::Start CMURALINEApp::InitInstance()
@@ -56,6 +61,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
 
     m_mainFrame = std::make_unique<CMainFrame>(login.LoggedInType(), m_workspace.get());
     m_mainFrame->LoadWorkspaceState();
+    m_modelUi = std::make_unique<MainFrameModelUi>(*m_mainFrame);
+    ModelServices::SetFrame(m_modelUi.get());
     ViewEnvironment environment;
     environment.persistence = m_persistence.get();
     environment.frameLabels = m_mainFrame.get();

@@ -8,6 +8,7 @@
 class CMainFrame;
 class CMURALINEView;
 class CommandRegistry;
+class MainFrameModelUi;
 class MainFrameServices;
 class QSettings;
 class ViewPersistence;
@@ -42,6 +43,8 @@ private:
     std::unique_ptr<QSettings> m_workspace;
     std::unique_ptr<MainFrameServices> m_frameServices;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    // The frame as the models change it, installed for them while the frame lives.
+    std::unique_ptr<MainFrameModelUi> m_modelUi;
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.
     QPointer<CMURALINEView> m_view;

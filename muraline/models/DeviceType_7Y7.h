@@ -7,13 +7,16 @@
 #include <array>
 
 // The 7Y7 branch: the only model objects with data, the type name of each of the 24 inputs
-// (input 1 first). They are empty until the branch's ribbon set-up names them.
+// (input 1 first). They are empty until the branch's ribbon set-up names them: each set-up names
+// the inputs its source tree lists (5 or 6) and leaves the others as they were.
 class DeviceType_7Y7 : public DeviceTypeRow<DeviceType_729, 33>
 {
 public:
     static constexpr int kInputCount = 24;
 
     const std::array<QString, kInputCount>& InputTypes() const { return m_inputTypes; }
+
+    void SetupModelUI(ModelUiTexts texts, ModelUiPlan& plan) override;
 
     // Input 6 is the second half of input 5's card while input 5 carries a 4K DisplayPort
     // signal; every other input has a card of its own.

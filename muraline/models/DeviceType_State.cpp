@@ -1,10 +1,12 @@
 #include "models/DeviceType_State.h"
 
 #include "models/ModelFactory.h"
+#include "models/ModelInputPane.h"
 #include "models/ModelNames.h"
 #include "models/ModelPresets.h"
 #include "models/ModelResolutions.h"
 #include "models/ModelTraits.h"
+#include "models/ModelUiSetup.h"
 #include "models/ScreenConfigEdit.h"
 #include "models/WallWindowList.h"
 
@@ -106,11 +108,16 @@ void DeviceType_State::RebuildWindows(WallWindowList* windows, int input, int ca
     }
 }
 
-void DeviceType_State::SetupModelUI(ModelUiTexts /*texts*/, ModelRibbonPanel* /*sourceButtonPanel*/)
-{}
+void DeviceType_State::SetupModelUI(ModelUiTexts texts, ModelUiPlan& plan)
+{
+    ModelUiSetup::AddModelUi(ModelUiRows::RowOf(Traits().identity.code), texts, plan);
+}
 
-void DeviceType_State::SetupInputPane(ModelUiTexts /*texts*/, std::array<int, 15>& /*inUse*/)
-{}
+void DeviceType_State::SetupInputPane(ModelUiTexts texts, const std::array<int, 15>& inUse,
+                                      ModelUiPlan& plan) const
+{
+    plan.inputPane = ModelInputPane::Fill(ModelUiRows::RowOf(Traits().identity.code), texts, inUse);
+}
 
 int DeviceType_State::NormalizeInputSelection(int selectedInput, std::array<int, 15>& flags) const
 {

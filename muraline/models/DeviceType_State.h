@@ -12,9 +12,9 @@
 #include <array>
 #include <memory>
 
-class ModelRibbonPanel;
 class WallWindowList;
 struct ModelTraits;
+struct ModelUiPlan;
 
 // The policy object of one processor model: every model-dependent answer of the console (layout
 // presets, resolution lists, input numbering, rebuild rules, INI names, the screen dialog, the
@@ -69,11 +69,14 @@ public:
     // selection follows the wall's list. cardVariant: WindowRebuild::CardVariant.
     virtual void RebuildWindows(WallWindowList* windows, int input, int cardVariant) const;
 
-    // Configures the ribbon, panes and trees of the main frame for the model.
-    virtual void SetupModelUI(ModelUiTexts texts, ModelRibbonPanel* sourceButtonPanel);
+    // Adds to the plan the model's ribbon categories, outlook pages, panels, source buttons (to
+    // the plan's source panel) and source tree, captioned from texts; the caller applies it.
+    virtual void SetupModelUI(ModelUiTexts texts, ModelUiPlan& plan);
 
-    // Fills the input pane of the main frame for the model.
-    virtual void SetupInputPane(ModelUiTexts texts, std::array<int, 15>& inUse);
+    // Adds to the plan the model's input pane for the inputs in use (flag k - 1 set while input
+    // k is shown on the wall); models without an input pane add nothing.
+    virtual void SetupInputPane(ModelUiTexts texts, const std::array<int, 15>& inUse,
+                                ModelUiPlan& plan) const;
 
     // The selected input or 0, and the enable flags of the input-select commands.
     virtual int NormalizeInputSelection(int selectedInput, std::array<int, 15>& flags) const;

@@ -1,10 +1,14 @@
 #pragma once
 
-#include <QStringList>
+#include "models/ModelUiPlan.h"
 
-// What the model objects change and read of the main frame: ribbon categories (addressed by
-// index 1 to 21, in the order the main frame adds them) and the texts of the source trees. The
-// main frame provides it through ModelServices; a test installs a recording fake.
+#include <vector>
+
+// What the model objects change and read of the main frame: set-ups of its ribbon, outlook pages,
+// trees and input panes as plans, which it applies whole, and the items of its trees. Ribbon
+// categories are addressed by index 1 to 21 and outlook pages by index 0 to 17, in the order the
+// main frame adds them; trees by control number. The main frame provides it through
+// ModelServices; a test installs a recording fake.
 class ModelFrame
 {
 public:
@@ -16,13 +20,25 @@ public:
     static constexpr int kSourceTree729 = 32829;         // "S1_1" ... of the 729 branch
     static constexpr int kSourceTreeCards = 32830;       // "S1_1" to "S4_3", per card and port
 
+    // Where a tree's current item is: the position of its root item (from 0), and whether it is
+    // that root itself rather than an item below it. root is -1 while no item is current.
+    struct TreeSelection
+    {
+        int root = -1;
+        bool isRoot = true;
+    };
+
     virtual ~ModelFrame() = default;
 
-    virtual void ShowRibbonCategory(int index, bool show) = 0;
+    // The rights level of the user who opened the program (0 Admin, 1 Advanced Users, 2 Users).
+    virtual int UserType() const = 0;
 
-    // Lays the ribbon out again after categories were shown or hidden.
-    virtual void RecalcRibbonLayout() = 0;
+    // The root items of a tree, in order, with their pictures and data; empty for a tree that does
+    // not exist.
+    virtual std::vector<ModelTreeItem> TreeRootItems(int treeId) const = 0;
+    virtual TreeSelection SelectedItem(int treeId) const = 0;
 
-    // The texts of the root items of the tree, in order; empty for a tree that does not exist.
-    virtual QStringList TreeRootTexts(int treeId) const = 0;
+    // Applies the plan whole. False, with nothing changed, when it names a category, panel, page,
+    // tree or pane that the frame does not have.
+    virtual bool ApplyModelUi(const ModelUiPlan& plan) = 0;
 };

@@ -56,7 +56,8 @@ QString TreeItemText(int treeId, int item)
     if (frame == nullptr || item < 1) {
         return {};
     }
-    return frame->TreeRootTexts(treeId).value(item - 1);
+    const std::vector<ModelTreeItem> items = frame->TreeRootItems(treeId);
+    return item <= int(items.size()) ? items[std::size_t(item - 1)].text : QString();
 }
 
 } // namespace

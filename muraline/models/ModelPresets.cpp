@@ -68,9 +68,10 @@ void ShowSwitchRibbon(int preset)
     if (frame == nullptr) {
         return;
     }
-    frame->ShowRibbonCategory(ModelFrame::kSwitchingCategory, preset != 2);
-    frame->ShowRibbonCategory(ModelFrame::kSwitchCategory, preset == 2);
-    frame->RecalcRibbonLayout();
+    ModelUiPlan plan;
+    plan.categories = {{ModelFrame::kSwitchingCategory, preset != 2},
+                       {ModelFrame::kSwitchCategory, preset == 2}};
+    frame->ApplyModelUi(plan);
 }
 
 } // namespace

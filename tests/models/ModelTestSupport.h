@@ -64,8 +64,8 @@ inline std::unique_ptr<DeviceType_State> MakeModel(const std::string& designatio
     return found != kMakers.end() ? found->second() : nullptr;
 }
 
-// Installs itself as the main frame while it lives; records the ribbon calls and answers the
-// trees it was given.
+// Installs itself as the main frame while it lives; keeps the plans it is given and answers the
+// trees it was given (their texts, or whole items).
 class RecordingFrame : public ModelFrame
 {
 public:
@@ -74,15 +74,43 @@ public:
     RecordingFrame(const RecordingFrame&) = delete;
     RecordingFrame& operator=(const RecordingFrame&) = delete;
 
-    void ShowRibbonCategory(int index, bool show) override { m_shown.emplace_back(index, show); }
-    void RecalcRibbonLayout() override { ++m_recalcs; }
-    QStringList TreeRootTexts(int treeId) const override
+    int UserType() const override { return m_userType; }
+    std::vector<ModelTreeItem> TreeRootItems(int treeId) const override
     {
-        const auto found = m_trees.find(treeId);
-        return found != m_trees.end() ? found->second : QStringList();
+        if (const auto items = m_treeItems.find(treeId); items != m_treeItems.end()) {
+            return items->second;
+        }
+        std::vector<ModelTreeItem> items;
+        if (const auto texts = m_trees.find(treeId); texts != m_trees.end()) {
+            for (const QString& text : texts->second) {
+                items.push_back({text, 0, 0, 0});
+            }
+        }
+        return items;
+    }
+    TreeSelection SelectedItem(int treeId) const override
+    {
+        const auto found = m_selections.find(treeId);
+        return found != m_selections.end() ? found->second : TreeSelection{};
+    }
+    bool ApplyModelUi(const ModelUiPlan& plan) override
+    {
+        if (!m_accepts) {
+            return false;
+        }
+        m_plans.push_back(plan);
+        m_shown.insert(m_shown.end(), plan.categories.begin(), plan.categories.end());
+        ++m_recalcs;
+        return true;
     }
 
+    int m_userType = 0;
+    bool m_accepts = true;
     std::map<int, QStringList> m_trees;
+    std::map<int, std::vector<ModelTreeItem>> m_treeItems;
+    std::map<int, TreeSelection> m_selections;
+    std::vector<ModelUiPlan> m_plans;
+    // The categories of every plan in order, and the number of plans (each ends in a layout).
     std::vector<std::pair<int, bool>> m_shown;
     int m_recalcs = 0;
 

@@ -55,6 +55,8 @@ public:
     ~CMainFrame() override;
 
     int UserType() const { return m_nUserType; }
+    // The frame's caption tables, in the language it was made or last relabelled in.
+    const LanguageText& Captions() const { return m_langText; }
     int Language() const { return m_nLanguage; }
     int AppLook() const { return m_nAppLook; }
     // The view's current model code, kept here for the context menus.

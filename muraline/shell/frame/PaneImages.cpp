@@ -141,6 +141,52 @@ QIcon Picture(int bitmap, int index)
         IsFrameSyncPicture(bitmap, index)));
 }
 
+QImage Bitmap(int bitmap, int count, int side)
+{
+    constexpr int kOpaqueFrom = 128;
+    QImage strip(side * count, side, QImage::Format_RGB32);
+    strip.fill(kMaskColour);
+    for (int index = 0; index < count; ++index) {
+        QImage picture(side, side, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            Picture(bitmap, index).paint(&painter, picture.rect());
+        }
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) >= kOpaqueFrom) {
+                    strip.setPixel(index * side + x, y, pixel | 0xFF000000u);
+                }
+            }
+        }
+    }
+    return strip;
+}
+
+QImage Masked(const QImage& bitmap)
+{
+    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            if (line[x] == kMaskColour) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return masked;
+}
+
+QPixmap Cut(const QImage& masked, int index, int side)
+{
+    if (index < 0 || side <= 0 || (index + 1) * side > masked.width()) {
+        return {};
+    }
+    return QPixmap::fromImage(masked.copy(index * side, 0, side, side));
+}
+
 QList<QIcon> Strip(int bitmap, int count)
 {
     QList<QIcon> pictures;

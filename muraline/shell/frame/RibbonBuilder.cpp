@@ -1,5 +1,6 @@
 #include "shell/frame/RibbonBuilder.h"
 
+#include "models/ModelUiPlan.h"
 #include "ribbon/Ribbon.h"
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonPanel.h"
@@ -24,6 +25,49 @@ constexpr const char* kResolutions[] = {
     "1440x900",  "1680x1050", "800x600",   "1400x1050", "3840x2160",
 };
 
+std::vector<RibbonMenuItem> MenuItems(const LanguageText& captions, int id)
+{
+    std::vector<RibbonMenuItem> items;
+    if (const MenuSpec* menu = FindMenu(id)) {
+        for (const MenuItemSpec& item : menu->items) {
+            QString text =
+                item.caption != 0 ? captions.Caption(item.caption) : QString::fromUtf8(item.text);
+            if (item.number != 0) {
+                text += QString::number(item.number);
+            }
+            items.push_back({item.command, text});
+        }
+    }
+    return items;
+}
+
+// A button with the picture `small` or, when `large` is not -1, the large picture `large` of the
+// category's strip, and its menu.
+struct ButtonSpec
+{
+    int command;
+    QString text;
+    int small;
+    int large;
+    int menu;
+    bool menuDefaultCommand;
+    bool menuRightAligned;
+};
+
+template <class IconLoader>
+void AddButton(RibbonPanel& panel, ImageList images, const ButtonSpec& spec,
+               const LanguageText& captions, IconLoader&& icon)
+{
+    const bool large = spec.large >= 0;
+    RibbonButton* button = panel.AddButton(
+        spec.command, spec.text, icon(RibbonImages::Path(images, large ? spec.large : spec.small)),
+        large ? RibbonButton::Size::Large : RibbonButton::Size::Small);
+    if (spec.menu != 0) {
+        button->SetMenu(MenuItems(captions, spec.menu), spec.menuDefaultCommand,
+                        spec.menuRightAligned);
+    }
+}
+
 class Builder
 {
 public:
@@ -46,7 +90,7 @@ public:
     {
         RibbonButton* style =
             ribbon.AddTabRowButton(ID_UI_STYLE, m_captions.Caption(kUiStyleCaption), QIcon());
-        style->SetMenu(MenuItems(kUiStyleMenu), false, true);
+        style->SetMenu(MenuItems(m_captions, kUiStyleMenu), false, true);
         ribbon.AddTabRowButton(ID_APP_ABOUT, QString(),
                                Icon(RibbonImages::PanelPath(kAboutPanelImage)));
     }
@@ -64,21 +108,6 @@ private:
             return *cached;
         }
         return *m_icons.insert(path, SvgIcon::Load(path));
-    }
-
-    std::vector<RibbonMenuItem> MenuItems(int id) const
-    {
-        std::vector<RibbonMenuItem> items;
-        if (const MenuSpec* menu = FindMenu(id)) {
-            for (const MenuItemSpec& item : menu->items) {
-                QString text = Text(item.caption, item.text);
-                if (item.number != 0) {
-                    text += QString::number(item.number);
-                }
-                items.push_back({item.command, text});
-            }
-        }
-        return items;
     }
 
     void FillCombo(QComboBox& box, ComboItems items) const
@@ -109,18 +138,13 @@ private:
     void AddElement(RibbonPanel& panel, ImageList images, const ElementSpec& element)
     {
         switch (element.kind) {
-        case ElementKind::Button: {
-            const bool large = element.largeImage >= 0;
-            RibbonButton* button = panel.AddButton(
-                element.command, Text(element.caption, element.text),
-                Icon(RibbonImages::Path(images, large ? element.largeImage : element.smallImage)),
-                large ? RibbonButton::Size::Large : RibbonButton::Size::Small);
-            if (element.menu != 0) {
-                button->SetMenu(MenuItems(element.menu), element.menuDefaultCommand,
-                                element.menuRightAligned);
-            }
+        case ElementKind::Button:
+            AddButton(panel, images,
+                      {element.command, Text(element.caption, element.text), element.smallImage,
+                       element.largeImage, element.menu, element.menuDefaultCommand,
+                       element.menuRightAligned},
+                      m_captions, [this](const QString& path) { return Icon(path); });
             break;
-        }
         case ElementKind::CheckBox:
             panel.AddCheckBox(element.command, QString::fromUtf8(element.text));
             break;
@@ -158,6 +182,25 @@ void Build(Ribbon& ribbon, const LanguageText& captions, int language, int userT
         ribbon.ShowCategory(index, IsVisibleAtCreation(index, userType));
     }
     ribbon.SetActiveCategory(1);
+}
+
+void AddElement(RibbonPanel& panel, ImageList images, const ModelRibbonElement& element,
+                const LanguageText& captions)
+{
+    switch (element.kind) {
+    case ModelRibbonElement::Kind::Button:
+        AddButton(panel, images,
+                  {element.command, element.caption, element.smallImage, element.largeImage,
+                   element.menu, element.menuDefaultCommand, element.menuRightAligned},
+                  captions, SvgIcon::Load);
+        break;
+    case ModelRibbonElement::Kind::CheckBox:
+        panel.AddCheckBox(element.command, element.caption);
+        break;
+    case ModelRibbonElement::Kind::Separator:
+        panel.AddSeparator();
+        break;
+    }
 }
 
 } // namespace RibbonBuilder

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "shell/frame/RibbonLayout.h"
+
 class LanguageText;
 class Ribbon;
+class RibbonPanel;
+struct ModelRibbonElement;
 
 // Fills the main frame's ribbon from the layout tables: the 21 categories with their panels,
 // elements, pictures and menus, the "UI Style" and About buttons on the tab row, the model check
@@ -11,5 +15,11 @@ namespace RibbonBuilder {
 
 // captions supplies every text; language is the language combos' selection.
 void Build(Ribbon& ribbon, const LanguageText& captions, int language, int userType);
+
+// Appends an element that a model's set-up made to a panel of a category whose pictures are
+// `images`, as Build makes the elements of the tables; its menu items take their texts from
+// captions.
+void AddElement(RibbonPanel& panel, RibbonLayout::ImageList images,
+                const ModelRibbonElement& element, const LanguageText& captions);
 
 } // namespace RibbonBuilder

@@ -149,6 +149,16 @@ void ViewSession::RegisterCommands()
             m_accountDialog(m_language, m_window.widget);
         }
     };
+    const auto selectModel = [this](int command) {
+        OnSelectDeviceModel(command);
+    };
+    const auto selectedModel = [this](int command) {
+        const DeviceStateMirror& state = m_link.m_state;
+        return CommandState{true,
+                            state.m_deviceKind == DeviceKind::Processor &&
+                                ModelCodeFromCommand(command) == state.m_modelCode,
+                            std::nullopt};
+    };
     struct Row
     {
         int first;
@@ -167,6 +177,7 @@ void ViewSession::RegisterCommands()
         {ID_RESET_NET, ID_NET_CONFIG, netCommand, setup},
         {ID_COM_CONFIG, ID_COM_CONFIG, comConfig, setup},
         {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, {}},
+        {ID_FIRST_MODEL, ID_LAST_MODEL, selectModel, selectedModel},
     };
     for (const Row& row : rows) {
         for (int command = row.first; command <= row.last; ++command) {
@@ -272,18 +283,6 @@ void ViewSession::LoadModelFiles()
     m_persistence->LoadCommunicateState(context, m_names);
 }
 
-void ViewSession::RefreshModelUi()
-{
-    if (m_frameServices != nullptr) {
-        m_frameServices->SetModelCode(m_link.m_state.m_modelCode);
-    }
-    if (m_pDeviceType) {
-        m_pDeviceType->SetupModelUI(BuildModelUiTexts(), nullptr);
-    }
-    m_wall.ClearWindows();
-    OnInitialUpdate();
-}
-
 LayoutFrameContext ViewSession::FrameContext() const
 {
     LayoutFrameContext context;
@@ -322,17 +321,6 @@ void ViewSession::SetScrollExtent(int width, int height)
 {
     m_wall.m_screenLayout.scrollWidth = width;
     m_wall.m_screenLayout.scrollHeight = height;
-}
-
-void ViewSession::RefreshInputPane()
-{
-    if (!m_inputTypeNames.IsStale() || !m_pDeviceType) {
-        return;
-    }
-    m_inputTypeNames.SetStale(false);
-    std::array<int, kInputPaneInputs> inUse =
-        InputsInUse(*m_wall.m_pWindowList, m_link.m_state.m_deviceKind);
-    m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse);
 }
 
 ModelUiTexts ViewSession::BuildModelUiTexts() const

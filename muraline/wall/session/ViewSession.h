@@ -91,6 +91,9 @@ public:
     static constexpr int ID_COM_CONFIG = 32704;
     // "User" on the ribbon: the account dialog.
     static constexpr int ID_USER_ADMIN = 32783;
+    // The model-select commands (the model check boxes of the "Devices" panel).
+    static constexpr int ID_FIRST_MODEL = 33010;
+    static constexpr int ID_LAST_MODEL = 33040;
 
     // Opens no link and sends nothing. The refresh and the window must outlive the session.
     ViewSession(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window);
@@ -133,9 +136,18 @@ public:
     void SaveSignalNames(bool writeSeparationModes);
     // The model's signal names, input types and communicate switch, after a change of model.
     void LoadModelFiles();
-    // The model-dependent parts of the frame after a change of model: the frame's model code,
-    // the model's ribbon and panes; the wall is emptied.
+    // The frame and the wall after a change of model: the frame's model code, the model's ribbon,
+    // pages, trees and input pane (applied whole or not at all), the model's default layout, the
+    // screen groups and the device-state reset (which reads the new model's connection
+    // reminder); the wall is emptied and drawn again.
     void RefreshModelUi();
+    // A model-select command (33010 to 33040): unless the model switch is locked, saves the
+    // signal names and, for another model, takes it with its files and rewrites the processor
+    // configuration.
+    void OnSelectDeviceModel(int command);
+    // The model UI refresh, Disconnect, and the processor kind's section of its device-kind
+    // file written afresh.
+    void RewriteProcessorConfig();
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
@@ -191,6 +203,8 @@ private:
     ModelUiTexts BuildModelUiTexts() const;
     // The tree captions from the names and records, without applying the language to the frame.
     void WriteTreeTexts();
+    // The model's ribbon, pages and trees on the main frame, when the program has one.
+    void SetupModelUi();
 
     WallRefresh& m_refresh;
     ViewWindow m_window;

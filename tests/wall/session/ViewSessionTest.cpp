@@ -1,6 +1,5 @@
-#include "wall/session/ViewSession.h"
-
 #include "ProfileIni.h"
+#include "SessionRig.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
 #include "scenes/ScenePersistence.h"
@@ -22,73 +21,6 @@
 #include <vector>
 
 namespace {
-
-// A tree of root items whose texts the test sets.
-class RootsTree : public FrameTree
-{
-public:
-    int RootCount() const override { return texts.size(); }
-    int ChildCount(int) const override { return 0; }
-    int SubCount(int, int) const override { return 0; }
-    std::optional<TreeItemPath> Selection() const override { return std::nullopt; }
-    QString Text(const TreeItemPath& item) const override
-    {
-        return item.Level() == 0 ? texts.value(item.root) : QString();
-    }
-    void SetText(const TreeItemPath& item, const QString& text) override
-    {
-        if (item.Level() == 0 && item.root >= 0 && item.root < texts.size()) {
-            texts[item.root] = text;
-        }
-    }
-    TreeImages Images(const TreeItemPath&) const override { return {}; }
-    void SetImages(const TreeItemPath&, TreeImages) override {}
-    void Clear() override { texts.clear(); }
-
-    QStringList texts;
-};
-
-// The main frame's trees: one source tree of the 727N.
-class FakeFrameTrees : public ViewFrameServices
-{
-public:
-    FrameTree* FindTree(int id) const override
-    {
-        return id == SourceTreeIds::ID_SOURCE_TREE ? &sources : nullptr;
-    }
-    int ActiveOutlookPage() const override { return 0; }
-    QStringList TopLevelTexts(int treeId) const override
-    {
-        return treeId == SourceTreeIds::ID_SOURCE_TREE ? sources.texts : QStringList();
-    }
-    void ShowLinkStatus(bool connected) override { linkShown = connected; }
-    void SetModelCode(int code) override { modelCode = code; }
-
-    mutable RootsTree sources;
-    bool linkShown = false;
-    int modelCode = -1;
-};
-
-// A session over a plain widget, counting the wall refreshes it asks for.
-class SessionRig : private WallRefresh
-{
-public:
-    explicit SessionRig(const ViewEnvironment& environment)
-        : session(environment, *this, ViewWindow{&window, &window})
-    {}
-
-    QWidget window;
-    int refreshes = 0;
-    std::pair<int, int> extent;
-    ViewSession session;
-
-private:
-    void RefreshWall(int width, int height) override
-    {
-        ++refreshes;
-        extent = {width, height};
-    }
-};
 
 class ViewSessionTest : public testing::Test
 {
@@ -395,7 +327,7 @@ TEST_F(ViewSessionTest, TheSourceTreeOfTheNewerModels)
     }
 }
 
-TEST_F(ViewSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAtItsExtent)
+TEST_F(ViewSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAfresh)
 {
     const auto rig = MakeRig();
     rig->session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(WindowRecord{}));
@@ -406,6 +338,8 @@ TEST_F(ViewSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAtItsExte
 
     EXPECT_TRUE(rig->session.Wall().m_pWindowList->IsEmpty());
     EXPECT_EQ(rig->refreshes, 1);
-    EXPECT_EQ(rig->extent, std::make_pair(1234, 567));
+    // The device-state reset gives the drawing its default scale and no extent yet.
+    EXPECT_EQ(rig->extent, std::make_pair(0, 0));
+    EXPECT_EQ(rig->session.Wall().m_screenLayout.zoomX, 10);
     EXPECT_EQ(trees.modelCode, 9);
 }

@@ -1,0 +1,109 @@
+// The session's operations on the model: the model UI refresh, the input pane and the model-select
+// commands.
+#include "MessageBoxSeam.h"
+#include "ProfileIni.h"
+#include "models/ModelFactory.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
+#include "wall/model/InputPaneUse.h"
+#include "wall/session/ModelUiRefresh.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+#include <QDebug>
+
+namespace {
+
+// The function lock of the model switch among ViewToolState::m_functionLocks.
+constexpr std::size_t kModelSwitchLock = 8;
+
+} // namespace
+
+void ViewSession::RefreshModelUi()
+{
+    DeviceStateMirror& state = m_link.m_state;
+    if (m_frameServices != nullptr) {
+        m_frameServices->SetModelCode(state.m_modelCode);
+    }
+    if (m_pDeviceType) {
+        SetupModelUi();
+        m_pDeviceType->GetDefaultLayout(m_wall.m_screenLayout);
+    }
+    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    // After the model is set: the reminder's switch is read from the new model's folder.
+    state.ResetDeviceSettings(*this);
+    m_wall.ClearWindows();
+    // The new model's pane has not been built yet, whatever the input types say.
+    m_inputTypeNames.SetStale(true);
+    RefreshInputPane();
+    OnInitialUpdate();
+}
+
+void ViewSession::SetupModelUi()
+{
+    ModelFrame* frame = ModelServices::Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    ModelUiPlan plan = ModelUiRefresh::Begin(frame->UserType());
+    m_pDeviceType->SetupModelUI(BuildModelUiTexts(), plan);
+    if (IsNewGenerationModel()) {
+        ModelUiRefresh::AddModeTrees(
+            plan, m_names.m_userModeNames,
+            ModelUiRefresh::OsdNames(GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini"),
+                                     ModelUiRefresh::kOsdItemCount));
+    }
+    if (!frame->ApplyModelUi(plan)) {
+        qWarning() << "the main frame lacks part of the set-up of model"
+                   << m_link.m_state.m_modelCode << "and keeps the previous one";
+    }
+}
+
+void ViewSession::RefreshInputPane()
+{
+    if (!m_inputTypeNames.IsStale() || !m_pDeviceType) {
+        return;
+    }
+    m_inputTypeNames.SetStale(false);
+    const std::array<int, kInputPaneInputs> inUse =
+        InputsInUse(*m_wall.m_pWindowList, m_link.m_state.m_deviceKind);
+    ModelUiPlan plan;
+    m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse, plan);
+    ModelFrame* frame = ModelServices::Frame();
+    if (plan.inputPane && frame != nullptr && !frame->ApplyModelUi(plan)) {
+        qWarning() << "the main frame has no input pane on page" << plan.inputPane->page;
+    }
+}
+
+void ViewSession::OnSelectDeviceModel(int command)
+{
+    const std::optional<ModelCode> code = ModelCodeFromCommand(command);
+    if (!code) {
+        return;
+    }
+    if (m_tools.m_functionLocks[kModelSwitchLock] != 0) {
+        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                              QStringLiteral("LockFunctionText"));
+        return;
+    }
+    SaveSignalNames(true);
+    DeviceStateMirror& state = m_link.m_state;
+    if (*code == state.m_modelCode) {
+        return;
+    }
+    state.m_modelCode = *code;
+    m_pDeviceType = CreateDeviceType(*code);
+    LoadModelFiles();
+    RewriteProcessorConfig();
+}
+
+void ViewSession::RewriteProcessorConfig()
+{
+    RefreshModelUi();
+    m_connect->m_connector.OnDisconnect();
+    SetDeviceKind(DeviceKind::Processor);
+    const DeviceStateMirror& state = m_link.m_state;
+    ProfileIni::DeleteSection(state.m_kindIniPath, state.m_kindIniSection);
+    SaveAppState(state.m_kindIniPath);
+    m_commands->NotifyStateChanged();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/session/WallRefresh.h"
+#include "wall/sources/FrameTree.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+
+// A tree of root items whose texts the test sets.
+class RootsTree : public FrameTree
+{
+public:
+    int RootCount() const override { return texts.size(); }
+    int ChildCount(int) const override { return 0; }
+    int SubCount(int, int) const override { return 0; }
+    std::optional<TreeItemPath> Selection() const override { return std::nullopt; }
+    QString Text(const TreeItemPath& item) const override
+    {
+        return item.Level() == 0 ? texts.value(item.root) : QString();
+    }
+    void SetText(const TreeItemPath& item, const QString& text) override
+    {
+        if (item.Level() == 0 && item.root >= 0 && item.root < texts.size()) {
+            texts[item.root] = text;
+        }
+    }
+    TreeImages Images(const TreeItemPath&) const override { return {}; }
+    void SetImages(const TreeItemPath&, TreeImages) override {}
+    void Clear() override { texts.clear(); }
+
+    QStringList texts;
+};
+
+// The main frame's trees: one source tree of the 727N.
+class FakeFrameTrees : public ViewFrameServices
+{
+public:
+    FrameTree* FindTree(int id) const override
+    {
+        return id == SourceTreeIds::ID_SOURCE_TREE ? &sources : nullptr;
+    }
+    int ActiveOutlookPage() const override { return 0; }
+    QStringList TopLevelTexts(int treeId) const override
+    {
+        return treeId == SourceTreeIds::ID_SOURCE_TREE ? sources.texts : QStringList();
+    }
+    void ShowLinkStatus(bool connected) override { linkShown = connected; }
+    void SetModelCode(int code) override { modelCode = code; }
+
+    mutable RootsTree sources;
+    bool linkShown = false;
+    int modelCode = -1;
+};
+
+// A session over a plain widget, counting the wall refreshes it asks for.
+class SessionRig : private WallRefresh
+{
+public:
+    explicit SessionRig(const ViewEnvironment& environment)
+        : session(environment, *this, ViewWindow{&window, &window})
+    {}
+
+    QWidget window;
+    int refreshes = 0;
+    std::pair<int, int> extent;
+    ViewSession session;
+
+private:
+    void RefreshWall(int width, int height) override
+    {
+        ++refreshes;
+        extent = {width, height};
+    }
+};
