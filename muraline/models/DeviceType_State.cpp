@@ -59,8 +59,9 @@ ScreenLayout& DeviceType_State::GetLayoutByMode(ScreenLayout& out, int mode) con
 }
 
 WizardSettings& DeviceType_State::ComputeWindowPlacement(WizardSettings& result,
-                                                         WizardSettings /*request*/) const
+                                                         WizardSettings request) const
 {
+    result = WizardPlacement::Place(Traits().placement, *this, request);
     return result;
 }
 

@@ -42,7 +42,7 @@ public:
     virtual ScreenLayout& GetLayoutByMode(ScreenLayout& out, int mode) const;
 
     // A copy of the request with the output arrangement filled in (resolution index, rows,
-    // columns, layout mode, output sizes, fit flag).
+    // columns, layout mode, output sizes) and the fit flag of this placement.
     virtual WizardSettings& ComputeWindowPlacement(WizardSettings& result,
                                                    WizardSettings request) const;
 

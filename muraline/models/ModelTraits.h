@@ -4,6 +4,7 @@
 #include "models/ModelCodes.h"
 #include "models/ModelNames.h"
 #include "models/WindowRebuild.h"
+#include "models/WizardPlacement.h"
 
 #include <array>
 #include <memory>
@@ -30,6 +31,7 @@ struct ModelTraits
     InputNumbering::Rules numbering{};
     // The windows that follow an input the operator chooses.
     WindowRebuild::Partners rebuild = WindowRebuild::Partners::None;
+    WizardBody placement = WizardBody::Copy;
 };
 
 // Every row: the 31 models with a code, then the one that no path creates.
