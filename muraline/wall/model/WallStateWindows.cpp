@@ -13,11 +13,17 @@ int WallStateWindows::InputOf(int index) const
     return window != nullptr ? window->GetSource().sourceNumber : 0;
 }
 
-void WallStateWindows::SwitchInput(int index, int input, int settingsInput)
+int WallStateWindows::CombinationOf(int index) const
+{
+    const CRectangle* window = m_wall.m_pWindowList->At(index);
+    return window != nullptr ? window->GetRecord().attributes.combination : 0;
+}
+
+bool WallStateWindows::SwitchInput(int index, int input, int settingsInput)
 {
     const CRectangle* window = m_wall.m_pWindowList->At(index);
     if (window == nullptr) {
-        return;
+        return false;
     }
     WindowRecord record = window->GetRecord();
     record.colour = 0;
@@ -28,4 +34,5 @@ void WallStateWindows::SwitchInput(int index, int input, int settingsInput)
         record.attributes.part = record.attributes.inputPart[entry];
     }
     m_wall.ReplaceWindow(index, std::make_unique<CRectangle>(record));
+    return true;
 }

@@ -15,8 +15,8 @@ public:
 
     int Count() const override;
     int InputOf(int index) const override;
-    // A settings entry outside 1 to 24 leaves the crop and part flag as they are.
-    void SwitchInput(int index, int input, int settingsInput) override;
+    int CombinationOf(int index) const override;
+    bool SwitchInput(int index, int input, int settingsInput) override;
 
 private:
     WallState& m_wall;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -170,4 +171,47 @@ TEST(WindowRebuildCardVariantTest, FromTheInputTypes)
         SCOPED_TRACE(testing::Message() << "model " << row.model);
         EXPECT_EQ(WindowRebuild::CardVariant(row.model, row.types), row.variant);
     }
+}
+
+// The list the model rules rebuild through: a new window in the old one's place with the input,
+// colour 0 and the crop and part flag kept for the settings entry; the selection follows.
+TEST(WallStateWindowsTest, ARebuiltWindowShowsTheInputWithItsEntrysCrop)
+{
+    CMURALINEDoc document;
+    WallState wall(document);
+    WindowRecord record;
+    record.wallNumber = 2;
+    record.windowNumber = 7;
+    record.layerIndex = 3;
+    record.colour = 0x123456;
+    record.source.sourceNumber = 4;
+    record.wallRect = {10, 20, 300, 400};
+    record.attributes.combination = 5;
+    record.attributes.crop = {1, 1, 2, 2};
+    record.attributes.inputCrops[2] = {0x1000, 8, 960, 540};
+    record.attributes.inputPart[2] = 1;
+    wall.m_pWindowList->Append(std::make_unique<CRectangle>(WindowRecord{}));
+    wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::make_unique<CRectangle>(record));
+    WallStateWindows windows(wall);
+    EXPECT_EQ(windows.Count(), 2);
+    EXPECT_EQ(windows.InputOf(1), 4);
+    EXPECT_EQ(windows.CombinationOf(1), 5);
+    EXPECT_EQ(windows.InputOf(2), 0);
+    EXPECT_EQ(windows.CombinationOf(-1), 0);
+
+    ASSERT_TRUE(windows.SwitchInput(1, 3, 3));
+    ASSERT_EQ(wall.m_pSelectedWindow, wall.m_pWindowList->At(1));
+    WindowRecord expected = record;
+    expected.colour = 0;
+    expected.source.sourceNumber = 3;
+    expected.attributes.crop = {0x1000, 8, 960, 540};
+    expected.attributes.part = 1;
+    EXPECT_EQ(wall.m_pSelectedWindow->GetRecord(), expected);
+
+    EXPECT_FALSE(windows.SwitchInput(2, 1, 3));
+    EXPECT_FALSE(windows.SwitchInput(-1, 1, 3));
+    // An entry outside the table keeps the crop the window has.
+    ASSERT_TRUE(windows.SwitchInput(1, 6, 25));
+    EXPECT_EQ(wall.m_pSelectedWindow->GetRecord().attributes.crop, expected.attributes.crop);
+    EXPECT_EQ(wall.m_pSelectedWindow->GetSource().sourceNumber, 6);
 }
