@@ -113,6 +113,27 @@ TEST_F(HelloAnswerTest, TheBootLoaderGetsNoOfferAndTheSmallestTransferSize)
     EXPECT_EQ(m_rig.state.m_modelCode, 20);
 }
 
+// The boot mode lasts until the separation set-up ends it: the next connection offers the
+// read-back again.
+TEST_F(HelloAnswerTest, TheSeparationSetUpEndsTheBootMode)
+{
+    Answer(0xFF, 17, 2);
+    ASSERT_TRUE(m_rig.settings.m_bootMode);
+    Answer(0, 0xA0, 1);
+    EXPECT_FALSE(m_rig.settings.m_bootMode);
+    // A separation device that answers from its boot loader is in boot mode after the set-up.
+    Answer(0xFF, 0xA0, 2);
+    EXPECT_TRUE(m_rig.settings.m_bootMode);
+    Answer(0, 0xA0, 3);
+    ASSERT_FALSE(m_rig.settings.m_bootMode);
+
+    m_rig.connector->OnDisconnect();
+    Answer(0, 17, 2);
+    SpinEventLoopFor(50);
+    ASSERT_FALSE(m_rig.boxes.TextKeys().empty());
+    EXPECT_EQ(m_rig.boxes.TextKeys().front(), QLatin1String("SyncDeviceText"));
+}
+
 TEST_F(HelloAnswerTest, TheSeparationFamilyKeepsTheModelObject)
 {
     Answer(0, 0, 0);

@@ -70,6 +70,8 @@ void HelloAnswerHandler::SwitchToSeparation(int variant)
         return;
     }
     state.m_modelCode = code;
+    // The separation set-up ends a boot mode: the next connection may offer the read-back again.
+    m_connector.Settings().m_bootMode = false;
     m_view.ClearPictureList();
     m_view.SetupSeparationWall();
 }
