@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/TimingBlock.h"
+
 #include <QString>
 
 #include <array>
@@ -41,6 +43,27 @@ struct ScreenGroupInfo
     std::array<QString, kCellCapacity> cellHeightTexts;
     std::int32_t gapHorizontal = 0; // the device's screen gaps
     std::int32_t gapVertical = 0;
+
+    // The eleven timing fields (width to pixelClockKHz) as one block, and back.
+    TimingBlock Timing() const
+    {
+        return {width, hFrontPorch, hSync,     hBackPorch, height,       vFrontPorch,
+                vSync, vBackPorch,  hPolarity, vPolarity,  pixelClockKHz};
+    }
+    void SetTiming(const TimingBlock& timing)
+    {
+        width = timing.activeWidth;
+        hFrontPorch = timing.hFrontPorch;
+        hSync = timing.hSync;
+        hBackPorch = timing.hBackPorch;
+        height = timing.activeHeight;
+        vFrontPorch = timing.vFrontPorch;
+        vSync = timing.vSync;
+        vBackPorch = timing.vBackPorch;
+        hPolarity = timing.hPolarity;
+        vPolarity = timing.vPolarity;
+        pixelClockKHz = timing.pixelClockKHz;
+    }
 
     bool operator==(const ScreenGroupInfo&) const = default;
 };

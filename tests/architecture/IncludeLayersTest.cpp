@@ -36,6 +36,7 @@ constexpr std::array kLayers = {
     "muraline/scenes/replies",
     "muraline/settings/replies",
     "muraline/screens/replies",
+    "muraline/screens/rules",
     "muraline/fusion/replies",
     "muraline/maintenance/replies",
     "muraline/wall/model",
