@@ -9,6 +9,7 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
+#include "screens/dialogs/ScreenDialogs.h"
 #include "shell/accounts/CUserLoginDlg.h"
 #include "shell/accounts/Credentials.h"
 #include "shell/accounts/UserConfig.h"
@@ -33,6 +34,9 @@ CMURALINEApp::~CMURALINEApp()
     delete m_view;
     if (m_modelUi) {
         ModelServices::SetFrame(nullptr);
+    }
+    if (m_screenDialogs) {
+        ModelServices::SetScreenDialogs(nullptr);
     }
 }
 
@@ -63,6 +67,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_mainFrame->LoadWorkspaceState();
     m_modelUi = std::make_unique<MainFrameModelUi>(*m_mainFrame);
     ModelServices::SetFrame(m_modelUi.get());
+    m_screenDialogs = std::make_unique<ScreenDialogs>(m_mainFrame.get());
+    ModelServices::SetScreenDialogs(m_screenDialogs.get());
     ViewEnvironment environment;
     environment.persistence = m_persistence.get();
     environment.frameLabels = m_mainFrame.get();

@@ -11,6 +11,7 @@ class CommandRegistry;
 class MainFrameModelUi;
 class MainFrameServices;
 class QSettings;
+class ScreenDialogs;
 class ViewPersistence;
 
 // The application: the login before any window, then the workspace and the main frame with its
@@ -45,6 +46,8 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     // The frame as the models change it, installed for them while the frame lives.
     std::unique_ptr<MainFrameModelUi> m_modelUi;
+    // The models' screen dialogs, installed in ModelServices while the program runs.
+    std::unique_ptr<ScreenDialogs> m_screenDialogs;
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.
     QPointer<CMURALINEView> m_view;

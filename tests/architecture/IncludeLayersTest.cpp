@@ -49,6 +49,7 @@ constexpr std::array kLayers = {
     "muraline/maintenance",
     "platform/widgets",
     "muraline/shell/dialogs",
+    "muraline/screens/dialogs",
     "muraline/shell/accounts",
     "muraline/setup",
     "muraline/ribbon",

@@ -49,10 +49,15 @@ TEST(OutputTimingTest, RefusesSizesWhoseBlankingWouldBeNegative)
 
 TEST(OutputTimingTest, TheLargestWidthIsTheLastOneTheTimingHolds)
 {
-    const int largest = OutputTiming::LargestWidth(4095, 634);
-    EXPECT_GE(largest, 4058);
-    EXPECT_LT(largest, 4062);
-    EXPECT_TRUE(OutputTiming::Generate(largest, 634));
+    // 4066 - 4061 = 5, rounded up to 8: front porch and sync 4, back porch 0.
+    EXPECT_EQ(OutputTiming::LargestWidth(4095, 634), 4061);
+    // 2195 - 2150 = 45, rounded to 48: porches 16, 16, 16. The fit then takes 17 lines off,
+    // 1 from the vertical back porch and 16 pixels from the horizontal one; at 2151 that back
+    // porch is 12 and would go negative.
+    EXPECT_EQ(OutputTiming::LargestWidth(3840, 1200), 2150);
+    EXPECT_EQ(OutputTiming::Generate(2150, 1200),
+              (TimingBlock{2150, 16, 16, 0, 1200, 3, 5, 7, 1, 1, 158000}));
+    EXPECT_FALSE(OutputTiming::Generate(2151, 1200));
     EXPECT_EQ(OutputTiming::LargestWidth(1920, 1080), 1920);
 }
 

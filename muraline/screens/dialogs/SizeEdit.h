@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QSpinBox;
+
+// A size edit with its spin control as buddy: the spin steps the edit between 0 and its limit,
+// and the edit keeps what the operator types (above the limit too, for the dialog to refuse).
+namespace SizeEdit {
+
+// Gives the spin its range, shows text and makes the spin's steps edit the text as typing does.
+void Bind(QLineEdit* edit, QSpinBox* spin, int most, const QString& text);
+
+// A new range for the spin; the text stays.
+void SetRange(QSpinBox* spin, int most);
+
+// Shows text in the edit (when it differs) and in the spin, without an edit signal.
+void Show(QLineEdit* edit, QSpinBox* spin, const QString& text);
+
+} // namespace SizeEdit
