@@ -1,5 +1,6 @@
 #include "screens/rules/PortMap.h"
 
+#include "screens/rules/GroupDialogResult.h"
 #include "screens/rules/GroupWriteBack.h"
 #include "screens/rules/PortMapChecks.h"
 
@@ -221,6 +222,41 @@ TEST(PortMapTest, WriteBackStoresPagesMapAndTotals)
     EXPECT_TRUE(GroupWriteBack::Apply(106, pages, groups, layout));
     // Groups without a page are kept.
     EXPECT_EQ(groups[2], unchanged[2]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GroupDialogResultTest, TheCurrentGroupGoesIntoTheLayoutAndAChangeIsSent)
+{
+    ScreenGroups groups;
+    groups[2] = Group(2, 2);
+    groups[2].resolutionIndex = 5;
+    groups[2].totalWidthText = QStringLiteral("201");
+    ScreenLayout layout;
+    layout.currentWall = 3;
+    int count = 3;
+
+    // Nothing changed, same count: the layout takes the group, nothing is sent.
+    EXPECT_FALSE(GroupDialogResult::Apply(false, 3, groups, count, layout));
+    EXPECT_EQ(layout.resolutionIndex, 5);
+    EXPECT_EQ(layout.cellWidth, 1920);
+    EXPECT_EQ(layout.rows, 2);
+    EXPECT_EQ(layout.totalWidthText, QStringLiteral("201"));
+    EXPECT_EQ(layout.cellHeightTexts[3], QStringLiteral("53"));
+    EXPECT_FALSE(groups[2].enabled);
+
+    // Fewer groups: group 3 is gone, group 1 becomes the current one.
+    EXPECT_TRUE(GroupDialogResult::Apply(false, 2, groups, count, layout));
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(layout.currentWall, 1);
+    EXPECT_TRUE(groups[0].enabled);
+    EXPECT_FALSE(groups[2].enabled);
+
+    // A change alone is sent too; a count out of range is held to 1 to 8.
+    EXPECT_TRUE(GroupDialogResult::Apply(true, 12, groups, count, layout));
+    EXPECT_EQ(count, 8);
 }
 
 } // namespace
