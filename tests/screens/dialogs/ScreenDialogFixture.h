@@ -15,13 +15,16 @@ inline void WriteScreenLanguage(const TestDataFolder& folder)
     QByteArray text = "[MessageText]\n";
     for (const char* key :
          {"HSizeLimitText", "VSizeLimitText", "SSHPointLimitText", "ScreenPointsLimitText",
-          "DOutputFormatHText", "DOutputFormatVText", "DOutputFormatText"}) {
+          "DOutputFormatHText", "DOutputFormatVText", "DOutputFormatText",
+          "ExceedTotalOutputPortText", "OutputPortMapFailedText", "OutputResolutionSameText",
+          "OutputCardScreenGroupText", "OutputPortMapInCardText"}) {
         text += QByteArray(key) + "=" + key + " %s %s %s\n";
     }
     for (const char* section : {"IDD241", "IDD242", "IDD243", "IDD293"}) {
         text += QByteArray("[") + section + "]\nTitle=T" + section + "\nNumber1=2\n" +
                 "Param1_1=Custom\nParam1_2=Other\n";
     }
+    text += "[IDD381]\nTitle=Groups\nParam1=Group\n";
     folder.Write(QStringLiteral("Languages/English.ini"), text);
 }
 

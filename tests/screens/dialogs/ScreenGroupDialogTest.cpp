@@ -1,0 +1,114 @@
+#include "ScreenDialogFixture.h"
+#include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
+#include "screens/dialogs/ScreenGroupPage.h"
+
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dlg = CBCGPSpliceScreenGroupDlg;
+
+class ScreenGroupDialogTest : public testing::Test
+{
+protected:
+    ScreenGroupDialogTest()
+    {
+        WriteScreenLanguage(m_folder);
+        SetGroup(0, 2, 2, 3);
+        SetGroup(1, 1, 3, 3);
+        for (int port = 1; port <= 12; ++port) {
+            m_setup.presentFlags[static_cast<std::size_t>(port - 1)] = 1;
+        }
+        m_setup.modelCode = 106;
+        m_setup.groupCount = 2;
+        m_setup.outputPortCount = 12;
+        m_setup.cardCount = 2;
+    }
+
+    void SetGroup(int group, int rows, int columns, int format)
+    {
+        ScreenGroupInfo& info = m_groups[static_cast<std::size_t>(group)];
+        info.rowCountText = QString::number(rows);
+        info.columnCountText = QString::number(columns);
+        info.resolutionIndex = format;
+        info.width = 1920;
+        info.height = 1080;
+        for (int cell = 0; cell < rows * columns; ++cell) {
+            info.cellWidthTexts[static_cast<std::size_t>(cell)] = QStringLiteral("1920");
+            info.cellHeightTexts[static_cast<std::size_t>(cell)] = QStringLiteral("1080");
+        }
+    }
+
+    static std::vector<int> Ports(const ScreenGroupPage& page, int cells)
+    {
+        const GroupPage values = page.Page();
+        return {values.ports.begin(), values.ports.begin() + cells};
+    }
+
+    TestDataFolder m_folder;
+    RecordingMessageBox m_boxes;
+    Dlg::Setup m_setup;
+    ScreenLayout m_layout;
+    ScreenGroups m_groups;
+};
+
+TEST_F(ScreenGroupDialogTest, OpensOneTabPerGroupWithTheLayoutsPorts)
+{
+    m_layout.outputPorts[0] = 2;
+    m_layout.outputPorts[1] = 40; // not present: the lowest present port
+    m_setup.firstGroup = 1;
+    Dlg dialog(m_setup, m_layout, m_groups);
+    ASSERT_EQ(dialog.Tabs()->count(), 2);
+    EXPECT_EQ(dialog.Tabs()->tabText(1), QStringLiteral("Group 2"));
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 1);
+    EXPECT_EQ(Ports(*dialog.Page(0), 4), (std::vector<int>{2, 1, 1, 1}));
+    EXPECT_EQ(dialog.Page(0)->Grid()->rowCount(), 4);
+    EXPECT_EQ(dialog.Page(2), nullptr);
+}
+
+TEST_F(ScreenGroupDialogTest, AutoMapThenOkWritesTheMapAndTheGroups)
+{
+    Dlg dialog(m_setup, m_layout, m_groups);
+    dialog.show();
+    dialog.OnAutoMap();
+    EXPECT_EQ(Ports(*dialog.Page(0), 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Ports(*dialog.Page(1), 3), (std::vector<int>{7, 8, 9}));
+    dialog.accept();
+    EXPECT_TRUE(m_boxes.Requests().empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(m_layout.outputPorts[3], 4);
+    EXPECT_EQ(m_layout.outputPorts[4], 7);
+    EXPECT_EQ(m_groups[1].totalWidthText, QStringLiteral("5760"));
+}
+
+TEST_F(ScreenGroupDialogTest, ARefusedMapWritesNothing)
+{
+    m_setup.modelCode = 101;
+    m_setup.outputPortCount = 8;
+    SetGroup(1, 1, 3, 5);
+    const ScreenGroups before = m_groups;
+    Dlg dialog(m_setup, m_layout, m_groups);
+    dialog.show();
+    dialog.OnAutoMap(); // group 1 on ports 1 to 4 (card 1), group 2 on 5 to 7 (card 2)
+    QTableWidgetItem* port = dialog.Page(1)->Grid()->item(0, ScreenGroupPage::kPortColumn);
+    port->setData(Qt::UserRole, 4); // group 1's port 4 twice
+    dialog.accept();
+    ASSERT_EQ(m_boxes.TextKeys(), (std::vector<QString>{"OutputPortMapFailedText"}));
+    port->setData(Qt::UserRole, 5);
+    // Group 1's last screen onto card 2, beside group 2 at another format.
+    dialog.Page(0)->Grid()->item(3, ScreenGroupPage::kPortColumn)->setData(Qt::UserRole, 8);
+    dialog.accept();
+    ASSERT_EQ(m_boxes.Requests().size(), 2U);
+    EXPECT_EQ(m_boxes.TextKeys().back(), QStringLiteral("OutputResolutionSameText"));
+    EXPECT_TRUE(
+        m_boxes.Requests().back().text.startsWith(QStringLiteral("OutputResolutionSameText 2 ")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(m_layout.outputPorts, ScreenLayout().outputPorts);
+    EXPECT_EQ(m_groups, before);
+}
+
+} // namespace
