@@ -90,6 +90,11 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.otherModeDialog = [this](int language, int currentMode) {
         return ProgramDialogs::OtherScreenMode(language, currentMode, m_mainFrame.get());
     };
+    wall.screenGroupDialog = [this](int language, ModelCode code, int count, ScreenLayout& layout,
+                                    ScreenGroups& groups) {
+        return ProgramDialogs::ScreenGroups(language, code, count, layout, groups,
+                                            m_mainFrame.get());
+    };
     m_view = new CMURALINEView(environment, wall);
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.

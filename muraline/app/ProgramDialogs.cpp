@@ -1,5 +1,7 @@
 #include "app/ProgramDialogs.h"
 
+#include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
+#include "screens/rules/PortMap.h"
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/accounts/UserConfig.h"
@@ -31,6 +33,27 @@ std::optional<int> OtherScreenMode(int language, int currentMode, QWidget* paren
         return std::nullopt;
     }
     return dialog.Mode();
+}
+
+std::optional<ScreenGroupAnswer> ScreenGroups(int language, ModelCode modelCode, int groupCount,
+                                              ScreenLayout& layout, ::ScreenGroups& groups,
+                                              QWidget* parent)
+{
+    CBCGPSpliceScreenGroupDlg::Setup setup;
+    setup.language = language;
+    setup.modelCode = modelCode;
+    setup.groupCount = groupCount;
+    setup.firstGroup = layout.currentWall - 1;
+    setup.cardCount = layout.cardCount;
+    // The card reply's values are the present flags of the cards' ports, card after card.
+    setup.presentFlags = layout.cardValues;
+    setup.outputPortCount =
+        std::clamp(layout.cardCount, 0, PortMap::kEntries) * PortMap::PortsPerCard(modelCode);
+    CBCGPSpliceScreenGroupDlg dialog(setup, layout, groups, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return ScreenGroupAnswer{dialog.Changed(), groupCount};
 }
 
 } // namespace ProgramDialogs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wall/commands/WallEnvironment.h"
+
 #include <optional>
 
 class CSerialPort;
@@ -19,5 +21,11 @@ void Accounts(int language, QWidget* parent);
 
 // The dialog of the further screen modes with the current mode; the mode chosen on OK.
 std::optional<int> OtherScreenMode(int language, int currentMode, QWidget* parent);
+
+// The screen-group dialog over the layout and the groups with the group count as it is; the
+// answer on OK.
+std::optional<ScreenGroupAnswer> ScreenGroups(int language, ModelCode modelCode, int groupCount,
+                                              ScreenLayout& layout, ::ScreenGroups& groups,
+                                              QWidget* parent);
 
 } // namespace ProgramDialogs

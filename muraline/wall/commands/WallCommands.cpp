@@ -4,6 +4,7 @@
 #include "link/frames/FixedCommandFrames.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "screens/rules/GroupDialogResult.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
 #include "wall/frames/ScreenParamFrame.h"
@@ -73,6 +74,7 @@ void WallCommands::Register()
                     ScreenModes::Caption(id, m_session.DeviceType(), m_session.Texts())};
             });
     }
+    add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
     add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
     add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
     for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
@@ -207,6 +209,33 @@ void WallCommands::SendScreenMode()
         return;
     }
     m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
+}
+
+void WallCommands::OnScreenGroups()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const ModelCode code = state.m_modelCode;
+    const bool grouped = code == 101 || code == 102 || (code >= 106 && code <= 109);
+    if (state.m_deviceKind != DeviceKind::Separation || !grouped ||
+        !m_environment.screenGroupDialog) {
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    const std::optional<ScreenGroupAnswer> answer =
+        m_environment.screenGroupDialog(m_session.Language(), code, wall.m_screenGroupCount,
+                                        wall.m_screenLayout, wall.m_screenGroups);
+    if (!answer ||
+        !GroupDialogResult::Apply(answer->changed, answer->groupCount, wall.m_screenGroups,
+                                  wall.m_screenGroupCount, wall.m_screenLayout)) {
+        return;
+    }
+    wall.ClearWindows();
+    wall.m_pPictureList->Clear();
+    m_session.OnInitialUpdate();
+    if (m_session.Link().IsLinkOpen()) {
+        SendScreenParameters();
+    }
+    m_session.Timers().Start(kScreenGroupsTimer, 100);
 }
 
 void WallCommands::OnClearPictures()

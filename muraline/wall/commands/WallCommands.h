@@ -14,6 +14,9 @@ class WallCommands
 {
 public:
     static constexpr int ID_SCREEN_PARAMETERS = 32782;
+    static constexpr int ID_SCREEN_GROUPS = 32778;
+    // Started after the screen groups were sent: 100 ms ticks of the wait for the device.
+    static constexpr int kScreenGroupsTimer = 11;
     static constexpr int ID_CLEAR_PICTURES = 33246;
     static constexpr int ID_SEND_OUTPUT_PICTURES = 33248;
     // The function lock that guards the screen parameters.
@@ -32,6 +35,9 @@ public:
     // Applies the command's screen mode unless it is the current one; the wall is emptied and the
     // device told the new mode.
     void OnScreenMode(int command);
+    // The screen-group dialog of models 101, 102 and 106 to 109; when it changed the groups or
+    // their count, the wall is emptied, the screen parameters sent and timer 11 started.
+    void OnScreenGroups();
     void OnClearPictures();
     void OnSendOutputPictures();
 

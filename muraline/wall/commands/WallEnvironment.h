@@ -1,5 +1,8 @@
 #pragma once
 
+#include "device/ModelCode.h"
+#include "models/ScreenLayout.h"
+#include "screens/rules/GroupWriteBack.h"
 #include "wall/paint/WindowAdmission.h"
 
 #include <QStringList>
@@ -14,11 +17,24 @@ class DisplayPaneHost;
 // current mode; the chosen mode on OK, none on Cancel.
 using OtherModeDialog = std::function<std::optional<int>(int language, int currentMode)>;
 
+// The screen-group dialog's answer: whether it changed anything, and the group count.
+struct ScreenGroupAnswer
+{
+    bool changed = false;
+    int groupCount = 1;
+};
+
+// Runs the screen-group dialog modally over the layout and the groups, which it writes only on
+// OK; none on Cancel.
+using ScreenGroupDialog = std::function<std::optional<ScreenGroupAnswer>(
+    int language, ModelCode modelCode, int groupCount, ScreenLayout& layout, ScreenGroups& groups)>;
+
 // What the program hands the wall's commands and drawing besides the session; every member may
 // be empty (tests, and the parts of the console still to come).
 struct WallEnvironment
 {
     OtherModeDialog otherModeDialog;
+    ScreenGroupDialog screenGroupDialog;
     DisplayPaneHost* displayPane = nullptr;
     // The texts of the children of each top-level item of the frame's tree with that control id,
     // in tree order (an item without children gives an empty list).

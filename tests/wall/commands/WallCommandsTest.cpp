@@ -227,3 +227,46 @@ TEST_F(CommandsTest, TheCommandsLeaveTheRegistryWithTheirPart)
     EXPECT_TRUE(registry.IsRegistered(32782));
     rig.reset();
 }
+
+TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
+{
+    std::optional<ScreenGroupAnswer> answer = ScreenGroupAnswer{false, 1};
+    std::vector<int> offered;
+    environment.screenGroupDialog = [&](int, ModelCode code, int count, ScreenLayout&,
+                                        ScreenGroups& groups) {
+        offered.push_back(code * 10 + count);
+        groups[0].rowCountText = QStringLiteral("2");
+        return answer;
+    };
+    CommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS); // not a separation wall
+    EXPECT_TRUE(offered.empty());
+
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Link().m_state.m_modelCode = 106;
+    AddWindow(r.session.Wall(), 1);
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    ASSERT_EQ(offered, std::vector<int>{1061}); // model 106, one group
+    // Unchanged and the same count: the layout takes the current group's grid, nothing is sent.
+    EXPECT_EQ(r.session.Wall().m_screenLayout.rows, 2);
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
+    EXPECT_FALSE(r.session.Timers().IsActive(WallCommands::kScreenGroupsTimer));
+
+    answer = ScreenGroupAnswer{false, 3};
+    AddPicture(r.session.Wall());
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
+    EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
+    EXPECT_TRUE(r.session.Wall().m_pPictureList->IsEmpty());
+    EXPECT_TRUE(r.session.Timers().IsActive(WallCommands::kScreenGroupsTimer));
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    EXPECT_EQ(static_cast<std::uint8_t>(device.Frames()[0].at(2)), 0x55);
+    r.session.Timers().Stop(WallCommands::kScreenGroupsTimer);
+
+    answer.reset(); // cancelled
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(offered.back(), 1063);
+    EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
+    EXPECT_FALSE(r.session.Timers().IsActive(WallCommands::kScreenGroupsTimer));
+}
