@@ -38,19 +38,18 @@ using enum ScreenSizeKind;
 using enum ScreenOkCheck;
 
 // {dialog, kind, resource, entries, languageEntries, customIndex, customMostHeight, okCheck,
-//  keepsLabel, clipsOnOpen}; every member clips on opening, the 301 too, so that no size beyond
-// the output reaches the device.
+//  keepsLabel}
 const std::array<ScreenMember, 10> kMembers = {{
-    {CBCGPScreen406DDlg, TwoScreen, 241, k406, false, -1, 0, None, true, true},
-    {CBCGPScreen406SDlg, TwoPort, 242, k406, false, -1, 0, None, true, true},
-    {CBCGPScreen705DDlg, TwoScreen, 241, k705, true, 21, 1600, None, false, true},
-    {CBCGPScreen705SDlg, TwoPort, 242, k705, true, 21, 1600, TotalPointLimit, false, true},
-    {CBCGPScreen707DDlg, TwoScreen, 241, k707Screens, true, 15, 1600, None, false, true},
-    {CBCGPScreen707SDlg, TwoPort, 242, k707Ports, false, -1, 0, TotalPointLimit, false, true},
-    {CBCGPScreen713DDlg, TwoScreen, 241, k713, true, 19, 2000, PixelLimit, false, true},
-    {CBCGPScreen713SDlg, TwoPort, 242, k713, true, 19, 2000, PixelLimit, false, true},
-    {CBCGPScreenSingleDlg, OneScreen, 243, kOneScreen, true, 9, 1600, PixelLimit, false, true},
-    {CBCGPScreenVQ301Dlg, OneScreen, 293, k301, false, -1, 0, None, true, true},
+    {CBCGPScreen406DDlg, TwoScreen, 241, k406, false, -1, 0, None, true},
+    {CBCGPScreen406SDlg, TwoPort, 242, k406, false, -1, 0, None, true},
+    {CBCGPScreen705DDlg, TwoScreen, 241, k705, true, 21, 1600, None, false},
+    {CBCGPScreen705SDlg, TwoPort, 242, k705, true, 21, 1600, TotalPointLimit, false},
+    {CBCGPScreen707DDlg, TwoScreen, 241, k707Screens, true, 15, 1600, None, false},
+    {CBCGPScreen707SDlg, TwoPort, 242, k707Ports, false, -1, 0, TotalPointLimit, false},
+    {CBCGPScreen713DDlg, TwoScreen, 241, k713, true, 19, 2000, PixelLimit, false},
+    {CBCGPScreen713SDlg, TwoPort, 242, k713, true, 19, 2000, PixelLimit, false},
+    {CBCGPScreenSingleDlg, OneScreen, 243, kOneScreen, true, 9, 1600, PixelLimit, false},
+    {CBCGPScreenVQ301Dlg, OneScreen, 293, k301, false, -1, 0, None, true},
 }};
 
 } // namespace

@@ -33,7 +33,6 @@ struct ScreenMember
     int customMostHeight;                 // largest vertical size of a custom format
     ScreenOkCheck okCheck;
     bool keepsLabel; // the custom label is never changed after opening
-    bool clipsOnOpen;
 };
 
 namespace ScreenMembers {

@@ -39,7 +39,9 @@ ScreenSizeForm::ScreenSizeForm(const ScreenMember& member, const ScreenDialogVal
     }
     for (int field = 0; field < (HasSecond() ? FieldCount : Width2); ++field) {
         const int number = Number(Field(field));
-        if (member.clipsOnOpen && number > Limit(Field(field))) {
+        // Every member clips, the 301 too, so that no size beyond the output or below 0 reaches
+        // the layout and the device.
+        if (number > Limit(Field(field))) {
             SetNumber(Field(field), Limit(Field(field)));
         } else if (number < 0) {
             SetNumber(Field(field), 0);
