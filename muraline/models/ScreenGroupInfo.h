@@ -15,9 +15,11 @@ struct ScreenGroupInfo
 {
     static constexpr int kCellCapacity = 256;
 
-    std::int32_t resolutionIndex = 0;
-    std::int32_t value1 = 0;
-    std::int32_t value2 = 0;
+    std::int32_t resolutionIndex = 0; // the output format: position in the group page's list
+    std::int32_t value1 = 0;          // LCD mode, 0 or 1 (models 106 to 109)
+    std::int32_t value2 = 0;          // refresh: 0 60 Hz, 1 50 Hz (models 106 to 109)
+    // The output timing, in TimingBlock order: active width and height, porches and syncs in
+    // pixels and lines, polarities 0 or 1, pixel clock in kHz.
     std::int32_t width = 0;
     std::int32_t hFrontPorch = 0;
     std::int32_t hSync = 0;
@@ -32,13 +34,13 @@ struct ScreenGroupInfo
     // Left, top, right, bottom in wall-image pixels, and whether they were set.
     std::array<std::int32_t, 4> rect = {};
     bool rectSet = false;
-    bool enabled = false;
+    bool enabled = false; // the group the wall shows
     QString columnCountText;
     QString rowCountText;
-    QString text1;
+    QString text1; // the two monitor intervals of the splice settings
     QString text2;
-    QString totalWidthText;
-    QString totalHeightText;
+    QString totalWidthText;  // sum of the widths of the first row's cells
+    QString totalHeightText; // sum of the heights of the first column's cells
     std::array<QString, kCellCapacity> cellWidthTexts;
     std::array<QString, kCellCapacity> cellHeightTexts;
     std::int32_t gapHorizontal = 0; // the device's screen gaps

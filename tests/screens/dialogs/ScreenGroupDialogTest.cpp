@@ -1,5 +1,6 @@
 #include "ScreenDialogFixture.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
+#include "screens/dialogs/PortPicture.h"
 #include "screens/dialogs/ScreenGroupPage.h"
 
 #include <QTabWidget>
@@ -109,6 +110,27 @@ TEST_F(ScreenGroupDialogTest, ARefusedMapWritesNothing)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_layout.outputPorts, ScreenLayout().outputPorts);
     EXPECT_EQ(m_groups, before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PortPictureTest, BoxesShowTheirPortsAndThePresentOnesAreFilled)
+{
+    // Model 102 pairs its boxes: boxes 1 and 2 stand for port 1, 3 and 4 for port 2.
+    const PortPicture paired(102, 2, {1, 4});
+    EXPECT_EQ(paired.PortOfBox(2), 1);
+    EXPECT_EQ(paired.PortOfBox(3), 2);
+    EXPECT_TRUE(paired.Filled(2));
+    EXPECT_FALSE(paired.Filled(3));
+    EXPECT_TRUE(paired.Filled(7));
+    const PortPicture six(106, 2, {7});
+    EXPECT_EQ(six.PortOfBox(7), 7);
+    EXPECT_TRUE(six.Filled(7));
+    EXPECT_FALSE(six.Filled(1));
+    // Two rows of six 35-pixel boxes.
+    EXPECT_EQ(six.sizeHint().height(), 2 * 10 + 2 * 35);
 }
 
 } // namespace
