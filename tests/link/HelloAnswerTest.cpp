@@ -14,7 +14,10 @@ namespace {
 class HelloAnswerTest : public testing::Test
 {
 protected:
-    HelloAnswerTest()
+    HelloAnswerTest() { OpenLink(); }
+
+    // The network link open and sending, as a Connect leaves it.
+    void OpenLink()
     {
         DeviceLinkOwner owner;
         owner.window = &m_rig.window;
@@ -128,6 +131,7 @@ TEST_F(HelloAnswerTest, TheSeparationSetUpEndsTheBootMode)
     ASSERT_FALSE(m_rig.settings.m_bootMode);
 
     m_rig.connector->OnDisconnect();
+    OpenLink();
     Answer(0, 17, 2);
     SpinEventLoopFor(50);
     ASSERT_FALSE(m_rig.boxes.TextKeys().empty());
