@@ -42,6 +42,7 @@ constexpr std::array kLayers = {
     "muraline/wall/model",
     "muraline/wall/sources",
     "muraline/wall/paint",
+    "muraline/wall/edit",
     "muraline/wall/frames",
     "muraline/wall/session",
     "muraline/wall/commands",

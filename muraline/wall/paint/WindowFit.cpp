@@ -4,6 +4,7 @@
 #include "models/LayoutCells.h"
 #include "wall/model/WallState.h"
 #include "wall/paint/WallScale.h"
+#include "wall/paint/WindowCrop.h"
 
 #include <cmath>
 #include <memory>
@@ -13,21 +14,6 @@ namespace {
 std::int32_t Truncated(double value)
 {
     return std::int32_t(std::trunc(value));
-}
-
-// The crop of a processor window whose port keeps no crop of its own: the whole window.
-void ApplyDefaultCrop(WindowAttributes& attributes, int port, const IntRect& wallRect)
-{
-    if (port < 1 || port > kWindowInputSlots) {
-        return;
-    }
-    const auto slot = std::size_t(port - 1);
-    if (attributes.inputCropDefined[slot] != 0) {
-        return;
-    }
-    const IntRect whole{0, 0, wallRect.Width(), wallRect.Height()};
-    attributes.crop = whole;
-    attributes.inputCrops[slot] = whole;
 }
 
 } // namespace
@@ -84,8 +70,8 @@ QStringList FitWindowsToWall(WallState& wall, const WallScale& scale,
 
         WindowRecord record = window.GetRecord();
         if (context.kind == DeviceKind::Processor && context.model != nullptr) {
-            ApplyDefaultCrop(record.attributes,
-                             context.model->InputToPort(record.source.sourceNumber), placed);
+            ApplyWholeCrop(record.attributes,
+                           context.model->InputToPort(record.source.sourceNumber), placed);
         }
         record.attributes.savedWallRect = placed;
         WindowRecord previousPlace = record;
