@@ -87,6 +87,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.selectedOsdIndex = [frame] {
         return frame->SelectedOsdIndex();
     };
+    wall.rightsLevel = [this] {
+        return m_mainFrame->UserType();
+    };
     wall.otherModeDialog = [this](int language, int currentMode) {
         return ProgramDialogs::OtherScreenMode(language, currentMode, m_mainFrame.get());
     };

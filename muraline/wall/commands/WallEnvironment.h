@@ -43,4 +43,6 @@ struct WallEnvironment
     std::function<int()> selectedOsdIndex;
     // The window-opening rules; without them every window may stand.
     WindowAdmission admission;
+    // The rights level of the logged-in user (0 admin, 1 advanced, 2 plain user); admin without.
+    std::function<int()> rightsLevel;
 };

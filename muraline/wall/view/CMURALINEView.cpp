@@ -7,10 +7,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <span>
@@ -20,11 +23,12 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_preview(m_session, wall.displayPane, wall.treeChildren),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
-      m_painter(logicalDpiY())
+      m_gestures(m_session, m_canvas, this, wall.rightsLevel), m_painter(logicalDpiY())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    setMouseTracking(true);
 }
 
 CMURALINEView::~CMURALINEView() = default;
@@ -85,6 +89,11 @@ void CMURALINEView::paintEvent(QPaintEvent* /*event*/)
             const std::optional<WallDrawing> drawing = m_canvas.Prepare(size());
             const QImage preview = PreviewImage();
             m_painter.Paint(painter, size(), drawing ? &*drawing : nullptr, &preview, &m_pictures);
+            if (const std::optional<QRect> band = m_gestures.Band()) {
+                painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(*band);
+            }
         }
     }
     QPainter(this).drawImage(QPoint(0, 0), m_buffer);
@@ -127,4 +136,82 @@ void CMURALINEView::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     emit SourceDropped(*source, event->position().toPoint());
+}
+
+void CMURALINEView::Apply(const GestureFeedback& feedback)
+{
+    if (feedback.cursor) {
+        setCursor(*feedback.cursor);
+    }
+    if (feedback.repaint) {
+        update();
+    }
+}
+
+void CMURALINEView::ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers)
+{
+    // The warp-grid image starts at (10, 30) of the view.
+    const int channel =
+        std::clamp(m_session.Tools().m_currentFusionChannel, 1, MESHBEND_CHANNEL_COUNT) - 1;
+    on_mouse(event, point.x() - 10, point.y() - 30, modifiers.testFlag(Qt::ControlModifier),
+             modifiers.testFlag(Qt::ShiftModifier), channel);
+    update();
+}
+
+void CMURALINEView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (m_canvas.ShowsWarpGrid()) {
+        ForwardToWarpGrid(MESHBEND_MOUSE_PRESS, event->position().toPoint(), event->modifiers());
+        return;
+    }
+    Apply(m_gestures.Press(event->position().toPoint()));
+}
+
+void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_canvas.ShowsWarpGrid()) {
+        if (event->buttons().testFlag(Qt::LeftButton)) {
+            ForwardToWarpGrid(MESHBEND_MOUSE_MOVE, event->position().toPoint(), event->modifiers());
+        }
+        return;
+    }
+    Apply(m_gestures.Move(event->position().toPoint()));
+}
+
+void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (m_canvas.ShowsWarpGrid()) {
+        ForwardToWarpGrid(MESHBEND_MOUSE_RELEASE, event->position().toPoint(), event->modifiers());
+        return;
+    }
+    Apply(m_gestures.Release(event->position().toPoint()));
+}
+
+void CMURALINEView::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta != 0) {
+        Apply(m_gestures.Wheel(delta, size()));
+    }
+}
+
+void CMURALINEView::keyPressEvent(QKeyEvent* event)
+{
+    Apply(m_gestures.KeyDown(event->key()));
+    QWidget::keyPressEvent(event);
+}
+
+void CMURALINEView::keyReleaseEvent(QKeyEvent* event)
+{
+    Apply(m_gestures.KeyUp(event->key()));
+    QWidget::keyReleaseEvent(event);
 }

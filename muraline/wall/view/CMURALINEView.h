@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
 #include "wall/commands/WallCanvas.h"
@@ -46,6 +47,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // WallRefresh
@@ -56,11 +63,16 @@ private:
     void PaintWarpGridView(QPainter& painter);
     // The pictures that could not be read during the paint, each reported once after it.
     void ReportPictureFailures();
+    // Shows what a gesture step asks for: its cursor and a repaint.
+    void Apply(const GestureFeedback& feedback);
+    // The edge-blending kind hands the pointer to the warp grid of the current fusion channel.
+    void ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers);
 
     ViewSession m_session;
     WallCommands m_commands;
     DisplayPreview m_preview;
     WallCanvas m_canvas;
+    CanvasGestures m_gestures;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

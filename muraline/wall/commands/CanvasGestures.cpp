@@ -1,0 +1,546 @@
+#include "wall/commands/CanvasGestures.h"
+
+#include "MessageBoxSeam.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/edit/PictureEdit.h"
+#include "wall/edit/WallHitTest.h"
+#include "wall/edit/WindowCaption.h"
+#include "wall/frames/OsdWindowFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/model/WallRects.h"
+#include "wall/session/ViewSession.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kImageMargin = 5;
+constexpr std::size_t kOsdStateFlag = 2;
+constexpr int kFitZoom = 10;
+constexpr int kSmallestZoom = 2;
+
+QString Byte(int value)
+{
+    return IntToHex(unsigned(std::clamp(value, 0, 0xFF)), 1);
+}
+
+} // namespace
+
+CanvasGestures::CanvasGestures(ViewSession& session, const WallCanvas& canvas, QObject* context,
+                               RightsLevel rightsLevel)
+    : m_session(session), m_canvas(canvas), m_rightsLevel(std::move(rightsLevel)),
+      m_pacer(context, [this](const QString& frame) {
+          m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
+      })
+{}
+
+std::optional<EditContext> CanvasGestures::Context() const
+{
+    const std::optional<WallScale>& scale = m_canvas.Scale();
+    if (!scale) {
+        return std::nullopt;
+    }
+    const WallState& wall = m_session.Wall();
+    const bool processor = m_session.Link().m_state.m_deviceKind == DeviceKind::Processor;
+    return EditContext{CanvasFrame::Of(wall.m_screenLayout, *scale), processor,
+                       m_session.DeviceType(), processor && wall.m_ctrlDown};
+}
+
+int CanvasGestures::Rights() const
+{
+    return m_rightsLevel ? m_rightsLevel() : 0;
+}
+
+bool CanvasGestures::PictureDrag() const
+{
+    return m_pictureHit && !m_windowPress &&
+           m_session.Link().m_state.m_osdPictureFlags[kOsdStateFlag] != 0;
+}
+
+bool CanvasGestures::InWidenedImage(QPoint point) const
+{
+    const std::optional<WallScale>& scale = m_canvas.Scale();
+    return scale && scale->originX - kImageMargin <= point.x() &&
+           point.x() <= scale->originX + scale->drawWidth + kImageMargin &&
+           scale->originY - kImageMargin <= point.y() &&
+           point.y() <= scale->originY + scale->drawHeight + kImageMargin;
+}
+
+bool CanvasGestures::SourceUsable() const
+{
+    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    return source.kind == 1 || (source.kind == 0 && m_session.IsSourceSubItem(source.sourceNumber));
+}
+
+GestureFeedback CanvasGestures::Press(QPoint point)
+{
+    GestureFeedback feedback;
+    WallState& wall = m_session.Wall();
+    m_pressWindowNumber = wall.m_selectedWindowNumber;
+    const std::optional<EditContext> context = Context();
+    if (!context || !InWidenedImage(point)) {
+        return feedback;
+    }
+    wall.m_lastMousePoint = point;
+    m_currentPicture = PickPictureAt(wall, context->frame, point, m_currentPicture);
+    m_pictureHit = HitsPicture(wall, context->frame, point);
+    wall.m_pSelectedWindow = FindWindowAt(wall, point, context->markFound);
+    m_anchor = point;
+    m_bandEnd = point;
+    m_before.reset();
+    m_newWindow = false;
+    if (!PictureDrag()) {
+        PressWindow(*context, point);
+        feedback.cursor = GripCursor(ResizeGripAt(wall, point));
+        m_windowPress = true;
+    }
+    m_buttonDown = true;
+    feedback.repaint = true;
+    return feedback;
+}
+
+void CanvasGestures::PressWindow(const EditContext& /*context*/, QPoint point)
+{
+    WallState& wall = m_session.Wall();
+    m_moving = m_resizing = m_band = false;
+    CRectangle* window = nullptr;
+    if (Rights() != kPlainUserLevel) {
+        for (int grip = 1; grip < kGripCount && window == nullptr; ++grip) {
+            window = FindWindowByGrip(wall, grip, point);
+        }
+    }
+    if (window != nullptr) {
+        wall.m_pSelectedWindow = window;
+        const bool locked = window->GetAttributes().positionLock != 0;
+        m_resizing = !locked;
+        m_band = locked;
+    } else {
+        window = SelectWindowAt(wall, point);
+        wall.m_pSelectedWindow = window;
+        if (window != nullptr) {
+            m_session.Link().m_state.m_currentSource = window->GetSource();
+        }
+        const bool locked = window != nullptr && window->GetAttributes().positionLock != 0 &&
+                            Rights() != kPlainUserLevel;
+        m_moving = window != nullptr && !locked;
+        m_band = !m_moving;
+    }
+    if (window != nullptr) {
+        m_before = window->GetRecord();
+    }
+}
+
+GestureFeedback CanvasGestures::Move(QPoint point)
+{
+    GestureFeedback feedback;
+    WallState& wall = m_session.Wall();
+    const std::optional<EditContext> context = Context();
+    if (!context) {
+        return feedback;
+    }
+    if (!PictureDrag() && !m_buttonDown) {
+        feedback.cursor = GripCursor(ResizeGripAt(wall, point));
+    }
+    if (!m_buttonDown || wall.m_positionLock || Rights() == kPlainUserLevel) {
+        return feedback;
+    }
+    feedback.repaint = true;
+    if (PictureDrag()) {
+        m_layoutChanged |= ::MovePicture(wall, *context, m_currentPicture, m_anchor, point);
+        return feedback;
+    }
+    if (m_moving) {
+        const CRectangle* window = FindWindowByGrip(wall, 0, wall.m_lastMousePoint);
+        if (window == nullptr || !InCaptionStrip(window->GetRect(), wall.m_lastMousePoint)) {
+            m_layoutChanged |= MoveWindow(wall, *context, m_anchor, point);
+        }
+        return feedback;
+    }
+    if (m_resizing) {
+        const int grip = ResizeGripAt(wall, wall.m_lastMousePoint);
+        m_layoutChanged |= ResizeWindow(wall, *context, grip, m_anchor, point);
+        return feedback;
+    }
+    UpdateBand(*context, point);
+    return feedback;
+}
+
+void CanvasGestures::UpdateBand(const EditContext& context, QPoint point)
+{
+    m_bandShown.reset();
+    if (m_band && m_anchor.x() < point.x() + 1 - MinCanvasSize(context.frame.x) &&
+        m_anchor.y() < point.y() + 1 - MinCanvasSize(context.frame.y) && SourceUsable()) {
+        m_bandShown = QRect(m_anchor, point);
+    }
+}
+
+GestureFeedback CanvasGestures::Release(QPoint point)
+{
+    GestureFeedback feedback;
+    m_bandShown.reset();
+    if (!m_buttonDown) {
+        return feedback;
+    }
+    m_buttonDown = false;
+    feedback.repaint = true;
+    WallState& wall = m_session.Wall();
+    if (wall.m_selectedWindowNumber != m_pressWindowNumber) {
+        SendSelection();
+    }
+    const std::optional<EditContext> context = Context();
+    if (wall.m_positionLock || !context) {
+        return feedback;
+    }
+    if (CRectangle* found = FindWindowAt(wall, wall.m_lastMousePoint, context->markFound)) {
+        wall.m_pSelectedWindow = found;
+    }
+    if (Rights() == kPlainUserLevel) {
+        return feedback;
+    }
+    if (PictureDrag()) {
+        m_layoutChanged |= ::MovePicture(wall, *context, m_currentPicture, m_anchor, point);
+        if (m_layoutChanged) {
+            SendPictureFrames();
+        }
+        m_layoutChanged = false;
+    } else {
+        m_windowPress = false;
+        ReleaseWindow(*context, point);
+        if (m_layoutChanged) {
+            SendLayout();
+        }
+    }
+    if (m_selectedRectPending) {
+        m_selectedRectPending = false;
+        SetGroupRect(wall, wall.m_screenLayout.currentWall, wall.m_selectedCanvasRect);
+    }
+    return feedback;
+}
+
+void CanvasGestures::ReleaseWindow(const EditContext& context, QPoint point)
+{
+    WallState& wall = m_session.Wall();
+    const EditAdmission admission = [this](const CRectangle* previous,
+                                           const CRectangle& candidate) {
+        return Admit(previous, candidate);
+    };
+    if (m_moving) {
+        m_moving = false;
+        if (wall.m_pSelectedWindow == nullptr) {
+            return;
+        }
+        const int button = CaptionButtonAt(wall.m_pSelectedWindow->GetRect(), point);
+        if (button != 0) {
+            RunCaption(context, button);
+            return;
+        }
+        m_layoutChanged |= MoveWindow(wall, context, m_anchor, point);
+        ShowRefusal(m_session.Texts(), CheckRelease(wall, context, admission));
+        return;
+    }
+    m_band = false;
+    const CanvasFrame& frame = context.frame;
+    m_bandEnd = point + QPoint(1, 1);
+    m_anchor = {std::max(m_anchor.x(), frame.x.origin), std::max(m_anchor.y(), frame.y.origin)};
+    m_bandEnd = {std::min(m_bandEnd.x(), frame.x.Last()), std::min(m_bandEnd.y(), frame.y.Last())};
+    if (!m_resizing && m_anchor.x() < m_bandEnd.x() - MinCanvasSize(frame.x) &&
+        m_anchor.y() < m_bandEnd.y() - MinCanvasSize(frame.y)) {
+        DrawNewWindow(context);
+        return;
+    }
+    m_resizing = false;
+    if (m_layoutChanged && wall.m_pSelectedWindow != nullptr) {
+        ShowRefusal(m_session.Texts(), CheckRelease(wall, context, admission));
+    }
+}
+
+void CanvasGestures::RunCaption(const EditContext& context, int button)
+{
+    WallState& wall = m_session.Wall();
+    const EditAdmission admission = [this](const CRectangle* previous,
+                                           const CRectangle& candidate) {
+        return Admit(previous, candidate);
+    };
+    CaptionResult result;
+    switch (button) {
+    case 1:
+        result = CloseWindowAtCursor(wall, context);
+        if (result.changed) {
+            m_session.RefreshInputPane();
+            SendClose(result.wallNumber, result.windowNumber);
+        }
+        return;
+    case 2:
+        result = FullScreenWindowAtCursor(wall, context, admission);
+        break;
+    case 3:
+        result = MaximizeWindowInUnit(wall, context, admission);
+        break;
+    default:
+        result = RestoreWindowAtCursor(wall, context, admission);
+        break;
+    }
+    ShowRefusal(m_session.Texts(), result.verdict);
+    if (result.changed) {
+        m_before.reset();
+        SendLayout();
+    }
+}
+
+void CanvasGestures::DrawNewWindow(const EditContext& context)
+{
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    layout.previousWall = layout.currentWall;
+    const WindowList& windows = *wall.m_pWindowList;
+    if (context.processorKind && windows.CountVisible(layout.currentWall) >= layout.maxWindows) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                         QStringLiteral("WindowTotalText"));
+        return;
+    }
+    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    const WindowOpeningRules rules = m_session.OpeningRules();
+    if (!SourceUsable() || !rules.CheckSourceCompatibility(source.sourceNumber, nullptr).allowed) {
+        return;
+    }
+    const CanvasFrame& frame = context.frame;
+    WindowRecord record;
+    record.wallRect = {WallOf(frame.x, m_anchor.x()), WallOf(frame.y, m_anchor.y()),
+                       WallOf(frame.x, m_bandEnd.x()), WallOf(frame.y, m_bandEnd.y())};
+    // A number no visible window of the wall carries, even when the layer counter lags behind
+    // windows that came from a scene or the device.
+    const int limit = std::max(wall.m_layerCounter, windows.CountVisible(layout.currentWall)) + 1;
+    record.windowNumber = windows.FreeWindowNumber(layout.currentWall, limit);
+    record.canvasRect = {m_anchor.x(), m_anchor.y(), m_bandEnd.x(), m_bandEnd.y()};
+    record.colour = wall.m_gridPenColour;
+    record.wallNumber = layout.currentWall;
+    record.layerIndex = wall.m_layerCounter + 1;
+    record.canvasArea = frame.scale.Area();
+    record.source = source;
+    record.attributes.savedWallRect = record.wallRect;
+    auto window = std::make_unique<CRectangle>(record);
+    const WindowChange change{.previous = nullptr, .candidate = window.get()};
+    for (const RuleVerdict& verdict :
+         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
+          rules.CheckUsableCores(change)}) {
+        if (!ShowRefusal(m_session.Texts(), verdict)) {
+            return;
+        }
+    }
+    ++wall.m_layerCounter;
+    wall.m_selectedLayer = wall.m_layerCounter;
+    wall.m_selectedWindowNumber = record.windowNumber;
+    m_session.Link().m_state.m_currentSource = source;
+    wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::move(window));
+    wall.m_selectedCanvasRect = {m_anchor.x() - frame.x.origin, m_anchor.y() - frame.y.origin,
+                                 m_bandEnd.x() - frame.x.origin, m_bandEnd.y() - frame.y.origin};
+    m_selectedRectPending = true;
+    m_layoutChanged = true;
+    m_newWindow = true;
+    m_session.RefreshInputPane();
+    m_session.SetWindowModify(false);
+}
+
+bool CanvasGestures::CanSend() const
+{
+    return m_session.Link().IsLinkOpen();
+}
+
+void CanvasGestures::Send(const QString& frame, int pauseAfterMs)
+{
+    if (!frame.isEmpty()) {
+        m_pacer.Send(frame, pauseAfterMs);
+    }
+}
+
+void CanvasGestures::SendSelection()
+{
+    const WallState& wall = m_session.Wall();
+    if (!CanSend() || wall.m_pWindowList->IsEmpty()) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("6C"),
+                         QStringLiteral("01"), Byte(wall.m_selectedWindowNumber - 1),
+                         QStringLiteral("00")),
+         kFramePauseMs);
+}
+
+void CanvasGestures::SendPictureFrames()
+{
+    const WallState& wall = m_session.Wall();
+    const CBMPPicture* picture = PictureOfIndex(wall, m_currentPicture);
+    if (!CanSend() || wall.m_pPictureList->IsEmpty() || picture == nullptr) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    if (m_session.IsNewGenerationModel()) {
+        Send(
+            BuildOsdWindowFrame(*wall.m_pPictureList, state.m_osdPictureFlags[kOsdStateFlag] != 0));
+        return;
+    }
+    const QPoint start = picture->GetStart();
+    for (const auto& [command, value] :
+         {std::pair{QStringLiteral("51"), start.x()}, std::pair{QStringLiteral("52"), start.y()}}) {
+        Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, command,
+                             Byte(picture->GetFlag() - 1), Byte((value >> 8) & 0xFF),
+                             Byte(value & 0xFF)),
+             kFramePauseMs);
+    }
+}
+
+void CanvasGestures::SendLayout()
+{
+    WallState& wall = m_session.Wall();
+    m_layoutChanged = false;
+    const bool newWindow = m_newWindow;
+    m_newWindow = false;
+    if (!CanSend() || wall.m_pWindowList->IsEmpty()) {
+        m_session.SetWindowModify(true);
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const bool layoutKind = state.m_deviceKind == DeviceKind::Processor ||
+                            state.m_deviceKind == DeviceKind::EdgeBlending;
+    BuiltFrame built;
+    QString effects;
+    if (layoutKind) {
+        LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), state, m_session.DeviceType(),
+                                               *wall.m_pWindowList, m_session.FrameContext());
+        built = frames.layout;
+        effects = frames.effectsFrame;
+    } else if (wall.m_pSelectedWindow != nullptr) {
+        built = BuildWindowFrame(wall.m_pSelectedWindow, state, *wall.m_pWindowList,
+                                 m_session.FrameContext());
+    }
+    m_session.SetWindowModify(true);
+    if (built.IsRefused()) {
+        // The device cannot be told of the change: it does not stay on the wall either.
+        CRectangle* window = wall.m_pSelectedWindow;
+        const int index = wall.m_pWindowList->IndexOf(window);
+        if (newWindow && index >= 0) {
+            wall.RemoveWindow(index);
+            --wall.m_layerCounter;
+            wall.m_selectedLayer = wall.m_layerCounter;
+            m_selectedRectPending = false;
+        } else if (m_before && index >= 0) {
+            wall.m_pSelectedWindow =
+                wall.ReplaceWindow(index, std::make_unique<CRectangle>(*m_before));
+        }
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
+                                         built.refusalInsert);
+        return;
+    }
+    if (!effects.isEmpty()) {
+        Send(effects, kFramePauseMs);
+    }
+    Send(built.text);
+}
+
+void CanvasGestures::SendClose(int wallNumber, int windowNumber)
+{
+    if (!CanSend()) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    if (state.m_deviceKind == DeviceKind::Processor) {
+        if (m_session.Wall().m_pWindowList->IsEmpty()) {
+            return;
+        }
+        const LayoutFrames frames =
+            BuildLayoutFrame(QStringLiteral("66"), state, m_session.DeviceType(),
+                             *m_session.Wall().m_pWindowList, m_session.FrameContext());
+        if (!frames.layout.IsRefused()) {
+            if (!frames.effectsFrame.isEmpty()) {
+                Send(frames.effectsFrame, kFramePauseMs);
+            }
+            Send(frames.layout.text);
+        }
+        return;
+    }
+    const int code = state.m_modelCode;
+    const bool byWall = state.m_deviceKind == DeviceKind::Separation &&
+                        (code == 101 || code == 102 || (code >= 106 && code <= 109));
+    Send(BuildShortFrame(state.m_deviceKind, code, QStringLiteral("68"), QStringLiteral("01"),
+                         Byte(byWall ? wallNumber - 1 : windowNumber - 1),
+                         byWall ? Byte(windowNumber - 1) : QStringLiteral("00")));
+}
+
+RuleVerdict CanvasGestures::Admit(const CRectangle* previous, const CRectangle& candidate) const
+{
+    const WindowOpeningRules rules = m_session.OpeningRules();
+    const WindowChange change{.previous = previous, .candidate = &candidate};
+    const RuleVerdict open = rules.CanOpenWindow(change);
+    return open.allowed ? rules.CheckUsableCores(change) : open;
+}
+
+GestureFeedback CanvasGestures::Wheel(int delta, QSize client)
+{
+    GestureFeedback feedback;
+    if (m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+        return feedback;
+    }
+    ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    const int width = client.width();
+    const int height = client.height();
+    if (delta < 0) {
+        if (layout.zoomX > kFitZoom) {
+            --layout.zoomX;
+        }
+        if (layout.zoomY > kFitZoom) {
+            --layout.zoomY;
+        }
+        if (layout.zoomX > kSmallestZoom && layout.zoomX <= kFitZoom && layout.zoomY <= kFitZoom) {
+            layout.zoomX -= 2;
+        }
+        if (layout.zoomY > kSmallestZoom && layout.zoomY <= kFitZoom && layout.zoomX <= kFitZoom) {
+            layout.zoomY -= 2;
+        }
+    } else if (delta > 0) {
+        const auto grow = [](int& zoom, int side, int wall) {
+            if (zoom >= kFitZoom) {
+                if (std::int64_t{zoom} * side / kFitZoom < wall / 2) {
+                    ++zoom;
+                }
+            } else {
+                zoom += 2;
+            }
+        };
+        grow(layout.zoomX, width, layout.columns * layout.cellWidth);
+        grow(layout.zoomY, height, layout.rows * layout.cellHeight);
+    }
+    layout.scrollWidth = int(std::int64_t{layout.zoomX} * width / kFitZoom);
+    layout.scrollHeight = int(std::int64_t{layout.zoomY} * height / kFitZoom);
+    feedback.repaint = true;
+    return feedback;
+}
+
+GestureFeedback CanvasGestures::KeyDown(int key)
+{
+    WallState& wall = m_session.Wall();
+    if (key == Qt::Key_Shift) {
+        wall.m_shiftDown = true;
+    } else if (key == Qt::Key_Control) {
+        wall.m_ctrlDown = true;
+    }
+    return {};
+}
+
+GestureFeedback CanvasGestures::KeyUp(int key)
+{
+    WallState& wall = m_session.Wall();
+    GestureFeedback feedback;
+    if (key == Qt::Key_Shift) {
+        wall.m_shiftDown = false;
+    } else if (key == Qt::Key_Control) {
+        wall.m_ctrlDown = false;
+        const int last =
+            std::clamp(wall.m_screenLayout.maxWindows, 0, WallState::kSelectionMarkCount - 1);
+        std::fill_n(wall.m_selectionMarks.begin() + 1, last, std::uint8_t{0});
+        feedback.repaint = true;
+    }
+    return feedback;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "wall/commands/FramePacer.h"
+#include "wall/edit/WindowEdit.h"
+#include "wall/model/WindowRecord.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <Qt>
+
+#include <functional>
+#include <optional>
+
+class CRectangle;
+class QObject;
+class ViewSession;
+class WallCanvas;
+
+// What the view does after a canvas event.
+struct GestureFeedback
+{
+    bool repaint = false;
+    std::optional<Qt::CursorShape> cursor;
+};
+
+// The gestures of the wall canvas as plain calls: a press starts one of select, move, resize, band
+// (a new window) or picture drag; each pointer step changes the figures live; the release checks
+// the result against the window-opening rules and tells the device, in this order: the selection
+// frame (0x6C) when the selected window changed, the picture frames, then the layout (command 66)
+// or the single window's frame. A plain user (rights level 2) only selects. The frames of one
+// release are paced by timers: 200 ms after the selection and picture frames. Points are canvas
+// points of the view; the scale is the one the last paint drew. UI thread only.
+class CanvasGestures
+{
+public:
+    static constexpr int kFramePauseMs = 200;
+    static constexpr int kPlainUserLevel = 2;
+
+    // The rights level of the logged-in user: 0 admin, 1 advanced, 2 plain user.
+    using RightsLevel = std::function<int()>;
+
+    // The session, the canvas and context (the timers' owner) must outlive the gestures.
+    CanvasGestures(ViewSession& session, const WallCanvas& canvas, QObject* context,
+                   RightsLevel rightsLevel = {});
+
+    GestureFeedback Press(QPoint point);
+    GestureFeedback Move(QPoint point);
+    GestureFeedback Release(QPoint point);
+    // One wheel notch: delta below 0 is towards the user (zoom out). client is the view's size.
+    GestureFeedback Wheel(int delta, QSize client);
+    GestureFeedback KeyDown(int key);
+    GestureFeedback KeyUp(int key);
+
+    // The band of a new window being drawn, in canvas pixels (end exclusive), while it is large
+    // enough to become one.
+    std::optional<QRect> Band() const { return m_bandShown; }
+    // The OSD index of the picture last picked.
+    int CurrentPicture() const { return m_currentPicture; }
+
+private:
+    std::optional<EditContext> Context() const;
+    bool PictureDrag() const;
+    bool InWidenedImage(QPoint point) const;
+    int Rights() const;
+    bool SourceUsable() const;
+
+    void UpdateBand(const EditContext& context, QPoint point);
+    void PressWindow(const EditContext& context, QPoint point);
+    void ReleaseWindow(const EditContext& context, QPoint point);
+    void RunCaption(const EditContext& context, int button);
+    void DrawNewWindow(const EditContext& context);
+
+    void SendSelection();
+    void SendPictureFrames();
+    void SendLayout();
+    void SendClose(int wallNumber, int windowNumber);
+    bool CanSend() const;
+    void Send(const QString& frame, int pauseAfterMs = 0);
+    RuleVerdict Admit(const CRectangle* previous, const CRectangle& candidate) const;
+
+    ViewSession& m_session;
+    const WallCanvas& m_canvas;
+    RightsLevel m_rightsLevel;
+    FramePacer m_pacer;
+
+    bool m_buttonDown = false;
+    bool m_moving = false;
+    bool m_resizing = false;
+    bool m_band = false;
+    bool m_windowPress = false;
+    bool m_pictureHit = false;
+    bool m_layoutChanged = false;
+    bool m_selectedRectPending = false;
+    QPoint m_anchor;
+    QPoint m_bandEnd;
+    int m_pressWindowNumber = 0;
+    int m_currentPicture = 0;
+    // The pressed window as it was, for taking back a change the device refuses.
+    std::optional<WindowRecord> m_before;
+    bool m_newWindow = false;
+    std::optional<QRect> m_bandShown;
+};
