@@ -14,6 +14,8 @@ public:
     // Takes over a started receiver process.
     void Adopt(std::unique_ptr<QProcess> process);
     bool IsRunning() const;
+    // The running receiver's process id; 0 while none runs.
+    qint64 ProcessId() const;
 
     // Ends the receiver (asked to terminate, killed when it does not end within a second) and
     // resets the start counter.

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "meshbend.h"
+#include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/SessionAdmission.h"
 
 #include <QDragEnterEvent>
@@ -52,6 +53,13 @@ bool CMURALINEView::OnPreviewFrame(const QByteArray& frame)
     }
     update();
     return true;
+}
+
+bool CMURALINEView::OnReceiverFrame(qint64 sender, int tag, const QByteArray& frame)
+{
+    return AcceptReceiverFrame(m_session.Receiver(), sender, tag, frame.size(),
+                               ViewToolState::kPreviewFrameBytes) &&
+           OnPreviewFrame(frame);
 }
 
 QImage CMURALINEView::PreviewImage() const

@@ -38,6 +38,12 @@ public:
     // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
     bool OnPreviewFrame(const QByteArray& frame);
 
+public slots:
+    // A display frame handed over by a receiver program (the process sender, the frame's tag):
+    // taken only from the receiver the view started, with the display frame's tag and no larger
+    // than the frame buffer; anything else is dropped (false).
+    bool OnReceiverFrame(qint64 sender, int tag, const QByteArray& frame);
+
 signals:
     // A screen thumbnail of the display pane was dropped on the wall, at a point of the view.
     void SourceDropped(const DropSource& source, const QPoint& at);

@@ -258,3 +258,18 @@ TEST_F(CanvasGesturesTest, CloseRenumbersTheLaterWindows)
     EXPECT_EQ(Windows().At(1)->GetAttributes().name, QStringLiteral("Stage"));
     EXPECT_EQ(Windows().At(2)->GetWindowNumber(), 3);
 }
+
+TEST_F(CanvasGesturesTest, AWindowTheLayoutCannotCarryIsTakenBackAndReported)
+{
+    // The start model's layout describes at most 12 windows.
+    ASSERT_TRUE(OpenLink());
+    for (int n = 0; n < 13; ++n) {
+        const int x = 60 + 66 * (n % 13);
+        Drag({x, 100}, {x + 40, 200});
+    }
+    EXPECT_EQ(Windows().Count(), 12);
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("FrameOverflowText")});
+    EXPECT_EQ(Session().Wall().m_layerCounter, 12);
+    const std::vector<QByteArray> frames = FramesAfter(12);
+    EXPECT_EQ(frames.size(), 12u);
+}
