@@ -18,7 +18,9 @@
 
 namespace {
 
-void DragStep(benchmark::State& state)
+// clipped: only the part of the view the step changed (the window's old and new rectangles) is
+// repainted, as the view asks for it.
+void Drag(benchmark::State& state, bool clipped)
 {
     BenchWall bench;
     WallState& wall = bench.wall;
@@ -36,6 +38,7 @@ void DragStep(benchmark::State& state)
     for (auto _ : state) {
         pointer.rx() += direction;
         direction = -direction;
+        const IntRect before = wall.m_pWindowList->At(kWindowsPerSide * 8 + 8)->GetRect();
         benchmark::DoNotOptimize(FindWindowAt(wall, pointer, false));
         benchmark::DoNotOptimize(FindWindowByGrip(wall, 0, wall.m_lastMousePoint));
         benchmark::DoNotOptimize(ResizeGripAt(wall, pointer));
@@ -43,14 +46,33 @@ void DragStep(benchmark::State& state)
         RefreshCanvasGeometry(wall, bench.scale);
         const WallDrawing drawing =
             BuildWallDrawing(wall, wall.m_screenLayout, bench.scale, bench.context);
+        QRect dirty;
+        if (clipped) {
+            const IntRect after = wall.m_pWindowList->At(kWindowsPerSide * 8 + 8)->GetRect();
+            dirty =
+                QRect(QPoint(before.left, before.top), QPoint(before.right, before.bottom))
+                    .united(QRect(QPoint(after.left, after.top), QPoint(after.right, after.bottom)))
+                    .adjusted(-2, -2, 2, 2);
+        }
         QPainter p(&image);
-        painter.Paint(p, kView, &drawing, nullptr, nullptr);
+        painter.Paint(p, kView, &drawing, nullptr, nullptr, dirty);
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["windows"] = double(wall.m_pWindowList->Count());
 }
+
+void DragStep(benchmark::State& state)
+{
+    Drag(state, false);
+}
 BENCHMARK(DragStep)->Unit(benchmark::kMillisecond);
+
+void DragStepRepaintingWhatChanged(benchmark::State& state)
+{
+    Drag(state, true);
+}
+BENCHMARK(DragStepRepaintingWhatChanged)->Unit(benchmark::kMillisecond);
 
 // The same step without the repaint: what the editing itself costs.
 void DragStepWithoutRepaint(benchmark::State& state)

@@ -22,6 +22,33 @@ constexpr std::size_t kOsdStateFlag = 2;
 constexpr int kFitZoom = 10;
 constexpr int kSmallestZoom = 2;
 
+// The drawing of a window reaches a pixel past its corners at most.
+constexpr int kDirtyMargin = 2;
+
+std::optional<IntRect> RectOf(const CRectangle* window)
+{
+    return window != nullptr ? std::optional(window->GetRect()) : std::nullopt;
+}
+
+// The part of the view a step changed: the window's place before and after it. Without both
+// (nothing changed, or a window that could not be followed) the whole view is repainted, except
+// when nothing changed at all.
+std::optional<QRect> DirtyOf(bool changed, const std::optional<IntRect>& before,
+                             const CRectangle* after)
+{
+    if (!changed) {
+        return QRect();
+    }
+    if (!before || after == nullptr) {
+        return std::nullopt;
+    }
+    const IntRect now = after->GetRect();
+    const QRect united =
+        QRect(QPoint(before->left, before->top), QPoint(before->right, before->bottom))
+            .united(QRect(QPoint(now.left, now.top), QPoint(now.right, now.bottom)));
+    return united.adjusted(-kDirtyMargin, -kDirtyMargin, kDirtyMargin, kDirtyMargin);
+}
+
 QString Byte(int value)
 {
     return IntToHex(unsigned(std::clamp(value, 0, 0xFF)), 1);
@@ -155,13 +182,20 @@ GestureFeedback CanvasGestures::Move(QPoint point)
     if (m_moving) {
         const CRectangle* window = FindWindowByGrip(wall, 0, wall.m_lastMousePoint);
         if (window == nullptr || !InCaptionStrip(window->GetRect(), wall.m_lastMousePoint)) {
-            m_layoutChanged |= MoveWindow(wall, *context, m_anchor, point);
+            const std::optional<IntRect> before = RectOf(window);
+            const bool changed = MoveWindow(wall, *context, m_anchor, point);
+            m_layoutChanged |= changed;
+            feedback.dirty = DirtyOf(changed, before, wall.m_pSelectedWindow);
         }
         return feedback;
     }
     if (m_resizing) {
         const int grip = ResizeGripAt(wall, wall.m_lastMousePoint);
-        m_layoutChanged |= ResizeWindow(wall, *context, grip, m_anchor, point);
+        const std::optional<IntRect> before =
+            RectOf(FindWindowByGrip(wall, grip, wall.m_lastMousePoint));
+        const bool changed = ResizeWindow(wall, *context, grip, m_anchor, point);
+        m_layoutChanged |= changed;
+        feedback.dirty = DirtyOf(changed, before, wall.m_pSelectedWindow);
         return feedback;
     }
     UpdateBand(*context, point);

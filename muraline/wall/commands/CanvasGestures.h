@@ -21,6 +21,9 @@ class WallCanvas;
 struct GestureFeedback
 {
     bool repaint = false;
+    // With a repaint: only this part of the view changed (a window dragged or resized: its old
+    // and new places); none repaints the whole view.
+    std::optional<QRect> dirty;
     std::optional<Qt::CursorShape> cursor;
 };
 

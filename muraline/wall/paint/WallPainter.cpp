@@ -127,10 +127,12 @@ void WallPainter::DrawText(QPainter& painter, TextCache& cache, const DrawnText&
 }
 
 void WallPainter::Paint(QPainter& painter, QSize viewSize, const WallDrawing* drawing,
-                        const QImage* previewFrame, OsdPictureCache* pictures) const
+                        const QImage* previewFrame, OsdPictureCache* pictures,
+                        const QRect& dirty) const
 {
     const QRect view(QPoint(0, 0), viewSize);
-    painter.fillRect(view, ToQColor(WallColours::kBackground));
+    const QRect region = dirty.isValid() ? dirty & view : view;
+    painter.fillRect(region, ToQColor(WallColours::kBackground));
     if (drawing == nullptr) {
         return;
     }
@@ -139,11 +141,18 @@ void WallPainter::Paint(QPainter& painter, QSize viewSize, const WallDrawing* dr
         return;
     }
     painter.save();
-    painter.setClipRect(visible);
-    painter.translate(drawing->blitAt);
-    PaintWallImage(painter, *drawing, visible.translated(-drawing->blitAt), previewFrame, pictures);
-    painter.restore();
+    painter.setClipRect(region);
+    const QRect shown = visible & region;
+    if (!shown.isEmpty()) {
+        painter.save();
+        painter.setClipRect(shown);
+        painter.translate(drawing->blitAt);
+        PaintWallImage(painter, *drawing, shown.translated(-drawing->blitAt), previewFrame,
+                       pictures);
+        painter.restore();
+    }
     PaintFrames(painter, visible);
+    painter.restore();
 }
 
 void WallPainter::PaintWallImage(QPainter& painter, const WallDrawing& drawing, const QRect& shown,
@@ -169,8 +178,11 @@ void WallPainter::PaintWallImage(QPainter& painter, const WallDrawing& drawing, 
     const auto& icons = CaptionIcons();
     for (const DrawnWindow& window : drawing.windows) {
         const IntRect& f = window.frame;
-        painter.setClipRect(shown);
         const QRect area(f.left, f.top, f.Width(), f.Height());
+        if (!area.adjusted(0, 0, 1, 1).intersects(shown)) {
+            continue;
+        }
+        painter.setClipRect(shown);
         painter.fillRect(area, windowBrush);
         // The outline, inside the window's rectangle.
         painter.fillRect(QRect(f.left, f.top, f.Width(), kOutlineWidth), gridColour);

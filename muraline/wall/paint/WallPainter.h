@@ -24,9 +24,12 @@ public:
 
     // Paints the view of size viewSize: without a drawing only the grey background. previewFrame
     // is the monitor frame the live thumbnails are cut from (may be null); pictures gives the
-    // OSD pictures (may be null: they are drawn as placeholders).
+    // OSD pictures (may be null: they are drawn as placeholders). A valid dirty rectangle paints
+    // only that part of the view (the rest of the target is left as it was), and windows outside
+    // it are skipped: a drag repaints the dragged window's old and new places.
     void Paint(QPainter& painter, QSize viewSize, const WallDrawing* drawing,
-               const QImage* previewFrame, OsdPictureCache* pictures) const;
+               const QImage* previewFrame, OsdPictureCache* pictures,
+               const QRect& dirty = QRect()) const;
 
     // The eight one-pixel frames around the visible rectangle, the innermost one pixel outside.
     static void PaintFrames(QPainter& painter, const QRect& visible);

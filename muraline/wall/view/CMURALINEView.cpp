@@ -81,13 +81,19 @@ void CMURALINEView::PaintWarpGridView(QPainter& painter)
                   WarpGridImage(grid_rec_dll[channel], col_display_dll, row_display_dll));
 }
 
-void CMURALINEView::paintEvent(QPaintEvent* /*event*/)
+void CMURALINEView::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_buffer.size() != pixels) {
+    // The buffer keeps the last picture: a part of the view that did not change is not painted
+    // again, unless the buffer is new or a band is drawn over the wall.
+    const bool newBuffer = m_buffer.size() != pixels;
+    if (newBuffer) {
         m_buffer = QImage(pixels, QImage::Format_RGB32);
     }
+    const bool banding = m_gestures.Band().has_value();
+    const QRect dirty = newBuffer || banding || m_bandWasShown ? rect() : event->rect();
+    m_bandWasShown = banding;
     m_buffer.setDevicePixelRatio(ratio);
     {
         QPainter painter(&m_buffer);
@@ -96,7 +102,8 @@ void CMURALINEView::paintEvent(QPaintEvent* /*event*/)
         } else {
             const std::optional<WallDrawing> drawing = m_canvas.Prepare(size());
             const QImage preview = PreviewImage();
-            m_painter.Paint(painter, size(), drawing ? &*drawing : nullptr, &preview, &m_pictures);
+            m_painter.Paint(painter, size(), drawing ? &*drawing : nullptr, &preview, &m_pictures,
+                            dirty);
             if (const std::optional<QRect> band = m_gestures.Band()) {
                 painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
                 painter.setBrush(Qt::NoBrush);
@@ -104,7 +111,8 @@ void CMURALINEView::paintEvent(QPaintEvent* /*event*/)
             }
         }
     }
-    QPainter(this).drawImage(QPoint(0, 0), m_buffer);
+    QPainter(this).drawImage(
+        dirty, m_buffer, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
     ReportPictureFailures();
 }
 
@@ -151,7 +159,9 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
     if (feedback.cursor) {
         setCursor(*feedback.cursor);
     }
-    if (feedback.repaint) {
+    if (feedback.repaint && feedback.dirty) {
+        update(*feedback.dirty);
+    } else if (feedback.repaint) {
         update();
     }
 }

@@ -83,4 +83,6 @@ private:
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.
     QImage m_buffer;
+    // The last paint drew a band over the wall: the next one paints the whole view.
+    bool m_bandWasShown = false;
 };

@@ -30,14 +30,16 @@ protected:
         context.texts.labels = &labels;
     }
 
-    QImage Paint(qreal ratio = 1)
+    // The view painted over a magenta picture; a valid dirty rectangle paints only that part.
+    QImage Paint(qreal ratio = 1, const QRect& dirty = QRect())
     {
         const WallDrawing drawing =
             BuildWallDrawing(rig.wall, rig.wall.m_screenLayout, rig.scale, context);
         QImage image((QSizeF(1000, 600) * ratio).toSize(), QImage::Format_RGB32);
+        image.fill(qRgb(255, 0, 255));
         image.setDevicePixelRatio(ratio);
         QPainter painter(&image);
-        WallPainter(96).Paint(painter, QSize(1000, 600), &drawing, nullptr, nullptr);
+        WallPainter(96).Paint(painter, QSize(1000, 600), &drawing, nullptr, nullptr, dirty);
         return image;
     }
 
@@ -68,6 +70,22 @@ TEST_F(WallPainterTest, GreyViewEightFramesGridAndWindow)
     EXPECT_EQ(image.pixel(930, 288), qRgb(165, 243, 165));
     EXPECT_EQ(image.pixel(750, 58), Grey(130));
     EXPECT_EQ(image.pixel(949, 150), qRgb(0, 0, 0));
+}
+
+TEST_F(WallPainterTest, ADirtyRectangleIsPaintedAsTheWholeViewAndNothingElse)
+{
+    // Across window 2's left edge, the grid and the image's top frames.
+    const QRect dirty(480, 40, 60, 300);
+    const QImage whole = Paint();
+    const QImage part = Paint(1, dirty);
+    int differing = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            const QRgb expected = dirty.contains(x, y) ? whole.pixel(x, y) : qRgb(255, 0, 255);
+            differing += part.pixel(x, y) != expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WallPainterTest, CellNumbersAreDrawnInTheirCells)
