@@ -79,6 +79,29 @@ CRectangle* FindWindowAt(WallState& wall, QPoint point, bool mark)
     return nullptr;
 }
 
+CRectangle* SelectedWindowForCommands(const WallState& wall, QPoint imageOrigin, bool ctrlDown)
+{
+    const ScreenLayout& layout = wall.m_screenLayout;
+    const ScreenGroupInfo group = wall.GetScreenGroup(layout.currentWall);
+    const IntRect remembered{group.rect[0], group.rect[1], group.rect[2], group.rect[3]};
+    const bool switched = layout.previousWall != layout.currentWall;
+    const WindowList& windows = *wall.m_pWindowList;
+    for (int i = 0; i < windows.Count(); ++i) {
+        CRectangle* window = windows.At(i);
+        if (!OnCurrentWall(wall, *window)) {
+            continue;
+        }
+        const IntRect r = window->GetRect();
+        const IntRect relative{r.left - imageOrigin.x(), r.top - imageOrigin.y(),
+                               r.right - imageOrigin.x(), r.bottom - imageOrigin.y()};
+        if ((switched && relative == remembered) ||
+            window->GetLayerIndex() == wall.m_selectedLayer || ctrlDown) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 CRectangle* FindWindowByGrip(const WallState& wall, int grip, QPoint point)
 {
     if (grip < 0 || grip >= kGripCount) {
@@ -134,6 +157,21 @@ int PickPictureAt(const WallState& wall, const CanvasFrame& frame, QPoint point,
         }
     }
     return current;
+}
+
+CBMPPicture* PictureOfIndexAt(const WallState& wall, const CanvasFrame& frame, int osdIndex,
+                              QPoint point)
+{
+    const PictureList& pictures = *wall.m_pPictureList;
+    for (int i = pictures.Count() - 1; i >= 0; --i) {
+        CBMPPicture* picture = pictures.At(i);
+        if (picture->GetFlag() == osdIndex &&
+            picture->GetPanel() == wall.m_screenLayout.currentWall &&
+            PictureContains(*picture, frame, point)) {
+            return picture;
+        }
+    }
+    return nullptr;
 }
 
 CBMPPicture* PictureOfIndex(const WallState& wall, int osdIndex)

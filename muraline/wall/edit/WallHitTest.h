@@ -21,6 +21,12 @@ CRectangle* SelectWindowAt(WallState& wall, QPoint point);
 // point. With mark set, its window number gets its multi-selection mark.
 CRectangle* FindWindowAt(WallState& wall, QPoint point, bool mark);
 
+// The window that commands from the source trees act on: the first visible window in list order
+// of the current wall that is the one remembered for the wall just switched to (its canvas
+// rectangle, relative to the image origin, is the wall's screen-group rectangle while the previous
+// wall differs), or of the selected layer; with ctrlDown the first visible one of any layer.
+CRectangle* SelectedWindowForCommands(const WallState& wall, QPoint imageOrigin, bool ctrlDown);
+
 // The first visible window in list order of the current wall and the selected layer whose grip
 // (0 to 8) holds at the point; none for any other grip.
 CRectangle* FindWindowByGrip(const WallState& wall, int grip, QPoint point);
@@ -39,6 +45,10 @@ bool HitsPicture(const WallState& wall, const CanvasFrame& frame, QPoint point);
 // The OSD index of the last picture in list order of the current wall under the point, or
 // current when none is.
 int PickPictureAt(const WallState& wall, const CanvasFrame& frame, QPoint point, int current);
+
+// The last picture in list order of the current wall with the OSD index under the point, or none.
+CBMPPicture* PictureOfIndexAt(const WallState& wall, const CanvasFrame& frame, int osdIndex,
+                              QPoint point);
 
 // The last picture in list order of the current wall with the OSD index, or none.
 CBMPPicture* PictureOfIndex(const WallState& wall, int osdIndex);

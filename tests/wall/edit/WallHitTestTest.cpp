@@ -116,6 +116,30 @@ TEST_F(WallHitTestTest, TheLastPictureUnderThePointerOfTheCurrentWallIsPicked)
     // The far corner is inclusive: 10 + trunc(384 x 1000 / 3840) = 110.
     EXPECT_TRUE(HitsPicture(rig.wall, rig.frame, {56 + 110, 60 + 10}));
     EXPECT_FALSE(HitsPicture(rig.wall, rig.frame, {56 + 111, 60 + 10}));
+    // Two pictures of OSD index 5 under the pointer: the later one is found.
+    add(5, 1, {300, 10});
+    add(5, 1, {320, 20});
+    EXPECT_EQ(PictureOfIndexAt(rig.wall, rig.frame, 5, {56 + 330, 60 + 30}),
+              rig.wall.m_pPictureList->At(4));
+    EXPECT_EQ(PictureOfIndexAt(rig.wall, rig.frame, 5, {56 + 305, 60 + 12}),
+              rig.wall.m_pPictureList->At(3));
+    EXPECT_EQ(PictureOfIndexAt(rig.wall, rig.frame, 2, {56 + 330, 60 + 30}), nullptr);
     EXPECT_EQ(PictureOfIndex(rig.wall, 3), nullptr); // on wall 2
     EXPECT_EQ(PictureOfIndex(rig.wall, 2), rig.wall.m_pPictureList->At(1));
+}
+
+TEST_F(WallHitTestTest, CommandsActOnTheSelectedLayerTheRememberedWindowOrWithCtrlTheFirst)
+{
+    CRectangle* first = rig.AddCanvas(1, {56 + 10, 60 + 10, 56 + 100, 60 + 80}, 1);
+    CRectangle* second = rig.AddCanvas(2, {56 + 200, 60 + 10, 56 + 300, 60 + 80}, 2);
+    const QPoint origin(56, 60);
+    rig.wall.m_selectedLayer = 2;
+    EXPECT_EQ(SelectedWindowForCommands(rig.wall, origin, false), second);
+    EXPECT_EQ(SelectedWindowForCommands(rig.wall, origin, true), first);
+    rig.wall.m_selectedLayer = 7;
+    EXPECT_EQ(SelectedWindowForCommands(rig.wall, origin, false), nullptr);
+    // Just switched to this wall: the window at the wall's remembered rectangle.
+    rig.wall.m_screenGroups[0].rect = {200, 10, 300, 80};
+    rig.wall.m_screenLayout.previousWall = 2;
+    EXPECT_EQ(SelectedWindowForCommands(rig.wall, origin, false), second);
 }
