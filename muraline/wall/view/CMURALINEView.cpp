@@ -4,6 +4,7 @@
 #include "meshbend.h"
 #include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/SessionAdmission.h"
+#include "wall/commands/WarpGridKeys.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -73,12 +74,15 @@ QImage CMURALINEView::PreviewImage() const
                   QImage::Format_RGB888);
 }
 
+int CMURALINEView::WarpChannel()
+{
+    return std::clamp(m_session.Tools().m_currentFusionChannel, 1, MESHBEND_CHANNEL_COUNT) - 1;
+}
+
 void CMURALINEView::PaintWarpGridView(QPainter& painter)
 {
-    const int channel =
-        std::clamp(m_session.Tools().m_currentFusionChannel, 1, MESHBEND_CHANNEL_COUNT) - 1;
     PaintWarpGrid(painter, size(),
-                  WarpGridImage(grid_rec_dll[channel], col_display_dll, row_display_dll));
+                  WarpGridImage(grid_rec_dll[WarpChannel()], col_display_dll, row_display_dll));
 }
 
 void CMURALINEView::paintEvent(QPaintEvent* event)
@@ -169,10 +173,8 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
 void CMURALINEView::ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers)
 {
     // The warp-grid image starts at (10, 30) of the view.
-    const int channel =
-        std::clamp(m_session.Tools().m_currentFusionChannel, 1, MESHBEND_CHANNEL_COUNT) - 1;
     on_mouse(event, point.x() - 10, point.y() - 30, modifiers.testFlag(Qt::ControlModifier),
-             modifiers.testFlag(Qt::ShiftModifier), channel);
+             modifiers.testFlag(Qt::ShiftModifier), WarpChannel());
     update();
 }
 
@@ -183,7 +185,11 @@ void CMURALINEView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (m_canvas.ShowsWarpGrid()) {
-        ForwardToWarpGrid(MESHBEND_MOUSE_PRESS, event->position().toPoint(), event->modifiers());
+        // Grid editing goes to the fusion controller: only with the device link up.
+        if (m_session.Link().IsLinkOpen()) {
+            ForwardToWarpGrid(MESHBEND_MOUSE_PRESS, event->position().toPoint(),
+                              event->modifiers());
+        }
         return;
     }
     Apply(m_gestures.Press(event->position().toPoint()));
@@ -225,6 +231,13 @@ void CMURALINEView::wheelEvent(QWheelEvent* event)
 void CMURALINEView::keyPressEvent(QKeyEvent* event)
 {
     Apply(m_gestures.KeyDown(event->key()));
+    if (m_canvas.ShowsWarpGrid()) {
+        if (const std::optional<unsigned> code = WarpGridKeyCode(event->key())) {
+            const WallState& wall = m_session.Wall();
+            on_keyboard(*code, WarpChannel(), wall.m_ctrlDown, wall.m_shiftDown);
+            update();
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 

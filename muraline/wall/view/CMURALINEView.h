@@ -73,6 +73,8 @@ private:
     void Apply(const GestureFeedback& feedback);
     // The edge-blending kind hands the pointer to the warp grid of the current fusion channel.
     void ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers);
+    // The warp grid's channel: the current fusion channel less one.
+    int WarpChannel();
 
     ViewSession m_session;
     WallCommands m_commands;
