@@ -111,6 +111,9 @@ GestureFeedback CanvasGestures::Press(QPoint point)
     if (!context || !InWidenedImage(point)) {
         return feedback;
     }
+    // The selected window's rectangle as the current wall remembers it.
+    const ScreenGroupInfo group = wall.GetScreenGroup(wall.m_screenLayout.currentWall);
+    wall.m_selectedCanvasRect = {group.rect[0], group.rect[1], group.rect[2], group.rect[3]};
     wall.m_lastMousePoint = point;
     m_currentPicture = PickPictureAt(wall, context->frame, point, m_currentPicture);
     m_pictureHit = HitsPicture(wall, context->frame, point);
@@ -355,6 +358,15 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
     record.canvasArea = frame.scale.Area();
     record.source = source;
     record.attributes.savedWallRect = record.wallRect;
+    if (m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
+        // A sub-channel of a source shows its part of the source.
+        const std::optional<int> sub = m_session.SourceTrees().GetSelectedSubIndex();
+        const InputRecord* item = m_session.SourceRecords().ItemAt(source.sourceNumber);
+        if (sub && item != nullptr && *sub >= 1 && *sub <= int(item->subSourceRects.size())) {
+            record.attributes.crop = item->subSourceRects[std::size_t(*sub - 1)];
+            record.attributes.part = 1;
+        }
+    }
     auto window = std::make_unique<CRectangle>(record);
     const WindowChange change{.previous = nullptr, .candidate = window.get()};
     for (const RuleVerdict& verdict :

@@ -273,3 +273,28 @@ TEST_F(CanvasGesturesTest, AWindowTheLayoutCannotCarryIsTakenBackAndReported)
     const std::vector<QByteArray> frames = FramesAfter(12);
     EXPECT_EQ(frames.size(), 12u);
 }
+
+TEST_F(CanvasGesturesTest, DraggingTheBottomRightCornerResizesTheSelectedWindow)
+{
+    ASSERT_TRUE(OpenLink());
+    Drag({100, 100}, {300, 250});
+    ASSERT_EQ(Windows().At(0)->GetRect(), (IntRect{100, 100, 301, 251}));
+    FramesAfter(1);
+    device.ClearRecord();
+    Press({301, 251});
+    MoveTo({351, 276});
+    MoveTo({401, 301});
+    SpinEventLoopFor(300);
+    EXPECT_TRUE(device.Frames().empty());
+    Release({401, 301});
+    const CRectangle& window = *Windows().At(0);
+    EXPECT_EQ(window.GetRect(), (IntRect{100, 100, 401, 301}));
+    // (401 - 50) x 2 / 900 x 1920 = 1497.6, (301 - 48) x 2 / 504 x 1080 = 1084.29; the left and
+    // top keep their wall values.
+    EXPECT_EQ(window.GetWallRect().right, 1497);
+    EXPECT_EQ(window.GetWallRect().bottom, 1084);
+    EXPECT_EQ(window.GetAttributes().savedWallRect, window.GetWallRect());
+    const std::vector<QByteArray> frames = FramesAfter(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(std::uint8_t(frames[0][2]), 0x66);
+}
