@@ -9,7 +9,9 @@
 #include "wall/edit/WindowCaption.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
+#include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallRects.h"
+#include "wall/model/WallStateWindows.h"
 #include "wall/session/ViewSession.h"
 
 #include <algorithm>
@@ -123,7 +125,7 @@ GestureFeedback CanvasGestures::Press(QPoint point)
     m_before.reset();
     m_newWindow = false;
     if (!PictureDrag()) {
-        PressWindow(*context, point);
+        PressWindow(point);
         feedback.cursor = GripCursor(ResizeGripAt(wall, point));
         m_windowPress = true;
     }
@@ -132,7 +134,7 @@ GestureFeedback CanvasGestures::Press(QPoint point)
     return feedback;
 }
 
-void CanvasGestures::PressWindow(const EditContext& /*context*/, QPoint point)
+void CanvasGestures::PressWindow(QPoint point)
 {
     WallState& wall = m_session.Wall();
     m_moving = m_resizing = m_band = false;
@@ -269,8 +271,8 @@ void CanvasGestures::ReleaseWindow(const EditContext& context, QPoint point)
         if (wall.m_pSelectedWindow == nullptr) {
             return;
         }
-        const int button = CaptionButtonAt(wall.m_pSelectedWindow->GetRect(), point);
-        if (button != 0) {
+        const CaptionButton button = CaptionButtonAt(wall.m_pSelectedWindow->GetRect(), point);
+        if (button != CaptionButton::None) {
             RunCaption(context, button);
             return;
         }
@@ -294,7 +296,7 @@ void CanvasGestures::ReleaseWindow(const EditContext& context, QPoint point)
     }
 }
 
-void CanvasGestures::RunCaption(const EditContext& context, int button)
+void CanvasGestures::RunCaption(const EditContext& context, CaptionButton button)
 {
     WallState& wall = m_session.Wall();
     const EditAdmission admission = [this](const CRectangle* previous,
@@ -303,22 +305,24 @@ void CanvasGestures::RunCaption(const EditContext& context, int button)
     };
     CaptionResult result;
     switch (button) {
-    case 1:
+    case CaptionButton::Close:
         result = CloseWindowAtCursor(wall, context);
         if (result.changed) {
             m_session.RefreshInputPane();
             SendClose(result.wallNumber, result.windowNumber);
         }
         return;
-    case 2:
+    case CaptionButton::FullScreen:
         result = FullScreenWindowAtCursor(wall, context, admission);
         break;
-    case 3:
+    case CaptionButton::MaximumInUnit:
         result = MaximizeWindowInUnit(wall, context, admission);
         break;
-    default:
+    case CaptionButton::Restore:
         result = RestoreWindowAtCursor(wall, context, admission);
         break;
+    case CaptionButton::None:
+        return;
     }
     ShowRefusal(m_session.Texts(), result.verdict);
     if (result.changed) {
@@ -358,6 +362,10 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
     record.canvasArea = frame.scale.Area();
     record.source = source;
     record.attributes.savedWallRect = record.wallRect;
+    if (const ViewPersistence* names = m_session.Persistence()) {
+        record.attributes.name =
+            names->GetWindowName(m_session.FileContext(), 0, record.windowNumber);
+    }
     if (m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
         // A sub-channel of a source shows its part of the source.
         const std::optional<int> sub = m_session.SourceTrees().GetSelectedSubIndex();
@@ -386,6 +394,10 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
     m_selectedRectPending = true;
     m_layoutChanged = true;
     m_newWindow = true;
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    WallStateWindows rebuilt(wall);
+    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+                               m_session.InputTypes().Names(), source, &rebuilt);
     m_session.RefreshInputPane();
     m_session.SetWindowModify(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wall/commands/FramePacer.h"
+#include "wall/edit/WindowCaption.h"
 #include "wall/edit/WindowEdit.h"
 #include "wall/model/WindowRecord.h"
 
@@ -69,9 +70,9 @@ private:
     bool SourceUsable() const;
 
     void UpdateBand(const EditContext& context, QPoint point);
-    void PressWindow(const EditContext& context, QPoint point);
+    void PressWindow(QPoint point);
     void ReleaseWindow(const EditContext& context, QPoint point);
-    void RunCaption(const EditContext& context, int button);
+    void RunCaption(const EditContext& context, CaptionButton button);
     void DrawNewWindow(const EditContext& context);
 
     void SendSelection();

@@ -5,6 +5,7 @@
 #include "wall/model/WallRects.h"
 #include "wall/model/WallState.h"
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -280,18 +281,22 @@ CaptionResult RestoreWindowAtCursor(WallState& wall, const EditContext& context,
     return result;
 }
 
-int CaptionButtonAt(const IntRect& rect, QPoint point)
+CaptionButton CaptionButtonAt(const IntRect& rect, QPoint point)
 {
     if (rect.Width() < 70 || rect.Height() < 16 || point.y() <= rect.top + 1 ||
         point.y() >= rect.top + kStripHeight) {
-        return 0;
+        return CaptionButton::None;
     }
-    for (int button = 1; button <= 4; ++button) {
-        if (rect.right - 1 - kButtonWidth * button < point.x() && point.x() < rect.right - 5) {
-            return button;
+    // Each button's range reaches to 5 pixels from the right edge; the earlier ones take their
+    // part of it first.
+    constexpr std::array kButtons = {CaptionButton::Close, CaptionButton::FullScreen,
+                                     CaptionButton::MaximumInUnit, CaptionButton::Restore};
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        if (rect.right - 1 - kButtonWidth * int(i + 1) < point.x() && point.x() < rect.right - 5) {
+            return kButtons[i];
         }
     }
-    return 0;
+    return CaptionButton::None;
 }
 
 bool InCaptionStrip(const IntRect& rect, QPoint point)

@@ -41,9 +41,19 @@ CaptionResult MaximizeWindowInUnit(WallState& wall, const EditContext& context,
 CaptionResult RestoreWindowAtCursor(WallState& wall, const EditContext& context,
                                     const EditAdmission& admission);
 
-// Which caption button (1 Close, 2 FullScreen, 3 MaximumInunit, 4 Restore) a release at point
-// hits on a window with canvas rectangle rect; 0 for none or a window too small to show them.
-int CaptionButtonAt(const IntRect& rect, QPoint point);
+// The caption buttons, from the right edge of a window's title.
+enum class CaptionButton
+{
+    None,
+    Close,
+    FullScreen,
+    MaximumInUnit,
+    Restore
+};
+
+// Which caption button a release at point hits on a window with canvas rectangle rect; none also
+// for a window too small to show them.
+CaptionButton CaptionButtonAt(const IntRect& rect, QPoint point);
 
 // Whether a drag that starts at point on the window lies in its caption strip, where it does not
 // move the window.

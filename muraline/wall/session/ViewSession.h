@@ -163,6 +163,8 @@ public:
     ViewConnection& Connection() { return *m_connect; }
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
+    // The name and state files; null when the program handed none in.
+    const ViewPersistence* Persistence() const { return m_persistence; }
     ViewNames& Names() { return m_names; }
     const ViewNames& Names() const { return m_names; }
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }

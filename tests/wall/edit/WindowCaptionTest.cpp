@@ -137,16 +137,20 @@ TEST_F(WindowCaptionTest, TheCaptionButtonsTakeThePartsTheEarlierOnesLeave)
     struct Case
     {
         QPoint point;
-        int button;
+        CaptionButton button;
     } const cases[] = {
-        {{290, 108}, 1}, {{283, 108}, 1}, {{282, 108}, 2}, {{266, 108}, 2}, {{265, 108}, 3},
-        {{249, 108}, 3}, {{248, 108}, 4}, {{232, 108}, 4}, {{231, 108}, 0}, {{295, 108}, 0},
-        {{290, 101}, 0}, {{290, 117}, 0}, {{290, 116}, 1},
+        {{290, 108}, CaptionButton::Close},         {{283, 108}, CaptionButton::Close},
+        {{282, 108}, CaptionButton::FullScreen},    {{266, 108}, CaptionButton::FullScreen},
+        {{265, 108}, CaptionButton::MaximumInUnit}, {{249, 108}, CaptionButton::MaximumInUnit},
+        {{248, 108}, CaptionButton::Restore},       {{232, 108}, CaptionButton::Restore},
+        {{231, 108}, CaptionButton::None},          {{295, 108}, CaptionButton::None},
+        {{290, 101}, CaptionButton::None},          {{290, 117}, CaptionButton::None},
+        {{290, 116}, CaptionButton::Close},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CaptionButtonAt(rect, c.point), c.button) << c.point.x() << "," << c.point.y();
     }
-    EXPECT_EQ(CaptionButtonAt({100, 100, 169, 200}, {160, 108}), 0); // narrower than 70
+    EXPECT_EQ(CaptionButtonAt({100, 100, 169, 200}, {160, 108}), CaptionButton::None); // 69 wide
     EXPECT_TRUE(InCaptionStrip(rect, {232, 116}));
     EXPECT_FALSE(InCaptionStrip(rect, {231, 116}));
     EXPECT_FALSE(InCaptionStrip(rect, {232, 117}));
