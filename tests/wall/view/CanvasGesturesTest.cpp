@@ -298,3 +298,33 @@ TEST_F(CanvasGesturesTest, DraggingTheBottomRightCornerResizesTheSelectedWindow)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(std::uint8_t(frames[0][2]), 0x66);
 }
+
+TEST_F(CanvasGesturesTest, ALockedWindowIsNotMovedAndABandOverItMakesANewWindow)
+{
+    Drag({100, 100}, {300, 250});
+    WindowRecord locked = Windows().At(0)->GetRecord();
+    locked.attributes.positionLock = 1;
+    Session().Wall().ReplaceWindow(0, std::make_unique<CRectangle>(locked));
+    Drag({150, 150}, {250, 230});
+    ASSERT_EQ(Windows().Count(), 2);
+    EXPECT_EQ(Windows().At(0)->GetRect(), locked.canvasRect);
+    EXPECT_EQ(Windows().At(1)->GetRect(), (IntRect{150, 150, 251, 231}));
+}
+
+TEST_F(CanvasGesturesTest, WithTheWallLockedAClickOnAnotherWindowOnlySendsTheSelection)
+{
+    ASSERT_TRUE(OpenLink());
+    Drag({100, 100}, {300, 250});
+    Drag({400, 300}, {600, 450});
+    FramesAfter(2);
+    device.ClearRecord();
+    Session().Wall().m_positionLock = true;
+    const IntRect before = Windows().At(0)->GetRect();
+    Drag({150, 150}, {200, 180});
+    Drag({700, 100}, {900, 300});
+    EXPECT_EQ(Windows().Count(), 2);
+    EXPECT_EQ(Windows().At(0)->GetRect(), before);
+    const std::vector<QByteArray> frames = FramesAfter(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], HexBytes(QStringLiteral("E9 01 6C 00 00 56 0D 0A")));
+}
