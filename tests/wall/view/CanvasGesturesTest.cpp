@@ -328,3 +328,20 @@ TEST_F(CanvasGesturesTest, WithTheWallLockedAClickOnAnotherWindowOnlySendsTheSel
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], HexBytes(QStringLiteral("E9 01 6C 00 00 56 0D 0A")));
 }
+
+TEST_F(CanvasGesturesTest, TheVideoWallKindSendsTheWindowsOwnFrameNewThenChanged)
+{
+    ASSERT_TRUE(OpenLink());
+    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Wall().m_screenLayout.maxWindows = 16;
+    Paint();
+    Drag({100, 100}, {300, 250});
+    ASSERT_EQ(Windows().Count(), 1);
+    Drag({200, 200}, {220, 210});
+    const std::vector<QByteArray> frames = FramesAfter(2);
+    ASSERT_EQ(frames.size(), 2u);
+    // The single window's frame: command 66 for the new window, 67 for its change.
+    EXPECT_EQ(std::uint8_t(frames[0][0]), 0xEA);
+    EXPECT_EQ(std::uint8_t(frames[0][2]), 0x66);
+    EXPECT_EQ(std::uint8_t(frames[1][2]), 0x67);
+}
