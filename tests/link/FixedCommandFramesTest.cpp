@@ -38,6 +38,11 @@ QString Head(const QString& frame, int bytes)
     return FrameBytes(frame).left(3 * bytes - 1);
 }
 
+QString Head(const QByteArray& frame, int bytes)
+{
+    return HexText(frame).left(3 * bytes - 1);
+}
+
 } // namespace
 
 TEST(FixedCommandFrames, SingleFramesByteForByte)
@@ -119,27 +124,27 @@ TEST(InputRecordFrames, HotBackupReadsTheRecordAtTheTreePosition)
 
 TEST(TourFrames, PacketsOfAPayload)
 {
-    const std::optional<QStringList> one = BuildBlockFrames(0xAE, 0xAA, Payload(1024));
+    const std::optional<QList<QByteArray>> one = BuildBlockFrames(0xAE, 0xAA, Payload(1024));
     ASSERT_TRUE(one);
     ASSERT_EQ(one->size(), 1);
     EXPECT_EQ(Head(one->at(0), 10), QLatin1String("EA 01 AE 04 0D AA 00 00 00 01"));
-    const std::optional<QStringList> two = BuildBlockFrames(0xAF, 0xAA, Payload(1025));
+    const std::optional<QList<QByteArray>> two = BuildBlockFrames(0xAF, 0xAA, Payload(1025));
     ASSERT_TRUE(two);
     ASSERT_EQ(two->size(), 2);
     EXPECT_EQ(Head(two->at(0), 10), QLatin1String("EA 01 AF 04 0D AA 00 00 00 02"));
-    EXPECT_EQ(FrameBytes(two->at(1)), Sealed(QStringLiteral("EA 01 AF 00 0E AA 00 01 00 02 11")));
+    EXPECT_EQ(HexText(two->at(1)), Sealed(QStringLiteral("EA 01 AF 00 0E AA 00 01 00 02 11")));
 }
 
 TEST(TourFrames, LayoutLoopsSendOnlyTheToursInUse)
 {
     LayoutLoops loops;
     PreparedFrameList list;
-    list.Replace({QStringLiteral("stale"), QStringLiteral("stale")});
+    list.Replace({QByteArray("stale"), QByteArray("stale")});
     list.m_pendingIndex = 1;
     const BuiltFrame none = BuildLayoutLoopFrames(true, 1, loops, list);
     EXPECT_EQ(FrameBytes(none.text),
               Sealed(QStringLiteral("EA 01 AE 00 12 AA 00 00 00 01 01 01 00 00 00")));
-    EXPECT_EQ(list.m_pendingFrames, QStringList{none.text});
+    EXPECT_EQ(list.m_pendingFrames, QList<QByteArray>{HexTextToBytes(none.text)});
     EXPECT_EQ(list.m_pendingIndex, 0);
 
     // Slot 1 is free: the tours in slots 0 and 2 go as tours 0 and 1; slot 2 is the active one.
@@ -197,7 +202,7 @@ TEST(TourFrames, SourceGroupsSendTheirSourcesOfTheGroupsInUse)
     const BuiltFrame frame = BuildSourceLoopFrames(true, groups, list);
     EXPECT_EQ(FrameBytes(frame.text), Sealed(QStringLiteral("EA 01 AF 00 19 AA 00 00 00 01 01 00 01"
                                                             " FF 00 01 02 03 00 00 01 1E")));
-    EXPECT_EQ(list.m_pendingFrames, QStringList{frame.text});
+    EXPECT_EQ(list.m_pendingFrames, QList<QByteArray>{HexTextToBytes(frame.text)});
 }
 
 TEST(UpgradeFrames, StartAndDataFramesOfAFile)
@@ -216,19 +221,15 @@ TEST(UpgradeFrames, StartAndDataFramesOfAFile)
     EXPECT_EQ(Head(BuildUpgradeStartFrame(entry, 0xEA, UpgradeKindCommand(3)).text, 14),
               QLatin1String("EA 01 AD 00 21 EA 00 00 00 01 00 00 04 01"));
 
-    PreparedFrameList list;
-    list.Replace({QStringLiteral("stale")});
-    EXPECT_TRUE(BuildUpgradeDataFrames(empty, 0x5A, 0xAB, list).text.isEmpty());
-    EXPECT_TRUE(list.m_pendingFrames.isEmpty());
+    EXPECT_TRUE(BuildUpgradeDataFrames(empty, 0x5A, 0xAB).frames.isEmpty());
 
-    const BuiltFrame first = BuildUpgradeDataFrames(blocks, 0x5A, 0xAB, list);
-    ASSERT_EQ(list.m_pendingFrames.size(), 2);
-    EXPECT_EQ(first.text, list.m_pendingFrames.at(0));
-    EXPECT_EQ(Head(list.m_pendingFrames.at(0), 13),
+    const BuiltFrameList frames = BuildUpgradeDataFrames(blocks, 0x5A, 0xAB);
+    ASSERT_EQ(frames.frames.size(), 2);
+    EXPECT_EQ(Head(frames.frames.at(0), 13),
               QLatin1String("EA 01 AB 04 0D 5A 00 00 00 02 00 01 02"));
     // Byte 1024 of the file is 1024 % 251 = 20 (hexadecimal 14).
-    EXPECT_EQ(FrameBytes(list.m_pendingFrames.at(1)),
-              Sealed(QStringLiteral("EA 01 AB 00 0E 5A 00 01 00 02 14")));
+    EXPECT_EQ(HexText(frames.frames.at(1)),
+              QLatin1String("EA 01 AB 00 0E 5A 00 01 00 02 14 15 0D 0A"));
 
     EXPECT_EQ(UpgradeKindCommand(1), 0xAB);
     EXPECT_EQ(UpgradeKindCommand(2), 0xAC);
@@ -244,8 +245,7 @@ TEST(UpgradeFrames, AnUnreadableFileIsReportedNotThrown)
     const BuiltFrame start = BuildUpgradeStartFrame(entry, 0xEA, 0xA6);
     EXPECT_EQ(start.refusalKey, kUpgradeFileReadText);
     EXPECT_EQ(start.refusalInsert, missing);
-    PreparedFrameList list;
-    list.Replace({QStringLiteral("stale")});
-    EXPECT_EQ(BuildUpgradeDataFrames(missing, 0x5A, 0xA6, list).refusalKey, kUpgradeFileReadText);
-    EXPECT_TRUE(list.m_pendingFrames.isEmpty()) << "the cut-off transfer is not resumed";
+    const BuiltFrameList frames = BuildUpgradeDataFrames(missing, 0x5A, 0xA6);
+    EXPECT_EQ(frames.refusalKey, kUpgradeFileReadText);
+    EXPECT_TRUE(frames.frames.isEmpty());
 }

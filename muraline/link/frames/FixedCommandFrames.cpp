@@ -1,9 +1,12 @@
 #include "link/frames/FixedCommandFrames.h"
 
+#include "link/frames/TransferFrames.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
+
+#include <optional>
 
 namespace {
 
@@ -37,9 +40,14 @@ QString BuildCountedFrame(const QString& command, const QString& unit, const QSt
 QString BuildTransferFrame(const QString& command, const QString& subCommand, int firstValue,
                            int secondValue)
 {
-    FrameFields values;
-    values.Word(firstValue).Word(secondValue);
-    return BuildLongFrame(kUnit, command, subCommand + values.Text());
+    const std::optional<QByteArray> commandByte = FrameTextToBytes(command);
+    const std::optional<QByteArray> operationByte = FrameTextToBytes(subCommand);
+    if (!commandByte || commandByte->size() != 1 || !operationByte || operationByte->size() != 1) {
+        return QString();
+    }
+    return BytesToFrameText(TransferControlFrame(static_cast<std::uint8_t>(commandByte->at(0)),
+                                                 static_cast<std::uint8_t>(operationByte->at(0)),
+                                                 firstValue, secondValue));
 }
 
 QString BuildLoopQueryFrame(int command, int blockIndex, int blockCount)

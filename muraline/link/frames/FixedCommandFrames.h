@@ -36,8 +36,9 @@ struct SdrToHdrSettings
 // empty text, which sends nothing.
 QString BuildCountedFrame(const QString& command, const QString& unit, const QStringList& items);
 
-// The 13-byte transfer-control frame: EA 01 command 000D, sub-command, first and second value
-// (two bytes each): 0 and 1 to start a transfer, block index and block count to go on.
+// The 13-byte transfer-control frame (TransferControlFrame) with command and sub-command as
+// two-digit texts: 0 and 1 to start a transfer, block index and block count to go on. A text
+// that is not one byte, or a value that does not fit its two bytes, gives an empty text.
 QString BuildTransferFrame(const QString& command, const QString& subCommand, int firstValue,
                            int secondValue);
 

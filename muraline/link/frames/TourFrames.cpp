@@ -1,6 +1,7 @@
 #include "link/frames/TourFrames.h"
 
 #include "link/frames/BlockFrames.h"
+#include "link/protocol/HexText.h"
 
 #include <optional>
 
@@ -26,7 +27,7 @@ bool FitsCount(std::size_t count)
 BuiltFrame PrepareTourPackets(int command, const std::optional<std::vector<std::uint8_t>>& payload,
                               PreparedFrameList& list)
 {
-    std::optional<QStringList> packets;
+    std::optional<QList<QByteArray>> packets;
     if (payload) {
         packets = BuildBlockFrames(command, kTourPacketMarker, *payload);
     }
@@ -35,7 +36,7 @@ BuiltFrame PrepareTourPackets(int command, const std::optional<std::vector<std::
         return BuiltFrame::Refused(kFrameOverflowText);
     }
     list.Replace(std::move(*packets));
-    return BuiltFrame::Frame(list.m_pendingFrames.value(0));
+    return BuiltFrame::Frame(BytesToFrameText(list.m_pendingFrames.value(0)));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/frames/PreparedFrameList.h"
 #include "link/frames/TourRecords.h"
 #include "link/protocol/BuiltFrame.h"
+#include "link/protocol/PreparedFrameList.h"
 
 #include <cstdint>
 #include <optional>

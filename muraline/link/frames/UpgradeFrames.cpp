@@ -1,21 +1,24 @@
 #include "link/frames/UpgradeFrames.h"
 
 #include "link/frames/BlockFrames.h"
-#include "link/protocol/FrameFields.h"
-#include "link/protocol/HexText.h"
-#include "link/protocol/LongFrame.h"
+#include "link/protocol/FrameWriter.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <span>
 
 namespace {
 
-constexpr long long kMaxUpgradeFileSize = kMaxBlockCount * kBlockPayloadSize;
+constexpr int kStartFrameLength = 33;
 
 } // namespace
+
+bool UpgradeFileEntry::HasCards() const
+{
+    return std::any_of(cardFlags.begin(), cardFlags.end(),
+                       [](std::uint8_t flag) { return flag != 0; });
+}
 
 int UpgradeKindCommand(int cardKind)
 {
@@ -33,46 +36,42 @@ BuiltFrame BuildUpgradeStartFrame(const UpgradeFileEntry& entry, int subCommand,
         return BuiltFrame::Refused(kUpgradeFileReadText, entry.filePath);
     }
     const long long size = file.size();
-    file.close();
-    if (size > kMaxUpgradeFileSize) {
-        return BuiltFrame::Refused(kFrameOverflowText);
+    if (size > kMaxBlockFileSize) {
+        return BuiltFrame::Refused(kTransferFileSizeText, entry.filePath);
     }
-    FrameFields data;
-    data.Byte(subCommand).Word(0).Word(1).Long(size);
-    data.Byte(static_cast<long long>(entry.cardFlags.size()));
+    FrameWriter frame;
+    frame.U8(0xEA).U8(0x01).U8(kindCommand).U16(kStartFrameLength).U8(subCommand);
+    frame.U16(0).U16(1).U32(size).U8(static_cast<long long>(entry.cardFlags.size()));
     for (const std::uint8_t flag : entry.cardFlags) {
-        data.Byte(flag != 0 ? 1 : 0);
+        frame.U8(flag != 0 ? 1 : 0);
     }
-    return BuiltFrame::Frame(BuildLongFrame(
-        QStringLiteral("01"), IntToHex(static_cast<unsigned>(kindCommand), 1), data.Text()));
+    frame.Seal();
+    return BuiltFrame::Frame(frame.FrameText());
 }
 
-BuiltFrame BuildUpgradeDataFrames(const QString& filePath, int blockMarker, int kindCommand,
-                                  PreparedFrameList& list)
+BuiltFrameList BuildUpgradeDataFrames(const QString& filePath, int blockMarker, int command)
 {
-    list.Replace({});
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        return BuiltFrame::Refused(kUpgradeFileReadText, filePath);
+        return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
     }
     const long long size = file.size();
-    if (size > kMaxUpgradeFileSize) {
-        return BuiltFrame::Refused(kFrameOverflowText);
+    if (size > kMaxBlockFileSize) {
+        return BuiltFrameList::Refused(kTransferFileSizeText, filePath);
     }
     const int count = static_cast<int>(BlockCount(size));
-    QStringList frames;
+    QList<QByteArray> frames;
     frames.reserve(count);
     for (int block = 0; block < count; ++block) {
         const QByteArray bytes = file.read(kBlockPayloadSize);
         const long long expected = std::min<long long>(
             kBlockPayloadSize, size - static_cast<long long>(block) * kBlockPayloadSize);
         if (bytes.size() != expected) {
-            return BuiltFrame::Refused(kUpgradeFileReadText, filePath);
+            return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
         }
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-        frames.append(BuildBlockFrame(kindCommand, blockMarker, block, count,
+        frames.append(BuildBlockFrame(command, blockMarker, block, count,
                                       std::span(data, static_cast<std::size_t>(bytes.size()))));
     }
-    list.Replace(std::move(frames));
-    return BuiltFrame::Frame(list.m_pendingFrames.value(0));
+    return BuiltFrameList::Frames(std::move(frames));
 }

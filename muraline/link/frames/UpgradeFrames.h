@@ -1,6 +1,5 @@
 #pragma once
 
-#include "link/frames/PreparedFrameList.h"
 #include "link/protocol/BuiltFrame.h"
 
 #include <QString>
@@ -15,6 +14,9 @@ struct UpgradeFileEntry
     std::uint8_t selected = 0;
     std::array<std::uint8_t, 15> cardFlags = {};
     QString filePath;
+
+    // Whether at least one of its cards takes the file.
+    bool HasCards() const;
 };
 
 // The kind command of the upgrade frames of card kind 0 to 3 (input, output, monitor and sync
@@ -24,11 +26,14 @@ int UpgradeKindCommand(int cardKind);
 // The 33-byte start frame of a kind: EA 01 kind command, the sub-command (the callers pass EA),
 // block 0 of 1, the file's length (four bytes) and the 15 card flags. Refused with
 // kUpgradeFileReadText (insert: the path) when the file cannot be opened, and with
-// kFrameOverflowText when it is too long for the block count of its data frames.
+// kTransferFileSizeText when it is longer than its data frames can number.
 BuiltFrame BuildUpgradeStartFrame(const UpgradeFileEntry& entry, int subCommand, int kindCommand);
 
-// Replaces the prepared-frame list by the file's data frames (the callers pass block marker 5A),
-// 1024 bytes per frame; the result's text is the first one. A file that cannot be read, or is too
-// long for the block count, leaves the list empty and is refused as above.
-BuiltFrame BuildUpgradeDataFrames(const QString& filePath, int blockMarker, int kindCommand,
-                                  PreparedFrameList& list);
+// The file's data frames (the callers pass block marker 5A), 1024 bytes per frame, with the
+// command of the transfer (a kind command, A3 for an import, A5 for ARM firmware). A file that
+// cannot be read is refused as above, and so is one of more than 65,535 blocks (64 MiB less
+// 1 KiB), whose block index and count would not fit their two bytes.
+BuiltFrameList BuildUpgradeDataFrames(const QString& filePath, int blockMarker, int command);
+
+// The longest file whose blocks the data frames can number.
+inline constexpr long long kMaxBlockFileSize = 0xFFFFll * 1024;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <utility>
@@ -24,6 +26,23 @@ struct BuiltFrame
     }
 };
 
+// The frames a builder made from a file, to go one per acknowledgement, or the [MessageText] key
+// (and its one insert) of the reason it made none. A refused list is empty.
+struct BuiltFrameList
+{
+    QList<QByteArray> frames;
+    QString refusalKey;
+    QString refusalInsert;
+
+    bool IsRefused() const { return !refusalKey.isEmpty(); }
+
+    static BuiltFrameList Frames(QList<QByteArray> built) { return {std::move(built), {}, {}}; }
+    static BuiltFrameList Refused(QString key, QString insert = QString())
+    {
+        return {{}, std::move(key), std::move(insert)};
+    }
+};
+
 // Refusal keys of the frame builders.
 // A one-byte length or count of the frame cannot describe what the wall holds (too many cells,
 // groups or windows for the device's form).
@@ -36,3 +55,7 @@ inline const QString kFrameNegativeText = QStringLiteral("FrameNegativeText");
 inline const QString kScreenLineHexText = QStringLiteral("ScreenLineHexText");
 // An upgrade file (its path is the insert) cannot be read.
 inline const QString kUpgradeFileReadText = QStringLiteral("UpgradeFileReadText");
+// A file (its path is the insert) is longer than the block fields of its frames can number.
+inline const QString kTransferFileSizeText = QStringLiteral("TransferFileSizeText");
+// A file's name (the insert) and length do not fit the 128 bytes of the header block.
+inline const QString kTransferFileNameText = QStringLiteral("TransferFileNameText");

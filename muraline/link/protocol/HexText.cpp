@@ -76,3 +76,8 @@ std::optional<QByteArray> FrameTextToBytes(QStringView text)
     }
     return bytes;
 }
+
+QString BytesToFrameText(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.toByteArray().toHex().toUpper());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -23,3 +24,6 @@ QByteArray HexTextToBytes(QStringView text);
 // are skipped as above, but a character that is not a hexadecimal digit, a blank inside a pair or
 // a lone last digit gives no bytes at all.
 std::optional<QByteArray> FrameTextToBytes(QStringView text);
+
+// The frame text of bytes: two upper-case digits per byte, no separators.
+QString BytesToFrameText(QByteArrayView bytes);

@@ -20,6 +20,7 @@ constexpr std::uint8_t kStateCommand = 0x05;
 
 constexpr std::uint8_t kReceiverReady = 0x43; // 'C'
 constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kNak = 0x15;
 constexpr std::uint8_t kAnnounce = 0x31; // '1'
 constexpr std::uint8_t kEndOfTransfer = 0x04;
 
@@ -45,7 +46,7 @@ int LongLength(std::span<const std::uint8_t> frame)
 
 ReplyReception::ReplyReception(const DeviceStateMirror& state, ReplySink& dispatcher,
                                ReplyRefresh& refresh, BlockTransferPort& blocks, ReplyLink& link)
-    : m_state(state), m_dispatcher(dispatcher), m_refresh(refresh), m_blocks(blocks), m_link(link),
+    : m_state(state), m_dispatcher(dispatcher), m_refresh(refresh), m_blocks(&blocks), m_link(link),
       m_rxBuffer(kRxBufferSize)
 {}
 
@@ -59,25 +60,32 @@ bool ReplyReception::HandleControlByte(std::uint8_t byte, LinkPath path)
 {
     switch (byte) {
     case kReceiverReady: {
-        const int position = m_blocks.PendingIndex();
-        if (position < kBlocksSentOnRequest || position == m_blocks.PendingCount() - 1) {
-            m_blocks.SendNextBlock();
+        const int position = m_blocks->PendingIndex();
+        if (position < kBlocksSentOnRequest || position == m_blocks->PendingCount() - 1) {
+            m_blocks->SendNextBlock();
         }
         return true;
     }
     case kAck: {
-        const int position = m_blocks.PendingIndex() + 1;
-        m_blocks.SetPendingIndex(position);
-        if (position >= kBlocksSentOnRequest) {
-            m_blocks.SendNextBlock();
+        const int position = m_blocks->PendingIndex() + 1;
+        m_blocks->SetPendingIndex(position);
+        // An ACK the transfer did not take (no entry of its was waiting for one) sends nothing.
+        if (position >= kBlocksSentOnRequest && m_blocks->PendingIndex() == position) {
+            m_blocks->SendNextBlock();
         }
         return true;
     }
+    case kNak:
+        // The receiver missed the entry at the position (a damaged block, or one that arrived
+        // while it flushed its input): it goes again.
+        m_blocks->SendNextBlock();
+        return true;
     case kAnnounce:
         m_link.SendAnswer(path, QStringLiteral("43"));
         return true;
     case kEndOfTransfer:
         m_link.SendAnswer(path, QStringLiteral("06"));
+        m_blocks->EndOfFile();
         return true;
     default:
         return false;
@@ -177,7 +185,7 @@ void ReplyReception::CompleteBlock(int length)
 {
     m_rxCount = 0;
     const std::vector<std::uint8_t> block(m_rxBuffer.begin(), m_rxBuffer.begin() + length);
-    m_blocks.ReceiveBlock(block);
+    m_blocks->ReceiveBlock(block);
 }
 
 void ReplyReception::OnSocketData(std::span<const std::uint8_t> datagram)
@@ -207,7 +215,7 @@ void ReplyReception::OnSocketData(std::span<const std::uint8_t> datagram)
     } else if ((header == kBlockHeader && size == kBlockLength) ||
                (header == kLargeBlockHeader && size == kLargeBlockLength)) {
         const std::vector<std::uint8_t> block(datagram.begin(), datagram.end());
-        m_blocks.ReceiveBlock(block);
+        m_blocks->ReceiveBlock(block);
     }
 }
 

@@ -19,12 +19,12 @@ class ReplySink;
 // UI thread only.
 //
 // Serial: between frames only 0xE9, 0xEA, 0x01 and 0x02 start a frame; the control bytes 0x43,
-// 0x06, 0x31 and 0x04 are acted on; anything else is dropped. A short frame ends after 8 bytes
-// (10 for the input-size reply outside the edge-blending kind), a long frame at the length of its
-// bytes 3 and 4 (or, for command 0xA7, of byte 3 alone), a transfer block after 133 or 1029 bytes.
-// A long frame whose length is below 5 or beyond the buffer can never end: it is dropped when its
-// length arrives and assembly starts over at the next 0xE9 or 0xEA among its bytes, so that no
-// damaged frame leaves the link deaf.
+// 0x06, 0x15, 0x31 and 0x04 are acted on; anything else is dropped. A short frame ends after 8
+// bytes (10 for the input-size reply outside the edge-blending kind), a long frame at the length of
+// its bytes 3 and 4 (or, for command 0xA7, of byte 3 alone), a transfer block after 133 or 1029
+// bytes. A long frame whose length is below 5 or beyond the buffer can never end: it is dropped
+// when its length arrives and assembly starts over at the next 0xE9 or 0xEA among its bytes, so
+// that no damaged frame leaves the link deaf.
 //
 // Network: a datagram is one frame (a short frame of 8 bytes, or 10 with command 0x03; a long
 // frame whose bytes 3 and 4 give its length), a transfer block of 133 or 1029 bytes, a one-byte
@@ -42,6 +42,10 @@ public:
     // All five must outlive the reception.
     ReplyReception(const DeviceStateMirror& state, ReplySink& dispatcher, ReplyRefresh& refresh,
                    BlockTransferPort& blocks, ReplyLink& link);
+
+    // The block transfer that takes the control bytes and blocks from now on, in place of the one
+    // given at construction; it must outlive the reception.
+    void SetBlockTransfer(BlockTransferPort& blocks) { m_blocks = &blocks; }
 
     // One byte from the serial port.
     void OnCommByte(std::uint8_t byte, int portNumber);
@@ -70,7 +74,7 @@ private:
     const DeviceStateMirror& m_state;
     ReplySink& m_dispatcher;
     ReplyRefresh& m_refresh;
-    BlockTransferPort& m_blocks;
+    BlockTransferPort* m_blocks;
     ReplyLink& m_link;
 
     std::vector<std::uint8_t> m_rxBuffer;
