@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir folder;
     static DeviceStateMirror state;
     static FakeDeviceView view;
-    static ReplyDispatcher dispatcher(state, view, view);
+    static ReplyDispatcher dispatcher(state);
     static ReplyRefresh refresh(view);
     static TransferRun run([](QByteArrayView) {});
     static BlockTransfer blocks(run);

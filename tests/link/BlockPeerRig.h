@@ -10,6 +10,10 @@
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/LinkReplySender.h"
+#include "link/session/LinkState.h"
+#include "link/transport/SerialLink.h"
+#include "link/transport/UdpLink.h"
+#include "device/ConnectionSettings.h"
 #include "link/session/SendOperation.h"
 #include "link/transport/CSerialPort.h"
 
@@ -120,11 +124,17 @@ private:
     CSerialPort m_port;
     DeviceStateMirror m_state;
     FakeDeviceView m_view;
-    LinkReplySender m_sender{[this] {
-                                 return DeviceLinkRef{&m_port, nullptr, false, 1};
-                             },
-                             m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state, m_view, m_sender};
+    // The serial port is the link in use.
+    ConnectionSettings m_settings = [] {
+        ConnectionSettings settings;
+        settings.m_connectMode = 1;
+        return settings;
+    }();
+    SerialLink m_serialLink{m_port};
+    UdpLink m_netLink;
+    LinkState m_links{m_settings, m_serialLink, m_netLink};
+    LinkReplySender m_sender{m_links, m_view.texts};
+    ReplyDispatcher m_dispatcher{m_state};
     ReplyRefresh m_refresh{m_view};
     TransferRun m_run{[this](QByteArrayView frame) {
         QueueSerialFrame(m_port, BytesToFrameText(frame));

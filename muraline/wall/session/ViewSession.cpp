@@ -2,6 +2,7 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "link/protocol/HexText.h"
 #include "meshbend.h"
 #include "models/ModelFactory.h"
 #include "shell/language/AppConfig.h"
@@ -38,9 +39,15 @@ CommandState ShownState(const LinkCommandState& state)
 
 ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
-    : m_refresh(refresh), m_window(window), m_link(*this, m_lang), m_wall(m_document),
-      m_persistence(environment.persistence), m_frameLabels(environment.frameLabels),
-      m_frameServices(environment.frameServices), m_accountDialog(environment.accountDialog),
+    : m_refresh(refresh), m_window(window), m_link(*this, m_lang),
+      m_transfers(
+          [this](QByteArrayView frame) {
+              m_link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
+          },
+          m_link.m_state, m_lang),
+      m_wall(m_document), m_persistence(environment.persistence),
+      m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
+      m_accountDialog(environment.accountDialog),
       m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
                                                     : nullptr),
       m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
@@ -96,6 +103,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
 
     m_connect = std::make_unique<ViewConnection>(*this, environment.communicationDialog,
                                                  environment.connectorOptions);
+    RegisterTransferReplies(m_transfers, m_link.m_dispatcher, m_link.m_reception);
     RegisterCommands();
 }
 
@@ -105,6 +113,7 @@ ViewSession::~ViewSession()
     for (const int command : m_registeredCommands) {
         m_commands->Unregister(command);
     }
+    UnregisterTransferReplies(m_link.m_dispatcher);
     SaveSignalNames(true);
     const QString kindFile = m_link.m_state.m_kindIniPath;
     SaveAppState(kindFile);

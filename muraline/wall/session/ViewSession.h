@@ -17,6 +17,8 @@
 //   m_timers   ViewTimers     the numbered timers
 //   m_monitorReceiver         the receiver program of the live preview
 //   m_connect  ViewConnection Connect, Disconnect, the hello answer and the set-up commands
+//   m_transfers DeviceTransfers the running transfer, the block transfer and the replies of the
+//                             acknowledgements and exports
 //
 // The session itself holds the language (m_language, m_lang), the program folder (m_appFolder)
 // and the model object (m_pDeviceType), answers the reply handlers (DeviceViewServices), runs the
@@ -25,6 +27,7 @@
 #include "commands/CommandRegistry.h"
 #include "device/DeviceViewServices.h"
 #include "link/state/InputTypeNames.h"
+#include "maintenance/replies/DeviceTransfers.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "shell/language/LanguageText.h"
@@ -161,6 +164,7 @@ public:
     ViewLink& Link() { return m_link; }
     const ViewLink& Link() const { return m_link; }
     ViewConnection& Connection() { return *m_connect; }
+    DeviceTransfers& Transfers() { return m_transfers; }
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
     // The name and state files; null when the program handed none in.
@@ -215,6 +219,7 @@ private:
     int m_language = 0;
     LanguageText m_lang;
     ViewLink m_link;
+    DeviceTransfers m_transfers;
     std::unique_ptr<DeviceType_State> m_pDeviceType;
     WallState m_wall;
     ViewNames m_names;

@@ -1,0 +1,40 @@
+#include "maintenance/replies/DeviceTransfers.h"
+
+#include "link/replies/ReplyDispatcher.h"
+#include "link/replies/ReplyReception.h"
+#include "maintenance/replies/MaintenanceReplies.h"
+
+#include <utility>
+
+DeviceTransfers::DeviceTransfers(TransferRun::FrameSender send, const DeviceStateMirror& state,
+                                 const LanguageText& texts)
+    : m_run(std::move(send)), m_blocks(m_run), m_replies(m_run, state, texts)
+{}
+
+void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher,
+                             ReplyReception& reception)
+{
+    TransferReplies& replies = transfers.m_replies;
+    dispatcher.SetHandler(ReplyHandlerId::TransferAck,
+                          [&replies](const ByteReader& frame) { replies.OnTransferAck(frame); });
+    dispatcher.SetHandler(ReplyHandlerId::ExportBlockReply, [&replies](const ByteReader& frame) {
+        replies.OnExportBlockReply(frame);
+    });
+    dispatcher.SetHandler(ReplyHandlerId::ExportDataReply, [&replies](const ByteReader& frame) {
+        replies.OnExportDataReply(frame);
+    });
+    RegisterMaintenanceReplies(dispatcher, replies);
+    reception.SetBlockTransfer(transfers.m_blocks);
+}
+
+void UnregisterTransferReplies(ReplyDispatcher& dispatcher)
+{
+    dispatcher.SetHandler(ReplyHandlerId::TransferAck, {});
+    dispatcher.SetHandler(ReplyHandlerId::ExportBlockReply, {});
+    dispatcher.SetHandler(ReplyHandlerId::ExportDataReply, {});
+    for (const ReplyHandlerId id :
+         {ReplyHandlerId::UpgradeAckInput, ReplyHandlerId::UpgradeAckOutput,
+          ReplyHandlerId::UpgradeAckMonitor, ReplyHandlerId::UpgradeAckSync}) {
+        dispatcher.SetHandler(id, {});
+    }
+}
