@@ -51,6 +51,7 @@ constexpr std::array kLayers = {
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/screens/dialogs",
+    "muraline/maintenance/dialogs",
     "muraline/shell/accounts",
     "muraline/setup",
     "muraline/ribbon",
