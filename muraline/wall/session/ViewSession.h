@@ -177,6 +177,8 @@ public:
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
     ViewTimers& Timers() { return m_timers; }
     DeviceType_State* DeviceType() const { return m_pDeviceType.get(); }
+    // The shaped-window settings the frames read and a called scene sets.
+    AllotypeSettings& Allotype() { return m_allotype; }
     // Whether a window frame carries the modify command; cleared while the frame of a window just
     // created is built.
     bool WindowModify() const { return m_windowModify; }

@@ -1,0 +1,69 @@
+#include "scenes/SceneCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "wall/session/ViewSession.h"
+
+SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
+                             PictureUploader uploader)
+    : m_session(session), m_dialogs(std::move(dialogs)),
+      m_host(session, context, std::move(uploader)), m_controller(m_host, context)
+{
+    CommandRegistry& registry = m_session.Commands();
+    const std::pair<int, CommandRegistry::Handler> rows[] = {
+        {ID_IMPORT_SCENE,
+         [this](int) {
+             OnImportScene();
+         }},
+        {ID_EXPORT_SCENE,
+         [this](int) {
+             OnExportScene();
+         }},
+    };
+    for (const auto& [command, handler] : rows) {
+        if (registry.Register(command, handler)) {
+            m_registered.push_back(command);
+        }
+    }
+}
+
+SceneCommands::~SceneCommands()
+{
+    for (int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void SceneCommands::OnImportScene()
+{
+    if (m_session.Tools().m_functionLocks[kFileImportLock] != 0) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                         QStringLiteral("LockFunctionText"), QString(), QString(),
+                                         QString());
+        return;
+    }
+    if (!m_dialogs.openScene) {
+        return;
+    }
+    const std::optional<QString> chosen = m_dialogs.openScene(m_host.ModelFolder());
+    if (chosen && !chosen->isEmpty()) {
+        m_controller.CallScene(*chosen);
+    }
+}
+
+void SceneCommands::OnExportScene()
+{
+    if (!m_dialogs.saveScene) {
+        return;
+    }
+    const std::optional<QString> chosen = m_dialogs.saveScene(m_host.ModelFolder());
+    if (chosen && !chosen->isEmpty()) {
+        m_controller.ExportScene(ExportPath(*chosen));
+    }
+}
+
+QString SceneCommands::ExportPath(const QString& chosen)
+{
+    return chosen.endsWith(QLatin1String(".ini"), Qt::CaseSensitive)
+               ? chosen
+               : chosen + QStringLiteral(".ini");
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "scenes/SceneController.h"
+#include "scenes/SessionSceneHost.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ViewSession;
+
+// The file dialogs of the import and export commands, each opened in the folder given with the
+// filter "Backup data file(*.ini)"; the chosen path, none when the user cancelled. The export's
+// dialog asks before it overwrites.
+struct SceneFileDialogs
+{
+    std::function<std::optional<QString>(const QString& folder)> openScene;
+    std::function<std::optional<QString>(const QString& folder)> saveScene;
+};
+
+// The scene commands of the ribbon: Import (32786) calls a scene from a file the user picks,
+// unless the File Import function lock is set; Export (32787) writes the wall into one. They are
+// registered in the session's command registry for the commands' lifetime. UI thread only.
+class SceneCommands
+{
+public:
+    static constexpr int ID_IMPORT_SCENE = 32786;
+    static constexpr int ID_EXPORT_SCENE = 32787;
+    static constexpr int kFileImportLock = 10;
+
+    // The session and the context must outlive the commands.
+    SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
+                  PictureUploader uploader = {});
+    ~SceneCommands();
+
+    SceneCommands(const SceneCommands&) = delete;
+    SceneCommands& operator=(const SceneCommands&) = delete;
+
+    void OnImportScene();
+    void OnExportScene();
+    // The path an export writes: the chosen one, with ".ini" added unless it ends in exactly that.
+    static QString ExportPath(const QString& chosen);
+
+    SceneController& Controller() { return m_controller; }
+
+private:
+    ViewSession& m_session;
+    SceneFileDialogs m_dialogs;
+    SessionSceneHost m_host;
+    SceneController m_controller;
+    std::vector<int> m_registered;
+};

@@ -1,0 +1,207 @@
+#include "scenes/SessionSceneHost.h"
+
+#include "MessageBoxSeam.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/frames/ScreenParamFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/paint/OutputResolution.h"
+#include "wall/session/ViewSession.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The effects above this are the shaped-window effects the device keeps as the advanced one.
+constexpr int kLastPlainEffect = 2;
+constexpr int kEffectsPauseMs = 200;
+
+} // namespace
+
+SessionSceneHost::SessionSceneHost(ViewSession& session, QObject* context, PictureUploader uploader)
+    : m_session(session), m_context(context), m_uploader(std::move(uploader))
+{}
+
+bool SessionSceneHost::IsProcessorKind() const
+{
+    return m_session.Link().m_state.m_deviceKind == DeviceKind::Processor &&
+           m_session.DeviceType() != nullptr;
+}
+
+QString SessionSceneHost::ModelSection() const
+{
+    QString section;
+    if (m_session.DeviceType() != nullptr) {
+        m_session.DeviceType()->GetProcessorTypeKey(section);
+    }
+    return section;
+}
+
+QString SessionSceneHost::ModelFolder() const
+{
+    return m_session.GetModelConfigFolder();
+}
+
+WallState& SessionSceneHost::Wall()
+{
+    return m_session.Wall();
+}
+
+SceneData SessionSceneHost::Settings() const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const LayoutFrameContext frames = m_session.FrameContext();
+    SceneData scene;
+    scene.sourceCount = std::clamp(m_session.GetSourceTreeItemCount(), 0, kInputTableSize);
+    scene.allotype = {frames.m_allotype.allotype, frames.m_allotype.allotypeTemplate,
+                      frames.m_allotype.allotypeInput};
+    scene.windowEffect = state.m_switchEffect;
+    scene.effectTime = state.m_switchTime;
+    scene.modeEffect = state.m_modeSwitchEffect;
+    scene.modeTime = state.m_modeSwitchTime;
+    scene.monitorMode = state.m_monitorMode;
+    scene.frameRate = m_session.Tools().m_frameRate;
+    for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
+        std::copy_n(state.m_outputColours[output].begin(), scene.outputColours[output].size(),
+                    scene.outputColours[output].begin());
+    }
+    const QStringList& types = m_session.InputTypes().Names();
+    for (int n = 0; n < scene.sourceCount; ++n) {
+        const auto entry = static_cast<std::size_t>(n);
+        SceneInput input;
+        input.backup = entry < state.m_hotBackup.size() ? state.m_hotBackup[entry] : 0;
+        input.typeName = n < types.size() ? types[n] : QString();
+        input.hFormat = state.m_inputWidths[entry];
+        input.vFormat = state.m_inputHeights[entry];
+        scene.inputs.push_back(input);
+    }
+    return scene;
+}
+
+void SessionSceneHost::ApplySettings(const SceneData& scene)
+{
+    DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Allotype() = {scene.allotype.allotype, scene.allotype.allotypeTemplate,
+                            scene.allotype.allotypeInput};
+    state.m_switchEffect = scene.windowEffect;
+    if (scene.windowEffect > kLastPlainEffect) {
+        state.m_lastShapedEffect = scene.windowEffect;
+    }
+    state.m_switchTime = scene.effectTime;
+    state.m_modeSwitchEffect = scene.modeEffect;
+    state.m_modeSwitchTime = scene.modeTime;
+    state.m_monitorMode = scene.monitorMode;
+    m_session.Tools().m_frameRate = scene.frameRate;
+    for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
+        std::copy(scene.outputColours[output].begin(), scene.outputColours[output].end(),
+                  state.m_outputColours[output].begin());
+    }
+    // Inputs beyond the mirror's tables have nowhere to go and are left out.
+    const std::size_t inputs = std::min(scene.inputs.size(), std::size_t(kInputTableSize));
+    for (std::size_t entry = 0; entry < inputs; ++entry) {
+        const SceneInput& input = scene.inputs[entry];
+        if (entry < state.m_hotBackup.size()) {
+            state.m_hotBackup[entry] = input.backup;
+        }
+        state.m_inputWidths[entry] = input.hFormat;
+        state.m_inputHeights[entry] = input.vFormat;
+    }
+}
+
+void SessionSceneHost::SettleLayout()
+{
+    WallState& wall = m_session.Wall();
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+                       wall.m_screenLayout.resolutionIndex, wall.m_screenLayout);
+    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+}
+
+SceneWall::WindowPlacement SessionSceneHost::Placement()
+{
+    SceneWall::WindowPlacement placement;
+    // The next paint brings every window drawn for another area to the view's scale.
+    placement.colour = m_session.Wall().m_gridPenColour;
+    placement.canOpen = [this](const CRectangle& candidate) {
+        const WindowOpeningRules rules = m_session.OpeningRules();
+        return ShowRefusal(m_session.Texts(),
+                           rules.CanOpenWindow({.previous = nullptr, .candidate = &candidate}));
+    };
+    return placement;
+}
+
+bool SessionSceneHost::UploadPicture(const ScenePicture& picture, int blocks)
+{
+    return !m_uploader || m_uploader(picture, blocks);
+}
+
+void SessionSceneHost::CancelPicture(int osdIndex)
+{
+    ViewLink& link = m_session.Link();
+    if (!link.IsLinkOpen()) {
+        return;
+    }
+    const DeviceStateMirror& state = link.m_state;
+    link.CurrentLink().SendFrameText(
+        BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("56"),
+                        QStringLiteral("01"), IntToHex(unsigned(std::max(osdIndex - 1, 0)), 1),
+                        QStringLiteral("00")),
+        m_session.Texts());
+}
+
+void SessionSceneHost::ResetDrawing()
+{
+    m_session.ResetWallDrawing();
+    m_session.RefreshInputPane();
+    m_session.OnInitialUpdate();
+}
+
+bool SessionSceneHost::LinkOpen() const
+{
+    return m_session.Link().IsLinkOpen();
+}
+
+void SessionSceneHost::SendScreenParameters()
+{
+    const WallState& wall = m_session.Wall();
+    const BuiltFrame frame = BuildScreenParamFrames(
+        QStringLiteral("55"), m_session.Link().m_state, m_session.DeviceType(), wall.m_screenLayout,
+        wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
+    if (frame.IsRefused()) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                         frame.refusalInsert);
+        return;
+    }
+    if (!frame.text.isEmpty()) {
+        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.Texts());
+    }
+}
+
+void SessionSceneHost::SendWindowLayout()
+{
+    ViewLink& link = m_session.Link();
+    const LayoutFrames frames =
+        BuildLayoutFrame(QStringLiteral("66"), link.m_state, m_session.DeviceType(),
+                         *m_session.Wall().m_pWindowList, m_session.FrameContext());
+    if (frames.layout.IsRefused()) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                                         frames.layout.refusalInsert);
+        return;
+    }
+    if (frames.effectsFrame.isEmpty()) {
+        link.CurrentLink().SendFrameText(frames.layout.text, m_session.Texts());
+        return;
+    }
+    // The effects go first; the layout follows them after the pause the device needs.
+    link.CurrentLink().SendFrameText(frames.effectsFrame, m_session.Texts());
+    QTimer::singleShot(kEffectsPauseMs, m_context, [this, layout = frames.layout.text] {
+        m_session.Link().CurrentLink().SendFrameText(layout, m_session.Texts());
+    });
+}
+
+void SessionSceneHost::ShowMessage(const QString& key, const QString& insert)
+{
+    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key, insert);
+}

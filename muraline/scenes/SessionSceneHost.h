@@ -1,0 +1,47 @@
+#pragma once
+
+#include "scenes/SceneHost.h"
+
+#include <functional>
+
+class QObject;
+class ViewSession;
+
+// Uploads one OSD picture of a called scene in the blocks given and reports false when the user
+// cancelled it. The upload worker and its progress window are the OSD tools'; without one a
+// picture is placed and nothing is sent.
+using PictureUploader = std::function<bool(const ScenePicture& picture, int blocks)>;
+
+// The scene controller's host over the view's session: the wall, the device-state mirror and
+// the tools' settings, the opening rules, and the frames sent over the link in use.
+class SessionSceneHost final : public SceneHost
+{
+public:
+    // The largest OSD picture accepted: the largest output the console drives.
+    static constexpr int kPictureLimit = 4096;
+
+    // The session and the context (owner of the delayed sends) must outlive the host.
+    SessionSceneHost(ViewSession& session, QObject* context, PictureUploader uploader);
+
+    bool IsProcessorKind() const override;
+    QString ModelSection() const override;
+    QString ModelFolder() const override;
+    WallState& Wall() override;
+    SceneData Settings() const override;
+    void ApplySettings(const SceneData& scene) override;
+    void SettleLayout() override;
+    SceneWall::WindowPlacement Placement() override;
+    QSize PictureLimit() const override { return {kPictureLimit, kPictureLimit}; }
+    bool UploadPicture(const ScenePicture& picture, int blocks) override;
+    void CancelPicture(int osdIndex) override;
+    void ResetDrawing() override;
+    bool LinkOpen() const override;
+    void SendScreenParameters() override;
+    void SendWindowLayout() override;
+    void ShowMessage(const QString& key, const QString& insert) override;
+
+private:
+    ViewSession& m_session;
+    QObject* m_context;
+    PictureUploader m_uploader;
+};

@@ -1,0 +1,196 @@
+#include "scenes/SceneCommands.h"
+
+#include "DeviceSimulator.h"
+#include "ProfileIni.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "models/ModelFactory.h"
+#include "scenes/SceneSection.h"
+#include "wall/session/ViewSession.h"
+#include "wall/session/WallRefresh.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The session of model 729 with the scene commands over a plain widget; the link opens on a
+// simulated device on loopback.
+class ScenesRig : private WallRefresh
+{
+public:
+    explicit ScenesRig(SceneFileDialogs dialogs)
+        : session(ViewEnvironment(), *this, ViewWindow{&window, &window}),
+          scenes(session, &window, std::move(dialogs))
+    {
+        session.Connection().SetModelObject(CreateDeviceType(20));
+        session.Link().m_state.m_modelCode = 20;
+        WallState& wall = session.Wall();
+        session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        wall.ResetScreenGroups(0, 0);
+    }
+
+    bool OpenLink(DeviceSimulator& device)
+    {
+        ViewLink& link = session.Link();
+        link.m_connection.m_connectMode = 0;
+        DeviceLinkOwner owner;
+        owner.window = &window;
+        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
+        };
+        const bool opened = !link.m_netLink.Open(
+            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
+            owner);
+        link.m_linkState.SetNetLinked(opened);
+        return opened;
+    }
+
+    void AddWindow(int number, const IntRect& wallRect)
+    {
+        WindowRecord record;
+        record.wallNumber = 1;
+        record.windowNumber = number;
+        record.layerIndex = number;
+        record.source = {0, number, number, 0, 0};
+        record.wallRect = wallRect;
+        session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(record));
+    }
+
+    QString SceneFile(int mode) const
+    {
+        return session.GetModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
+    }
+
+    QWidget window;
+    ViewSession session;
+    SceneCommands scenes;
+
+private:
+    void RefreshWall(int, int) override {}
+};
+
+class SceneCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(device.ListenUdp()); }
+
+    ScenesRig& Rig()
+    {
+        if (!rig) {
+            rig = std::make_unique<ScenesRig>(dialogs);
+            QDir().mkpath(rig->session.GetModelConfigFolder() + QStringLiteral("/Config"));
+        }
+        return *rig;
+    }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    DeviceSimulator device;
+    SceneFileDialogs dialogs;
+    std::unique_ptr<ScenesRig> rig;
+};
+
+int CommandOf(const QByteArray& frame)
+{
+    return frame.size() > 2 ? std::uint8_t(frame[2]) : -1;
+}
+
+TEST_F(SceneCommandsTest, CallingASceneSendsTheScreenParametersThenTheLayoutHalfASecondLater)
+{
+    ScenesRig& r = Rig();
+    r.AddWindow(1, {0, 0, 960, 540});
+    r.AddWindow(2, {960, 0, 1920, 1080});
+    ASSERT_TRUE(r.scenes.Controller().ExportScene(r.SceneFile(1)));
+    r.session.Wall().ClearWindows();
+    ASSERT_TRUE(r.OpenLink(device));
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 2);
+    ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }, 2000));
+    const qint64 parametersAt = clock.elapsed();
+    const std::size_t parameterFrames = device.Frames().size();
+    for (const QByteArray& frame : device.Frames()) {
+        EXPECT_EQ(CommandOf(frame), 0x55);
+    }
+    ASSERT_TRUE(SpinEventLoop(
+        [&] {
+            const std::vector<QByteArray> frames = device.Frames();
+            return frames.size() > parameterFrames;
+        },
+        3000));
+    const qint64 layoutAt = clock.elapsed();
+    EXPECT_EQ(CommandOf(device.Frames().back()), 0x66);
+    EXPECT_GE(layoutAt - parametersAt, SceneController::kLayoutDelayMs - 50);
+    // The pair goes once: nothing follows within another second.
+    const std::size_t total = device.Frames().size();
+    SpinEventLoopFor(1000);
+    EXPECT_EQ(device.Frames().size(), total);
+    EXPECT_TRUE(boxes.TextKeys().empty());
+}
+
+TEST_F(SceneCommandsTest, ASceneWithAWrongTagSendsNothingAndSaysSo)
+{
+    ScenesRig& r = Rig();
+    r.AddWindow(1, {0, 0, 960, 540});
+    ASSERT_TRUE(r.OpenLink(device));
+    folder.Write(QDir(folder.Path(QString())).relativeFilePath(r.SceneFile(2)),
+                 "[PROCESSOR_TYPE_729]\nconfigFlag=QuenzaPROCESSOR_TYPE_713\nrectnum=0\n");
+    EXPECT_FALSE(r.scenes.Controller().CallScene(r.SceneFile(2)));
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("UseModeNoneDataText")});
+    SpinEventLoopFor(SceneController::kLayoutDelayMs + 300);
+    EXPECT_TRUE(device.Frames().empty());
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
+}
+
+TEST_F(SceneCommandsTest, ImportHonoursTheFileImportLockAndCallsTheChosenFile)
+{
+    int opened = 0;
+    QString startFolder;
+    dialogs.openScene = [&](const QString& at) -> std::optional<QString> {
+        ++opened;
+        startFolder = at;
+        return std::nullopt;
+    };
+    ScenesRig& r = Rig();
+    r.session.Tools().m_functionLocks[SceneCommands::kFileImportLock] = 1;
+    r.session.OnCommand(SceneCommands::ID_IMPORT_SCENE);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
+
+    r.session.Tools().m_functionLocks[SceneCommands::kFileImportLock] = 0;
+    r.session.OnCommand(SceneCommands::ID_IMPORT_SCENE);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(startFolder, r.session.GetModelConfigFolder());
+}
+
+TEST_F(SceneCommandsTest, ExportAddsTheExtensionUnlessThePathEndsInExactlyIni)
+{
+    struct Case
+    {
+        const char* chosen;
+        const char* written;
+    };
+    for (const Case& c : {Case{"/a/scene", "/a/scene.ini"}, Case{"/a/scene.ini", "/a/scene.ini"},
+                          Case{"/a/scene.INI", "/a/scene.INI.ini"}}) {
+        EXPECT_EQ(SceneCommands::ExportPath(QLatin1String(c.chosen)), QLatin1String(c.written));
+    }
+    const QString chosen = folder.Path(QStringLiteral("backup"));
+    dialogs.saveScene = [&](const QString&) -> std::optional<QString> {
+        return chosen;
+    };
+    ScenesRig& r = Rig();
+    r.AddWindow(1, {0, 0, 960, 540});
+    r.session.OnCommand(SceneCommands::ID_EXPORT_SCENE);
+    EXPECT_TRUE(SceneSection::HasValidTag(chosen + QStringLiteral(".ini"),
+                                          QStringLiteral("PROCESSOR_TYPE_729")));
+}
+
+} // namespace
