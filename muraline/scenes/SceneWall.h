@@ -4,6 +4,8 @@
 #include "scenes/SceneData.h"
 #include "wall/model/WindowRecord.h"
 
+#include <QPoint>
+
 #include <functional>
 
 class CRectangle;

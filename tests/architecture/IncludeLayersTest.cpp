@@ -52,6 +52,7 @@ constexpr std::array kLayers = {
     "muraline/shell/dialogs",
     "muraline/screens/dialogs",
     "muraline/maintenance/dialogs",
+    "muraline/scenes/dialogs",
     "muraline/shell/accounts",
     "muraline/setup",
     "muraline/ribbon",

@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "meshbend.h"
 #include "wall/commands/ReceiverHandOff.h"
+#include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/commands/SessionAdmission.h"
 #include "wall/commands/WarpGridKeys.h"
 
@@ -25,7 +26,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_preview(m_session, wall.displayPane, wall.treeChildren),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
-      m_gestures(m_session, m_canvas, this, wall.rightsLevel), m_painter(logicalDpiY())
+      m_gestures(m_session, m_canvas, this, wall.rightsLevel),
+      m_scenes(m_session, this, MakeSceneFileDialogs(this)), m_painter(logicalDpiY())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

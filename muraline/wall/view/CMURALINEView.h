@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wall/commands/CanvasGestures.h"
+#include "scenes/SceneCommands.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
 #include "wall/commands/WallCanvas.h"
@@ -81,6 +82,7 @@ private:
     DisplayPreview m_preview;
     WallCanvas m_canvas;
     CanvasGestures m_gestures;
+    SceneCommands m_scenes;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.
