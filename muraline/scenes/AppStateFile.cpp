@@ -75,6 +75,9 @@ void ScenePersistence::SaveAppState(const ViewFileContext& context, const QStrin
                                  : QString();
         ProfileIni::WriteString(kindFile, section, QStringLiteral("UserMode%1_Name").arg(n), name);
     }
+    if (state.writeScene) {
+        state.writeScene(kindFile, section);
+    }
 }
 
 QString ScenePersistence::GetWindowName(const ViewFileContext& context, int mode,

@@ -1,6 +1,8 @@
 #include "scenes/SceneCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "scenes/SceneSection.h"
+#include "scenes/SceneWall.h"
 #include "wall/session/ViewSession.h"
 
 SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
@@ -8,6 +10,14 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
     : m_session(session), m_dialogs(std::move(dialogs)),
       m_host(session, context, std::move(uploader)), m_controller(m_host, context)
 {
+    // The writer holds only the session, so the session's own close can still use it after the
+    // commands are gone.
+    m_session.SetSceneWriter([&session](const QString& file, const QString& section) {
+        SessionSceneHost host(session, nullptr, {});
+        SceneData scene = host.Settings();
+        SceneWall::Capture(session.Wall(), scene);
+        return SceneSection::Write(file, section, QString(), scene);
+    });
     CommandRegistry& registry = m_session.Commands();
     const std::pair<int, CommandRegistry::Handler> rows[] = {
         {ID_IMPORT_SCENE,

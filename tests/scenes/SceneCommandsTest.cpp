@@ -6,6 +6,7 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
+#include "scenes/ScenePersistence.h"
 #include "scenes/SceneSection.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
@@ -24,9 +25,12 @@ namespace {
 // simulated device on loopback.
 class ScenesRig : private WallRefresh
 {
+    // First, so that it outlives the session, which saves through it when it closes.
+    ScenePersistence files;
+
 public:
     explicit ScenesRig(SceneFileDialogs dialogs)
-        : session(ViewEnvironment(), *this, ViewWindow{&window, &window}),
+        : session(Environment(), *this, ViewWindow{&window, &window}),
           scenes(session, &window, std::move(dialogs))
     {
         session.Connection().SetModelObject(CreateDeviceType(20));
@@ -72,6 +76,12 @@ public:
     SceneCommands scenes;
 
 private:
+    ViewEnvironment Environment() const
+    {
+        ViewEnvironment environment;
+        environment.persistence = &files;
+        return environment;
+    }
     void RefreshWall(int, int) override {}
 };
 
@@ -191,6 +201,23 @@ TEST_F(SceneCommandsTest, ExportAddsTheExtensionUnlessThePathEndsInExactlyIni)
     r.session.OnCommand(SceneCommands::ID_EXPORT_SCENE);
     EXPECT_TRUE(SceneSection::HasValidTag(chosen + QStringLiteral(".ini"),
                                           QStringLiteral("PROCESSOR_TYPE_729")));
+}
+
+TEST_F(SceneCommandsTest, TheApplicationStateCarriesTheWallAsASceneInOneFileReplacement)
+{
+    ScenesRig& r = Rig();
+    r.AddWindow(1, {0, 0, 960, 540});
+    r.AddWindow(2, {960, 0, 1920, 1080});
+    r.session.SetDeviceKind(DeviceKind::Processor);
+    const QString kindFile = r.session.Link().m_state.m_kindIniPath;
+    const QString section = QStringLiteral("PROCESSOR_CONFIG");
+    r.session.SaveAppState(kindFile);
+    EXPECT_TRUE(SceneSection::HasValidTag(kindFile, section));
+    EXPECT_EQ(ProfileIni::GetInt(kindFile, section, QStringLiteral("rectnum"), -1), 2);
+    EXPECT_EQ(ProfileIni::GetInt(kindFile, section, QStringLiteral("Device_Model"), -1), 20);
+    const QStringList keys = ProfileIni::KeyNames(kindFile, section);
+    EXPECT_LT(keys.indexOf(QStringLiteral("UserMode12_Name")),
+              keys.indexOf(QStringLiteral("configFlag")));
 }
 
 } // namespace

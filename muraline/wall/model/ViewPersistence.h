@@ -45,6 +45,9 @@ struct AppStateRecord
     // The saved flags and names of user modes 1 to 12.
     const UserModeSavedTables* saved = nullptr;
     const std::array<QString, 12>* sceneNames = nullptr;
+    // Writes the current wall as an unprefixed scene into the section of the file; false when
+    // the write failed. Empty while no scene code is installed.
+    std::function<bool(const QString& file, const QString& section)> writeScene;
 };
 
 // What the view needs of the name and state files of the scenes and persistence code; the program

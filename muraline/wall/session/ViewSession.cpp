@@ -266,6 +266,7 @@ AppStateRecord ViewSession::AppState() const
     record.sourceCount = GetSourceTreeItemCount();
     record.saved = &state.m_userModeSaved;
     record.sceneNames = &m_names.m_sceneNames;
+    record.writeScene = m_sceneWriter;
     return record;
 }
 

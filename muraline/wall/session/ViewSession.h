@@ -177,6 +177,12 @@ public:
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
     ViewTimers& Timers() { return m_timers; }
     DeviceType_State* DeviceType() const { return m_pDeviceType.get(); }
+    // The writer of the wall's scene into the device-kind file at every application-state save;
+    // it must hold only what lives as long as the session.
+    void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
+    {
+        m_sceneWriter = std::move(writer);
+    }
     // The shaped-window settings the frames read and a called scene sets.
     AllotypeSettings& Allotype() { return m_allotype; }
     // Whether a window frame carries the modify command; cleared while the frame of a window just
@@ -233,6 +239,7 @@ private:
     bool m_registerDebugActive = false;
     AllotypeSettings m_allotype;
     bool m_windowModify = true;
+    std::function<bool(const QString& file, const QString& section)> m_sceneWriter;
 
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;
