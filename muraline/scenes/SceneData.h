@@ -108,3 +108,24 @@ struct SceneData
 
     bool operator==(const SceneData&) const = default;
 };
+
+// The pre-edit pane's preset: its own layout copy with every cell, its windows and pictures.
+struct PresetScene
+{
+    int sourceCount = 0;
+    int mode = 0;
+    int rows = 0;
+    int columns = 0;
+    int format = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    // One entry per cell; their number is the layout's cell count.
+    std::vector<QString> cellWidthTexts;
+    std::vector<QString> cellHeightTexts;
+    QString totalWidthText;
+    QString totalHeightText;
+    std::vector<SceneWindow> windows;
+    std::vector<ScenePicture> pictures;
+
+    bool operator==(const PresetScene&) const = default;
+};

@@ -140,8 +140,10 @@ void SourceKindKeys(Io& io, int i, Window& window)
     }
 }
 
+// The window block of window i; without allotype (the pre-edit variant) the three shaped-window
+// keys are left out.
 template <typename Io, typename Window>
-void WindowKeys(Io& io, int i, int inputCount, const SceneAllotype& allotype, Window& window)
+void WindowKeys(Io& io, int i, int inputCount, const SceneAllotype* allotype, Window& window)
 {
     auto& a = window.attributes;
     const QString n = QString::number(i);
@@ -176,9 +178,11 @@ void WindowKeys(Io& io, int i, int inputCount, const SceneAllotype& allotype, Wi
     io.Flag(QStringLiteral("BMatting") + n, a.mattingOff, 1);
     if constexpr (!Io::kReading) {
         // The shaped-window settings are the scene's; every window carries a copy of them.
-        io.Int(QStringLiteral("ExtSourceID") + n, allotype.allotypeInput, 0);
-        io.Int(QStringLiteral("ShapeType") + n, allotype.allotypeTemplate, 0);
-        io.Flag(QStringLiteral("BShapeType") + n, allotype.allotype, 0);
+        if (allotype != nullptr) {
+            io.Int(QStringLiteral("ExtSourceID") + n, allotype->allotypeInput, 0);
+            io.Int(QStringLiteral("ShapeType") + n, allotype->allotypeTemplate, 0);
+            io.Flag(QStringLiteral("BShapeType") + n, allotype->allotype, 0);
+        }
     }
     io.Int(QStringLiteral("3DConfig") + n, a.config3D, 0);
     RectKeys(io,
@@ -272,6 +276,84 @@ int Clamped(int count, int limit)
     return std::clamp(count, 0, limit);
 }
 
+// "rectnum" written 0, the blocks of the windows, "rectnum" rewritten with their count.
+void WriteWindows(SceneWriter& io, const std::vector<SceneWindow>& windows, int inputCount,
+                  const SceneAllotype* allotype)
+{
+    io.Int(QStringLiteral("rectnum"), 0, 0);
+    int written = 0;
+    for (const SceneWindow& window : windows) {
+        WindowKeys(io, ++written, inputCount, allotype, window);
+    }
+    io.Int(QStringLiteral("rectnum"), written, 0);
+}
+
+std::vector<SceneWindow> ReadWindows(SceneReader& io, int inputCount)
+{
+    int count = 0;
+    io.Int(QStringLiteral("rectnum"), count, 0);
+    std::vector<SceneWindow> windows(
+        static_cast<std::size_t>(Clamped(count, SceneSection::kMaxWindows)));
+    int i = 0;
+    for (SceneWindow& window : windows) {
+        WindowKeys(io, ++i, inputCount, nullptr, window);
+    }
+    return windows;
+}
+
+void WritePictures(SceneWriter& io, const std::vector<ScenePicture>& pictures)
+{
+    io.Int(QStringLiteral("OSDnum"), 0, 0);
+    int written = 0;
+    for (const ScenePicture& picture : pictures) {
+        PictureKeys(io, ++written, picture);
+    }
+    io.Int(QStringLiteral("OSDnum"), written, 0);
+}
+
+std::vector<ScenePicture> ReadPictures(SceneReader& io)
+{
+    int count = 0;
+    io.Int(QStringLiteral("OSDnum"), count, 0);
+    std::vector<ScenePicture> pictures(
+        static_cast<std::size_t>(Clamped(count, SceneSection::kMaxPictures)));
+    int j = 0;
+    for (ScenePicture& picture : pictures) {
+        PictureKeys(io, ++j, picture);
+    }
+    return pictures;
+}
+
+// The pre-edit variant's layout: mode, grid, format, cell size, then every cell's texts.
+template <typename Io, typename Preset>
+void PresetLayoutKeys(Io& io, Preset& preset)
+{
+    io.Int(QStringLiteral("nSourceNum"), preset.sourceCount, 0);
+    io.Int(QStringLiteral("Mode"), preset.mode, 0);
+    io.Int(QStringLiteral("row"), preset.rows, 0);
+    io.Int(QStringLiteral("column"), preset.columns, 0);
+    io.Int(QStringLiteral("Format"), preset.format, 0);
+    io.Int(QStringLiteral("Format_HSize"), preset.cellWidth, 0);
+    io.Int(QStringLiteral("Format_VSize"), preset.cellHeight, 0);
+    int cells = int(preset.cellWidthTexts.size());
+    io.Int(QStringLiteral("OutputPortNum"), cells, 0);
+    if constexpr (Io::kReading) {
+        cells = Clamped(cells, SceneSection::kMaxPresetCells);
+        preset.cellWidthTexts.resize(static_cast<std::size_t>(cells));
+        preset.cellHeightTexts.resize(static_cast<std::size_t>(cells));
+    }
+    for (int cell = 1; cell <= cells; ++cell) {
+        const auto entry = static_cast<std::size_t>(cell - 1);
+        const QString n = QString::number(cell);
+        io.NumberText(QStringLiteral("pannel") + n + QStringLiteral("_hsize"),
+                      preset.cellWidthTexts[entry]);
+        io.NumberText(QStringLiteral("pannel") + n + QStringLiteral("_vsize"),
+                      preset.cellHeightTexts[entry]);
+    }
+    io.NumberText(QStringLiteral("Param_Hsize"), preset.totalWidthText);
+    io.NumberText(QStringLiteral("Param_Vsize"), preset.totalHeightText);
+}
+
 } // namespace
 
 namespace SceneSection {
@@ -298,25 +380,14 @@ bool Write(const QString& file, const QString& section, const QString& prefix,
     SceneWriter io(file, section, prefix);
     io.Text(QStringLiteral("configFlag"), Tag(section));
     GlobalLayoutKeys(io, scene);
-    io.Int(QStringLiteral("rectnum"), 0, 0);
-    int written = 0;
-    for (const SceneWindow& window : scene.windows) {
-        ++written;
-        WindowKeys(io, written, scene.sourceCount, scene.allotype, window);
-    }
-    io.Int(QStringLiteral("rectnum"), written, 0);
+    WriteWindows(io, scene.windows, scene.sourceCount, &scene.allotype);
     GlobalSettingKeys(io, scene);
     for (int n = 1; n <= scene.sourceCount; ++n) {
         const auto entry = static_cast<std::size_t>(n - 1);
         SceneInput input = entry < scene.inputs.size() ? scene.inputs[entry] : SceneInput();
         InputKeys(io, n, input);
     }
-    io.Int(QStringLiteral("OSDnum"), 0, 0);
-    int pictures = 0;
-    for (const ScenePicture& picture : scene.pictures) {
-        PictureKeys(io, ++pictures, picture);
-    }
-    io.Int(QStringLiteral("OSDnum"), pictures, 0);
+    WritePictures(io, scene.pictures);
     const bool committed = batch.Commit();
     return io.Ok() && committed;
 }
@@ -327,27 +398,38 @@ SceneData Read(const QString& file, const QString& section, const QString& prefi
     SceneData scene;
     GlobalLayoutKeys(io, scene);
     scene.sourceCount = Clamped(scene.sourceCount, kMaxInputs);
-    int windowCount = 0;
-    io.Int(QStringLiteral("rectnum"), windowCount, 0);
-    windowCount = Clamped(windowCount, kMaxWindows);
-    scene.windows.resize(static_cast<std::size_t>(windowCount));
-    for (int i = 1; i <= windowCount; ++i) {
-        WindowKeys(io, i, scene.sourceCount, scene.allotype,
-                   scene.windows[static_cast<std::size_t>(i - 1)]);
-    }
+    scene.windows = ReadWindows(io, scene.sourceCount);
     GlobalSettingKeys(io, scene);
     scene.inputs.resize(static_cast<std::size_t>(scene.sourceCount));
     for (int n = 1; n <= scene.sourceCount; ++n) {
         InputKeys(io, n, scene.inputs[static_cast<std::size_t>(n - 1)]);
     }
-    int pictureCount = 0;
-    io.Int(QStringLiteral("OSDnum"), pictureCount, 0);
-    pictureCount = Clamped(pictureCount, kMaxPictures);
-    scene.pictures.resize(static_cast<std::size_t>(pictureCount));
-    for (int j = 1; j <= pictureCount; ++j) {
-        PictureKeys(io, j, scene.pictures[static_cast<std::size_t>(j - 1)]);
-    }
+    scene.pictures = ReadPictures(io);
     return scene;
+}
+
+bool WritePreset(const QString& file, const QString& section, const QString& prefix,
+                 const PresetScene& preset)
+{
+    ProfileIni::Batch batch;
+    SceneWriter io(file, section, prefix);
+    io.Text(QStringLiteral("configFlag"), Tag(section));
+    PresetLayoutKeys(io, preset);
+    WriteWindows(io, preset.windows, preset.sourceCount, nullptr);
+    WritePictures(io, preset.pictures);
+    const bool committed = batch.Commit();
+    return io.Ok() && committed;
+}
+
+PresetScene ReadPreset(const QString& file, const QString& section, const QString& prefix)
+{
+    SceneReader io(file, section, prefix);
+    PresetScene preset;
+    PresetLayoutKeys(io, preset);
+    preset.sourceCount = Clamped(preset.sourceCount, kMaxInputs);
+    preset.windows = ReadWindows(io, preset.sourceCount);
+    preset.pictures = ReadPictures(io);
+    return preset;
 }
 
 } // namespace SceneSection

@@ -14,6 +14,7 @@ namespace SceneSection {
 inline constexpr int kMaxWindows = 2048;
 inline constexpr int kMaxPictures = 256;
 inline constexpr int kMaxInputs = 1024;
+inline constexpr int kMaxPresetCells = 256;
 
 // The validity tag of a section: "Quenza" followed by the section name.
 QString Tag(const QString& section);
@@ -34,5 +35,13 @@ bool Write(const QString& file, const QString& section, const QString& prefix,
 // counts are clamped to the limits above and to zero; per-input entries beyond the window's 24 are
 // not read. Does not look at the tag.
 SceneData Read(const QString& file, const QString& section, const QString& prefix);
+
+// The pre-edit pane's variant in a preset section: tag, source count, the layout with every
+// cell ("OutputPortNum" of them), the windows without the shaped-window keys and the pictures;
+// no global settings, colours or inputs. The section is not removed first: the preset's other
+// keys stay. Same failure rule as Write.
+bool WritePreset(const QString& file, const QString& section, const QString& prefix,
+                 const PresetScene& preset);
+PresetScene ReadPreset(const QString& file, const QString& section, const QString& prefix);
 
 } // namespace SceneSection

@@ -332,3 +332,54 @@ TEST_F(SceneSectionTest, AWriteThatCannotReplaceTheFileIsReported)
 }
 
 } // namespace
+
+namespace {
+
+// The pre-edit pane's preset: every cell of its layout, windows without the shaped-window keys,
+// no global settings; the preset's own keys in the section stay.
+TEST(PresetSectionTest, APresetKeepsItsNameAndItsSmallerKeySetRoundTrips)
+{
+    TestDataFolder folder;
+    const QString file = folder.Path(QStringLiteral("Config/PresetData.ini"));
+    const QString section = QStringLiteral("PreeditMode_3");
+    ProfileIni::WriteString(file, section, QStringLiteral("Name"), QStringLiteral("Morning"));
+    SceneFixture fixture;
+    SceneData scene = fixture.settings;
+    SceneWall::Capture(fixture.wall, scene);
+
+    PresetScene preset;
+    preset.sourceCount = 1;
+    preset.mode = 2;
+    preset.rows = 1;
+    preset.columns = 3;
+    preset.format = 13;
+    preset.cellWidth = 1920;
+    preset.cellHeight = 1080;
+    preset.cellWidthTexts = {"1920", "1920", "4100"};
+    preset.cellHeightTexts = {"1080", "1080", "1080"};
+    preset.totalWidthText = QStringLiteral("7940");
+    preset.totalHeightText = QStringLiteral("1080");
+    preset.windows = {scene.windows[1]};
+    preset.pictures = scene.pictures;
+    ASSERT_TRUE(SceneSection::WritePreset(file, section, QString(), preset));
+
+    constexpr char kExpected[] =
+        "[PreeditMode_3]\nName=Morning\nconfigFlag=QuenzaPreeditMode_3\nnSourceNum=1\nMode=2\n"
+        "row=1\ncolumn=3\nFormat=13\nFormat_HSize=1920\nFormat_VSize=1080\nOutputPortNum=3\n"
+        "pannel1_hsize=1920\npannel1_vsize=1080\npannel2_hsize=1920\npannel2_vsize=1080\n"
+        "pannel3_hsize=4100\npannel3_vsize=1080\nParam_Hsize=7940\nParam_Vsize=1080\nrectnum=1\n"
+        "pannel_1=1\nsourceId_1=2\nflag_1=2\nfreeze_1=0\npart_1=1\nCrop_hpos_1=0\nCrop_vpos_1=0\n"
+        "Crop_hsize_1=0\nCrop_vsize_1=0\nCrop_hpos1_1=0\nCrop_vpos1_1=0\nCrop_hsize1_1=0\n"
+        "Crop_vsize1_1=0\npart1_1=0\ndefineCrop1_1=0\nCombination1=7\nTransparency1=0\n"
+        "BTransparency1=1\nEdgeFeather1=4\nBEdgeFeather1=0\nMinMatting1=16\nMaxMatting1=4200\n"
+        "BMatting1=0\n3DConfig1=0\nhpos_1=1000\nvpos_1=100\nhsize_1=4000\nvsize_1=2060\n"
+        "sourceKind_1=1\nsourceGroup_1=4\nOSDnum=1\nOSDPannel_1=1\nOSDFlag_1=1\nOSDSourceID_1=2\n"
+        "OSDStart_H_1=100\nOSDStart_V_1=200\nOSDSize_H_1=320\nOSDSize_V_1=40\nOSDTran_1=1\n"
+        "OSDSroll_1=4\nOSDSpeed_1=1\nOSDFileName_1=/pics/bmp_1.bmp\n";
+    EXPECT_EQ(folder.Read(QStringLiteral("Config/PresetData.ini")), QByteArray(kExpected));
+    ProfileIni::ClearCache();
+    EXPECT_TRUE(SceneSection::HasValidTag(file, section));
+    EXPECT_EQ(SceneSection::ReadPreset(file, section, QString()), preset);
+}
+
+} // namespace
