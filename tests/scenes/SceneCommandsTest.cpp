@@ -203,6 +203,33 @@ TEST_F(SceneCommandsTest, ExportAddsTheExtensionUnlessThePathEndsInExactlyIni)
                                           QStringLiteral("PROCESSOR_TYPE_729")));
 }
 
+TEST_F(SceneCommandsTest, TheModelFolderFollowsTheKindAndTheModelCode)
+{
+    struct Case
+    {
+        DeviceKind kind;
+        ModelCode code;
+        const char* folder; // below the program folder
+    };
+    const Case cases[] = {
+        {DeviceKind::Processor, 13, "/706"},    {DeviceKind::Processor, 14, ""},
+        {DeviceKind::Processor, 0, ""},         {DeviceKind::Processor, 9, "/727"},
+        {DeviceKind::Processor, 30, "/Z9"},     {DeviceKind::Separation, 101, "/3300"},
+        {DeviceKind::Separation, 105, "/3700"}, {DeviceKind::Separation, 109, "/3550"},
+        {DeviceKind::Separation, 110, ""},      {DeviceKind::VideoWall, 20, ""},
+        {DeviceKind::EdgeBlending, 20, ""},
+    };
+    ScenesRig& r = Rig();
+    r.session.SetDeviceKind(DeviceKind::VideoWall);
+    const QString program = r.session.GetModelConfigFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        r.session.SetDeviceKind(c.kind);
+        r.session.Link().m_state.m_modelCode = c.code;
+        EXPECT_EQ(r.session.GetModelConfigFolder(), program + QLatin1String(c.folder));
+    }
+}
+
 TEST_F(SceneCommandsTest, TheApplicationStateCarriesTheWallAsASceneInOneFileReplacement)
 {
     ScenesRig& r = Rig();

@@ -3,6 +3,7 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "link/protocol/HexText.h"
+#include "device/SeparationFolders.h"
 #include "meshbend.h"
 #include "models/ModelFactory.h"
 #include "shell/language/AppConfig.h"
@@ -381,10 +382,16 @@ void ViewSession::ResetWallDrawing()
 QString ViewSession::GetModelConfigFolder() const
 {
     const DeviceStateMirror& state = m_link.m_state;
-    if (state.m_deviceKind != DeviceKind::Processor) {
-        return m_appFolder;
+    switch (state.m_deviceKind) {
+    case DeviceKind::Processor:
+        return m_appFolder + ModelFolder(state.m_modelCode);
+    case DeviceKind::Separation:
+        return m_appFolder + SeparationModelFolder(state.m_modelCode);
+    case DeviceKind::VideoWall:
+    case DeviceKind::EdgeBlending:
+        break;
     }
-    return m_appFolder + ModelFolder(state.m_modelCode);
+    return m_appFolder;
 }
 
 std::optional<int> ViewSession::SourceCodeToInput(int code) const
