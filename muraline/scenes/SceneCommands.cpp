@@ -7,13 +7,13 @@
 
 SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
-    : m_session(session), m_dialogs(std::move(dialogs)),
-      m_host(session, context, std::move(uploader)), m_controller(m_host, context)
+    : m_session(session), m_dialogs(std::move(dialogs)), m_host(session, std::move(uploader)),
+      m_controller(m_host, context)
 {
     // The writer holds only the session, so the session's own close can still use it after the
     // commands are gone.
     m_session.SetSceneWriter([&session](const QString& file, const QString& section) {
-        SessionSceneHost host(session, nullptr, {});
+        SessionSceneHost host(session, {});
         SceneData scene = host.Settings();
         SceneWall::Capture(session.Wall(), scene);
         return SceneSection::Write(file, section, QString(), scene);

@@ -3,12 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "wall/frames/ScreenParamFrame.h"
-#include "wall/frames/WindowLayoutFrame.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/ViewSession.h"
-
-#include <QTimer>
 
 #include <algorithm>
 
@@ -16,12 +12,11 @@ namespace {
 
 // The effects above this are the shaped-window effects the device keeps as the advanced one.
 constexpr int kLastPlainEffect = 2;
-constexpr int kEffectsPauseMs = 200;
 
 } // namespace
 
-SessionSceneHost::SessionSceneHost(ViewSession& session, QObject* context, PictureUploader uploader)
-    : m_session(session), m_context(context), m_uploader(std::move(uploader))
+SessionSceneHost::SessionSceneHost(ViewSession& session, PictureUploader uploader)
+    : m_session(session), m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -165,40 +160,12 @@ bool SessionSceneHost::LinkOpen() const
 
 void SessionSceneHost::SendScreenParameters()
 {
-    const WallState& wall = m_session.Wall();
-    const BuiltFrame frame = BuildScreenParamFrames(
-        QStringLiteral("55"), m_session.Link().m_state, m_session.DeviceType(), wall.m_screenLayout,
-        wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
-    if (frame.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                         frame.refusalInsert);
-        return;
-    }
-    if (!frame.text.isEmpty()) {
-        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.Texts());
-    }
+    m_session.SendScreenParameters();
 }
 
 void SessionSceneHost::SendWindowLayout()
 {
-    ViewLink& link = m_session.Link();
-    const LayoutFrames frames =
-        BuildLayoutFrame(QStringLiteral("66"), link.m_state, m_session.DeviceType(),
-                         *m_session.Wall().m_pWindowList, m_session.FrameContext());
-    if (frames.layout.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
-                                         frames.layout.refusalInsert);
-        return;
-    }
-    if (frames.effectsFrame.isEmpty()) {
-        link.CurrentLink().SendFrameText(frames.layout.text, m_session.Texts());
-        return;
-    }
-    // The effects go first; the layout follows them after the pause the device needs.
-    link.CurrentLink().SendFrameText(frames.effectsFrame, m_session.Texts());
-    QTimer::singleShot(kEffectsPauseMs, m_context, [this, layout = frames.layout.text] {
-        m_session.Link().CurrentLink().SendFrameText(layout, m_session.Texts());
-    });
+    m_session.SendWindowLayout();
 }
 
 void SessionSceneHost::ShowMessage(const QString& key, const QString& insert)

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class QObject;
 class ViewSession;
 
 // Uploads one OSD picture of a called scene in the blocks given and reports false when the user
@@ -20,8 +19,8 @@ public:
     // The largest OSD picture accepted: the largest output the console drives.
     static constexpr int kPictureLimit = 4096;
 
-    // The session and the context (owner of the delayed sends) must outlive the host.
-    SessionSceneHost(ViewSession& session, QObject* context, PictureUploader uploader);
+    // The session must outlive the host.
+    SessionSceneHost(ViewSession& session, PictureUploader uploader);
 
     bool IsProcessorKind() const override;
     QString ModelSection() const override;
@@ -42,6 +41,5 @@ public:
 
 private:
     ViewSession& m_session;
-    QObject* m_context;
     PictureUploader m_uploader;
 };

@@ -3,7 +3,6 @@
 #include "MessageBoxSeam.h"
 #include "models/LayoutCells.h"
 #include "wall/commands/DisplayPreview.h"
-#include "wall/frames/WindowLayoutFrame.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/paint/WindowFit.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr std::size_t kOsdStateFlag = 2;
-constexpr int kEffectsPauseMs = 200;
 
 } // namespace
 
@@ -134,22 +132,5 @@ void WallCanvas::SendLayout()
     if (!link.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
         return;
     }
-    const LayoutFrames frames =
-        BuildLayoutFrame(QStringLiteral("66"), link.m_state, m_session.DeviceType(),
-                         *wall.m_pWindowList, m_session.FrameContext());
-    if (frames.layout.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
-                                         frames.layout.refusalInsert);
-        return;
-    }
-    if (frames.effectsFrame.isEmpty()) {
-        link.CurrentLink().SendFrameText(frames.layout.text, m_session.Texts());
-        return;
-    }
-    // The effects go first; the layout follows them after the pause the device needs.
-    link.CurrentLink().SendFrameText(frames.effectsFrame, m_session.Texts());
-    const QString layout = frames.layout.text;
-    QTimer::singleShot(kEffectsPauseMs, m_context, [this, layout] {
-        m_session.Link().CurrentLink().SendFrameText(layout, m_session.Texts());
-    });
+    m_session.SendWindowLayout();
 }

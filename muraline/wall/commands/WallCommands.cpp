@@ -7,7 +7,6 @@
 #include "screens/rules/GroupDialogResult.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
-#include "wall/frames/ScreenParamFrame.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/ViewSession.h"
 
@@ -108,18 +107,7 @@ void WallCommands::ResetScreenGroups()
 
 void WallCommands::SendScreenParameters()
 {
-    const WallState& wall = m_session.Wall();
-    const BuiltFrame frame = BuildScreenParamFrames(
-        QStringLiteral("55"), m_session.Link().m_state, m_session.DeviceType(), wall.m_screenLayout,
-        wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
-    if (frame.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                         frame.refusalInsert);
-        return;
-    }
-    if (!frame.text.isEmpty()) {
-        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.Texts());
-    }
+    m_session.SendScreenParameters();
 }
 
 void WallCommands::OnScreenParameters()

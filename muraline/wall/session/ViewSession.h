@@ -154,6 +154,11 @@ public:
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
+    // The screen-parameter frame (55) of the wall on the link in use; a refused frame shows why.
+    void SendScreenParameters();
+    // The window-layout frame (66) on the link in use; where the model takes an effects frame,
+    // that goes first and the layout follows after the device's pause.
+    void SendWindowLayout();
     void SaveAppState(const QString& kindFile);
     void StopMonitorReceiver();
 

@@ -1,0 +1,51 @@
+// The session's frames of the whole wall on the link in use.
+
+#include "MessageBoxSeam.h"
+#include "wall/frames/ScreenParamFrame.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/session/ViewSession.h"
+
+#include <QTimer>
+
+namespace {
+
+// Models 713 and 717 take the effects frame first and the layout after this pause.
+constexpr int kEffectsPauseMs = 200;
+
+} // namespace
+
+void ViewSession::SendScreenParameters()
+{
+    const BuiltFrame frame = BuildScreenParamFrames(
+        QStringLiteral("55"), m_link.m_state, m_pDeviceType.get(), m_wall.m_screenLayout,
+        m_wall.m_screenGroups, *m_wall.m_pWindowList, FrameContext());
+    if (frame.IsRefused()) {
+        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                              frame.refusalInsert);
+        return;
+    }
+    if (!frame.text.isEmpty()) {
+        m_link.CurrentLink().SendFrameText(frame.text, m_lang);
+    }
+}
+
+void ViewSession::SendWindowLayout()
+{
+    const LayoutFrames frames =
+        BuildLayoutFrame(QStringLiteral("66"), m_link.m_state, m_pDeviceType.get(),
+                         *m_wall.m_pWindowList, FrameContext());
+    if (frames.layout.IsRefused()) {
+        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                              frames.layout.refusalInsert);
+        return;
+    }
+    if (frames.effectsFrame.isEmpty()) {
+        m_link.CurrentLink().SendFrameText(frames.layout.text, m_lang);
+        return;
+    }
+    // The effects go first; the layout follows them after the pause the device needs.
+    m_link.CurrentLink().SendFrameText(frames.effectsFrame, m_lang);
+    QTimer::singleShot(kEffectsPauseMs, m_window.object, [this, layout = frames.layout.text] {
+        m_link.CurrentLink().SendFrameText(layout, m_lang);
+    });
+}
