@@ -45,6 +45,7 @@ constexpr std::array kLayers = {
     "muraline/wall/edit",
     "muraline/wall/frames",
     "muraline/wall/session",
+    "muraline/wall/menus",
     "muraline/wall/commands",
     "muraline/scenes",
     "muraline/maintenance",
