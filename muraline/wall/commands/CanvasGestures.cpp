@@ -602,3 +602,47 @@ GestureFeedback CanvasGestures::KeyUp(int key)
     }
     return feedback;
 }
+
+WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
+{
+    WallState& wall = m_session.Wall();
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const ViewToolState& tools = m_session.Tools();
+    WallMenuInputs in;
+    in.kind = state.m_deviceKind;
+    in.model = state.m_modelCode;
+    in.rightsLevel = Rights();
+    in.wallPositionLocked = wall.m_positionLock;
+    in.osdLayerOpen = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    if (in.kind == DeviceKind::Processor && m_session.DeviceType() != nullptr) {
+        in.modeCount = m_session.DeviceType()->GetModeCount();
+    }
+    // The saved-flag tables are kept by mode number, from 1.
+    const auto& saved = m_session.IsNewGenerationModel() ? state.m_userModeSaved.newGeneration
+                                                         : state.m_userModeSaved.other;
+    for (std::size_t n = 1; n <= in.modeSaved.size() && n < saved.size(); ++n) {
+        in.modeSaved[n - 1] = saved[n] != 0;
+    }
+    in.usb.count = tools.m_programCount;
+    for (std::size_t k = 0; k < in.usb.programs.size() && k < tools.m_programs.size(); ++k) {
+        in.usb.programs[k] = {tools.m_programs[k].valid, tools.m_programs[k].name};
+    }
+    const std::optional<EditContext> context = Context();
+    if (!context) {
+        return in;
+    }
+    wall.m_lastMousePoint = point;
+    m_currentPicture = PickPictureAt(wall, context->frame, point, m_currentPicture);
+    in.onPicture = HitsPicture(wall, context->frame, point);
+    in.pictureIndex = m_currentPicture;
+    if (CRectangle* window = FindWindowAt(wall, point, context->markFound)) {
+        wall.m_pSelectedWindow = window;
+        const WindowAttributes attributes = window->GetAttributes();
+        in.windowFound = true;
+        in.windowLocked = attributes.positionLock != 0;
+        in.windowPart = window->IsPart();
+        in.window3DMode = attributes.config3D;
+        in.windowSource = window->GetSource().sourceNumber;
+    }
+    return in;
+}

@@ -3,6 +3,7 @@
 #include "wall/commands/FramePacer.h"
 #include "wall/edit/WindowCaption.h"
 #include "wall/edit/WindowEdit.h"
+#include "wall/menus/WallMenuModel.h"
 #include "wall/model/WindowRecord.h"
 
 #include <QPoint>
@@ -61,6 +62,11 @@ public:
     std::optional<QRect> Band() const { return m_bandShown; }
     // The OSD index of the picture last picked.
     int CurrentPicture() const { return m_currentPicture; }
+
+    // What the context menu opened at the point depends on. Like a press it picks the picture
+    // under the point and takes the window of the selected layer there as the selected one (none
+    // when there is none); with no drawing yet nothing is under the point.
+    WallMenuInputs ContextMenu(QPoint point);
 
 private:
     std::optional<EditContext> Context() const;

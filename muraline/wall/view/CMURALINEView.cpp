@@ -2,15 +2,18 @@
 
 #include "MessageBoxSeam.h"
 #include "meshbend.h"
-#include "wall/commands/ReceiverHandOff.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
+#include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/SessionAdmission.h"
 #include "wall/commands/WarpGridKeys.h"
+#include "wall/view/WallContextMenu.h"
 
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -210,6 +213,11 @@ void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
 
 void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && !m_canvas.ShowsWarpGrid()) {
+        event->accept();
+        OpenContextMenu(event->position().toPoint(), event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -219,6 +227,31 @@ void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     Apply(m_gestures.Release(event->position().toPoint()));
+}
+
+void CMURALINEView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    // The mouse's menu opens on the right button's release; the keyboard's opens at the last
+    // point the mouse was on the wall.
+    if (event->reason() != QContextMenuEvent::Mouse && !m_canvas.ShowsWarpGrid()) {
+        const QPoint point = m_session.Wall().m_lastMousePoint;
+        OpenContextMenu(point, mapToGlobal(point));
+    }
+}
+
+void CMURALINEView::OpenContextMenu(QPoint point, QPoint screenPoint)
+{
+    const std::optional<WallMenu> menu =
+        BuildWallMenu(m_gestures.ContextMenu(point), m_session.Texts());
+    update();
+    if (!menu) {
+        return;
+    }
+    auto* popup = new QMenu(this);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    FillWallContextMenu(*popup, menu->entries, m_session.Commands());
+    popup->popup(screenPoint);
 }
 
 void CMURALINEView::wheelEvent(QWheelEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wall/commands/CanvasGestures.h"
 #include "scenes/SceneCommands.h"
+#include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
 #include "wall/commands/WallCanvas.h"
@@ -57,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -74,6 +75,9 @@ private:
     void Apply(const GestureFeedback& feedback);
     // The edge-blending kind hands the pointer to the warp grid of the current fusion channel.
     void ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers);
+    // The context menu of what lies under the point of the view, shown at the screen point
+    // without waiting for the choice; nothing opens where the menu's rules say so.
+    void OpenContextMenu(QPoint point, QPoint screenPoint);
     // The warp grid's channel: the current fusion channel less one.
     int WarpChannel();
 
