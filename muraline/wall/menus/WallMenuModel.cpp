@@ -117,9 +117,9 @@ WallMenu PictureMenu(const WallMenuInputs& in, const LanguageText& language)
 }
 
 // The positions of the window menu the kind, the model and the window leave out.
-std::array<bool, 26> RemovedPositions(const WallMenuInputs& in)
+std::array<bool, kWindowMenuSize> RemovedPositions(const WallMenuInputs& in)
 {
-    std::array<bool, 26> removed{};
+    std::array<bool, kWindowMenuSize> removed{};
     const auto remove = [&removed](std::initializer_list<int> positions) {
         for (int p : positions) {
             removed[std::size_t(p)] = true;
@@ -197,7 +197,7 @@ void SetStates(std::vector<WallMenuEntry>& entries, const WallMenuInputs& in,
 
 WallMenu WindowMenu(const WallMenuInputs& in, const LanguageText& language)
 {
-    const std::array<bool, 26> removed = RemovedPositions(in);
+    const std::array<bool, kWindowMenuSize> removed = RemovedPositions(in);
     WallMenu menu{false, {}};
     const std::span<const WallMenuRow> rows = WindowMenuRows();
     for (std::size_t p = 0; p < rows.size(); ++p) {

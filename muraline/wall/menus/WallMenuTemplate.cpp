@@ -36,13 +36,13 @@ constexpr WallMenuRow kWindowRows[] = {
     kSeparator,
     {Type::Item, 33226, 349},
 };
-static_assert(std::size(kWindowRows) == 26);
+static_assert(std::size(kWindowRows) == kWindowMenuSize);
 
 constexpr WallMenuRow kPictureRows[] = {
     {Type::Item, 33249, 350}, {Type::Item, 33105, 351}, {Type::Item, 33106, 352}, kSeparator,
     {Type::Item, 33247, 353}, {Type::Item, 33245, 354},
 };
-static_assert(std::size(kPictureRows) == 6);
+static_assert(std::size(kPictureRows) == kPictureMenuSize);
 
 } // namespace
 

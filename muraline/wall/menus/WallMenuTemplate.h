@@ -2,6 +2,7 @@
 
 #include "wall/menus/WallMenuModel.h"
 
+#include <cstddef>
 #include <span>
 
 // The two menu templates, one row per position: what the entry is, its command or popup id, its
@@ -17,7 +18,9 @@ struct WallMenuRow
     int firstChildCaption = 0;
 };
 
-// The window menu's 26 positions and the picture menu's 6.
+// The window menu's positions and the picture menu's.
+inline constexpr std::size_t kWindowMenuSize = 26;
+inline constexpr std::size_t kPictureMenuSize = 6;
 std::span<const WallMenuRow> WindowMenuRows();
 std::span<const WallMenuRow> PictureMenuRows();
 
