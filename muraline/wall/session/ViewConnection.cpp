@@ -6,27 +6,13 @@
 #include "link/transport/UdpLocalPort.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
+#include "wall/session/KindLayouts.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
 #include <QTimer>
 
 namespace {
-
-// The separation family's usable sources and cores and windows per output, by model code.
-struct SeparationLimits
-{
-    ModelCode code;
-    int sources;
-    int cores;
-    int windowsPerOutput;
-};
-
-constexpr SeparationLimits kSeparationLimits[] = {
-    {101, 1024, 1024, 2},  {102, 1024, 1024, 4}, {103, 8, 16, 2},
-    {104, 8, 16, 4},       {105, 8, 16, 2048},   {106, 60, 1024, 2048},
-    {107, 60, 1024, 2048}, {108, 60, 1024, 2},   {109, 60, 1024, 4},
-};
 
 // Models 713 and 717 take the effects frame first and the layout after this pause.
 constexpr int kEffectsPauseMs = 200;
@@ -111,15 +97,12 @@ void ViewConnection::ApplyProcessorKind()
 void ViewConnection::SetupSeparationWall()
 {
     m_view.SetDeviceKind(DeviceKind::Separation);
-    const DeviceStateMirror& state = m_view.m_link.m_state;
-    for (const SeparationLimits& limits : kSeparationLimits) {
-        if (limits.code == state.m_modelCode) {
-            m_view.m_tools.m_usableSources = limits.sources;
-            m_view.m_tools.m_usableCores = limits.cores;
-            m_view.m_wall.m_screenLayout.maxWindowsPerOutput = limits.windowsPerOutput;
-            m_view.m_wall.m_screenLayout.cardCount = 1;
-        }
+    const ModelCode code = m_view.m_link.m_state.m_modelCode;
+    if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
+        m_view.m_tools.m_usableSources = limits->sources;
+        m_view.m_tools.m_usableCores = limits->cores;
     }
+    PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
 }
 
 void ViewConnection::LoadModelFiles()
