@@ -151,6 +151,9 @@ public:
     // The model UI refresh, Disconnect, and the processor kind's section of its device-kind
     // file written afresh.
     void RewriteProcessorConfig();
+    // The current kind's section of its device-kind file written afresh with the application
+    // state; a file that cannot be written keeps its previous section and is reported.
+    void RewriteKindConfig();
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }

@@ -6,6 +6,7 @@
 #include "models/ModelFrame.h"
 #include "models/ModelServices.h"
 #include "wall/model/InputPaneUse.h"
+#include "wall/session/KindConfigFile.h"
 #include "wall/session/ModelUiRefresh.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
@@ -102,8 +103,20 @@ void ViewSession::RewriteProcessorConfig()
     RefreshModelUi();
     m_connect->m_connector.OnDisconnect();
     SetDeviceKind(DeviceKind::Processor);
-    const DeviceStateMirror& state = m_link.m_state;
-    ProfileIni::DeleteSection(state.m_kindIniPath, state.m_kindIniSection);
-    SaveAppState(state.m_kindIniPath);
+    RewriteKindConfig();
     m_commands->NotifyStateChanged();
+}
+
+void ViewSession::RewriteKindConfig()
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    const bool written =
+        RewriteKindSection(state.m_kindIniPath, state.m_kindIniSection,
+                           [this](const QString& scratch) { SaveAppState(scratch); });
+    if (!written) {
+        qWarning() << "the settings of the device kind could not be written to"
+                   << state.m_kindIniPath;
+        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("KindConfigFailText"),
+                              state.m_kindIniPath);
+    }
 }
