@@ -2,8 +2,8 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "link/protocol/HexText.h"
 #include "device/SeparationFolders.h"
+#include "link/protocol/HexText.h"
 #include "meshbend.h"
 #include "models/ModelFactory.h"
 #include "shell/language/AppConfig.h"
@@ -169,6 +169,13 @@ void ViewSession::RegisterCommands()
                                 ModelCodeFromCommand(command) == state.m_modelCode,
                             std::nullopt};
     };
+    const auto switchKind = [this](int command) {
+        OnSwitchDeviceKind(command);
+    };
+    const auto currentKind = [this](int command) {
+        return CommandState{true, KindOfCommand(command) == m_link.m_state.m_deviceKind,
+                            std::nullopt};
+    };
     struct Row
     {
         int first;
@@ -188,6 +195,7 @@ void ViewSession::RegisterCommands()
         {ID_COM_CONFIG, ID_COM_CONFIG, comConfig, setup},
         {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, {}},
         {ID_FIRST_MODEL, ID_LAST_MODEL, selectModel, selectedModel},
+        {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, currentKind},
     };
     for (const Row& row : rows) {
         for (int command = row.first; command <= row.last; ++command) {

@@ -47,6 +47,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FrameLabels;
@@ -97,6 +98,11 @@ public:
     // The model-select commands (the model check boxes of the "Devices" panel).
     static constexpr int ID_FIRST_MODEL = 33010;
     static constexpr int ID_LAST_MODEL = 33040;
+    // The device-kind switch commands.
+    static constexpr int ID_SWITCH_PROCESSOR = 33006;
+    static constexpr int ID_SWITCH_VIDEO_WALL = 33007;
+    static constexpr int ID_SWITCH_SEPARATION = 33008;
+    static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
     // Opens no link and sends nothing. The refresh and the window must outlive the session.
     ViewSession(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window);
@@ -154,6 +160,12 @@ public:
     // The current kind's section of its device-kind file written afresh with the application
     // state; a file that cannot be written keeps its previous section and is reported.
     void RewriteKindConfig();
+    // The kind a switch command (33006 to 33009) selects; none for another command.
+    static std::optional<DeviceKind> KindOfCommand(int command);
+    // A switch command: for another kind than the current one, and after the operator confirmed
+    // it, saves the signal names, takes the kind with its starting model or wall, empties the
+    // window list, resets the device state, disconnects and rewrites the kind's configuration.
+    void OnSwitchDeviceKind(int command);
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }

@@ -1,0 +1,107 @@
+#include "ProfileIni.h"
+#include "RecordingMessageBox.h"
+#include "SessionRig.h"
+#include "TestDataFolder.h"
+#include "scenes/ScenePersistence.h"
+#include "wall/model/CRectangle.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class KindSwitchTest : public testing::Test
+{
+protected:
+    KindSwitchTest()
+    {
+        ViewEnvironment environment;
+        environment.persistence = &persistence;
+        environment.frameServices = &trees;
+        rig = std::make_unique<SessionRig>(environment);
+    }
+
+    ViewSession& Session() { return rig->session; }
+    const DeviceStateMirror& State() { return rig->session.Link().m_state; }
+
+    void AddWindow()
+    {
+        WindowRecord record;
+        record.wallNumber = 1;
+        record.source = {0, 1, 1};
+        Session().Wall().m_pWindowList->Append(std::make_unique<CRectangle>(record));
+    }
+
+    TestDataFolder folder;
+    ScenePersistence persistence;
+    FakeFrameTrees trees;
+    std::unique_ptr<SessionRig> rig;
+};
+
+// The current kind asks nothing; a cancelled question changes nothing at all.
+TEST_F(KindSwitchTest, TheSameKindAsksNothingAndACancelChangesNothing)
+{
+    AddWindow();
+    const ScreenLayout before = Session().Wall().m_screenLayout;
+    {
+        const RecordingMessageBox boxes(MessageBoxSeam::IDCANCEL);
+        EXPECT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+        EXPECT_TRUE(boxes.Requests().empty());
+        for (const int command :
+             {ViewSession::ID_SWITCH_VIDEO_WALL, ViewSession::ID_SWITCH_SEPARATION,
+              ViewSession::ID_SWITCH_EDGE_BLENDING}) {
+            EXPECT_TRUE(Session().Commands().Dispatch(command));
+        }
+        ASSERT_EQ(boxes.TextKeys(), std::vector<QString>(3, QStringLiteral("SDeviceText")));
+        EXPECT_EQ(boxes.Requests()[0].type,
+                  MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION);
+    }
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::Processor);
+    EXPECT_EQ(State().m_modelCode, 9);
+    EXPECT_EQ(Session().Wall().m_screenLayout, before);
+    EXPECT_FALSE(Session().Wall().m_pWindowList->IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("Config/ConfigInfo_S.ini"))));
+}
+
+TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
+{
+    const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
+    AddWindow();
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
+    EXPECT_EQ(State().m_modelCode, 105);
+    EXPECT_EQ(State().m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
+    const ScreenLayout& layout = Session().Wall().m_screenLayout;
+    EXPECT_EQ(layout.totalWidthText, QLatin1String("5760"));
+    EXPECT_EQ(layout.totalHeightText, QLatin1String("2160"));
+    EXPECT_EQ(layout.maxWindowsPerOutput, 2048);
+    EXPECT_EQ(Session().Tools().m_usableSources, 8);
+    EXPECT_TRUE(Session().WindowModify());
+    EXPECT_TRUE(Session().Wall().m_pWindowList->IsEmpty());
+    EXPECT_TRUE(Session().Commands().State(ViewSession::ID_SWITCH_SEPARATION)->checked);
+    EXPECT_FALSE(Session().Commands().State(ViewSession::ID_SWITCH_PROCESSOR)->checked);
+
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::VideoWall);
+    EXPECT_EQ(layout.cellCount, 16);
+    EXPECT_EQ(layout.totalWidthText, QLatin1String("3840"));
+
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::EdgeBlending);
+    EXPECT_EQ(State().m_kindIniSection, QLatin1String("FUSION_CONFIG"));
+
+    Session().Link().m_state.m_modelCode = 20;
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::Processor);
+    EXPECT_EQ(State().m_modelCode, 9);
+    ASSERT_NE(Session().DeviceType(), nullptr);
+    const QString processorFile = folder.Path(QStringLiteral("Config/ConfigInfo_P.ini"));
+    EXPECT_EQ(State().m_kindIniPath, processorFile);
+    EXPECT_EQ(ProfileIni::GetInt(processorFile, QStringLiteral("PROCESSOR_CONFIG"),
+                                 QStringLiteral("Device_Model"), -1),
+              9);
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>(4, QStringLiteral("SDeviceText")));
+}
+
+} // namespace
