@@ -49,6 +49,11 @@ void MainFrameServices::ShowLinkStatus(bool connected)
     m_frame.ShowLinkStatus(connected);
 }
 
+void MainFrameServices::ShowStatusMessage(const QString& text)
+{
+    m_frame.ShowStatusMessage(text);
+}
+
 void MainFrameServices::SetModelCode(int modelCode)
 {
     m_frame.SetModelCode(modelCode);

@@ -33,6 +33,7 @@ public:
     QStringList TopLevelTexts(int treeId) const override;
     void ShowLinkStatus(bool connected) override;
     void SetModelCode(int modelCode) override;
+    void ShowStatusMessage(const QString& text) override;
 
     // DisplayPaneHost
     void ShowDisplayBar(bool show) override;

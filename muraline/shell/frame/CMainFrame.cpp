@@ -36,6 +36,8 @@ constexpr int kLinkLabelCaption = 78;
 constexpr int kConnectedCaption = 79;
 constexpr int kDisconnectedCaption = 80;
 constexpr int kUserModeCaption = 14;
+// How long a passing message stays in the status bar.
+constexpr int kStatusMessageMs = 10000;
 // The user-mode element is as wide as this text, whatever it shows.
 constexpr const char* kUserModeWidthTemplate = "ddgdfgdgfdgdfsgfdshfshgfdhsfg";
 
@@ -139,6 +141,11 @@ void CMainFrame::ShowLinkStatus(bool connected)
     if (auto* state = qobject_cast<QLabel*>(m_wndStatusBar->FindElement(ID_STATUS_LINK_STATE))) {
         state->setText(m_langText.Caption(connected ? kConnectedCaption : kDisconnectedCaption));
     }
+}
+
+void CMainFrame::ShowStatusMessage(const QString& text)
+{
+    m_wndStatusBar->showMessage(text, kStatusMessageMs);
 }
 
 void CMainFrame::CreateCaptionBar()

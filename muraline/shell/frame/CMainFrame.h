@@ -112,6 +112,8 @@ public:
 
     // The link's picture and state text in the status bar: connected or not.
     void ShowLinkStatus(bool connected);
+    // A passing message in the status bar.
+    void ShowStatusMessage(const QString& text);
 
     // Restores the frame's layout from the workspace; false when nothing was stored.
     bool LoadWorkspaceState();

@@ -10,9 +10,12 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcKind, "muraline.link.kind")
 
 // Models 713 and 717 take the effects frame first and the layout after this pause.
 constexpr int kEffectsPauseMs = 200;
@@ -91,10 +94,33 @@ void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
 
 void ViewConnection::ApplyProcessorKind()
 {
+    ReportDeviceKindSwitch(DeviceKind::Processor, QStringLiteral("ProcessorKindText"));
     m_view.SetDeviceKind(DeviceKind::Processor);
 }
 
 void ViewConnection::SetupSeparationWall()
+{
+    ReportDeviceKindSwitch(DeviceKind::Separation, QStringLiteral("SeparationKindText"));
+    SetupSeparationKind();
+}
+
+// The device's answer changes the kind without asking, since the device is what it is: the
+// operator learns of it in the status bar.
+void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey)
+{
+    const DeviceKind previous = m_view.m_link.m_state.m_deviceKind;
+    if (previous == kind) {
+        return;
+    }
+    qCInfo(lcKind) << "the device's answer switched the device kind from"
+                   << static_cast<int>(previous) << "to" << static_cast<int>(kind);
+    if (ViewFrameServices* frame = m_view.FrameServices()) {
+        frame->ShowStatusMessage(
+            m_view.m_lang.GetLangString(QStringLiteral("MessageText"), textKey));
+    }
+}
+
+void ViewConnection::SetupSeparationKind()
 {
     m_view.SetDeviceKind(DeviceKind::Separation);
     const ModelCode code = m_view.m_link.m_state.m_modelCode;

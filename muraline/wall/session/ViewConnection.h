@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/DeviceKind.h"
 #include "link/session/ConnectionView.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswerHandler.h"
@@ -47,6 +48,8 @@ public:
     void SetModelObject(std::unique_ptr<DeviceType_State> model) override;
     void ApplyProcessorKind() override;
     void SetupSeparationWall() override;
+    // The separation set-up for the model code already stored, without a report.
+    void SetupSeparationKind();
     void LoadModelFiles() override;
     void ClearPictureList() override;
     void RefreshModelUi() override;
@@ -65,6 +68,8 @@ public:
 
 private:
     DeviceConnector::Endpoints MakeEndpoints();
+    // Logs a change to kind caused by the device's answer and shows the text of textKey.
+    void ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey);
     // The frame text, or nothing after showing why the frame was refused.
     QString Checked(const BuiltFrame& frame) const;
 };

@@ -69,7 +69,7 @@ void ViewSession::OnSwitchDeviceKind(int command)
     case DeviceKind::Separation:
         state.m_modelCode = kSeparationStartModel;
         m_windowModify = true;
-        m_connect->SetupSeparationWall();
+        m_connect->SetupSeparationKind();
         m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
         break;
     case DeviceKind::EdgeBlending:

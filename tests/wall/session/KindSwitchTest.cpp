@@ -16,6 +16,11 @@ class KindSwitchTest : public testing::Test
 protected:
     KindSwitchTest()
     {
+        for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
+            QFile shipped(ShippedResource(QStringLiteral("Languages/") + QLatin1String(file)));
+            EXPECT_TRUE(shipped.open(QIODevice::ReadOnly)) << file;
+            folder.Write(QStringLiteral("Languages/") + QLatin1String(file), shipped.readAll());
+        }
         ViewEnvironment environment;
         environment.persistence = &persistence;
         environment.frameServices = &trees;
@@ -102,6 +107,28 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
                                  QStringLiteral("Device_Model"), -1),
               9);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>(4, QStringLiteral("SDeviceText")));
+}
+
+// The device's answer switches without asking: the status bar says so, once per change, and the
+// operator's own switch does not.
+TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
+{
+    const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
+    Session().Link().m_state.m_modelCode = 103;
+    Session().Connection().SetupSeparationWall();
+    Session().Connection().SetupSeparationWall();
+    ASSERT_EQ(trees.statusMessages.size(), 1);
+    EXPECT_FALSE(trees.statusMessages[0].isEmpty());
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
+
+    Session().Connection().ApplyProcessorKind();
+    ASSERT_EQ(trees.statusMessages.size(), 2);
+    EXPECT_NE(trees.statusMessages[1], trees.statusMessages[0]);
+
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
+    EXPECT_EQ(trees.statusMessages.size(), 2);
+    EXPECT_TRUE(boxes.Requests().size() == 1);
 }
 
 } // namespace

@@ -52,10 +52,12 @@ public:
     }
     void ShowLinkStatus(bool connected) override { linkShown = connected; }
     void SetModelCode(int code) override { modelCode = code; }
+    void ShowStatusMessage(const QString& text) override { statusMessages.push_back(text); }
 
     mutable RootsTree sources;
     bool linkShown = false;
     int modelCode = -1;
+    QStringList statusMessages;
 };
 
 // A session over a plain widget, counting the wall refreshes it asks for.

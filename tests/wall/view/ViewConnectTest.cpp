@@ -31,6 +31,7 @@ public:
     QStringList TopLevelTexts(int) const override { return {}; }
     void ShowLinkStatus(bool connected) override { shown.push_back(connected); }
     void SetModelCode(int code) override { modelCode = code; }
+    void ShowStatusMessage(const QString&) override {}
 
     std::vector<bool> shown;
     int modelCode = -1;
