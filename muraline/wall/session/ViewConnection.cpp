@@ -96,6 +96,7 @@ void ViewConnection::ApplyProcessorKind()
 {
     ReportDeviceKindSwitch(DeviceKind::Processor, QStringLiteral("ProcessorKindText"));
     m_view.SetDeviceKind(DeviceKind::Processor);
+    m_view.ApplyKindUi();
 }
 
 void ViewConnection::SetupSeparationWall()
@@ -129,6 +130,7 @@ void ViewConnection::SetupSeparationKind()
         m_view.m_tools.m_usableCores = limits->cores;
     }
     PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
+    m_view.ApplyKindUi();
 }
 
 void ViewConnection::LoadModelFiles()

@@ -2,9 +2,15 @@
 // blending, each after the operator's confirmation.
 #include "MessageBoxSeam.h"
 #include "models/ModelFactory.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
 #include "wall/session/KindLayouts.h"
+#include "wall/session/KindUiPlan.h"
 #include "wall/session/ViewConnection.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
+
+#include <QDebug>
 
 #include <optional>
 
@@ -28,6 +34,21 @@ constexpr KindCommand kKindCommands[] = {
 };
 
 } // namespace
+
+void ViewSession::ApplyKindUi()
+{
+    ModelFrame* frame = ModelServices::Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    const DeviceStateMirror& state = m_link.m_state;
+    const int activePage = m_frameServices != nullptr ? m_frameServices->ActiveOutlookPage() : 0;
+    if (!frame->ApplyModelUi(BuildKindUiPlan(state.m_deviceKind, state.m_modelCode,
+                                             frame->UserType(), activePage))) {
+        qWarning() << "the main frame lacks part of the set-up of device kind"
+                   << static_cast<int>(state.m_deviceKind) << "and keeps the previous one";
+    }
+}
 
 std::optional<DeviceKind> ViewSession::KindOfCommand(int command)
 {
@@ -57,6 +78,8 @@ void ViewSession::OnSwitchDeviceKind(int command)
         state.m_modelCode = kProcessorStartModel;
         m_pDeviceType = CreateDeviceType(kProcessorStartModel);
         LoadModelFiles();
+        SetDeviceKind(DeviceKind::Processor);
+        ApplyKindUi();
         // Takes the processor kind, disconnects and rewrites its configuration.
         RewriteProcessorConfig();
         return;
@@ -65,8 +88,10 @@ void ViewSession::OnSwitchDeviceKind(int command)
         m_windowModify = true;
         PresetVideoWallLayout(m_wall.m_screenLayout);
         m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+        ApplyKindUi();
         break;
     case DeviceKind::Separation:
+        // The set-up shows the kind's categories and pages itself, as for the device's answer.
         state.m_modelCode = kSeparationStartModel;
         m_windowModify = true;
         m_connect->SetupSeparationKind();
@@ -74,6 +99,7 @@ void ViewSession::OnSwitchDeviceKind(int command)
         break;
     case DeviceKind::EdgeBlending:
         SetDeviceKind(DeviceKind::EdgeBlending);
+        ApplyKindUi();
         break;
     }
     m_wall.ClearWindows();

@@ -166,6 +166,9 @@ public:
     // it, saves the signal names, takes the kind with its starting model or wall, empties the
     // window list, resets the device state, disconnects and rewrites the kind's configuration.
     void OnSwitchDeviceKind(int command);
+    // The ribbon categories and outlook pages of the current kind, for the logged-in user's
+    // rights level; nothing without a main frame.
+    void ApplyKindUi();
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }

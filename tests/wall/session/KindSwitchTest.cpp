@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "SessionRig.h"
@@ -129,6 +130,33 @@ TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(trees.statusMessages.size(), 2);
     EXPECT_TRUE(boxes.Requests().size() == 1);
+}
+
+// Both ways into a kind show its categories: the ribbon of a separation wall is that of its model.
+TEST_F(KindSwitchTest, TheFrameTakesTheCategoriesOfTheKind)
+{
+    const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
+    ModelTest::RecordingFrame frame;
+    const auto shows = [&frame](int category) {
+        std::optional<bool> shown;
+        for (const auto& [index, show] : frame.m_plans.back().categories) {
+            if (index == category) {
+                shown = show;
+            }
+        }
+        return shown;
+    };
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_FALSE(frame.m_plans.empty());
+    EXPECT_EQ(shows(15), true);
+    EXPECT_EQ(shows(18), false);
+    EXPECT_EQ(shows(20), true);
+    EXPECT_EQ(frame.m_plans.back().activePage, 3);
+
+    Session().Link().m_state.m_modelCode = 107;
+    Session().Connection().SetupSeparationWall();
+    EXPECT_EQ(shows(15), false);
+    EXPECT_EQ(shows(18), true);
 }
 
 } // namespace
