@@ -104,6 +104,7 @@ void ViewSession::OnSwitchDeviceKind(int command)
     }
     m_wall.ClearWindows();
     state.ResetDeviceSettings(*this);
+    OnInitialUpdate();
     m_connect->m_connector.OnDisconnect();
     RewriteKindConfig();
     m_commands->NotifyStateChanged();

@@ -74,9 +74,11 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     AddWindow();
+    const int refreshes = rig->refreshes;
     ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(State().m_modelCode, 105);
+    EXPECT_GT(rig->refreshes, refreshes);
     EXPECT_EQ(State().m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
     const ScreenLayout& layout = Session().Wall().m_screenLayout;
     EXPECT_EQ(layout.totalWidthText, QLatin1String("5760"));
