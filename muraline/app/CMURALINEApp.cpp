@@ -81,11 +81,13 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     WallEnvironment wall;
     MainFrameServices* frame = m_frameServices.get();
     wall.displayPane = frame;
-    wall.treeChildren = [frame](int treeId) {
-        return frame->TreeChildren(treeId);
+    // The frame's trees as the session reads them; asked only once the view exists.
+    wall.treeChildren = [this](int treeId) {
+        return m_view ? m_view->Session().SourceTrees().ChildTexts(treeId)
+                      : std::vector<QStringList>();
     };
-    wall.selectedOsdIndex = [frame] {
-        return frame->SelectedOsdIndex();
+    wall.selectedOsdIndex = [this] {
+        return m_view ? m_view->Session().SourceTrees().GetSelectedOsdIndex() : 0;
     };
     wall.rightsLevel = [this] {
         return m_mainFrame->UserType();

@@ -7,7 +7,6 @@
 #include "shell/frame/PaneTreeAccess.h"
 
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 MainFrameServices::MainFrameServices(CMainFrame& frame) : m_frame(frame)
 {}
@@ -57,35 +56,6 @@ void MainFrameServices::ShowStatusMessage(const QString& text)
 void MainFrameServices::SetModelCode(int modelCode)
 {
     m_frame.SetModelCode(modelCode);
-}
-
-std::vector<QStringList> MainFrameServices::TreeChildren(int treeId) const
-{
-    std::vector<QStringList> children;
-    if (const QTreeWidget* tree = m_frame.FindTree(treeId)) {
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* root = tree->topLevelItem(i);
-            QStringList texts;
-            for (int c = 0; c < root->childCount(); ++c) {
-                texts << root->child(c)->text(0);
-            }
-            children.push_back(texts);
-        }
-    }
-    return children;
-}
-
-int MainFrameServices::SelectedOsdIndex() const
-{
-    const QTreeWidget* tree = m_frame.FindTree(kOsdTree);
-    if (tree == nullptr || tree->currentItem() == nullptr) {
-        return 0;
-    }
-    QTreeWidgetItem* item = tree->currentItem();
-    if (item->parent() != nullptr) {
-        return tree->topLevelItemCount();
-    }
-    return tree->indexOfTopLevelItem(item) + 1;
 }
 
 void MainFrameServices::ShowDisplayBar(bool show)

@@ -16,17 +16,8 @@ class PaneTreeAccess;
 class MainFrameServices final : public ViewFrameServices, public DisplayPaneHost
 {
 public:
-    // The OSD tree, whose selected item is the current OSD picture.
-    static constexpr int kOsdTree = 32834;
-
     explicit MainFrameServices(CMainFrame& frame);
     ~MainFrameServices() override;
-
-    // The children texts of each top-level item of the tree, in tree order.
-    std::vector<QStringList> TreeChildren(int treeId) const;
-    // The position from 1 of the selected top-level item of the OSD tree; the number of items
-    // when a child is selected; 0 when nothing is.
-    int SelectedOsdIndex() const;
 
     FrameTree* FindTree(int id) const override;
     int ActiveOutlookPage() const override;

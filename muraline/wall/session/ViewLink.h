@@ -44,7 +44,8 @@ public:
     ReplyReception m_reception;
 
 private:
-    // The block transfer is not wired yet: no prepared frames, received blocks are dropped.
+    // The reception's block transfer until the session hands it the transfer engine (the engine is
+    // built after the link it sends on): no prepared frames, received blocks are dropped.
     int PendingIndex() const override { return 0; }
     int PendingCount() const override { return 0; }
     void SetPendingIndex(int /*index*/) override {}

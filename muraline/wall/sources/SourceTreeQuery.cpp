@@ -163,3 +163,20 @@ QString SourceTreeQuery::GetSourceRefName(const SourceRef& source) const
     }
     return GetSourceDisplayName(source.sourceNumber);
 }
+
+std::vector<QStringList> SourceTreeQuery::ChildTexts(int treeId) const
+{
+    std::vector<QStringList> children;
+    const FrameTree* tree = Tree(treeId);
+    if (tree == nullptr) {
+        return children;
+    }
+    for (int root = 0; root < tree->RootCount(); ++root) {
+        QStringList texts;
+        for (int child = 0; child < tree->ChildCount(root); ++child) {
+            texts << tree->Text(TreeItemPath{root, child});
+        }
+        children.push_back(texts);
+    }
+    return children;
+}

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class DeviceType_State;
 class FrameTrees;
@@ -64,6 +65,8 @@ public:
     // As GetSourceDisplayName; a source group (kind 1) of the separation kind is named by its
     // root in the source-group tree.
     QString GetSourceRefName(const SourceRef& source) const;
+    // The texts of the children of each root of a tree, roots in order; empty without the tree.
+    std::vector<QStringList> ChildTexts(int treeId) const;
 
 private:
     const FrameTree* Tree(int id) const;

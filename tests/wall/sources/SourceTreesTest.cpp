@@ -177,6 +177,10 @@ TEST_F(SourceTreesTest, SeparationTreeNumbersRootsAndSourcesTogether)
     }
     EXPECT_FALSE(numbering.ItemAt(8));
     EXPECT_EQ(numbering.PositionOf({1, 1, 2}), 0);
+    const SourceTreeQuery separation = Query(DeviceKind::Separation, 106);
+    EXPECT_EQ(separation.ChildTexts(ID_SOURCE_TREE_SEPARATION),
+              (std::vector<QStringList>{{"a1", "a2"}, {"b1", "b2", "b3"}}));
+    EXPECT_TRUE(separation.ChildTexts(-1).empty());
 
     struct Row
     {
