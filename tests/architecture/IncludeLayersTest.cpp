@@ -44,6 +44,7 @@ constexpr std::array kLayers = {
     "muraline/wall/paint",
     "muraline/wall/edit",
     "muraline/wall/frames",
+    "muraline/wall/readback",
     "muraline/wall/session",
     "muraline/wall/menus",
     "muraline/wall/commands",

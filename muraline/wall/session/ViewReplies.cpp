@@ -4,6 +4,8 @@
 #include "screens/replies/ScreenReplies.h"
 #include "settings/replies/SettingReplies.h"
 #include "sources/replies/SourceReplies.h"
+#include "wall/readback/ProcessorReadBack.h"
+#include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSession.h"
 
 void ViewSession::RegisterReplies()
@@ -15,4 +17,6 @@ void ViewSession::RegisterReplies()
     RegisterSettingReplies(dispatcher, m_lang);
     RegisterScreenReplies(dispatcher, m_link.m_state);
     RegisterFusionReplies(dispatcher, m_link.m_state);
+    RegisterProcessorReadBack(dispatcher,
+                              std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames));
 }

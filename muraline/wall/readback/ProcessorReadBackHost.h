@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class DeviceStateMirror;
+class DeviceType_State;
+class InputTypeNames;
+class WallState;
+
+// The values of a state reply that belong to the console's tools rather than to the wall or the
+// device mirror; each is empty where the reply does not carry it.
+struct ProcessorToolValues
+{
+    std::optional<int> frameRate;
+    std::optional<bool> scheduleRunning;
+    std::optional<int> blackScreen;
+    std::optional<int> programId; // the program whose id the 402 family's entries name
+    std::optional<int> playType;
+    std::optional<bool> osdShown; // set by a picture record; never cleared by a reply
+};
+
+// What the processor read-back needs of the session that owns the wall: the parts it rebuilds
+// and the few operations of the session it calls. UI thread only.
+class ProcessorReadBackHost
+{
+public:
+    virtual ~ProcessorReadBackHost() = default;
+
+    virtual WallState& Wall() = 0;
+    virtual DeviceStateMirror& State() = 0;
+    virtual InputTypeNames& InputTypes() = 0;
+    // The current model object; null outside the processor kind.
+    virtual const DeviceType_State* Model() const = 0;
+    // The model UI refresh: the model's ribbon, pages and trees, its default layout and the
+    // device-state reset, with the wall emptied.
+    virtual void RefreshModelUi() = 0;
+    // The ribbon's switching category shown and made active for the logged-in user's rights.
+    virtual void ShowSwitchingCategory() = 0;
+    // The stored name of a window number in a user mode (0 the current wall) and its write.
+    virtual QString WindowName(int mode, int windowNumber) const = 0;
+    virtual void SetWindowName(int mode, int windowNumber, const QString& name) = 0;
+    // The model's "Setting.ini"; empty when there is none to write.
+    virtual QString SettingFile() const = 0;
+    // The picture file of an OSD number at a size, made when missing; its path.
+    virtual QString OsdPictureFile(int osdNumber, int width, int height) = 0;
+    virtual void TakeToolValues(const ProcessorToolValues& values) = 0;
+};

@@ -1,0 +1,313 @@
+#include "wall/readback/ProcessorStateApply.h"
+
+#include "ProfileIni.h"
+#include "device/DeviceStateMirror.h"
+#include "link/protocol/ByteReader.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "wall/model/WallState.h"
+#include "wall/readback/ProcessorReadBackHost.h"
+#include "wall/readback/ProcessorStateRecord.h"
+
+#include <memory>
+
+namespace {
+
+// Effects up to this one are plain; a later one is the last shaped effect the menu remembers.
+constexpr int kLastPlainEffect = 2;
+// The output channels the device has.
+constexpr std::size_t kOutputChannels = 2;
+// Audio values per output channel in the audio settings (707 family).
+constexpr std::size_t kChannelAudioValues = 7;
+
+QString Number(int value)
+{
+    return QString::number(value);
+}
+
+void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& host)
+{
+    WallState& wall = host.Wall();
+    DeviceStateMirror& state = host.State();
+    ScreenLayout& layout = wall.m_screenLayout;
+    if (const DeviceType_State* model = host.Model()) {
+        switch (record.base) {
+        case LayoutBase::Preset1:
+            model->GetLayoutPreset1(layout);
+            break;
+        case LayoutBase::Preset3:
+            model->GetLayoutPreset3(layout);
+            break;
+        case LayoutBase::Preset4:
+            model->GetLayoutPreset4(layout);
+            break;
+        case LayoutBase::Default:
+            model->GetDefaultLayout(layout);
+            break;
+        case LayoutBase::Current:
+            break;
+        }
+    }
+    if (record.rows && record.columns) {
+        layout.rows = *record.rows;
+        layout.columns = *record.columns;
+        layout.cellCount = layout.rows * layout.columns;
+    }
+    if (record.userMode) {
+        state.m_currentUserMode = *record.userMode;
+    }
+    if (record.outputWidth && record.outputHeight) {
+        layout.cellWidth = *record.outputWidth;
+        layout.cellHeight = *record.outputHeight;
+        if (host.Model() != nullptr) {
+            layout.resolutionIndex =
+                host.Model()->ResolutionToIndex(layout.cellWidth, layout.cellHeight);
+        }
+    }
+    if (record.resolutionIndex) {
+        layout.resolutionIndex = *record.resolutionIndex;
+    }
+    if (record.cellsStartAtOutputSize) {
+        for (std::size_t cell = 0; cell < 4; ++cell) {
+            layout.cellWidthTexts[cell] = Number(layout.cellWidth);
+            layout.cellHeightTexts[cell] = Number(layout.cellHeight);
+        }
+    }
+    const std::size_t cells =
+        ClampCount(static_cast<long long>(record.cells.size()), ScreenLayout::kCellCapacity);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        layout.cellWidthTexts[cell] = Number(record.cells[cell][0]);
+        layout.cellHeightTexts[cell] = Number(record.cells[cell][1]);
+    }
+    if (record.totals) {
+        layout.totalWidthText = Number((*record.totals)[0]);
+        layout.totalHeightText = Number((*record.totals)[1]);
+    }
+    if (record.layoutClass) {
+        layout.modeId = *record.layoutClass;
+    }
+    if (record.windowLimit) {
+        layout.maxWindows = *record.windowLimit;
+    }
+    if (record.savedModes) {
+        auto& saved = state.UserModeSavedTable(false);
+        for (std::size_t mode = 0; mode < record.savedModes->size(); ++mode) {
+            saved[mode + 1] = (*record.savedModes)[mode] ? 1 : 0;
+        }
+    }
+    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+}
+
+WindowAttributes BuildAttributes(const ProcessorWindowRecord& window, int userMode,
+                                 ProcessorReadBackHost& host)
+{
+    WindowAttributes attributes;
+    attributes.config3D = window.config3D;
+    attributes.inputCrops = window.parts;
+    attributes.inputPart = window.partFlags;
+    const IntRect wholeWindow = {0, 0, window.wallRect.Width(), window.wallRect.Height()};
+    const std::optional<std::size_t> own = TableIndex(window.input - 1, kWindowInputSlots);
+    attributes.crop = own ? window.parts[*own] : wholeWindow;
+    if (window.cropDefined) {
+        attributes.inputCropDefined = *window.cropDefined;
+    } else {
+        for (std::size_t slot = 0; slot < kWindowInputSlots; ++slot) {
+            attributes.inputCropDefined[slot] = window.parts[slot] == wholeWindow ? 0 : 1;
+        }
+    }
+    if (window.windowPart) {
+        attributes.part = *window.windowPart ? 1 : 0;
+    } else {
+        const int port =
+            host.Model() != nullptr ? host.Model()->InputToPort(window.input) : window.input;
+        const std::optional<std::size_t> slot = TableIndex(port - 1, kWindowInputSlots);
+        attributes.part = slot ? window.partFlags[*slot] : 0;
+    }
+    attributes.freeze = window.frozen ? 1 : 0;
+    attributes.name = host.WindowName(userMode, window.windowNumber);
+    if (window.effects) {
+        const ProcessorWindowRecord::Effects& effects = *window.effects;
+        attributes.transparency = effects.transparency;
+        attributes.transparencyOff = 0;
+        attributes.edgeFeather = effects.edgeFeather;
+        attributes.edgeFeatherOff = effects.edgeFeatherOn ? 0 : 1;
+        attributes.minMatting = effects.minMatting;
+        attributes.maxMatting = effects.maxMatting;
+        attributes.mattingOff = effects.mattingOn ? 0 : 1;
+    }
+    return attributes;
+}
+
+// The values a window entry carries for the output channel of its number, where that channel
+// exists.
+void ApplyChannelValues(const OutputChannelValues& values, DeviceStateMirror& state)
+{
+    const std::optional<std::size_t> channel = TableIndex(values.windowNumber - 1, kOutputChannels);
+    if (!channel) {
+        return;
+    }
+    OutputColour& colour = state.m_outputColours[*channel];
+    for (std::size_t i = 0; i < values.colour.size() && i < colour.size(); ++i) {
+        colour[i] = values.colour[i];
+    }
+    for (std::size_t i = 0; i < values.audio.size() && i < kChannelAudioValues; ++i) {
+        state.m_audioSettings[*channel * kChannelAudioValues + i] = values.audio[i];
+    }
+}
+
+void ApplyWindows(const ProcessorStateRecord& record, ProcessorReadBackHost& host)
+{
+    WallState& wall = host.Wall();
+    DeviceStateMirror& state = host.State();
+    for (const ProcessorWindowRecord& window : record.windows) {
+        ++wall.m_layerCounter;
+        WindowRecord built;
+        // No canvas area: the next paint computes the canvas rectangle at the new layout's scale.
+        built.colour = wall.m_gridPenColour;
+        built.wallNumber = 1;
+        built.layerIndex = wall.m_layerCounter;
+        built.windowNumber = window.windowNumber;
+        built.source = {0, window.input, window.input, 0, 0};
+        built.auxValue = 2;
+        built.wallRect = window.wallRect;
+        built.attributes = BuildAttributes(window, state.m_currentUserMode, host);
+        const QString name = built.attributes.name;
+        wall.m_pWindowList->Append(std::make_unique<CRectangle>(std::move(built)));
+        host.SetWindowName(0, window.windowNumber, name);
+        if (window.channel) {
+            ApplyChannelValues(*window.channel, state);
+        }
+    }
+}
+
+void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, ProcessorReadBackHost& host,
+                   ProcessorToolValues& tools)
+{
+    PictureList& list = *host.Wall().m_pPictureList;
+    list.Clear();
+    for (const ProcessorPictureRecord& picture : pictures) {
+        if (picture.shown) {
+            tools.osdShown = true;
+        }
+        // Canvas position and area 0: the next paint places the picture at its start point.
+        list.Append(std::make_unique<CBMPPicture>(
+            0, 0, picture.width, picture.height, picture.osdNumber, 0, 1, picture.transparency,
+            picture.mode, picture.x, picture.y, true, 0, 0, 0, 0,
+            host.OsdPictureFile(picture.osdNumber, picture.width, picture.height)));
+    }
+}
+
+// "Source_Tree_Info <input>" of the model's "Setting.ini": the colour spaces and the per-input
+// brightness records (contrast linked at 128), in one write of the file.
+void WriteSettings(const ProcessorTailRecord& tail, const QString& file)
+{
+    if (file.isEmpty() || (tail.colourSpaces.empty() && tail.inputColours.empty())) {
+        return;
+    }
+    const auto section = [](int input) {
+        return QStringLiteral("Source_Tree_Info %1").arg(input);
+    };
+    ProfileIni::Batch batch;
+    for (const auto& [input, value, group] : tail.colourSpaces) {
+        static_cast<void>(group);
+        ProfileIni::WriteInt(file, section(input), QStringLiteral("Colorspace"), value);
+    }
+    for (const InputColourRecord& colour : tail.inputColours) {
+        const QString at = section(colour.input);
+        const auto& [red, green, blue] = colour.brightness;
+        const std::pair<const char*, QString> keys[] = {
+            {"Brightness_0", Number(red == green && green == blue ? 1 : 0)},
+            {"RBrightness_0", Number(red)},
+            {"GBrightness_0", Number(green)},
+            {"BBrightness_0", Number(blue)},
+            {"Contrast_0", Number(1)},
+            {"RContrast_0", QStringLiteral("128")},
+            {"GContrast_0", QStringLiteral("128")},
+            {"BContrast_0", QStringLiteral("128")},
+        };
+        for (const auto& [key, value] : keys) {
+            ProfileIni::WriteString(file, at, QLatin1String(key), value);
+        }
+    }
+    if (!batch.Commit()) {
+        qWarning() << "the input colours of the state reply could not be written to" << file;
+    }
+}
+
+void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
+               ProcessorToolValues& tools)
+{
+    DeviceStateMirror& state = host.State();
+    if (tail.switchEffect) {
+        state.m_switchEffect = *tail.switchEffect;
+        if (*tail.switchEffect > kLastPlainEffect) {
+            state.m_lastShapedEffect = *tail.switchEffect;
+        }
+    }
+    const auto take = [](const std::optional<int>& value, int& target) {
+        if (value) {
+            target = *value;
+        }
+    };
+    take(tail.switchTime, state.m_switchTime);
+    take(tail.modeSwitchEffect, state.m_modeSwitchEffect);
+    take(tail.modeSwitchTime, state.m_modeSwitchTime);
+    take(tail.monitorMode, state.m_monitorMode);
+    if (tail.outputColour1) {
+        std::copy(tail.outputColour1->begin(), tail.outputColour1->end(),
+                  state.m_outputColours[0].begin());
+    }
+    for (const auto& [input, setting] : tail.hotBackup) {
+        if (const std::optional<std::size_t> entry =
+                TableIndex(input - 1, state.m_hotBackup.size())) {
+            state.m_hotBackup[*entry] = setting;
+        }
+    }
+    if (tail.multiMachineSync) {
+        state.m_multiMachineSync = *tail.multiMachineSync;
+    }
+    for (std::size_t i = 0; i < tail.audio.size() && i < state.m_audioSettings.size(); ++i) {
+        state.m_audioSettings[i] = tail.audio[i];
+    }
+    for (const InputSizeRecord& size : tail.inputSizes) {
+        if (const std::optional<std::size_t> entry = TableIndex(size.input - 1, kInputTableSize)) {
+            state.m_inputWidths[*entry] = size.width;
+            state.m_inputHeights[*entry] = size.height;
+        }
+    }
+    tools.frameRate = tail.frameRate;
+    if (tail.scheduleRunning) {
+        tools.scheduleRunning = tail.scheduleRunning;
+    }
+    tools.blackScreen = tail.blackScreen;
+    tools.programId = tail.programId;
+    tools.playType = tail.playType;
+    if (tail.pictures) {
+        ApplyPictures(*tail.pictures, host, tools);
+    }
+    WriteSettings(tail, host.SettingFile());
+}
+
+} // namespace
+
+void ApplyProcessorState(const ProcessorStateRecord& state, ProcessorReadBackHost& host)
+{
+    WallState& wall = host.Wall();
+    wall.ClearWindows();
+    wall.m_layerCounter = 0;
+    for (const auto& [entry, code] : state.tail.inputTypes) {
+        host.InputTypes().OnInputTypeReply(entry, code);
+    }
+    if (state.refreshModelUi) {
+        host.RefreshModelUi();
+    }
+    ApplyLayout(state.layout, host);
+    if (state.switchRibbon) {
+        host.ShowSwitchingCategory();
+    }
+    ApplyWindows(state, host);
+    ProcessorToolValues tools;
+    tools.scheduleRunning = state.layout.scheduleRunning;
+    ApplyTail(state.tail, host, tools);
+    host.TakeToolValues(tools);
+}

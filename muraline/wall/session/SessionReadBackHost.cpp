@@ -1,0 +1,97 @@
+#include "wall/session/SessionReadBackHost.h"
+
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
+#include "wall/session/ViewSession.h"
+
+#include <QDebug>
+
+namespace {
+
+// The switching category and the one it replaces, by rights level (2: the operator's own pair).
+constexpr int kOperatorUserType = 2;
+constexpr int kOperatorSwitching = 10;
+constexpr int kOperatorOther = 11;
+
+} // namespace
+
+SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes)
+    : m_session(session), m_inputTypes(inputTypes)
+{}
+
+WallState& SessionReadBackHost::Wall()
+{
+    return m_session.Wall();
+}
+
+DeviceStateMirror& SessionReadBackHost::State()
+{
+    return m_session.Link().m_state;
+}
+
+InputTypeNames& SessionReadBackHost::InputTypes()
+{
+    return m_inputTypes;
+}
+
+const DeviceType_State* SessionReadBackHost::Model() const
+{
+    return m_session.DeviceType();
+}
+
+void SessionReadBackHost::RefreshModelUi()
+{
+    m_session.RefreshModelUi();
+}
+
+void SessionReadBackHost::ShowSwitchingCategory()
+{
+    ModelFrame* frame = ModelServices::Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    const bool operatorRights = frame->UserType() == kOperatorUserType;
+    const int shown = operatorRights ? kOperatorSwitching : ModelFrame::kSwitchingCategory;
+    const int hidden = operatorRights ? kOperatorOther : ModelFrame::kSwitchCategory;
+    ModelUiPlan plan;
+    plan.categories = {{shown, true}, {hidden, false}};
+    plan.activeCategory = shown;
+    if (!frame->ApplyModelUi(plan)) {
+        qWarning() << "the main frame lacks ribbon category" << shown;
+    }
+}
+
+QString SessionReadBackHost::WindowName(int mode, int windowNumber) const
+{
+    const ViewPersistence* names = m_session.Persistence();
+    return names != nullptr ? names->GetWindowName(m_session.FileContext(), mode, windowNumber)
+                            : QString();
+}
+
+void SessionReadBackHost::SetWindowName(int mode, int windowNumber, const QString& name)
+{
+    if (const ViewPersistence* names = m_session.Persistence()) {
+        names->SetWindowName(m_session.FileContext(), mode, windowNumber, name);
+    }
+}
+
+QString SessionReadBackHost::SettingFile() const
+{
+    return m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
+}
+
+QString SessionReadBackHost::OsdPictureFile(int /*osdNumber*/, int /*width*/, int /*height*/)
+{
+    return {};
+}
+
+void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
+{
+    ViewToolState& tools = m_session.Tools();
+    if (values.frameRate) {
+        tools.m_frameRate = *values.frameRate;
+    }
+    if (values.scheduleRunning) {
+        tools.m_scheduleRunning = *values.scheduleRunning;
+    }
+}

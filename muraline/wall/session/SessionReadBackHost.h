@@ -1,0 +1,33 @@
+#pragma once
+
+#include "wall/readback/ProcessorReadBackHost.h"
+
+class ViewSession;
+
+// The processor read-back's host over the view session: the session's wall, mirror and input
+// types, its model object and model UI refresh, the window names of its name files, the main
+// frame's ribbon and the session's tool state. The session must outlive it.
+class SessionReadBackHost final : public ProcessorReadBackHost
+{
+public:
+    SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes);
+
+    WallState& Wall() override;
+    DeviceStateMirror& State() override;
+    InputTypeNames& InputTypes() override;
+    const DeviceType_State* Model() const override;
+    void RefreshModelUi() override;
+    void ShowSwitchingCategory() override;
+    QString WindowName(int mode, int windowNumber) const override;
+    void SetWindowName(int mode, int windowNumber, const QString& name) override;
+    QString SettingFile() const override;
+    // No picture files are made yet: the path is empty and the picture is drawn without one.
+    QString OsdPictureFile(int osdNumber, int width, int height) override;
+    // The frame rate and the schedule's running state; the console keeps no black-screen,
+    // program, play-type or OSD-shown state of its own yet, so those are left.
+    void TakeToolValues(const ProcessorToolValues& values) override;
+
+private:
+    ViewSession& m_session;
+    InputTypeNames& m_inputTypes;
+};
