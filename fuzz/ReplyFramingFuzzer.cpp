@@ -1,4 +1,5 @@
 #include "FakeDeviceView.h"
+#include "FakeReadBackHost.h"
 #include "MessageBoxSeam.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -10,18 +11,20 @@
 #include "screens/replies/ScreenReplies.h"
 #include "settings/replies/SettingReplies.h"
 #include "sources/replies/SourceReplies.h"
+#include "wall/readback/ProcessorReadBack.h"
 
 #include <QCoreApplication>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace {
 
-constexpr std::array<ModelCode, 14> kModels = {0,  2,  4,  9,  10,  12,  20,
-                                               23, 27, 28, 33, 101, 104, 107};
+constexpr std::array<ModelCode, 15> kModels = {0,  2,  4,  9,   10,  12,  20, 23,
+                                               27, 28, 33, 101, 104, 107, 1};
 constexpr std::array<DeviceKind, 4> kKinds = {DeviceKind::Processor, DeviceKind::VideoWall,
                                               DeviceKind::EdgeBlending, DeviceKind::Separation};
 
@@ -64,9 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    DeviceStateMirror state;
+    // The processor read-back rebuilds a wall of its own model and mirror; it writes no files.
+    const ModelCode model = kModels[data[1] % kModels.size()];
+    const auto readBack = std::make_shared<FakeReadBackHost>(model);
+    DeviceStateMirror& state = readBack->state;
     state.m_deviceKind = kKinds[data[0] & 3];
-    state.m_modelCode = kModels[data[1] % kModels.size()];
     FakeDeviceView view;
     view.sourceTreeItems = data[1];
     view.isSubItem = [](int item) {
@@ -84,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterSceneReplies(dispatcher, state, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
     RegisterScreenReplies(dispatcher, state);
+    RegisterProcessorReadBack(dispatcher, readBack);
     ReplyRefresh refresh(view);
     ReplyReception reception(state, dispatcher, refresh, view, view);
 

@@ -30,7 +30,9 @@ public:
     void RefreshModelUi() override
     {
         ++modelRefreshes;
-        model->GetDefaultLayout(wall.m_screenLayout);
+        if (model) {
+            model->GetDefaultLayout(wall.m_screenLayout);
+        }
         static_cast<DeviceSettings&>(state) = DeviceSettings();
         wall.ClearWindows();
     }
