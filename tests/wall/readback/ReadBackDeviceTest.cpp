@@ -1,0 +1,94 @@
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "LoopbackViewSetup.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "StateReplyFixtures.h"
+#include "TestDataFolder.h"
+#include "link/session/DeviceConnector.h"
+#include "scenes/ScenePersistence.h"
+#include "wall/view/CMURALINEView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Size code 3, model 17 (729), variant 2.
+const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
+
+std::vector<QByteArray> FramesOf(const DeviceSimulator& device, std::uint8_t command)
+{
+    std::vector<QByteArray> found;
+    for (const QByteArray& frame : device.Frames()) {
+        if (frame.size() > 3 && std::uint8_t(frame[2]) == command) {
+            found.push_back(frame);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// The operator connects to a 729 and accepts the offer to read the device's settings: the device
+// answers the read with its state, the wall takes the device's two windows, the window state is
+// asked for next, and the next layout the console sends is the device's.
+TEST(ReadBackDevice, AConnectedWallTakesTheDevicesWindowsAndSendsThemBackUnchanged)
+{
+    TestDataFolder folder;
+    PrepareLoopbackDataFolder(folder);
+    RecordingMessageBox boxes{MessageBoxSeam::IDOK};
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
+    device.AddRule(
+        {FramePattern(QStringLiteral("E9 01 05")), {DeviceReply(StateReplyFixtures::Reply729())}});
+    ScenePersistence persistence;
+    ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
+    environment.persistence = &persistence;
+    CMURALINEView view(environment);
+    view.resize(1000, 600);
+
+    view.OnCommand(DeviceConnector::ID_CONNECT);
+    WallState& wall = view.Session().Wall();
+    ASSERT_TRUE(SpinEventLoop([&] { return wall.m_pWindowList->Count() == 2; }));
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("SyncDeviceText")});
+    ASSERT_EQ(FramesOf(device, 0x05).size(), 1u);
+    EXPECT_EQ(FramesOf(device, 0x05)[0], HexBytes(QStringLiteral("E9 01 05 00 00 EF 0D 0A")));
+    ASSERT_TRUE(SpinEventLoop([&] { return !FramesOf(device, 0x5A).empty(); }));
+
+    const WindowList& windows = *wall.m_pWindowList;
+    EXPECT_EQ(windows.At(0)->GetWindowNumber(), 5);
+    EXPECT_EQ(windows.At(0)->GetSource().sourceNumber, 3);
+    EXPECT_EQ(windows.At(0)->GetWallRect(), (IntRect{100, 50, 2660, 818}));
+    EXPECT_EQ(windows.At(0)->GetCropRect(), (IntRect{256, 128, 768, 384}));
+    EXPECT_EQ(windows.At(1)->GetWindowNumber(), 1);
+    EXPECT_EQ(windows.At(1)->GetWallRect(), (IntRect{1920, 0, 3200, 1080}));
+    EXPECT_EQ(wall.m_screenLayout.columns, 2);
+    EXPECT_EQ(wall.m_screenLayout.totalWidthText, QLatin1String("3200"));
+
+    // The paint places both windows on the canvas at the new wall's scale: the wall of 3200 x
+    // 1080 fills the width of the view, the second window starts at 60 % of it.
+    view.grab();
+    ASSERT_TRUE(view.Canvas().Scale());
+    const WallScale& scale = *view.Canvas().Scale();
+    const IntRect second = windows.At(1)->GetRect();
+    EXPECT_EQ(windows.At(1)->GetCanvasArea(), scale.Area());
+    EXPECT_EQ(second.left, scale.originX + int(1920 * scale.FactorX()));
+    EXPECT_GT(second.Width(), 0);
+
+    device.ClearRecord();
+    view.Session().SendWindowLayout();
+    ASSERT_TRUE(SpinEventLoop([&] { return !FramesOf(device, 0x66).empty(); }));
+    // EA, two records, 66, 57 bytes. Window 5: wall 1 with 3D 2 (21), source code 02, frozen,
+    // transparency 5, feather off, matting 4 to 6 on (86), its part at (256, 128) 512 x 256
+    // with the crop flag (1100), at (100, 50) 2560 x 768. Window 1: source 00, feather 2 on
+    // (82), no part, at (1920, 0) 1280 x 1080. The byte sum, CR LF.
+    EXPECT_EQ(FramesOf(device, 0x66)[0],
+              HexBytes(QStringLiteral(
+                  "EA 02 66 39"
+                  " 21 02 05 01 00 05 00 04 86 11 00 00 80 02 00 01 00 00 64 00 32 0A 00 03 00"
+                  " 01 00 01 00 00 00 82 00 00 00 00 00 00 00 00 00 00 07 80 00 00 05 00 04 38"
+                  " C6 0D 0A")));
+}
