@@ -6,6 +6,7 @@
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/session/SessionReadBackHost.h"
+#include "wall/readback/SpliceReadBackReplies.h"
 #include "wall/session/ViewSession.h"
 
 void ViewSession::RegisterReplies()
@@ -19,4 +20,5 @@ void ViewSession::RegisterReplies()
     RegisterFusionReplies(dispatcher, m_link.m_state);
     RegisterProcessorReadBack(dispatcher,
                               std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames));
+    RegisterSpliceReadBack(dispatcher, m_spliceReadBack);
 }

@@ -40,6 +40,7 @@
 #include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewLink.h"
+#include "wall/session/ViewSpliceReadBack.h"
 #include "wall/session/ViewTimers.h"
 #include "wall/session/ViewToolState.h"
 #include "wall/sources/SourceTreeQuery.h"
@@ -263,6 +264,8 @@ private:
     AllotypeSettings m_allotype;
     bool m_windowModify = true;
     std::function<bool(const QString& file, const QString& section)> m_sceneWriter;
+    // The read-back of the video-wall and separation kinds, with their device values.
+    ViewSpliceReadBack m_spliceReadBack{*this};
 
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;

@@ -23,9 +23,6 @@ using enum ReplyHandlerId;
 const std::map<ReplyHandlerId, std::string> kWaiting = {
     {RegisterReadReply, "dialog and tree replies"},
     {RegisterRowReply, "dialog and tree replies"},
-    {SeparationStateReply, "device state read-back"},
-    {SeparationStateReply106, "device state read-back"},
-    {SpliceStateReply, "device state read-back"},
     {WindowStateReply, "dialog and tree replies"},
     {InputCardsReply101, "dialog and tree replies"},
     {InputCardsReply106, "dialog and tree replies"},

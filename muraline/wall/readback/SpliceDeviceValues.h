@@ -1,0 +1,19 @@
+#pragma once
+
+#include "models/ScreenLayout.h"
+
+#include <array>
+
+// The settings of a video-wall or separation device that its state reply carries and that have
+// no other home in the console yet: the commands that edit them read them here.
+struct SpliceDeviceValues
+{
+    int colourSpace = 0; // the value of the colour-space command
+    // The options of device commands 2A and 2B.
+    std::array<bool, 2> optionFlags = {};
+    // The output-sync values; the third only models 106 to 109 report.
+    std::array<int, 3> outputSync = {};
+    // Contrast red, green, blue of every output cell, all walls' cells in wall order (the
+    // brightness is the layout's cell colour texts).
+    std::array<std::array<int, 3>, ScreenLayout::kCellCapacity> cellContrast = {};
+};

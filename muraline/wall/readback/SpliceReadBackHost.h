@@ -1,0 +1,40 @@
+#pragma once
+
+#include "wall/model/RuleVerdict.h"
+#include "wall/readback/SpliceSourceDecoding.h"
+
+#include <QString>
+
+class CRectangle;
+class DeviceStateMirror;
+class WallState;
+struct ConnectionSettings;
+struct SpliceDeviceValues;
+
+// What the read-back of the video-wall and separation kinds reads and changes of the console
+// besides the reply: the device-state mirror, the connection's serial-port settings, the wall,
+// the device values that live nowhere else, the source tree, the window-opening rules and the
+// stored window names. The view session implements it; tests use a fake. UI thread only.
+class SpliceReadBackHost
+{
+public:
+    virtual ~SpliceReadBackHost() = default;
+
+    virtual DeviceStateMirror& State() = 0;
+    virtual ConnectionSettings& Connection() = 0;
+    virtual WallState& Wall() = 0;
+    virtual SpliceDeviceValues& DeviceValues() = 0;
+
+    // The source tree as it is now.
+    virtual SpliceSourceTree SourceTree() const = 0;
+    // Whether the wall, as it is now, can take the window (which is not in the list yet).
+    virtual RuleVerdict CanOpenWindow(const CRectangle& candidate) const = 0;
+    // The stored name of a window number in a user mode (0 for the current wall), and its write.
+    virtual QString GetWindowName(int mode, int windowNumber) const = 0;
+    virtual void SetWindowName(int mode, int windowNumber, const QString& name) = 0;
+
+protected:
+    SpliceReadBackHost() = default;
+    SpliceReadBackHost(const SpliceReadBackHost&) = default;
+    SpliceReadBackHost& operator=(const SpliceReadBackHost&) = default;
+};

@@ -1,0 +1,314 @@
+#include "wall/readback/SpliceWallRebuild.h"
+
+#include "device/ConnectionSettings.h"
+#include "device/DeviceStateMirror.h"
+#include "link/state/ResolutionTables.h"
+#include "models/DeviceModel.h"
+#include "models/LayoutCells.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
+#include "wall/model/CMURALINEDoc.h"
+#include "wall/model/WallState.h"
+#include "wall/readback/SpliceDeviceValues.h"
+#include "wall/readback/SpliceReadBackHost.h"
+#include "wall/readback/SpliceReadBackRibbon.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLink, "muraline.link")
+
+constexpr int kCellLimit = ScreenLayout::kCellCapacity;
+// The baud-rate indices of the device's serial ports (0 to 7).
+constexpr int kBaudIndexLimit = 7;
+// The switch effects above this one are shaped; the effect menu remembers the last of them.
+constexpr int kLastPlainEffect = 2;
+// The record's spare value of every read-back window.
+constexpr int kReadBackAuxValue = 2;
+
+std::size_t ClampedCells(std::size_t cells, const char* what)
+{
+    if (cells > static_cast<std::size_t>(kCellLimit)) {
+        qCWarning(lcLink) << "state reply:" << cells << what << "of which the console keeps"
+                          << kCellLimit;
+        return kCellLimit;
+    }
+    return cells;
+}
+
+QString Text(int value)
+{
+    return QString::number(value);
+}
+
+// The cell texts of a grid (cell i: the width of column i mod C, the height of row i div C),
+// within the tables.
+template <class Record>
+void FillCellTexts(const SpliceGroupFields& grid, Record& record)
+{
+    const std::size_t cells =
+        ClampedCells(static_cast<std::size_t>(grid.CellCount()), "cells in a grid");
+    const auto columns = static_cast<std::size_t>(grid.columns);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        record.cellWidthTexts[cell] = Text(grid.columnWidths[cell % columns]);
+        record.cellHeightTexts[cell] = Text(grid.rowHeights[cell / columns]);
+    }
+}
+
+void ResetWindows(WallState& wall)
+{
+    wall.ClearWindows();
+    wall.m_layerCounter = 0;
+    wall.m_screenLayout.outputUsage.fill(0);
+}
+
+void ShowWallCategory(ModelCode code)
+{
+    if (ModelFrame* frame = ModelServices::Frame()) {
+        if (!frame->ApplyModelUi(SpliceReadBackRibbon(code, frame->UserType()))) {
+            qCWarning(lcLink) << "the main frame lacks the ribbon category of the read-back";
+        }
+    }
+}
+
+void TakeSpliceGrid(const SpliceGroupFields& grid, SpliceReadBackHost& host)
+{
+    const DeviceStateMirror& state = host.State();
+    ScreenLayout& layout = host.Wall().m_screenLayout;
+    // Every window of this form is on wall 1, the only one.
+    layout.currentWall = 1;
+    layout.rows = grid.rows;
+    layout.columns = grid.columns;
+    layout.cellWidth = grid.outputWidth;
+    layout.cellHeight = grid.outputHeight;
+    layout.resolutionIndex = ResolutionToFormatIndex(grid.outputWidth, grid.outputHeight,
+                                                     state.m_deviceKind, state.m_modelCode);
+    FillCellTexts(grid, layout);
+    UpdateLayoutTotals(layout);
+    host.Wall().ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+}
+
+void TakeGroup(const SpliceGroupFields& fields, const DeviceStateMirror& state,
+               ScreenGroupInfo& group)
+{
+    group.resolutionIndex = ResolutionToFormatIndex(fields.outputWidth, fields.outputHeight,
+                                                    state.m_deviceKind, state.m_modelCode);
+    if (fields.timing) {
+        group.SetTiming(*fields.timing);
+        group.value1 = fields.lcdMode;
+        if (fields.refreshIndex) {
+            group.value2 = *fields.refreshIndex;
+        }
+    } else {
+        group.value2 = 0;
+    }
+    group.width = fields.outputWidth;
+    group.height = fields.outputHeight;
+    group.rowCountText = Text(fields.rows);
+    group.columnCountText = Text(fields.columns);
+    group.text1 = Text(fields.closing1);
+    group.text2 = Text(fields.closing2);
+    FillCellTexts(fields, group);
+    group.totalWidthText =
+        Text(std::accumulate(fields.columnWidths.begin(), fields.columnWidths.end(), 0));
+    group.totalHeightText =
+        Text(std::accumulate(fields.rowHeights.begin(), fields.rowHeights.end(), 0));
+}
+
+// The groups, the port map and the current group as the layout; the number of groups kept.
+int TakeSeparationGroups(const SpliceStateFields& fields, SpliceReadBackHost& host)
+{
+    const DeviceStateMirror& state = host.State();
+    WallState& wall = host.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    int count = static_cast<int>(fields.groups.size());
+    if (count > kSpliceGroupLimit) {
+        qCWarning(lcLink) << "state reply:" << count << "screen groups, of which the console keeps"
+                          << kSpliceGroupLimit;
+        count = kSpliceGroupLimit;
+    }
+    wall.m_screenGroupCount = count;
+    for (int g = 0; g < count; ++g) {
+        TakeGroup(fields.groups[static_cast<std::size_t>(g)], state,
+                  wall.m_screenGroups[static_cast<std::size_t>(g)]);
+    }
+    const std::size_t ports = ClampedCells(fields.portMap.size(), "output-port map entries");
+    std::copy_n(fields.portMap.begin(), ports, layout.outputPorts.begin());
+
+    if (layout.currentWall < 1 || layout.currentWall > count) {
+        layout.currentWall = 1;
+    }
+    for (int g = 0; g < count; ++g) {
+        wall.m_screenGroups[static_cast<std::size_t>(g)].enabled = g + 1 == layout.currentWall;
+    }
+    const ScreenGroupInfo& current =
+        wall.m_screenGroups[static_cast<std::size_t>(layout.currentWall - 1)];
+    layout.resolutionIndex = current.resolutionIndex;
+    layout.cellWidth = current.width;
+    layout.cellHeight = current.height;
+    layout.rows = LayoutNumber(current.rowCountText);
+    layout.columns = LayoutNumber(current.columnCountText);
+    layout.totalWidthText = current.totalWidthText;
+    layout.totalHeightText = current.totalHeightText;
+    layout.cellWidthTexts = current.cellWidthTexts;
+    layout.cellHeightTexts = current.cellHeightTexts;
+    return count;
+}
+
+// The part equals the whole window: no crop of its own.
+bool CoversWindow(const IntRect& crop, const IntRect& wallRect)
+{
+    return crop.left == 0 && crop.top == 0 && crop.Width() == wallRect.Width() &&
+           crop.Height() == wallRect.Height();
+}
+
+WindowRecord BuildRecord(const SpliceWindowFields& entry, int wallNumber, const SourceRef& source,
+                         int userMode, SpliceReadBackHost& host)
+{
+    WallState& wall = host.Wall();
+    WindowRecord record;
+    record.colour = wall.m_gridPenColour;
+    record.wallNumber = wallNumber;
+    record.layerIndex = wall.m_layerCounter;
+    record.windowNumber = entry.windowNumber;
+    record.source = source;
+    record.auxValue = kReadBackAuxValue;
+    record.wallRect = entry.wallRect;
+    WindowAttributes& attributes = record.attributes;
+    attributes.config3D = entry.config3D;
+    attributes.reserved = entry.layerValue;
+    attributes.crop = entry.crop;
+    attributes.inputCrops.fill(entry.crop);
+    attributes.inputCropDefined.fill(CoversWindow(entry.crop, entry.wallRect) ? 0 : 1);
+    attributes.part = entry.part ? 1 : 0;
+    attributes.inputPart.fill(attributes.part);
+    attributes.freeze = entry.frozen ? 1 : 0;
+    attributes.name = host.GetWindowName(userMode, entry.windowNumber);
+    return record;
+}
+
+// After the last window whose layer value is not above the new one's: the list stays sorted by
+// layer value, equal values in the order they came.
+int StackingIndex(const WindowList& windows, int layerValue)
+{
+    int index = windows.Count();
+    while (index > 0 && windows.At(index - 1)->GetRecord().attributes.reserved > layerValue) {
+        --index;
+    }
+    return index;
+}
+
+void TakeWindows(const SpliceStateFields& fields, int groupCount, int userMode,
+                 SpliceReadBackHost& host)
+{
+    WallState& wall = host.Wall();
+    const SpliceSourceTree tree = host.SourceTree();
+    const bool splice = fields.form == SpliceReplyForm::Splice;
+    for (const SpliceWindowFields& entry : fields.windows) {
+        ++wall.m_layerCounter;
+        const int wallNumber = splice ? 1 : entry.groupNibble + 1;
+        const std::optional<SourceRef> source = DecodeSpliceSource(entry, fields.form, tree);
+        const char* fault = nullptr;
+        if (wallNumber > groupCount) {
+            fault = "a group the reply does not keep";
+        } else if (entry.windowNumber > kSpliceWindowNumberLimit) {
+            fault = "a window number beyond the console's";
+        } else if (!source) {
+            fault = "a source the source tree does not have";
+        }
+        if (fault != nullptr) {
+            qCWarning(lcLink) << "state reply: window" << entry.windowNumber << "left off: it names"
+                              << fault;
+            continue;
+        }
+        auto window =
+            std::make_unique<CRectangle>(BuildRecord(entry, wallNumber, *source, userMode, host));
+        const RuleVerdict verdict = host.CanOpenWindow(*window);
+        if (!verdict.allowed) {
+            qCInfo(lcLink) << "state reply: window" << entry.windowNumber
+                           << "left off by the window-opening rules" << verdict.messageKey;
+            continue;
+        }
+        const QString name = window->GetRecord().attributes.name;
+        WindowList& windows = *wall.m_pWindowList;
+        windows.Insert(StackingIndex(windows, entry.layerValue), std::move(window));
+        host.SetWindowName(0, entry.windowNumber, name);
+    }
+}
+
+void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
+{
+    DeviceStateMirror& state = host.State();
+    ConnectionSettings& connection = host.Connection();
+    SpliceDeviceValues& values = host.DeviceValues();
+    ScreenLayout& layout = host.Wall().m_screenLayout;
+    if (tail.com1Baud <= kBaudIndexLimit && tail.com2Baud <= kBaudIndexLimit) {
+        connection.m_deviceCom1Baud = tail.com1Baud;
+        connection.m_deviceCom2Baud = tail.com2Baud;
+    } else {
+        qCWarning(lcLink) << "state reply: baud-rate indices" << tail.com1Baud << tail.com2Baud
+                          << "outside the table, the serial-port settings stay";
+    }
+    connection.m_deviceCom2Control = tail.com2Control;
+    state.m_switchEffect = tail.switchEffect;
+    if (tail.switchEffect > kLastPlainEffect) {
+        state.m_lastShapedEffect = tail.switchEffect;
+    }
+    state.m_switchTime = tail.switchTime;
+    values.colourSpace = tail.colourSpace;
+    const std::size_t cells = ClampedCells(tail.cells.size(), "cell colours");
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const SpliceCellColour& colour = tail.cells[cell];
+        layout.cellRedTexts[cell] = Text(colour.brightness[0]);
+        layout.cellGreenTexts[cell] = Text(colour.brightness[1]);
+        layout.cellBlueTexts[cell] = Text(colour.brightness[2]);
+        values.cellContrast[cell] = colour.contrast;
+    }
+    if (tail.optionFlags) {
+        values.optionFlags = *tail.optionFlags;
+    }
+    if (tail.outputSync) {
+        values.outputSync[0] = (*tail.outputSync)[0];
+        values.outputSync[1] = (*tail.outputSync)[1];
+    }
+    if (tail.thirdOutputSync) {
+        values.outputSync[2] = *tail.thirdOutputSync;
+    }
+    if (tail.userModeSaved) {
+        auto& saved = UserModeSavedTable(state);
+        const std::size_t count = std::min(tail.userModeSaved->size(), saved.size());
+        for (std::size_t j = 0; j < count; ++j) {
+            saved[j] = (*tail.userModeSaved)[j] ? 1 : 0;
+        }
+    }
+}
+
+} // namespace
+
+void RebuildSpliceWall(const SpliceStateFields& fields, SpliceReadBackHost& host)
+{
+    if (fields.groups.empty()) {
+        qCWarning(lcLink) << "state reply without screen groups dropped";
+        return;
+    }
+    WallState& wall = host.Wall();
+    ResetWindows(wall);
+    int groupCount = 1;
+    int userMode = fields.groups.front().userMode;
+    if (fields.form == SpliceReplyForm::Splice) {
+        TakeSpliceGrid(fields.groups.front(), host);
+    } else {
+        groupCount = TakeSeparationGroups(fields, host);
+        const int current = wall.m_screenLayout.currentWall;
+        userMode = fields.groups[static_cast<std::size_t>(current - 1)].userMode;
+    }
+    host.State().m_currentUserMode = userMode;
+    ShowWallCategory(host.State().m_modelCode);
+    TakeWindows(fields, groupCount, userMode, host);
+    TakeTail(fields.tail, host);
+}

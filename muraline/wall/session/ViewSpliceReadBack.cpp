@@ -1,0 +1,53 @@
+#include "wall/session/ViewSpliceReadBack.h"
+
+#include "wall/session/ViewSession.h"
+
+DeviceStateMirror& ViewSpliceReadBack::State()
+{
+    return m_session.Link().m_state;
+}
+
+ConnectionSettings& ViewSpliceReadBack::Connection()
+{
+    return m_session.Link().m_connection;
+}
+
+WallState& ViewSpliceReadBack::Wall()
+{
+    return m_session.Wall();
+}
+
+SpliceSourceTree ViewSpliceReadBack::SourceTree() const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const LayoutFrameContext frames = m_session.FrameContext();
+    SpliceSourceTree tree;
+    tree.kind = state.m_deviceKind;
+    tree.modelCode = state.m_modelCode;
+    tree.subItems = frames.m_sourceSubItems;
+    tree.inputTypeNames = frames.m_inputTypeNames;
+    tree.position = [numbering = m_session.SourceTrees().Numbering()](int card, int sub) {
+        return numbering.Position(card, sub);
+    };
+    return tree;
+}
+
+RuleVerdict ViewSpliceReadBack::CanOpenWindow(const CRectangle& candidate) const
+{
+    return m_session.OpeningRules().CanOpenWindow({.candidate = &candidate});
+}
+
+QString ViewSpliceReadBack::GetWindowName(int mode, int windowNumber) const
+{
+    const ViewPersistence* persistence = m_session.Persistence();
+    return persistence != nullptr
+               ? persistence->GetWindowName(m_session.FileContext(), mode, windowNumber)
+               : QString();
+}
+
+void ViewSpliceReadBack::SetWindowName(int mode, int windowNumber, const QString& name)
+{
+    if (const ViewPersistence* persistence = m_session.Persistence()) {
+        persistence->SetWindowName(m_session.FileContext(), mode, windowNumber, name);
+    }
+}
