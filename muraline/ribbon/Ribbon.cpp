@@ -65,7 +65,13 @@ void Ribbon::ShowCategory(int index, bool show)
     if (index <= 0 || index >= CategoryCount()) {
         return;
     }
-    m_tabs->setTabVisible(index - 1, show);
+    // QTabBar forgets a pending re-layout of its tabs on a call that changes nothing, and does
+    // not ask its row for a new width when a tab comes or goes: a tab shown after the bar was laid
+    // out would stay without a place of its own, or beyond the row's end.
+    if (m_tabs->isTabVisible(index - 1) != show) {
+        m_tabs->setTabVisible(index - 1, show);
+        m_tabs->updateGeometry();
+    }
     if (show && !IsCategoryVisible(ActiveCategory())) {
         m_tabs->setCurrentIndex(index - 1);
     }

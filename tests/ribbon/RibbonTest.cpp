@@ -35,6 +35,7 @@ private:
     }
 
 private slots:
+
     void categoriesAreAddressedByIndex()
     {
         Ribbon ribbon;
@@ -72,6 +73,61 @@ private slots:
         ribbon.Category(1)->Panel(0)->SetName(QStringLiteral("Panel"));
         QCOMPARE(ribbon.Category(1)->Panel(0)->Name(), QStringLiteral("Panel"));
         QVERIFY(ribbon.Category(1)->Panel(2) == nullptr);
+    }
+
+    // Tabs hidden before the ribbon was first shown, shown afterwards in a run of calls that ends
+    // with calls changing nothing: each shown tab gets its own place on the visible tab row.
+    void tabsShownLaterTakeTheirPlaceOnTheRow_data()
+    {
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::newRow("setting category") << QList<int>{4} << QList<int>{3, 5};
+        QTest::newRow("separation")
+            << QList<int>{15, 20}
+            << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 21};
+        QTest::newRow("many more") << QList<int>{2, 4, 5, 7, 8, 10, 11, 12} << QList<int>{13, 21};
+    }
+
+    void tabsShownLaterTakeTheirPlaceOnTheRow()
+    {
+        QFETCH(QList<int>, shown);
+        QFETCH(QList<int>, hidden);
+        Ribbon ribbon;
+        constexpr int kCount = 21;
+        for (int c = 1; c <= kCount; ++c) {
+            ribbon.AddCategory(QStringLiteral("Category %1").arg(c));
+        }
+        const QList<int> atStart{1, 3, 6, 9};
+        for (int c = 1; c <= kCount; ++c) {
+            ribbon.ShowCategory(c, atStart.contains(c));
+        }
+        ribbon.resize(1600, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+
+        // Each category is named once in the order the set-ups name them, so the last calls
+        // leave categories as they already were.
+        for (int c = 1; c <= kCount; ++c) {
+            if (shown.contains(c) || hidden.contains(c)) {
+                ribbon.ShowCategory(c, shown.contains(c));
+            }
+        }
+        QCoreApplication::processEvents();
+
+        const auto* tabs = ribbon.findChild<QTabBar*>();
+        int right = 0;
+        for (int c = 1; c <= kCount; ++c) {
+            const bool visible = shown.contains(c) || (atStart.contains(c) && !hidden.contains(c));
+            QCOMPARE(ribbon.IsCategoryVisible(c), visible);
+            if (!visible) {
+                continue;
+            }
+            const QRect rect = tabs->tabRect(c - 1);
+            QVERIFY2(!rect.isEmpty() && rect.left() >= right, qPrintable(QString::number(c)));
+            QVERIFY2(rect.right() < tabs->width(), qPrintable(QString::number(c)));
+            QCOMPARE(tabs->tabAt(rect.center()), c - 1);
+            right = rect.right();
+        }
     }
 
     void findByCommandSkipsWhatIsHidden()
