@@ -124,6 +124,9 @@ void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& text
 void ViewConnection::SetupSeparationKind()
 {
     m_view.SetDeviceKind(DeviceKind::Separation);
+    // The separation family has no model object: the processor model of the kind left behind
+    // would translate the source numbers of every layout frame into its own codes.
+    m_view.m_pDeviceType.reset();
     const ModelCode code = m_view.m_link.m_state.m_modelCode;
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
         m_view.m_tools.m_usableSources = limits->sources;

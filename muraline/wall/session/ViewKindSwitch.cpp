@@ -85,6 +85,8 @@ void ViewSession::OnSwitchDeviceKind(int command)
         return;
     case DeviceKind::VideoWall:
         SetDeviceKind(DeviceKind::VideoWall);
+        // A splicer numbers its sources itself: no processor model may translate them.
+        m_pDeviceType.reset();
         m_windowModify = true;
         PresetVideoWallLayout(m_wall.m_screenLayout);
         m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);

@@ -200,6 +200,8 @@ public:
     ViewToolState& Tools() { return m_tools; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
     ViewTimers& Timers() { return m_timers; }
+    // The processor model in use; none in the video-wall and separation kinds, whose frames carry
+    // the source numbers themselves.
     DeviceType_State* DeviceType() const { return m_pDeviceType.get(); }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
