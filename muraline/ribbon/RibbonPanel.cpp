@@ -66,13 +66,27 @@ void RibbonPanel::SetName(const QString& name)
     m_collapsedButton->setText(name);
 }
 
-void RibbonPanel::AddElement(int command, QWidget* element)
+void RibbonPanel::AddElement(int command, QWidget* element, Place place)
 {
+    PlaceElement(element, place);
     m_list.push_back({command, element});
+    m_places.push_back(place);
 }
 
-void RibbonPanel::AddSmallElement(int command, QWidget* element)
+void RibbonPanel::PlaceElement(QWidget* element, Place place)
 {
+    switch (place) {
+    case Place::Large:
+        m_smallColumn = nullptr;
+        m_columns->addWidget(element, 0, Qt::AlignTop);
+        return;
+    case Place::Separator:
+        m_smallColumn = nullptr;
+        m_columns->addWidget(element);
+        return;
+    case Place::Small:
+        break;
+    }
     if (m_smallColumn == nullptr || m_smallInColumn == kSmallPerColumn) {
         m_smallColumn = new QVBoxLayout;
         m_smallColumn->setSpacing(2);
@@ -83,7 +97,6 @@ void RibbonPanel::AddSmallElement(int command, QWidget* element)
     }
     m_smallColumn->insertWidget(m_smallInColumn, element, 0, Qt::AlignLeft);
     ++m_smallInColumn;
-    AddElement(command, element);
 }
 
 RibbonButton* RibbonPanel::AddButton(int command, const QString& text, const QIcon& icon,
@@ -97,13 +110,7 @@ RibbonButton* RibbonPanel::AddButton(int command, const QString& text, const QIc
     if (m_collapsedButton->icon().isNull()) {
         m_collapsedButton->setIcon(icon);
     }
-    if (size == RibbonButton::Size::Large) {
-        m_smallColumn = nullptr;
-        m_columns->addWidget(button, 0, Qt::AlignTop);
-        AddElement(command, button);
-    } else {
-        AddSmallElement(command, button);
-    }
+    AddElement(command, button, size == RibbonButton::Size::Large ? Place::Large : Place::Small);
     return button;
 }
 
@@ -113,7 +120,7 @@ QCheckBox* RibbonPanel::AddCheckBox(int command, const QString& text)
     box->setFocusPolicy(Qt::NoFocus);
     box->setMinimumHeight(RibbonButton::SmallHeight(fontMetrics()));
     connect(box, &QCheckBox::clicked, this, [this, command] { emit CommandTriggered(command); });
-    AddSmallElement(command, box);
+    AddElement(command, box, Place::Small);
     return box;
 }
 
@@ -126,7 +133,7 @@ QComboBox* RibbonPanel::AddComboBox(int command, int width)
         box->setMinimumWidth(width);
     }
     connect(box, &QComboBox::activated, this, [this, command] { emit CommandTriggered(command); });
-    AddSmallElement(command, box);
+    AddElement(command, box, Place::Small);
     return box;
 }
 
@@ -136,27 +143,51 @@ void RibbonPanel::AddSeparator()
     line->setObjectName(QStringLiteral("separator"));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
-    m_columns->addWidget(line);
-    m_smallColumn = nullptr;
-    AddElement(0, line);
+    AddElement(0, line, Place::Separator);
 }
 
 void RibbonPanel::RemoveAllElements()
 {
+    TakeAllFromLayout();
+    for (const Element& element : m_list) {
+        delete element.widget;
+    }
+    m_list.clear();
+    m_places.clear();
+    updateGeometry();
+}
+
+bool RibbonPanel::RemoveElement(int index)
+{
+    if (index < 0 || index >= int(m_list.size())) {
+        return false;
+    }
+    // The columns of small elements depend on what stands before them: every element is placed
+    // again, in order.
+    TakeAllFromLayout();
+    delete m_list[std::size_t(index)].widget;
+    m_list.erase(m_list.begin() + index);
+    m_places.erase(m_places.begin() + index);
+    for (std::size_t i = 0; i < m_list.size(); ++i) {
+        PlaceElement(m_list[i].widget, m_places[i]);
+    }
+    updateGeometry();
+    return true;
+}
+
+// Empties the layout of the elements; the element widgets stay.
+void RibbonPanel::TakeAllFromLayout()
+{
     while (QLayoutItem* item = m_columns->takeAt(0)) {
         if (QLayout* column = item->layout()) {
             while (QLayoutItem* inColumn = column->takeAt(0)) {
-                delete inColumn->widget();
                 delete inColumn;
             }
         }
-        delete item->widget();
         delete item;
     }
-    m_list.clear();
     m_smallColumn = nullptr;
     m_smallInColumn = 0;
-    updateGeometry();
 }
 
 std::vector<RibbonPanel::Element> RibbonPanel::Elements() const

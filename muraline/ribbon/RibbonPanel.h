@@ -39,6 +39,10 @@ public:
     void AddSeparator();
     // Removes every element; the next one starts the panel's first column.
     void RemoveAllElements();
+    // Removes the element at index (from 0, in the order of Elements()); the others keep their
+    // order and stand as if added without it. False, with nothing changed, for an index out of
+    // range.
+    bool RemoveElement(int index);
 
     // The elements in the order added: each one's command and widget, a separator with command 0.
     struct Element
@@ -66,8 +70,18 @@ signals:
     void CommandTriggered(int command);
 
 private:
-    void AddElement(int command, QWidget* element);
-    void AddSmallElement(int command, QWidget* element);
+    // Where an element stands: a column of its own (a large button, a separator) or in a column
+    // of small elements.
+    enum class Place
+    {
+        Large,
+        Small,
+        Separator,
+    };
+
+    void AddElement(int command, QWidget* element, Place place);
+    void PlaceElement(QWidget* element, Place place);
+    void TakeAllFromLayout();
     void ShowPopup();
     void TakeBackBody();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +95,7 @@ private:
     RibbonButton* m_collapsedButton;
     QFrame* m_popup = nullptr;
     bool m_collapsed = false;
-    // Every element in order; separators carry command 0.
+    // Every element in order; separators carry command 0. m_places runs beside it.
     std::vector<Element> m_list;
+    std::vector<Place> m_places;
 };

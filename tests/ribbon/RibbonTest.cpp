@@ -305,6 +305,45 @@ private slots:
         QVERIFY(large->height() >= small[2]->geometry().bottom() - small[0]->y());
     }
 
+    // A removed element's followers close up: the small ones fill the columns again from where it
+    // stood, and a separator still starts a new column.
+    void removedElementsLeaveTheColumnsAsIfNeverAdded()
+    {
+        Ribbon ribbon;
+        RibbonPanel* panel = ribbon.AddCategory(QStringLiteral("C"))->AddPanel(QStringLiteral("P"));
+        RibbonButton* first =
+            panel->AddButton(1, QStringLiteral("First"), QIcon(), RibbonButton::Size::Large);
+        QList<QWidget*> small;
+        for (int i = 2; i <= 5; ++i) {
+            small << panel->AddCheckBox(i, QStringLiteral("%1").arg(i));
+        }
+        panel->AddSeparator();
+        small << panel->AddCheckBox(7, QStringLiteral("after"));
+        ribbon.resize(800, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+        QVERIFY(small[3]->x() > small[0]->x());
+
+        QVERIFY(!panel->RemoveElement(7));
+        QVERIFY(!panel->RemoveElement(-1));
+        QVERIFY(panel->RemoveElement(1));
+        QVERIFY(panel->RemoveElement(4)); // the separator
+        QCoreApplication::processEvents();
+        std::vector<int> commands;
+        for (const RibbonPanel::Element& element : panel->Elements()) {
+            commands.push_back(element.command);
+        }
+        QCOMPARE(commands, (std::vector<int>{1, 3, 4, 5, 7}));
+        QVERIFY(panel->FindByCommand(2, false) == nullptr);
+        // 3, 4 and 5 fill one column after the large button, 7 starts the next.
+        QVERIFY(small[1]->x() > first->x());
+        QCOMPARE(small[2]->x(), small[1]->x());
+        QCOMPARE(small[3]->x(), small[1]->x());
+        QVERIFY(small[3]->y() > small[2]->y() && small[2]->y() > small[1]->y());
+        QVERIFY(small[4]->x() > small[1]->x());
+        QCOMPARE(small[4]->y(), small[1]->y());
+    }
+
     void panelsCollapseFromTheRightWhenNarrow()
     {
         Ribbon ribbon;
