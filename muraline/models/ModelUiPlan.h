@@ -47,6 +47,20 @@ struct ModelPanelFill
     bool operator==(const ModelPanelFill&) const = default;
 };
 
+// A panel trimmed in place, in this order: while it holds more than keepCount elements, its
+// element at removeAt (from 0) goes; then every element with one of removeCommands; then each
+// element of append that the panel does not hold yet (a separator always) goes after its last.
+struct ModelPanelTrim
+{
+    ModelRibbonPanel panel;
+    int removeAt = 0;
+    int keepCount = -1; // -1: none removed by place
+    std::vector<int> removeCommands;
+    std::vector<ModelRibbonElement> append;
+
+    bool operator==(const ModelPanelTrim&) const = default;
+};
+
 // A root item of an outlook-bar tree, with its pictures of the tree's strip.
 struct ModelTreeItem
 {
@@ -99,8 +113,8 @@ struct ModelInputPaneFill
 // decide it, the frame applies it whole or, when anything it names does not exist, not at all.
 // The frame applies it in this order: the categories shown and hidden, the outlook pages shown
 // and hidden, the active page, the page buttons re-arranged, the panels emptied and filled, the
-// trees, the input pane, the active category; then the ribbon takes the command states and is
-// laid out again.
+// panels trimmed, the trees, the input pane, the active category; then the ribbon takes the
+// command states and is laid out again.
 struct ModelUiPlan
 {
     // The rights level the set-up is for (0 Admin, 1 Advanced Users, 2 Users).
@@ -110,6 +124,7 @@ struct ModelUiPlan
     int activePage = -1;                          // -1: unchanged
     bool arrangePageButtons = false;
     std::vector<ModelPanelFill> panels;
+    std::vector<ModelPanelTrim> trims;
     // The panel that takes the model's source buttons; none for a rights level without one.
     std::optional<ModelRibbonPanel> sourcePanel;
     std::vector<ModelTreeChange> trees;

@@ -105,6 +105,12 @@ bool MainFrameModelUi::CanApply(const ModelUiPlan& plan) const
             return false;
         }
     }
+    for (const ModelPanelTrim& trim : plan.trims) {
+        if (PanelOf(ribbon, trim.panel) == nullptr ||
+            trim.panel.category > int(RibbonLayout::Categories().size())) {
+            return false;
+        }
+    }
     for (const ModelTreeChange& change : plan.trees) {
         if (m_frame.FindTree(change.tree) == nullptr) {
             return false;
@@ -140,6 +146,9 @@ bool MainFrameModelUi::ApplyModelUi(const ModelUiPlan& plan)
             RibbonBuilder::AddElement(panel, images, element, m_frame.Captions());
         }
     }
+    for (const ModelPanelTrim& trim : plan.trims) {
+        ApplyTrim(trim);
+    }
     for (const ModelTreeChange& change : plan.trees) {
         ApplyTree(change);
     }
@@ -153,6 +162,33 @@ bool MainFrameModelUi::ApplyModelUi(const ModelUiPlan& plan)
     m_frame.RefreshCommandStates();
     ribbon.RecalcLayout();
     return true;
+}
+
+void MainFrameModelUi::ApplyTrim(const ModelPanelTrim& trim)
+{
+    RibbonPanel& panel = *PanelOf(*m_frame.RibbonBar(), trim.panel);
+    while (trim.keepCount >= 0 && int(panel.Elements().size()) > trim.keepCount) {
+        if (!panel.RemoveElement(trim.removeAt)) {
+            break;
+        }
+    }
+    for (int at = 0; at < int(panel.Elements().size());) {
+        const int command = panel.Elements()[std::size_t(at)].command;
+        const bool listed =
+            command != 0 && std::find(trim.removeCommands.begin(), trim.removeCommands.end(),
+                                      command) != trim.removeCommands.end();
+        if (!listed || !panel.RemoveElement(at)) {
+            ++at;
+        }
+    }
+    const RibbonLayout::ImageList images =
+        RibbonLayout::Categories()[std::size_t(trim.panel.category - 1)].images;
+    for (const ModelRibbonElement& element : trim.append) {
+        if (element.kind == ModelRibbonElement::Kind::Separator ||
+            panel.FindByCommand(element.command, false) == nullptr) {
+            RibbonBuilder::AddElement(panel, images, element, m_frame.Captions());
+        }
+    }
 }
 
 void MainFrameModelUi::ApplyTree(const ModelTreeChange& change)

@@ -27,6 +27,7 @@ public:
 private:
     bool CanApply(const ModelUiPlan& plan) const;
     OutlookBarPane* InputPane(int page) const;
+    void ApplyTrim(const ModelPanelTrim& trim);
     void ApplyTree(const ModelTreeChange& change);
     void FillInputPane(const ModelInputPaneFill& fill);
 

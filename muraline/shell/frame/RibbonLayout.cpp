@@ -1,8 +1,10 @@
 #include "shell/frame/RibbonLayout.h"
 
+#include "models/ModelCheckBoxes.h"
 #include "shell/accounts/UserConfig.h"
 
 #include <algorithm>
+#include <array>
 
 namespace RibbonLayout {
 namespace {
@@ -199,29 +201,22 @@ constexpr ElementSpec kScreenConfig[] = {Button(32782, 132, 5, 5)};
 
 // 1 Devices ---------------------------------------------------------------------------------
 
-constexpr ElementSpec kDevices[] = {
-    WithMenu(Button(33005, 3, 0, 0), 468, false, true),
-    Button(32770, 4, 1, 1),
-    Button(32771, 5, 2, 2),
-    Button(32772, 17, 3, 3),
-    Separator(),
-    Model(33012, "VQ703"),
-    Model(33017, "VQ707"),
-    Model(33018, "VQ709"),
-    Model(33025, "VQ727N", "VQ727"),
-    Model(33026, "VQ719"),
-    Model(33027, "VQ723"),
-    Model(33028, "VQ729"),
-    Model(33038, "VQ721"),
-    Model(33039, "VQ725"),
-    Model(33040, "VQ731"),
-    Model(33030, "VQ713P"),
-    Model(33031, "VQ717P"),
-    Model(33032, "VQ3100"),
-    Model(33033, "VQ3150", "VQ3100E"),
-    Separator(),
-    Button(ID_APP_EXIT, 6, 4, 4),
-};
+// Select, Connect, Disconnect, Sync; the model check boxes between two separators (the elements
+// left as made); Exit.
+constexpr std::size_t kDeviceButtons = 4;
+constexpr auto kDevices = [] {
+    std::array<ElementSpec, kDeviceButtons + kModelCheckBoxes.size() + 3> elements{};
+    elements[0] = WithMenu(Button(33005, 3, 0, 0), 468, false, true);
+    elements[1] = Button(32770, 4, 1, 1);
+    elements[2] = Button(32771, 5, 2, 2);
+    elements[3] = Button(32772, 17, 3, 3);
+    std::size_t next = kDeviceButtons + 1;
+    for (const ModelCheckBox& box : kModelCheckBoxes) {
+        elements[next++] = Model(box.command, box.key, box.defaultText);
+    }
+    elements.back() = Button(ID_APP_EXIT, 6, 4, 4);
+    return elements;
+}();
 
 constexpr PanelSpec kCategory1[] = {Panel(217, 11, kDevices)};
 

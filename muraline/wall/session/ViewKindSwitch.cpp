@@ -4,7 +4,9 @@
 #include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
 #include "models/ModelServices.h"
+#include "shell/language/AppConfig.h"
 #include "wall/session/KindLayouts.h"
+#include "wall/session/KindPanels.h"
 #include "wall/session/KindUiPlan.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
@@ -43,8 +45,12 @@ void ViewSession::ApplyKindUi()
     }
     const DeviceStateMirror& state = m_link.m_state;
     const int activePage = m_frameServices != nullptr ? m_frameServices->ActiveOutlookPage() : 0;
-    if (!frame->ApplyModelUi(BuildKindUiPlan(state.m_deviceKind, state.m_modelCode,
-                                             frame->UserType(), activePage))) {
+    ModelUiPlan plan =
+        BuildKindUiPlan(state.m_deviceKind, state.m_modelCode, frame->UserType(), activePage);
+    const KindPanelTexts texts{[this](int caption) { return m_lang.Caption(caption); },
+                               AppConfig::DeviceName};
+    AddKindPanels(plan, state.m_deviceKind, state.m_modelCode, texts);
+    if (!frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame lacks part of the set-up of device kind"
                    << static_cast<int>(state.m_deviceKind) << "and keeps the previous one";
     }

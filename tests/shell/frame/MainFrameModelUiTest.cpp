@@ -185,6 +185,12 @@ TEST_F(MainFrameModelUiTest, APlanNamingWhatTheFrameLacksChangesNothing)
     };
     refused("category", [](ModelUiPlan& plan) { plan.categories.emplace_back(22, true); });
     refused("panel", [](ModelUiPlan& plan) { plan.AppendToPanel({9, 4}, {}); });
+    refused("trimmed panel", [](ModelUiPlan& plan) {
+        ModelPanelTrim trim;
+        trim.panel = {9, 4};
+        trim.keepCount = 0;
+        plan.trims.push_back(trim);
+    });
     refused("page", [](ModelUiPlan& plan) { plan.pages.emplace_back(18, true); });
     refused("active page", [](ModelUiPlan& plan) { plan.activePage = 18; });
     refused("tree", [](ModelUiPlan& plan) {
