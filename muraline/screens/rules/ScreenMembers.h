@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ScreenDialogFactory.h"
+#include "screens/rules/ResolutionNames.h"
 
 #include <QSize>
 #include <QString>
@@ -27,10 +28,10 @@ struct ScreenMember
     ScreenDialogKind dialog;
     ScreenSizeKind kind;
     int resource;
-    std::span<const char* const> entries; // the built-in resolution list, "W*H" or "WxH"
-    bool languageEntries;                 // further entries from the language file
-    int customIndex;                      // the custom entry's index; -1 for none
-    int customMostHeight;                 // largest vertical size of a custom format
+    ResolutionUser names; // whose built-in resolution list the dialog shows
+    bool languageEntries; // further entries from the language file
+    int customIndex;      // the custom entry's index; -1 for none
+    int customMostHeight; // largest vertical size of a custom format
     ScreenOkCheck okCheck;
     bool keepsLabel; // the custom label is never changed after opening
 };
@@ -45,8 +46,7 @@ inline constexpr int kShortListModel = 8;
 // The row of a dialog class; null for the classes that are no screen resolution dialog.
 const ScreenMember* Find(ScreenDialogKind dialog);
 
-// The built-in entries the member shows for the model code: the 713 two-screen dialog shows
-// the first 14 with model code 8.
+// The built-in entries the member shows for the model code.
 std::span<const char* const> Entries(const ScreenMember& member, ModelCode modelCode);
 // Whether the member appends language entries for the model code.
 bool HasLanguageEntries(const ScreenMember& member, ModelCode modelCode);
