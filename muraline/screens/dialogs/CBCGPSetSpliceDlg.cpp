@@ -41,7 +41,7 @@ struct PageText
 };
 
 constexpr std::array<PageText, 9> kTexts = {{
-    {1154, {"Monitor Resolution", "屏幕分辨率", "屏幕分辨率"}},
+    {1154, {"Monitor Resolution", "屏幕分辨率", "屏幕解析度"}},
     {1155, {"Monitor Combination", "屏幕组合方式", "屏幕組合方式"}},
     {1156, {"Physical Monitor:", "物理屏幕:", "物理屏幕:"}},
     {1157, {"Monitor interval:", "屏幕间隔:", "屏幕間隔:"}},

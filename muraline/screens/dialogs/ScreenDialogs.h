@@ -5,7 +5,8 @@
 class QWidget;
 
 // The screen dialogs the models open through their factory seam: the screen resolution
-// dialogs. The kinds without a dialog here report a cancel, so the layout stays as it was.
+// dialogs and the four-screen configuration. The kinds without a dialog here report a cancel, so
+// the layout stays as it was.
 class ScreenDialogs : public ScreenDialogFactory
 {
 public:

@@ -186,7 +186,10 @@ TEST_F(ScreenSizeDialogTest, TheFactoryRunsTheMemberAndReportsItsResult)
 {
     ScreenDialogs dialogs;
     ScreenDialogValues values = Values(0, 1920, 1080, true);
+    // The four-screen dialog has a class of its own; cancelled, it reports no change either.
+    OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_FALSE(dialogs.RunModal(CBCGPScreenConfigDlg, 0, values));
+    EXPECT_EQ(values.resolutionIndex, 0);
 
     OnNextModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CBCGPScreenSizeDlg*>(modal);
