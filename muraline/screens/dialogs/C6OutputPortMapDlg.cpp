@@ -113,6 +113,20 @@ void C6OutputPortMapDlg::resizeEvent(QResizeEvent* event)
     FitCells();
 }
 
+bool C6OutputPortMapDlg::OpenOnReply(std::span<const std::uint8_t> reply, ModelCode modelCode,
+                                     int language, int rows, int columns, const DeviceLinkRef& link,
+                                     QWidget* parent)
+{
+    if (modelCode < 103 || modelCode > 105) {
+        return false;
+    }
+    SixPortSetup setup = SixPortMap::Setup(rows, columns);
+    SixPortMap::ReadReply(reply, setup);
+    C6OutputPortMapDlg dialog(language, setup, link, parent);
+    dialog.exec();
+    return true;
+}
+
 QToolButton* C6OutputPortMapDlg::PortButton(int port) const
 {
     return port >= 1 && port <= kPortButtons ? m_buttons[static_cast<std::size_t>(port - 1)]

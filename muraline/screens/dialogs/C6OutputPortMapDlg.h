@@ -1,11 +1,14 @@
 #pragma once
 
+#include "device/ModelCode.h"
 #include "link/session/DeviceLinkRef.h"
 #include "screens/rules/SixPortMap.h"
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 class QTableWidget;
@@ -34,6 +37,12 @@ public:
     // link: where OK writes the map (copied; it does not follow later connects).
     C6OutputPortMapDlg(int language, const SixPortSetup& setup, const DeviceLinkRef& link,
                        QWidget* parent = nullptr);
+
+    // The opener on the device's port-map reply (EA 31): on the six-port models (codes 103 to
+    // 105) shows the dialog over the layout's grid and the reply's map. False, showing nothing,
+    // on any other model.
+    static bool OpenOnReply(std::span<const std::uint8_t> reply, ModelCode modelCode, int language,
+                            int rows, int columns, const DeviceLinkRef& link, QWidget* parent);
 
     QTableWidget* Grid() const { return m_grid; }
     // The button of port (1 to 30); null outside.

@@ -150,4 +150,24 @@ TEST_F(SixPortMapDialogTest, HeldLinkClosesWithoutSending)
     EXPECT_TRUE(m_link.Writes().empty());
 }
 
+TEST_F(SixPortMapDialogTest, TheReplyOpensTheDialogOnTheSixPortModelsOnly)
+{
+    // Two screens on ports 3 and 1; one card of six with ports 1 to 3 present.
+    const std::vector<std::uint8_t> reply = {0xEA, 0x01, 0x31, 0x00, 0x13, 0x02, 0x02, 0x00,
+                                             0x01, 0x06, 1,    1,    1,    0,    0,    0};
+    EXPECT_FALSE(Dlg::OpenOnReply(reply, 106, 0, 1, 2, Link(), nullptr));
+    std::vector<int> shown;
+    int offered = 0;
+    OnNextModal([&shown, &offered](QWidget* modal) {
+        auto* dialog = static_cast<Dlg*>(modal);
+        shown = dialog->Ports();
+        offered = OpenList(*dialog, 0, 0)->count();
+        dialog->reject();
+    });
+    EXPECT_TRUE(Dlg::OpenOnReply(reply, 104, 0, 1, 2, Link(), nullptr));
+    EXPECT_EQ(shown, (std::vector<int>{3, 1}));
+    EXPECT_EQ(offered, 3);
+    EXPECT_TRUE(m_link.Writes().empty());
+}
+
 } // namespace
