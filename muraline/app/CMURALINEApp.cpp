@@ -16,6 +16,7 @@
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
+#include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QScreen>
@@ -100,6 +101,17 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         return ProgramDialogs::ScreenGroups(language, code, count, layout, groups,
                                             m_mainFrame.get());
     };
+    wall.windowDialogs.windowName = [this](int language, int number, const QString& name) {
+        return ProgramDialogs::WindowName(language, number, name, m_mainFrame.get());
+    };
+    const auto effectDialog = [this](int resourceId) {
+        return [this, resourceId](int language, const EffectDialogValues& values) {
+            return ProgramDialogs::WindowEffect(resourceId, language, values, m_mainFrame.get());
+        };
+    };
+    wall.windowDialogs.transparency = effectDialog(WindowValueDlg::IDD_TRANSPARENCY);
+    wall.windowDialogs.edgeFeather = effectDialog(WindowValueDlg::IDD_EDGE_FEATHER);
+    wall.windowDialogs.matting = effectDialog(WindowValueDlg::IDD_MATTING);
     m_view = new CMURALINEView(environment, wall);
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.

@@ -5,6 +5,8 @@
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/accounts/UserConfig.h"
+#include "wall/dialogs/CRenameWindowDlg.h"
+#include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/COtherApplyModeChoiceDlg.h"
 
 namespace ProgramDialogs {
@@ -54,6 +56,27 @@ std::optional<ScreenGroupAnswer> ScreenGroups(int language, ModelCode modelCode,
         return std::nullopt;
     }
     return ScreenGroupAnswer{dialog.Changed(), groupCount};
+}
+
+std::optional<QString> WindowName(int language, int windowNumber, const QString& name,
+                                  QWidget* parent)
+{
+    CRenameWindowDlg dialog(language, windowNumber, name, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Name();
+}
+
+std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
+                                               const EffectDialogValues& values, QWidget* parent)
+{
+    WindowValueDlg dialog(WindowValueDlg::SetupOf(resourceId), language, values.text, values.radio,
+                          parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return EffectDialogValues{dialog.ValueText(), dialog.Radio()};
 }
 
 } // namespace ProgramDialogs

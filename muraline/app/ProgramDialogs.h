@@ -28,4 +28,13 @@ std::optional<ScreenGroupAnswer> ScreenGroups(int language, ModelCode modelCode,
                                               ScreenLayout& layout, ::ScreenGroups& groups,
                                               QWidget* parent);
 
+// The window-name dialog of the window number with its name; the name on OK.
+std::optional<QString> WindowName(int language, int windowNumber, const QString& name,
+                                  QWidget* parent);
+
+// The plain dialog of the window effect with resource number resourceId over the values; the
+// values on OK.
+std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
+                                               const EffectDialogValues& values, QWidget* parent);
+
 } // namespace ProgramDialogs

@@ -52,6 +52,7 @@ constexpr std::array kLayers = {
     "muraline/maintenance",
     "platform/widgets",
     "muraline/shell/dialogs",
+    "muraline/wall/dialogs",
     "muraline/screens/dialogs",
     "muraline/maintenance/dialogs",
     "muraline/scenes/dialogs",

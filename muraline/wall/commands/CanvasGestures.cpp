@@ -331,6 +331,16 @@ void CanvasGestures::RunCaption(const EditContext& context, CaptionButton button
     }
 }
 
+bool CanvasGestures::RunCaptionCommand(CaptionButton button)
+{
+    const std::optional<EditContext> context = Context();
+    if (!context) {
+        return false;
+    }
+    RunCaption(*context, button);
+    return true;
+}
+
 void CanvasGestures::DrawNewWindow(const EditContext& context)
 {
     WallState& wall = m_session.Wall();
@@ -606,7 +616,7 @@ GestureFeedback CanvasGestures::KeyUp(int key)
 WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
 {
     WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_session.Link().m_state;
     const ViewToolState& tools = m_session.Tools();
     WallMenuInputs in;
     in.kind = state.m_deviceKind;
@@ -643,6 +653,9 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
         in.windowPart = window->IsPart();
         in.window3DMode = attributes.config3D;
         in.windowSource = window->GetSource().sourceNumber;
+        // Part and Freeze of the menu switch the window from the state it is in.
+        state.m_windowPartFlag = window->IsPart();
+        state.m_windowFreezeFlag = window->IsFrozen();
     }
     return in;
 }

@@ -68,6 +68,11 @@ public:
     // when there is none); with no drawing yet nothing is under the point.
     WallMenuInputs ContextMenu(QPoint point);
 
+    // A caption operation chosen from the window menu: it acts on the selected-layer window under
+    // the last mouse point and tells the device as a release on its button does. False, with
+    // nothing done, while nothing is drawn (no window can be under the point then).
+    bool RunCaptionCommand(CaptionButton button);
+
 private:
     std::optional<EditContext> Context() const;
     bool PictureDrag() const;

@@ -3,6 +3,7 @@
 #include "device/ModelCode.h"
 #include "models/ScreenLayout.h"
 #include "screens/rules/GroupWriteBack.h"
+#include "wall/commands/WindowDialogs.h"
 #include "wall/paint/WindowAdmission.h"
 
 #include <QStringList>
@@ -45,4 +46,6 @@ struct WallEnvironment
     WindowAdmission admission;
     // The rights level of the logged-in user (0 admin, 1 advanced, 2 plain user); admin without.
     std::function<int()> rightsLevel;
+    // The dialogs of the commands on the selected window.
+    WindowDialogs windowDialogs;
 };

@@ -30,6 +30,7 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_commands(m_session, wall), m_preview(m_session, wall.displayPane, wall.treeChildren),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
+      m_windowCommands(m_session, m_gestures, wall.windowDialogs),
       m_scenes(m_session, this, MakeSceneFileDialogs(this)), m_painter(logicalDpiY())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

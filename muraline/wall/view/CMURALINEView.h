@@ -4,6 +4,7 @@
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
+#include "wall/commands/SelectedWindowCommands.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
 #include "wall/paint/OsdPictureCache.h"
@@ -86,6 +87,7 @@ private:
     DisplayPreview m_preview;
     WallCanvas m_canvas;
     CanvasGestures m_gestures;
+    SelectedWindowCommands m_windowCommands;
     SceneCommands m_scenes;
     WallPainter m_painter;
     OsdPictureCache m_pictures;

@@ -22,8 +22,9 @@
 class CommandsRig : private WallRefresh
 {
 public:
-    explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr)
-        : session(Environment(registry), *this, ViewWindow{&window, &window}),
+    explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
+                         const ViewPersistence* persistence = nullptr)
+        : session(Environment(registry, persistence), *this, ViewWindow{&window, &window}),
           commands(session, wall), preview(session, wall.displayPane, wall.treeChildren),
           canvas(session, wall, &preview, &window)
     {}
@@ -62,10 +63,12 @@ public:
     WallCanvas canvas;
 
 private:
-    static ViewEnvironment Environment(CommandRegistry* registry)
+    static ViewEnvironment Environment(CommandRegistry* registry,
+                                       const ViewPersistence* persistence)
     {
         ViewEnvironment environment;
         environment.commands = registry;
+        environment.persistence = persistence;
         return environment;
     }
     void RefreshWall(int, int) override { ++refreshes; }

@@ -92,6 +92,7 @@ TEST_F(WallContextMenuTest, ARightClickOnAWindowOffersItsMenuAndRunsRegisteredCo
 {
     CommandRegistry& commands = view->Session().Commands();
     std::vector<int> ran;
+    commands.Unregister(33220);
     ASSERT_TRUE(commands.Register(33220, [&ran](int command) { ran.push_back(command); }));
     commands.Unregister(33226);
     view->Session().Wall().m_pSelectedWindow = nullptr;

@@ -1,0 +1,69 @@
+#include "wall/commands/SelectedWindowCommands.h"
+
+#include "wall/session/ViewSession.h"
+
+#include <functional>
+
+SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
+                                               const WindowDialogs& dialogs)
+    : m_session(session), m_steps(session), m_state(m_steps), m_name(m_steps, dialogs.windowName),
+      m_effects(m_steps, dialogs), m_stack(m_steps, gestures)
+{
+    Register();
+}
+
+SelectedWindowCommands::~SelectedWindowCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void SelectedWindowCommands::Register()
+{
+    // Each range of commands and the handler that serves it.
+    const struct
+    {
+        int first;
+        int last;
+        CommandRegistry::Handler handler;
+    } ranges[] = {
+        {WindowStateCommands::ID_LOCK_POSITION, WindowStateCommands::ID_LOCK_POSITION,
+         [this](int) {
+             m_state.OnLockWindowPosition();
+         }},
+        {WindowNameCommand::ID_WINDOW_NAME, WindowNameCommand::ID_WINDOW_NAME,
+         [this](int) {
+             m_name.OnRenameWindow();
+         }},
+        {WindowStateCommands::ID_FREEZE, WindowStateCommands::ID_ACTIVE,
+         [this](int command) {
+             m_state.OnWindowFreeze(command);
+         }},
+        {WindowStateCommands::ID_PART, WindowStateCommands::ID_PART,
+         [this](int) {
+             m_state.OnWindowPart();
+         }},
+        {WindowStateCommands::ID_3D_FIRST, WindowStateCommands::ID_3D_LAST,
+         [this](int command) {
+             m_state.OnWindow3DMode(command);
+         }},
+        {WindowEffectCommands::ID_TRANSPARENCY, WindowEffectCommands::ID_MATTING,
+         [this](int command) {
+             m_effects.OnWindowEffect(command);
+         }},
+        {WindowStackCommands::ID_TOP, WindowStackCommands::ID_CLOSE_ALL,
+         [this](int command) {
+             m_stack.OnWindowCommand(command);
+         }},
+    };
+    CommandRegistry& registry = m_session.Commands();
+    for (const auto& range : ranges) {
+        for (int command = range.first; command <= range.last; ++command) {
+            if (registry.Register(command, range.handler)) {
+                m_registered.push_back(command);
+            }
+        }
+    }
+    registry.NotifyStateChanged();
+}

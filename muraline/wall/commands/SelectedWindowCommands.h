@@ -1,0 +1,40 @@
+#pragma once
+
+#include "wall/commands/SelectedWindowSteps.h"
+#include "wall/commands/WindowDialogs.h"
+#include "wall/commands/WindowEffectCommands.h"
+#include "wall/commands/WindowNameCommand.h"
+#include "wall/commands/WindowStackCommands.h"
+#include "wall/commands/WindowStateCommands.h"
+
+#include <vector>
+
+class CanvasGestures;
+class ViewSession;
+
+// The commands of the window menu on the window under the last mouse point: the state commands,
+// the window name, the effects and the stacking and geometry commands. They are registered in the
+// session's command registry for the commands' lifetime, which makes their menu items live. UI
+// thread only.
+class SelectedWindowCommands
+{
+public:
+    // The session and the gestures must outlive the commands.
+    SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
+                           const WindowDialogs& dialogs);
+    ~SelectedWindowCommands();
+
+    SelectedWindowCommands(const SelectedWindowCommands&) = delete;
+    SelectedWindowCommands& operator=(const SelectedWindowCommands&) = delete;
+
+private:
+    void Register();
+
+    ViewSession& m_session;
+    SelectedWindowSteps m_steps;
+    WindowStateCommands m_state;
+    WindowNameCommand m_name;
+    WindowEffectCommands m_effects;
+    WindowStackCommands m_stack;
+    std::vector<int> m_registered;
+};

@@ -1,0 +1,84 @@
+#include "wall/commands/SelectedWindowSteps.h"
+
+#include "MessageBoxSeam.h"
+#include "wall/edit/WallHitTest.h"
+#include "wall/frames/WindowLayoutFrame.h"
+#include "wall/model/WallRects.h"
+#include "wall/session/ViewSession.h"
+
+#include <memory>
+
+SelectedWindowSteps::SelectedWindowSteps(ViewSession& session) : m_session(session)
+{}
+
+CRectangle* SelectedWindowSteps::FindAtCursor()
+{
+    WallState& wall = m_session.Wall();
+    const bool mark =
+        m_session.Link().m_state.m_deviceKind == DeviceKind::Processor && wall.m_ctrlDown;
+    wall.m_pSelectedWindow = FindWindowAt(wall, wall.m_lastMousePoint, mark);
+    return wall.m_pSelectedWindow;
+}
+
+bool SelectedWindowSteps::IsListed(const CRectangle* window) const
+{
+    return window != nullptr && m_session.Wall().m_pWindowList->IndexOf(window) >= 0;
+}
+
+CRectangle* SelectedWindowSteps::Replace(const CRectangle& window,
+                                         const WindowAttributes& attributes)
+{
+    WallState& wall = m_session.Wall();
+    WindowRecord record = window.GetRecord();
+    record.colour = wall.m_gridPenColour;
+    record.attributes = attributes;
+    const int index = wall.m_pWindowList->IndexOf(&window);
+    wall.m_pSelectedWindow = wall.ReplaceWindow(index, std::make_unique<CRectangle>(record));
+    return wall.m_pSelectedWindow;
+}
+
+bool SelectedWindowSteps::CanTellDevice() const
+{
+    return m_session.Link().IsLinkOpen() && !m_session.Wall().m_pWindowList->IsEmpty();
+}
+
+void SelectedWindowSteps::TellDevice(const CRectangle& window)
+{
+    if (!CanTellDevice()) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    if (state.m_deviceKind != DeviceKind::VideoWall &&
+        state.m_deviceKind != DeviceKind::Separation) {
+        m_session.SendWindowLayout();
+        return;
+    }
+    const BuiltFrame frame =
+        BuildWindowFrame(&window, state, *m_session.Wall().m_pWindowList, m_session.FrameContext());
+    if (frame.IsRefused()) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                         frame.refusalInsert);
+        return;
+    }
+    Send(frame.text);
+}
+
+void SelectedWindowSteps::Send(const QString& frame)
+{
+    if (!frame.isEmpty()) {
+        m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
+    }
+}
+
+void SelectedWindowSteps::EndWindowCommand()
+{
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    layout.previousWall = layout.currentWall;
+    SetGroupRect(wall, layout.currentWall, wall.m_selectedCanvasRect);
+}
+
+void SelectedWindowSteps::Repaint()
+{
+    m_session.OnInitialUpdate();
+}

@@ -1,0 +1,79 @@
+#include "wall/commands/WindowEffectCommands.h"
+
+#include "wall/commands/SelectedWindowSteps.h"
+#include "wall/session/ViewSession.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// One effect: its command, its dialog, the attributes it edits (the transparency's off flag is
+// carried unchanged) and the range of its value.
+struct EffectRow
+{
+    int command;
+    EffectDialog WindowDialogs::*dialog;
+    std::int32_t WindowAttributes::*value;
+    std::uint8_t WindowAttributes::*off;
+    int minimum;
+    int maximum;
+};
+
+constexpr EffectRow kEffects[] = {
+    {WindowEffectCommands::ID_TRANSPARENCY, &WindowDialogs::transparency,
+     &WindowAttributes::transparency, nullptr, 0, 100},
+    {WindowEffectCommands::ID_EDGE_FEATHER, &WindowDialogs::edgeFeather,
+     &WindowAttributes::edgeFeather, &WindowAttributes::edgeFeatherOff, 1, 30},
+    {WindowEffectCommands::ID_MATTING, &WindowDialogs::matting, &WindowAttributes::maxMatting,
+     &WindowAttributes::mattingOff, 0, 127},
+};
+
+const EffectRow* RowOf(int command)
+{
+    const auto found =
+        std::find_if(std::begin(kEffects), std::end(kEffects),
+                     [command](const EffectRow& row) { return row.command == command; });
+    return found != std::end(kEffects) ? &*found : nullptr;
+}
+
+// The typed text as a number, kept within the range: a text that is no number counts as 0, as
+// the device's own console reads it.
+int ValueOf(const QString& text, const EffectRow& row)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return std::clamp(ok ? value : 0, row.minimum, row.maximum);
+}
+
+} // namespace
+
+WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const WindowDialogs& dialogs)
+    : m_steps(steps), m_dialogs(dialogs)
+{}
+
+void WindowEffectCommands::OnWindowEffect(int command)
+{
+    const EffectRow* row = RowOf(command);
+    const CRectangle* window = m_steps.FindAtCursor();
+    if (row == nullptr || window == nullptr || !(m_dialogs.*row->dialog)) {
+        return;
+    }
+    const WindowAttributes before = window->GetAttributes();
+    EffectDialogValues shown{QString::number(before.*row->value), 0};
+    if (row->off != nullptr) {
+        shown.radio = before.*row->off != 0 ? 1 : 0;
+    }
+    const std::optional<EffectDialogValues> answer =
+        (m_dialogs.*row->dialog)(m_steps.Session().Language(), shown);
+    // The dialog ran an event loop: the window may have gone meanwhile.
+    if (!answer || !m_steps.IsListed(window)) {
+        return;
+    }
+    WindowAttributes attributes = window->GetAttributes();
+    attributes.*row->value = ValueOf(answer->text, *row);
+    if (row->off != nullptr) {
+        attributes.*row->off = answer->radio == 1 ? 1 : 0;
+    }
+    m_steps.TellDevice(*m_steps.Replace(*window, attributes));
+}

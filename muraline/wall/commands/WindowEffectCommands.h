@@ -1,0 +1,27 @@
+#pragma once
+
+#include "wall/commands/WindowDialogs.h"
+
+class SelectedWindowSteps;
+
+// The effect commands of the window menu on the window under the last mouse point: Transparency
+// Setting (33231, 0 to 100), Edge Feathering (33232, 1 to 30, with its on/off choice) and Matting
+// Set (33233, threshold 0 to 127, with its on/off choice). Each opens its dialog with the current
+// values; on OK the value read back is kept within its range before the window takes it, and the
+// device is told (the wall is not drawn again). Cancel changes nothing. UI thread only.
+class WindowEffectCommands
+{
+public:
+    static constexpr int ID_TRANSPARENCY = 33231;
+    static constexpr int ID_EDGE_FEATHER = 33232;
+    static constexpr int ID_MATTING = 33233;
+
+    // The steps must outlive the commands.
+    WindowEffectCommands(SelectedWindowSteps& steps, const WindowDialogs& dialogs);
+
+    void OnWindowEffect(int command);
+
+private:
+    SelectedWindowSteps& m_steps;
+    WindowDialogs m_dialogs;
+};

@@ -1,0 +1,40 @@
+#include "wall/commands/WindowNameCommand.h"
+
+#include "wall/commands/SelectedWindowSteps.h"
+#include "wall/session/ViewSession.h"
+
+#include <utility>
+
+namespace {
+
+// The stored names of the wall as it is now, rather than of a user mode.
+constexpr int kCurrentWallState = 0;
+
+} // namespace
+
+WindowNameCommand::WindowNameCommand(SelectedWindowSteps& steps, WindowNameDialog dialog)
+    : m_steps(steps), m_dialog(std::move(dialog))
+{}
+
+void WindowNameCommand::OnRenameWindow()
+{
+    const CRectangle* window = m_steps.FindAtCursor();
+    if (window == nullptr || !m_dialog) {
+        return;
+    }
+    ViewSession& session = m_steps.Session();
+    const int number = window->GetWindowNumber();
+    const std::optional<QString> name =
+        m_dialog(session.Language(), number, window->GetAttributes().name);
+    // The dialog ran an event loop: the window may have gone meanwhile.
+    if (!name || !m_steps.IsListed(window)) {
+        return;
+    }
+    WindowAttributes attributes = window->GetAttributes();
+    attributes.name = *name;
+    m_steps.Replace(*window, attributes);
+    if (const ViewPersistence* persistence = session.Persistence()) {
+        persistence->SetWindowName(session.FileContext(), kCurrentWallState, number, *name);
+    }
+    m_steps.Repaint();
+}

@@ -1,0 +1,113 @@
+#include "wall/commands/WindowStackCommands.h"
+
+#include "link/frames/WindowOrderFrames.h"
+#include "wall/commands/CanvasGestures.h"
+#include "wall/commands/SelectedWindowSteps.h"
+#include "wall/session/ViewSession.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The caption operations in command order, from FullScreen.
+constexpr std::array kCaptionCommands = {CaptionButton::FullScreen, CaptionButton::MaximumInUnit,
+                                         CaptionButton::Restore, CaptionButton::Close};
+
+bool TakesLayout(DeviceKind kind)
+{
+    return kind != DeviceKind::VideoWall && kind != DeviceKind::Separation;
+}
+
+} // namespace
+
+WindowStackCommands::WindowStackCommands(SelectedWindowSteps& steps, CanvasGestures& gestures)
+    : m_steps(steps), m_gestures(gestures)
+{}
+
+void WindowStackCommands::OnWindowCommand(int command)
+{
+    switch (command) {
+    case ID_TOP:
+    case ID_BOTTOM:
+        Restack(command == ID_TOP);
+        break;
+    case ID_CLOSE_ALL:
+        CloseAll();
+        break;
+    default:
+        if (command < ID_FULL_SCREEN || command > ID_CLOSE) {
+            return;
+        }
+        m_gestures.RunCaptionCommand(kCaptionCommands[std::size_t(command - ID_FULL_SCREEN)]);
+        break;
+    }
+    m_steps.EndWindowCommand();
+    m_steps.Repaint();
+}
+
+void WindowStackCommands::Restack(bool top)
+{
+    CRectangle* window = m_steps.FindAtCursor();
+    if (window == nullptr) {
+        return;
+    }
+    WallState& wall = m_steps.Session().Wall();
+    WindowList& windows = *wall.m_pWindowList;
+    WindowList::Owned moved = windows.Take(windows.IndexOf(window));
+    std::vector<WindowList::Owned> companions;
+    for (int i = 0; i < windows.Count();) {
+        const CRectangle& other = *windows.At(i);
+        if (other.IsHidden() && other.GetWallNumber() == window->GetWallNumber() &&
+            other.GetLayerIndex() == window->GetLayerIndex()) {
+            companions.push_back(windows.Take(i));
+        } else {
+            ++i;
+        }
+    }
+    // The companions keep their order and lie directly under the window.
+    int at = top ? windows.Count() : 0;
+    for (WindowList::Owned& companion : companions) {
+        windows.Insert(at++, std::move(companion));
+    }
+    windows.Insert(at, std::move(moved));
+    wall.m_pSelectedWindow = window;
+
+    if (!m_steps.CanTellDevice()) {
+        return;
+    }
+    const DeviceStateMirror& state = m_steps.Session().Link().m_state;
+    if (TakesLayout(state.m_deviceKind)) {
+        m_steps.Session().SendWindowLayout();
+        return;
+    }
+    m_steps.Send(BuildWindowOrderFrame(state.m_deviceKind, state.m_modelCode, top,
+                                       window->GetWallNumber(), window->GetWindowNumber()));
+}
+
+void WindowStackCommands::CloseAll()
+{
+    ViewSession& session = m_steps.Session();
+    WallState& wall = session.Wall();
+    const int current = wall.m_screenLayout.currentWall;
+    WindowList& windows = *wall.m_pWindowList;
+    for (int i = windows.Count() - 1; i >= 0; --i) {
+        if (windows.At(i)->GetWallNumber() == current) {
+            wall.RemoveWindow(i);
+        }
+    }
+    wall.m_pSelectedWindow = nullptr;
+    wall.m_selectedLayer = 0;
+    session.RefreshInputPane();
+    // The device hears of it even when the wall was empty already.
+    if (!session.Link().IsLinkOpen()) {
+        return;
+    }
+    const DeviceStateMirror& state = session.Link().m_state;
+    if (TakesLayout(state.m_deviceKind)) {
+        session.SendWindowLayout();
+        return;
+    }
+    m_steps.Send(BuildCloseWallFrame(state.m_deviceKind, state.m_modelCode, current));
+}
