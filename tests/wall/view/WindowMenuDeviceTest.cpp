@@ -1,0 +1,209 @@
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "LoopbackViewSetup.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "link/session/DeviceConnector.h"
+#include "wall/view/CMURALINEView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Size code 3, model 17 (729), variant 2.
+const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
+
+// The frame of the hexadecimal text with its 8-bit byte sum and CR LF appended, summed here.
+std::string Framed(const QString& text)
+{
+    QByteArray bytes = HexBytes(text);
+    unsigned sum = 0;
+    for (const char byte : bytes) {
+        sum += std::uint8_t(byte);
+    }
+    bytes.append(char(sum & 0xFF));
+    bytes.append("\r\n");
+    return HexText(bytes).toStdString();
+}
+
+// The layout records of the two windows drawn below, as window 1 and 2: wall 1, source code 00,
+// not frozen, no effects, no crop, then left, top, width and height.
+const QString kWindowA =
+    QStringLiteral("01 00 01 00 00 00000000 0000000000000000 03C0 01E0 03C4 02DC");
+const QString kWindowB =
+    QStringLiteral("01 00 02 00 00 00000000 0000000000000000 092A 028B 035A 035D");
+const QString kWindowBAsFirst =
+    QStringLiteral("01 00 01 00 00 00000000 0000000000000000 092A 028B 035A 035D");
+
+// The view connected to the simulated device on loopback as the operator connects it, with two
+// windows drawn with the mouse; the window menu's commands are chosen as the operator chooses
+// them and the device records what they send.
+class WindowMenuDeviceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PrepareLoopbackDataFolder(folder);
+        ASSERT_TRUE(device.ListenUdp());
+        device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
+        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()));
+        view->resize(1000, 600);
+        view->OnCommand(DeviceConnector::ID_CONNECT);
+        ASSERT_TRUE(
+            SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
+        // Two by two outputs of 1920 x 1080 in an image of 901 x 505 at (50, 48).
+        WallState& wall = view->Session().Wall();
+        view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        wall.m_screenLayout.maxWindows = 16;
+        wall.ResetScreenGroups(0, 0);
+        view->grab();
+        SpinEventLoopFor(600);
+        // Window 1 at wall 960, 480 and window 2 at wall 2346, 651.
+        Drag({275, 160}, {500, 330});
+        Drag({600, 200}, {800, 400});
+        ASSERT_TRUE(SpinEventLoop([&] { return Layouts().size() == 2; }));
+        ASSERT_EQ(Layouts()[1], Framed("EA 02 66 39 " + kWindowA + " " + kWindowB));
+        device.ClearRecord();
+    }
+
+    void TearDown() override
+    {
+        for (QMenu* menu : view->findChildren<QMenu*>()) {
+            menu->close();
+        }
+    }
+
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+        view->grab();
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseMove, to, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    // A click on the window selects it and its layer, then its menu's item is chosen.
+    void Choose(QPoint at, const QString& item)
+    {
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        qDeleteAll(view->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+        Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        const QList<QMenu*> menus = view->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(menus.size(), 1);
+        for (QAction* action : menus.front()->actions()) {
+            if (action->text() == item) {
+                ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+                action->trigger();
+                menus.front()->close();
+                view->grab();
+                return;
+            }
+        }
+        FAIL() << "no item " << item.toStdString();
+    }
+
+    // The layout frames (command 66) the device received, as text.
+    std::vector<std::string> Layouts() const
+    {
+        std::vector<std::string> layouts;
+        for (const QByteArray& frame : device.Frames()) {
+            if (frame.size() > 3 && std::uint8_t(frame[0]) == 0xEA &&
+                std::uint8_t(frame[2]) == 0x66) {
+                layouts.push_back(HexText(frame).toStdString());
+            }
+        }
+        return layouts;
+    }
+    bool WaitForLayouts(std::size_t count)
+    {
+        return SpinEventLoop([&] { return Layouts().size() >= count; }, 3000);
+    }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    DeviceSimulator device;
+    std::unique_ptr<CMURALINEView> view;
+};
+
+constexpr QPoint kInsideA{350, 250};
+constexpr QPoint kInsideB{700, 300};
+
+} // namespace
+
+TEST_F(WindowMenuDeviceTest, TopBottomCloseAndCloseAllReachTheDeviceInTheirOrder)
+{
+    Choose(kInsideA, QStringLiteral("Top"));
+    ASSERT_TRUE(WaitForLayouts(1));
+    EXPECT_EQ(Layouts()[0], Framed("EA 02 66 39 " + kWindowB + " " + kWindowA));
+
+    Choose(kInsideA, QStringLiteral("Bottom"));
+    ASSERT_TRUE(WaitForLayouts(2));
+    EXPECT_EQ(Layouts()[1], Framed("EA 02 66 39 " + kWindowA + " " + kWindowB));
+
+    // Window 2 moves down to number 1.
+    Choose(kInsideA, QStringLiteral("Close"));
+    ASSERT_TRUE(WaitForLayouts(3));
+    EXPECT_EQ(Layouts()[2], Framed("EA 01 66 20 " + kWindowBAsFirst));
+
+    // The empty wall's layout: one record of zeros.
+    Choose(kInsideB, QStringLiteral("CloseAll"));
+    ASSERT_TRUE(WaitForLayouts(4));
+    EXPECT_EQ(Layouts()[3], Framed("EA 00 66 20" + QString(" 00").repeated(25)));
+    EXPECT_TRUE(view->Session().Wall().m_pWindowList->IsEmpty());
+}
+
+TEST_F(WindowMenuDeviceTest, TheVideoWallIsToldToRaiseAndLowerTheWindow)
+{
+    view->Session().Link().m_state.m_deviceKind = DeviceKind::VideoWall;
+    Choose(kInsideB, QStringLiteral("Top"));
+    Choose(kInsideB, QStringLiteral("Bottom"));
+    std::vector<std::string> restacks;
+    ASSERT_TRUE(SpinEventLoop(
+        [&] {
+            restacks.clear();
+            for (const QByteArray& frame : device.Frames()) {
+                if (frame.size() == 8 && (std::uint8_t(frame[2]) & 0xFE) == 0x6A) {
+                    restacks.push_back(HexText(frame).toStdString());
+                }
+            }
+            return restacks.size() == 2;
+        },
+        3000));
+    EXPECT_EQ(restacks, (std::vector<std::string>{Framed(QStringLiteral("E9 01 6A 01 00")),
+                                                  Framed(QStringLiteral("E9 01 6B 01 00"))}));
+}
+
+TEST_F(WindowMenuDeviceTest, ALockedWindowStaysWhereItIsWhenDragged)
+{
+    Choose(kInsideB, QStringLiteral("Locked Position"));
+    const CRectangle* window = view->Session().Wall().m_pWindowList->At(1);
+    ASSERT_EQ(window->GetAttributes().positionLock, 1);
+    const IntRect before = window->GetWallRect();
+    Drag(kInsideB, kInsideB + QPoint(8, 6));
+    SpinEventLoopFor(400);
+    EXPECT_EQ(view->Session().Wall().m_pWindowList->Count(), 2);
+    EXPECT_EQ(view->Session().Wall().m_pWindowList->At(1)->GetWallRect(), before);
+    EXPECT_TRUE(Layouts().empty());
+
+    // Unlocked again, the same drag moves it.
+    Choose(kInsideB, QStringLiteral("Locked Position"));
+    EXPECT_EQ(view->Session().Wall().m_pWindowList->At(1)->GetAttributes().positionLock, 0);
+    Drag(kInsideB, kInsideB + QPoint(8, 6));
+    EXPECT_TRUE(WaitForLayouts(1));
+    EXPECT_NE(view->Session().Wall().m_pWindowList->At(1)->GetWallRect(), before);
+}
