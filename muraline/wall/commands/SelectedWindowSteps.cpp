@@ -42,9 +42,9 @@ bool SelectedWindowSteps::CanTellDevice() const
     return m_session.Link().IsLinkOpen() && !m_session.Wall().m_pWindowList->IsEmpty();
 }
 
-void SelectedWindowSteps::TellDevice(const CRectangle& window)
+void SelectedWindowSteps::TellDevice(const CRectangle* window)
 {
-    if (!CanTellDevice()) {
+    if (window == nullptr || !CanTellDevice()) {
         return;
     }
     const DeviceStateMirror& state = m_session.Link().m_state;
@@ -54,7 +54,7 @@ void SelectedWindowSteps::TellDevice(const CRectangle& window)
         return;
     }
     const BuiltFrame frame =
-        BuildWindowFrame(&window, state, *m_session.Wall().m_pWindowList, m_session.FrameContext());
+        BuildWindowFrame(window, state, *m_session.Wall().m_pWindowList, m_session.FrameContext());
     if (frame.IsRefused()) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
                                          frame.refusalInsert);

@@ -35,8 +35,8 @@ public:
     bool CanTellDevice() const;
     // Tells the device of the changed window when it can be told: the window's own frame in the
     // video-wall and separation kinds, the whole layout (command 66) otherwise. A frame the
-    // device cannot take is not sent; its reason is shown.
-    void TellDevice(const CRectangle& window);
+    // device cannot take is not sent; its reason is shown. No window, no frame.
+    void TellDevice(const CRectangle* window);
     // Sends the frame text on the link in use.
     void Send(const QString& frame);
 

@@ -75,5 +75,5 @@ void WindowEffectCommands::OnWindowEffect(int command)
     if (row->off != nullptr) {
         attributes.*row->off = answer->radio == 1 ? 1 : 0;
     }
-    m_steps.TellDevice(*m_steps.Replace(*window, attributes));
+    m_steps.TellDevice(m_steps.Replace(*window, attributes));
 }

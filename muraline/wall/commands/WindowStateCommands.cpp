@@ -9,7 +9,9 @@
 namespace {
 
 // The processor kind keeps a crop and part flag per input port of the window; an empty crop of
-// the port becomes the window's size (at most the default crop) when part display starts.
+// the port becomes the window's size (at most the default crop) when part display starts. The
+// window shows the port's crop, as it does after a switch to that input: without it a window
+// switched to part display would show a crop of no size.
 void SetPortPart(WindowAttributes& attributes, int port, const IntRect& wallRect, bool part)
 {
     if (port < 1 || port > kWindowInputSlots) {
@@ -22,6 +24,7 @@ void SetPortPart(WindowAttributes& attributes, int port, const IntRect& wallRect
         crop.bottom += std::clamp(wallRect.Height(), 0, WindowStateCommands::kDefaultCropHeight);
     }
     attributes.inputPart[slot] = part ? 1 : 0;
+    attributes.crop = crop;
 }
 
 } // namespace
@@ -49,7 +52,7 @@ void WindowStateCommands::OnWindowFreeze(int command)
     }
     WindowAttributes attributes = window->GetAttributes();
     attributes.freeze = state.m_windowFreezeFlag ? 1 : 0;
-    m_steps.TellDevice(*m_steps.Replace(*window, attributes));
+    m_steps.TellDevice(m_steps.Replace(*window, attributes));
     m_steps.Repaint();
 }
 
@@ -70,7 +73,7 @@ void WindowStateCommands::OnWindowPart()
                     window->GetWallRect(), part);
     }
     attributes.part = part ? 1 : 0;
-    m_steps.TellDevice(*m_steps.Replace(*window, attributes));
+    m_steps.TellDevice(m_steps.Replace(*window, attributes));
     m_steps.Repaint();
 }
 
@@ -86,5 +89,5 @@ void WindowStateCommands::OnWindow3DMode(int command)
     }
     WindowAttributes attributes = window->GetAttributes();
     attributes.config3D = mode;
-    m_steps.TellDevice(*m_steps.Replace(*window, attributes));
+    m_steps.TellDevice(m_steps.Replace(*window, attributes));
 }

@@ -30,8 +30,8 @@ public:
     void OnWindowFreeze(int command);
     // Switches the window between full and part display by the view's part flag, which the context
     // menu loaded from it. In the processor kind the port of the window's source takes the flag
-    // too, and an empty crop of the port grows by the window's wall size, at most 1920 x 1200.
-    // The device is told and the wall drawn again.
+    // too, an empty crop of the port grows by the window's wall size, at most 1920 x 1200, and
+    // the window shows the port's crop. The device is told and the wall drawn again.
     void OnWindowPart();
     // 33500 to 33506: 3D mode 0 to 6; a window already in the mode is left alone, otherwise the
     // device is told (the wall is not drawn again).

@@ -304,14 +304,23 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
         IntRect wallRect;
         IntRect portCrop;
         IntRect expected;
+        // The layout record's crop (left, top, width, height: model 9 takes the origin as it
+        // is) and wall rectangle.
+        QString record;
     };
     const Case cases[] = {
-        {{0, 0, 3840, 2160}, {}, {0, 0, 1920, 1200}},
-        {{100, 50, 1380, 770}, {}, {0, 0, 1280, 720}},
+        {{0, 0, 3840, 2160}, {}, {0, 0, 1920, 1200}, "0000 0000 0780 04B0 0000 0000 0F00 0870"},
+        {{100, 50, 1380, 770}, {}, {0, 0, 1280, 720}, "0000 0000 0500 02D0 0064 0032 0500 02D0"},
         // Empty in height only: still grown, from where it is.
-        {{0, 0, 640, 480}, {10, 20, 300, 20}, {10, 20, 940, 500}},
+        {{0, 0, 640, 480},
+         {10, 20, 300, 20},
+         {10, 20, 940, 500},
+         "000A 0014 03A2 01E0 0000 0000 0280 01E0"},
         // A crop of its own stays.
-        {{0, 0, 3840, 2160}, {10, 20, 300, 400}, {10, 20, 300, 400}},
+        {{0, 0, 3840, 2160},
+         {10, 20, 300, 400},
+         {10, 20, 300, 400},
+         "000A 0014 0122 017C 0000 0000 0F00 0870"},
     };
     WindowCommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
@@ -319,29 +328,33 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
     ASSERT_GE(port, 1);
     const auto slot = std::size_t(port - 1);
     for (const Case& row : cases) {
+        SCOPED_TRACE(row.record.toStdString());
         Wall().ClearWindows();
         device.ClearRecord();
-        CRectangle* window = Add(1, 1, 1, row.wallRect);
-        WindowAttributes attributes = window->GetAttributes();
-        attributes.inputCrops[slot] = row.portCrop;
-        WindowRecord record = window->GetRecord();
-        record.attributes = attributes;
-        window = Wall().ReplaceWindow(0, std::make_unique<CRectangle>(record));
-        PointAt(*window);
+        WindowRecord record = Add(1, 1, 1, row.wallRect)->GetRecord();
+        record.attributes.inputCrops[slot] = row.portCrop;
+        PointAt(*Wall().ReplaceWindow(0, std::make_unique<CRectangle>(record)));
         r.session.Link().m_state.m_windowPartFlag = false;
         r.session.OnCommand(33228);
         const WindowAttributes now = Wall().m_pWindowList->At(0)->GetAttributes();
         EXPECT_EQ(now.inputCrops[slot], row.expected);
+        EXPECT_EQ(now.crop, row.expected);
         EXPECT_EQ(now.part, 1);
         EXPECT_EQ(now.inputPart[slot], 1);
-        EXPECT_EQ(FramesAfter(1).size(), 1u);
+        ASSERT_EQ(FramesAfter(1).size(), 1u);
+        EXPECT_EQ(Hex(device.Frames()[0]), Hex(Framed("EA 01 66 1B 01 00 01 00 " + row.record)));
     }
-    // Again: back to full display; the crop stays as it is.
+    // Again: back to full display; the crop stays as it is and the layout carries none.
+    device.ClearRecord();
     r.session.OnCommand(33228);
     const WindowAttributes now = Wall().m_pWindowList->At(0)->GetAttributes();
     EXPECT_EQ(now.part, 0);
     EXPECT_EQ(now.inputPart[slot], 0);
     EXPECT_EQ(now.inputCrops[slot], (IntRect{10, 20, 300, 400}));
+    ASSERT_EQ(FramesAfter(1).size(), 1u);
+    EXPECT_EQ(Hex(device.Frames()[0]),
+              Hex(Framed(QStringLiteral("EA 01 66 1B 01 00 01 00 0000 0000 0000 0000"
+                                        " 0000 0000 0F00 0870"))));
 }
 
 TEST_F(SelectedWindowCommandsTest, FreezeAndActiveSetTheWindowAndTheLayoutCarriesIt)
