@@ -506,3 +506,26 @@ TEST_F(SelectedWindowCommandsTest, LockAndNameChangeOnlyTheWindowAndTheStoredNam
     EXPECT_GT(r.refreshes, refreshes);
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().positionLock, 0);
 }
+
+TEST_F(SelectedWindowCommandsTest, AWindowThatGoesWhileItsDialogIsOpenIsLeftAlone)
+{
+    // A reply handled while the dialog runs its event loop empties the wall.
+    environment.windowDialogs.windowName = [this](int, int, const QString&) {
+        rig->session.Wall().ClearWindows();
+        return std::optional<QString>(QStringLiteral("Lobby"));
+    };
+    environment.windowDialogs.matting = [this](int, const EffectDialogValues&) {
+        rig->session.Wall().ClearWindows();
+        return std::optional<EffectDialogValues>(EffectDialogValues{"10", 0});
+    };
+    WindowCommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    for (const int command : {32993, 33233}) {
+        PointAt(*Add(1, 1, 1, kRectA));
+        r.session.OnCommand(command);
+        EXPECT_TRUE(Wall().m_pWindowList->IsEmpty());
+        EXPECT_EQ(Wall().m_pSelectedWindow, nullptr);
+    }
+    EXPECT_TRUE(names.stored.empty());
+    EXPECT_TRUE(NothingSent().empty());
+}
