@@ -207,3 +207,21 @@ TEST_F(WindowMenuDeviceTest, ALockedWindowStaysWhereItIsWhenDragged)
     EXPECT_TRUE(WaitForLayouts(1));
     EXPECT_NE(view->Session().Wall().m_pWindowList->At(1)->GetWallRect(), before);
 }
+
+TEST_F(WindowMenuDeviceTest, PartSwitchesEachWindowFromTheStateItIsIn)
+{
+    const WindowList& windows = *view->Session().Wall().m_pWindowList;
+    Choose(kInsideA, QStringLiteral("Full→Part"));
+    EXPECT_TRUE(windows.At(0)->IsPart());
+    // The menu of the other window offers its own switch, and it switches that window.
+    Choose(kInsideB, QStringLiteral("Full→Part"));
+    EXPECT_TRUE(windows.At(1)->IsPart());
+    Choose(kInsideA, QStringLiteral("Part→Full"));
+    EXPECT_FALSE(windows.At(0)->IsPart());
+    EXPECT_TRUE(windows.At(1)->IsPart());
+    // The part window's layout record carries its crop: the whole window.
+    ASSERT_TRUE(WaitForLayouts(3));
+    EXPECT_EQ(Layouts()[1],
+              Framed("EA 02 66 39 01 00 01 00 00 00000000 1000 0000 03C4 02DC 03C0 01E0 03C4 02DC "
+                     "01 00 02 00 00 00000000 1000 0000 035A 035D 092A 028B 035A 035D"));
+}
