@@ -167,25 +167,42 @@ TEST_F(WindowMenuDeviceTest, TopBottomCloseAndCloseAllReachTheDeviceInTheirOrder
     EXPECT_TRUE(view->Session().Wall().m_pWindowList->IsEmpty());
 }
 
-TEST_F(WindowMenuDeviceTest, TheVideoWallIsToldToRaiseAndLowerTheWindow)
+TEST_F(WindowMenuDeviceTest, TheOtherKindsAreToldToRaiseAndLowerTheWindow)
 {
-    view->Session().Link().m_state.m_deviceKind = DeviceKind::VideoWall;
-    Choose(kInsideB, QStringLiteral("Top"));
-    Choose(kInsideB, QStringLiteral("Bottom"));
-    std::vector<std::string> restacks;
-    ASSERT_TRUE(SpinEventLoop(
-        [&] {
-            restacks.clear();
-            for (const QByteArray& frame : device.Frames()) {
-                if (frame.size() == 8 && (std::uint8_t(frame[2]) & 0xFE) == 0x6A) {
-                    restacks.push_back(HexText(frame).toStdString());
+    struct Case
+    {
+        DeviceKind kind;
+        ModelCode code;
+        // The third and fourth bytes of window 2 of wall 1.
+        QString bytes;
+    };
+    const Case cases[] = {
+        {DeviceKind::VideoWall, 9, "01 00"},
+        // Numbered per wall: the wall, then the window.
+        {DeviceKind::Separation, 101, "00 01"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.bytes.toStdString());
+        device.ClearRecord();
+        view->Session().Link().m_state.m_deviceKind = row.kind;
+        view->Session().Link().m_state.m_modelCode = row.code;
+        Choose(kInsideB, QStringLiteral("Top"));
+        Choose(kInsideB, QStringLiteral("Bottom"));
+        std::vector<std::string> restacks;
+        ASSERT_TRUE(SpinEventLoop(
+            [&] {
+                restacks.clear();
+                for (const QByteArray& frame : device.Frames()) {
+                    if (frame.size() == 8 && (std::uint8_t(frame[2]) & 0xFE) == 0x6A) {
+                        restacks.push_back(HexText(frame).toStdString());
+                    }
                 }
-            }
-            return restacks.size() == 2;
-        },
-        3000));
-    EXPECT_EQ(restacks, (std::vector<std::string>{Framed(QStringLiteral("E9 01 6A 01 00")),
-                                                  Framed(QStringLiteral("E9 01 6B 01 00"))}));
+                return restacks.size() == 2;
+            },
+            3000));
+        EXPECT_EQ(restacks, (std::vector<std::string>{Framed("E9 01 6A " + row.bytes),
+                                                      Framed("E9 01 6B " + row.bytes)}));
+    }
 }
 
 TEST_F(WindowMenuDeviceTest, ALockedWindowStaysWhereItIsWhenDragged)
