@@ -113,6 +113,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.windowDialogs.edgeFeather = effectDialog(WindowValueDlg::IDD_EDGE_FEATHER);
     wall.windowDialogs.matting = effectDialog(WindowValueDlg::IDD_MATTING);
     m_view = new CMURALINEView(environment, wall);
+    m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());

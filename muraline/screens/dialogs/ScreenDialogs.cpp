@@ -2,6 +2,7 @@
 
 #include "screens/dialogs/CBCGPScreenConfigDlg.h"
 #include "screens/dialogs/CBCGPScreenSizeDlg.h"
+#include "screens/dialogs/CScreenParamConfigDlg.h"
 #include "screens/rules/ScreenMembers.h"
 
 namespace {
@@ -24,6 +25,9 @@ bool ScreenDialogs::RunModal(ScreenDialogKind kind, int language, ScreenDialogVa
 {
     if (kind == ScreenDialogKind::CBCGPScreenConfigDlg) {
         return Run<CBCGPScreenConfigDlg>(values, language, values, m_parent);
+    }
+    if (kind == ScreenDialogKind::CScreenParamConfigDlg) {
+        return Run<CScreenParamConfigDlg>(values, language, values, m_linkOpen, m_parent);
     }
     const ScreenMember* member = ScreenMembers::Find(kind);
     if (member == nullptr) {

@@ -17,13 +17,16 @@ inline void WriteScreenLanguage(const TestDataFolder& folder)
          {"HSizeLimitText", "VSizeLimitText", "SSHPointLimitText", "ScreenPointsLimitText",
           "DOutputFormatHText", "DOutputFormatVText", "DOutputFormatText",
           "ExceedTotalOutputPortText", "OutputPortMapFailedText", "OutputResolutionSameText",
-          "OutputCardScreenGroupText", "OutputPortMapInCardText"}) {
+          "OutputCardScreenGroupText", "OutputPortMapInCardText", "ScreenHPointsLimitText",
+          "ScreenVPointsLimitText", "ScreenParamNotSentText"}) {
         text += QByteArray(key) + "=" + key + " %s %s %s\n";
     }
     for (const char* section : {"IDD241", "IDD242", "IDD243", "IDD293"}) {
         text += QByteArray("[") + section + "]\nTitle=T" + section + "\nNumber1=2\n" +
                 "Param1_1=Custom\nParam1_2=Other\n";
     }
+    text += "[IDD364]\nTitle=Screens\nFormat=#%d %d*%d\nNumber1=2\nParam1_1=Custom\n"
+            "Param1_2=Other\nNumber2=4\nParam2_1=60\nParam2_2=50\nParam2_3=30\nParam2_4=60 again\n";
     text += "[IDD381]\nTitle=Groups\nParam1=Group\n";
     folder.Write(QStringLiteral("Languages/English.ini"), text);
 }
