@@ -1,12 +1,11 @@
 #include "ScreenDialogFixture.h"
+#include "ScreenGridTyping.h"
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
 #include "screens/dialogs/CScreenParamConfigDlg.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "screens/dialogs/ScreenGrid.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -55,26 +54,6 @@ protected:
     {
         edit->setText(text);
         emit edit->textEdited(text);
-    }
-
-    // Types text into grid cell (gridRow, gridColumn) through its editor, as the operator does.
-    static void TypeIntoGrid(ScreenGrid& grid, int gridRow, int gridColumn, const QString& text)
-    {
-        grid.setCurrentCell(gridRow, gridColumn);
-        grid.editItem(grid.item(gridRow, gridColumn));
-        auto* editor = grid.viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        editor->clear();
-        // One character at a time through the editor's validator, as typed keys go.
-        for (const QChar key : text) {
-            editor->insert(QString(key));
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(editor, &enter);
-        // The delegate commits by a queued call, and the grid tells the dialog by another.
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::processEvents();
-        }
     }
 
     TestDataFolder m_folder;
