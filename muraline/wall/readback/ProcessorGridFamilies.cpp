@@ -173,8 +173,10 @@ ReadGridFamilyState(ProcessorFamily familyId, ModelCode modelCode, const ByteRea
     ProcessorStateRecord state;
     if (familyId == ProcessorFamily::Family729) {
         state.tail.inputTypes = {{6, LowNibble(frame, 15)}, {7, HighNibble(frame, 15)}};
+        state.sourceIcons = SourceIconRange{6, -1};
     } else if (familyId == ProcessorFamily::Family7Y7) {
         state.tail.inputTypes = {{4, Byte(frame, 15)}, {5, Byte(frame, 16)}};
+        state.sourceIcons = SourceIconRange{4, 4};
     }
 
     ProcessorLayoutRecord& layout = state.layout;

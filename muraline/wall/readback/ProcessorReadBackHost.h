@@ -6,6 +6,7 @@
 
 class DeviceStateMirror;
 class DeviceType_State;
+class FrameTree;
 class InputTypeNames;
 class WallState;
 
@@ -36,6 +37,8 @@ public:
     // The model UI refresh: the model's ribbon, pages and trees, its default layout and the
     // device-state reset, with the wall emptied.
     virtual void RefreshModelUi() = 0;
+    // The source tree of the current kind and model in the main frame; null without one.
+    virtual FrameTree* SourceTree() = 0;
     // The ribbon's switching category shown and made active for the logged-in user's rights.
     virtual void ShowSwitchingCategory() = 0;
     // The stored name of a window number in a user mode (0 the current wall) and its write.

@@ -5,9 +5,11 @@
 #include "link/protocol/ByteReader.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
+#include "models/InputTypeLookup.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
 #include "wall/readback/ProcessorStateRecord.h"
+#include "wall/sources/FrameTree.h"
 
 #include <memory>
 
@@ -23,6 +25,23 @@ constexpr std::size_t kChannelAudioValues = 7;
 QString Number(int value)
 {
     return QString::number(value);
+}
+
+// The icons of the source tree's items in the range: the signal type of each item's input-type
+// entry; an item without an entry keeps its icon.
+void ApplySourceIcons(const SourceIconRange& range, ProcessorReadBackHost& host)
+{
+    FrameTree* tree = host.SourceTree();
+    if (tree == nullptr) {
+        return;
+    }
+    const QStringList& types = host.InputTypes().Names();
+    const int last = range.last < 0 ? tree->RootCount() - 1 : range.last;
+    for (int item = range.first; item <= last && item < tree->RootCount() && item < types.size();
+         ++item) {
+        const int code = SignalTypeFromName(types[item]);
+        tree->SetImages(TreeItemPath{item}, {code, code});
+    }
 }
 
 void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& host)
@@ -300,6 +319,9 @@ void ApplyProcessorState(const ProcessorStateRecord& state, ProcessorReadBackHos
     }
     if (state.refreshModelUi) {
         host.RefreshModelUi();
+    }
+    if (state.sourceIcons) {
+        ApplySourceIcons(*state.sourceIcons, host);
     }
     ApplyLayout(state.layout, host);
     if (state.switchRibbon) {

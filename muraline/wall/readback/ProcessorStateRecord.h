@@ -133,9 +133,18 @@ struct ProcessorTailRecord
     std::optional<int> playType;
 };
 
+// The top-level items of the source tree, first to last (-1: to the end), whose icons show the
+// signal type of their input-type entry.
+struct SourceIconRange
+{
+    int first = 0;
+    int last = -1;
+};
+
 struct ProcessorStateRecord
 {
     bool refreshModelUi = true;
+    std::optional<SourceIconRange> sourceIcons;
     bool switchRibbon = true;
     ProcessorLayoutRecord layout;
     std::vector<ProcessorWindowRecord> windows;

@@ -2,6 +2,7 @@
 
 #include "models/ModelFrame.h"
 #include "models/ModelServices.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
 #include <QDebug>
@@ -42,6 +43,12 @@ const DeviceType_State* SessionReadBackHost::Model() const
 void SessionReadBackHost::RefreshModelUi()
 {
     m_session.RefreshModelUi();
+}
+
+FrameTree* SessionReadBackHost::SourceTree()
+{
+    ViewFrameServices* frame = m_session.FrameServices();
+    return frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr;
 }
 
 void SessionReadBackHost::ShowSwitchingCategory()

@@ -17,6 +17,7 @@ public:
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;
+    FrameTree* SourceTree() override;
     void ShowSwitchingCategory() override;
     QString WindowName(int mode, int windowNumber) const override;
     void SetWindowName(int mode, int windowNumber, const QString& name) override;

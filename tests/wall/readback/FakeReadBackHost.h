@@ -36,6 +36,7 @@ public:
         static_cast<DeviceSettings&>(state) = DeviceSettings();
         wall.ClearWindows();
     }
+    FrameTree* SourceTree() override { return tree; }
     void ShowSwitchingCategory() override { ++ribbonSwitches; }
     QString WindowName(int mode, int windowNumber) const override
     {
@@ -61,6 +62,7 @@ public:
     QString settingFile;
     std::map<std::pair<int, int>, QString> names;
     ProcessorToolValues tools;
+    FrameTree* tree = nullptr;
     int modelRefreshes = 0;
     int ribbonSwitches = 0;
 };

@@ -5,6 +5,7 @@
 #include "StateReplyFixtures.h"
 #include "TestDataFolder.h"
 #include "link/replies/ReplyDispatcher.h"
+#include "wall/sources/FrameTree.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,30 @@ struct ReadBackRig
     ReplyDispatcher dispatcher;
 };
 
+// A source tree of top-level items that keeps their icons.
+class IconTree final : public FrameTree
+{
+public:
+    explicit IconTree(int roots) : images(std::size_t(roots), TreeImages{1, 1}) {}
+    int RootCount() const override { return int(images.size()); }
+    int ChildCount(int) const override { return 0; }
+    int SubCount(int, int) const override { return 0; }
+    std::optional<TreeItemPath> Selection() const override { return std::nullopt; }
+    QString Text(const TreeItemPath&) const override { return {}; }
+    void SetText(const TreeItemPath&, const QString&) override {}
+    TreeImages Images(const TreeItemPath& item) const override
+    {
+        return images.at(std::size_t(item.root));
+    }
+    void SetImages(const TreeItemPath& item, TreeImages set) override
+    {
+        images.at(std::size_t(item.root)) = set;
+    }
+    void Clear() override { images.clear(); }
+
+    std::vector<TreeImages> images;
+};
+
 QString Setting(const QString& file, int input, const char* key)
 {
     return ProfileIni::GetString(file, QStringLiteral("Source_Tree_Info %1").arg(input),
@@ -57,6 +82,8 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     FakeReadBackHost& host = *rig.host;
     host.names[{3, 5}] = QStringLiteral("Stage");
     host.names[{0, 1}] = QStringLiteral("stale");
+    IconTree tree(9);
+    host.tree = &tree;
     rig.Dispatch(Reply729());
 
     EXPECT_EQ(host.modelRefreshes, 1);
@@ -64,6 +91,11 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     ASSERT_GE(host.types.Names().size(), 8);
     EXPECT_EQ(host.types.Names()[6], QLatin1String("HDMI"));
     EXPECT_EQ(host.types.Names()[7], QLatin1String("HDMI4K"));
+    // Items from the seventh on show their input's type; the ninth has no type and keeps its icon.
+    EXPECT_EQ(tree.images[5], (TreeImages{1, 1}));
+    EXPECT_EQ(tree.images[6], (TreeImages{4, 4}));
+    EXPECT_EQ(tree.images[7], (TreeImages{9, 9}));
+    EXPECT_EQ(tree.images[8], (TreeImages{1, 1}));
 
     const ScreenLayout& layout = rig.Layout();
     EXPECT_EQ(layout.rows, 1);
@@ -152,6 +184,44 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(Setting(settings, 4, "GBrightness_0"), QLatin1String("254"));
     EXPECT_EQ(Setting(settings, 8, "Contrast_0"), QLatin1String("1"));
     EXPECT_EQ(Setting(settings, 8, "RContrast_0"), QLatin1String("128"));
+}
+
+// Without windows the tail follows the row heights at once; the wall is empty and no name is
+// written.
+TEST(ProcessorReadBack, A729ReplyWithoutWindowsReadsItsTailAfterTheGrid)
+{
+    QByteArray reply = Reply729();
+    reply.remove(22, 2 * 81);
+    reply[14] = 0;
+    ReadBackRig rig(20);
+    rig.Dispatch(reply);
+    EXPECT_EQ(rig.host->modelRefreshes, 1);
+    EXPECT_EQ(rig.WindowCount(), 0);
+    EXPECT_TRUE(rig.host->names.empty());
+    EXPECT_EQ(rig.Layout().cellWidth, 1920);
+    EXPECT_EQ(rig.host->state.m_switchEffect, 4);
+    EXPECT_EQ(rig.host->state.m_inputWidths[7], 1440);
+}
+
+// A grid of more outputs than the layout's 256 cells is refused even when the frame holds all
+// its column widths and row heights.
+TEST(ProcessorReadBack, AGridOfMoreCellsThanTheLayoutHoldsIsDropped)
+{
+    QByteArray reply = Reply729();
+    reply.remove(22, 2 * 81);
+    reply[14] = 0;
+    // 17 columns and 16 rows: 33 sizes where there were 3.
+    reply[6] = 16;
+    reply[7] = 17;
+    reply.insert(22, QByteArray(60, char(0x01)));
+    ReadBackRig rig(20);
+    WindowRecord kept;
+    kept.windowNumber = 77;
+    rig.host->wall.m_pWindowList->Append(std::make_unique<CRectangle>(kept));
+    rig.Dispatch(reply);
+    EXPECT_EQ(rig.host->modelRefreshes, 0);
+    ASSERT_EQ(rig.WindowCount(), 1);
+    EXPECT_EQ(rig.Window(0).GetWindowNumber(), 77);
 }
 
 // The same 2 x 2 grid sets class 3 on a model of the four-cell group and leaves the class of the
@@ -320,6 +390,7 @@ TEST(ProcessorReadBack, The713ReplyTakesThePresetItsLayoutChoiceNames)
 
     const DeviceStateMirror& state = rig.host->state;
     EXPECT_EQ(state.m_switchEffect, 2);
+    EXPECT_EQ(state.m_lastShapedEffect, 3); // a plain effect leaves the shaped one alone
     EXPECT_EQ(state.m_outputColours[0][5], 0x0F);
     EXPECT_EQ(state.m_hotBackup[0], 2);
     EXPECT_EQ(state.m_hotBackup[1], 1);
@@ -356,6 +427,10 @@ TEST(ProcessorReadBack, The705ReplyWritesOnlyTheOutputChannelsThatExist)
     EXPECT_EQ(state.m_outputColours[1][0], 0x21);
     EXPECT_EQ(state.m_outputColours[1][5], 0x26);
     EXPECT_EQ(state.m_outputColours[0], kDefaultOutputColour);
+    // Window 3's values go nowhere: nothing beside the two channels changes.
+    EXPECT_FALSE(state.m_windowPartFlag);
+    EXPECT_FALSE(state.m_windowFreezeFlag);
+    EXPECT_EQ(state.m_stateReplyValue, 0);
     EXPECT_EQ(rig.Layout().totalWidthText, QLatin1String("3200"));
     EXPECT_EQ(rig.Layout().totalHeightText, QLatin1String("1080"));
     EXPECT_EQ(state.m_switchEffect, 3);
