@@ -8,6 +8,7 @@
 #include "models/InputTypeLookup.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
+#include "wall/readback/ProcessorReplyFields.h"
 #include "wall/readback/ProcessorStateRecord.h"
 #include "wall/sources/FrameTree.h"
 
@@ -249,7 +250,8 @@ void WriteSettings(const ProcessorTailRecord& tail, const QString& file)
         }
     }
     if (!batch.Commit()) {
-        qWarning() << "the input colours of the state reply could not be written to" << file;
+        qCWarning(lcReadBack) << "the input colours of the state reply could not be written to"
+                              << file;
     }
 }
 

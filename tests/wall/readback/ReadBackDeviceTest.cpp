@@ -18,6 +18,12 @@ namespace {
 // Size code 3, model 17 (729), variant 2.
 const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
 
+void Dispatch(CMURALINEView& view, const QByteArray& frame)
+{
+    view.Session().Link().m_dispatcher.DispatchReply(
+        {reinterpret_cast<const std::uint8_t*>(frame.constData()), std::size_t(frame.size())});
+}
+
 std::vector<QByteArray> FramesOf(const DeviceSimulator& device, std::uint8_t command)
 {
     std::vector<QByteArray> found;
@@ -91,4 +97,26 @@ TEST(ReadBackDevice, AConnectedWallTakesTheDevicesWindowsAndSendsThemBackUnchang
                   " 21 02 05 01 00 05 00 04 86 11 00 00 80 02 00 01 00 00 64 00 32 0A 00 03 00"
                   " 01 00 01 00 00 00 82 00 00 00 00 00 00 00 00 00 00 07 80 00 00 05 00 04 38"
                   " C6 0D 0A")));
+}
+
+// A device that reports no columns and no output size still gets its windows, and the view draws
+// nothing instead of dividing by the empty wall's size.
+TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    CMURALINEView view{ViewEnvironment{}};
+    view.resize(1000, 600);
+    view.Session().Link().m_state.m_modelCode = 20;
+    QByteArray reply = StateReplyFixtures::Reply729();
+    // No columns: the two column widths leave the header, and the output is 0 x 0.
+    reply[7] = 0;
+    reply.remove(16, 4);
+    reply.replace(9, 4, QByteArray(4, char(0)));
+    Dispatch(view, reply);
+    ASSERT_EQ(view.Session().Wall().m_pWindowList->Count(), 2);
+    EXPECT_EQ(view.Session().Wall().m_screenLayout.columns, 0);
+    view.grab();
+    EXPECT_FALSE(view.Canvas().Scale());
+    EXPECT_EQ(view.Session().Wall().m_pWindowList->At(0)->GetRect(), IntRect{});
 }
