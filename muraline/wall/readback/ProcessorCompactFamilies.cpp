@@ -1,6 +1,6 @@
 // The state replies of the families with a fixed header and window entries of a 4-byte head:
 // 727 (with 412L, 727N), 713 (with 717, 717D, 3500A), 705 (with 711A, 711B, 711C), 707 (with
-// 709) and 402 (with 703); and the one-window reply of the 301.
+// 709) and 402 (with 703).
 
 #include "models/DeviceType_State.h"
 #include "wall/readback/ProcessorFamilyReaders.h"
@@ -39,12 +39,6 @@ constexpr CompactFamily kCompactFamilies[] = {
 };
 
 constexpr std::size_t kPictureRecordSize = 12;
-constexpr std::size_t kReply301Size = 64;
-
-int InputOfCode(const DeviceType_State* model, int code)
-{
-    return (model != nullptr ? model->SourceCodeToInput(code & 0x7F) : code & 0x7F) + 1;
-}
 
 int PortOf(const DeviceType_State* model, int input)
 {
@@ -107,15 +101,6 @@ ProcessorWindowRecord ReadEntry(const CompactFamily& family, const DeviceType_St
         window.channel = channel;
     }
     return window;
-}
-
-std::array<int, 6> ReadColour(const ByteReader& frame, std::size_t at)
-{
-    std::array<int, 6> colour = {};
-    for (std::size_t i = 0; i < colour.size(); ++i) {
-        colour[i] = Byte(frame, at + i);
-    }
-    return colour;
 }
 
 // The backup input of input k (1 to 6) named by v, counted from 0, as its position among the
@@ -371,49 +356,5 @@ std::optional<ProcessorStateRecord> ReadCompactFamilyState(ProcessorFamily famil
         ReadFamily705Or707(family, frame, t, state);
         break;
     }
-    return state;
-}
-
-std::optional<ProcessorStateRecord> ReadState301(const DeviceType_State* model,
-                                                 const ByteReader& frame)
-{
-    if (!CheckLength(frame, kReply301Size, "301")) {
-        return std::nullopt;
-    }
-    ProcessorStateRecord state;
-    state.refreshModelUi = false;
-    state.switchRibbon = false;
-    ProcessorLayoutRecord& layout = state.layout;
-    layout.rows = 1;
-    layout.columns = 1;
-    layout.resolutionIndex = Byte(frame, 5);
-    layout.userMode = HighNibble(frame, 7);
-    std::array<bool, 6> saved = {};
-    for (std::size_t mode = 0; mode < saved.size(); ++mode) {
-        saved[mode] = (Byte(frame, 6) >> mode & 1) != 0;
-    }
-    layout.savedModes = saved;
-    layout.cells = {{Word(frame, 60), Word(frame, 62)}, {0, 0}, {0, 0}, {0, 0}};
-    layout.totals = layout.cells[0];
-    if (Byte(frame, 1) != 1) {
-        return state;
-    }
-    ProcessorWindowRecord window;
-    window.input = InputOfCode(model, Byte(frame, 9));
-    window.windowNumber = Byte(frame, 10) + 1;
-    window.frozen = HighNibble(frame, 11) == 1;
-    window.windowPart = LowNibble(frame, 11) == 1;
-    std::array<std::uint8_t, kWindowInputSlots> cropDefined = {};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const Part part = ReadPart(frame, 12 + 8 * k);
-        window.parts[k] = part.rect;
-        window.partFlags[k] = part.partFlag ? 1 : 0;
-        cropDefined[k] = part.cropFlag ? 1 : 0;
-    }
-    window.cropDefined = cropDefined;
-    window.wallRect = ReadWallRect(frame, 44);
-    state.windows.push_back(window);
-    state.tail.switchEffect = Byte(frame, 25) + 1;
-    state.tail.outputColour1 = ReadColour(frame, 54);
     return state;
 }

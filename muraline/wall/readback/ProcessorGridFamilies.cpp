@@ -107,11 +107,7 @@ void ReadTail(const GridFamily& family, const ByteReader& frame, std::size_t t,
     tail.blackScreen = Byte(frame, t + 3);
     tail.modeSwitchEffect = Byte(frame, t + 4) + 1;
     tail.modeSwitchTime = Byte(frame, t + 5);
-    std::array<int, 6> colour = {};
-    for (std::size_t i = 0; i < colour.size(); ++i) {
-        colour[i] = Byte(frame, t + 6 + i);
-    }
-    tail.outputColour1 = colour;
+    tail.outputColour1 = ReadColour(frame, t + 6);
     for (int input = 1; input <= 6; ++input) {
         const int setting =
             family.hotBackup ? LowNibble(frame, t + 11 + static_cast<std::size_t>(input)) : 0;

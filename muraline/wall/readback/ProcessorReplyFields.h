@@ -5,7 +5,10 @@
 
 #include <QLoggingCategory>
 
+#include <array>
 #include <cstddef>
+
+class DeviceType_State;
 
 Q_DECLARE_LOGGING_CATEGORY(lcReadBack)
 
@@ -47,6 +50,13 @@ Part ReadPart(const ByteReader& frame, std::size_t pos);
 // The window's place on the wall: left, top, width and height, 16 bits each, as left, top,
 // right and bottom.
 IntRect ReadWallRect(const ByteReader& frame, std::size_t pos);
+
+// Six bytes from pos: brightness R, G, B and contrast R, G, B of an output channel.
+std::array<int, 6> ReadColour(const ByteReader& frame, std::size_t pos);
+
+// The input (from 1) of a source code as a reply carries it (7 bits), in the model's numbering;
+// the code itself without a model.
+int InputOfCode(const DeviceType_State* model, int code);
 
 // Whether the frame holds size bytes; logs the refusal of the family's reply otherwise.
 bool CheckLength(const ByteReader& frame, std::size_t size, const char* family);

@@ -1,6 +1,5 @@
 #include "wall/readback/ProcessorStateApply.h"
 
-#include "ProfileIni.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/state/InputTypeNames.h"
@@ -8,8 +7,9 @@
 #include "models/InputTypeLookup.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
-#include "wall/readback/ProcessorReplyFields.h"
+#include "wall/readback/ProcessorSettingWrites.h"
 #include "wall/readback/ProcessorStateRecord.h"
+#include "wall/readback/ProcessorWindowBuild.h"
 #include "wall/sources/FrameTree.h"
 
 #include <memory>
@@ -18,10 +18,6 @@ namespace {
 
 // Effects up to this one are plain; a later one is the last shaped effect the menu remembers.
 constexpr int kLastPlainEffect = 2;
-// The output channels the device has.
-constexpr std::size_t kOutputChannels = 2;
-// Audio values per output channel in the audio settings (707 family).
-constexpr std::size_t kChannelAudioValues = 7;
 
 QString Number(int value)
 {
@@ -118,88 +114,6 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
     wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
 }
 
-WindowAttributes BuildAttributes(const ProcessorWindowRecord& window, int userMode,
-                                 ProcessorReadBackHost& host)
-{
-    WindowAttributes attributes;
-    attributes.config3D = window.config3D;
-    attributes.inputCrops = window.parts;
-    attributes.inputPart = window.partFlags;
-    const IntRect wholeWindow = {0, 0, window.wallRect.Width(), window.wallRect.Height()};
-    const std::optional<std::size_t> own = TableIndex(window.input - 1, kWindowInputSlots);
-    attributes.crop = own ? window.parts[*own] : wholeWindow;
-    if (window.cropDefined) {
-        attributes.inputCropDefined = *window.cropDefined;
-    } else {
-        for (std::size_t slot = 0; slot < kWindowInputSlots; ++slot) {
-            attributes.inputCropDefined[slot] = window.parts[slot] == wholeWindow ? 0 : 1;
-        }
-    }
-    if (window.windowPart) {
-        attributes.part = *window.windowPart ? 1 : 0;
-    } else {
-        const int port =
-            host.Model() != nullptr ? host.Model()->InputToPort(window.input) : window.input;
-        const std::optional<std::size_t> slot = TableIndex(port - 1, kWindowInputSlots);
-        attributes.part = slot ? window.partFlags[*slot] : 0;
-    }
-    attributes.freeze = window.frozen ? 1 : 0;
-    attributes.name = host.WindowName(userMode, window.windowNumber);
-    if (window.effects) {
-        const ProcessorWindowRecord::Effects& effects = *window.effects;
-        attributes.transparency = effects.transparency;
-        attributes.transparencyOff = 0;
-        attributes.edgeFeather = effects.edgeFeather;
-        attributes.edgeFeatherOff = effects.edgeFeatherOn ? 0 : 1;
-        attributes.minMatting = effects.minMatting;
-        attributes.maxMatting = effects.maxMatting;
-        attributes.mattingOff = effects.mattingOn ? 0 : 1;
-    }
-    return attributes;
-}
-
-// The values a window entry carries for the output channel of its number, where that channel
-// exists.
-void ApplyChannelValues(const OutputChannelValues& values, DeviceStateMirror& state)
-{
-    const std::optional<std::size_t> channel = TableIndex(values.windowNumber - 1, kOutputChannels);
-    if (!channel) {
-        return;
-    }
-    OutputColour& colour = state.m_outputColours[*channel];
-    for (std::size_t i = 0; i < values.colour.size() && i < colour.size(); ++i) {
-        colour[i] = values.colour[i];
-    }
-    for (std::size_t i = 0; i < values.audio.size() && i < kChannelAudioValues; ++i) {
-        state.m_audioSettings[*channel * kChannelAudioValues + i] = values.audio[i];
-    }
-}
-
-void ApplyWindows(const ProcessorStateRecord& record, ProcessorReadBackHost& host)
-{
-    WallState& wall = host.Wall();
-    DeviceStateMirror& state = host.State();
-    for (const ProcessorWindowRecord& window : record.windows) {
-        ++wall.m_layerCounter;
-        WindowRecord built;
-        // No canvas area: the next paint computes the canvas rectangle at the new layout's scale.
-        built.colour = wall.m_gridPenColour;
-        built.wallNumber = 1;
-        built.layerIndex = wall.m_layerCounter;
-        built.windowNumber = window.windowNumber;
-        built.source = {0, window.input, window.input, 0, 0};
-        built.auxValue = 2;
-        built.wallRect = window.wallRect;
-        built.attributes = BuildAttributes(window, state.m_currentUserMode, host);
-        const QString name = built.attributes.name;
-        wall.m_pWindowList->Append(std::make_unique<CRectangle>(std::move(built)));
-        host.SetWindowName(0, window.windowNumber, name);
-        if (window.channel) {
-            ApplyChannelValues(*window.channel, state);
-        }
-    }
-}
-
 void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, ProcessorReadBackHost& host,
                    ProcessorToolValues& tools)
 {
@@ -214,44 +128,6 @@ void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, Processo
             0, 0, picture.width, picture.height, picture.osdNumber, 0, 1, picture.transparency,
             picture.mode, picture.x, picture.y, true, 0, 0, 0, 0,
             host.OsdPictureFile(picture.osdNumber, picture.width, picture.height)));
-    }
-}
-
-// "Source_Tree_Info <input>" of the model's "Setting.ini": the colour spaces and the per-input
-// brightness records (contrast linked at 128), in one write of the file.
-void WriteSettings(const ProcessorTailRecord& tail, const QString& file)
-{
-    if (file.isEmpty() || (tail.colourSpaces.empty() && tail.inputColours.empty())) {
-        return;
-    }
-    const auto section = [](int input) {
-        return QStringLiteral("Source_Tree_Info %1").arg(input);
-    };
-    ProfileIni::Batch batch;
-    for (const auto& [input, value, group] : tail.colourSpaces) {
-        static_cast<void>(group);
-        ProfileIni::WriteInt(file, section(input), QStringLiteral("Colorspace"), value);
-    }
-    for (const InputColourRecord& colour : tail.inputColours) {
-        const QString at = section(colour.input);
-        const auto& [red, green, blue] = colour.brightness;
-        const std::pair<const char*, QString> keys[] = {
-            {"Brightness_0", Number(red == green && green == blue ? 1 : 0)},
-            {"RBrightness_0", Number(red)},
-            {"GBrightness_0", Number(green)},
-            {"BBrightness_0", Number(blue)},
-            {"Contrast_0", Number(1)},
-            {"RContrast_0", QStringLiteral("128")},
-            {"GContrast_0", QStringLiteral("128")},
-            {"BContrast_0", QStringLiteral("128")},
-        };
-        for (const auto& [key, value] : keys) {
-            ProfileIni::WriteString(file, at, QLatin1String(key), value);
-        }
-    }
-    if (!batch.Commit()) {
-        qCWarning(lcReadBack) << "the input colours of the state reply could not be written to"
-                              << file;
     }
 }
 
@@ -306,7 +182,7 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
     if (tail.pictures) {
         ApplyPictures(*tail.pictures, host, tools);
     }
-    WriteSettings(tail, host.SettingFile());
+    WriteInputSettings(tail, host.SettingFile());
 }
 
 } // namespace
@@ -329,7 +205,7 @@ void ApplyProcessorState(const ProcessorStateRecord& state, ProcessorReadBackHos
     if (state.switchRibbon) {
         host.ShowSwitchingCategory();
     }
-    ApplyWindows(state, host);
+    BuildProcessorWindows(state.windows, host);
     ProcessorToolValues tools;
     tools.scheduleRunning = state.layout.scheduleRunning;
     ApplyTail(state.tail, host, tools);

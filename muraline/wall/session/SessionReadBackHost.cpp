@@ -2,6 +2,7 @@
 
 #include "models/ModelFrame.h"
 #include "models/ModelServices.h"
+#include "models/ModelUiPlan.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
