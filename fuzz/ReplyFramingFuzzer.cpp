@@ -1,6 +1,7 @@
 #include "FakeDeviceView.h"
 #include "FakeReadBackHost.h"
 #include "MessageBoxSeam.h"
+#include "SpliceFuzzHost.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
@@ -12,6 +13,7 @@
 #include "settings/replies/SettingReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
+#include "wall/readback/SpliceReadBackReplies.h"
 
 #include <QCoreApplication>
 
@@ -23,8 +25,8 @@
 
 namespace {
 
-constexpr std::array<ModelCode, 15> kModels = {0,  2,  4,  9,   10,  12,  20, 23,
-                                               27, 28, 33, 101, 104, 107, 1};
+constexpr std::array<ModelCode, 17> kModels = {0,  2,  4,   9,   10,  12,  20,  23, 27,
+                                               28, 33, 101, 102, 104, 106, 107, 1};
 constexpr std::array<DeviceKind, 4> kKinds = {DeviceKind::Processor, DeviceKind::VideoWall,
                                               DeviceKind::EdgeBlending, DeviceKind::Separation};
 
@@ -83,13 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t id = 0; id < kReplyHandlerCount; ++id) {
         dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
     }
-    // The short replies' own handlers, so that they read what the device sends.
+    // The handlers built so far, so that they read what the device sends.
     RegisterSessionReplies(dispatcher, state, view);
     RegisterSourceReplies(dispatcher, state, names, view);
     RegisterSceneReplies(dispatcher, state, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
     RegisterScreenReplies(dispatcher, state);
     RegisterProcessorReadBack(dispatcher, readBack);
+    // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
+    SpliceFuzzHost spliceHost(state, data[1]);
+    RegisterSpliceReadBack(dispatcher, spliceHost);
     ReplyRefresh refresh(view);
     ReplyReception reception(state, dispatcher, refresh, view, view);
 

@@ -13,8 +13,9 @@ void RegisterSpliceReadBack(ReplyDispatcher& dispatcher, SpliceReadBackHost& hos
         {ReplyHandlerId::SeparationStateReply, SpliceReplyForm::Separation},
         {ReplyHandlerId::SeparationStateReply106, SpliceReplyForm::Separation106},
     };
-    for (const auto& [id, form] : kForms) {
-        dispatcher.SetHandler(id, [&host, form](const ByteReader& frame) {
+    for (const auto& route : kForms) {
+        const SpliceReplyForm form = route.second;
+        dispatcher.SetHandler(route.first, [&host, form](const ByteReader& frame) {
             if (const std::optional<SpliceStateFields> fields = ReadSpliceState(frame, form)) {
                 RebuildSpliceWall(*fields, host);
             }

@@ -148,6 +148,11 @@ const Fixture kFixtures[] = {
     {"Separation106", kSeparation106Data, SpliceReplyForm::Separation106, 9},
 };
 
+void PrintTo(const Fixture& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class SpliceTruncationTest : public testing::TestWithParam<Fixture>
 {};
 

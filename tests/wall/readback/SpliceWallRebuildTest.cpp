@@ -271,6 +271,11 @@ struct LayerCase
     std::vector<int> order;  // window numbers from the bottom
 };
 
+void PrintTo(const LayerCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class SpliceLayerOrderTest : public testing::TestWithParam<LayerCase>
 {};
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "device/ConnectionSettings.h"
+#include "device/DeviceStateMirror.h"
+#include "wall/model/CMURALINEDoc.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowOpeningRules.h"
+#include "wall/readback/SpliceDeviceValues.h"
+#include "wall/readback/SpliceReadBackHost.h"
+
+// The console around the read-back of the video-wall and separation kinds, for the fuzzer: a
+// wall of its own, the real window-opening rules, a source tree of the given shape and no name
+// files.
+class SpliceFuzzHost final : public SpliceReadBackHost
+{
+public:
+    SpliceFuzzHost(DeviceStateMirror& state, int treeItems) : m_state(state), m_wall(m_document)
+    {
+        for (int item = 1; item <= treeItems; ++item) {
+            m_tree.subItems.push_back(item % 3 != 1);
+            m_tree.inputTypeNames << (item % 4 == 0 ? QStringLiteral("NET")
+                                                    : QStringLiteral("DVI"));
+        }
+        m_tree.position = [treeItems](int card, int sub) {
+            return (card * 3 + sub) % (treeItems + 2);
+        };
+    }
+
+    DeviceStateMirror& State() override { return m_state; }
+    ConnectionSettings& Connection() override { return m_connection; }
+    WallState& Wall() override { return m_wall; }
+    SpliceDeviceValues& DeviceValues() override { return m_values; }
+    SpliceSourceTree SourceTree() const override
+    {
+        SpliceSourceTree tree = m_tree;
+        tree.kind = m_state.m_deviceKind;
+        tree.modelCode = m_state.m_modelCode;
+        return tree;
+    }
+    RuleVerdict CanOpenWindow(const CRectangle& candidate) const override
+    {
+        OpeningRulesContext context;
+        context.kind = m_state.m_deviceKind;
+        context.modelCode = m_state.m_modelCode;
+        context.wall = &m_wall;
+        context.inputTypeNames = m_tree.inputTypeNames;
+        context.sourceTreeItemCount = static_cast<int>(m_tree.subItems.size());
+        context.sourceTreePosition = m_tree.position;
+        return WindowOpeningRules(context).CanOpenWindow({.candidate = &candidate});
+    }
+    QString GetWindowName(int, int) const override { return {}; }
+    void SetWindowName(int, int, const QString&) override {}
+
+private:
+    DeviceStateMirror& m_state;
+    ConnectionSettings m_connection;
+    CMURALINEDoc m_document;
+    WallState m_wall;
+    SpliceDeviceValues m_values;
+    SpliceSourceTree m_tree;
+};
