@@ -203,42 +203,87 @@ int StackingIndex(const WindowList& windows, int layerValue)
     return index;
 }
 
+// The frames address a window by its wall and number: a second window with both would be
+// unreachable.
+bool HasWindowNumber(const WindowList& windows, int wallNumber, int windowNumber)
+{
+    return std::any_of(windows.begin(), windows.end(), [&](const auto& window) {
+        return window->GetWallNumber() == wallNumber && window->GetWindowNumber() == windowNumber;
+    });
+}
+
+// The windows left off the wall, reported in one line per reply.
+class LeftOffWindows
+{
+public:
+    void Add(int windowNumber, const char* reason)
+    {
+        if (m_count++ == 0) {
+            m_firstWindow = windowNumber;
+            m_firstReason = reason;
+        }
+    }
+    void Report(std::size_t windows) const
+    {
+        if (m_count > 0) {
+            qCWarning(lcLink).nospace() << "state reply: " << m_count << " of " << windows
+                                        << " windows left off the wall; the first, window "
+                                        << m_firstWindow << ", " << m_firstReason;
+        }
+    }
+
+private:
+    int m_count = 0;
+    int m_firstWindow = 0;
+    const char* m_firstReason = "";
+};
+
+// Why the wall cannot take the entry as it is; null when nothing speaks against it.
+const char* EntryFault(const SpliceWindowFields& entry, int wallNumber, int groupCount,
+                       const std::optional<SourceRef>& source, const WindowList& windows)
+{
+    if (wallNumber > groupCount) {
+        return "names a group the reply does not keep";
+    }
+    if (entry.windowNumber > kSpliceWindowNumberLimit) {
+        return "has a number beyond the console's";
+    }
+    if (HasWindowNumber(windows, wallNumber, entry.windowNumber)) {
+        return "has the number of a window before it on its wall";
+    }
+    if (!source) {
+        return "names a source the source tree does not have";
+    }
+    return nullptr;
+}
+
 void TakeWindows(const SpliceStateFields& fields, int groupCount, int userMode,
                  SpliceReadBackHost& host)
 {
     WallState& wall = host.Wall();
+    WindowList& windows = *wall.m_pWindowList;
     const SpliceSourceTree tree = host.SourceTree();
     const bool splice = fields.form == SpliceReplyForm::Splice;
+    LeftOffWindows leftOff;
     for (const SpliceWindowFields& entry : fields.windows) {
         ++wall.m_layerCounter;
         const int wallNumber = splice ? 1 : entry.groupNibble + 1;
         const std::optional<SourceRef> source = DecodeSpliceSource(entry, fields.form, tree);
-        const char* fault = nullptr;
-        if (wallNumber > groupCount) {
-            fault = "a group the reply does not keep";
-        } else if (entry.windowNumber > kSpliceWindowNumberLimit) {
-            fault = "a window number beyond the console's";
-        } else if (!source) {
-            fault = "a source the source tree does not have";
-        }
-        if (fault != nullptr) {
-            qCWarning(lcLink) << "state reply: window" << entry.windowNumber << "left off: it names"
-                              << fault;
+        if (const char* fault = EntryFault(entry, wallNumber, groupCount, source, windows)) {
+            leftOff.Add(entry.windowNumber, fault);
             continue;
         }
         auto window =
             std::make_unique<CRectangle>(BuildRecord(entry, wallNumber, *source, userMode, host));
-        const RuleVerdict verdict = host.CanOpenWindow(*window);
-        if (!verdict.allowed) {
-            qCInfo(lcLink) << "state reply: window" << entry.windowNumber
-                           << "left off by the window-opening rules" << verdict.messageKey;
+        if (!host.CanOpenWindow(*window).allowed) {
+            leftOff.Add(entry.windowNumber, "is refused by the window-opening rules");
             continue;
         }
         const QString name = window->GetRecord().attributes.name;
-        WindowList& windows = *wall.m_pWindowList;
         windows.Insert(StackingIndex(windows, entry.layerValue), std::move(window));
         host.SetWindowName(0, entry.windowNumber, name);
     }
+    leftOff.Report(fields.windows.size());
 }
 
 void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)

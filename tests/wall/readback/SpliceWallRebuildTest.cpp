@@ -304,8 +304,10 @@ TEST(SpliceWallRebuildTest, WindowsTheConsoleCannotTakeAreLeftOffAndTheirNamesNo
     FakeReadBackHost host;
     host.state.m_deviceKind = DeviceKind::VideoWall;
     host.refused = {2};
+    // Window 3 a second time.
     std::vector<SpliceWindowFields> windows = {Entry(1, 1),    Entry(2, 2), Entry(3, 3),
-                                               Entry(2049, 4), Entry(5, 5), Entry(6, 6)};
+                                               Entry(2049, 4), Entry(5, 5), Entry(6, 6),
+                                               Entry(3, 7)};
     windows[3].windowNumber = 2049; // beyond the window numbers the console keeps
     windows[4].sourceLow = 0;       // source 0
     windows[5].sourceHigh = 0x01;   // source 449, beyond the 448 inputs
@@ -314,7 +316,7 @@ TEST(SpliceWallRebuildTest, WindowsTheConsoleCannotTakeAreLeftOffAndTheirNamesNo
     EXPECT_EQ(host.WindowNumbers(), (std::vector<int>{1, 3}));
     EXPECT_EQ(host.written.size(), 2U);
     EXPECT_FALSE(host.written.contains({0, 2}));
-    EXPECT_EQ(host.wall.m_layerCounter, 6);
+    EXPECT_EQ(host.wall.m_layerCounter, 7);
 }
 
 TEST(SpliceWallRebuildTest, CountsBeyondTheTablesAreClampedToThem)
@@ -359,6 +361,15 @@ TEST(SpliceWallRebuildTest, CountsBeyondTheTablesAreClampedToThem)
     RebuildSpliceWall(large, host);
     EXPECT_EQ(host.wall.m_screenLayout.cellWidthTexts[255], QStringLiteral("100"));
     EXPECT_EQ(host.wall.m_screenLayout.totalWidthText, QStringLiteral("1600"));
+
+    // A grid without columns has no cells.
+    SpliceStateFields flat = VideoWallReply({});
+    flat.groups[0].rows = 3;
+    flat.groups[0].columns = 0;
+    flat.groups[0].columnWidths.clear();
+    flat.groups[0].rowHeights = {10, 20, 30};
+    RebuildSpliceWall(flat, host);
+    EXPECT_EQ(host.wall.m_screenLayout.columns, 0);
 }
 
 TEST(SpliceWallRebuildTest, ASeparationReplyWithoutGroupsChangesNothing)
