@@ -3,9 +3,15 @@
 #include "SpliceReplyFixtures.h"
 #include "link/protocol/ByteReader.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
