@@ -33,6 +33,32 @@ int ByteCount(const QString& data)
     return static_cast<int>(data.simplified().split(QLatin1Char(' ')).size());
 }
 
+// The categories of the warnings logged while it lives.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings() : m_previous(qInstallMessageHandler(&LoggedWarnings::Record)) {}
+    ~LoggedWarnings() { qInstallMessageHandler(m_previous); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+
+    static QStringList& Categories()
+    {
+        static QStringList categories;
+        return categories;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString&)
+    {
+        if (type == QtWarningMsg) {
+            Categories() << QString::fromLatin1(context.category);
+        }
+    }
+
+    QtMessageHandler m_previous;
+};
+
 } // namespace
 
 TEST(SpliceStateReaderTest, TheVideoWallFixtureGivesItsGridWindowsSettingsAndOptions)
@@ -172,8 +198,12 @@ TEST_P(SpliceTruncationTest, AReplyShorterThanItsCountsIsDropped)
     const QString whole = WithoutLast(fixture.data, fixture.optionalBytes);
     const int count = ByteCount(whole);
     for (int cut = 1; cut <= count; ++cut) {
+        const LoggedWarnings warnings;
+        LoggedWarnings::Categories().clear();
         EXPECT_FALSE(
             Read(StateReply(WithoutLast(fixture.data, fixture.optionalBytes + cut)), fixture.form))
+            << cut << " bytes short";
+        EXPECT_EQ(LoggedWarnings::Categories(), QStringList{QStringLiteral("muraline.link")})
             << cut << " bytes short";
     }
     const std::optional<SpliceStateFields> bare = Read(StateReply(whole), fixture.form);
