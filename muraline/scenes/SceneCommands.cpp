@@ -8,7 +8,7 @@
 SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
     : m_session(session), m_dialogs(std::move(dialogs)), m_host(session, std::move(uploader)),
-      m_controller(m_host, context)
+      m_controller(m_host, context), m_language(session)
 {
     // The writer holds only the session, so the session's own close can still use it after the
     // commands are gone.
@@ -27,6 +27,10 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
         {ID_EXPORT_SCENE,
          [this](int) {
              OnExportScene();
+         }},
+        {LanguageSwitch::ID_LANGUAGE_COMBO,
+         [this](int) {
+             m_language.OnLanguageChange();
          }},
     };
     for (const auto& [command, handler] : rows) {

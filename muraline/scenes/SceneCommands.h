@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/LanguageSwitch.h"
 #include "scenes/SceneController.h"
 #include "scenes/SessionSceneHost.h"
 
@@ -21,7 +22,8 @@ struct SceneFileDialogs
 };
 
 // The scene commands of the ribbon: Import (32786) calls a scene from a file the user picks,
-// unless the File Import function lock is set; Export (32787) writes the wall into one. They are
+// unless the File Import function lock is set; Export (32787) writes the wall into one; the
+// language combo (32788) switches the language the application state is kept in. They are
 // registered in the session's command registry for the commands' lifetime. UI thread only.
 class SceneCommands
 {
@@ -50,5 +52,6 @@ private:
     SceneFileDialogs m_dialogs;
     SessionSceneHost m_host;
     SceneController m_controller;
+    LanguageSwitch m_language;
     std::vector<int> m_registered;
 };

@@ -292,7 +292,20 @@ bool CMainFrame::SelectLanguage(int language)
         return false;
     }
     combo->setCurrentIndex(language >= 0 && language < combo->count() ? language : -1);
+    m_nLanguage = language;
+    m_langText.SetLanguage(m_nLanguage, this);
+    m_langText.FillCaptionTables(m_nLanguage);
     return true;
+}
+
+std::optional<int> CMainFrame::SelectedLanguage() const
+{
+    const auto* combo = qobject_cast<const QComboBox*>(
+        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, true));
+    if (combo == nullptr || combo->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    return combo->currentIndex();
 }
 
 void CMainFrame::SetTitle(const QString& title)

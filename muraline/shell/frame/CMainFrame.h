@@ -158,7 +158,9 @@ private:
     void UpdateLookCommands();
     void ReadLanguage();
 
+    // The frame follows the language it is relabelled in: its own captions and later menus.
     bool SelectLanguage(int language) override;
+    std::optional<int> SelectedLanguage() const override;
     void RenameElements(const LanguageText& texts) override;
     void SetTitle(const QString& title) override;
     void SetCaptionBarText(const QString& text, Qt::Alignment alignment) override;

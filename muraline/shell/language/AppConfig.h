@@ -10,6 +10,8 @@ QString Path();
 
 // [Language] Language: 0 English, 1 simplified and 2 traditional Chinese; default 0.
 int LanguageNumber();
+// Stores the language as [Language] Language; false when the file cannot be written.
+bool SetLanguageNumber(int language);
 
 // [DeviceName] <key>: the name a model check box of the ribbon shows, at most 259 characters;
 // defaultText when the file or key is missing.

@@ -246,6 +246,13 @@ void ViewSession::SetDeviceKind(DeviceKind kind)
     }
 }
 
+void ViewSession::SetLanguage(int language)
+{
+    m_language = language;
+    m_lang.SetLanguage(m_language, m_window.object);
+    m_lang.FillTreeCaptions(m_language);
+}
+
 ViewFileContext ViewSession::FileContext() const
 {
     const DeviceStateMirror& state = m_link.m_state;

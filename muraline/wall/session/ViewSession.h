@@ -183,6 +183,11 @@ public:
 
     // The parts, for the widget that shows them and for tests.
     int Language() const { return m_language; }
+    // Switches the texts and the tree captions to the language (0 English, 1 simplified, 2
+    // traditional Chinese); the names and the frame follow with RefreshTreeTexts.
+    void SetLanguage(int language);
+    // The main frame as the language switch sees it; null when the program handed none in.
+    FrameLabels* Labels() const { return m_frameLabels; }
     LanguageText& Texts() { return m_lang; }
     const LanguageText& Texts() const { return m_lang; }
     ViewLink& Link() { return m_link; }

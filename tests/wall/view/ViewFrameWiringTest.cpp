@@ -5,15 +5,18 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelFactory.h"
 #include "ribbon/Ribbon.h"
+#include "ribbon/RibbonCategory.h"
 #include "scenes/ScenePersistence.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/FrameStatusBar.h"
+#include "shell/frame/RibbonLayout.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
@@ -134,6 +137,41 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
     EXPECT_EQ(title, QStringLiteral("用户管理-ADMIN"));
     EXPECT_EQ(firstName, QLatin1String("ops"));
     EXPECT_TRUE(overTheView);
+}
+
+// The ribbon's language combo switches the view and the frame to the language chosen in it.
+TEST(ViewFrameWiringTest, TheLanguageComboSwitchesTheViewAndTheFrame)
+{
+    TestDataFolder folder;
+    ScenePersistence persistence;
+    CommandRegistry registry;
+    CMainFrame frame(0, nullptr);
+    frame.AttachCommands(registry);
+    MainFrameServices trees(frame);
+    ViewEnvironment environment;
+    environment.persistence = &persistence;
+    environment.frameLabels = &frame;
+    environment.frameServices = &trees;
+    environment.commands = &registry;
+    auto* view = new CMURALINEView(environment);
+    frame.AttachView(view);
+
+    auto* combo = qobject_cast<QComboBox*>(
+        frame.RibbonBar()->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, true));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+
+    EXPECT_EQ(view->Session().Language(), 2);
+    EXPECT_EQ(frame.Language(), 2);
+    EXPECT_EQ(ProfileIni::GetInt(folder.Path(QStringLiteral("Config/Config.ini")),
+                                 QStringLiteral("Language"), QStringLiteral("Language"), -1),
+              2);
+    EXPECT_EQ(frame.RibbonBar()->Category(1)->Name(), QString::fromUtf8("設備"));
+    // The source names of the new language, which no file holds yet, are its defaults.
+    EXPECT_EQ(frame.FindTree(SourceTreeIds::ID_SOURCE_TREE)->topLevelItem(5)->text(0),
+              QString::fromUtf8("訊號源 6"));
+    delete view;
 }
 
 // The status panes show the states the view's commands give them, through the registry.

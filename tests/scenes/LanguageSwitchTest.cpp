@@ -1,0 +1,133 @@
+#include "ProfileIni.h"
+#include "TestDataFolder.h"
+#include "models/ModelFactory.h"
+#include "scenes/SceneCommands.h"
+#include "scenes/ScenePersistence.h"
+#include "shell/language/AppConfig.h"
+#include "shell/language/FrameLabels.h"
+#include "wall/session/ViewSession.h"
+#include "wall/session/WallRefresh.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The frame as the language switch sees it: the combo's choice, and what it was told.
+class RecordingFrame final : public FrameLabels
+{
+public:
+    std::optional<int> chosen;
+    std::vector<int> selected;
+    std::vector<QString> titles;
+
+    bool SelectLanguage(int language) override
+    {
+        selected.push_back(language);
+        return chosen.has_value();
+    }
+    std::optional<int> SelectedLanguage() const override { return chosen; }
+    void RenameElements(const LanguageText& texts) override { titles.push_back(texts.Caption(3)); }
+};
+
+// The session of model 729 (32 user modes in "SignalName_S") with the scene commands, started
+// in English.
+class LanguageRig : private WallRefresh
+{
+    ScenePersistence files;
+
+public:
+    explicit LanguageRig(RecordingFrame& frame)
+        : session(Environment(frame), *this, ViewWindow{&window, &window}),
+          scenes(session, &window, {})
+    {
+        session.Connection().SetModelObject(CreateDeviceType(20));
+        session.Link().m_state.m_modelCode = 20;
+    }
+
+    QString SettingIni() const
+    {
+        return session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
+    }
+
+    QWidget window;
+    ViewSession session;
+    SceneCommands scenes;
+
+private:
+    ViewEnvironment Environment(RecordingFrame& frame) const
+    {
+        ViewEnvironment environment;
+        environment.persistence = &files;
+        environment.frameLabels = &frame;
+        return environment;
+    }
+    void RefreshWall(int, int) override {}
+};
+
+class LanguageSwitchTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=0\n");
+        rig = std::make_unique<LanguageRig>(frame);
+        ProgramFolder::MakeFolderFor(rig->SettingIni());
+        ProfileIni::WriteString(rig->SettingIni(), QStringLiteral("SignalName_S_C"),
+                                QStringLiteral("UseMode_C1"), QString::fromUtf8("大厅"));
+        rig->session.Names().m_userModeNames[1] = QStringLiteral("Lobby");
+        frame.selected.clear();
+        frame.titles.clear();
+    }
+
+    TestDataFolder folder;
+    RecordingFrame frame;
+    std::unique_ptr<LanguageRig> rig;
+};
+
+TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollowIt)
+{
+    frame.chosen = 1;
+    rig->session.OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
+
+    ViewSession& session = rig->session;
+    EXPECT_EQ(session.Language(), 1);
+    EXPECT_EQ(AppConfig::LanguageNumber(), 1);
+    const DeviceStateMirror& state = session.Link().m_state;
+    EXPECT_EQ(ProfileIni::GetInt(state.m_kindIniPath, QStringLiteral("PROCESSOR_CONFIG"),
+                                 QStringLiteral("Language"), -1),
+              1);
+    // The old language's names were saved before the new ones were loaded.
+    EXPECT_EQ(ProfileIni::GetString(rig->SettingIni(), QStringLiteral("SignalName_S_E"),
+                                    QStringLiteral("UseMode_E2")),
+              QLatin1String("Lobby"));
+    EXPECT_EQ(session.Names().m_userModeNames[0], QString::fromUtf8("大厅"));
+    EXPECT_EQ(session.Names().m_userModeNames[2], QString::fromUtf8("用户模式 3"));
+    EXPECT_EQ(session.Texts().Caption(380), QString::fromUtf8("用户模式 "));
+    // The frame shows the language and was renamed in it.
+    EXPECT_EQ(frame.selected, std::vector<int>{1});
+    EXPECT_EQ(frame.titles, std::vector<QString>{QString::fromUtf8("设备选择")});
+}
+
+TEST_F(LanguageSwitchTest, WithoutALanguageComboOnlyTheNamesAreSaved)
+{
+    rig->session.OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
+
+    EXPECT_EQ(rig->session.Language(), 0);
+    EXPECT_EQ(AppConfig::LanguageNumber(), 0);
+    EXPECT_EQ(ProfileIni::GetString(rig->SettingIni(), QStringLiteral("SignalName_S_E"),
+                                    QStringLiteral("UseMode_E2")),
+              QLatin1String("Lobby"));
+    EXPECT_EQ(rig->session.Names().m_userModeNames[1], QLatin1String("Lobby"));
+    EXPECT_TRUE(frame.selected.empty());
+    const DeviceStateMirror& state = rig->session.Link().m_state;
+    EXPECT_TRUE(
+        ProfileIni::KeyNames(state.m_kindIniPath, QStringLiteral("PROCESSOR_CONFIG")).isEmpty());
+}
+
+} // namespace
