@@ -62,6 +62,7 @@ void SceneController::LoadScene(const QString& prefix, const QString& section, c
     const SceneData scene = SceneSection::Read(file, section, prefix);
     WallState& wall = m_host.Wall();
     SceneWall::ApplyLayout(scene, wall);
+    m_host.ShowModeRibbon(scene.mode);
     m_host.SettleLayout();
     SceneWall::ApplyWindows(scene, wall, m_host.Placement());
     m_host.ApplySettings(scene);

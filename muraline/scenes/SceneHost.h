@@ -24,10 +24,13 @@ public:
     virtual QString ModelFolder() const = 0;
 
     virtual WallState& Wall() = 0;
-    // The settings a scene keeps beside the wall: source count, shaped windows, effects, output
-    // colours and inputs (the wall's own part is left empty).
+    // The settings a scene keeps beside the wall: source count, shaped windows, effects, the
+    // black screen, output colours and inputs with their type names (the wall's own part is left
+    // empty).
     virtual SceneData Settings() const = 0;
     virtual void ApplySettings(const SceneData& scene) = 0;
+    // The ribbon's switching category for the layout mode a called scene has (SceneRibbon).
+    virtual void ShowModeRibbon(int layoutMode) = 0;
     // Settles the layout just read from a scene: the cell size of its output format and the
     // screen groups rebuilt from it.
     virtual void SettleLayout() = 0;

@@ -3,6 +3,9 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
+#include "scenes/SceneRibbon.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/ViewSession.h"
 
@@ -58,6 +61,7 @@ SceneData SessionSceneHost::Settings() const
     scene.modeTime = state.m_modeSwitchTime;
     scene.monitorMode = state.m_monitorMode;
     scene.frameRate = m_session.Tools().m_frameRate;
+    scene.black = m_session.Tools().m_blackScreen;
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy_n(state.m_outputColours[output].begin(), scene.outputColours[output].size(),
                     scene.outputColours[output].begin());
@@ -89,6 +93,7 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
     state.m_modeSwitchTime = scene.modeTime;
     state.m_monitorMode = scene.monitorMode;
     m_session.Tools().m_frameRate = scene.frameRate;
+    m_session.Tools().m_blackScreen = scene.black;
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy(scene.outputColours[output].begin(), scene.outputColours[output].end(),
                   state.m_outputColours[output].begin());
@@ -102,6 +107,19 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
         }
         state.m_inputWidths[entry] = input.hFormat;
         state.m_inputHeights[entry] = input.vFormat;
+    }
+    // A changed type name marks the input pane stale; the closing sequence rebuilds it.
+    const int types = std::min(int(scene.inputs.size()), InputTypeNames::kMaxPositions);
+    for (int n = 0; n < types; ++n) {
+        m_session.InputTypes().Set(n, scene.inputs[std::size_t(n)].typeName);
+    }
+}
+
+void SessionSceneHost::ShowModeRibbon(int layoutMode)
+{
+    if (ModelFrame* frame = ModelServices::Frame()) {
+        frame->ApplyModelUi(
+            SceneRibbon::Plan(m_session.Link().m_state.m_modelCode, layoutMode, frame->UserType()));
     }
 }
 

@@ -28,6 +28,7 @@ public:
     WallState& Wall() override;
     SceneData Settings() const override;
     void ApplySettings(const SceneData& scene) override;
+    void ShowModeRibbon(int layoutMode) override;
     void SettleLayout() override;
     SceneWall::WindowPlacement Placement() override;
     QSize PictureLimit() const override { return {kPictureLimit, kPictureLimit}; }

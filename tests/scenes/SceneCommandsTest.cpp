@@ -6,6 +6,8 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
+#include "models/ModelFrame.h"
+#include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SceneSection.h"
 #include "wall/session/ViewSession.h"
@@ -245,6 +247,51 @@ TEST_F(SceneCommandsTest, TheApplicationStateCarriesTheWallAsASceneInOneFileRepl
     const QStringList keys = ProfileIni::KeyNames(kindFile, section);
     EXPECT_LT(keys.indexOf(QStringLiteral("UserMode12_Name")),
               keys.indexOf(QStringLiteral("configFlag")));
+}
+
+// A frame that keeps the plans applied to it.
+class RecordingModelFrame final : public ModelFrame
+{
+public:
+    int UserType() const override { return 2; }
+    std::vector<ModelTreeItem> TreeRootItems(int) const override { return {}; }
+    TreeSelection SelectedItem(int) const override { return {}; }
+    bool ApplyModelUi(const ModelUiPlan& plan) override
+    {
+        plans.push_back(plan);
+        return true;
+    }
+    std::vector<ModelUiPlan> plans;
+};
+
+TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitchesTheRibbon)
+{
+    ScenesRig& r = Rig();
+    QString section;
+    r.session.DeviceType()->GetProcessorTypeKey(section);
+    SceneData scene;
+    scene.mode = 2;
+    scene.black = 1;
+    scene.sourceCount = 2;
+    scene.inputs = {{0, QStringLiteral("HDMI"), 1920, 1080}, {0, QStringLiteral("SDI"), 1280, 720}};
+    ASSERT_TRUE(SceneSection::Write(r.SceneFile(1), section, QString(), scene, true));
+    RecordingModelFrame frame;
+    ModelFrame* previous = ModelServices::SetFrame(&frame);
+
+    EXPECT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
+    ModelServices::SetFrame(previous);
+
+    EXPECT_EQ(r.session.Tools().m_blackScreen, 1);
+    EXPECT_EQ(r.session.InputTypes().Names().mid(0, 3),
+              (QStringList{QStringLiteral("HDMI"), QStringLiteral("SDI"), QStringLiteral("DVI")}));
+    // Model 729 keeps the ordinary switching category, here the one of rights level 2.
+    ASSERT_EQ(frame.plans.size(), 1U);
+    EXPECT_EQ(frame.plans[0].categories,
+              (std::vector<std::pair<int, bool>>{{10, true}, {11, false}}));
+    EXPECT_EQ(frame.plans[0].activeCategory, 10);
+    // What the call restored goes into the next save.
+    ASSERT_TRUE(r.scenes.Controller().SaveScene(QString(), section, r.SceneFile(2)));
+    EXPECT_EQ(ProfileIni::GetInt(r.SceneFile(2), section, QStringLiteral("black"), -1), 1);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     WallState& Wall() override { return wall; }
     SceneData Settings() const override { return settings; }
     void ApplySettings(const SceneData& scene) override { applied = scene; }
+    void ShowModeRibbon(int layoutMode) override { ribbonModes.push_back(layoutMode); }
     void SettleLayout() override { ++settled; }
     SceneWall::WindowPlacement Placement() override
     {
@@ -75,6 +76,7 @@ public:
     bool linkOpen = true;
     bool cancelUploads = false;
     std::function<bool(const CRectangle&)> canOpen;
+    std::vector<int> ribbonModes;
     int settled = 0;
     int resets = 0;
     std::vector<Send> sends;
@@ -170,6 +172,7 @@ TEST_F(SceneControllerTest, ASavedWallComesBackWindowForWindowWithItsSourceGroup
     EXPECT_EQ(windows.At(1)->GetRect(), (IntRect{218, 38, 1051, 420}));
     EXPECT_EQ(host.wall.m_screenLayout.columns, 2);
     EXPECT_EQ(host.wall.m_screenLayout.modeId, 3);
+    EXPECT_EQ(host.ribbonModes, std::vector<int>{3});
     EXPECT_EQ(host.settled, 1);
     EXPECT_EQ(host.applied.frameRate, 50);
     EXPECT_EQ(host.applied.inputs, fixture.settings.inputs);
@@ -214,6 +217,7 @@ TEST_F(SceneControllerTest, OutsideTheProcessorKindACallLoadsNothingAndStillSend
         std::make_unique<CRectangle>(fixture.wall.m_pWindowList->At(0)->GetRecord()));
     EXPECT_TRUE(controller.CallScene(SceneFile()));
     EXPECT_EQ(host.settled, 0);
+    EXPECT_TRUE(host.ribbonModes.empty());
     EXPECT_EQ(host.wall.m_pWindowList->Count(), 1);
     EXPECT_FALSE(controller.ExportScene(SceneFile() + QStringLiteral(".new")));
     EXPECT_FALSE(QFileInfo::exists(SceneFile() + QStringLiteral(".new")));

@@ -202,6 +202,7 @@ public:
     const ViewNames& Names() const { return m_names; }
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
+    InputTypeNames& InputTypes() { return m_inputTypeNames; }
     ViewToolState& Tools() { return m_tools; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
     ViewTimers& Timers() { return m_timers; }

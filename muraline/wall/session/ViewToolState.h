@@ -27,6 +27,7 @@ struct ViewToolState
 
     // Scenes and schedules.
     int m_frameRate = 60;               // scene key "Framerate"
+    int m_blackScreen = 0;              // "black": the black (or blue) screen state
     bool m_scheduleRunning = false;     // "Task_State"
     std::int64_t m_lastScheduleRun = 0; // seconds since the epoch
 
