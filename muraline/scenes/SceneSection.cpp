@@ -2,8 +2,6 @@
 
 #include "ProfileIni.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace {
@@ -53,21 +51,15 @@ private:
 class SceneReader
 {
 public:
-    // The section's key names are taken once: a key the section lacks gets its default without
-    // a look-up, which keeps a scene that names far more entries than it holds cheap to read.
+    // The section is read once: a scene holds tens of thousands of keys.
     SceneReader(const QString& file, const QString& section, const QString& prefix)
-        : m_file(file), m_section(section), m_prefix(prefix)
-    {
-        for (const QString& key : ProfileIni::KeyNames(file, section)) {
-            m_keys.insert(key.toCaseFolded());
-        }
-    }
+        : m_values(ProfileIni::ReadSection(file, section)), m_section(section), m_prefix(prefix)
+    {}
     static constexpr bool kReading = true;
 
     void Int(const QString& key, int& value, int readDefault)
     {
-        value = Has(key) ? ProfileIni::GetInt(m_file, m_section, m_prefix + key, readDefault)
-                         : readDefault;
+        value = m_values.GetInt(m_prefix + key, readDefault);
     }
     template <typename FlagType>
     void Flag(const QString& key, FlagType& value, int readDefault)
@@ -78,9 +70,7 @@ public:
     }
     void Text(const QString& key, QString& value)
     {
-        value = Has(key) ? ProfileIni::GetString(m_file, m_section, m_prefix + key, m_section,
-                                                 ProfileIni::kMaxPathBuffer)
-                         : m_section;
+        value = m_values.GetString(m_prefix + key, m_section, ProfileIni::kMaxPathBuffer);
     }
     void NumberText(const QString& key, QString& value)
     {
@@ -90,12 +80,9 @@ public:
     }
 
 private:
-    bool Has(const QString& key) const { return m_keys.contains((m_prefix + key).toCaseFolded()); }
-
-    const QString& m_file;
+    const ProfileIni::SectionValues m_values;
     const QString& m_section;
     const QString& m_prefix;
-    QSet<QString> m_keys;
 };
 
 QString Indexed(const char* stem, int index)

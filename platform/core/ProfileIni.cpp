@@ -99,6 +99,9 @@ Cache& TheCache()
 
 thread_local int t_batchDepth = 0;
 thread_local QSet<QString> t_dirtyPaths;
+// The paths resolved in the current batch: a scene save writes thousands of keys into one file,
+// and resolving its path for each of them costs more than the writes themselves.
+thread_local QHash<QString, QString> t_batchPaths;
 
 bool IsBlank(QChar c)
 {
@@ -499,6 +502,21 @@ QString CachePath(const QString& path)
     return folder + u'/' + info.fileName();
 }
 
+// Inside a batch a path names the same file throughout and is resolved once.
+QString KeyOf(const QString& path)
+{
+    if (t_batchDepth == 0) {
+        return CachePath(path);
+    }
+    const auto found = t_batchPaths.constFind(path);
+    if (found != t_batchPaths.cend()) {
+        return *found;
+    }
+    QString key = CachePath(path);
+    t_batchPaths.insert(path, key);
+    return key;
+}
+
 Stamp StampOf(const QFileInfo& info)
 {
     return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch()};
@@ -563,7 +581,7 @@ std::optional<Stamp> Save(const QString& key, const Document& doc)
 template <typename Read>
 auto WithDocument(const QString& path, Read&& read)
 {
-    const QString key = CachePath(path);
+    const QString key = KeyOf(path);
     Cache& cache = TheCache();
     const std::lock_guard lock(cache.mutex);
     const Acquired acquired = Acquire(cache, key);
@@ -575,7 +593,7 @@ auto WithDocument(const QString& path, Read&& read)
 template <typename Change>
 bool Modify(const QString& path, bool createsFile, Change&& change)
 {
-    const QString key = CachePath(path);
+    const QString key = KeyOf(path);
     if (key.isEmpty()) {
         return !createsFile;
     }
@@ -749,6 +767,51 @@ QStringList KeyNames(const QString& path, const QString& section)
     });
 }
 
+SectionValues ReadSection(const QString& path, const QString& section)
+{
+    const QString sectionName = Trimmed(section).toString();
+    SectionValues values;
+    WithDocument(path, [&](Document* doc) {
+        Section* found = doc == nullptr ? nullptr : FindSection(*doc, sectionName);
+        if (found == nullptr) {
+            return;
+        }
+        EnsureKeyIndex(*found);
+        values.m_values.reserve(found->keyIndex.size());
+        for (qsizetype i = 0; i < found->body.size(); ++i) {
+            QStringView key;
+            QStringView value;
+            if (!ParseKeyLine(found->body[i].text, &key, &value)) {
+                continue;
+            }
+            QString folded = Fold(key);
+            if (found->keyIndex.value(folded) == i) {
+                values.m_values.insert(std::move(folded), Unquoted(value).toString());
+                values.m_keys.append(key.toString());
+            }
+        }
+    });
+    return values;
+}
+
+QString SectionValues::GetString(const QString& key, const QString& defaultValue,
+                                 int bufferChars) const
+{
+    const auto found = m_values.constFind(Fold(Trimmed(key)));
+    return Cut(found != m_values.cend() ? *found : TrimmedEnd(defaultValue), bufferChars);
+}
+
+int SectionValues::GetInt(const QString& key, int defaultValue) const
+{
+    const QString text = GetString(key, QString(), kIntBuffer);
+    return text.isEmpty() ? defaultValue : ParseProfileInt(text);
+}
+
+bool SectionValues::Contains(const QString& key) const
+{
+    return m_values.contains(Fold(Trimmed(key)));
+}
+
 bool WriteString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
@@ -796,6 +859,7 @@ Batch::~Batch()
 {
     if (--t_batchDepth == 0) {
         Commit();
+        t_batchPaths.clear();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,30 @@ int GetInt(const QString& path, const QString& section, const QString& key, int 
 // Names of all sections, and of all keys of one section, in file order.
 QStringList SectionNames(const QString& path);
 QStringList KeyNames(const QString& path, const QString& section);
+
+// One section of a file as it stood when it was read: its keys with the values GetString and
+// GetInt would give, taken with one look at the file instead of one per key (a scene section
+// holds tens of thousands of keys). A missing file or section reads as an empty section.
+class SectionValues
+{
+public:
+    QString GetString(const QString& key, const QString& defaultValue = QString(),
+                      int bufferChars = 0) const;
+    int GetInt(const QString& key, int defaultValue) const;
+    bool Contains(const QString& key) const;
+    // The key names in file order, once each in their first spelling.
+    const QStringList& KeyNames() const { return m_keys; }
+
+private:
+    friend SectionValues ReadSection(const QString& path, const QString& section);
+
+    // Case-folded key -> value.
+    QHash<QString, QString> m_values;
+    QStringList m_keys;
+};
+
+// Reads one whole section; reads inside a batch see its writes.
+SectionValues ReadSection(const QString& path, const QString& section);
 
 // Sets key in section to value, creating the file, the section (at the end of the file) and the
 // key (at the end of its section) as needed. Returns false when the file cannot be written.

@@ -147,6 +147,7 @@ TEST_P(ProfileIntTest, ParsesLikeTheWindowsCall)
 {
     const QString path = Put("int.ini", QByteArray("[S]\nv=") + GetParam().value + "\n");
     EXPECT_EQ(ProfileIni::GetInt(path, "S", "v", 99), GetParam().expected);
+    EXPECT_EQ(ProfileIni::ReadSection(path, "s").GetInt(" V", 99), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,6 +161,53 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"0xFFFFFFFF1", -15}, IntCase{"", 99}, IntCase{"\"\"", 99},
                       // Only the first 29 characters are read: the trailing "12" is never seen.
                       IntCase{"0000000000000000000000000000012", 0}));
+
+// A section read at once answers every key as the key-by-key reads do.
+TEST_F(ProfileIniTest, ASectionReadGivesWhatTheKeyByKeyReadsGive)
+{
+    const QString path = Put("sect.ini", "[Main]\n"
+                                         "Key=1\n"
+                                         "KEY=2\n"
+                                         ";hidden=3\n"
+                                         "no equals sign\n"
+                                         "quoted = \" a b \" \n"
+                                         "long=" +
+                                             QByteArray(300, 'v') +
+                                             "\n"
+                                             "empty=\n"
+                                             "[Other]\n"
+                                             "other=4\n"
+                                             "[MAIN]\n"
+                                             "shadowed=5\n");
+    const ProfileIni::SectionValues values = ProfileIni::ReadSection(path, " main\t");
+    for (const char* key : {"key", " KEY ", ";hidden", "no equals sign", "quoted", "long", "empty",
+                            "other", "shadowed", "absent"}) {
+        for (const int buffer : {0, ProfileIni::kMaxPathBuffer, 2}) {
+            EXPECT_EQ(values.GetString(key, "def  ", buffer),
+                      ProfileIni::GetString(path, "Main", key, "def  ", buffer))
+                << key << " " << buffer;
+        }
+        EXPECT_EQ(values.GetInt(key, 7), ProfileIni::GetInt(path, "Main", key, 7)) << key;
+        EXPECT_EQ(values.Contains(key), ProfileIni::KeyNames(path, "Main")
+                                            .contains(QString(key).trimmed(), Qt::CaseInsensitive))
+            << key;
+    }
+    EXPECT_EQ(values.KeyNames(), ProfileIni::KeyNames(path, "Main"));
+    EXPECT_TRUE(ProfileIni::ReadSection(path, "Nope").KeyNames().isEmpty());
+    EXPECT_EQ(ProfileIni::ReadSection(PathOf("missing.ini"), "Main").GetString("k", "d"), "d");
+}
+
+TEST_F(ProfileIniTest, ASectionReadInsideABatchSeesItsWrites)
+{
+    const QString path = Put("batch-read.ini", "[S]\nold=1\n");
+    ProfileIni::Batch batch;
+    ASSERT_TRUE(ProfileIni::WriteString(path, "S", "old", "2"));
+    ASSERT_TRUE(ProfileIni::WriteString(path, "S", "new", "3"));
+    const ProfileIni::SectionValues values = ProfileIni::ReadSection(path, "S");
+    EXPECT_EQ(values.GetInt("old", 0), 2);
+    EXPECT_EQ(values.GetInt("new", 0), 3);
+    EXPECT_EQ(Bytes(path), QByteArray("[S]\nold=1\n"));
+}
 
 TEST_F(ProfileIniTest, MissingIntegerKeyGivesTheDefault)
 {
