@@ -42,6 +42,14 @@ const std::array<std::uint8_t, kUserModeTableSize>& SavedTable(const UserModeSav
     return modes.manyModes ? saved.newGeneration : saved.other;
 }
 
+// The tables keep the flags by mode number, so the separation kind's mode 200 has no place in
+// them: its flag is neither read into the table that follows nor written from it.
+template <typename Table>
+auto* SavedFlag(Table& table, int n)
+{
+    return n >= 0 && std::size_t(n) < table.size() ? &table[std::size_t(n)] : nullptr;
+}
+
 QString& UserModeName(ViewNames& names, const UserModeCase& modes, int n)
 {
     const auto index = static_cast<std::size_t>(n - 1);
@@ -84,11 +92,12 @@ void LoadUseModeNames(const ViewFileContext& context, ViewNames& names, UserMode
     const UserModeCase modes = UserModes(context);
     auto& flags = SavedTable(saved, modes);
     for (int n = 1; n <= modes.count; ++n) {
-        flags[static_cast<std::size_t>(n)] =
-            ProfileIni::GetInt(path, modes.flagsSection,
-                               Numbered(QStringLiteral("UseMode_Save"), n), 0) != 0
-                ? 1
-                : 0;
+        if (std::uint8_t* flag = SavedFlag(flags, n)) {
+            *flag = ProfileIni::GetInt(path, modes.flagsSection,
+                                       Numbered(QStringLiteral("UseMode_Save"), n), 0) != 0
+                        ? 1
+                        : 0;
+        }
         UserModeName(names, modes, n) =
             ReadText(path, modes.namesSection, Numbered(QStringLiteral("UseMode") + suffix, n),
                      DefaultName(context, kUserModeCaption, n));
@@ -193,8 +202,10 @@ void ScenePersistence::SaveUseModeNames(const ViewFileContext& context, bool wri
             ProfileIni::WriteString(path, modes.namesSection,
                                     Numbered(QStringLiteral("UseMode") + suffix, n), name);
         }
-        ProfileIni::WriteInt(path, modes.flagsSection, Numbered(QStringLiteral("UseMode_Save"), n),
-                             flags[static_cast<std::size_t>(n)] != 0 ? 1 : 0);
+        if (const std::uint8_t* flag = SavedFlag(flags, n)) {
+            ProfileIni::WriteInt(path, modes.flagsSection,
+                                 Numbered(QStringLiteral("UseMode_Save"), n), *flag != 0 ? 1 : 0);
+        }
     }
 }
 

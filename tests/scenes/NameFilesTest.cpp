@@ -1,4 +1,5 @@
 #include "ProfileIni.h"
+#include "ProgramFolder.h"
 #include "TestDataFolder.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
@@ -132,6 +133,30 @@ TEST_F(NameFilesTest, SeparationUserModesWriteNamesOnlyWhenRenamed)
     files.SaveUseModeNames(context, true, names, saved);
     EXPECT_EQ(Setting(QStringLiteral("SignalName_S_E"), QStringLiteral("UseMode_E6")),
               QLatin1String("<none>"));
+}
+
+// The flag tables hold modes 1 to 199 by number; mode 200 of the separation kind has no place and
+// must not spill into the table after it.
+TEST_F(NameFilesTest, TheLastSeparationModeStaysOutOfTheOtherFlagTable)
+{
+    SetDevice(DeviceKind::Separation, 105);
+    ProgramFolder::MakeFolderFor(SettingPath());
+    ProfileIni::WriteInt(SettingPath(), QStringLiteral("SignalName_S"),
+                         QStringLiteral("UseMode_Save199"), 1);
+    ProfileIni::WriteInt(SettingPath(), QStringLiteral("SignalName_S"),
+                         QStringLiteral("UseMode_Save200"), 1);
+    files.LoadSignalNames(context, names, saved);
+    EXPECT_EQ(saved.newGeneration[199], 1);
+    EXPECT_EQ(saved.other[0], 0);
+    EXPECT_EQ(names.m_userModeNames[199], QLatin1String("User Mode 200"));
+
+    // The stored flag of mode 200 is left as it is.
+    saved.other[0] = 0;
+    files.SaveUseModeNames(context, true, names, saved);
+    EXPECT_EQ(Setting(QStringLiteral("SignalName_S"), QStringLiteral("UseMode_Save199")),
+              QLatin1String("1"));
+    EXPECT_EQ(Setting(QStringLiteral("SignalName_S"), QStringLiteral("UseMode_Save200")),
+              QLatin1String("1"));
 }
 
 TEST_F(NameFilesTest, UserModeFlagsOfNewModelsLiveWithoutSuffix)
