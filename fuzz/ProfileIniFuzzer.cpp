@@ -11,7 +11,8 @@
 #include <cstdint>
 
 // Feeds arbitrary bytes to the INI layer as a file, then reads and rewrites it: nothing may crash,
-// and a rewrite must keep what it did not touch readable.
+// a section read at once must give what the key-by-key reads give, and a rewrite must keep what
+// it did not touch readable.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const QString path =
@@ -27,9 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QStringList sections = ProfileIni::SectionNames(path);
     for (const QString& section : sections) {
-        for (const QString& key : ProfileIni::KeyNames(path, section)) {
-            ProfileIni::GetString(path, section, key, QString(), ProfileIni::kMaxPathBuffer);
-            ProfileIni::GetInt(path, section, key, 7);
+        const ProfileIni::SectionValues values = ProfileIni::ReadSection(path, section);
+        const QStringList keys = ProfileIni::KeyNames(path, section);
+        if (values.KeyNames() != keys) {
+            __builtin_trap();
+        }
+        for (const QString& key : keys) {
+            if (ProfileIni::GetString(path, section, key, QString(), ProfileIni::kMaxPathBuffer) !=
+                    values.GetString(key, QString(), ProfileIni::kMaxPathBuffer) ||
+                ProfileIni::GetInt(path, section, key, 7) != values.GetInt(key, 7)) {
+                __builtin_trap();
+            }
         }
     }
     const QString section = sections.isEmpty() ? QStringLiteral("S") : sections.front();
