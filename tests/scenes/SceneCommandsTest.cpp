@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -284,11 +286,14 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
     EXPECT_EQ(r.session.Tools().m_blackScreen, 1);
     EXPECT_EQ(r.session.InputTypes().Names().mid(0, 3),
               (QStringList{QStringLiteral("HDMI"), QStringLiteral("SDI"), QStringLiteral("DVI")}));
-    // Model 729 keeps the ordinary switching category, here the one of rights level 2.
-    ASSERT_EQ(frame.plans.size(), 1U);
-    EXPECT_EQ(frame.plans[0].categories,
-              (std::vector<std::pair<int, bool>>{{10, true}, {11, false}}));
-    EXPECT_EQ(frame.plans[0].activeCategory, 10);
+    // Model 729 keeps the ordinary switching category, here the one of rights level 2; the
+    // input pane may take a plan of its own.
+    std::vector<ModelUiPlan> ribbon;
+    std::copy_if(frame.plans.begin(), frame.plans.end(), std::back_inserter(ribbon),
+                 [](const ModelUiPlan& plan) { return !plan.categories.empty(); });
+    ASSERT_EQ(ribbon.size(), 1U);
+    EXPECT_EQ(ribbon[0].categories, (std::vector<std::pair<int, bool>>{{10, true}, {11, false}}));
+    EXPECT_EQ(ribbon[0].activeCategory, 10);
     // What the call restored goes into the next save.
     ASSERT_TRUE(r.scenes.Controller().SaveScene(QString(), section, r.SceneFile(2)));
     EXPECT_EQ(ProfileIni::GetInt(r.SceneFile(2), section, QStringLiteral("black"), -1), 1);
