@@ -2,6 +2,7 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "scenes/NameSections.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
 #include "wall/session/ViewSession.h"
@@ -9,6 +10,24 @@
 #include <QDebug>
 
 #include <optional>
+
+namespace {
+
+constexpr int kUserModeCaption = 1;
+
+void ResetUserModeNames(const ViewFileContext& context, ViewNames& names)
+{
+    for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
+        names.m_sceneNames[std::size_t(n - 1)] =
+            NameSections::DefaultName(context, kUserModeCaption, n);
+    }
+    for (int n = 1; n <= ViewNames::kUserModeCount; ++n) {
+        names.m_userModeNames[std::size_t(n - 1)] =
+            NameSections::DefaultName(context, kUserModeCaption, n);
+    }
+}
+
+} // namespace
 
 void LanguageSwitch::OnLanguageChange()
 {
@@ -26,6 +45,10 @@ void LanguageSwitch::OnLanguageChange()
     }
     m_session.SetLanguage(language);
     if (const ViewPersistence* files = m_session.Persistence()) {
+        // The user-mode table the model does not load (the one the user-mode tree of the
+        // twelve-mode models shows) takes the new language's defaults; the loaded one comes back
+        // from the files written above.
+        ResetUserModeNames(m_session.FileContext(), m_session.Names());
         files->LoadSignalNames(m_session.FileContext(), m_session.Names(),
                                m_session.Link().m_state.m_userModeSaved);
     }

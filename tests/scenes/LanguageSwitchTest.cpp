@@ -93,6 +93,7 @@ protected:
 TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollowIt)
 {
     frame.chosen = 1;
+    rig->session.Link().m_state.m_userModeSaved.newGeneration[3] = 1;
     rig->session.OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
 
     ViewSession& session = rig->session;
@@ -108,6 +109,9 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollo
               QLatin1String("Lobby"));
     EXPECT_EQ(session.Names().m_userModeNames[0], QString::fromUtf8("大厅"));
     EXPECT_EQ(session.Names().m_userModeNames[2], QString::fromUtf8("用户模式 3"));
+    // The saved flags come back; the twelve-mode names no file holds take the new defaults.
+    EXPECT_EQ(state.m_userModeSaved.newGeneration[3], 1);
+    EXPECT_EQ(session.Names().m_sceneNames[11], QString::fromUtf8("用户模式 12"));
     EXPECT_EQ(session.Texts().Caption(380), QString::fromUtf8("用户模式 "));
     // The frame shows the language and was renamed in it.
     EXPECT_EQ(frame.selected, std::vector<int>{1});

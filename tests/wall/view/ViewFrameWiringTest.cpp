@@ -168,9 +168,11 @@ TEST(ViewFrameWiringTest, TheLanguageComboSwitchesTheViewAndTheFrame)
                                  QStringLiteral("Language"), QStringLiteral("Language"), -1),
               2);
     EXPECT_EQ(frame.RibbonBar()->Category(1)->Name(), QString::fromUtf8("設備"));
-    // The source names of the new language, which no file holds yet, are its defaults.
+    // The names of the new language, which no file holds yet, are its defaults.
     EXPECT_EQ(frame.FindTree(SourceTreeIds::ID_SOURCE_TREE)->topLevelItem(5)->text(0),
               QString::fromUtf8("訊號源 6"));
+    EXPECT_EQ(frame.FindTree(SourceTreeIds::ID_USER_MODE_TREE)->topLevelItem(0)->text(0),
+              QString::fromUtf8("1.記憶模式 1"));
     delete view;
 }
 
