@@ -32,6 +32,8 @@ struct DeviceSettings
     int m_modeSwitchEffect = 2;
     int m_modeSwitchTime = 36;
     int m_monitorMode = 0;
+    // The input chosen in the input pane (1 to 15), 0 for none.
+    int m_inputSelect = 0;
     std::array<int, 24> m_hotBackup = {};
     std::array<std::array<int, 4>, 12> m_vgaAutoAdjust = {};
     bool m_multiMachineSync = false;

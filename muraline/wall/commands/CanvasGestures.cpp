@@ -637,6 +637,8 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     for (std::size_t k = 0; k < in.usb.programs.size() && k < tools.m_programs.size(); ++k) {
         in.usb.programs[k] = {tools.m_programs[k].valid, tools.m_programs[k].name};
     }
+    in.usb.currentIndex = tools.m_currentProgram;
+    in.usb.current = {tools.m_currentProgramEntry.valid, tools.m_currentProgramEntry.name};
     const std::optional<EditContext> context = Context();
     if (!context) {
         return in;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/ModelCode.h"
+
 #include <QString>
 
 #include <optional>
@@ -27,3 +29,17 @@ void Write(const DropSource& source, QMimeData& data);
 std::optional<DropSource> Read(const QMimeData& data);
 
 } // namespace DropSourceMime
+
+// How the new processor models (codes 20 to 27, 30, 33 to 36) read a dropped thumbnail: in the
+// processor kind its number is an input card, and the card's signal mode (which signal of a
+// multi-signal card the wall's windows use: 0, 1 or 2) picks the input.
+namespace DropSourceInput {
+
+// The signal mode a window's source of the type gives its card on the model; none when the type
+// leaves the mode as it was (and on models without card modes).
+std::optional<int> CardSignalMode(ModelCode model, const QString& typeName, int sourceNumber);
+// The input (from 1) that thumbnail shows with its card's signal mode; 1 for a thumbnail the
+// model does not have.
+int ThumbnailInput(ModelCode model, int thumbnail, int cardMode);
+
+} // namespace DropSourceInput

@@ -3,6 +3,7 @@
 #include "device/ModelCode.h"
 #include "models/ScreenLayout.h"
 #include "screens/rules/GroupWriteBack.h"
+#include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/WindowDialogs.h"
 #include "wall/paint/WindowAdmission.h"
 
@@ -48,4 +49,6 @@ struct WallEnvironment
     std::function<int()> rightsLevel;
     // The dialogs of the commands on the selected window.
     WindowDialogs windowDialogs;
+    // The source-group prompt; without it the prompt is answered OK.
+    SourceGroupPromptDialog sourceGroupPrompt;
 };

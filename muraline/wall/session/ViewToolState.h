@@ -34,6 +34,9 @@ struct ViewToolState
     // Sources.
     std::array<ProgramEntry, kProgramCount> m_programs = {};
     int m_programCount = kProgramCount;
+    // The program (USB file) the device plays: its entry index (-1 for none) and a copy of it.
+    int m_currentProgram = -1;
+    ProgramEntry m_currentProgramEntry;
     int m_usableSources = 1024; // limits of the separation family
     int m_usableCores = 1024;
 

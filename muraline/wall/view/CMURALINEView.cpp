@@ -31,8 +31,12 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),
-      m_scenes(m_session, this, MakeSceneFileDialogs(this)), m_painter(logicalDpiY())
+      m_scenes(m_session, this, MakeSceneFileDialogs(this)),
+      m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt), m_painter(logicalDpiY())
 {
+    connect(
+        this, &CMURALINEView::SourceDropped, this,
+        [this](const DropSource& source, const QPoint& at) { m_layers.OnDropSource(source, at); });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);

@@ -4,6 +4,7 @@
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
+#include "wall/commands/LayerCommands.h"
 #include "wall/commands/SelectedWindowCommands.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
@@ -89,6 +90,7 @@ private:
     CanvasGestures m_gestures;
     SelectedWindowCommands m_windowCommands;
     SceneCommands m_scenes;
+    LayerCommands m_layers;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "commands/CommandState.h"
+
+#include <optional>
+
+class LayerSender;
+class ViewSession;
+
+// The switching effect (33120 to 33122 and the advanced effects 33124 to 33137 of the " Effects "
+// menu) and the effect time (33151 to 33158). Each change goes to the device as the effect frame
+// while the link is open; the last advanced effect is kept in the device-kind file
+// ("Advanced_effect"). UI thread only.
+class EffectCommands
+{
+public:
+    static constexpr int ID_EFFECTS = 33120;
+    static constexpr int ID_LAST_EFFECT = 33137;
+    static constexpr int ID_FIRST_TIME = 33151;
+    static constexpr int ID_LAST_TIME = 33158;
+    // The function locks of the effect and of its time.
+    static constexpr int kEffectLock = 3;
+    static constexpr int kTimeLock = 4;
+
+    // The session and the sender must outlive the commands.
+    EffectCommands(ViewSession& session, LayerSender& sender);
+
+    // Whether the command is one of the table's: 33123 is not.
+    static bool IsEffect(int command);
+    static bool IsTime(int command);
+
+    void OnSwitchEffect(int command);
+    void OnEffectTime(int command);
+    CommandState EffectState(int command) const;
+    CommandState TimeState(int command) const;
+
+private:
+    void SendEffect();
+
+    ViewSession& m_session;
+    LayerSender& m_sender;
+};

@@ -1,0 +1,103 @@
+#include "wall/commands/LayerCommands.h"
+
+#include "link/frames/SwitchFrames.h"
+#include "wall/session/ViewSession.h"
+
+#include <QObject>
+
+namespace {
+
+// "Position Lock" in the caption table.
+constexpr int kPositionLockCaption = 100;
+
+} // namespace
+
+LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QObject* context,
+                             SourceGroupPromptDialog prompt)
+    : m_session(session), m_sender(session, context), m_prompt(session, std::move(prompt)),
+      m_effects(session, m_sender), m_sources(session, canvas, m_sender, m_prompt),
+      m_inputs(session, m_sender), m_drop(session, m_sender)
+{
+    QObject::connect(&session.Timers(), &ViewTimers::Timeout, context, [this](int id) {
+        if (id == ViewTimers::kSourceSwitchFrame) {
+            m_sources.OnSourceSwitchTimer();
+        }
+    });
+    Register();
+}
+
+LayerCommands::~LayerCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void LayerCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto add = [&](int first, int last, CommandRegistry::Handler handler,
+                         const CommandRegistry::StateProvider& state) {
+        for (int command = first; command <= last; ++command) {
+            if (registry.Register(command, handler, state)) {
+                m_registered.push_back(command);
+            }
+        }
+    };
+    for (int command = EffectCommands::ID_EFFECTS; command <= EffectCommands::ID_LAST_EFFECT;
+         ++command) {
+        if (EffectCommands::IsEffect(command)) {
+            add(
+                command, command, [this](int id) { m_effects.OnSwitchEffect(id); },
+                [this](int id) { return m_effects.EffectState(id); });
+        }
+    }
+    add(
+        EffectCommands::ID_FIRST_TIME, EffectCommands::ID_LAST_TIME,
+        [this](int id) { m_effects.OnEffectTime(id); },
+        [this](int id) { return m_effects.TimeState(id); });
+    add(
+        SourceCommands::ID_FIRST_SOURCE, SourceCommands::ID_LAST_SOURCE,
+        [this](int id) { m_sources.OnSourceToWindow(id); },
+        [this](int id) { return m_sources.SourceState(id); });
+    add(
+        InputSelectCommands::ID_FIRST_INPUT, InputSelectCommands::ID_LAST_INPUT,
+        [this](int id) { m_inputs.OnInputSelect(id); },
+        [this](int id) { return m_inputs.InputState(id); });
+    add(ID_FIRST_USB_FILE, ID_LAST_USB_FILE, [this](int id) { OnUsbFile(id); }, {});
+    add(
+        ID_POSITION_LOCK, ID_POSITION_LOCK, [this](int) { OnTogglePositionLock(); },
+        [this](int) {
+            const QString& caption = m_session.Texts().Caption(kPositionLockCaption);
+            return CommandState{true, m_session.Wall().m_positionLock,
+                                caption.isEmpty() ? std::nullopt : std::optional(caption)};
+        });
+    registry.NotifyStateChanged();
+}
+
+void LayerCommands::OnDropSource(const DropSource& source, QPoint point)
+{
+    m_drop.OnDropSource(source, point);
+}
+
+void LayerCommands::OnUsbFile(int command)
+{
+    const int entry = command - ID_FIRST_USB_FILE;
+    if (entry < 0 || entry >= ViewToolState::kProgramCount) {
+        return;
+    }
+    ViewToolState& tools = m_session.Tools();
+    const ProgramEntry& program = tools.m_programs[std::size_t(entry)];
+    tools.m_currentProgram = entry;
+    tools.m_currentProgramEntry = program;
+    if (m_sender.LinkOpenWithWindows()) {
+        const DeviceStateMirror& state = m_session.Link().m_state;
+        m_sender.Send(BuildUsbFileFrame(state.m_deviceKind, state.m_modelCode, program.number));
+    }
+}
+
+void LayerCommands::OnTogglePositionLock()
+{
+    WallState& wall = m_session.Wall();
+    wall.m_positionLock = !wall.m_positionLock;
+}

@@ -1,0 +1,200 @@
+#include "wall/commands/SourceCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "link/frames/SwitchFrames.h"
+#include "wall/commands/LayerSender.h"
+#include "wall/commands/SourceGroupPrompt.h"
+#include "wall/commands/SourceSwitch.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/edit/WallHitTest.h"
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+constexpr int kPause = LayerSender::kFramePauseMs;
+
+int SourceCode(const ViewSession& session, int source)
+{
+    const DeviceType_State* model = session.DeviceType();
+    return model != nullptr ? model->InputToSourceCode(source) : source;
+}
+
+} // namespace
+
+SourceCommands::SourceCommands(ViewSession& session, const WallCanvas& canvas, LayerSender& sender,
+                               SourceGroupPrompt& prompt)
+    : m_session(session), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
+{}
+
+void SourceCommands::OnSourceToWindow(int command)
+{
+    if (command < ID_FIRST_SOURCE || command > ID_LAST_SOURCE) {
+        return;
+    }
+    const int source = command - ID_FIRST_SOURCE + 1;
+    if (m_session.Tools().m_functionLocks[kSourceSwitchLock] != 0) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                         QStringLiteral("LockFunctionText"));
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    const std::optional<WallScale>& scale = m_canvas.Scale();
+    const QPoint origin = scale ? QPoint(scale->originX, scale->originY) : QPoint();
+    CRectangle* window = SelectedWindowForCommands(wall, origin, wall.m_ctrlDown);
+    wall.m_pSelectedWindow = window;
+    if (window == nullptr) {
+        return;
+    }
+    if (!ShowRefusal(m_session.Texts(),
+                     m_session.OpeningRules().CheckSourceCompatibility(source, window)) ||
+        !m_prompt.PromptSourceGroupSwitch(source, SourceGroupPrompt::kOtherSource,
+                                          window->GetSource().sourceNumber)) {
+        return;
+    }
+    const bool unchanged = m_session.Link().m_state.m_currentSource.sourceNumber == source;
+    const int index = wall.m_pWindowList->IndexOf(window);
+    const int windowNumber = window->GetWindowNumber();
+    if (!unchanged && !wall.m_ctrlDown) {
+        SwitchWindow(index, source);
+    } else {
+        const bool resent = unchanged && ResendUnchanged(windowNumber, source);
+        if (!resent && wall.m_ctrlDown && SwitchMarkedWindows(source)) {
+            SendMarkedSwitch(source);
+        }
+    }
+    if (m_session.Link().m_state.m_modelCode == kProgramTableModel &&
+        m_session.Link().m_state.m_currentSource.sourceNumber == kProgramTableInput) {
+        m_session.Timers().Start(ViewTimers::kSourceSwitchFrame, kProgramTableDelayMs);
+    }
+    m_session.OnInitialUpdate();
+}
+
+void SourceCommands::SwitchWindow(int index, int source)
+{
+    DeviceStateMirror& state = m_session.Link().m_state;
+    state.m_currentSource.sourceNumber = source;
+    const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
+    if (rebuilt == nullptr) {
+        return;
+    }
+    const int windowNumber = rebuilt->GetWindowNumber();
+    SourceSwitch::FollowSourceChange(m_session, rebuilt->GetRecord().attributes.combination);
+    const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode);
+    if (form != SourceFrameForm::Plain) {
+        if (m_sender.LinkOpenWithWindows()) {
+            m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form,
+                                           windowNumber, SourceCode(m_session, source)),
+                          kPause);
+        }
+        return;
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.SendLayout(kPause);
+    }
+    if (m_sender.LinkOpen()) {
+        SendSourceCode(source, 0);
+    }
+}
+
+bool SourceCommands::ResendUnchanged(int windowNumber, int source)
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode);
+    if (m_session.IsNewGenerationModel()) {
+        if (m_sender.LinkOpenWithWindows()) {
+            m_sender.SendLayout(kPause);
+        }
+        return true;
+    }
+    if (form == SourceFrameForm::Plain) {
+        return false;
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form, windowNumber,
+                                       SourceCode(m_session, source)),
+                      kPause);
+    }
+    return true;
+}
+
+bool SourceCommands::SwitchMarkedWindows(int source)
+{
+    WallState& wall = m_session.Wall();
+    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    const SourceRef before = current;
+    bool changed = false;
+    for (int index = 0; index < wall.m_pWindowList->Count(); ++index) {
+        const CRectangle* window = wall.m_pWindowList->At(index);
+        const int number = window->GetWindowNumber();
+        const bool marked = number >= 0 && number < WallState::kSelectionMarkCount &&
+                            wall.m_selectionMarks[std::size_t(number)] != 0;
+        if (!marked || window->GetSource().sourceNumber == source) {
+            continue;
+        }
+        current.sourceNumber = source;
+        if (!m_session.OpeningRules().CheckSourceCompatibility(source, window).allowed) {
+            continue;
+        }
+        const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
+        if (rebuilt != nullptr) {
+            changed = true;
+            SourceSwitch::FollowSourceChange(m_session,
+                                             rebuilt->GetRecord().attributes.combination);
+        }
+    }
+    // A source no window took is not the current one: the next command must not find it
+    // unchanged.
+    if (!changed) {
+        current = before;
+    }
+    return changed;
+}
+
+void SourceCommands::SendMarkedSwitch(int source)
+{
+    if (SourceFrameFormOf(m_session.Link().m_state.m_modelCode) == SourceFrameForm::Model301) {
+        if (m_sender.LinkOpenWithWindows()) {
+            SendSourceCode(source, kPause);
+        }
+        return;
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.SendLayout(kPause);
+    }
+    if (m_sender.LinkOpen()) {
+        SendSourceCode(source, 0);
+    }
+}
+
+void SourceCommands::SendSourceCode(int source, int pauseAfterMs)
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode) == SourceFrameForm::Model301
+                                     ? SourceFrameForm::Model301
+                                     : SourceFrameForm::Plain;
+    m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form, 0,
+                                   SourceCode(m_session, source)),
+                  pauseAfterMs);
+}
+
+CommandState SourceCommands::SourceState(int command) const
+{
+    const WallState& wall = m_session.Wall();
+    const int source = command - ID_FIRST_SOURCE + 1;
+    for (const auto& window : *wall.m_pWindowList) {
+        if (!window->IsHidden() && window->GetWallNumber() == wall.m_screenLayout.currentWall &&
+            window->GetWindowNumber() == wall.m_selectedWindowNumber) {
+            return {true, window->GetSource().sourceNumber == source, std::nullopt};
+        }
+    }
+    return {true, false, std::nullopt};
+}
+
+void SourceCommands::OnSourceSwitchTimer()
+{
+    m_session.Timers().Stop(ViewTimers::kSourceSwitchFrame);
+    if (m_sender.LinkOpenWithWindows()) {
+        const DeviceStateMirror& state = m_session.Link().m_state;
+        m_sender.Send(BuildProgramTableRequest(state.m_deviceKind, state.m_modelCode));
+    }
+}

@@ -1,0 +1,159 @@
+#include "wall/commands/SourceDrop.h"
+
+#include "link/frames/SwitchFrames.h"
+#include "wall/commands/LayerSender.h"
+#include "wall/commands/SourceSwitch.h"
+#include "wall/edit/WallHitTest.h"
+#include "wall/session/ViewSession.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool TakesCardDrops(const ViewSession& session)
+{
+    return session.IsNewGenerationModel();
+}
+
+bool TakesTreeDrops(const DeviceStateMirror& state)
+{
+    const ModelCode code = state.m_modelCode;
+    return state.m_deviceKind == DeviceKind::Separation &&
+           (code == 101 || code == 102 || (code >= 106 && code <= 109));
+}
+
+QString TypeOf(const ViewSession& session, int sourceNumber)
+{
+    return session.InputTypes().Names().value(sourceNumber - 1);
+}
+
+} // namespace
+
+SourceDrop::SourceDrop(ViewSession& session, LayerSender& sender)
+    : m_session(session), m_sender(sender)
+{}
+
+int SourceDrop::CardSignalMode(int card) const
+{
+    return card >= 0 && card < int(m_cardSignalMode.size()) ? m_cardSignalMode[std::size_t(card)]
+                                                            : 0;
+}
+
+void SourceDrop::OnDropSource(const DropSource& source, QPoint point)
+{
+    m_session.Wall().m_lastMousePoint = point;
+    if (TakesCardDrops(m_session)) {
+        DropOnProcessorWindow(source);
+    } else if (TakesTreeDrops(m_session.Link().m_state)) {
+        DropOnSeparationWindow(source);
+    }
+}
+
+void SourceDrop::RefreshCardSignalModes()
+{
+    const DeviceType_State* model = m_session.DeviceType();
+    const ModelCode code = m_session.Link().m_state.m_modelCode;
+    for (const auto& window : *m_session.Wall().m_pWindowList) {
+        const int number = window->GetSource().sourceNumber;
+        const int card = model->InputToCard(number);
+        const std::optional<int> mode =
+            DropSourceInput::CardSignalMode(code, TypeOf(m_session, number), number);
+        if (mode && card >= 0 && card < int(m_cardSignalMode.size())) {
+            m_cardSignalMode[std::size_t(card)] = *mode;
+        }
+    }
+}
+
+void SourceDrop::DropOnProcessorWindow(const DropSource& source)
+{
+    if (m_session.DeviceType() == nullptr) {
+        return;
+    }
+    RefreshCardSignalModes();
+    DeviceStateMirror& state = m_session.Link().m_state;
+    const int input = DropSourceInput::ThumbnailInput(state.m_modelCode, source.selected,
+                                                      CardSignalMode(source.selected));
+    WallState& wall = m_session.Wall();
+    CRectangle* window = SelectWindowAt(wall, wall.m_lastMousePoint);
+    wall.m_pSelectedWindow = window;
+    if (window != nullptr) {
+        state.m_currentSource = window->GetSource();
+    }
+    if (window == nullptr || input < 1 || window->GetSource().sourceNumber == input ||
+        !m_session.OpeningRules().CheckSourceCompatibility(input, window).allowed) {
+        m_session.OnInitialUpdate();
+        return;
+    }
+    state.m_currentSource.sourceNumber = input;
+    const CRectangle* rebuilt =
+        SourceSwitch::RebuildForCurrentSource(m_session, wall.m_pWindowList->IndexOf(window));
+    if (rebuilt != nullptr) {
+        SourceSwitch::FollowSourceChange(m_session, rebuilt->GetRecord().attributes.combination);
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.SendLayout(LayerSender::kFramePauseMs);
+    }
+    if (m_sender.LinkOpen()) {
+        m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode,
+                                       SourceFrameForm::Plain, 0,
+                                       m_session.DeviceType()->InputToSourceCode(input)));
+    }
+    m_session.OnInitialUpdate();
+}
+
+int SourceDrop::TreePosition(int group, int item) const
+{
+    const int count = m_session.GetSourceTreeItemCount();
+    int roots = group;
+    for (int position = 1; position <= count; ++position) {
+        if (!m_session.IsSourceSubItem(position) && --roots == 0) {
+            return std::min(position + item, count);
+        }
+    }
+    return count;
+}
+
+void SourceDrop::DropOnSeparationWindow(const DropSource& source)
+{
+    const int input = TreePosition(source.group, source.item);
+    WallState& wall = m_session.Wall();
+    CRectangle* window = FindWindowAt(wall, wall.m_lastMousePoint, false);
+    wall.m_pSelectedWindow = window;
+    if (window == nullptr) {
+        return;
+    }
+    if (input < 1 || window->GetSource().sourceNumber == input) {
+        m_session.OnInitialUpdate();
+        return;
+    }
+    WindowRecord record = window->GetRecord();
+    // A composite source shows its crop only; another signal shows the whole picture.
+    const auto composite = [](const QString& type) {
+        return type.compare(QLatin1String("CVBS"), Qt::CaseInsensitive) == 0;
+    };
+    if (composite(TypeOf(m_session, record.source.sourceNumber)) &&
+        !composite(TypeOf(m_session, input))) {
+        record.attributes.crop = {};
+        record.attributes.part = 0;
+    }
+    record.source.sourceNumber = input;
+    auto candidate = std::make_unique<CRectangle>(std::move(record));
+    const WindowOpeningRules rules = m_session.OpeningRules();
+    const WindowChange change{.previous = window, .candidate = candidate.get()};
+    for (const RuleVerdict& verdict :
+         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
+          rules.CheckUsableCores(change)}) {
+        if (!ShowRefusal(m_session.Texts(), verdict)) {
+            m_session.OnInitialUpdate();
+            return;
+        }
+    }
+    const int index = wall.m_pWindowList->IndexOf(window);
+    CRectangle* placed = wall.ReplaceWindow(index, std::move(candidate));
+    wall.m_pSelectedWindow = placed;
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.SendWindow(placed);
+    }
+    m_session.OnInitialUpdate();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "DeviceSimulator.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "models/ModelFactory.h"
+#include "scenes/ScenePersistence.h"
+#include "wall/commands/LayerCommands.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/session/ViewSession.h"
+#include "wall/session/WallRefresh.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The session with the window (layer) commands over a plain widget, as the view holds them, with
+// the program's name and type files; the link opens on a simulated device on loopback.
+class LayerRig : private WallRefresh
+{
+public:
+    explicit LayerRig(SourceGroupPromptDialog prompt)
+        : session(Environment(), *this, ViewWindow{&window, &window}),
+          canvas(session, {}, nullptr, &window), layers(session, canvas, &window, std::move(prompt))
+    {}
+
+    bool OpenLink(DeviceSimulator& device)
+    {
+        ViewLink& link = session.Link();
+        link.m_connection.m_connectMode = 0;
+        DeviceLinkOwner owner;
+        owner.window = &window;
+        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
+        };
+        const bool opened = !link.m_netLink.Open(
+            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
+            owner);
+        link.m_linkState.SetNetLinked(opened);
+        return opened;
+    }
+
+    // The model of the code with its default layout and its files, as a model switch takes it.
+    void UseModel(ModelCode code)
+    {
+        session.Connection().SetModelObject(CreateDeviceType(code));
+        session.Link().m_state.m_modelCode = code;
+        WallState& wall = session.Wall();
+        session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        wall.ResetScreenGroups(0, 0);
+        session.LoadModelFiles();
+    }
+
+    // A window of wall 1 and layer 0 (the selected one) on the source.
+    CRectangle* AddWindow(int number, int source, IntRect canvasRect = {},
+                          const WindowAttributes& attributes = {})
+    {
+        WindowRecord record;
+        record.wallNumber = 1;
+        record.windowNumber = number;
+        record.canvasRect = canvasRect;
+        record.source = {0, source, 0, 0, 0};
+        record.wallRect = {0, 0, 960, 540};
+        record.attributes = attributes;
+        return session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(record));
+    }
+
+    int SourceOf(int index) const
+    {
+        return session.Wall().m_pWindowList->At(index)->GetSource().sourceNumber;
+    }
+
+    QWidget window;
+    ViewSession session;
+    WallCanvas canvas;
+    LayerCommands layers;
+
+private:
+    static ViewEnvironment Environment()
+    {
+        static const ScenePersistence persistence;
+        ViewEnvironment environment;
+        environment.persistence = &persistence;
+        return environment;
+    }
+    void RefreshWall(int, int) override {}
+};
+
+class LayerCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(device.ListenUdp()); }
+
+    LayerRig& Rig()
+    {
+        if (!rig) {
+            rig = std::make_unique<LayerRig>(prompt);
+        }
+        return *rig;
+    }
+
+    // The frames the device received, as blank-separated pairs, once count of them arrived.
+    std::vector<QString> FramesAfter(std::size_t count, int settleMs = 300)
+    {
+        // The frames after a pause leave on a timer: the event loop runs while they are awaited.
+        EXPECT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= count; }));
+        SpinEventLoopFor(settleMs);
+        std::vector<QString> frames;
+        for (const QByteArray& frame : device.Frames()) {
+            frames.push_back(HexText(frame));
+        }
+        device.ClearRecord();
+        return frames;
+    }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    DeviceSimulator device;
+    SourceGroupPromptDialog prompt;
+    std::unique_ptr<LayerRig> rig;
+};
