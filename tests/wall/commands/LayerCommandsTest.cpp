@@ -355,3 +355,34 @@ TEST_F(LayerCommandsTest, AThumbnailDroppedOnA3100WindowPicksTheInputByItsCardsS
     r.layers.OnDropSource({2, 1, 1}, {150, 150});
     EXPECT_TRUE(FramesAfter(0).empty());
 }
+
+TEST_F(LayerCommandsTest, ASeparationDropTakesTheSourceTreesItemOfTheGroup)
+{
+    // Card 1 with two sources (positions 2, 3), card 2 with three (5 to 7).
+    mainFrame.sources.children = {2, 3};
+    LayerRig& r = Rig();
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Link().m_state.m_modelCode = 106;
+    ASSERT_TRUE(r.OpenLink(device));
+    r.AddWindow(1, 2, {100, 100, 300, 200});
+    ASSERT_EQ(r.session.GetSourceTreeItemCount(), 7);
+
+    // Beside the window: nothing changes, and the wall is not even drawn again.
+    const int refreshes = r.refreshes;
+    r.layers.OnDropSource({1, 2, 2}, {400, 400});
+    EXPECT_EQ(r.refreshes, refreshes);
+    EXPECT_EQ(r.session.Wall().m_pSelectedWindow, nullptr);
+
+    r.layers.OnDropSource({1, 2, 2}, {150, 150});
+    EXPECT_EQ(r.SourceOf(0), 6);
+    EXPECT_EQ(r.session.Wall().m_pSelectedWindow, r.session.Wall().m_pWindowList->At(0));
+    // The window's own frame (the change of a window: command 67) tells the device.
+    const std::vector<QString> frames = FramesAfter(1);
+    ASSERT_EQ(frames.size(), 1U);
+    EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 67 ")));
+
+    // A group beyond the tree names its last item.
+    r.layers.OnDropSource({1, 9, 1}, {150, 150});
+    EXPECT_EQ(r.SourceOf(0), 7);
+    EXPECT_GT(r.refreshes, refreshes);
+}

@@ -8,8 +8,10 @@
 #include "scenes/ScenePersistence.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/sources/SourceTreeIds.h"
 
 #include <QWidget>
 
@@ -17,13 +19,51 @@
 
 #include <memory>
 
+// The separation family's source tree: roots (input cards) with the number of children
+// (sources) each has.
+class GroupsTree : public FrameTree
+{
+public:
+    int RootCount() const override { return int(children.size()); }
+    int ChildCount(int root) const override
+    {
+        return root >= 0 && root < RootCount() ? children[std::size_t(root)] : 0;
+    }
+    int SubCount(int, int) const override { return 0; }
+    std::optional<TreeItemPath> Selection() const override { return std::nullopt; }
+    QString Text(const TreeItemPath&) const override { return {}; }
+    void SetText(const TreeItemPath&, const QString&) override {}
+    TreeImages Images(const TreeItemPath&) const override { return {}; }
+    void SetImages(const TreeItemPath&, TreeImages) override {}
+    void Clear() override { children.clear(); }
+
+    std::vector<int> children;
+};
+
+// The main frame with the separation family's source tree alone.
+class SeparationFrame : public ViewFrameServices
+{
+public:
+    FrameTree* FindTree(int id) const override
+    {
+        return id == SourceTreeIds::ID_SOURCE_TREE_SEPARATION ? &sources : nullptr;
+    }
+    int ActiveOutlookPage() const override { return 0; }
+    QStringList TopLevelTexts(int) const override { return {}; }
+    void ShowLinkStatus(bool) override {}
+    void SetModelCode(int) override {}
+    void ShowStatusMessage(const QString&) override {}
+
+    mutable GroupsTree sources;
+};
+
 // The session with the window (layer) commands over a plain widget, as the view holds them, with
 // the program's name and type files; the link opens on a simulated device on loopback.
 class LayerRig : private WallRefresh
 {
 public:
-    explicit LayerRig(SourceGroupPromptDialog prompt)
-        : session(Environment(), *this, ViewWindow{&window, &window}),
+    explicit LayerRig(SourceGroupPromptDialog prompt, ViewFrameServices* frame = nullptr)
+        : session(Environment(frame), *this, ViewWindow{&window, &window}),
           canvas(session, {}, nullptr, &window), layers(session, canvas, &window, std::move(prompt))
     {}
 
@@ -73,19 +113,21 @@ public:
     }
 
     QWidget window;
+    int refreshes = 0;
     ViewSession session;
     WallCanvas canvas;
     LayerCommands layers;
 
 private:
-    static ViewEnvironment Environment()
+    static ViewEnvironment Environment(ViewFrameServices* frame)
     {
         static const ScenePersistence persistence;
         ViewEnvironment environment;
         environment.persistence = &persistence;
+        environment.frameServices = frame;
         return environment;
     }
-    void RefreshWall(int, int) override {}
+    void RefreshWall(int, int) override { ++refreshes; }
 };
 
 class LayerCommandsTest : public testing::Test
@@ -96,7 +138,7 @@ protected:
     LayerRig& Rig()
     {
         if (!rig) {
-            rig = std::make_unique<LayerRig>(prompt);
+            rig = std::make_unique<LayerRig>(prompt, &mainFrame);
         }
         return *rig;
     }
@@ -119,5 +161,6 @@ protected:
     RecordingMessageBox boxes;
     DeviceSimulator device;
     SourceGroupPromptDialog prompt;
+    SeparationFrame mainFrame;
     std::unique_ptr<LayerRig> rig;
 };
