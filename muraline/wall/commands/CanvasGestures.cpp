@@ -357,6 +357,9 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
     if (!SourceUsable() || !rules.CheckSourceCompatibility(source.sourceNumber, nullptr).allowed) {
         return;
     }
+    if (m_sourceGroupPrompt && !m_sourceGroupPrompt(source.sourceNumber)) {
+        return;
+    }
     const CanvasFrame& frame = context.frame;
     WindowRecord record;
     record.wallRect = {WallOf(frame.x, m_anchor.x()), WallOf(frame.y, m_anchor.y()),

@@ -62,6 +62,11 @@ public:
     std::optional<QRect> Band() const { return m_bandShown; }
     // The OSD index of the picture last picked.
     int CurrentPicture() const { return m_currentPicture; }
+    // Asked before a band becomes a window on the source number; false refuses the window.
+    void SetSourceGroupPrompt(std::function<bool(int sourceNumber)> prompt)
+    {
+        m_sourceGroupPrompt = std::move(prompt);
+    }
 
     // What the context menu opened at the point depends on. Like a press it picks the picture
     // under the point and takes the window of the selected layer there as the selected one (none
@@ -97,6 +102,7 @@ private:
     ViewSession& m_session;
     const WallCanvas& m_canvas;
     RightsLevel m_rightsLevel;
+    std::function<bool(int sourceNumber)> m_sourceGroupPrompt;
     FramePacer m_pacer;
 
     bool m_buttonDown = false;

@@ -37,6 +37,10 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
     connect(
         this, &CMURALINEView::SourceDropped, this,
         [this](const DropSource& source, const QPoint& at) { m_layers.OnDropSource(source, at); });
+    m_gestures.SetSourceGroupPrompt([this](int sourceNumber) {
+        return m_layers.Prompt().PromptSourceGroupSwitch(sourceNumber,
+                                                         SourceGroupPrompt::kNewWindow, 0);
+    });
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);

@@ -24,6 +24,7 @@ namespace {
 // byte sum.
 const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
 const QByteArray kHelloAnswer713 = HexBytes(QStringLiteral("E9 03 01 02 00 EF 0D 0A"));
+const QByteArray kHelloAnswer3100 = HexBytes(QStringLiteral("E9 03 01 14 00 01 0D 0A"));
 
 // The low byte of the sum of every byte before the checksum, worked out here.
 std::uint8_t SumBeforeChecksum(const QByteArray& frame)
@@ -40,17 +41,18 @@ std::uint8_t SumBeforeChecksum(const QByteArray& frame)
 class LayerDeviceTest : public testing::Test
 {
 protected:
-    void Connect(const QByteArray& helloAnswer)
+    void Connect(const QByteArray& helloAnswer, const WallEnvironment& wallEnvironment = {})
     {
         PrepareLoopbackDataFolder(folder);
         ASSERT_TRUE(device.ListenUdp());
         device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(helloAnswer)}});
-        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()));
+        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()),
+                                               wallEnvironment);
         view->resize(1000, 600);
         view->OnCommand(DeviceConnector::ID_CONNECT);
         ASSERT_TRUE(
             SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
-        // The 729's start wall of two by two outputs of 1920 x 1080: an image of 901 x 505 at
+        // The 729's start wall, two by two outputs of 1920 x 1080, is an image of 901 x 505 at
         // (50, 48) in the 1000 x 600 view.
         WallState& wall = view->Session().Wall();
         view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
@@ -130,8 +132,7 @@ TEST_F(LayerDeviceTest, ASourceCommandAndADroppedThumbnailSwitchTheDrawnWindow)
     QMimeData mime;
     DropSourceMime::Write({3, 1, 1}, mime);
     view->show();
-    QDragEnterEvent enter(QPoint(350, 250), Qt::CopyAction, &mime, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(350, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view.get(), &enter);
     QDropEvent drop(QPointF(350, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view.get(), &drop);
@@ -163,7 +164,8 @@ TEST_F(LayerDeviceTest, CtrlClicksMarkWindowsThatOneSourceCommandSwitches)
     view->OnCommand(33166);
     const std::vector<QByteArray> frames = FramesAfter(2);
     ASSERT_EQ(frames.size(), 2U);
-    // One layout of four 25-byte records (the window count, then the frame's length): the three marked windows on code 01, the fourth on 00.
+    // One layout of four 25-byte records (the window count, then the frame's length): the three
+    // marked windows on code 01, the fourth on 00.
     const QByteArray& layout = frames[0];
     ASSERT_EQ(layout.size(), 4 + 4 * 25 + 3);
     EXPECT_EQ(layout.left(4), HexBytes(QStringLiteral("EA 04 66 6B")));
@@ -197,4 +199,26 @@ TEST_F(LayerDeviceTest, EffectsInputSelectionAndUsbFilesReachThe713)
     view->OnCommand(33522);
     EXPECT_EQ(FramesAfter(1),
               std::vector<QByteArray>{HexBytes(QStringLiteral("E9 01 A8 21 00 B3 0D 0A"))});
+}
+
+TEST_F(LayerDeviceTest, ANewWindowBesideAnotherInputOfItsCardAsksFirst)
+{
+    std::vector<int> modes;
+    WallEnvironment wallEnvironment;
+    wallEnvironment.sourceGroupPrompt = [&](int, int mode, bool&) {
+        modes.push_back(mode);
+        return false;
+    };
+    Connect(kHelloAnswer3100, wallEnvironment);
+    ASSERT_EQ(view->Session().Link().m_state.m_modelCode, 23);
+    Drag({275, 160}, {500, 330});
+    // Input 2 shares the 3100's first card with input 1, the source new windows take.
+    view->OnCommand(33166);
+    FramesAfter(2);
+    ASSERT_TRUE(modes.empty());
+    Drag({600, 160}, {800, 330});
+    EXPECT_EQ(modes, std::vector<int>{SourceGroupPrompt::kNewWindow});
+    EXPECT_EQ(view->Session().Wall().m_pWindowList->Count(), 1);
+    SpinEventLoopFor(400);
+    EXPECT_TRUE(device.Frames().empty());
 }
