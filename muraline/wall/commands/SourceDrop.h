@@ -37,6 +37,8 @@ private:
 
     ViewSession& m_session;
     LayerSender& m_sender;
+    // The input cards a model may have, numbered from 1.
+    static constexpr std::size_t kCardCount = 32;
     // Entry n for input card n; the cards beyond it have no mode.
-    std::array<int, 33> m_cardSignalMode = {};
+    std::array<int, kCardCount + 1> m_cardSignalMode = {};
 };

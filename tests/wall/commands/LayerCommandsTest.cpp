@@ -386,3 +386,23 @@ TEST_F(LayerCommandsTest, ASeparationDropTakesTheSourceTreesItemOfTheGroup)
     EXPECT_EQ(r.SourceOf(0), 7);
     EXPECT_GT(r.refreshes, refreshes);
 }
+
+TEST_F(LayerCommandsTest, ASeparationDropTheOutputRuleRefusesKeepsTheWindowsSource)
+{
+    mainFrame.sources.children = {2, 3};
+    LayerRig& r = Rig();
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Link().m_state.m_modelCode = 101;
+    WallState& wall = r.session.Wall();
+    wall.m_screenLayout.maxWindowsPerOutput = 2;
+    wall.ResetScreenGroups(0, 0);
+    ASSERT_TRUE(r.OpenLink(device));
+    // Three windows on the first output, one more than it takes (a scene brought them).
+    r.AddWindow(1, 2, {100, 100, 300, 200});
+    r.AddWindow(2, 2);
+    r.AddWindow(3, 2);
+    r.layers.OnDropSource({1, 2, 2}, {150, 150});
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("CanOpenWindowText")});
+    EXPECT_EQ(r.SourceOf(0), 2);
+    EXPECT_TRUE(FramesAfter(0).empty());
+}
