@@ -159,8 +159,12 @@ TEST_F(LayerDeviceTest, CtrlClicksMarkWindowsThatOneSourceCommandSwitches)
         Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::ControlModifier);
         Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::ControlModifier);
     }
-    SpinEventLoopFor(800);
-    device.ClearRecord();
+    // Each click selects another window: its number less one goes to the device.
+    EXPECT_EQ(FramesAfter(3), (std::vector<QByteArray>{
+                                  HexBytes(QStringLiteral("E9 01 6C 00 00 56 0D 0A")),
+                                  HexBytes(QStringLiteral("E9 01 6C 01 00 57 0D 0A")),
+                                  HexBytes(QStringLiteral("E9 01 6C 02 00 58 0D 0A")),
+                              }));
     view->OnCommand(33166);
     const std::vector<QByteArray> frames = FramesAfter(2);
     ASSERT_EQ(frames.size(), 2U);
