@@ -18,16 +18,18 @@ LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QOb
       m_effects(session, m_sender), m_sources(session, canvas, m_sender, m_prompt),
       m_inputs(session, m_sender), m_drop(session, m_sender)
 {
-    QObject::connect(&session.Timers(), &ViewTimers::Timeout, context, [this](int id) {
-        if (id == ViewTimers::kSourceSwitchFrame) {
-            m_sources.OnSourceSwitchTimer();
-        }
-    });
+    m_timerConnection =
+        QObject::connect(&session.Timers(), &ViewTimers::Timeout, context, [this](int id) {
+            if (id == ViewTimers::kSourceSwitchFrame) {
+                m_sources.OnSourceSwitchTimer();
+            }
+        });
     Register();
 }
 
 LayerCommands::~LayerCommands()
 {
+    QObject::disconnect(m_timerConnection);
     for (const int command : m_registered) {
         m_session.Commands().Unregister(command);
     }

@@ -7,6 +7,7 @@
 #include "wall/commands/SourceDrop.h"
 #include "wall/commands/SourceGroupPrompt.h"
 
+#include <QMetaObject>
 #include <QPoint>
 
 #include <vector>
@@ -58,4 +59,5 @@ private:
     InputSelectCommands m_inputs;
     SourceDrop m_drop;
     std::vector<int> m_registered;
+    QMetaObject::Connection m_timerConnection;
 };
