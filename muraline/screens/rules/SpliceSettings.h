@@ -28,7 +28,7 @@ struct SpliceBlock
 inline constexpr int kSpliceGroups = 4;
 using SpliceBlocks = std::array<SpliceBlock, kSpliceGroups>;
 
-// What the opener asks of the wall while it stores the dialog's result.
+// What the opener asks of the wall while it stores the dialog's result; both must be set.
 struct SpliceWall
 {
     // Whether a wall window lies on the group (from 1).
