@@ -72,7 +72,7 @@ void C6OutputPortMapDlg::BuildButtons(QGridLayout* layout)
 
 void C6OutputPortMapDlg::BuildGrid()
 {
-    QFont font(QStringLiteral("Microsoft YaHei"));
+    QFont font(QStringLiteral("微软雅黑"));
     font.setPixelSize(12);
     m_grid->setFont(font);
     m_grid->setRowCount(m_setup.rows);

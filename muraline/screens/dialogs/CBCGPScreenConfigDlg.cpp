@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -104,6 +105,8 @@ void CBCGPScreenConfigDlg::Build()
     }
     layout->addLayout(screens);
     layout->addWidget(MakeStandardButtons(true));
+    // The dialog's own Cancel text, spelt as it has always been; the language file replaces it.
+    Control<QPushButton>(IDCANCEL)->setText(QStringLiteral("Canel"));
 }
 
 QStringList CBCGPScreenConfigDlg::LanguageEntries() const

@@ -43,7 +43,7 @@ struct PageText
 constexpr std::array<PageText, 9> kTexts = {{
     {1154, {"Monitor Resolution", "屏幕分辨率", "屏幕解析度"}},
     {1155, {"Monitor Combination", "屏幕组合方式", "屏幕組合方式"}},
-    {1156, {"Physical Monitor:", "物理屏幕:", "物理屏幕:"}},
+    {1156, {"Phyical Monitor:", "物理屏幕:", "物理屏幕:"}},
     {1157, {"Monitor interval:", "屏幕间隔:", "屏幕間隔:"}},
     {1158, {"Refresh Rate", "刷新频率", "刷新頻率"}},
     {1159, {"Monitor Mode", "显示器模式设置", "顯示器模式設置"}},

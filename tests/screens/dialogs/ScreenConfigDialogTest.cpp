@@ -4,8 +4,10 @@
 #include "screens/dialogs/ScreenDialogs.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -79,6 +81,22 @@ TEST_F(ScreenConfigDialogTest, OpensWithTheModelsListTheModesLinksAndTotals)
     EXPECT_EQ(custom.List()->itemText(19), QStringLiteral("Custom"));
     EXPECT_FALSE(custom.Edit(FourScreenForm::Width(1))->isEnabled());
     EXPECT_TRUE(custom.Edit(FourScreenForm::Height(1))->isEnabled());
+}
+
+TEST_F(ScreenConfigDialogTest, ControlsTheLanguageFileLeavesOutKeepTheDialogsOwnTexts)
+{
+    WriteScreenLanguage(m_folder);
+    Dlg dialog(0, Values(0, 1, 4));
+    const std::pair<int, const char*> texts[] = {{1162, "Screen Resolution:"},
+                                                 {1163, "Screen Total Parameters:"},
+                                                 {1166, "Vertical Size:"},
+                                                 {1173, "Horizontal Size:"}};
+    for (const auto& [control, text] : texts) {
+        EXPECT_EQ(dialog.Control<QLabel>(control)->text(), QLatin1String(text)) << control;
+    }
+    EXPECT_EQ(dialog.Control<QGroupBox>(1172)->title(), QStringLiteral("Screen 4"));
+    EXPECT_EQ(dialog.Control<QPushButton>(IdDialog::IDCANCEL)->text(), QStringLiteral("Canel"));
+    EXPECT_EQ(dialog.Control<QPushButton>(IdDialog::IDOK)->text(), QStringLiteral("OK"));
 }
 
 TEST_F(ScreenConfigDialogTest, TypingFollowsTheLimitsAndTheLinks)

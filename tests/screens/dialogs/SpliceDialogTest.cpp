@@ -92,7 +92,7 @@ TEST_F(SpliceDialogTest, TextsOfEachLanguage)
         const char* tab;
         const char* ok;
         const char* grid;
-    } cases[] = {{0, "Screen Comb Setting", "ScrComb 1", "OK", "Physical Monitor:"},
+    } cases[] = {{0, "Screen Comb Setting", "ScrComb 1", "OK", "Phyical Monitor:"},
                  {1, "拼接设置", "拼接设置 1", "确定", "物理屏幕:"},
                  {2, "拼接設置", "拼接設置 1", "確定", "物理屏幕:"}};
     for (const auto& c : cases) {
