@@ -9,7 +9,9 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
+#include "screens/dialogs/C6OutputPortMapDlg.h"
 #include "screens/dialogs/ScreenDialogs.h"
+#include "screens/dialogs/SpliceDialogs.h"
 #include "shell/accounts/CUserLoginDlg.h"
 #include "shell/accounts/Credentials.h"
 #include "shell/accounts/UserConfig.h"
@@ -77,6 +79,11 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.communicationDialog = ProgramDialogs::Communication;
     environment.accountDialog = ProgramDialogs::Accounts;
     environment.frameServices = m_frameServices.get();
+    environment.sixPortMapDialog = [this](const SixPortMapRequest& request) {
+        const PortMapContext& at = request.context;
+        C6OutputPortMapDlg::OpenOnReply(request.reply, request.modelCode, at.language, at.rows,
+                                        at.columns, at.link, m_mainFrame.get());
+    };
     environment.commands = m_commands.get();
     m_mainFrame->AttachCommands(*m_commands);
     WallEnvironment wall;
@@ -112,6 +119,14 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.windowDialogs.transparency = effectDialog(WindowValueDlg::IDD_TRANSPARENCY);
     wall.windowDialogs.edgeFeather = effectDialog(WindowValueDlg::IDD_EDGE_FEATHER);
     wall.windowDialogs.matting = effectDialog(WindowValueDlg::IDD_MATTING);
+    wall.spliceDialogs.editSplice = [this](int language, int currentGroup, ScreenGroups& groups,
+                                           const SpliceWall& hooks) {
+        return SpliceDialogs::EditSplice(language, currentGroup, groups, hooks, m_mainFrame.get());
+    };
+    wall.spliceDialogs.editMultiSplice =
+        [this](int language, ModelCode code, MultiSpliceState& state, const DeviceLinkRef& link) {
+            return SpliceDialogs::EditMultiSplice(language, code, state, link, m_mainFrame.get());
+        };
     m_view = new CMURALINEView(environment, wall);
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);

@@ -4,7 +4,8 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ShortReply.h"
 
-void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state)
+void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
+                           PortMapReplyHost portMaps)
 {
     dispatcher.SetHandler(ReplyHandlerId::ScreenGapsReply, [&state](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
@@ -12,4 +13,5 @@ void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state
             state.m_gapVertical = reply->b4;
         }
     });
+    RegisterPortMapReply(dispatcher, state, std::move(portMaps));
 }

@@ -5,6 +5,7 @@
 #include "screens/rules/GroupWriteBack.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/WindowDialogs.h"
+#include "wall/commands/SpliceDialogHost.h"
 #include "wall/paint/WindowAdmission.h"
 
 #include <QStringList>
@@ -37,6 +38,7 @@ struct WallEnvironment
 {
     OtherModeDialog otherModeDialog;
     ScreenGroupDialog screenGroupDialog;
+    SpliceDialogHost spliceDialogs;
     DisplayPaneHost* displayPane = nullptr;
     // The texts of the children of each top-level item of the frame's tree with that control id,
     // in tree order (an item without children gives an empty list).

@@ -9,14 +9,19 @@
 #include "wall/readback/SpliceReadBackReplies.h"
 #include "wall/session/ViewSession.h"
 
-void ViewSession::RegisterReplies()
+void ViewSession::RegisterReplies(const ViewEnvironment& environment)
 {
     ReplyDispatcher& dispatcher = m_link.m_dispatcher;
     RegisterSessionReplies(dispatcher, m_link.m_state, m_link.m_replySender);
     RegisterSourceReplies(dispatcher, m_link.m_state, m_inputTypeNames, *this);
     RegisterSceneReplies(dispatcher, m_link.m_state, *this, m_lang, m_link.m_replySender);
     RegisterSettingReplies(dispatcher, m_lang);
-    RegisterScreenReplies(dispatcher, m_link.m_state);
+    const auto portMapContext = [this] {
+        return PortMapContext{m_language, m_wall.m_screenLayout.rows, m_wall.m_screenLayout.columns,
+                              m_link.CurrentLink()};
+    };
+    RegisterScreenReplies(dispatcher, m_link.m_state,
+                          {portMapContext, environment.sixPortMapDialog});
     RegisterFusionReplies(dispatcher, m_link.m_state);
     RegisterProcessorReadBack(dispatcher,
                               std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames));

@@ -71,7 +71,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    RegisterReplies();
+    RegisterReplies(environment);
     for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
         m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }

@@ -30,6 +30,7 @@
 #include "maintenance/replies/DeviceTransfers.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
+#include "screens/replies/PortMapReply.h"
 #include "shell/language/LanguageText.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/CMURALINEDoc.h"
@@ -73,6 +74,8 @@ struct ViewEnvironment
     // The program's one command registry, which must outlive the view; null gives the view one of
     // its own.
     CommandRegistry* commands = nullptr;
+    // Shows the six-port map dialog on the device's port-map reply; empty opens nothing.
+    std::function<void(const SixPortMapRequest&)> sixPortMapDialog;
 };
 
 // The window the session belongs to: the owner of its message boxes and timers, and the parent
@@ -244,7 +247,7 @@ private:
     void RegisterCommands();
     // The subsystems' reply handlers, one call each, until their controllers take them over; the
     // hello answer is registered by the connection part.
-    void RegisterReplies();
+    void RegisterReplies(const ViewEnvironment& environment);
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
     // The tree captions from the names and records, without applying the language to the frame.

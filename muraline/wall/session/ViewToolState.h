@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/rules/MultiSplice.h"
+
 #include <QString>
 
 #include <array>
@@ -51,6 +53,9 @@ struct ViewToolState
 
     // One RGB24 frame of the display preview.
     std::vector<std::uint8_t> m_previewFrame;
+
+    // The device's multi-splice mode as last chosen; it is not saved.
+    MultiSpliceState m_multiSplice;
 
     std::array<int, kFunctionLockCount> m_functionLocks = {};
     std::array<int, kFrameDelayCount> m_frameDelays = {};

@@ -27,7 +27,8 @@
 CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvironment& wall,
                              QWidget* parent)
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
-      m_commands(m_session, wall), m_preview(m_session, wall.displayPane, wall.treeChildren),
+      m_commands(m_session, wall), m_splice(m_session, wall.spliceDialogs),
+      m_preview(m_session, wall.displayPane, wall.treeChildren),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),

@@ -6,6 +6,7 @@
 #include "wall/commands/DropSource.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/SelectedWindowCommands.h"
+#include "wall/commands/SpliceCommands.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
 #include "wall/paint/OsdPictureCache.h"
@@ -85,6 +86,7 @@ private:
 
     ViewSession m_session;
     WallCommands m_commands;
+    SpliceCommands m_splice;
     DisplayPreview m_preview;
     WallCanvas m_canvas;
     CanvasGestures m_gestures;

@@ -4,21 +4,91 @@
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <span>
+#include <vector>
 
 namespace {
+
+void Dispatch(ReplyDispatcher& dispatcher, const QByteArray& frame)
+{
+    dispatcher.DispatchReply(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                                      static_cast<std::size_t>(frame.size())));
+}
+
+// A port-map reply of two screens on ports 5 and 2 (sent as 4 and 1), one card of six ports.
+QByteArray PortMapReply()
+{
+    return HexBytes(QStringLiteral("EA 01 31 00 13 02 04 01 01 06 01 01 01 01 00 00 41 0D 0A"));
+}
+
+// The separation kind's port-map reply on each model: the six-port models open their dialog,
+// once and after the dispatch, with the reply and the console's state as it came; the other
+// models, and a host without an opener, open nothing.
+TEST(ScreenRepliesTest, ThePortMapReplyOpensTheSixPortDialogAfterTheDispatch)
+{
+    const struct
+    {
+        ModelCode model;
+        bool opens;
+    } cases[] = {{103, true}, {104, true}, {105, true}, {101, false}, {102, false}, {106, false}};
+    for (const auto& c : cases) {
+        DeviceStateMirror state;
+        state.m_deviceKind = DeviceKind::Separation;
+        state.m_modelCode = c.model;
+        ReplyDispatcher dispatcher(state);
+        std::vector<SixPortMapRequest> opened;
+        PortMapReplyHost host;
+        host.context = [] {
+            return PortMapContext{2, 1, 2, {}};
+        };
+        host.openSixPortMap = [&opened](const SixPortMapRequest& request) {
+            opened.push_back(request);
+        };
+        RegisterScreenReplies(dispatcher, state, host);
+        Dispatch(dispatcher, PortMapReply());
+        EXPECT_TRUE(opened.empty()) << c.model; // not inside the dispatch
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(opened.size(), c.opens ? 1U : 0U) << c.model;
+        if (c.opens) {
+            const QByteArray reply = PortMapReply();
+            EXPECT_EQ(opened[0].reply, std::vector<std::uint8_t>(reply.begin(), reply.end()));
+            EXPECT_EQ(opened[0].modelCode, c.model);
+            EXPECT_EQ(opened[0].context.language, 2);
+            EXPECT_EQ(opened[0].context.columns, 2);
+        }
+    }
+}
+
+TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
+{
+    DeviceStateMirror state;
+    state.m_deviceKind = DeviceKind::Separation;
+    state.m_modelCode = 104;
+    int opened = 0;
+    {
+        ReplyDispatcher dispatcher(state);
+        RegisterScreenReplies(dispatcher, state,
+                              {[] { return PortMapContext{}; },
+                               [&opened](const SixPortMapRequest&) {
+                                   ++opened;
+                               }});
+        Dispatch(dispatcher, PortMapReply());
+    }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(opened, 0);
+}
 
 TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 {
     DeviceStateMirror state;
     ReplyDispatcher dispatcher(state);
     RegisterScreenReplies(dispatcher, state);
-    const QByteArray frame = HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A"));
-    dispatcher.DispatchReply(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
-                                      static_cast<std::size_t>(frame.size())));
+    Dispatch(dispatcher, HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A")));
     EXPECT_EQ(state.m_gapHorizontal, 4);
     EXPECT_EQ(state.m_gapVertical, 0x86);
 }

@@ -35,7 +35,6 @@ const std::map<ReplyHandlerId, std::string> kWaiting = {
     {ProgramTableReply, "dialog and tree replies"},
     {ProgramListReply, "dialog and tree replies"},
     {OutputMapReply, "dialog and tree replies"},
-    {OutputMapReplySeparation, "dialog and tree replies"},
     {DeviceTestReply, "dialog and tree replies"},
     {TemperatureReply, "dialog and tree replies"},
     {CurrentProgramReply, "dialog and tree replies"},
@@ -101,4 +100,34 @@ TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("DSettingSuccessText")});
+}
+
+// The separation kind's port-map reply on a six-port model reaches the program's dialog after the
+// dispatch, with the view's language, the current layout's grid and the link in use.
+TEST(ReplyRoutesSixPortTest, ThePortMapReplyOpensTheProgramsSixPortDialog)
+{
+    TestDataFolder folder;
+    std::vector<SixPortMapRequest> opened;
+    ViewEnvironment environment;
+    environment.sixPortMapDialog = [&opened](const SixPortMapRequest& request) {
+        opened.push_back(request);
+    };
+    CMURALINEView view(environment);
+    ViewSession& session = view.Session();
+    session.Link().m_state.m_deviceKind = DeviceKind::Separation;
+    session.Link().m_state.m_modelCode = 103;
+    session.Wall().m_screenLayout.rows = 2;
+    session.Wall().m_screenLayout.columns = 3;
+    const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
+    session.Link().m_dispatcher.DispatchReply(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                                      static_cast<std::size_t>(frame.size())));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].reply.size(), 13U);
+    EXPECT_EQ(opened[0].modelCode, 103);
+    EXPECT_EQ(opened[0].context.language, session.Language());
+    EXPECT_EQ(opened[0].context.rows, 2);
+    EXPECT_EQ(opened[0].context.columns, 3);
+    EXPECT_EQ(opened[0].context.link.link, session.Link().CurrentLink().link);
 }

@@ -1,0 +1,76 @@
+#include "wall/commands/SpliceCommands.h"
+
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+// The ribbon caption entries of the two commands.
+constexpr int kSpliceCaption = 7;
+constexpr int kMultiSpliceCaption = 53;
+
+// The index of the topmost window on the group (from 1), or -1 when none lies there.
+int LastOnGroup(const WallState& wall, int group)
+{
+    for (int index = wall.m_pWindowList->Count() - 1; index >= 0; --index) {
+        if (wall.m_pWindowList->At(index)->GetWallNumber() == group) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+SpliceCommands::SpliceCommands(ViewSession& session, SpliceDialogHost dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs))
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto add = [&](int command, void (SpliceCommands::*handler)(), int caption) {
+        if (registry.Register(
+                command, [this, handler](int) { (this->*handler)(); },
+                [this, caption](int) {
+                    return CommandState{true, false, m_session.Texts().Caption(caption)};
+                })) {
+            m_registered.push_back(command);
+        }
+    };
+    add(ID_SPLICE, &SpliceCommands::OnSpliceConfig, kSpliceCaption);
+    add(ID_MULTI_SPLICE, &SpliceCommands::OnMultiSplice, kMultiSpliceCaption);
+    registry.NotifyStateChanged();
+}
+
+SpliceCommands::~SpliceCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void SpliceCommands::OnSpliceConfig()
+{
+    if (!m_dialogs.editSplice) {
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    // Every window of the group counts, hidden companions too: they go with the grid they lie on.
+    const SpliceWall hooks{[&wall](int group) { return LastOnGroup(wall, group) >= 0; },
+                           [&wall](int group) {
+                               for (int index = LastOnGroup(wall, group); index >= 0;
+                                    index = LastOnGroup(wall, group)) {
+                                   wall.RemoveWindow(index);
+                               }
+                           }};
+    if (m_dialogs.editSplice(m_session.Language(), wall.m_screenLayout.currentWall,
+                             wall.m_screenGroups, hooks)) {
+        m_session.OnInitialUpdate();
+    }
+}
+
+void SpliceCommands::OnMultiSplice()
+{
+    if (!m_dialogs.editMultiSplice) {
+        return;
+    }
+    m_dialogs.editMultiSplice(m_session.Language(), m_session.Link().m_state.m_modelCode,
+                              m_session.Tools().m_multiSplice, m_session.Link().CurrentLink());
+}
