@@ -9,8 +9,9 @@
 namespace SixPortMap {
 namespace {
 
-constexpr int kMinCellWidth = 96;
-constexpr int kMinCellHeight = 54;
+// The cell of a grid that has no room to spread: 16:9.
+constexpr int kCellWidth = 96;
+constexpr int kCellHeight = 54;
 constexpr std::size_t kCountAt = 5;
 
 } // namespace
@@ -81,10 +82,33 @@ QString Frame(std::span<const int> ports, const PortPresence& presence)
 
 QSize CellSize(QSize client, int rows, int columns)
 {
-    const int fitWidth = client.width() / std::max(columns, 1);
-    const int fitHeight = client.height() / std::max(rows, 1);
-    const int width = std::max(kMinCellWidth, std::min(fitWidth, fitHeight * 16 / 9));
-    return {width, std::max(kMinCellHeight, width * 9 / 16)};
+    rows = std::clamp(rows, 1, SixPortSetup::kMostScreens);
+    columns = std::clamp(columns, 1, SixPortSetup::kMostScreens);
+    QSize cell(kCellWidth, kCellHeight);
+    if (client.width() <= 0 || client.height() <= 0) {
+        return cell;
+    }
+    const auto byWidth = [&cell](int width) {
+        cell = {width, width * 9 / 16};
+    };
+    const auto byHeight = [&cell](int height) {
+        cell = {height * 16 / 9, height};
+    };
+    if (columns > 1) {
+        if (client.width() > kCellWidth * columns) {
+            byWidth(client.width() / columns);
+        }
+    } else {
+        byHeight(client.height() / rows);
+    }
+    if (rows > 1) {
+        if (3 * rows * cell.height() < client.height()) {
+            byHeight(client.height() / (3 * rows));
+        }
+    } else {
+        byWidth(client.width() / columns);
+    }
+    return cell;
 }
 
 } // namespace SixPortMap

@@ -52,8 +52,11 @@ bool HasDuplicate(std::span<const int> ports);
 // kMostScreens screens.
 QString Frame(std::span<const int> ports, const PortPresence& presence);
 
-// The size of a grid cell: 16:9, at least 96 x 54, as large as the client area gives every
-// cell of rows x columns.
+// The size of a grid cell of rows x columns in the grid's client area, 16:9 from 96 x 54: several
+// columns share the client width when it exceeds 96 per column, one column takes its share of
+// the client height; then several rows take a third of their share of the client height when
+// that is more than the cell has, one row its share of the client width. Each time the other side
+// follows at 16:9. A client area not laid out yet keeps 96 x 54.
 QSize CellSize(QSize client, int rows, int columns);
 
 } // namespace SixPortMap

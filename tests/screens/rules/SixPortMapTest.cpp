@@ -137,11 +137,29 @@ TEST(SixPortMapTest, ReplyLongerOrShorterThanTheGridStaysInside)
     EXPECT_EQ(cut.ports[0], 8);
 }
 
-TEST(SixPortMapTest, CellsKeepSixteenByNine)
+TEST(SixPortMapTest, CellsSpreadByColumnsThenByRowsAtSixteenByNine)
 {
-    EXPECT_EQ(SixPortMap::CellSize({960, 540}, 2, 3), QSize(320, 180));
-    EXPECT_EQ(SixPortMap::CellSize({960, 200}, 2, 3), QSize(177, 99));
-    EXPECT_EQ(SixPortMap::CellSize({100, 100}, 4, 8), QSize(96, 54));
+    const struct
+    {
+        QSize client;
+        int rows;
+        int columns;
+        QSize cell;
+    } cases[] = {
+        {{960, 540}, 2, 3, {320, 180}},  // the width shared; rows leave it
+        {{960, 200}, 2, 3, {320, 180}},  // rows never shrink a cell
+        {{288, 540}, 2, 3, {160, 90}},   // 96 per column is no room: the rows' third spreads it
+        {{200, 100}, 4, 8, {96, 54}},    // no room either way
+        {{400, 2000}, 2, 2, {592, 333}}, // the width shared, then a third of each row's height
+        {{400, 900}, 3, 1, {533, 300}},  // one column: its share of the height
+        {{1000, 600}, 1, 4, {250, 140}}, // one row: its share of the width
+        {{480, 270}, 1, 1, {480, 270}},  // one cell: the client width decides last
+        {{0, 0}, 1, 3, {96, 54}},        // not laid out yet
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SixPortMap::CellSize(c.client, c.rows, c.columns), c.cell)
+            << c.client.width() << "x" << c.client.height() << " " << c.rows << "x" << c.columns;
+    }
 }
 
 } // namespace
