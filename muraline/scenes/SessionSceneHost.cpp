@@ -108,10 +108,16 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
         state.m_inputWidths[entry] = input.hFormat;
         state.m_inputHeights[entry] = input.vFormat;
     }
-    // A changed type name marks the input pane stale; the closing sequence rebuilds it.
+    // A changed type name marks the input pane stale; the closing sequence rebuilds it. A type
+    // the scene lacks reads as the section's name, which names no input type: such an input,
+    // and one stored without a type, keeps its own.
+    const QString section = ModelSection();
     const int types = std::min(int(scene.inputs.size()), InputTypeNames::kMaxPositions);
     for (int n = 0; n < types; ++n) {
-        m_session.InputTypes().Set(n, scene.inputs[std::size_t(n)].typeName);
+        const QString& type = scene.inputs[std::size_t(n)].typeName;
+        if (!type.isEmpty() && type.compare(section, Qt::CaseInsensitive) != 0) {
+            m_session.InputTypes().Set(n, type);
+        }
     }
 }
 

@@ -274,9 +274,14 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
     SceneData scene;
     scene.mode = 2;
     scene.black = 1;
-    scene.sourceCount = 2;
-    scene.inputs = {{0, QStringLiteral("HDMI"), 1920, 1080}, {0, QStringLiteral("SDI"), 1280, 720}};
+    scene.sourceCount = 4;
+    scene.inputs = {{0, QStringLiteral("HDMI"), 1920, 1080},
+                    {0, QStringLiteral("SDI"), 1280, 720},
+                    {0, QString(), 0, 0},
+                    {0, QStringLiteral("VGA"), 0, 0}};
     ASSERT_TRUE(SceneSection::Write(r.SceneFile(1), section, QString(), scene, true));
+    // A type the scene lacks reads as the section's name.
+    ASSERT_TRUE(ProfileIni::DeleteKey(r.SceneFile(1), section, QStringLiteral("source4_Type")));
     RecordingModelFrame frame;
     ModelFrame* previous = ModelServices::SetFrame(&frame);
 
@@ -284,8 +289,10 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
     ModelServices::SetFrame(previous);
 
     EXPECT_EQ(r.session.Tools().m_blackScreen, 1);
-    EXPECT_EQ(r.session.InputTypes().Names().mid(0, 3),
-              (QStringList{QStringLiteral("HDMI"), QStringLiteral("SDI"), QStringLiteral("DVI")}));
+    // Inputs stored without a type, or lacking one, keep their own.
+    EXPECT_EQ(r.session.InputTypes().Names().mid(0, 5),
+              (QStringList{QStringLiteral("HDMI"), QStringLiteral("SDI"), QStringLiteral("DVI"),
+                           QStringLiteral("DVI"), QStringLiteral("DVI")}));
     // Model 729 keeps the ordinary switching category, here the one of rights level 2; the
     // input pane may take a plan of its own.
     std::vector<ModelUiPlan> ribbon;
