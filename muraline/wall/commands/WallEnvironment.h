@@ -4,8 +4,8 @@
 #include "models/ScreenLayout.h"
 #include "screens/rules/GroupWriteBack.h"
 #include "wall/commands/SourceGroupPrompt.h"
-#include "wall/commands/WindowDialogs.h"
 #include "wall/commands/SpliceDialogHost.h"
+#include "wall/commands/WindowDialogs.h"
 #include "wall/paint/WindowAdmission.h"
 
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "settings/replies/SettingReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
-#include "wall/session/SessionReadBackHost.h"
 #include "wall/readback/SpliceReadBackReplies.h"
+#include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSession.h"
 
 void ViewSession::RegisterReplies(const ViewEnvironment& environment)
