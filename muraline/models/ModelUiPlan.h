@@ -109,12 +109,21 @@ struct ModelInputPaneFill
     bool operator==(const ModelInputPaneFill&) const = default;
 };
 
+// The text of the caption bar under the ribbon, centred or right-aligned.
+struct ModelCaptionBar
+{
+    QString text;
+    bool rightAligned = false;
+
+    bool operator==(const ModelCaptionBar&) const = default;
+};
+
 // What a set-up of the main frame for a model changes, as a value: the model objects and the view
 // decide it, the frame applies it whole or, when anything it names does not exist, not at all.
 // The frame applies it in this order: the categories shown and hidden, the outlook pages shown
 // and hidden, the active page, the page buttons re-arranged, the panels emptied and filled, the
-// panels trimmed, the trees, the input pane, the active category; then the ribbon takes the
-// command states and is laid out again.
+// panels trimmed, the trees, the input pane, the active category, the caption bar; then the
+// ribbon takes the command states and is laid out again.
 struct ModelUiPlan
 {
     // The rights level the set-up is for (0 Admin, 1 Advanced Users, 2 Users).
@@ -130,6 +139,7 @@ struct ModelUiPlan
     std::vector<ModelTreeChange> trees;
     std::optional<ModelInputPaneFill> inputPane;
     int activeCategory = 0; // 0: unchanged
+    std::optional<ModelCaptionBar> captionBar;
 
     // Appends elements to the panel's fill, which is made (emptying the panel) when the plan has
     // none yet.

@@ -7,6 +7,7 @@
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonPanel.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/CaptionBar.h"
 #include "shell/frame/OutlookPages.h"
 #include "shell/frame/PaneImages.h"
 #include "shell/frame/PaneTree.h"
@@ -157,6 +158,11 @@ bool MainFrameModelUi::ApplyModelUi(const ModelUiPlan& plan)
     }
     if (plan.activeCategory != 0) {
         ribbon.SetActiveCategory(plan.activeCategory);
+    }
+    if (plan.captionBar) {
+        m_frame.CaptionBarWidget()->SetText(
+            plan.captionBar->text,
+            plan.captionBar->rightAligned ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     }
     // The new elements take the states of their commands before the ribbon is laid out.
     m_frame.RefreshCommandStates();

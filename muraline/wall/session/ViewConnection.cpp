@@ -127,12 +127,20 @@ void ViewConnection::SetupSeparationKind()
     // The separation family has no model object: the processor model of the kind left behind
     // would translate the source numbers of every layout frame into its own codes.
     m_view.m_pDeviceType.reset();
-    const ModelCode code = m_view.m_link.m_state.m_modelCode;
+    // The names of the separation model, read once the kind is set.
+    m_view.LoadModelFiles();
+    m_view.m_windowModify = true;
+    DeviceStateMirror& state = m_view.m_link.m_state;
+    const ModelCode code = state.m_modelCode;
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
         m_view.m_tools.m_usableSources = limits->sources;
         m_view.m_tools.m_usableCores = limits->cores;
     }
     PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
+    m_view.m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    if (ViewFrameServices* frame = m_view.FrameServices()) {
+        frame->SetModelCode(code);
+    }
     m_view.ApplyKindUi();
 }
 

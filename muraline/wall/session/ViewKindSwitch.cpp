@@ -35,6 +35,32 @@ constexpr KindCommand kKindCommands[] = {
     {ViewSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending},
 };
 
+// The fusion state edge blending starts from: the working values, channel 1 current, no warp map
+// sent yet and every channel at its starting values.
+void ResetFusionState(ViewToolState& tools, DeviceStateMirror& state)
+{
+    tools.m_fusion = FusionWorkingState();
+    tools.m_currentFusionChannel = 1;
+    state.m_fusionInputWidth = 0;
+    state.m_fusionInputHeight = 0;
+    state.m_fusionMapSendCount = 0;
+    tools.m_fusionChannels.fill(StartingFusionChannel(ConnectionSettings().m_deviceIp));
+}
+
+// The video wall's source tree: six root items named after the first six inputs, without
+// pictures.
+ModelTreeChange VideoWallSourceRoots(int tree,
+                                     const std::array<QString, ViewNames::kSignalCount>& names)
+{
+    constexpr std::size_t kRoots = 6;
+    ModelTreeChange change;
+    change.tree = tree;
+    for (std::size_t i = 0; i < kRoots; ++i) {
+        change.items.push_back({names[i], -1, -1, 0});
+    }
+    return change;
+}
+
 } // namespace
 
 void ViewSession::ApplyKindUi()
@@ -50,6 +76,14 @@ void ViewSession::ApplyKindUi()
     const KindPanelTexts texts{[this](int caption) { return m_lang.Caption(caption); },
                                AppConfig::DeviceName};
     AddKindPanels(plan, state.m_deviceKind, state.m_modelCode, texts);
+    plan.captionBar = state.m_deviceKind == DeviceKind::EdgeBlending
+                          ? ModelCaptionBar{QStringLiteral("V 4.1"), true}
+                          : ModelCaptionBar{m_lang.GetLangString(QStringLiteral("ViewName"),
+                                                                 QStringLiteral("OperateAreaName")),
+                                            false};
+    if (state.m_deviceKind == DeviceKind::VideoWall) {
+        plan.trees.push_back(VideoWallSourceRoots(GetSourceTreeId(), m_names.m_signalNames));
+    }
     if (!frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame lacks part of the set-up of device kind"
                    << static_cast<int>(state.m_deviceKind) << "and keeps the previous one";
@@ -77,22 +111,27 @@ void ViewSession::OnSwitchDeviceKind(int command)
                               QStringLiteral("SDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
-    SaveSignalNames(true);
+    // The leaving part: the names of the kind left go to its files before anything changes (the
+    // separation set-up keeps the separation modes' names where they are).
+    SaveSignalNames(*kind != DeviceKind::Separation);
     switch (*kind) {
     case DeviceKind::Processor:
         m_wall.m_screenLayout.currentWall = 1;
         state.m_modelCode = kProcessorStartModel;
         m_pDeviceType = CreateDeviceType(kProcessorStartModel);
-        LoadModelFiles();
         SetDeviceKind(DeviceKind::Processor);
+        // The names of the kind entered, once it is set: they are read from its files.
+        LoadModelFiles();
         ApplyKindUi();
         // Takes the processor kind, disconnects and rewrites its configuration.
         RewriteProcessorConfig();
+        m_link.m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
         return;
     case DeviceKind::VideoWall:
         SetDeviceKind(DeviceKind::VideoWall);
         // A splicer numbers its sources itself: no processor model may translate them.
         m_pDeviceType.reset();
+        LoadModelFiles();
         m_windowModify = true;
         PresetVideoWallLayout(m_wall.m_screenLayout);
         m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
@@ -101,12 +140,12 @@ void ViewSession::OnSwitchDeviceKind(int command)
     case DeviceKind::Separation:
         // The set-up shows the kind's categories and pages itself, as for the device's answer.
         state.m_modelCode = kSeparationStartModel;
-        m_windowModify = true;
         m_connect->SetupSeparationKind();
-        m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
         break;
     case DeviceKind::EdgeBlending:
         SetDeviceKind(DeviceKind::EdgeBlending);
+        LoadModelFiles();
+        ResetFusionState(m_tools, state);
         ApplyKindUi();
         break;
     }
@@ -115,5 +154,9 @@ void ViewSession::OnSwitchDeviceKind(int command)
     OnInitialUpdate();
     m_connect->m_connector.OnDisconnect();
     RewriteKindConfig();
+    // The video wall, like the processor kind, is reached again at the default device address.
+    if (*kind == DeviceKind::VideoWall) {
+        m_link.m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
+    }
     m_commands->NotifyStateChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/rules/MultiSplice.h"
+#include "wall/session/FusionChannels.h"
 
 #include <QString>
 
@@ -45,6 +46,8 @@ struct ViewToolState
     // OSD, fusion and maintenance.
     int m_osdSendDelay = 40;
     int m_currentFusionChannel = 1;
+    std::array<FusionChannel, kFusionChannelCount> m_fusionChannels = {};
+    FusionWorkingState m_fusion;
     int m_transferLimit = kTransferLimit;
     bool m_registerReadAll = false;
     int m_registerReplyCount = 0;

@@ -161,4 +161,76 @@ TEST_F(KindSwitchTest, TheFrameTakesTheCategoriesOfTheKind)
     EXPECT_EQ(shows(18), true);
 }
 
+// The video wall reads its own input names once it is the kind, names the six roots of its source
+// tree after them and starts from the default device address; the caption bar names the
+// operating area.
+TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddress)
+{
+    folder.Write(QStringLiteral("Config/Setting.ini"),
+                 "[SignalName_E]\nsignal_E1=Wall in 1\nsignal_E6=Wall in 6\nsignal_E7=Wall in 7\n");
+    const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
+    ModelTest::RecordingFrame frame;
+    Session().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
+
+    EXPECT_EQ(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
+    ASSERT_FALSE(frame.m_plans.empty());
+    const ModelUiPlan& plan = frame.m_plans.back();
+    ASSERT_TRUE(plan.captionBar.has_value());
+    EXPECT_EQ(plan.captionBar->text, QLatin1String("Simulation of operating area"));
+    EXPECT_FALSE(plan.captionBar->rightAligned);
+    ASSERT_EQ(plan.trees.size(), 1u);
+    EXPECT_EQ(plan.trees[0].tree, Session().GetSourceTreeId());
+    EXPECT_EQ(plan.trees[0].kind, ModelTreeChange::Kind::Rebuild);
+    ASSERT_EQ(plan.trees[0].items.size(), 6u);
+    EXPECT_EQ(plan.trees[0].items[0], (ModelTreeItem{QStringLiteral("Wall in 1"), -1, -1, 0}));
+    EXPECT_EQ(plan.trees[0].items[5].text, QLatin1String("Wall in 6"));
+    EXPECT_EQ(Session().Link().m_connection.m_deviceIp, QLatin1String("192.168.1.100"));
+
+    // Back in the processor kind the names are the model's, not the video wall's.
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+    EXPECT_NE(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
+}
+
+// Edge blending starts every fusion channel afresh; its caption is the fixed version text on the
+// right; the device address stays.
+TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
+{
+    const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
+    ModelTest::RecordingFrame frame;
+    ViewToolState& tools = Session().Tools();
+    tools.m_fusionChannels[15].level = 99;
+    tools.m_fusionChannels[15].curves[3][63] = 5;
+    tools.m_fusion.options[7] = true;
+    tools.m_currentFusionChannel = 5;
+    Session().Link().m_state.m_fusionMapSendCount = 7;
+    Session().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
+
+    EXPECT_EQ(tools.m_currentFusionChannel, 1);
+    EXPECT_EQ(Session().Link().m_state.m_fusionMapSendCount, 0);
+    EXPECT_EQ(tools.m_fusion, FusionWorkingState());
+    EXPECT_EQ(tools.m_fusion.sendPacing, 20000);
+    for (const FusionChannel& channel : tools.m_fusionChannels) {
+        EXPECT_EQ(channel.lead, (std::array<int, 4>{0, 0, 1, 0}));
+        EXPECT_EQ(channel.edges[3], (std::array<int, 3>{18, 0, 0}));
+        EXPECT_EQ(channel.level, 8);
+        EXPECT_EQ(channel.gains, (std::array<int, 3>{128, 128, 128}));
+        // 64 to 1024 in steps of 64, four times over.
+        EXPECT_EQ(channel.curves[0][0], 64);
+        EXPECT_EQ(channel.curves[2][15], 1024);
+        EXPECT_EQ(channel.curves[2][16], 64);
+        EXPECT_EQ(channel.curves[3][63], 1024);
+        EXPECT_EQ(channel.controllerAddress, QLatin1String("192.168.1.100"));
+        EXPECT_EQ(channel.controllerPort, QLatin1String("1001"));
+        EXPECT_EQ(channel.rotation, QLatin1String("0"));
+        EXPECT_EQ(channel.width, 640);
+        EXPECT_EQ(channel.height, 360);
+        EXPECT_EQ(channel.ramps[2], (std::array<int, 8>{255, 224, 192, 160, 128, 96, 64, 32}));
+    }
+    ASSERT_FALSE(frame.m_plans.empty());
+    EXPECT_EQ(frame.m_plans.back().captionBar, (ModelCaptionBar{QStringLiteral("V 4.1"), true}));
+    EXPECT_EQ(Session().Link().m_connection.m_deviceIp, QLatin1String("127.0.0.9"));
+}
+
 } // namespace
