@@ -142,6 +142,7 @@ void ViewConnection::SetupSeparationKind()
         frame->SetModelCode(code);
     }
     m_view.ApplyKindUi();
+    ResetSeparationRecords();
 }
 
 void ViewConnection::LoadModelFiles()

@@ -67,6 +67,10 @@ public:
     SetupCommands m_setupCommands;
 
 private:
+    // The separation set-up's fresh records: per-position input records and tables, tours, the
+    // user-mode tree's texts, the input types the source tree shows, and for models 104 to 109
+    // empty tour trees.
+    void ResetSeparationRecords();
     DeviceConnector::Endpoints MakeEndpoints();
     // Logs a change to kind caused by the device's answer and shows the text of textKey.
     void ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey);
