@@ -70,6 +70,8 @@ void ViewConnection::ResetSeparationRecords()
         group.used = 0;
     }
     state.m_userModeSaved.newGeneration.fill(0);
+    // A separation wall starts out of any boot mode: the next connection may offer the read-back.
+    view.m_link.m_connection.m_bootMode = false;
 
     ViewFrameServices* frame = view.FrameServices();
     if (frame == nullptr) {
