@@ -1,5 +1,7 @@
 #include "wall/session/KindUiPlan.h"
 
+#include "models/SeparationCategory.h"
+
 #include <initializer_list>
 
 namespace {
@@ -89,25 +91,6 @@ void EdgeBlendingPlan(ModelUiPlan& plan, int activePage)
         Set(plan.categories, {12}, true);
         SetRange(plan.categories, 13, 18, false);
         Set(plan.categories, {20, 21}, false);
-    }
-}
-
-// Categories 15 to 18 of the separation models: which one of them the model shows.
-int SeparationCategory(ModelCode code)
-{
-    switch (code) {
-    case 101:
-    case 102:
-    case 106:
-    case 108:
-    case 109:
-        return 17;
-    case 107:
-        return 18;
-    case 103:
-        return 16;
-    default:
-        return 15;
     }
 }
 
