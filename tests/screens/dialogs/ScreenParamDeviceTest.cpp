@@ -1,71 +1,41 @@
-#include "../../wall/view/LoopbackViewSetup.h"
-#include "DeviceSimulator.h"
-#include "HexBytes.h"
-#include "RecordingMessageBox.h"
+#include "../../wall/view/ConnectedViewTest.h"
 #include "ScreenDialogFixture.h"
 #include "ScreenGridTyping.h"
-#include "SpinEventLoop.h"
-#include "TestDataFolder.h"
-#include "link/session/DeviceConnector.h"
 #include "models/ModelServices.h"
 #include "screens/dialogs/CScreenParamConfigDlg.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "wall/commands/WallCommands.h"
-#include "wall/view/CMURALINEView.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-// Size code 3, model 17 (729), variant 2.
-const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
-
 // The view of a 729 connected to the simulated device on loopback, with the real screen
 // dialogs behind the models.
-class ScreenParamDeviceTest : public testing::Test
+class ScreenParamDeviceTest : public ConnectedViewTest
 {
 protected:
     void SetUp() override
     {
-        PrepareLoopbackDataFolder(folder);
-        ASSERT_TRUE(device.ListenUdp());
-        device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
-        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()));
-        view->resize(1000, 600);
+        ASSERT_NO_FATAL_FAILURE(ConnectedViewTest::SetUp());
+        AnswerHello(kHelloAnswer729);
+        MakeView();
         dialogs.SetLinkOpenQuery([this] { return view->Session().Link().IsLinkOpen(); });
         previous = ModelServices::SetScreenDialogs(&dialogs);
-        view->OnCommand(DeviceConnector::ID_CONNECT);
-        ASSERT_TRUE(
-            SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
-        WallState& wall = view->Session().Wall();
-        view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
-        wall.ResetScreenGroups(0, 0);
-        view->grab();
-        SpinEventLoopFor(600);
-        device.ClearRecord();
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        LayOutStartWall();
+        ForgetStartFrames();
     }
 
-    void TearDown() override { ModelServices::SetScreenDialogs(previous); }
-
-    std::vector<QByteArray> ScreenParameterFrames() const
+    // The view goes first, before the dialogs it was handed, as when the fixture held both.
+    void TearDown() override
     {
-        std::vector<QByteArray> frames;
-        for (const QByteArray& frame : device.Frames()) {
-            if (frame.size() > 3 && std::uint8_t(frame[2]) == 0x55) {
-                frames.push_back(frame);
-            }
-        }
-        return frames;
+        ModelServices::SetScreenDialogs(previous);
+        view.reset();
     }
 
-    TestDataFolder folder;
-    RecordingMessageBox boxes;
-    DeviceSimulator device;
+    std::vector<QByteArray> ScreenParameterFrames() const { return FramesOf(0x55); }
+
     ScreenDialogs dialogs;
     ScreenDialogFactory* previous = nullptr;
-    std::unique_ptr<CMURALINEView> view;
 };
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "ViewMouse.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -61,21 +61,12 @@ protected:
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          buttons, Qt::NoModifier);
-        QApplication::sendEvent(view.get(), &event);
-        Paint();
+        SendMouse(*view, type, at, Qt::LeftButton, buttons);
     }
     void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
     void MoveTo(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::LeftButton); }
     void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); }
-    void Drag(QPoint from, QPoint to)
-    {
-        Press(from);
-        MoveTo((from + to) / 2);
-        MoveTo(to);
-        Release(to);
-    }
+    void Drag(QPoint from, QPoint to) { DragWithLeftButton(*view, from, to); }
     void Click(QPoint at)
     {
         Press(at);

@@ -1,37 +1,14 @@
-#include "DeviceSimulator.h"
-#include "HexBytes.h"
-#include "LoopbackViewSetup.h"
-#include "RecordingMessageBox.h"
-#include "SpinEventLoop.h"
-#include "TestDataFolder.h"
-#include "link/session/DeviceConnector.h"
+#include "ConnectedViewTest.h"
 #include "wall/model/CRectangle.h"
-#include "wall/view/CMURALINEView.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 // The view in the video-wall or the separation kind, linked to the simulated device on loopback,
 // with one window on source 7: the whole layout the view sends after the wall was laid out again
 // carries the source number itself, whatever processor model the console started with.
-class KindLayoutDeviceTest : public testing::Test
+class KindLayoutDeviceTest : public ConnectedViewTest
 {
 protected:
-    void SetUp() override
-    {
-        PrepareLoopbackDataFolder(folder);
-        ASSERT_TRUE(device.ListenUdp());
-    }
-
-    void MakeView()
-    {
-        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()));
-        view->resize(1000, 600);
-    }
-
     // Wall 1, window 1 on input 7, at (256, 128) with 1280 x 720 on the wall; its canvas place,
     // inside the drawing but not computed for it, is computed again from the wall rectangle when
     // the wall is laid out.
@@ -49,24 +26,6 @@ protected:
         device.ClearRecord();
         view->grab();
     }
-
-    // The whole layouts (command 66) the device received.
-    std::vector<QByteArray> Layouts() const
-    {
-        std::vector<QByteArray> layouts;
-        for (const QByteArray& frame : device.Frames()) {
-            if (frame.size() > 3 && std::uint8_t(frame[0]) == 0xEA &&
-                std::uint8_t(frame[2]) == 0x66) {
-                layouts.push_back(frame);
-            }
-        }
-        return layouts;
-    }
-
-    TestDataFolder folder;
-    RecordingMessageBox boxes{MessageBoxSeam::IDOK};
-    DeviceSimulator device;
-    std::unique_ptr<CMURALINEView> view;
 };
 
 // EA, one window, 66, 27 bytes; the 20-byte record: wall 1, source 07, window 1, not frozen, no
@@ -94,12 +53,9 @@ TEST_F(KindLayoutDeviceTest, TheVideoWallKindSendsTheSourceNumberAfterTheSwitch)
 TEST_F(KindLayoutDeviceTest, TheSeparationKindOfTheDevicesAnswerSendsTheSourceNumber)
 {
     // The separation family (A0), variant 1: model 105.
-    device.AddRule({FramePattern(QStringLiteral("E9 01 01")),
-                    {DeviceReply(HexBytes(QStringLiteral("E9 03 01 A0 01 00 0D 0A")))}});
+    AnswerHello(HexBytes(QStringLiteral("E9 03 01 A0 01 00 0D 0A")));
     MakeView();
-    view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(
-        SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Connect());
     ASSERT_EQ(view->Session().Link().m_state.m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(view->Session().Link().m_state.m_modelCode, 105);
     EXPECT_EQ(view->Session().DeviceType(), nullptr);

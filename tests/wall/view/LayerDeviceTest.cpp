@@ -1,28 +1,14 @@
-#include "DeviceSimulator.h"
-#include "HexBytes.h"
-#include "LoopbackViewSetup.h"
-#include "RecordingMessageBox.h"
-#include "SpinEventLoop.h"
-#include "TestDataFolder.h"
-#include "link/session/DeviceConnector.h"
-#include "wall/view/CMURALINEView.h"
+#include "ConnectedViewTest.h"
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
-// Size code 3, model 17 (729), variant 2; and model 2 (713). The last byte before 0D 0A is the
-// byte sum.
-const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
+// Size code 3, model 2 (713); and model byte 14 (3100). The last byte before 0D 0A is the byte
+// sum.
 const QByteArray kHelloAnswer713 = HexBytes(QStringLiteral("E9 03 01 02 00 EF 0D 0A"));
 const QByteArray kHelloAnswer3100 = HexBytes(QStringLiteral("E9 03 01 14 00 01 0D 0A"));
 
@@ -38,47 +24,19 @@ std::uint8_t SumBeforeChecksum(const QByteArray& frame)
 
 // The view connected to the simulated device on loopback as the operator connects it; the
 // operator draws windows with the mouse and runs the window commands.
-class LayerDeviceTest : public testing::Test
+class LayerDeviceTest : public ConnectedViewTest
 {
 protected:
-    void Connect(const QByteArray& helloAnswer, const WallEnvironment& wallEnvironment = {})
+    void ConnectTo(const QByteArray& helloAnswer, const WallEnvironment& wallEnvironment = {})
     {
-        PrepareLoopbackDataFolder(folder);
-        ASSERT_TRUE(device.ListenUdp());
-        device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(helloAnswer)}});
-        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()),
-                                               wallEnvironment);
-        view->resize(1000, 600);
-        view->OnCommand(DeviceConnector::ID_CONNECT);
-        ASSERT_TRUE(
-            SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
-        // The 729's start wall, two by two outputs of 1920 x 1080, is an image of 901 x 505 at
-        // (50, 48) in the 1000 x 600 view.
-        WallState& wall = view->Session().Wall();
-        view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
-        wall.m_screenLayout.maxWindows = 16;
-        wall.ResetScreenGroups(0, 0);
-        view->grab();
+        AnswerHello(helloAnswer);
+        MakeView(wallEnvironment);
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        LayOutStartWall(16);
         ASSERT_TRUE(view->Canvas().Scale());
-        SpinEventLoopFor(600);
-        device.ClearRecord();
+        ForgetStartFrames();
     }
 
-    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          buttons, modifiers);
-        QApplication::sendEvent(view.get(), &event);
-        view->grab();
-    }
-    void Drag(QPoint from, QPoint to)
-    {
-        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        Mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-        Mouse(QEvent::MouseMove, to, Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
-    }
     void Key(QEvent::Type type, int key)
     {
         QKeyEvent event(type, key, Qt::NoModifier);
@@ -103,18 +61,13 @@ protected:
         device.ClearRecord();
         return frames;
     }
-
-    TestDataFolder folder;
-    RecordingMessageBox boxes;
-    DeviceSimulator device;
-    std::unique_ptr<CMURALINEView> view;
 };
 
 } // namespace
 
 TEST_F(LayerDeviceTest, ASourceCommandAndADroppedThumbnailSwitchTheDrawnWindow)
 {
-    Connect(kHelloAnswer729);
+    ConnectTo(kHelloAnswer729);
     // The window of the canvas tests: wall (960, 480), 964 x 732, on input 1.
     Drag({275, 160}, {500, 330});
     ASSERT_EQ(FramesAfter(1).size(), 1U);
@@ -147,7 +100,7 @@ TEST_F(LayerDeviceTest, ASourceCommandAndADroppedThumbnailSwitchTheDrawnWindow)
 
 TEST_F(LayerDeviceTest, CtrlClicksMarkWindowsThatOneSourceCommandSwitches)
 {
-    Connect(kHelloAnswer729);
+    ConnectTo(kHelloAnswer729);
     Drag({60, 60}, {200, 150});
     Drag({300, 60}, {440, 150});
     Drag({600, 60}, {740, 150});
@@ -156,8 +109,8 @@ TEST_F(LayerDeviceTest, CtrlClicksMarkWindowsThatOneSourceCommandSwitches)
 
     Key(QEvent::KeyPress, Qt::Key_Control);
     for (const QPoint at : {QPoint(120, 110), QPoint(370, 110), QPoint(670, 110)}) {
-        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::ControlModifier);
-        Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, Qt::ControlModifier);
+        Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
     }
     // Each click selects another window: its number less one goes to the device.
     EXPECT_EQ(FramesAfter(3), (std::vector<QByteArray>{
@@ -183,7 +136,7 @@ TEST_F(LayerDeviceTest, CtrlClicksMarkWindowsThatOneSourceCommandSwitches)
 
 TEST_F(LayerDeviceTest, EffectsInputSelectionAndUsbFilesReachThe713)
 {
-    Connect(kHelloAnswer713);
+    ConnectTo(kHelloAnswer713);
     ASSERT_EQ(view->Session().Link().m_state.m_modelCode, 4);
     view->OnCommand(33126); // Diamond In
     view->OnCommand(33156); // 1.5 s
@@ -213,7 +166,7 @@ TEST_F(LayerDeviceTest, ANewWindowBesideAnotherInputOfItsCardAsksFirst)
         modes.push_back(mode);
         return false;
     };
-    Connect(kHelloAnswer3100, wallEnvironment);
+    ConnectTo(kHelloAnswer3100, wallEnvironment);
     ASSERT_EQ(view->Session().Link().m_state.m_modelCode, 23);
     Drag({275, 160}, {500, 330});
     // Input 2 shares the 3100's first card with input 1, the source new windows take.

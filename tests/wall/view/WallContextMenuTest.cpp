@@ -1,12 +1,11 @@
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "ViewMouse.h"
 #include "commands/CommandRegistry.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -45,10 +44,7 @@ protected:
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(view.get(), &event);
-        view->grab();
+        SendMouse(*view, type, at, button, buttons);
     }
 
     // The menu a right click at the point opens, or null.

@@ -1,25 +1,10 @@
-#include "DeviceSimulator.h"
-#include "HexBytes.h"
-#include "LoopbackViewSetup.h"
-#include "RecordingMessageBox.h"
-#include "SpinEventLoop.h"
-#include "TestDataFolder.h"
-#include "link/session/DeviceConnector.h"
-#include "wall/view/CMURALINEView.h"
+#include "ConnectedViewTest.h"
+#include "link/protocol/HexText.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QMouseEvent>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
-
-// Size code 3, model 17 (729), variant 2.
-const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
 
 // The frame of the hexadecimal text with its 8-bit byte sum and CR LF appended, summed here.
 std::string Framed(const QString& text)
@@ -46,25 +31,16 @@ const QString kWindowBAsFirst =
 // The view connected to the simulated device on loopback as the operator connects it, with two
 // windows drawn with the mouse; the window menu's commands are chosen as the operator chooses
 // them and the device records what they send.
-class WindowMenuDeviceTest : public testing::Test
+class WindowMenuDeviceTest : public ConnectedViewTest
 {
 protected:
     void SetUp() override
     {
-        PrepareLoopbackDataFolder(folder);
-        ASSERT_TRUE(device.ListenUdp());
-        device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
-        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()));
-        view->resize(1000, 600);
-        view->OnCommand(DeviceConnector::ID_CONNECT);
-        ASSERT_TRUE(
-            SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
-        // Two by two outputs of 1920 x 1080 in an image of 901 x 505 at (50, 48).
-        WallState& wall = view->Session().Wall();
-        view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
-        wall.m_screenLayout.maxWindows = 16;
-        wall.ResetScreenGroups(0, 0);
-        view->grab();
+        ASSERT_NO_FATAL_FAILURE(ConnectedViewTest::SetUp());
+        AnswerHello(kHelloAnswer729);
+        MakeView();
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        LayOutStartWall(16);
         SpinEventLoopFor(600);
         // Window 1 at wall 960, 480 and window 2 at wall 2346, 651.
         Drag({275, 160}, {500, 330});
@@ -81,20 +57,6 @@ protected:
         }
     }
 
-    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, buttons,
-                          Qt::NoModifier);
-        QApplication::sendEvent(view.get(), &event);
-        view->grab();
-    }
-    void Drag(QPoint from, QPoint to)
-    {
-        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        Mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, Qt::LeftButton);
-        Mouse(QEvent::MouseMove, to, Qt::LeftButton, Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
     // A click on the window selects it and its layer, then its menu's item is chosen.
     void Choose(QPoint at, const QString& item)
     {
@@ -117,27 +79,19 @@ protected:
         FAIL() << "no item " << item.toStdString();
     }
 
-    // The layout frames (command 66) the device received, as text.
+    // The whole layouts the device received, as text.
     std::vector<std::string> Layouts() const
     {
-        std::vector<std::string> layouts;
-        for (const QByteArray& frame : device.Frames()) {
-            if (frame.size() > 3 && std::uint8_t(frame[0]) == 0xEA &&
-                std::uint8_t(frame[2]) == 0x66) {
-                layouts.push_back(HexText(frame).toStdString());
-            }
+        std::vector<std::string> texts;
+        for (const QByteArray& frame : ConnectedViewTest::Layouts()) {
+            texts.push_back(HexText(frame).toStdString());
         }
-        return layouts;
+        return texts;
     }
     bool WaitForLayouts(std::size_t count)
     {
         return SpinEventLoop([&] { return Layouts().size() >= count; }, 3000);
     }
-
-    TestDataFolder folder;
-    RecordingMessageBox boxes;
-    DeviceSimulator device;
-    std::unique_ptr<CMURALINEView> view;
 };
 
 constexpr QPoint kInsideA{350, 250};

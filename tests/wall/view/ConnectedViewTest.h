@@ -1,0 +1,105 @@
+#pragma once
+
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "LoopbackViewSetup.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "ViewMouse.h"
+#include "link/session/DeviceConnector.h"
+#include "wall/view/CMURALINEView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The answer of a 729 to the hello: size code 3, model 17, variant 2.
+inline const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
+
+// A real view of 1000 x 600 linked to the simulated device on loopback as the operator links it;
+// the device records every frame the view sends. SetUp readies the data folder and the device's
+// port; a test adds its device rules, then makes the view and connects it.
+class ConnectedViewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PrepareLoopbackDataFolder(folder);
+        ASSERT_TRUE(device.ListenUdp());
+    }
+
+    // The device answers the hello with the given frame, which names its model.
+    void AnswerHello(const QByteArray& answer)
+    {
+        device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(answer)}});
+    }
+
+    void MakeView(const WallEnvironment& wallEnvironment = {})
+    {
+        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()),
+                                               wallEnvironment);
+        view->resize(1000, 600);
+    }
+
+    // Runs the Connect command and waits until the device's answer to the hello has arrived.
+    void Connect()
+    {
+        view->OnCommand(DeviceConnector::ID_CONNECT);
+        ASSERT_TRUE(
+            SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
+    }
+
+    // The connected model's start wall laid out and drawn; for the 729, two by two outputs of
+    // 1920 x 1080 in an image of 901 x 505 at (50, 48). A test that draws several windows raises
+    // the window limit.
+    void LayOutStartWall(std::optional<int> maxWindows = std::nullopt)
+    {
+        WallState& wall = view->Session().Wall();
+        view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        if (maxWindows) {
+            wall.m_screenLayout.maxWindows = *maxWindows;
+        }
+        wall.ResetScreenGroups(0, 0);
+        view->grab();
+    }
+
+    // Lets the frames of the connection's start pass, then forgets them.
+    void ForgetStartFrames()
+    {
+        SpinEventLoopFor(600);
+        device.ClearRecord();
+    }
+
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        SendMouse(*view, type, at, button, buttons, modifiers);
+    }
+    void Drag(QPoint from, QPoint to) { DragWithLeftButton(*view, from, to); }
+
+    // The frames of the command the device received, in order; with a head byte, only those that
+    // begin with it.
+    std::vector<QByteArray> FramesOf(std::uint8_t command,
+                                     std::optional<std::uint8_t> head = std::nullopt) const
+    {
+        std::vector<QByteArray> found;
+        for (const QByteArray& frame : device.Frames()) {
+            if (frame.size() > 3 && std::uint8_t(frame[2]) == command &&
+                (!head || std::uint8_t(frame[0]) == *head)) {
+                found.push_back(frame);
+            }
+        }
+        return found;
+    }
+    // The whole window layouts (EA, command 66) the device received.
+    std::vector<QByteArray> Layouts() const { return FramesOf(0x66, 0xEA); }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    DeviceSimulator device;
+    std::unique_ptr<CMURALINEView> view;
+};
