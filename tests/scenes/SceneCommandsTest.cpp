@@ -1,11 +1,11 @@
 #include "scenes/SceneCommands.h"
 
+#include "../wall/session/LoopbackSession.h"
 #include "DeviceSimulator.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
@@ -37,26 +37,12 @@ public:
         : session(Environment(), *this, ViewWindow{&window, &window}),
           scenes(session, &window, std::move(dialogs))
     {
-        session.Connection().SetModelObject(CreateDeviceType(20));
-        session.Link().m_state.m_modelCode = 20;
-        WallState& wall = session.Wall();
-        session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
-        wall.ResetScreenGroups(0, 0);
+        UseModelLayout(session, 20);
     }
 
-    bool OpenLink(DeviceSimulator& device)
+    bool OpenLink(const DeviceSimulator& device)
     {
-        ViewLink& link = session.Link();
-        link.m_connection.m_connectMode = 0;
-        DeviceLinkOwner owner;
-        owner.window = &window;
-        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
-        };
-        const bool opened = !link.m_netLink.Open(
-            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
-            owner);
-        link.m_linkState.SetNetLinked(opened);
-        return opened;
+        return OpenLoopbackLink(session, window, device);
     }
 
     void AddWindow(int number, const IntRect& wallRect)

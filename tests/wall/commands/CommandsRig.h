@@ -1,17 +1,13 @@
 #pragma once
 
+#include "../session/SessionRig.h"
 #include "DeviceSimulator.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "models/ModelFactory.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
-#include "wall/session/ViewSession.h"
-#include "wall/session/WallRefresh.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -19,45 +15,16 @@
 
 // The session with the wall's commands, preview and canvas over a plain widget, as the view holds
 // them; the link opens on a simulated device on loopback.
-class CommandsRig : private WallRefresh
+class CommandsRig : public SessionRig
 {
 public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr)
-        : session(Environment(registry, persistence), *this, ViewWindow{&window, &window}),
-          commands(session, wall), preview(session, wall.displayPane, wall.treeChildren),
+        : SessionRig(Environment(registry, persistence)), commands(session, wall),
+          preview(session, wall.displayPane, wall.treeChildren),
           canvas(session, wall, &preview, &window)
     {}
 
-    // The network link to the device, open and allowed to send.
-    bool OpenLink(DeviceSimulator& device)
-    {
-        ViewLink& link = session.Link();
-        link.m_connection.m_connectMode = 0;
-        DeviceLinkOwner owner;
-        owner.window = &window;
-        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
-        };
-        const bool opened = !link.m_netLink.Open(
-            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
-            owner);
-        link.m_linkState.SetNetLinked(opened);
-        return opened;
-    }
-
-    // Makes the model of the code current with its default layout, as a model switch does.
-    void UseModel(ModelCode code)
-    {
-        session.Connection().SetModelObject(CreateDeviceType(code));
-        session.Link().m_state.m_modelCode = code;
-        WallState& wall = session.Wall();
-        session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
-        wall.ResetScreenGroups(0, 0);
-    }
-
-    QWidget window;
-    int refreshes = 0;
-    ViewSession session;
     WallCommands commands;
     DisplayPreview preview;
     WallCanvas canvas;
@@ -71,7 +38,6 @@ private:
         environment.persistence = persistence;
         return environment;
     }
-    void RefreshWall(int, int) override { ++refreshes; }
 };
 
 class CommandsTest : public testing::Test

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "../session/SessionRig.h"
 #include "DeviceSimulator.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "models/ModelFactory.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/WallCanvas.h"
-#include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
-#include "wall/session/WallRefresh.h"
 #include "wall/sources/SourceTreeIds.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,37 +54,18 @@ public:
 
 // The session with the window (layer) commands over a plain widget, as the view holds them, with
 // the program's name and type files; the link opens on a simulated device on loopback.
-class LayerRig : private WallRefresh
+class LayerRig : public SessionRig
 {
 public:
     explicit LayerRig(SourceGroupPromptDialog prompt, ViewFrameServices* frame = nullptr)
-        : session(Environment(frame), *this, ViewWindow{&window, &window}),
-          canvas(session, {}, nullptr, &window), layers(session, canvas, &window, std::move(prompt))
+        : SessionRig(Environment(frame)), canvas(session, {}, nullptr, &window),
+          layers(session, canvas, &window, std::move(prompt))
     {}
-
-    bool OpenLink(DeviceSimulator& device)
-    {
-        ViewLink& link = session.Link();
-        link.m_connection.m_connectMode = 0;
-        DeviceLinkOwner owner;
-        owner.window = &window;
-        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
-        };
-        const bool opened = !link.m_netLink.Open(
-            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
-            owner);
-        link.m_linkState.SetNetLinked(opened);
-        return opened;
-    }
 
     // The model of the code with its default layout and its files, as a model switch takes it.
     void UseModel(ModelCode code)
     {
-        session.Connection().SetModelObject(CreateDeviceType(code));
-        session.Link().m_state.m_modelCode = code;
-        WallState& wall = session.Wall();
-        session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
-        wall.ResetScreenGroups(0, 0);
+        SessionRig::UseModel(code);
         session.LoadModelFiles();
     }
 
@@ -112,9 +88,6 @@ public:
         return session.Wall().m_pWindowList->At(index)->GetSource().sourceNumber;
     }
 
-    QWidget window;
-    int refreshes = 0;
-    ViewSession session;
     WallCanvas canvas;
     LayerCommands layers;
 
@@ -127,7 +100,6 @@ private:
         environment.frameServices = frame;
         return environment;
     }
-    void RefreshWall(int, int) override { ++refreshes; }
 };
 
 class LayerCommandsTest : public testing::Test

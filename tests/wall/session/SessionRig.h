@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopbackSession.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
@@ -67,6 +68,14 @@ public:
     explicit SessionRig(const ViewEnvironment& environment)
         : session(environment, *this, ViewWindow{&window, &window})
     {}
+
+    // The network link to the simulated device on loopback, open and allowed to send.
+    bool OpenLink(const DeviceSimulator& device)
+    {
+        return OpenLoopbackLink(session, window, device);
+    }
+    // Makes the model of the code current with its default layout, as a model switch does.
+    void UseModel(ModelCode code) { UseModelLayout(session, code); }
 
     QWidget window;
     int refreshes = 0;

@@ -1,3 +1,4 @@
+#include "../session/LoopbackSession.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
@@ -40,20 +41,7 @@ protected:
         Paint();
     }
 
-    bool OpenLink()
-    {
-        ViewLink& link = Session().Link();
-        link.m_connection.m_connectMode = 0;
-        DeviceLinkOwner owner;
-        owner.window = view.get();
-        owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
-        };
-        const bool opened = !link.m_netLink.Open(
-            UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
-            owner);
-        link.m_linkState.SetNetLinked(opened);
-        return opened;
-    }
+    bool OpenLink() { return OpenLoopbackLink(Session(), *view, device); }
 
     ViewSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DeviceSimulator.h"
+#include "models/ModelFactory.h"
+#include "wall/session/ViewSession.h"
+
+#include <QWidget>
+
+// Opens the session's network link on the simulated device's loopback port and lets it send, as a
+// connect does without the hello; what arrives is handed to the window and dropped.
+inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const DeviceSimulator& device)
+{
+    ViewLink& link = session.Link();
+    link.m_connection.m_connectMode = 0;
+    DeviceLinkOwner owner;
+    owner.window = &window;
+    owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
+    };
+    const bool opened = !link.m_netLink.Open(
+        UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
+        owner);
+    link.m_linkState.SetNetLinked(opened);
+    return opened;
+}
+
+// Makes the model of the code current with its default layout, as a model switch does.
+inline void UseModelLayout(ViewSession& session, ModelCode code)
+{
+    session.Connection().SetModelObject(CreateDeviceType(code));
+    session.Link().m_state.m_modelCode = code;
+    WallState& wall = session.Wall();
+    session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+    wall.ResetScreenGroups(0, 0);
+}
