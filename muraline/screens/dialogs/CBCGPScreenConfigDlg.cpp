@@ -1,7 +1,5 @@
 #include "screens/dialogs/CBCGPScreenConfigDlg.h"
 
-#include "MessageBoxSeam.h"
-#include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
 #include "screens/dialogs/SizeEdit.h"
 
 #include <QComboBox>
@@ -13,8 +11,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -33,14 +29,11 @@ constexpr std::array<ScreenControls, FourScreenForm::kScreens> kScreens = {{
     {1172, 1173, 1157, 1158, 1174, 1159, 1160},
 }};
 
-// Most language entries read from the dialog's section: the count is outside input.
-constexpr int kMostLanguageEntries = 64;
-
 } // namespace
 
 CBCGPScreenConfigDlg::CBCGPScreenConfigDlg(int language, const ScreenDialogValues& values,
                                            QWidget* parent)
-    : IdDialog(IDD, parent), m_language(language), m_values(values)
+    : ScreenSizeDialogBase(IDD, language, values, parent)
 {
     Build();
     m_texts.SetLanguage(language, this);
@@ -69,10 +62,7 @@ void CBCGPScreenConfigDlg::Build()
     top->addWidget(m_label, 0, 2);
     top->addWidget(MakeControl<QLabel>(1163, QStringLiteral("Screen Total Parameters:")), 1, 0);
     auto* totals = new QHBoxLayout;
-    m_totalWidth = MakeControl<QLineEdit>(IDC_TOTAL_WIDTH);
-    m_totalHeight = MakeControl<QLineEdit>(IDC_TOTAL_HEIGHT);
-    m_totalWidth->setEnabled(false);
-    m_totalHeight->setEnabled(false);
+    MakeTotals();
     totals->addWidget(m_totalWidth);
     totals->addWidget(new QLabel(QStringLiteral("*")));
     totals->addWidget(m_totalHeight);
@@ -109,32 +99,17 @@ void CBCGPScreenConfigDlg::Build()
     Control<QPushButton>(IDCANCEL)->setText(QStringLiteral("Canel"));
 }
 
-QStringList CBCGPScreenConfigDlg::LanguageEntries() const
-{
-    QStringList entries;
-    const int count = std::clamp(m_texts.GetLangInt(1, LanguageSection()), 0, kMostLanguageEntries);
-    for (int entry = 1; entry <= count; ++entry) {
-        entries.append(
-            m_texts.GetLangString(LanguageSection(), QStringLiteral("Param1_%1").arg(entry)));
-    }
-    return entries;
-}
-
 void CBCGPScreenConfigDlg::OnChoose(int index)
 {
     if (m_form->IsCustomEntry(index)) {
-        CBCGDefineOutputFormatDlg::Setup setup;
-        setup.language = m_language;
-        setup.mostWidth = FourScreenForm::kCustomMostWidth;
-        setup.mostHeight = FourScreenForm::kCustomMostHeight;
-        setup.widthText = QString::number(m_form->OutputWidth());
-        setup.heightText = QString::number(m_form->OutputHeight());
-        CBCGDefineOutputFormatDlg custom(setup, this);
-        if (custom.exec() != QDialog::Accepted) {
+        const std::optional<QSize> custom =
+            AskCustomFormat({m_form->OutputWidth(), m_form->OutputHeight()},
+                            {FourScreenForm::kCustomMostWidth, FourScreenForm::kCustomMostHeight});
+        if (!custom) {
             ShowForm();
             return;
         }
-        m_form->ChooseCustom(index, custom.WidthText().toInt(), custom.HeightText().toInt());
+        m_form->ChooseCustom(index, custom->width(), custom->height());
     } else {
         m_form->Choose(index);
     }
@@ -151,30 +126,16 @@ void CBCGPScreenConfigDlg::OnEdited(int field)
 
 void CBCGPScreenConfigDlg::ShowForm()
 {
-    const int format = m_form->Format();
-    m_list->setCurrentIndex(format >= 0 && format < m_list->count() ? format : -1);
-    m_label->setText(m_form->CustomLabel());
+    ShowChoice(*m_form);
     for (int field = 0; field < FourScreenForm::kFields; ++field) {
         SizeEdit::SetRange(Spin(field), m_form->Limit(field));
         SizeEdit::Show(Edit(field), Spin(field), m_form->Text(field));
         Edit(field)->setEnabled(m_form->Enabled(field));
         Spin(field)->setEnabled(m_form->Enabled(field));
     }
-    m_totalWidth->setText(m_form->TotalWidth());
-    m_totalHeight->setText(m_form->TotalHeight());
-}
-
-void CBCGPScreenConfigDlg::ShowMessage(const ScreenMessage& message) const
-{
-    m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, message.key, message.argument);
 }
 
 void CBCGPScreenConfigDlg::accept()
 {
-    if (const std::optional<ScreenMessage> refusal = m_form->CheckOk()) {
-        ShowMessage(*refusal);
-        return;
-    }
-    m_form->Store(m_values);
-    IdDialog::accept();
+    AcceptForm(*m_form);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "models/ScreenDialogFactory.h"
+#include "screens/dialogs/ScreenSizeDialogBase.h"
 #include "screens/rules/FourScreenForm.h"
-#include "shell/dialogs/IdDialog.h"
-#include "shell/language/LanguageText.h"
 
 #include <array>
 #include <memory>
@@ -17,21 +15,16 @@ class QSpinBox;
 // resolution list, the sizes of the four screens within it with the links of the layout mode,
 // the totals, and the 727N's custom entry leading to the custom output format. Modal; on OK
 // Values() holds the result in the opener's fields.
-class CBCGPScreenConfigDlg : public IdDialog
+class CBCGPScreenConfigDlg : public ScreenSizeDialogBase
 {
     Q_OBJECT
 
 public:
     static constexpr int IDD = 223;
-    static constexpr int IDC_RESOLUTION = 1071;
-    static constexpr int IDC_CUSTOM_LABEL = 1209;
-    static constexpr int IDC_TOTAL_WIDTH = 1068;
-    static constexpr int IDC_TOTAL_HEIGHT = 1069;
 
     CBCGPScreenConfigDlg(int language, const ScreenDialogValues& values, QWidget* parent = nullptr);
     ~CBCGPScreenConfigDlg() override;
 
-    const ScreenDialogValues& Values() const { return m_values; }
     // The edit and spin of a size (FourScreenForm's field numbers).
     QLineEdit* Edit(int field) const { return m_edits[static_cast<std::size_t>(field)]; }
     QSpinBox* Spin(int field) const { return m_spins[static_cast<std::size_t>(field)]; }
@@ -44,20 +37,11 @@ public:
 
 private:
     void Build();
-    QStringList LanguageEntries() const;
     void OnChoose(int index);
     void OnEdited(int field);
     void ShowForm();
-    void ShowMessage(const ScreenMessage& message) const;
 
-    int m_language;
-    ScreenDialogValues m_values;
-    LanguageText m_texts;
     std::unique_ptr<FourScreenForm> m_form;
-    QComboBox* m_list = nullptr;
-    QLabel* m_label = nullptr;
-    QLineEdit* m_totalWidth = nullptr;
-    QLineEdit* m_totalHeight = nullptr;
     std::array<QLineEdit*, FourScreenForm::kFields> m_edits = {};
     std::array<QSpinBox*, FourScreenForm::kFields> m_spins = {};
 };

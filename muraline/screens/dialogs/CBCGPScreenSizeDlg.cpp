@@ -1,7 +1,5 @@
 #include "screens/dialogs/CBCGPScreenSizeDlg.h"
 
-#include "MessageBoxSeam.h"
-#include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
 #include "screens/dialogs/SizeEdit.h"
 
 #include <QComboBox>
@@ -12,8 +10,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,9 +32,6 @@ constexpr std::array<SizeControls, 4> kSizes = {{{1165, 1070, 1124, "Horizontal 
 constexpr std::array<SizeControls, 2> kSizes293 = {
     {{1155, 1068, 1124, "Horizontal Size:"}, {1156, 1069, 1125, "Vertical Size:"}}};
 
-// Most language entries read from a dialog section: the count is outside input.
-constexpr int kMostLanguageEntries = 64;
-
 bool Is293(const ScreenMember& member)
 {
     return member.resource == 293;
@@ -48,7 +41,7 @@ bool Is293(const ScreenMember& member)
 
 CBCGPScreenSizeDlg::CBCGPScreenSizeDlg(const ScreenMember& member, int language,
                                        const ScreenDialogValues& values, QWidget* parent)
-    : IdDialog(member.resource, parent), m_member(member), m_language(language), m_values(values)
+    : ScreenSizeDialogBase(member.resource, language, values, parent), m_member(member)
 {
     Build();
     m_texts.SetLanguage(language, this);
@@ -99,10 +92,7 @@ void CBCGPScreenSizeDlg::Build()
     if (m_member.kind == ScreenSizeKind::TwoPort) {
         top->addWidget(MakeControl<QLabel>(1163, QStringLiteral("Screen Parameters:")), 1, 0);
         auto* totals = new QHBoxLayout;
-        m_totalWidth = MakeControl<QLineEdit>(IDC_TOTAL_WIDTH);
-        m_totalHeight = MakeControl<QLineEdit>(IDC_TOTAL_HEIGHT);
-        m_totalWidth->setEnabled(false);
-        m_totalHeight->setEnabled(false);
+        MakeTotals();
         totals->addWidget(MakeControl<QLabel>(1160, QStringLiteral("Horizontal:")));
         totals->addWidget(m_totalWidth);
         totals->addWidget(new QLabel(QStringLiteral("*")));
@@ -141,17 +131,6 @@ void CBCGPScreenSizeDlg::Build()
     layout->addWidget(MakeStandardButtons(true));
 }
 
-QStringList CBCGPScreenSizeDlg::LanguageEntries() const
-{
-    QStringList entries;
-    const int count = std::clamp(m_texts.GetLangInt(1, LanguageSection()), 0, kMostLanguageEntries);
-    for (int entry = 1; entry <= count; ++entry) {
-        entries.append(
-            m_texts.GetLangString(LanguageSection(), QStringLiteral("Param1_%1").arg(entry)));
-    }
-    return entries;
-}
-
 QLineEdit* CBCGPScreenSizeDlg::Edit(Field field) const
 {
     return m_edits[field];
@@ -165,18 +144,14 @@ QSpinBox* CBCGPScreenSizeDlg::Spin(Field field) const
 void CBCGPScreenSizeDlg::OnChoose(int index)
 {
     if (m_form->IsCustomEntry(index)) {
-        CBCGDefineOutputFormatDlg::Setup setup;
-        setup.language = m_language;
-        setup.mostWidth = ScreenMembers::kCustomMostWidth;
-        setup.mostHeight = m_member.customMostHeight;
-        setup.widthText = QString::number(m_form->OutputWidth());
-        setup.heightText = QString::number(m_form->OutputHeight());
-        CBCGDefineOutputFormatDlg custom(setup, this);
-        if (custom.exec() != QDialog::Accepted) {
+        const std::optional<QSize> custom =
+            AskCustomFormat({m_form->OutputWidth(), m_form->OutputHeight()},
+                            {ScreenMembers::kCustomMostWidth, m_member.customMostHeight});
+        if (!custom) {
             m_list->setCurrentIndex(m_form->Format());
             return;
         }
-        m_form->ChooseCustom(index, custom.WidthText().toInt(), custom.HeightText().toInt());
+        m_form->ChooseCustom(index, custom->width(), custom->height());
     } else {
         m_form->Choose(index);
     }
@@ -194,11 +169,7 @@ void CBCGPScreenSizeDlg::OnEdited(Field field)
 
 void CBCGPScreenSizeDlg::ShowForm()
 {
-    const int format = m_form->Format();
-    m_list->setCurrentIndex(format >= 0 && format < m_list->count() ? format : -1);
-    if (m_label != nullptr) {
-        m_label->setText(m_form->CustomLabel());
-    }
+    ShowChoice(*m_form);
     for (int field = 0; field < ScreenSizeForm::FieldCount; ++field) {
         if (m_edits[field] != nullptr) {
             SizeEdit::SetRange(m_spins[field], m_form->Limit(Field(field)));
@@ -207,23 +178,9 @@ void CBCGPScreenSizeDlg::ShowForm()
             m_spins[field]->setEnabled(m_form->Enabled(Field(field)));
         }
     }
-    if (m_totalWidth != nullptr) {
-        m_totalWidth->setText(m_form->TotalWidth());
-        m_totalHeight->setText(m_form->TotalHeight());
-    }
-}
-
-void CBCGPScreenSizeDlg::ShowMessage(const ScreenMessage& message) const
-{
-    m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, message.key, message.argument);
 }
 
 void CBCGPScreenSizeDlg::accept()
 {
-    if (const std::optional<ScreenMessage> refusal = m_form->CheckOk()) {
-        ShowMessage(*refusal);
-        return;
-    }
-    m_form->Store(m_values);
-    IdDialog::accept();
+    AcceptForm(*m_form);
 }
