@@ -38,6 +38,15 @@ protected:
     ScreenDialogFactory* previous = nullptr;
 };
 
+// The operator makes the second column 1000 wide in the screen parameter dialog and presses OK.
+void NarrowTheSecondColumn(QWidget* modal)
+{
+    auto* dialog = qobject_cast<CScreenParamConfigDlg*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    TypeIntoGrid(*dialog->Grid(), 0, 2, QStringLiteral("1000"));
+    dialog->accept();
+}
+
 } // namespace
 
 TEST_F(ScreenParamDeviceTest, ANarrowerColumnIsDrawnAndSentAsScreenParameters)
@@ -47,12 +56,7 @@ TEST_F(ScreenParamDeviceTest, ANarrowerColumnIsDrawnAndSentAsScreenParameters)
     ASSERT_EQ(layout.columns, 2);
     const int wideCell = layout.cellExtents[2].x();
     const std::size_t boxesBefore = boxes.Requests().size(); // the connection's own questions
-    OnNextModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<CScreenParamConfigDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        TypeIntoGrid(*dialog->Grid(), 0, 2, QStringLiteral("1000"));
-        dialog->accept();
-    });
+    OnNextModal(NarrowTheSecondColumn);
     view->OnCommand(WallCommands::ID_SCREEN_PARAMETERS);
     ASSERT_TRUE(SpinEventLoop([&] { return !ScreenParameterFrames().empty(); }));
     // EA, no visible window, command 55, 31 bytes in all; 2 rows, 2 columns, timing code 10
@@ -78,12 +82,7 @@ TEST_F(ScreenParamDeviceTest, WithTheLinkClosedNothingIsSentAndTheOperatorIsAske
     SpinEventLoopFor(200);
     device.ClearRecord();
     RecordingMessageBox keep(MessageBoxSeam::IDYES);
-    OnNextModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<CScreenParamConfigDlg*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        TypeIntoGrid(*dialog->Grid(), 0, 2, QStringLiteral("1000"));
-        dialog->accept();
-    });
+    OnNextModal(NarrowTheSecondColumn);
     view->OnCommand(WallCommands::ID_SCREEN_PARAMETERS);
     SpinEventLoopFor(300);
     EXPECT_EQ(keep.TextKeys(), std::vector<QString>{QStringLiteral("ScreenParamNotSentText")});

@@ -1,5 +1,6 @@
 #include "wall/commands/SelectedWindowCommands.h"
 
+#include "../../link/FrameTestSupport.h"
 #include "CommandsRig.h"
 #include "HexBytes.h"
 #include "wall/commands/CanvasGestures.h"
@@ -8,19 +9,6 @@
 #include <utility>
 
 namespace {
-
-// The frame of the hexadecimal text with its 8-bit byte sum and CR LF appended, summed here.
-QByteArray Framed(const QString& text)
-{
-    QByteArray bytes = HexBytes(text);
-    unsigned sum = 0;
-    for (const char byte : bytes) {
-        sum += std::uint8_t(byte);
-    }
-    bytes.append(char(sum & 0xFF));
-    bytes.append("\r\n");
-    return bytes;
-}
 
 // The bytes as readable text for the comparisons.
 std::string Hex(const QByteArray& bytes)
@@ -190,7 +178,7 @@ TEST_P(WindowOrderTest, TopAndBottomRestackWithTheCompanionsAndTellTheDevice)
     EXPECT_EQ(Wall().m_screenLayout.previousWall, row.wallNumber);
     const std::vector<QByteArray> frames = FramesAfter(1);
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(Hex(frames[0]), Hex(Framed(row.frame)));
+    EXPECT_EQ(Hex(frames[0]), Hex(SealedBytes(row.frame)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +207,7 @@ TEST_F(SelectedWindowCommandsTest, TopOnTheTopWindowStillTellsTheDeviceAndNoWind
     PointAt(*window);
     r.session.OnCommand(33220);
     ASSERT_EQ(FramesAfter(1).size(), 1u);
-    EXPECT_EQ(Hex(device.Frames()[0]), Hex(Framed(QStringLiteral("E9 01 6A 00 00"))));
+    EXPECT_EQ(Hex(device.Frames()[0]), Hex(SealedBytes(QStringLiteral("E9 01 6A 00 00"))));
 
     // Off every window: the end steps only.
     device.ClearRecord();
@@ -257,7 +245,7 @@ TEST_F(SelectedWindowCommandsTest, CloseAllOnAnEmptyWallStillTellsTheDevice)
         r.session.OnCommand(33226);
         EXPECT_EQ(Wall().m_selectedLayer, 0);
         ASSERT_EQ(FramesAfter(1).size(), 1u);
-        EXPECT_EQ(Hex(device.Frames()[0]), Hex(Framed(row.frame)));
+        EXPECT_EQ(Hex(device.Frames()[0]), Hex(SealedBytes(row.frame)));
     }
 }
 
@@ -293,8 +281,8 @@ TEST_F(SelectedWindowCommandsTest, CloseFromTheMenuRenumbersTheWindowsAboveAndTe
     // The processor gets the layout of the window left, now window 1.
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
-              Hex(Framed(QStringLiteral("EA 01 66 1B 01 00 01 00 0000 0000 0000 0000"
-                                        " 0100 1100 1200 0201"))));
+              Hex(SealedBytes(QStringLiteral("EA 01 66 1B 01 00 01 00 0000 0000 0000 0000"
+                                             " 0100 1100 1200 0201"))));
 }
 
 TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost1920By1200)
@@ -342,7 +330,8 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
         EXPECT_EQ(now.part, 1);
         EXPECT_EQ(now.inputPart[slot], 1);
         ASSERT_EQ(FramesAfter(1).size(), 1u);
-        EXPECT_EQ(Hex(device.Frames()[0]), Hex(Framed("EA 01 66 1B 01 00 01 00 " + row.record)));
+        EXPECT_EQ(Hex(device.Frames()[0]),
+                  Hex(SealedBytes("EA 01 66 1B 01 00 01 00 " + row.record)));
     }
     // Again: back to full display; the crop stays as it is and the layout carries none.
     device.ClearRecord();
@@ -353,8 +342,8 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
     EXPECT_EQ(now.inputCrops[slot], (IntRect{10, 20, 300, 400}));
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
-              Hex(Framed(QStringLiteral("EA 01 66 1B 01 00 01 00 0000 0000 0000 0000"
-                                        " 0000 0000 0F00 0870"))));
+              Hex(SealedBytes(QStringLiteral("EA 01 66 1B 01 00 01 00 0000 0000 0000 0000"
+                                             " 0000 0000 0F00 0870"))));
 }
 
 TEST_F(SelectedWindowCommandsTest, FreezeAndActiveSetTheWindowAndTheLayoutCarriesIt)
@@ -367,13 +356,13 @@ TEST_F(SelectedWindowCommandsTest, FreezeAndActiveSetTheWindowAndTheLayoutCarrie
     EXPECT_TRUE(r.session.Link().m_state.m_windowFreezeFlag);
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
-              Hex(Framed(QStringLiteral("EA 01 66 1B 01 00 01 01 0000 0000 0000 0000"
-                                        " 0000 0000 0780 0438"))));
+              Hex(SealedBytes(QStringLiteral("EA 01 66 1B 01 00 01 01 0000 0000 0000 0000"
+                                             " 0000 0000 0780 0438"))));
     r.session.OnCommand(33230);
     EXPECT_FALSE(Wall().m_pWindowList->At(0)->IsFrozen());
     EXPECT_FALSE(r.session.Link().m_state.m_windowFreezeFlag);
     ASSERT_EQ(FramesAfter(2).size(), 2u);
-    EXPECT_EQ(Hex(device.Frames()[1]), Hex(Framed(QStringLiteral("EA 01 66 1B ") + kRecordA)));
+    EXPECT_EQ(Hex(device.Frames()[1]), Hex(SealedBytes(QStringLiteral("EA 01 66 1B ") + kRecordA)));
 }
 
 // The video-wall window frame (command 67) of window 1 at wall 4096, 256 of 1920 x 1080, showing
@@ -399,7 +388,7 @@ TEST_F(SelectedWindowCommandsTest, A3DModeIsSentOnlyWhenItChanges)
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().config3D, 3);
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
-              Hex(Framed(VideoWallWindowFrame(3, QStringLiteral("00 00 00 00 00")))));
+              Hex(SealedBytes(VideoWallWindowFrame(3, QStringLiteral("00 00 00 00 00")))));
     EXPECT_EQ(r.refreshes, refreshes);
 }
 
@@ -434,7 +423,7 @@ TEST_F(SelectedWindowCommandsTest, EffectValuesTypedOutOfRangeAreKeptInItBeforeT
         answer = row.typed;
         r.session.OnCommand(row.command);
         ASSERT_EQ(FramesAfter(1).size(), 1u);
-        EXPECT_EQ(Hex(device.Frames()[0]), Hex(Framed(VideoWallWindowFrame(0, row.effects))));
+        EXPECT_EQ(Hex(device.Frames()[0]), Hex(SealedBytes(VideoWallWindowFrame(0, row.effects))));
     }
 }
 

@@ -10,10 +10,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ConnectedViewTest::SetUp());
-        AnswerHello(kHelloAnswer729);
-        MakeView();
-        ASSERT_NO_FATAL_FAILURE(Connect());
-        LayOutStartWall(16);
+        ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(kHelloAnswer729, 16));
         ASSERT_TRUE(view->Canvas().Scale());
         ASSERT_EQ(view->Canvas().Scale()->originX, 50);
         ASSERT_EQ(view->Canvas().Scale()->drawWidth, 901);

@@ -67,6 +67,18 @@ protected:
         view->grab();
     }
 
+    // The view made and connected to the device that answers the hello so, with the connected
+    // model's start wall laid out.
+    void ConnectToStartWall(const QByteArray& helloAnswer,
+                            std::optional<int> maxWindows = std::nullopt,
+                            const WallEnvironment& wallEnvironment = {})
+    {
+        AnswerHello(helloAnswer);
+        MakeView(wallEnvironment);
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        LayOutStartWall(maxWindows);
+    }
+
     // Lets the frames of the connection's start pass, then forgets them.
     void ForgetStartFrames()
     {

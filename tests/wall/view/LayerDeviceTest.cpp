@@ -29,10 +29,7 @@ class LayerDeviceTest : public ConnectedViewTest
 protected:
     void ConnectTo(const QByteArray& helloAnswer, const WallEnvironment& wallEnvironment = {})
     {
-        AnswerHello(helloAnswer);
-        MakeView(wallEnvironment);
-        ASSERT_NO_FATAL_FAILURE(Connect());
-        LayOutStartWall(16);
+        ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(helloAnswer, 16, wallEnvironment));
         ASSERT_TRUE(view->Canvas().Scale());
         ForgetStartFrames();
     }

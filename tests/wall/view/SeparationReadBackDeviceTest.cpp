@@ -27,7 +27,7 @@ const QByteArray kHelloAnswer101 = HexBytes(QStringLiteral("E9 03 01 A0 03 00 0D
 // 2, and two windows.
 QByteArray SeparationWall()
 {
-    QByteArray frame = HexBytes(QStringLiteral(
+    return SealedBytes(QStringLiteral(
         "EA 01 05 00 65"
         " 01 01 02 00 00 10 07 80 04 38 07 80 07 80 04 38" // G 1; 1 x 2, mode 1, 1920 x 1080
         " 00 01 00 02"                                     // ports 1, 2; N 2
@@ -37,11 +37,6 @@ QByteArray SeparationWall()
         // 1280 x 720, wall (1920, 0) 1920 x 1080.
         " 00 01 01 00 01 00 01 01 01 00 00 80 05 00 02 D0 00 07 80 00 00 00 00 07 80 00 04 38"
         " 77 01 24 01 00 80 80 80 80 80 80 80 80 80 80 80 80"));
-    unsigned sum = 0;
-    for (const char byte : frame) {
-        sum += static_cast<unsigned char>(byte);
-    }
-    return frame.append(static_cast<char>(sum & 0xFF)).append("\r\n");
 }
 
 } // namespace

@@ -1,22 +1,15 @@
+#include "../../link/FrameTestSupport.h"
 #include "ConnectedViewTest.h"
-#include "link/protocol/HexText.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
 
-// The frame of the hexadecimal text with its 8-bit byte sum and CR LF appended, summed here.
+// The frame of the hexadecimal text with its 8-bit byte sum and CR LF appended, as text.
 std::string Framed(const QString& text)
 {
-    QByteArray bytes = HexBytes(text);
-    unsigned sum = 0;
-    for (const char byte : bytes) {
-        sum += std::uint8_t(byte);
-    }
-    bytes.append(char(sum & 0xFF));
-    bytes.append("\r\n");
-    return HexText(bytes).toStdString();
+    return Sealed(text).toStdString();
 }
 
 // The layout records of the two windows drawn below, as window 1 and 2: wall 1, source code 00,
@@ -37,10 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(ConnectedViewTest::SetUp());
-        AnswerHello(kHelloAnswer729);
-        MakeView();
-        ASSERT_NO_FATAL_FAILURE(Connect());
-        LayOutStartWall(16);
+        ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(kHelloAnswer729, 16));
         SpinEventLoopFor(600);
         // Window 1 at wall 960, 480 and window 2 at wall 2346, 651.
         Drag({275, 160}, {500, 330});
