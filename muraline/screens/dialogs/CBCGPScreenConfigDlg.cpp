@@ -1,7 +1,5 @@
 #include "screens/dialogs/CBCGPScreenConfigDlg.h"
 
-#include "screens/dialogs/SizeEdit.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -41,10 +39,7 @@ CBCGPScreenConfigDlg::CBCGPScreenConfigDlg(int language, const ScreenDialogValue
                                  1172, 1173, 1174, IDOK, IDCANCEL});
     m_form = std::make_unique<FourScreenForm>(values, LanguageEntries());
     m_list->addItems(m_form->Entries());
-    for (int field = 0; field < FourScreenForm::kFields; ++field) {
-        SizeEdit::Bind(Edit(field), Spin(field), m_form->Limit(field), m_form->Text(field));
-        connect(Edit(field), &QLineEdit::textEdited, this, [this, field] { OnEdited(field); });
-    }
+    BindSizes<int>(*m_form, m_edits, m_spins, [this](int field) { OnEdited(field); });
     connect(m_list, &QComboBox::activated, this, &CBCGPScreenConfigDlg::OnChoose);
     ShowForm();
 }
@@ -127,12 +122,7 @@ void CBCGPScreenConfigDlg::OnEdited(int field)
 void CBCGPScreenConfigDlg::ShowForm()
 {
     ShowChoice(*m_form);
-    for (int field = 0; field < FourScreenForm::kFields; ++field) {
-        SizeEdit::SetRange(Spin(field), m_form->Limit(field));
-        SizeEdit::Show(Edit(field), Spin(field), m_form->Text(field));
-        Edit(field)->setEnabled(m_form->Enabled(field));
-        Spin(field)->setEnabled(m_form->Enabled(field));
-    }
+    ShowSizes<int>(*m_form, m_edits, m_spins);
 }
 
 void CBCGPScreenConfigDlg::accept()

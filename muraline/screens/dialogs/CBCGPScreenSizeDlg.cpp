@@ -1,7 +1,5 @@
 #include "screens/dialogs/CBCGPScreenSizeDlg.h"
 
-#include "screens/dialogs/SizeEdit.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -62,14 +60,7 @@ CBCGPScreenSizeDlg::CBCGPScreenSizeDlg(const ScreenMember& member, int language,
     }
     m_form = std::make_unique<ScreenSizeForm>(member, values, LanguageEntries());
     m_list->addItems(m_form->Entries());
-    for (int field = 0; field < ScreenSizeForm::FieldCount; ++field) {
-        if (m_edits[field] != nullptr) {
-            SizeEdit::Bind(m_edits[field], m_spins[field], m_form->Limit(Field(field)),
-                           m_form->Text(Field(field)));
-            connect(m_edits[field], &QLineEdit::textEdited, this,
-                    [this, field] { OnEdited(Field(field)); });
-        }
-    }
+    BindSizes<Field>(*m_form, m_edits, m_spins, [this](Field field) { OnEdited(field); });
     connect(m_list, &QComboBox::activated, this, &CBCGPScreenSizeDlg::OnChoose);
     ShowForm();
 }
@@ -170,14 +161,7 @@ void CBCGPScreenSizeDlg::OnEdited(Field field)
 void CBCGPScreenSizeDlg::ShowForm()
 {
     ShowChoice(*m_form);
-    for (int field = 0; field < ScreenSizeForm::FieldCount; ++field) {
-        if (m_edits[field] != nullptr) {
-            SizeEdit::SetRange(m_spins[field], m_form->Limit(Field(field)));
-            SizeEdit::Show(m_edits[field], m_spins[field], m_form->Text(Field(field)));
-            m_edits[field]->setEnabled(m_form->Enabled(Field(field)));
-            m_spins[field]->setEnabled(m_form->Enabled(Field(field)));
-        }
-    }
+    ShowSizes<Field>(*m_form, m_edits, m_spins);
 }
 
 void CBCGPScreenSizeDlg::accept()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ScreenDialogFactory.h"
+#include "screens/dialogs/SizeEdit.h"
 #include "screens/rules/ScreenSizeForm.h"
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
@@ -9,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSize>
+#include <QSpinBox>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 // What the four-screen dialog and the screen resolution dialogs share around their sizes: the
@@ -57,6 +61,38 @@ protected:
         if (m_totalWidth != nullptr) {
             m_totalWidth->setText(form.TotalWidth());
             m_totalHeight->setText(form.TotalHeight());
+        }
+    }
+
+    // Each size the dialog has, its edit bound to its spin at the form's limit and text; what the
+    // operator types in an edit goes to onEdited with the edit's field.
+    template <class Field, class Form, std::size_t N, class OnEdited>
+    void BindSizes(const Form& form, const std::array<QLineEdit*, N>& edits,
+                   const std::array<QSpinBox*, N>& spins, OnEdited onEdited)
+    {
+        for (std::size_t index = 0; index < N; ++index) {
+            if (edits[index] != nullptr) {
+                const Field field = static_cast<Field>(index);
+                SizeEdit::Bind(edits[index], spins[index], form.Limit(field), form.Text(field));
+                connect(edits[index], &QLineEdit::textEdited, this,
+                        [onEdited, field] { onEdited(field); });
+            }
+        }
+    }
+
+    // Each size the dialog has shown with the form's limit, text and whether it may be edited.
+    template <class Field, class Form, std::size_t N>
+    void ShowSizes(const Form& form, const std::array<QLineEdit*, N>& edits,
+                   const std::array<QSpinBox*, N>& spins)
+    {
+        for (std::size_t index = 0; index < N; ++index) {
+            if (edits[index] != nullptr) {
+                const Field field = static_cast<Field>(index);
+                SizeEdit::SetRange(spins[index], form.Limit(field));
+                SizeEdit::Show(edits[index], spins[index], form.Text(field));
+                edits[index]->setEnabled(form.Enabled(field));
+                spins[index]->setEnabled(form.Enabled(field));
+            }
         }
     }
 
