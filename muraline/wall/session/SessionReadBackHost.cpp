@@ -8,12 +8,16 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 
 // The switching category and the one it replaces, by rights level (2: the operator's own pair).
 constexpr int kOperatorUserType = 2;
 constexpr int kOperatorSwitching = 10;
 constexpr int kOperatorOther = 11;
+// The device-state flag of the OSD layer shown.
+constexpr std::size_t kOsdShownFlag = 2;
 
 } // namespace
 
@@ -101,5 +105,22 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
     }
     if (values.scheduleRunning) {
         tools.m_scheduleRunning = *values.scheduleRunning;
+    }
+    if (values.blackScreen) {
+        tools.m_blackScreen = *values.blackScreen;
+    }
+    if (values.osdShown.value_or(false)) {
+        m_session.Link().m_state.m_osdPictureFlags[kOsdShownFlag] = 1;
+    }
+    if (values.programId) {
+        const auto& programs = tools.m_programs;
+        const auto found =
+            std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& program) {
+                return program.number == *values.programId;
+            });
+        if (found != programs.end()) {
+            tools.m_currentProgram = int(found - programs.begin());
+            tools.m_currentProgramEntry = *found;
+        }
     }
 }

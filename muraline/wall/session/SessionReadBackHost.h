@@ -24,8 +24,10 @@ public:
     QString SettingFile() const override;
     // No picture files are made yet: the path is empty and the picture is drawn without one.
     QString OsdPictureFile(int osdNumber, int width, int height) override;
-    // The frame rate and the schedule's running state; the console keeps no black-screen,
-    // program, play-type or OSD-shown state of its own yet, so those are left.
+    // The frame rate, the schedule's running state, the black screen, the OSD layer shown (a
+    // reply only ever shows it) and the current program: the first of the program table's
+    // entries with the id, none matching keeping the current one. The console keeps no play
+    // type of its own yet, so that is left.
     void TakeToolValues(const ProcessorToolValues& values) override;
 
 private:

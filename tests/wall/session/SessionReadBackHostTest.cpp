@@ -1,0 +1,72 @@
+#include "wall/session/SessionReadBackHost.h"
+
+#include "SessionRig.h"
+#include "TestDataFolder.h"
+#include "scenes/ScenePersistence.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The session's tool state and device flags the read-back's tool values land in.
+class SessionReadBackHostTest : public testing::Test
+{
+protected:
+    SessionReadBackHostTest()
+    {
+        ViewToolState& tools = rig.session.Tools();
+        tools.m_programs[0] = {3, true, QStringLiteral("three")};
+        tools.m_programs[1] = {5, true, QStringLiteral("five")};
+        tools.m_programs[2] = {5, true, QStringLiteral("five again")};
+        tools.m_currentProgram = 0;
+        tools.m_currentProgramEntry = tools.m_programs[0];
+        OsdFlag() = 0;
+    }
+
+    int& OsdFlag() { return rig.session.Link().m_state.m_osdPictureFlags[2]; }
+    const ViewToolState& Tools() { return rig.session.Tools(); }
+
+    static ViewEnvironment Environment(ScenePersistence& persistence, FakeFrameTrees& trees)
+    {
+        ViewEnvironment environment;
+        environment.persistence = &persistence;
+        environment.frameServices = &trees;
+        return environment;
+    }
+
+    TestDataFolder folder;
+    ScenePersistence persistence;
+    FakeFrameTrees trees;
+    SessionRig rig{Environment(persistence, trees)};
+    SessionReadBackHost host{rig.session, rig.session.InputTypes()};
+};
+
+} // namespace
+
+TEST_F(SessionReadBackHostTest, TheBlackScreenTheOsdLayerAndTheProgramReachTheSession)
+{
+    ProcessorToolValues values;
+    values.blackScreen = 2;
+    values.osdShown = true;
+    values.programId = 5;
+    host.TakeToolValues(values);
+    EXPECT_EQ(Tools().m_blackScreen, 2);
+    EXPECT_EQ(OsdFlag(), 1);
+    // The first entry of the id wins.
+    EXPECT_EQ(Tools().m_currentProgram, 1);
+    EXPECT_EQ(Tools().m_currentProgramEntry.number, 5);
+    EXPECT_EQ(Tools().m_currentProgramEntry.name, QLatin1String("five"));
+}
+
+TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSessionsOwn)
+{
+    rig.session.Tools().m_blackScreen = 1;
+    ProcessorToolValues values;
+    values.osdShown = false;
+    values.programId = 15; // the highest id the nibble holds; no entry has it
+    host.TakeToolValues(values);
+    EXPECT_EQ(Tools().m_blackScreen, 1);
+    EXPECT_EQ(OsdFlag(), 0);
+    EXPECT_EQ(Tools().m_currentProgram, 0);
+    EXPECT_EQ(Tools().m_currentProgramEntry.name, QLatin1String("three"));
+}
