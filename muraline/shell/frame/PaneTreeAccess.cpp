@@ -98,6 +98,12 @@ void PaneTreeAccess::SetImages(const TreeItemPath& item, TreeImages images)
     }
 }
 
+void PaneTreeAccess::Remove(const TreeItemPath& item)
+{
+    // An item takes itself out of its parent or its tree as it goes.
+    delete Item(item);
+}
+
 void PaneTreeAccess::Clear()
 {
     if (m_tree != nullptr) {

@@ -24,6 +24,7 @@ public:
     void SetText(const TreeItemPath& item, const QString& text) override;
     TreeImages Images(const TreeItemPath& item) const override;
     void SetImages(const TreeItemPath& item, TreeImages images) override;
+    void Remove(const TreeItemPath& item) override;
     void Clear() override;
 
 private:

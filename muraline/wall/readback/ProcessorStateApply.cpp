@@ -41,6 +41,18 @@ void ApplySourceIcons(const SourceIconRange& range, ProcessorReadBackHost& host)
     }
 }
 
+// The source tree's sixth item goes when input-type entry 5 names an HDMI4K input.
+void RemoveItemTakenByHdmi4k(ProcessorReadBackHost& host)
+{
+    constexpr int kEntry = 5;
+    FrameTree* tree = host.SourceTree();
+    const QStringList& types = host.InputTypes().Names();
+    if (tree != nullptr && kEntry < types.size() &&
+        types[kEntry].compare(QLatin1String("HDMI4K"), Qt::CaseInsensitive) == 0) {
+        tree->Remove(TreeItemPath{kEntry});
+    }
+}
+
 void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& host)
 {
     WallState& wall = host.Wall();
@@ -200,6 +212,9 @@ void ApplyProcessorState(const ProcessorStateRecord& state, ProcessorReadBackHos
     }
     if (state.sourceIcons) {
         ApplySourceIcons(*state.sourceIcons, host);
+    }
+    if (state.hdmi4kInput5TakesItem6) {
+        RemoveItemTakenByHdmi4k(host);
     }
     ApplyLayout(state.layout, host);
     if (state.switchRibbon) {

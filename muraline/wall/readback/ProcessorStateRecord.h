@@ -145,6 +145,8 @@ struct ProcessorStateRecord
 {
     bool refreshModelUi = true;
     std::optional<SourceIconRange> sourceIcons;
+    // The 7Y7 family: an HDMI4K input 5 takes input 6's place, so the tree's sixth item goes.
+    bool hdmi4kInput5TakesItem6 = false;
     bool switchRibbon = true;
     ProcessorLayoutRecord layout;
     std::vector<ProcessorWindowRecord> windows;

@@ -50,6 +50,8 @@ public:
     virtual void SetText(const TreeItemPath& item, const QString& text) = 0;
     virtual TreeImages Images(const TreeItemPath& item) const = 0;
     virtual void SetImages(const TreeItemPath& item, TreeImages images) = 0;
+    // Deletes the item with everything under it; the items after it move up one place.
+    virtual void Remove(const TreeItemPath& item) = 0;
     // Deletes every item.
     virtual void Clear() = 0;
 

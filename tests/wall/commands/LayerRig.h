@@ -30,6 +30,12 @@ public:
     void SetText(const TreeItemPath&, const QString&) override {}
     TreeImages Images(const TreeItemPath&) const override { return {}; }
     void SetImages(const TreeItemPath&, TreeImages) override {}
+    void Remove(const TreeItemPath& item) override
+    {
+        if (item.Level() == 0 && item.root >= 0 && item.root < RootCount()) {
+            children.erase(children.begin() + item.root);
+        }
+    }
     void Clear() override { children.clear(); }
 
     std::vector<int> children;

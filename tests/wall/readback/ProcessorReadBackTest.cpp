@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace StateReplyFixtures;
 
@@ -57,6 +58,12 @@ public:
     void SetImages(const TreeItemPath& item, TreeImages set) override
     {
         images.at(std::size_t(item.root)) = set;
+    }
+    void Remove(const TreeItemPath& item) override
+    {
+        if (item.Level() == 0 && item.root >= 0 && item.root < RootCount()) {
+            images.erase(images.begin() + item.root);
+        }
     }
     void Clear() override { images.clear(); }
 
@@ -272,6 +279,40 @@ TEST(ProcessorReadBack, The7Y7ReplyReadsItsOwnTypesAndSixParts)
     EXPECT_EQ(rig.host->state.m_switchEffect, 6);
     EXPECT_EQ(rig.host->state.m_inputWidths[5], 720);
     EXPECT_EQ(rig.host->state.m_inputWidths[8], 1024); // input 9 is input 3's second port
+}
+
+// Input 5 of HDMI4K stands in input 6's place, so the tree's sixth item goes and the ones after
+// it move up; any other type keeps every item.
+TEST(ProcessorReadBack, The7Y7ReplyDropsTheSixthSourceItemOnlyForAnHdmi4kInputFive)
+{
+    struct Case
+    {
+        const char* label;
+        char entry5Code;
+        std::vector<int> imagesLeft;
+    };
+    const int hdmi = 4; // item 5 takes the signal type of its HDMI input
+    const std::vector<Case> cases = {
+        {"HDMI4K", 0x09, {10, 11, 12, 13, hdmi, 16, 17}},
+        {"VGA", 0x03, {10, 11, 12, 13, hdmi, 15, 16, 17}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ReadBackRig rig(33);
+        IconTree tree(8);
+        for (std::size_t i = 0; i < tree.images.size(); ++i) {
+            tree.images[i] = {int(10 + i), int(10 + i)};
+        }
+        rig.host->tree = &tree;
+        QByteArray reply = Reply7Y7();
+        reply[16] = c.entry5Code;
+        rig.Dispatch(reply);
+        std::vector<int> left;
+        for (const TreeImages& images : tree.images) {
+            left.push_back(images.image);
+        }
+        EXPECT_EQ(left, c.imagesLeft);
+    }
 }
 
 // The 3100 and 3150 take class 3 and eight windows whatever the grid; the 3150 reads no hot

@@ -33,6 +33,12 @@ public:
     }
     TreeImages Images(const TreeItemPath&) const override { return {}; }
     void SetImages(const TreeItemPath&, TreeImages) override {}
+    void Remove(const TreeItemPath& item) override
+    {
+        if (item.Level() == 0 && item.root >= 0 && item.root < texts.size()) {
+            texts.removeAt(item.root);
+        }
+    }
     void Clear() override { texts.clear(); }
 
     QStringList texts;

@@ -454,3 +454,21 @@ TEST_F(SourceTreesTest, CaptionsFromTheNamesAndTheTours)
         .RefreshTreeTexts(names, records, sourceName);
     EXPECT_EQ(group->text(0), QLatin1String("Hall"));
 }
+
+TEST_F(SourceTreesTest, ARemovedItemTakesWhatIsUnderItAndAPathToNothingRemovesNothing)
+{
+    QTreeWidget& widget = SeparationTree();
+    FrameTree& tree = *trees.FindTree(ID_SOURCE_TREE_SEPARATION);
+    tree.Remove(TreeItemPath{1, 1, 5});
+    tree.Remove(TreeItemPath{2});
+    tree.Remove(TreeItemPath{-1});
+    EXPECT_EQ(RootTexts(widget), (QStringList{"A", "B"}));
+    EXPECT_EQ(tree.SubCount(1, 1), 4);
+
+    tree.Remove(TreeItemPath{1, 1, 0});
+    EXPECT_EQ(tree.SubCount(1, 1), 3);
+    EXPECT_EQ(tree.Text(TreeItemPath{1, 1, 0}), QLatin1String("CV2"));
+    tree.Remove(TreeItemPath{0});
+    EXPECT_EQ(RootTexts(widget), (QStringList{"B"}));
+    EXPECT_EQ(tree.ChildCount(0), 3);
+}
