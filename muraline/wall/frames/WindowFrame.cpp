@@ -40,8 +40,10 @@ std::pair<int, int> SeparationSource(const SourceRef& source, ModelCode code,
         if (item == source.sourceNumber) {
             break;
         }
+        // Type names are matched in any letter case, as the wall's read-back matches them.
         const bool isNet = item - 1 < context.m_inputTypeNames.size() &&
-                           context.m_inputTypeNames.at(item - 1) == QLatin1String("NET");
+                           context.m_inputTypeNames.at(item - 1).compare(QLatin1String("NET"),
+                                                                         Qt::CaseInsensitive) == 0;
         if (isNet && SharesNetPositions(code)) {
             ++position;
         }

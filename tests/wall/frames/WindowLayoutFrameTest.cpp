@@ -190,23 +190,25 @@ TEST(WindowLayoutFrame, SeparationSourceFieldWalksTheSourceTree)
         ModelCode code;
         SourceRef source;
         const char* bytes;
+        const char* net = "NET"; // the type name of item 3; any letter case names a NET input
     };
     const Case cases[] = {
-        {103, {0, 4, 0, 0, 0}, "00 03"}, {106, {0, 4, 0, 0, 0}, "00 02"},
-        {103, {0, 3, 0, 0, 0}, "00 01"}, {106, {0, 3, 0, 0, 0}, "00 01"},
-        {103, {0, 6, 0, 0, 0}, "01 00"}, {103, {1, 9, 3, 1, 0}, "23 11"},
+        {103, {0, 4, 0, 0, 0}, "00 03"},        {106, {0, 4, 0, 0, 0}, "00 02"},
+        {103, {0, 3, 0, 0, 0}, "00 01"},        {106, {0, 3, 0, 0, 0}, "00 01"},
+        {103, {0, 6, 0, 0, 0}, "01 00"},        {103, {1, 9, 3, 1, 0}, "23 11"},
+        {103, {0, 4, 0, 0, 0}, "00 03", "net"}, {103, {0, 4, 0, 0, 0}, "00 02", "NETS"},
     };
     for (const Case& c : cases) {
         LayoutRig layout(c.code, DeviceKind::Separation);
         layout.context.m_sourceSubItems = {false, true, true, true, false, true};
         layout.context.m_inputTypeNames = {QStringLiteral("DVI"), QStringLiteral("DVI"),
-                                           QStringLiteral("NET"), QStringLiteral("DVI"),
+                                           QLatin1String(c.net),  QStringLiteral("DVI"),
                                            QStringLiteral("DVI"), QStringLiteral("DVI")};
         WindowRecord window = WindowOn(1, 1, 0, kFullHd);
         window.source = c.source;
         Add(layout.windows, window);
         EXPECT_EQ(layout.OneBytes(0).mid(3 * 6, 5), QLatin1String(c.bytes))
-            << c.code << " source " << c.source.sourceNumber;
+            << c.code << " source " << c.source.sourceNumber << " after " << c.net;
     }
     LayoutRig processor(0);
     Add(processor.windows, WindowOn(1, 1, 0x123, kFullHd));
