@@ -41,7 +41,8 @@ struct PortMapReplyHost
 
 // Registers the separation kind's port-map reply (EA 31): on the six-port models (codes 103 to
 // 105) it asks openSixPortMap to show the map. The dialog is modal, so it opens by a queued call
-// once the dispatch has returned; calls still pending when the dispatcher goes never run. The
-// mirror must outlive the dispatcher. UI thread only.
+// once the dispatch has returned; calls still pending when the dispatcher goes never run. One map
+// at a time: a reply while one is asked for or showing opens nothing. The mirror must outlive the
+// dispatcher. UI thread only.
 void RegisterPortMapReply(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
                           PortMapReplyHost host);

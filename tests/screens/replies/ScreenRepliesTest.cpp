@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,40 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheSixPortDialogAfterTheDispatch)
             EXPECT_EQ(opened[0].context.columns, 2);
         }
     }
+}
+
+// The dialog is modal: replies that come while it is asked for or showing open no second one on
+// top, and one after it has closed opens it again.
+TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
+{
+    DeviceStateMirror state;
+    state.m_deviceKind = DeviceKind::Separation;
+    state.m_modelCode = 104;
+    ReplyDispatcher dispatcher(state);
+    int opened = 0;
+    int openAtOnce = 0;
+    int depth = 0;
+    RegisterScreenReplies(dispatcher, state,
+                          {[] { return PortMapContext{}; },
+                           [&](const SixPortMapRequest&) {
+                               ++opened;
+                               openAtOnce = std::max(openAtOnce, ++depth);
+                               // The dialog's own loop, while the device answers again.
+                               if (opened == 1) {
+                                   Dispatch(dispatcher, PortMapReply());
+                                   QCoreApplication::sendPostedEvents();
+                               }
+                               --depth;
+                           }});
+    Dispatch(dispatcher, PortMapReply());
+    Dispatch(dispatcher, PortMapReply());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(openAtOnce, 1);
+
+    Dispatch(dispatcher, PortMapReply());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(opened, 2);
 }
 
 TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
