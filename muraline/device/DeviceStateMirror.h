@@ -7,14 +7,24 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class DeviceViewServices;
 
 // The per-input tables, indexed by source position or input index.
 inline constexpr int kInputTableSize = 448;
-// User modes in each saved-flag table, indexed by mode number.
+// User modes in each saved-flag table.
 inline constexpr int kUserModeTableSize = 200;
+
+// The slot of user mode n (1 to kUserModeTableSize) in a saved-flag table; none for any other
+// number.
+inline std::optional<std::size_t> UserModeSlot(int mode)
+{
+    return mode >= 1 && mode <= kUserModeTableSize ? std::optional(std::size_t(mode - 1))
+                                                   : std::nullopt;
+}
 
 // The user-mode saved flags: one table for the new-generation models and the separation kind,
 // one for every other model.

@@ -67,8 +67,7 @@ void ScenePersistence::SaveAppState(const ViewFileContext& context, const QStrin
     writeInt(QStringLiteral("Task_State"), state.scheduleRunning ? 1 : 0);
     writeInt(QStringLiteral("nSourceNum"), state.sourceCount);
     for (int n = 1; n <= kSceneCount; ++n) {
-        const bool saved =
-            state.saved != nullptr && state.saved->other[static_cast<std::size_t>(n)] != 0;
+        const bool saved = state.saved != nullptr && state.saved->other[*UserModeSlot(n)] != 0;
         writeInt(QStringLiteral("SaveMode%1_State").arg(n), saved ? 1 : 0);
         const QString name = state.sceneNames != nullptr
                                  ? (*state.sceneNames)[static_cast<std::size_t>(n - 1)]

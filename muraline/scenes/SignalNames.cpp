@@ -42,12 +42,12 @@ const std::array<std::uint8_t, kUserModeTableSize>& SavedTable(const UserModeSav
     return modes.manyModes ? saved.newGeneration : saved.other;
 }
 
-// The tables keep the flags by mode number, so the separation kind's mode 200 has no place in
-// them: its flag is neither read into the table that follows nor written from it.
+// A mode beyond the table's is neither read into the memory after it nor written from there.
 template <typename Table>
 auto* SavedFlag(Table& table, int n)
 {
-    return n >= 0 && std::size_t(n) < table.size() ? &table[std::size_t(n)] : nullptr;
+    const std::optional<std::size_t> slot = UserModeSlot(n);
+    return slot && *slot < table.size() ? &table[*slot] : nullptr;
 }
 
 QString& UserModeName(ViewNames& names, const UserModeCase& modes, int n)

@@ -135,35 +135,42 @@ TEST_F(NameFilesTest, SeparationUserModesWriteNamesOnlyWhenRenamed)
               QLatin1String("<none>"));
 }
 
-// The flag tables hold modes 1 to 199 by number; mode 200 of the separation kind has no place and
-// must not spill into the table after it.
-TEST_F(NameFilesTest, TheLastSeparationModeStaysOutOfTheOtherFlagTable)
+// The flag tables hold modes 1 to 200 of the separation kind, the last in the last slot and
+// nothing in the table after it.
+TEST_F(NameFilesTest, TheLastSeparationModeHasTheLastSlotOfItsFlagTable)
 {
     SetDevice(DeviceKind::Separation, 105);
     ProgramFolder::MakeFolderFor(SettingPath());
-    ProfileIni::WriteInt(SettingPath(), QStringLiteral("SignalName_S"),
-                         QStringLiteral("UseMode_Save199"), 1);
-    ProfileIni::WriteInt(SettingPath(), QStringLiteral("SignalName_S"),
-                         QStringLiteral("UseMode_Save200"), 1);
+    const auto write = [&](const char* key, int value) {
+        ProfileIni::WriteInt(SettingPath(), QStringLiteral("SignalName_S"), QLatin1String(key),
+                             value);
+    };
+    write("UseMode_Save1", 1);
+    write("UseMode_Save199", 0);
+    write("UseMode_Save200", 1);
     files.LoadSignalNames(context, names, saved);
+    EXPECT_EQ(saved.newGeneration[0], 1);
+    EXPECT_EQ(saved.newGeneration[198], 0);
     EXPECT_EQ(saved.newGeneration[199], 1);
-    EXPECT_EQ(saved.other[0], 0);
+    EXPECT_EQ(saved.other, decltype(saved.other){});
     EXPECT_EQ(names.m_userModeNames[199], QLatin1String("User Mode 200"));
 
-    // The stored flag of mode 200 is left as it is.
-    saved.other[0] = 0;
+    saved.newGeneration[199] = 0;
+    saved.newGeneration[198] = 1;
     files.SaveUseModeNames(context, true, names, saved);
+    EXPECT_EQ(Setting(QStringLiteral("SignalName_S"), QStringLiteral("UseMode_Save1")),
+              QLatin1String("1"));
     EXPECT_EQ(Setting(QStringLiteral("SignalName_S"), QStringLiteral("UseMode_Save199")),
               QLatin1String("1"));
     EXPECT_EQ(Setting(QStringLiteral("SignalName_S"), QStringLiteral("UseMode_Save200")),
-              QLatin1String("1"));
+              QLatin1String("0"));
 }
 
 TEST_F(NameFilesTest, UserModeFlagsOfNewModelsLiveWithoutSuffix)
 {
     SetDevice(DeviceKind::Processor, 25, 0);
     files.LoadSignalNames(context, names, saved);
-    saved.newGeneration[3] = 1;
+    saved.newGeneration[2] = 1; // mode 3
     files.SaveUseModeNames(context, true, names, saved);
     EXPECT_EQ(Setting(QStringLiteral("SignalName_S"), QStringLiteral("UseMode_Save3")),
               QLatin1String("1"));
@@ -178,7 +185,7 @@ TEST_F(NameFilesTest, UserModeFlagsOfNewModelsLiveWithoutSuffix)
     UserModeSavedTables reloaded;
     SetDevice(DeviceKind::Processor, 25, 2);
     files.LoadSignalNames(context, names, reloaded);
-    EXPECT_EQ(reloaded.newGeneration[3], 1);
+    EXPECT_EQ(reloaded.newGeneration[2], 1);
     EXPECT_EQ(names.m_userModeNames[0], QStringLiteral("記憶模式 1"));
 }
 
@@ -187,7 +194,7 @@ TEST_F(NameFilesTest, OlderModelsKeepTwelveModesInTheirSignalSection)
     SetDevice(DeviceKind::Processor, 4);
     files.LoadSignalNames(context, names, saved);
     names.m_sceneNames[11] = QStringLiteral("Night");
-    saved.other[12] = 1;
+    saved.other[11] = 1; // mode 12
     files.SaveUseModeNames(context, true, names, saved);
     EXPECT_EQ(Setting(SignalSection(true), QStringLiteral("UseMode_E12")), QLatin1String("Night"));
     EXPECT_EQ(Setting(SignalSection(false), QStringLiteral("UseMode_Save12")), QLatin1String("1"));
@@ -275,7 +282,7 @@ TEST_F(NameFilesTest, AppStateWritesTheKindSectionOnlyForProcessors)
     state.advancedEffect = 7;
     state.scheduleRunning = true;
     state.sourceCount = 24;
-    saved.other[2] = 1;
+    saved.other[1] = 1; // mode 2
     state.saved = &saved;
     names.m_sceneNames[1] = QStringLiteral("Two");
     state.sceneNames = &names.m_sceneNames;

@@ -63,7 +63,7 @@ void UserModeReplies::OnSaveResult(const ShortReply& reply)
         }
         return;
     }
-    const std::optional<std::size_t> entry = TableIndex(mode, kUserModeTableSize);
+    const std::optional<std::size_t> entry = UserModeSlot(mode);
     if (entry) {
         UserModeSavedTable(m_state)[*entry] = result == kDone ? 1 : 0;
     }

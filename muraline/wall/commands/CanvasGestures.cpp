@@ -630,11 +630,11 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     if (in.kind == DeviceKind::Processor && m_session.DeviceType() != nullptr) {
         in.modeCount = m_session.DeviceType()->GetModeCount();
     }
-    // The saved-flag tables are kept by mode number, from 1.
+    // Both lists hold user mode 1 first.
     const auto& saved = m_session.IsNewGenerationModel() ? state.m_userModeSaved.newGeneration
                                                          : state.m_userModeSaved.other;
-    for (std::size_t n = 1; n <= in.modeSaved.size() && n < saved.size(); ++n) {
-        in.modeSaved[n - 1] = saved[n] != 0;
+    for (std::size_t slot = 0; slot < in.modeSaved.size() && slot < saved.size(); ++slot) {
+        in.modeSaved[slot] = saved[slot] != 0;
     }
     in.usb.count = tools.m_programCount;
     for (std::size_t k = 0; k < in.usb.programs.size() && k < tools.m_programs.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "wall/readback/ProcessorWindowBuild.h"
 #include "wall/sources/FrameTree.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -119,8 +120,10 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
     }
     if (record.savedModes) {
         auto& saved = state.UserModeSavedTable(false);
-        for (std::size_t mode = 0; mode < record.savedModes->size(); ++mode) {
-            saved[mode + 1] = (*record.savedModes)[mode] ? 1 : 0;
+        // The record's flags are of user modes 1 on, as are the table's slots.
+        const std::size_t count = std::min(record.savedModes->size(), saved.size());
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            saved[slot] = (*record.savedModes)[slot] ? 1 : 0;
         }
     }
     wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);

@@ -153,13 +153,13 @@ TEST_F(SceneRepliesTest, SavingUserModesKeepsTheSavedFlagOfItsTable)
         RecordingMessageBox boxes;
         m_view.calls.clear();
         SetDevice(c.kind, c.model);
-        m_state.m_userModeSaved.newGeneration[5] = 7;
-        m_state.m_userModeSaved.other[5] = 7;
+        m_state.m_userModeSaved.newGeneration[4] = 7; // mode 5
+        m_state.m_userModeSaved.other[4] = 7;
         Dispatch(c.frame);
         // The flag and the view's calls come with the dispatch, the box after it.
         EXPECT_EQ(m_view.calls, c.calls);
-        EXPECT_EQ(m_state.m_userModeSaved.newGeneration[5], c.newGenerationTable ? c.flag : 7);
-        EXPECT_EQ(m_state.m_userModeSaved.other[5], c.newGenerationTable ? 7 : c.flag);
+        EXPECT_EQ(m_state.m_userModeSaved.newGeneration[4], c.newGenerationTable ? c.flag : 7);
+        EXPECT_EQ(m_state.m_userModeSaved.other[4], c.newGenerationTable ? 7 : c.flag);
         EXPECT_TRUE(boxes.Requests().empty());
         RunQueuedBoxes();
         std::vector<QString> shown;

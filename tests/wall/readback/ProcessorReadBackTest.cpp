@@ -535,9 +535,10 @@ TEST(ProcessorReadBack, The301ReplyBuildsItsOneWindowWithoutTheModelRefresh)
     EXPECT_EQ(rig.Layout().cellWidthTexts[1], QLatin1String("0"));
     EXPECT_EQ(rig.host->state.m_currentUserMode, 2);
     const auto& saved = rig.host->state.UserModeSavedTable(false);
-    EXPECT_EQ(saved[1], 1);
-    EXPECT_EQ(saved[2], 0);
-    EXPECT_EQ(saved[3], 1);
+    // Modes 1 to 3 in their slots.
+    EXPECT_EQ(saved[0], 1);
+    EXPECT_EQ(saved[1], 0);
+    EXPECT_EQ(saved[2], 1);
     ASSERT_EQ(rig.WindowCount(), 1);
     EXPECT_EQ(rig.Window(0).GetWindowNumber(), 1);
     EXPECT_EQ(rig.Window(0).GetSource().sourceNumber, 2);

@@ -131,3 +131,24 @@ TEST_F(WallContextMenuTest, APlainUserOrTheWallLockOpensNoMenu)
     view->Session().Wall().m_positionLock = false;
     EXPECT_NE(RightClick({200, 180}), nullptr);
 }
+
+// The save popup checks the user modes whose flag the device-state mirror holds: mode n in the
+// table's slot n - 1.
+TEST_F(WallContextMenuTest, TheSavePopupChecksTheModesTheFlagTableHolds)
+{
+    auto& saved = view->Session().Link().m_state.m_userModeSaved.other;
+    saved.fill(0);
+    saved[0] = 1;
+    saved[11] = 1;
+    QMenu* menu = RightClick({200, 180});
+    ASSERT_NE(menu, nullptr);
+    QMenu* popup = ActionOf(*menu, "Save Mode ")->menu();
+    ASSERT_NE(popup, nullptr);
+    QStringList checked;
+    for (const QAction* action : popup->actions()) {
+        if (action->isChecked()) {
+            checked << action->text();
+        }
+    }
+    EXPECT_EQ(checked, (QStringList{"Save Mode 1", "Save Mode 12"}));
+}
