@@ -173,7 +173,7 @@ ReadGridFamilyState(ProcessorFamily familyId, ModelCode modelCode, const ByteRea
     } else if (familyId == ProcessorFamily::Family7Y7) {
         state.tail.inputTypes = {{4, Byte(frame, 15)}, {5, Byte(frame, 16)}};
         state.sourceIcons = SourceIconRange{4, 4};
-        state.hdmi4kInput5TakesItem6 = true;
+        state.hdmi4kEntry5RemovesItem6 = true;
     }
 
     ProcessorLayoutRecord& layout = state.layout;

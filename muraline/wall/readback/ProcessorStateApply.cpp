@@ -216,7 +216,7 @@ void ApplyProcessorState(const ProcessorStateRecord& state, ProcessorReadBackHos
     if (state.sourceIcons) {
         ApplySourceIcons(*state.sourceIcons, host);
     }
-    if (state.hdmi4kInput5TakesItem6) {
+    if (state.hdmi4kEntry5RemovesItem6) {
         RemoveItemTakenByHdmi4k(host);
     }
     ApplyLayout(state.layout, host);

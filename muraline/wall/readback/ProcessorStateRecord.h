@@ -145,8 +145,8 @@ struct ProcessorStateRecord
 {
     bool refreshModelUi = true;
     std::optional<SourceIconRange> sourceIcons;
-    // The 7Y7 family: an HDMI4K input 5 takes input 6's place, so the tree's sixth item goes.
-    bool hdmi4kInput5TakesItem6 = false;
+    // The 7Y7 family: the tree's sixth item goes when input-type entry 5 (from 0) is HDMI4K.
+    bool hdmi4kEntry5RemovesItem6 = false;
     bool switchRibbon = true;
     ProcessorLayoutRecord layout;
     std::vector<ProcessorWindowRecord> windows;

@@ -281,9 +281,9 @@ TEST(ProcessorReadBack, The7Y7ReplyReadsItsOwnTypesAndSixParts)
     EXPECT_EQ(rig.host->state.m_inputWidths[8], 1024); // input 9 is input 3's second port
 }
 
-// Input 5 of HDMI4K stands in input 6's place, so the tree's sixth item goes and the ones after
-// it move up; any other type keeps every item.
-TEST(ProcessorReadBack, The7Y7ReplyDropsTheSixthSourceItemOnlyForAnHdmi4kInputFive)
+// Input-type entry 5 (from 0) of HDMI4K takes the tree's sixth item away, the ones after it
+// moving up; any other type keeps every item.
+TEST(ProcessorReadBack, The7Y7ReplyDropsTheSixthSourceItemOnlyForAnHdmi4kEntryFive)
 {
     struct Case
     {
