@@ -32,6 +32,12 @@ public:
         return {selected - 1, selected};
     }
     void SetImages(const TreeItemPath&, TreeImages) override {}
+    void Remove(const TreeItemPath& item) override
+    {
+        if (item.Level() == 0 && item.root >= 0 && item.root < RootCount()) {
+            cards.erase(cards.begin() + item.root);
+        }
+    }
     void Clear() override { cards.clear(); }
 
     std::vector<std::vector<int>> cards;
