@@ -7,6 +7,10 @@
 #include "wall/paint/WallDrawing.h"
 #include "wall/paint/WallScale.h"
 
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <memory>
 
@@ -85,3 +89,20 @@ struct BenchWall
     WindowLabels labels;
     WallDrawingContext context;
 };
+
+// The benches' main: fonts need a GUI application, so without a display they run on the offscreen
+// platform.
+inline int RunWallBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,7 +3,6 @@
 #include "wall/edit/WindowEdit.h"
 #include "wall/paint/WallPainter.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -18,27 +17,42 @@
 
 namespace {
 
+// The bench wall with a window in the middle selected (its neighbours come before and after it),
+// the pointer on its centre and the editing context of the drag.
+struct DragSetUp
+{
+    DragSetUp()
+    {
+        wall.m_selectedLayer = Dragged().GetLayerIndex();
+        wall.m_lastMousePoint = anchor;
+    }
+    const CRectangle& Dragged() const { return *wall.m_pWindowList->At(kDragged); }
+
+    static constexpr int kDragged = kWindowsPerSide * 8 + 8;
+    BenchWall bench;
+    WallState& wall = bench.wall;
+    QPoint anchor = Dragged().GetCenter();
+    EditContext context{CanvasFrame::Of(wall.m_screenLayout, bench.scale), true, bench.model.get(),
+                        false};
+};
+
 // clipped: only the part of the view the step changed (the window's old and new rectangles) is
 // repainted, as the view asks for it.
 void Drag(benchmark::State& state, bool clipped)
 {
-    BenchWall bench;
-    WallState& wall = bench.wall;
-    // A window in the middle of the wall, so that its neighbours come before and after it.
-    const CRectangle& dragged = *wall.m_pWindowList->At(kWindowsPerSide * 8 + 8);
-    wall.m_selectedLayer = dragged.GetLayerIndex();
-    QPoint pointer = dragged.GetCenter();
-    wall.m_lastMousePoint = pointer;
-    QPoint anchor = pointer;
-    const EditContext context{CanvasFrame::Of(wall.m_screenLayout, bench.scale), true,
-                              bench.model.get(), false};
+    DragSetUp drag;
+    BenchWall& bench = drag.bench;
+    WallState& wall = drag.wall;
+    QPoint anchor = drag.anchor;
+    QPoint pointer = anchor;
+    const EditContext& context = drag.context;
     QImage image(kView, QImage::Format_RGB32);
     WallPainter painter(96);
     int direction = 3;
     for (auto _ : state) {
         pointer.rx() += direction;
         direction = -direction;
-        const IntRect before = wall.m_pWindowList->At(kWindowsPerSide * 8 + 8)->GetRect();
+        const IntRect before = drag.Dragged().GetRect();
         benchmark::DoNotOptimize(FindWindowAt(wall, pointer, false));
         benchmark::DoNotOptimize(FindWindowByGrip(wall, 0, wall.m_lastMousePoint));
         benchmark::DoNotOptimize(ResizeGripAt(wall, pointer));
@@ -48,7 +62,7 @@ void Drag(benchmark::State& state, bool clipped)
             BuildWallDrawing(wall, wall.m_screenLayout, bench.scale, bench.context);
         QRect dirty;
         if (clipped) {
-            const IntRect after = wall.m_pWindowList->At(kWindowsPerSide * 8 + 8)->GetRect();
+            const IntRect after = drag.Dragged().GetRect();
             dirty =
                 QRect(QPoint(before.left, before.top), QPoint(before.right, before.bottom))
                     .united(QRect(QPoint(after.left, after.top), QPoint(after.right, after.bottom)))
@@ -77,15 +91,11 @@ BENCHMARK(DragStepRepaintingWhatChanged)->Unit(benchmark::kMillisecond);
 // The same step without the repaint: what the editing itself costs.
 void DragStepWithoutRepaint(benchmark::State& state)
 {
-    BenchWall bench;
-    WallState& wall = bench.wall;
-    const CRectangle& dragged = *wall.m_pWindowList->At(kWindowsPerSide * 8 + 8);
-    wall.m_selectedLayer = dragged.GetLayerIndex();
-    QPoint pointer = dragged.GetCenter();
-    wall.m_lastMousePoint = pointer;
-    QPoint anchor = pointer;
-    const EditContext context{CanvasFrame::Of(wall.m_screenLayout, bench.scale), true,
-                              bench.model.get(), false};
+    DragSetUp drag;
+    WallState& wall = drag.wall;
+    QPoint anchor = drag.anchor;
+    QPoint pointer = anchor;
+    const EditContext& context = drag.context;
     int direction = 3;
     for (auto _ : state) {
         pointer.rx() += direction;
@@ -99,18 +109,7 @@ BENCHMARK(DragStepWithoutRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// Fonts need a GUI application; without a display it runs on the offscreen platform.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWallBenchmarks(argc, argv);
 }

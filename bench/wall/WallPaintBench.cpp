@@ -1,7 +1,6 @@
 #include "BenchWall.h"
 #include "wall/paint/WallPainter.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -77,18 +76,7 @@ BENCHMARK(PlainFillOfTheSameRectangles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Fonts need a GUI application; without a display it runs on the offscreen platform.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWallBenchmarks(argc, argv);
 }
