@@ -38,19 +38,17 @@ QString Section(int n)
 OsdItem Read(const QString& modelFolder, int n, const LogFont& defaultFont)
 {
     const SettingSectionReader reader(SettingFile(modelFolder), Section(n));
-    const OsdItem defaults;
     OsdItem item;
-    item.kind = reader.Int("OSD_Mode", defaults.kind);
+    item.kind = reader.Int("OSD_Mode", item.kind);
     item.on = reader.Int("OSD_Statu", 0) > 0;
     item.transparent = reader.Int("OSD_Tranparent", 0) > 0;
-    item.width = reader.Int("OSD_Width", defaults.width);
-    item.height = reader.Int("OSD_Height", defaults.height);
+    item.width = reader.Int("OSD_Width", item.width);
+    item.height = reader.Int("OSD_Height", item.height);
     item.text = reader.Text("Character", OsdItemSettings::DefaultText());
     item.pictureFile = reader.Text("OSDFile", modelFolder + QStringLiteral("/OSD_%1.bmp").arg(n));
     item.displayName = reader.Text("OSDName", QStringLiteral("OSD %1").arg(n));
-    item.textColour = reader.Colour("FontColor", defaults.textColour);
-    item.backColour = reader.Colour("BackColor", defaults.backColour);
-    item.font = reader.Font(defaultFont);
+    item.font = defaultFont;
+    reader.TextStyle(item.textColour, item.backColour, item.font);
     return item;
 }
 
@@ -79,9 +77,7 @@ bool Save(const QString& modelFolder, const OsdItem& item, int n)
     writer.Text("Character", item.text);
     writer.Text("OSDFile", item.pictureFile);
     writer.Text("OSDName", item.displayName);
-    writer.Colour("FontColor", item.textColour);
-    writer.Colour("BackColor", item.backColour);
-    writer.Font(item.font);
+    writer.TextStyle(item.textColour, item.backColour, item.font);
     return writer.Commit();
 }
 

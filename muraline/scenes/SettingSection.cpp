@@ -105,6 +105,14 @@ LogFont SettingSectionReader::Font(const LogFont& fallback) const
     return font;
 }
 
+void SettingSectionReader::TextStyle(ColorRef& textColour, ColorRef& backColour,
+                                     LogFont& font) const
+{
+    textColour = Colour("FontColor", textColour);
+    backColour = Colour("BackColor", backColour);
+    font = Font(font);
+}
+
 SettingSectionWriter::SettingSectionWriter(QString path, QString section, QString keySuffix)
     : m_path(std::move(path)), m_section(std::move(section)), m_suffix(std::move(keySuffix))
 {
@@ -142,6 +150,13 @@ void SettingSectionWriter::Font(const LogFont& font)
         Int(entry.key, font.*entry.field);
     }
     Text(kFaceNameKey, CutFaceName(font.faceName));
+}
+
+void SettingSectionWriter::TextStyle(ColorRef textColour, ColorRef backColour, const LogFont& font)
+{
+    Colour("FontColor", textColour);
+    Colour("BackColor", backColour);
+    Font(font);
 }
 
 bool SettingSectionWriter::Commit()

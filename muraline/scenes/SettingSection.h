@@ -15,13 +15,15 @@ public:
 
     int Int(const char* key, int fallback) const;
     QString Text(const char* key, const QString& fallback) const;
-    // The three keys prefix + "_R", "_G", "_B", each taken as its low 8 bits.
-    ColorRef Colour(const char* prefix, ColorRef fallback) const;
-    // The font keys "Height" to "PitchAndFamily", then "Facename" cut to the face name's units.
-    LogFont Font(const LogFont& fallback) const;
+    // How a text is drawn, the arguments holding the fallbacks: the colours "FontColor" and
+    // "BackColor" (keys prefix + "_R", "_G", "_B", each taken as its low 8 bits), then the font
+    // keys "Height" to "PitchAndFamily" and "Facename" cut to the face name's units.
+    void TextStyle(ColorRef& textColour, ColorRef& backColour, LogFont& font) const;
 
 private:
     QString Key(const char* key) const;
+    ColorRef Colour(const char* prefix, ColorRef fallback) const;
+    LogFont Font(const LogFont& fallback) const;
 
     ProfileIni::SectionValues m_values;
     QString m_suffix;
@@ -37,14 +39,16 @@ public:
     void Int(const char* key, int value);
     void Flag(const char* key, bool on) { Int(key, on ? 1 : 0); }
     void Text(const char* key, const QString& value);
-    void Colour(const char* prefix, ColorRef colour);
-    void Font(const LogFont& font);
+    // The keys of SettingSectionReader::TextStyle in its order; each colour as its three bytes.
+    void TextStyle(ColorRef textColour, ColorRef backColour, const LogFont& font);
 
     // True when the file was written; a failure is logged with the file's path.
     bool Commit();
 
 private:
     QString Key(const char* key) const;
+    void Colour(const char* prefix, ColorRef colour);
+    void Font(const LogFont& font);
 
     ProfileIni::Batch m_batch;
     QString m_path;

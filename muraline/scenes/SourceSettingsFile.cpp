@@ -119,15 +119,13 @@ CharOverlayInfo SourceSettingsFile::LoadCharOverlay(int card, int input, int sub
                                                     const LogFont& defaultFont) const
 {
     const SettingSectionReader reader(m_path, Section(card, input), SubChannelSuffix(subChannel));
-    const CharOverlayInfo defaults;
     CharOverlayInfo info;
-    info.mode = reader.Int("Overlap_Mode", defaults.mode);
-    info.text = reader.Text("Overlap_Character", defaults.text);
-    info.startH = reader.Int("Beign_H", defaults.startH);
-    info.startV = reader.Int("Beign_V", defaults.startV);
-    info.textColour = reader.Colour("FontColor", defaults.textColour);
-    info.backColour = reader.Colour("BackColor", defaults.backColour);
-    info.font = reader.Font(defaultFont);
+    info.mode = reader.Int("Overlap_Mode", info.mode);
+    info.text = reader.Text("Overlap_Character", info.text);
+    info.startH = reader.Int("Beign_H", info.startH);
+    info.startV = reader.Int("Beign_V", info.startV);
+    info.font = defaultFont;
+    reader.TextStyle(info.textColour, info.backColour, info.font);
     return info;
 }
 
@@ -139,9 +137,7 @@ bool SourceSettingsFile::SaveCharOverlay(int card, int input, int subChannel,
     writer.Text("Overlap_Character", info.text);
     writer.Int("Beign_H", info.startH);
     writer.Int("Beign_V", info.startV);
-    writer.Colour("FontColor", info.textColour);
-    writer.Colour("BackColor", info.backColour);
-    writer.Font(info.font);
+    writer.TextStyle(info.textColour, info.backColour, info.font);
     return writer.Commit();
 }
 
