@@ -75,9 +75,10 @@ bool SourceSettingsFile::SaveSourceName(ViewNames& names, int card, int input, i
                                         const QString& name) const
 {
     if (m_kind != DeviceKind::Separation) {
-        if (IsSignal(input)) {
-            names.m_signalNames[SignalSlot(input)] = name;
+        if (!IsSignal(input)) {
+            return false;
         }
+        names.m_signalNames[SignalSlot(input)] = name;
         return true;
     }
     SettingSectionWriter writer(m_path, Section(card, input),

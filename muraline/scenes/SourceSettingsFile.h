@@ -25,8 +25,9 @@ public:
     explicit SourceSettingsFile(const ViewFileContext& context);
 
     // The separation kind keeps names in the file, "S<card>_<input>" or "CV<sub>" by default;
-    // every other kind takes and changes entry input of the view's signal names (1 to 24, empty
-    // and nothing stored beyond them), which reach the file with the other names.
+    // every other kind takes and changes entry input of the view's signal names, which reach the
+    // file with the other names; beyond entries 1 to 24 a name is empty and a save stores nothing
+    // and is false.
     QString GetSourceName(const ViewNames& names, int card, int input, int subChannel) const;
     bool SaveSourceName(ViewNames& names, int card, int input, int subChannel,
                         const QString& name) const;

@@ -140,8 +140,8 @@ TEST_F(SourceSettingsTest, OutsideTheSeparationKindNamesAreTheSignalNames)
     // Beyond the table there is no name and nothing is stored.
     const ViewNames before = names;
     EXPECT_EQ(file.GetSourceName(names, 1, 25, 0), QString());
-    EXPECT_TRUE(file.SaveSourceName(names, 1, 25, 0, QStringLiteral("Lost")));
-    EXPECT_TRUE(file.SaveSourceName(names, 1, 0, 0, QStringLiteral("Lost")));
+    EXPECT_FALSE(file.SaveSourceName(names, 1, 25, 0, QStringLiteral("Lost")));
+    EXPECT_FALSE(file.SaveSourceName(names, 1, 0, 0, QStringLiteral("Lost")));
     EXPECT_EQ(names.m_signalNames, before.m_signalNames);
     EXPECT_FALSE(QFile::exists(context.modelConfigFolder + "/Config/Setting.ini"));
 }
