@@ -73,6 +73,17 @@ UserModeCase UserModes(const ViewFileContext& context)
     return modes;
 }
 
+QString CommunicateSection(const ViewFileContext& context)
+{
+    QString section;
+    if (IsProcessorWithModel(context)) {
+        QString defaultEntry;
+        QString suffix;
+        context.model->GetScheduleNames(section, defaultEntry, suffix);
+    }
+    return section;
+}
+
 bool HasTourNames(const ViewFileContext& context)
 {
     return context.deviceKind == DeviceKind::Separation && context.modelCode >= kFirstTourModel &&

@@ -31,6 +31,10 @@ struct UserModeCase
 };
 UserModeCase UserModes(const ViewFileContext& context);
 
+// The section of the schedule communicate switch: the model's schedule section in the processor
+// kind, the section with the empty name ("[]") in every other kind.
+QString CommunicateSection(const ViewFileContext& context);
+
 // Loop and source-group names exist only in the separation kind with codes 104 to 109.
 bool HasTourNames(const ViewFileContext& context);
 

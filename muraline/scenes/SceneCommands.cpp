@@ -5,6 +5,13 @@
 #include "scenes/SceneWall.h"
 #include "wall/session/ViewSession.h"
 
+namespace {
+
+// "Open Schedule Task Communicate" in the ribbon caption table.
+constexpr int kScheduleCommunicateCaption = 171;
+
+} // namespace
+
 SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
     : m_session(session), m_dialogs(std::move(dialogs)), m_host(session, std::move(uploader)),
@@ -19,22 +26,25 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
         return SceneSection::Write(file, section, QString(), scene);
     });
     CommandRegistry& registry = m_session.Commands();
-    const std::pair<int, CommandRegistry::Handler> rows[] = {
-        {ID_IMPORT_SCENE,
-         [this](int) {
-             OnImportScene();
-         }},
-        {ID_EXPORT_SCENE,
-         [this](int) {
-             OnExportScene();
-         }},
-        {LanguageSwitch::ID_LANGUAGE_COMBO,
-         [this](int) {
-             m_language.OnLanguageChange();
-         }},
+    const auto communicateState = [this](int) {
+        const QString& caption = m_session.Texts().Caption(kScheduleCommunicateCaption);
+        return CommandState{true, m_session.Names().m_scheduleCommunicate,
+                            caption.isEmpty() ? std::nullopt : std::optional(caption)};
     };
-    for (const auto& [command, handler] : rows) {
-        if (registry.Register(command, handler)) {
+    struct Row
+    {
+        int command;
+        CommandRegistry::Handler handler;
+        CommandRegistry::StateProvider state;
+    };
+    const Row rows[] = {
+        {ID_IMPORT_SCENE, [this](int) { OnImportScene(); }, {}},
+        {ID_EXPORT_SCENE, [this](int) { OnExportScene(); }, {}},
+        {LanguageSwitch::ID_LANGUAGE_COMBO, [this](int) { m_language.OnLanguageChange(); }, {}},
+        {ID_SCHEDULE_COMMUNICATE, [this](int) { OnScheduleCommunicate(); }, communicateState},
+    };
+    for (const auto& [command, handler, state] : rows) {
+        if (registry.Register(command, handler, state)) {
             m_registered.push_back(command);
         }
     }
@@ -72,6 +82,15 @@ void SceneCommands::OnExportScene()
     const std::optional<QString> chosen = m_dialogs.saveScene(m_host.ModelFolder());
     if (chosen && !chosen->isEmpty()) {
         m_controller.ExportScene(ExportPath(*chosen));
+    }
+}
+
+void SceneCommands::OnScheduleCommunicate()
+{
+    bool& communicate = m_session.Names().m_scheduleCommunicate;
+    communicate = !communicate;
+    if (const ViewPersistence* files = m_session.Persistence()) {
+        files->SaveCommunicateState(m_session.FileContext(), m_session.Names());
     }
 }
 

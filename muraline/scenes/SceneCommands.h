@@ -23,13 +23,16 @@ struct SceneFileDialogs
 
 // The scene commands of the ribbon: Import (32786) calls a scene from a file the user picks,
 // unless the File Import function lock is set; Export (32787) writes the wall into one; the
-// language combo (32788) switches the language the application state is kept in. They are
+// language combo (32788) switches the language the application state is kept in; the schedule
+// communicate command (33219) turns the switch that lets timed tasks talk to the device on or off
+// and stores it at once (checked while on). They are
 // registered in the session's command registry for the commands' lifetime. UI thread only.
 class SceneCommands
 {
 public:
     static constexpr int ID_IMPORT_SCENE = 32786;
     static constexpr int ID_EXPORT_SCENE = 32787;
+    static constexpr int ID_SCHEDULE_COMMUNICATE = 33219;
     static constexpr int kFileImportLock = 10;
 
     // The session and the context must outlive the commands.
@@ -42,6 +45,7 @@ public:
 
     void OnImportScene();
     void OnExportScene();
+    void OnScheduleCommunicate();
     // The path an export writes: the chosen one, with ".ini" added unless it ends in exactly that.
     static QString ExportPath(const QString& chosen);
 

@@ -21,6 +21,8 @@ public:
                           const ViewNames& names, const UserModeSavedTables& saved) const override;
     void LoadInputTypes(const ViewFileContext& context, InputTypeNames& types) const override;
     void LoadCommunicateState(const ViewFileContext& context, ViewNames& names) const override;
+    void SaveCommunicateState(const ViewFileContext& context,
+                              const ViewNames& names) const override;
     void SaveAppState(const ViewFileContext& context, const QString& kindFile,
                       const AppStateRecord& state) const override;
     QString GetWindowName(const ViewFileContext& context, int mode,

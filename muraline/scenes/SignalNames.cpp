@@ -192,15 +192,20 @@ void ScenePersistence::SaveUseModeNames(const ViewFileContext& context, bool wri
     ProgramFolder::MakeFolderFor(path);
     const QString suffix = Suffix(context);
     const auto& flags = SavedTable(saved, modes);
+    // The separation kind leaves its 200 default names out of the file, but a mode renamed back
+    // to its default must overwrite the custom name stored before, or that name would return.
+    const ProfileIni::SectionValues stored = modes.separation
+                                                 ? ProfileIni::ReadSection(path, modes.namesSection)
+                                                 : ProfileIni::SectionValues();
     for (int n = 1; n <= modes.count; ++n) {
         const QString& name = UserModeName(names, modes, n);
+        const QString nameKey = Numbered(QStringLiteral("UseMode") + suffix, n);
         const bool isDefault =
             name.compare(DefaultName(context, kUserModeCaption, n), Qt::CaseInsensitive) == 0;
-        if (!modes.separation || !isDefault) {
+        if (!modes.separation || !isDefault || stored.Contains(nameKey)) {
             ProfileIni::WriteInt(path, modes.namesSection,
                                  Numbered(QStringLiteral("UseMode_ID"), n), n);
-            ProfileIni::WriteString(path, modes.namesSection,
-                                    Numbered(QStringLiteral("UseMode") + suffix, n), name);
+            ProfileIni::WriteString(path, modes.namesSection, nameKey, name);
         }
         if (const std::uint8_t* flag = SavedFlag(flags, n)) {
             ProfileIni::WriteInt(path, modes.flagsSection,
@@ -225,12 +230,16 @@ void ScenePersistence::LoadInputTypes(const ViewFileContext& context, InputTypeN
 
 void ScenePersistence::LoadCommunicateState(const ViewFileContext& context, ViewNames& names) const
 {
-    QString section;
-    if (context.deviceKind == DeviceKind::Processor && context.model != nullptr) {
-        QString defaultEntry;
-        QString suffix;
-        context.model->GetScheduleNames(section, defaultEntry, suffix);
-    }
-    names.m_scheduleCommunicate = ProfileIni::GetInt(SettingIni(context), section,
-                                                     QStringLiteral("CommubicateState"), 0) != 0;
+    names.m_scheduleCommunicate =
+        ProfileIni::GetInt(SettingIni(context), CommunicateSection(context),
+                           QStringLiteral("CommubicateState"), 0) != 0;
+}
+
+void ScenePersistence::SaveCommunicateState(const ViewFileContext& context,
+                                            const ViewNames& names) const
+{
+    const QString path = SettingIni(context);
+    ProgramFolder::MakeFolderFor(path);
+    ProfileIni::WriteInt(path, CommunicateSection(context), QStringLiteral("CommubicateState"),
+                         names.m_scheduleCommunicate ? 1 : 0);
 }

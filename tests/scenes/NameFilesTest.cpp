@@ -62,7 +62,138 @@ QStringList Items(int count, const QString& prefix)
     return items;
 }
 
+// "UseMode_ID<n>=<n>" and "UseMode<suffix><n>=<name>" for modes first to last, named by the
+// caption and their number.
+QString DefaultModeLines(const QString& suffix, const QString& caption, int first, int last,
+                         const QString& newline = QStringLiteral("\n"))
+{
+    QString lines;
+    for (int n = first; n <= last; ++n) {
+        const QString number = QString::number(n);
+        lines += "UseMode_ID" + number + "=" + number + newline + "UseMode" + suffix + number +
+                 "=" + caption + number + newline;
+    }
+    return lines;
+}
+
+// One language as the names files keep it.
+struct LanguageRow
+{
+    int language;
+    const char* suffix;
+    const char* signalCaption;
+    const char* modeCaption;
+    const char* camera;
+    const char* lobby;
+};
+
+const LanguageRow kLanguages[] = {
+    {0, "_E", "Signal Source ", "User Mode ", "Camera", "Lobby"},
+    {1, "_C", "信号源 ", "用户模式 ", "摄像机", "大厅"},
+    {2, "_CT", "訊號源 ", "記憶模式 ", "攝影機", "大廳"},
+};
+
 } // namespace
+
+// Source 1 and user mode 1 renamed in each of the three languages of a splicer: each language gets
+// its own section of names, the saved flags one section without suffix, and each language reads
+// back its own names, the defaults of its captions where it holds none.
+TEST_F(NameFilesTest, NamesOfTheThreeLanguagesRoundTripThroughTheirOwnSections)
+{
+    QString expected;
+    for (const LanguageRow& row : kLanguages) {
+        SetDevice(DeviceKind::VideoWall, 0, row.language);
+        const QString suffix = QString::fromUtf8(row.suffix);
+        const QString signalCaption = QString::fromUtf8(row.signalCaption);
+        const QString modeCaption = QString::fromUtf8(row.modeCaption);
+        names = ViewNames();
+        for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
+            names.m_sceneNames[std::size_t(n - 1)] = modeCaption + QString::number(n);
+        }
+        names.m_sceneNames[0] = QString::fromUtf8(row.lobby);
+        saved = UserModeSavedTables();
+        saved.other[0] = 1;
+        files.SaveSignalNames(context, true,
+                              {QString::fromUtf8(row.camera), signalCaption + QStringLiteral("2")},
+                              names, saved);
+
+        expected += "[SignalName" + suffix + "]\nsignal" + suffix +
+                    "1=" + QString::fromUtf8(row.camera) + "\nsignal" + suffix +
+                    "2=" + signalCaption + "2\nUseMode_ID1=1\nUseMode" + suffix +
+                    "1=" + QString::fromUtf8(row.lobby) + "\n" +
+                    DefaultModeLines(suffix, modeCaption, 2, 12);
+        if (row.language == 0) {
+            expected += QStringLiteral("[SignalName]\nUseMode_Save1=1\n");
+            for (int n = 2; n <= 12; ++n) {
+                expected += QStringLiteral("UseMode_Save%1=0\n").arg(n);
+            }
+        }
+    }
+    EXPECT_EQ(folder.Read(QStringLiteral("Config/Setting.ini")).toStdString(),
+              expected.toStdString());
+
+    for (const LanguageRow& row : kLanguages) {
+        SCOPED_TRACE(row.suffix);
+        SetDevice(DeviceKind::VideoWall, 0, row.language);
+        names = ViewNames();
+        saved = UserModeSavedTables();
+        files.LoadSignalNames(context, names, saved);
+        EXPECT_EQ(names.m_signalNames[0], QString::fromUtf8(row.camera));
+        EXPECT_EQ(names.m_signalNames[2], QString::fromUtf8(row.signalCaption) + "3");
+        EXPECT_EQ(names.m_sceneNames[0], QString::fromUtf8(row.lobby));
+        EXPECT_EQ(names.m_sceneNames[11], QString::fromUtf8(row.modeCaption) + "12");
+        EXPECT_EQ(saved.other[0], 1);
+        EXPECT_EQ(saved.other[1], 0);
+    }
+}
+
+// A Setting.ini of the older program: UTF-16LE with its mark and CRLF lines. Its names are read,
+// and saving keeps the file in its encoding, changes its keys in place and adds the new ones at
+// the end of their sections.
+TEST_F(NameFilesTest, AnOlderUtf16FileIsReadAndWrittenBackInItsEncoding)
+{
+    const QString older = QString::fromUtf8("[SignalName_C]\r\nsignal_C1=摄像机\r\n"
+                                            "UseMode_C3=夜间\r\n[SignalName]\r\n"
+                                            "UseMode_Save3=1\r\n");
+    QByteArray bytes("\xFF\xFE");
+    bytes.append(reinterpret_cast<const char*>(older.utf16()), older.size() * 2);
+    folder.Write(QStringLiteral("Config/Setting.ini"), bytes);
+
+    SetDevice(DeviceKind::VideoWall, 0, 1);
+    files.LoadSignalNames(context, names, saved);
+    EXPECT_EQ(names.m_signalNames[0], QString::fromUtf8("摄像机"));
+    EXPECT_EQ(names.m_signalNames[1], QString::fromUtf8("信号源 2"));
+    EXPECT_EQ(names.m_sceneNames[2], QString::fromUtf8("夜间"));
+    EXPECT_EQ(names.m_sceneNames[0], QString::fromUtf8("用户模式 1"));
+    EXPECT_EQ(saved.other[2], 1);
+    EXPECT_EQ(saved.other[0], 0);
+
+    files.SaveSignalNames(context, true, {QString::fromUtf8("摄像机"), QString::fromUtf8("会议室")},
+                          names, saved);
+    const QString crlf = QStringLiteral("\r\n");
+    const QString modeCaption = QString::fromUtf8("用户模式 ");
+    QString expected = QString::fromUtf8("[SignalName_C]\r\nsignal_C1=摄像机\r\n"
+                                         "UseMode_C3=夜间\r\nsignal_C2=会议室\r\n") +
+                       DefaultModeLines(QStringLiteral("_C"), modeCaption, 1, 2, crlf) +
+                       QStringLiteral("UseMode_ID3=3\r\n") +
+                       DefaultModeLines(QStringLiteral("_C"), modeCaption, 4, 12, crlf) +
+                       QStringLiteral("[SignalName]\r\nUseMode_Save3=1\r\n");
+    for (const int n : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        expected += QStringLiteral("UseMode_Save%1=0\r\n").arg(n);
+    }
+    const QByteArray written = folder.Read(QStringLiteral("Config/Setting.ini"));
+    ASSERT_TRUE(written.startsWith("\xFF\xFE"));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(written.constData() + 2),
+                                 (written.size() - 2) / 2)
+                  .toStdString(),
+              expected.toStdString());
+
+    // Traditional Chinese has no names in the file: its defaults.
+    SetDevice(DeviceKind::VideoWall, 0, 2);
+    files.LoadSignalNames(context, names, saved);
+    EXPECT_EQ(names.m_signalNames[0], QString::fromUtf8("訊號源 1"));
+    EXPECT_EQ(names.m_sceneNames[2], QString::fromUtf8("記憶模式 3"));
+}
 
 TEST_F(NameFilesTest, EachLanguageKeepsItsOwnSignalNames)
 {
@@ -133,6 +264,27 @@ TEST_F(NameFilesTest, SeparationUserModesWriteNamesOnlyWhenRenamed)
     files.SaveUseModeNames(context, true, names, saved);
     EXPECT_EQ(Setting(QStringLiteral("SignalName_S_E"), QStringLiteral("UseMode_E6")),
               QLatin1String("<none>"));
+}
+
+// A separation mode renamed and then given its default name again keeps the default after a
+// restart: the custom name stored before is overwritten, not left to come back.
+TEST_F(NameFilesTest, ASeparationModeRenamedBackToItsDefaultStaysDefault)
+{
+    SetDevice(DeviceKind::Separation, 105);
+    files.LoadSignalNames(context, names, saved);
+    names.m_userModeNames[4] = QStringLiteral("Lobby");
+    files.SaveUseModeNames(context, true, names, saved);
+    names.m_userModeNames[4] = QStringLiteral("User Mode 5");
+    files.SaveUseModeNames(context, true, names, saved);
+    EXPECT_EQ(Setting(QStringLiteral("SignalName_S_E"), QStringLiteral("UseMode_E5")),
+              QLatin1String("User Mode 5"));
+    // Modes never renamed stay out of the file.
+    EXPECT_EQ(Setting(QStringLiteral("SignalName_S_E"), QStringLiteral("UseMode_E6")),
+              QLatin1String("<none>"));
+
+    ViewNames restarted;
+    files.LoadSignalNames(context, restarted, saved);
+    EXPECT_EQ(restarted.m_userModeNames[4], QLatin1String("User Mode 5"));
 }
 
 // The flag tables hold modes 1 to 200 of the separation kind, the last in the last slot and
@@ -232,13 +384,18 @@ TEST_F(NameFilesTest, SwitchesAndWindowNames)
     files.LoadSignalNames(context, names, saved);
     EXPECT_FALSE(names.m_groupSourcePrompt);
 
-    // Input types: a change of letter case alone does not mark the pane stale.
+    // Input types: without the program's Config.ini every input is "DVI", a change of letter
+    // case alone does not mark the pane stale.
     QString typeSection;
     model->GetSourceTypeSection(typeSection);
     InputTypeNames types;
     for (int n = 0; n < 24; ++n) {
-        types.Set(n, QStringLiteral("DVI"));
+        types.Set(n, QStringLiteral("HDMI"));
     }
+    types.SetStale(false);
+    files.LoadInputTypes(context, types);
+    EXPECT_TRUE(types.IsStale());
+    EXPECT_EQ(types.Names(), QStringList(24, QStringLiteral("DVI")));
     types.SetStale(false);
     folder.Write(QStringLiteral("Config/Config.ini"), ("[" + typeSection + "]\nS3=dvi\n").toUtf8());
     files.LoadInputTypes(context, types);
@@ -319,4 +476,54 @@ TEST_F(NameFilesTest, AppStateWritesTheKindSectionOnlyForProcessors)
                                     QStringLiteral("CONNECT_CONFIG"),
                                     QStringLiteral("AddStaticIP")),
               QLatin1String("1"));
+}
+
+// The schedule communicate switch: off while no file holds it; the processor kind keeps it in the
+// model's schedule section, every other kind in the section with the empty name, which must be
+// written and read back like any other and is not the keys before the first section.
+TEST_F(NameFilesTest, TheCommunicateSwitchRoundTripsInTheSectionOfItsKind)
+{
+    const struct
+    {
+        DeviceKind kind;
+        ModelCode code;
+    } cases[] = {{DeviceKind::Processor, 9},
+                 {DeviceKind::VideoWall, 0},
+                 {DeviceKind::Separation, 105},
+                 {DeviceKind::EdgeBlending, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
+        SetDevice(row.kind, row.code);
+        QFile::remove(SettingPath());
+        QString section;
+        if (model) {
+            QString entry;
+            QString suffix;
+            model->GetScheduleNames(section, entry, suffix);
+            ASSERT_FALSE(section.isEmpty());
+        }
+        names.m_scheduleCommunicate = true;
+        files.LoadCommunicateState(context, names);
+        EXPECT_FALSE(names.m_scheduleCommunicate);
+
+        names.m_scheduleCommunicate = true;
+        files.SaveCommunicateState(context, names);
+        QFile file(SettingPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()), "[" + section + "]\nCommubicateState=1\n");
+        names.m_scheduleCommunicate = false;
+        files.LoadCommunicateState(context, names);
+        EXPECT_TRUE(names.m_scheduleCommunicate);
+
+        names.m_scheduleCommunicate = false;
+        files.SaveCommunicateState(context, names);
+        names.m_scheduleCommunicate = true;
+        files.LoadCommunicateState(context, names);
+        EXPECT_FALSE(names.m_scheduleCommunicate);
+    }
+
+    SetDevice(DeviceKind::VideoWall, 0);
+    folder.Write(QStringLiteral("Config/Setting.ini"), "CommubicateState=1\n[SignalName_E]\n");
+    files.LoadCommunicateState(context, names);
+    EXPECT_FALSE(names.m_scheduleCommunicate);
 }

@@ -73,7 +73,10 @@ public:
                                   const UserModeSavedTables& saved) const = 0;
     // The 24 input type names of the model; a change marks the input pane stale.
     virtual void LoadInputTypes(const ViewFileContext& context, InputTypeNames& types) const = 0;
+    // The schedule communicate switch ("CommubicateState", off when missing).
     virtual void LoadCommunicateState(const ViewFileContext& context, ViewNames& names) const = 0;
+    virtual void SaveCommunicateState(const ViewFileContext& context,
+                                      const ViewNames& names) const = 0;
     // Writes the application state; the device-kind section only in the processor kind.
     virtual void SaveAppState(const ViewFileContext& context, const QString& kindFile,
                               const AppStateRecord& state) const = 0;

@@ -29,6 +29,7 @@ public:
     {}
     void LoadInputTypes(const ViewFileContext&, InputTypeNames&) const override {}
     void LoadCommunicateState(const ViewFileContext&, ViewNames&) const override {}
+    void SaveCommunicateState(const ViewFileContext&, const ViewNames&) const override {}
     void SaveAppState(const ViewFileContext&, const QString&, const AppStateRecord&) const override
     {}
     QString GetWindowName(const ViewFileContext&, int, int) const override { return {}; }
