@@ -407,6 +407,14 @@ TEST_F(NameFilesTest, SwitchesAndWindowNames)
     EXPECT_EQ(types.Names().value(2), QLatin1String("hdmi"));
     EXPECT_EQ(types.Names().value(3), QLatin1String("DVI"));
 
+    // Window names: the processor kind's under its model's processor-type key, the others under
+    // their kind's base, each followed by the wall state.
+    QString typeKey;
+    model->GetProcessorTypeKey(typeKey);
+    files.SetWindowName(context, 4, 3, QStringLiteral("Desk"));
+    EXPECT_EQ(Setting(typeKey + "4", QStringLiteral("WindowName_3")), QLatin1String("Desk"));
+    EXPECT_TRUE(files.GetWindowName(context, 0, 3).isEmpty());
+
     SetDevice(DeviceKind::VideoWall, 0);
     files.SetWindowName(context, 0, 2, QStringLiteral("Stage"));
     EXPECT_EQ(Setting(QStringLiteral("DEVICE_TYPE0"), QStringLiteral("WindowName_2")),
