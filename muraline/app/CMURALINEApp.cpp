@@ -18,6 +18,7 @@
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
+#include "sources/dialogs/CSourceEDIDDefineSettingDlg.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -127,6 +128,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         [this](int language, ModelCode code, MultiSpliceState& state, const DeviceLinkRef& link) {
             return SpliceDialogs::EditMultiSplice(language, code, state, link, m_mainFrame.get());
         };
+    wall.edidDialogs.customEdid = [this](int language) {
+        return CSourceEDIDDefineSettingDlg::Run(language, m_mainFrame.get());
+    };
     m_view = new CMURALINEView(environment, wall);
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);

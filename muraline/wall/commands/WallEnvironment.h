@@ -3,6 +3,7 @@
 #include "device/ModelCode.h"
 #include "models/ScreenLayout.h"
 #include "screens/rules/GroupWriteBack.h"
+#include "sources/edid/EdidDialogHost.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SpliceDialogHost.h"
 #include "wall/commands/WindowDialogs.h"
@@ -39,6 +40,7 @@ struct WallEnvironment
     OtherModeDialog otherModeDialog;
     ScreenGroupDialog screenGroupDialog;
     SpliceDialogHost spliceDialogs;
+    EdidDialogHost edidDialogs;
     DisplayPaneHost* displayPane = nullptr;
     // The texts of the children of each top-level item of the frame's tree with that control id,
     // in tree order (an item without children gives an empty list).

@@ -28,6 +28,7 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                              QWidget* parent)
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_splice(m_session, wall.spliceDialogs),
+      m_edid(m_session, wall.edidDialogs),
       m_preview(m_session, wall.displayPane, wall.treeChildren),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),

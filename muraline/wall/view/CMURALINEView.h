@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/SceneCommands.h"
+#include "sources/EdidCommands.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
@@ -87,6 +88,7 @@ private:
     ViewSession m_session;
     WallCommands m_commands;
     SpliceCommands m_splice;
+    EdidCommands m_edid;
     DisplayPreview m_preview;
     WallCanvas m_canvas;
     CanvasGestures m_gestures;

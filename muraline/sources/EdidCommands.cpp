@@ -1,0 +1,87 @@
+#include "sources/EdidCommands.h"
+
+#include "ProgramFolder.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+// The ribbon caption entry of "EDID".
+constexpr int kEdidCaption = 39;
+// The device's own EDID rather than an input's.
+constexpr int kOwnEdid = 0xFF;
+
+bool TakesCustomEdid(const DeviceStateMirror& state)
+{
+    return state.m_deviceKind == DeviceKind::Separation && state.m_modelCode >= 106 &&
+           state.m_modelCode <= 109;
+}
+
+QString ByteText(int value)
+{
+    return IntToHex(static_cast<unsigned>(value) & 0xFFU, 1);
+}
+
+} // namespace
+
+EdidCommands::EdidCommands(ViewSession& session, EdidDialogHost dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs))
+{
+    CommandRegistry& registry = m_session.Commands();
+    if (registry.Register(
+            ID_EDID, [this](int) { OnEdidBurn(); },
+            [this](int) {
+                return CommandState{true, false, m_session.Texts().Caption(kEdidCaption)};
+            })) {
+        m_registered.push_back(ID_EDID);
+    }
+    if (registry.Register(ID_SOURCE_EDID_SETTING, [this](int) { OnSourceEdidSetting(); })) {
+        m_registered.push_back(ID_SOURCE_EDID_SETTING);
+    }
+    registry.NotifyStateChanged();
+}
+
+EdidCommands::~EdidCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void EdidCommands::OnEdidBurn()
+{
+    if (TakesCustomEdid(m_session.Link().m_state)) {
+        DefineAndSend(kOwnEdid, kOwnEdid);
+    } else if (m_dialogs.burnEdid) {
+        m_dialogs.burnEdid(m_session.Language(), ProgramFolder::DataRoot(),
+                           m_session.Link().CurrentLink());
+    }
+}
+
+void EdidCommands::OnSourceEdidSetting()
+{
+    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    if (source.kind == 1) {
+        return;
+    }
+    const ViewLink& link = m_session.Link();
+    if (link.m_connection.m_connected != 0) {
+        link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+            link.m_state.m_deviceKind, link.m_state.m_modelCode, QStringLiteral("BA"),
+            QStringLiteral("00"), ByteText(source.card), ByteText(source.subIndex)));
+    }
+    DefineAndSend(source.card, source.subIndex);
+}
+
+void EdidCommands::DefineAndSend(int card, int port)
+{
+    if (!m_dialogs.customEdid) {
+        return;
+    }
+    const std::optional<EdidRecord> record = m_dialogs.customEdid(m_session.Language());
+    if (record) {
+        m_session.Link().CurrentLink().SendFrameText(BuildEdidFrame(*record, card, port),
+                                                     m_session.Texts());
+    }
+}
