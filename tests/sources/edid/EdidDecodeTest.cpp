@@ -61,6 +61,11 @@ QStringList Failures(const QString& report)
     return found;
 }
 
+void PrintTo(const DecodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EdidDecodeTest : public testing::TestWithParam<DecodeCase>
 {};
 
