@@ -38,6 +38,7 @@ constexpr std::array kLayers = {
     "muraline/settings/replies",
     "muraline/screens/replies",
     "muraline/screens/rules",
+    "muraline/sources/edid",
     "muraline/fusion/replies",
     "muraline/maintenance/replies",
     "muraline/wall/model",

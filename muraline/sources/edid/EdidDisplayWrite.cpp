@@ -1,0 +1,49 @@
+#include "sources/edid/EdidDisplayWrite.h"
+
+#include "DdcBus.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace EdidDisplayWrite {
+
+QByteArray DisplayImage(QByteArrayView block)
+{
+    QByteArray image =
+        block.first(std::min<qsizetype>(block.size(), DdcBus::kEdidBytes / 2)).toByteArray();
+    image.append(DdcBus::kEdidBytes - image.size(), '\xFF');
+    return image;
+}
+
+EdidDisplayWriteResult Write(DdcBus& bus, const DdcDisplay& display, QByteArrayView image,
+                             const std::function<void(std::chrono::milliseconds)>& pause)
+{
+    using Outcome = EdidDisplayWriteResult::Outcome;
+    EdidDisplayWriteResult result;
+    if (image.size() != DdcBus::kEdidBytes) {
+        return {Outcome::PieceFailed, EINVAL, 0, 0};
+    }
+    for (int piece = 0; piece < kPieces; ++piece) {
+        const int offset = piece * kPieceBytes;
+        QByteArray bytes;
+        bytes.append(static_cast<char>(offset));
+        bytes.append(image.sliced(offset, kPieceBytes));
+        pause(kPieceGap);
+        if (const int error = bus.WritePiece(display, bytes)) {
+            return {Outcome::PieceFailed, error, offset, piece};
+        }
+        result.piecesWritten = piece + 1;
+    }
+    QByteArray readBack;
+    if (const int error = bus.ReadEdid(display, readBack)) {
+        return {Outcome::ReadBackFailed, error, 0, result.piecesWritten};
+    }
+    for (int at = 0; at < DdcBus::kEdidBytes; ++at) {
+        if (at >= readBack.size() || readBack[at] != image[at]) {
+            return {Outcome::Mismatch, 0, at, result.piecesWritten};
+        }
+    }
+    return result;
+}
+
+} // namespace EdidDisplayWrite
