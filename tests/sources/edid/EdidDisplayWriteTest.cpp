@@ -98,7 +98,6 @@ TEST(EdidDisplayWrite, ReadBackShowsWhatDidNotTake)
         held[255] = 0x00;
         bus.SetMemory(held);
         bus.SetWriteProtected(true);
-        bus.SetMemory(held);
         const EdidDisplayWriteResult result =
             EdidDisplayWrite::Write(bus, kDisplay, image, NoPause);
         EXPECT_EQ(result.outcome, Outcome::Mismatch);

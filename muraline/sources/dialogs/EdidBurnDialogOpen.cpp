@@ -1,0 +1,23 @@
+#include "sources/dialogs/EdidBurnDialogOpen.h"
+
+#include "I2cDevDdc.h"
+#include "sources/dialogs/CBCGPEDIDBurnDlg.h"
+
+#include <thread>
+
+void OpenEdidBurnDialog(int language, EdidBurnSelection& selection, const QString& programFolder,
+                        const DeviceLinkRef& link, QWidget* parent)
+{
+    I2cDevDdc displays;
+    CBCGPEDIDBurnDlg::Setup setup;
+    setup.language = language;
+    setup.selection = &selection;
+    setup.programFolder = programFolder;
+    setup.link = link;
+    setup.displays = &displays;
+    setup.pause = [](std::chrono::milliseconds gap) {
+        std::this_thread::sleep_for(gap);
+    };
+    CBCGPEDIDBurnDlg dialog(std::move(setup), parent);
+    dialog.exec();
+}
