@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -43,6 +44,11 @@ QString SizeText(const EdidSize& size)
 CBCGPEDIDBurnDlg::CBCGPEDIDBurnDlg(Setup setup, QWidget* parent)
     : IdDialog(IDD, parent), m_setup(std::move(setup))
 {
+    if (!m_setup.pause) {
+        m_setup.pause = [](std::chrono::milliseconds gap) {
+            std::this_thread::sleep_for(gap);
+        };
+    }
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (std::size_t list = 0; list < m_lists.size(); ++list) {

@@ -44,7 +44,7 @@ public:
         QString programFolder; // holds "Config/EDIDConfig.ini"
         DeviceLinkRef link;
         DdcBus* displays = nullptr; // must outlive the dialog
-        // Blocks for the gap between two pieces of a display write.
+        // Blocks for the gap between two pieces of a display write; sleeps when empty.
         std::function<void(std::chrono::milliseconds)> pause;
     };
 

@@ -3,7 +3,7 @@
 #include "I2cDevDdc.h"
 #include "sources/dialogs/CBCGPEDIDBurnDlg.h"
 
-#include <thread>
+#include <utility>
 
 void OpenEdidBurnDialog(int language, EdidBurnSelection& selection, const QString& programFolder,
                         const DeviceLinkRef& link, QWidget* parent)
@@ -15,9 +15,6 @@ void OpenEdidBurnDialog(int language, EdidBurnSelection& selection, const QStrin
     setup.programFolder = programFolder;
     setup.link = link;
     setup.displays = &displays;
-    setup.pause = [](std::chrono::milliseconds gap) {
-        std::this_thread::sleep_for(gap);
-    };
     CBCGPEDIDBurnDlg dialog(std::move(setup), parent);
     dialog.exec();
 }

@@ -26,8 +26,7 @@ const QString kDefaultIdentity = QStringLiteral("00FFFFFFFFFFFF00364C02500000000
 const QString kDefaultBasics = QStringLiteral("010380793278e8f0459857519127fa545421");
 const QString kDefaultTimings = QStringLiteral("0800a9408140a9c08180b30090409500d1c0");
 // The display product name " Lorimax TQ5" and a line feed.
-const QString kDefaultName = QStringLiteral("000000FC00204C6F72696D617820545135"
-                                            "0A");
+const QString kDefaultName = QStringLiteral("000000FC00204C6F72696D6178205451350A");
 
 // The fixed parts by mask position: the template key and its default; the other positions are
 // the timings of lists 1, 2, 3, 1, 2, 3.

@@ -1,5 +1,6 @@
 #include "FakeDdc.h"
 #include "RecordingMessageBox.h"
+#include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
 #include "link/transport/LinkSettings.h"
 #include "link/transport/MemoryLink.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -231,6 +233,29 @@ TEST_F(EdidBurnDialogTest, NoDisplayIsToldAtTheSearchAndAtTheWrite)
               (std::vector<QString>{"EDIDErrorText", "EDIDWriteTimeText", "EDIDNoDeviceText"}));
     EXPECT_EQ(boxes.Requests()[0].text, QStringLiteral("EDIDErrorText 13 %s"));
     EXPECT_EQ(none.Reads(), 0);
+}
+
+// The shipped texts name every control and add the custom entry, in each language.
+TEST_F(EdidBurnDialogTest, ShippedTextsInEveryLanguage)
+{
+    ScreenshotFolder pictures(QStringLiteral("edid-burn"));
+    for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
+        QFile shipped(ShippedResource(QStringLiteral("Languages/") + file));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        m_folder.Write(QStringLiteral("Languages/") + file, shipped.readAll());
+    }
+    for (int language = 0; language < 3; ++language) {
+        RecordingMessageBox boxes;
+        Dlg::Setup setup = Setup(&m_ddc);
+        setup.language = language;
+        Dlg dialog(std::move(setup));
+        dialog.show();
+        EXPECT_FALSE(dialog.windowTitle().isEmpty());
+        EXPECT_EQ(dialog.Control<QComboBox>(Dlg::kListIds[0])->count(), 41) << language;
+        EXPECT_NE(dialog.Control<QPushButton>(Dlg::IDOK)->text(), QStringLiteral("OK"))
+            << "language " << language;
+        EXPECT_TRUE(pictures.Save(dialog.grab(), QStringLiteral("language-%1").arg(language)));
+    }
 }
 
 } // namespace
