@@ -10,6 +10,7 @@
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
 #include "screens/dialogs/C6OutputPortMapDlg.h"
+#include "screens/dialogs/OutputDialogs.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "screens/dialogs/SpliceDialogs.h"
 #include "shell/accounts/CUserLoginDlg.h"
@@ -108,6 +109,14 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                                     ScreenGroups& groups) {
         return ProgramDialogs::ScreenGroups(language, code, count, layout, groups,
                                             m_mainFrame.get());
+    };
+    wall.gridScreenDialog = [this](int language, GridScreenValues& values,
+                                   const DeviceLinkRef& link) {
+        return OutputDialogs::EditScreenGrid(language, values, link, m_mainFrame.get());
+    };
+    wall.syncSourceDialog = [this](int language, const SyncSource::Cards& cards,
+                                   const SyncSource::Choice& stored) {
+        return OutputDialogs::EditSyncSource(language, cards, stored, m_mainFrame.get());
     };
     wall.windowDialogs.windowName = [this](int language, int number, const QString& name) {
         return ProgramDialogs::WindowName(language, number, name, m_mainFrame.get());

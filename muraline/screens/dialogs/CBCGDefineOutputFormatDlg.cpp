@@ -1,6 +1,7 @@
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
 
 #include "MessageBoxSeam.h"
+#include "screens/dialogs/OutputDialogs.h"
 #include "screens/dialogs/SizeEdit.h"
 #include "screens/rules/OutputTiming.h"
 
@@ -97,7 +98,9 @@ bool CBCGDefineOutputFormatDlg::PrepareTiming()
 
 void CBCGDefineOutputFormatDlg::OnOutputTiming()
 {
-    PrepareTiming();
+    if (PrepareTiming()) {
+        OutputDialogs::EditTiming(m_setup.language, m_timing, this);
+    }
 }
 
 void CBCGDefineOutputFormatDlg::accept()

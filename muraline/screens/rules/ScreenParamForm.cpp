@@ -1,5 +1,6 @@
 #include "screens/rules/ScreenParamForm.h"
 
+#include "screens/rules/CellFormat.h"
 #include "screens/rules/ResolutionNames.h"
 #include "screens/rules/ScreenMembers.h"
 
@@ -190,18 +191,7 @@ QString ScreenParamForm::CellText(const QString& format, int row, int column) co
     const auto screen = static_cast<std::size_t>(row * m_wall.columns + column);
     const std::array<QString, 3> values = {QString::number(screen + 1), m_wall.widths[screen],
                                            m_wall.heights[screen]};
-    QString text;
-    std::size_t used = 0;
-    for (qsizetype at = 0; at < format.size(); ++at) {
-        if (format[at] == QLatin1Char('%') && at + 1 < format.size() &&
-            format[at + 1] == QLatin1Char('d') && used < values.size()) {
-            text += values[used++];
-            ++at;
-        } else {
-            text += format[at];
-        }
-    }
-    return text;
+    return FillCellFormat(format, values);
 }
 
 std::optional<ScreenMessage> ScreenParamForm::CheckOk() const

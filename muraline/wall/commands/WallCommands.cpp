@@ -4,6 +4,8 @@
 #include "link/frames/FixedCommandFrames.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "screens/rules/GridScreenForm.h"
+#include "screens/rules/GridScreenLayout.h"
 #include "screens/rules/GroupDialogResult.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
@@ -74,6 +76,7 @@ void WallCommands::Register()
             });
     }
     add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
+    add(ID_OUTPUT_SYNC_SOURCE, [this](int) { OnOutputSyncSource(); }, {});
     add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
     add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
     for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
@@ -204,8 +207,12 @@ void WallCommands::OnScreenGroups()
     const DeviceStateMirror& state = m_session.Link().m_state;
     const ModelCode code = state.m_modelCode;
     const bool grouped = code == 101 || code == 102 || (code >= 106 && code <= 109);
-    if (state.m_deviceKind != DeviceKind::Separation || !grouped ||
-        !m_environment.screenGroupDialog) {
+    if (state.m_deviceKind == DeviceKind::VideoWall ||
+        (state.m_deviceKind == DeviceKind::Separation && !grouped)) {
+        EditScreenGrid();
+        return;
+    }
+    if (state.m_deviceKind != DeviceKind::Separation || !m_environment.screenGroupDialog) {
         return;
     }
     WallState& wall = m_session.Wall();
@@ -217,6 +224,40 @@ void WallCommands::OnScreenGroups()
                                   wall.m_screenGroupCount, wall.m_screenLayout)) {
         return;
     }
+    RelayOutScreens();
+}
+
+void WallCommands::EditScreenGrid()
+{
+    if (!m_environment.gridScreenDialog) {
+        return;
+    }
+    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    GridScreenValues values = GridScreenLayout::ValuesOf(
+        layout, state.m_modelCode, state.m_gapHorizontal, state.m_gapVertical);
+    const bool accepted = m_environment.gridScreenDialog(m_session.Language(), values,
+                                                         m_session.Link().CurrentLink());
+    // The device took the gaps and the brightness while they were edited, OK or not.
+    state.m_gapHorizontal = values.gapHorizontal;
+    state.m_gapVertical = values.gapVertical;
+    const bool changed = GridScreenLayout::Store(values, accepted, layout);
+    if (!accepted) {
+        return;
+    }
+    FormatToResolution();
+    ResetScreenGroups();
+    if (!changed) {
+        m_session.OnInitialUpdate();
+        return;
+    }
+    RelayOutScreens();
+}
+
+void WallCommands::RelayOutScreens()
+{
+    WallState& wall = m_session.Wall();
     wall.ClearWindows();
     wall.m_pPictureList->Clear();
     m_session.OnInitialUpdate();
@@ -224,6 +265,27 @@ void WallCommands::OnScreenGroups()
         SendScreenParameters();
     }
     m_session.Timers().Start(kScreenGroupsTimer, 100);
+}
+
+void WallCommands::OnOutputSyncSource()
+{
+    if (!m_environment.syncSourceDialog) {
+        return;
+    }
+    const SyncSource::Cards cards = SyncSource::CardsOf(
+        m_environment.treeChildren ? m_environment.treeChildren(m_session.GetSourceTreeId())
+                                   : std::vector<QStringList>());
+    const std::optional<SyncSource::Choice> choice =
+        m_environment.syncSourceDialog(m_session.Language(), cards, m_syncSource);
+    if (!choice) {
+        return;
+    }
+    m_syncSource = *choice;
+    ViewLink& link = m_session.Link();
+    if (link.IsLinkOpen()) {
+        // A frame whose switch was not chosen (an empty list) is refused whole: nothing goes.
+        link.CurrentLink().SendFrameTextQuiet(SyncSource::Frame(m_syncSource));
+    }
 }
 
 void WallCommands::OnClearPictures()

@@ -6,15 +6,17 @@
 
 class ViewSession;
 
-// The wall's commands: the screen parameters (32782) and the screen modes (33090 to 33095), the
-// picture commands that clear the canvas's pictures (33246) and send them to the outputs (33248),
-// and the status-bar panes 33260 to 33264. They are registered in the session's command registry
-// for the commands' lifetime. UI thread only.
+// The wall's commands: the screen parameters (32782), the screen groups or grid (32778), the
+// output sync source (32817) and the screen modes (33090 to 33095), the picture commands that clear
+// the canvas's pictures (33246) and send them to the outputs (33248), and the status-bar panes
+// 33260 to 33264. They are registered in the session's command registry for the commands' lifetime.
+// UI thread only.
 class WallCommands
 {
 public:
     static constexpr int ID_SCREEN_PARAMETERS = 32782;
     static constexpr int ID_SCREEN_GROUPS = 32778;
+    static constexpr int ID_OUTPUT_SYNC_SOURCE = 32817;
     // Started after the screen groups were sent: 100 ms ticks of the wait for the device.
     static constexpr int kScreenGroupsTimer = 11;
     static constexpr int ID_CLEAR_PICTURES = 33246;
@@ -36,8 +38,12 @@ public:
     // device told the new mode.
     void OnScreenMode(int command);
     // The screen-group dialog of models 101, 102 and 106 to 109; when it changed the groups or
-    // their count, the wall is emptied, the screen parameters sent and timer 11 started.
+    // their count, the wall is emptied, the screen parameters sent and timer 11 started. The
+    // video walls and the other separation models get the screen layout grid instead.
     void OnScreenGroups();
+    // The output sync source over the source tree's cards; on OK the choice is kept and, on an
+    // open link, sent.
+    void OnOutputSyncSource();
     void OnClearPictures();
     void OnSendOutputPictures();
 
@@ -51,8 +57,14 @@ private:
     void ResetScreenGroups();
     void SendScreenParameters();
     void SendScreenMode();
+    void EditScreenGrid();
+    // Lays the wall out again after a change of its screens: windows and pictures go, the device
+    // gets the screen parameters and timer 11 waits for it.
+    void RelayOutScreens();
 
     ViewSession& m_session;
     WallEnvironment m_environment;
     std::vector<int> m_registered;
+    // The output sync source, kept for the run.
+    SyncSource::Choice m_syncSource;
 };

@@ -3,6 +3,7 @@
 #include "device/ModelCode.h"
 #include "models/ScreenLayout.h"
 #include "screens/rules/GroupWriteBack.h"
+#include "screens/rules/SyncSource.h"
 #include "sources/edid/EdidDialogHost.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SpliceDialogHost.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 class DisplayPaneHost;
+struct DeviceLinkRef;
+struct GridScreenValues;
 
 // Runs the dialog of the further screen modes (4, 5 and 6) modally in the language, with the
 // current mode; the chosen mode on OK, none on Cancel.
@@ -33,12 +36,24 @@ struct ScreenGroupAnswer
 using ScreenGroupDialog = std::function<std::optional<ScreenGroupAnswer>(
     int language, ModelCode modelCode, int groupCount, ScreenLayout& layout, ScreenGroups& groups)>;
 
+// Runs the screen layout grid dialog modally over values, which it sends its live gap and
+// brightness frames with on link; values then hold what it ended with. True on OK.
+using GridScreenDialog =
+    std::function<bool(int language, GridScreenValues& values, const DeviceLinkRef& link)>;
+
+// Runs the output sync source dialog modally over the cards, opening on the stored choice; the
+// choice on OK, none on Cancel.
+using SyncSourceDialog = std::function<std::optional<SyncSource::Choice>(
+    int language, const SyncSource::Cards& cards, const SyncSource::Choice& stored)>;
+
 // What the program hands the wall's commands and drawing besides the session; every member may
 // be empty (tests, and the parts of the console still to come).
 struct WallEnvironment
 {
     OtherModeDialog otherModeDialog;
     ScreenGroupDialog screenGroupDialog;
+    GridScreenDialog gridScreenDialog;
+    SyncSourceDialog syncSourceDialog;
     SpliceDialogHost spliceDialogs;
     EdidDialogHost edidDialogs;
     DisplayPaneHost* displayPane = nullptr;

@@ -3,6 +3,7 @@
 #include "models/DeviceType_State.h"
 #include "models/LayoutCells.h"
 #include "models/ScreenLayout.h"
+#include "models/SpliceFormats.h"
 
 #include <QSize>
 
@@ -10,27 +11,6 @@
 
 namespace {
 
-// The video-wall and separation kinds' output formats.
-constexpr std::array<QSize, 18> kSpliceFormats = {{
-    {1024, 768},
-    {1280, 720},
-    {1280, 768},
-    {1280, 800},
-    {1280, 960},
-    {1280, 1024},
-    {1360, 768},
-    {1366, 768},
-    {1400, 1050},
-    {1440, 900},
-    {1600, 900},
-    {1600, 1200},
-    {1680, 1050},
-    {1920, 1080},
-    {1920, 1200},
-    {2048, 1152},
-    {1536, 1536},
-    {1920, 2160},
-}};
 // Format 18 exists only on the separation models with tall outputs.
 constexpr int kTallFormat = 18;
 constexpr QSize kTallFormatSize(960, 2560);
@@ -82,8 +62,8 @@ void FormatToResolution(DeviceKind kind, ModelCode modelCode, const DeviceType_S
     case DeviceKind::VideoWall:
     case DeviceKind::Separation: {
         const int index = layout.resolutionIndex;
-        if (index >= 0 && index < int(kSpliceFormats.size())) {
-            SetSize(layout, kSpliceFormats[std::size_t(index)]);
+        if (const std::optional<QSize> size = SpliceFormatSize(index)) {
+            SetSize(layout, *size);
         } else if (index == kTallFormat && HasTallFormat(modelCode)) {
             SetSize(layout, kTallFormatSize);
         }

@@ -42,7 +42,7 @@ QPixmap ModePicture(int mode)
 } // namespace
 
 COtherApplyModeChoiceDlg::COtherApplyModeChoiceDlg(int language, int mode, QWidget* parent)
-    : IdDialog(IDD, parent), m_mode(mode == 5 || mode == 6 ? mode : kFirstMode)
+    : IdDialog(IDD, parent), m_mode(mode)
 {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;

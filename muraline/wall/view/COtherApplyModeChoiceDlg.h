@@ -22,7 +22,8 @@ public:
     static constexpr int IDC_LABEL_5 = 1155;
     static constexpr int IDC_LABEL_6 = 1156;
 
-    // mode: the current layout mode; any other than 5 and 6 checks mode 4.
+    // mode: the current layout mode, checked when it is 4, 5 or 6; another mode checks none and
+    // stays the dialog's mode until a choice is clicked.
     COtherApplyModeChoiceDlg(int language, int mode, QWidget* parent = nullptr);
 
     int Mode() const { return m_mode; }

@@ -21,7 +21,7 @@ inline void WriteScreenLanguage(const TestDataFolder& folder)
           "ScreenVPointsLimitText", "ScreenParamNotSentText"}) {
         text += QByteArray(key) + "=" + key + " %s %s %s\n";
     }
-    for (const char* section : {"IDD241", "IDD242", "IDD243", "IDD293"}) {
+    for (const char* section : {"IDD241", "IDD242", "IDD243", "IDD293", "IDD339"}) {
         text += QByteArray("[") + section + "]\nTitle=T" + section + "\nNumber1=2\n" +
                 "Param1_1=Custom\nParam1_2=Other\n";
     }

@@ -2,6 +2,7 @@
 #include "HexBytes.h"
 #include "models/ModelServices.h"
 #include "models/ScreenDialogFactory.h"
+#include "screens/rules/GridScreenForm.h"
 
 namespace {
 
@@ -269,4 +270,109 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     EXPECT_EQ(offered.back(), 1063);
     EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
     EXPECT_FALSE(r.session.Timers().IsActive(WallCommands::kScreenGroupsTimer));
+}
+
+TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
+{
+    bool accept = false;
+    std::vector<GridScreenValues> offered;
+    environment.gridScreenDialog = [&](int, GridScreenValues& values, const DeviceLinkRef&) {
+        offered.push_back(values);
+        // What the operator left in the dialog: gaps and a brightness sent while editing, and a
+        // narrower first column.
+        values.gapHorizontal = 6;
+        values.gapVertical = 7;
+        values.redTexts[1] = QStringLiteral("99");
+        values.widthTexts[0] = QStringLiteral("1000");
+        return accept;
+    };
+    CommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    r.session.SetDeviceKind(DeviceKind::VideoWall);
+    ScreenLayout& layout = r.session.Wall().m_screenLayout;
+    layout.cellCount = 4;
+    layout.rows = 1;
+    layout.columns = 2;
+    layout.resolutionIndex = 13;
+    for (int cell = 0; cell < 2; ++cell) {
+        layout.cellWidthTexts[cell] = QStringLiteral("1920");
+        layout.cellHeightTexts[cell] = QStringLiteral("1080");
+    }
+    r.session.Link().m_state.m_gapHorizontal = 1;
+    r.session.Link().m_state.m_gapVertical = 2;
+    AddWindow(r.session.Wall(), 1);
+
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS); // cancelled
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].cellLimit, 4);
+    EXPECT_EQ(offered[0].gapHorizontal, 1);
+    EXPECT_EQ(offered[0].gapVertical, 2);
+    EXPECT_EQ(r.session.Link().m_state.m_gapHorizontal, 6);
+    EXPECT_EQ(r.session.Link().m_state.m_gapVertical, 7);
+    EXPECT_EQ(layout.cellRedTexts[1], QStringLiteral("99"));
+    EXPECT_EQ(layout.cellWidthTexts[0], QStringLiteral("1920"));
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
+
+    accept = true;
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(layout.cellWidthTexts[0], QStringLiteral("1000"));
+    EXPECT_EQ(layout.totalWidthText, QStringLiteral("2920"));
+    EXPECT_EQ(layout.cellWidth, 1920);
+    EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
+    EXPECT_TRUE(r.session.Timers().IsActive(WallCommands::kScreenGroupsTimer));
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    EXPECT_EQ(static_cast<std::uint8_t>(device.Frames()[0].at(2)), 0x55);
+    r.session.Timers().Stop(WallCommands::kScreenGroupsTimer);
+
+    // OK on the same grid: the wall stays, nothing is sent.
+    device.ClearRecord();
+    AddWindow(r.session.Wall(), 1);
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
+    SpinEventLoopFor(100);
+    EXPECT_TRUE(device.Frames().empty());
+
+    // The separation models without screen groups have the grid too; 106 has its groups.
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Link().m_state.m_modelCode = 103;
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(offered.size(), 4u);
+    EXPECT_EQ(offered.back().modelCode, 103);
+    r.session.Link().m_state.m_modelCode = 106;
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(offered.size(), 4u);
+}
+
+TEST_F(CommandsTest, TheSyncSourceIsKeptAndSentOnOk)
+{
+    std::optional<SyncSource::Choice> answer = SyncSource::Choice{1, 3, 2};
+    std::vector<SyncSource::Choice> stored;
+    std::vector<int> cardCounts;
+    environment.treeChildren = [](int) {
+        return std::vector<QStringList>{
+            {QStringLiteral("S1")}, {}, {QStringLiteral("A"), QStringLiteral("B")}};
+    };
+    environment.syncSourceDialog = [&](int, const SyncSource::Cards& cards,
+                                       const SyncSource::Choice& current) {
+        cardCounts.push_back(cards.count);
+        stored.push_back(current);
+        return answer;
+    };
+    CommandsRig& r = Rig();
+    ASSERT_TRUE(r.OpenLink(device));
+    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    EXPECT_EQ(device.Frames()[0], HexBytes(QStringLiteral("E9 01 2D 03 02 1C 0D 0A")));
+    EXPECT_EQ(cardCounts, std::vector<int>{2});
+
+    // Cancelled, and a choice without a switch entry: kept or not, nothing goes out.
+    answer.reset();
+    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    answer = SyncSource::Choice{-1, 0, 0};
+    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    SpinEventLoopFor(100);
+    EXPECT_EQ(device.Frames().size(), 1u);
+    EXPECT_EQ(stored,
+              (std::vector<SyncSource::Choice>{{0, 0, 0}, {1, 3, 2}, {1, 3, 2}, {-1, 0, 0}}));
 }

@@ -1,0 +1,243 @@
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "PtyPair.h"
+#include "RecordingMessageBox.h"
+#include "ScreenDialogFixture.h"
+#include "ScreenGridTyping.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "link/session/DeviceLinkRef.h"
+#include "link/transport/CSerialPort.h"
+#include "link/transport/SerialLink.h"
+#include "link/transport/UdpLink.h"
+#include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
+#include "screens/dialogs/CGridCtrlScreenDlg.h"
+#include "screens/dialogs/ScreenGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A video wall of 2 x 3 screens of 1920 x 1080 within 6 cells; screen k's red is 10 + k,
+// green 20 + k, blue 30 + k; gaps 0 and 3.
+GridScreenValues Wall2x3(ModelCode modelCode = 0)
+{
+    GridScreenValues values;
+    values.modelCode = modelCode;
+    values.rows = 2;
+    values.columns = 3;
+    values.resolutionIndex = 13;
+    values.cellLimit = 6;
+    for (int k = 0; k < GridScreenValues::kCells; ++k) {
+        values.widthTexts[k] = QStringLiteral("1920");
+        values.heightTexts[k] = QStringLiteral("1080");
+        values.redTexts[k] = QString::number(10 + k);
+        values.greenTexts[k] = QString::number(20 + k);
+        values.blueTexts[k] = QString::number(30 + k);
+    }
+    values.gapVertical = 3;
+    return values;
+}
+
+// The operator's keys into an edit of the dialog, one at a time, each one an edit.
+void Type(CGridCtrlScreenDlg& dialog, int id, const char* text, bool clear = true)
+{
+    auto* edit = dialog.Control<QLineEdit>(id);
+    ASSERT_NE(edit, nullptr);
+    if (clear) {
+        edit->selectAll();
+    }
+    QTest::keyClicks(edit, QLatin1String(text));
+}
+
+void ClickScreen(CGridCtrlScreenDlg& dialog, int row, int column)
+{
+    ScreenGrid& grid = *dialog.Grid();
+    const QRect cell = grid.visualItemRect(grid.item(row + 1, column + 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+// The device on one side, the console's link on the other: over loopback UDP, or over a pty
+// pair where the serial port's write queue must keep the burst of keystroke frames whole and in
+// order.
+class DeviceSide
+{
+public:
+    virtual ~DeviceSide() = default;
+    virtual bool Open(QString& why) = 0;
+    virtual DeviceLinkRef Link() = 0;
+    DeviceSimulator device;
+};
+
+class UdpSide final : public DeviceSide
+{
+public:
+    bool Open(QString& why) override
+    {
+        return device.ListenUdp(&why) &&
+               !link.Open(UdpLinkSettings{QStringLiteral("127.0.0.1"),
+                                          QString::number(device.UdpPort()), QString(), 0},
+                          {});
+    }
+    DeviceLinkRef Link() override { return {&link, false}; }
+    UdpLink link;
+};
+
+class SerialSide final : public DeviceSide
+{
+public:
+    bool Open(QString& why) override
+    {
+        if (!pty.IsReady()) {
+            why = pty.Error();
+            return false;
+        }
+        return device.OpenSerial(pty.DeviceSide(), &why) &&
+               !link.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&owner, {}, {}});
+    }
+    DeviceLinkRef Link() override { return {&link, false}; }
+    PtyPair pty;
+    QObject owner;
+    CSerialPort port;
+    SerialLink link{port};
+};
+
+class GridScreenDialogTest : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        WriteScreenLanguage(folder);
+        if (GetParam()) {
+            side = std::make_unique<SerialSide>();
+        } else {
+            side = std::make_unique<UdpSide>();
+        }
+        QString why;
+        if (!side->Open(why)) {
+            GTEST_SKIP() << "no device side: " << why.toStdString();
+        }
+    }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    std::unique_ptr<DeviceSide> side;
+};
+
+} // namespace
+
+TEST_P(GridScreenDialogTest, EveryAcceptedKeystrokeReachesTheDeviceInOrder)
+{
+    CGridCtrlScreenDlg dialog(0, Wall2x3(), side->Link());
+    dialog.show();
+    // Gaps: "2" into the horizontal gap, then "1", "12" into the vertical one; "300" is refused
+    // at its third digit, which sends nothing.
+    Type(dialog, CGridCtrlScreenDlg::IDC_GAP_H, "2");
+    Type(dialog, CGridCtrlScreenDlg::IDC_GAP_V, "12");
+    Type(dialog, CGridCtrlScreenDlg::IDC_GAP_H, "300");
+    // Red with sync RGB on, for screen 4 (row 1, column 1): "4" then "40".
+    ClickScreen(dialog, 1, 1);
+    Type(dialog, CGridCtrlScreenDlg::IDC_RED, "40");
+    // Green alone for screen 5, once sync RGB is off.
+    QTest::mouseClick(dialog.Control<QCheckBox>(CGridCtrlScreenDlg::IDC_SYNC_RGB), Qt::LeftButton);
+    ClickScreen(dialog, 1, 2);
+    Type(dialog, CGridCtrlScreenDlg::IDC_GREEN, "200");
+    // Blue on every screen; the frame names the screen clicked last.
+    QTest::mouseClick(dialog.Control<QCheckBox>(CGridCtrlScreenDlg::IDC_SYNC_BRIGHTNESS),
+                      Qt::LeftButton);
+    Type(dialog, CGridCtrlScreenDlg::IDC_BLUE, "7");
+
+    const std::vector<QByteArray> expected = {
+        HexBytes(QStringLiteral("E9 01 14 02 03 03 0D 0A")), // gaps 2, 3
+        HexBytes(QStringLiteral("E9 01 14 02 01 01 0D 0A")), // 2, 1
+        HexBytes(QStringLiteral("E9 01 14 02 0C 0C 0D 0A")), // 2, 12
+        HexBytes(QStringLiteral("E9 01 14 03 0C 0D 0D 0A")), // "3" of "300"
+        HexBytes(QStringLiteral("E9 01 14 1E 0C 28 0D 0A")), // "30"
+        HexBytes(QStringLiteral("E9 07 20 04 04 18 0D 0A")), // red, green, blue of screen 4: 4
+        HexBytes(QStringLiteral("E9 07 20 04 28 3C 0D 0A")), // 40
+        HexBytes(QStringLiteral("E9 02 20 05 02 12 0D 0A")), // green of screen 5: 2
+        HexBytes(QStringLiteral("E9 02 20 05 14 24 0D 0A")), // 20
+        HexBytes(QStringLiteral("E9 02 20 05 C8 D8 0D 0A")), // 200
+        HexBytes(QStringLiteral("E9 13 20 05 07 28 0D 0A")), // blue of every screen: 7
+    };
+    ASSERT_TRUE(side->device.WaitForFrames(expected.size(), 5000));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(side->device.Frames(), expected);
+
+    const GridScreenValues& values = dialog.Values();
+    EXPECT_EQ(values.gapHorizontal, 30);
+    EXPECT_EQ(values.gapVertical, 12);
+    EXPECT_EQ(values.blueTexts[4], QStringLiteral("7"));
+    EXPECT_EQ(values.greenTexts[4], QStringLiteral("40"));
+    EXPECT_EQ(values.greenTexts[5], QStringLiteral("200"));
+    EXPECT_EQ(values.redTexts[5], QStringLiteral("15"));
+    EXPECT_TRUE(values.syncBrightness);
+    EXPECT_EQ(dialog.Control<QLineEdit>(CGridCtrlScreenDlg::IDC_GAP_H)->text(),
+              QStringLiteral("30"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, GridScreenDialogTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return std::string(row.param ? "Serial" : "Udp");
+                         });
+
+TEST(GridScreenDialogLookTest, GapsHideOnSeparationModelsAndSizesKeepToTheOutput)
+{
+    TestDataFolder folder;
+    WriteScreenLanguage(folder);
+    RecordingMessageBox boxes;
+    CGridCtrlScreenDlg separation(0, Wall2x3(105), {});
+    separation.show();
+    for (const int id : {CGridCtrlScreenDlg::IDC_GAP_H, CGridCtrlScreenDlg::IDC_GAP_V_SPIN,
+                         CGridCtrlScreenDlg::IDC_GAP_H_LABEL}) {
+        EXPECT_FALSE(separation.Control<QWidget>(id)->isVisible()) << id;
+    }
+
+    CGridCtrlScreenDlg dialog(0, Wall2x3(), {});
+    dialog.show();
+    EXPECT_TRUE(dialog.Control<QWidget>(CGridCtrlScreenDlg::IDC_GAP_H)->isVisible());
+    // Only the header row and column take typing; a width above the output is cut to it.
+    TypeIntoGrid(*dialog.Grid(), 0, 2, QStringLiteral("1921"));
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("HSizeLimitText")});
+    EXPECT_EQ(dialog.Grid()->ColumnHeader(1), QStringLiteral("1920"));
+    TypeIntoGrid(*dialog.Grid(), 2, 0, QStringLiteral("700"));
+    EXPECT_EQ(dialog.Values().heightTexts[3], QStringLiteral("700"));
+    EXPECT_EQ(dialog.Values().heightTexts[2], QStringLiteral("1080"));
+    EXPECT_FALSE(dialog.Grid()->item(1, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(dialog.Grid()->item(0, 0)->flags() & Qt::ItemIsEditable);
+
+    // Rows x columns up to the cell limit of 6; one more is refused and shown again.
+    Type(dialog, CGridCtrlScreenDlg::IDC_ROWS, "3");
+    EXPECT_EQ(dialog.Control<QLineEdit>(CGridCtrlScreenDlg::IDC_ROWS)->text(), QStringLiteral("2"));
+    Type(dialog, CGridCtrlScreenDlg::IDC_COLUMNS, "2");
+    Type(dialog, CGridCtrlScreenDlg::IDC_ROWS, "3");
+    EXPECT_EQ(dialog.Grid()->rowCount(), 4);
+    EXPECT_EQ(dialog.Grid()->columnCount(), 3);
+    EXPECT_EQ(dialog.Values().heightTexts[3], QStringLiteral("1080"));
+
+    // The custom entry: Cancel in its dialog selects the previous entry again.
+    auto* resolutions = dialog.Control<QComboBox>(CGridCtrlScreenDlg::IDC_RESOLUTION);
+    ASSERT_EQ(resolutions->count(), 20); // 18 sizes, "Custom" and "Other"
+    OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    resolutions->setCurrentIndex(18);
+    emit resolutions->activated(18);
+    EXPECT_EQ(resolutions->currentIndex(), 13);
+    OnNextModal([](QWidget* modal) {
+        modal->findChild<QLineEdit*>(ControlId::ObjectName(CBCGDefineOutputFormatDlg::IDC_HSIZE))
+            ->setText(QStringLiteral("2000"));
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    resolutions->setCurrentIndex(18);
+    emit resolutions->activated(18);
+    EXPECT_EQ(dialog.Control<QLabel>(CGridCtrlScreenDlg::IDC_CUSTOM_LABEL)->text(),
+              QStringLiteral("2000*1080"));
+    EXPECT_EQ(dialog.Values().widthTexts[5], QStringLiteral("2000"));
+}
