@@ -312,18 +312,7 @@ void CGridCtrlScreenDlg::ApplyEnabling()
 
 void CGridCtrlScreenDlg::FillGrid()
 {
-    m_grid->setUpdatesEnabled(false);
-    m_grid->SetScreenCounts(m_form->Rows(), m_form->Columns());
-    for (int column = 0; column < m_form->Columns(); ++column) {
-        m_grid->SetColumnHeader(column, m_form->ColumnHeader(column));
-    }
-    for (int row = 0; row < m_form->Rows(); ++row) {
-        m_grid->SetRowHeader(row, m_form->RowHeader(row));
-        for (int column = 0; column < m_form->Columns(); ++column) {
-            m_grid->SetCell(row, column, m_form->CellText(m_cellFormat, row, column));
-        }
-    }
-    m_grid->setUpdatesEnabled(true);
+    m_grid->ShowForm(*m_form, m_cellFormat);
 }
 
 void CGridCtrlScreenDlg::RefreshCell(int screen)

@@ -42,6 +42,26 @@ public:
     void SetChoiceCell(int row, int column, const QStringList& choices, const QString& text);
     QString CellText(int row, int column) const;
 
+    // Shows a screen form whole: its counts, header texts and cell texts (cells filled from
+    // cellFormat), with the drawing held back until it is done. Form has Rows(), Columns(),
+    // ColumnHeader(column), RowHeader(row) and CellText(format, row, column).
+    template <class Form>
+    void ShowForm(const Form& form, const QString& cellFormat)
+    {
+        setUpdatesEnabled(false);
+        SetScreenCounts(form.Rows(), form.Columns());
+        for (int column = 0; column < form.Columns(); ++column) {
+            SetColumnHeader(column, form.ColumnHeader(column));
+        }
+        for (int row = 0; row < form.Rows(); ++row) {
+            SetRowHeader(row, form.RowHeader(row));
+            for (int column = 0; column < form.Columns(); ++column) {
+                SetCell(row, column, form.CellText(cellFormat, row, column));
+            }
+        }
+        setUpdatesEnabled(true);
+    }
+
     // Heights of the header row and the screen rows, widths of the header column and the
     // screen columns.
     void SetCellSizes(int headerHeight, int rowHeight, int headerWidth, int columnWidth);

@@ -281,10 +281,12 @@ void WallCommands::OnOutputSyncSource()
         return;
     }
     m_syncSource = *choice;
+    // A choice without a switch entry (the language file lists none) or with a value that does
+    // not fit its byte builds no frame: nothing goes out.
+    const QString frame = SyncSource::Frame(m_syncSource);
     ViewLink& link = m_session.Link();
-    if (link.IsLinkOpen()) {
-        // A frame whose switch was not chosen (an empty list) is refused whole: nothing goes.
-        link.CurrentLink().SendFrameTextQuiet(SyncSource::Frame(m_syncSource));
+    if (!frame.isEmpty() && link.IsLinkOpen()) {
+        link.CurrentLink().SendFrameTextQuiet(frame);
     }
 }
 

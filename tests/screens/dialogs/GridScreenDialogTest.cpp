@@ -1,3 +1,4 @@
+#include "../rules/GridScreenWall.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "PtyPair.h"
@@ -26,25 +27,10 @@
 
 namespace {
 
-// A video wall of 2 x 3 screens of 1920 x 1080 within 6 cells; screen k's red is 10 + k,
-// green 20 + k, blue 30 + k; gaps 0 and 3.
+// A video wall within 6 cells, or a separation model's.
 GridScreenValues Wall2x3(ModelCode modelCode = 0)
 {
-    GridScreenValues values;
-    values.modelCode = modelCode;
-    values.rows = 2;
-    values.columns = 3;
-    values.resolutionIndex = 13;
-    values.cellLimit = 6;
-    for (int k = 0; k < GridScreenValues::kCells; ++k) {
-        values.widthTexts[k] = QStringLiteral("1920");
-        values.heightTexts[k] = QStringLiteral("1080");
-        values.redTexts[k] = QString::number(10 + k);
-        values.greenTexts[k] = QString::number(20 + k);
-        values.blueTexts[k] = QString::number(30 + k);
-    }
-    values.gapVertical = 3;
-    return values;
+    return GridScreenWall2x3(modelCode, 6);
 }
 
 // The operator's keys into an edit of the dialog, one at a time, each one an edit.

@@ -1,5 +1,6 @@
 #include "screens/rules/GridScreenForm.h"
 
+#include "GridScreenWall.h"
 #include "link/protocol/HexText.h"
 #include "models/ScreenLayout.h"
 #include "screens/rules/GridScreenLayout.h"
@@ -19,25 +20,10 @@ QByteArray Hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
-// A 2 x 3 wall of 1920 x 1080 (entry 13) within 8 cells; screen k's red is 10 + k, green
-// 20 + k, blue 30 + k.
+// The wall within 8 cells, on a separation model with gap controls.
 GridScreenValues Wall2x3()
 {
-    GridScreenValues values;
-    values.modelCode = 101;
-    values.rows = 2;
-    values.columns = 3;
-    values.resolutionIndex = 13;
-    values.cellLimit = 8;
-    for (int k = 0; k < GridScreenValues::kCells; ++k) {
-        values.widthTexts[k] = QStringLiteral("1920");
-        values.heightTexts[k] = QStringLiteral("1080");
-        values.redTexts[k] = QString::number(10 + k);
-        values.greenTexts[k] = QString::number(20 + k);
-        values.blueTexts[k] = QString::number(30 + k);
-    }
-    values.gapVertical = 3;
-    return values;
+    return GridScreenWall2x3(101, 8);
 }
 
 } // namespace
