@@ -110,3 +110,45 @@ void PaneTreeAccess::Clear()
         m_tree->clear();
     }
 }
+
+void PaneTreeAccess::Insert(const TreeItemPath& item, const QString& text)
+{
+    if (m_tree == nullptr) {
+        return;
+    }
+    const auto clamped = [](int index, int count) {
+        return index < 0 || index > count ? count : index;
+    };
+    if (item.Level() == 0) {
+        auto* inserted = new QTreeWidgetItem(QStringList{text});
+        m_tree->insertTopLevelItem(clamped(item.root, m_tree->topLevelItemCount()), inserted);
+        return;
+    }
+    if (QTreeWidgetItem* parent = Item(TreeItemPath{item.root})) {
+        auto* inserted = new QTreeWidgetItem(QStringList{text});
+        parent->insertChild(clamped(item.child, parent->childCount()), inserted);
+    }
+}
+
+void PaneTreeAccess::SetBold(const TreeItemPath& item, bool bold)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        QFont font = found->font(0);
+        font.setBold(bold);
+        found->setFont(0, font);
+    }
+}
+
+void PaneTreeAccess::Expand(const TreeItemPath& item)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        found->setExpanded(true);
+    }
+}
+
+void PaneTreeAccess::Select(const TreeItemPath& item)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        m_tree->setCurrentItem(found);
+    }
+}

@@ -26,6 +26,10 @@ public:
     void SetImages(const TreeItemPath& item, TreeImages images) override;
     void Remove(const TreeItemPath& item) override;
     void Clear() override;
+    void Insert(const TreeItemPath& item, const QString& text) override;
+    void SetBold(const TreeItemPath& item, bool bold) override;
+    void Expand(const TreeItemPath& item) override;
+    void Select(const TreeItemPath& item) override;
 
 private:
     QTreeWidgetItem* Item(const TreeItemPath& path) const;

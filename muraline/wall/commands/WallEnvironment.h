@@ -7,6 +7,7 @@
 #include "sources/edid/EdidDialogHost.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SpliceDialogHost.h"
+#include "wall/commands/TourDialogs.h"
 #include "wall/commands/WindowDialogs.h"
 #include "wall/paint/WindowAdmission.h"
 
@@ -70,4 +71,6 @@ struct WallEnvironment
     WindowDialogs windowDialogs;
     // The source-group prompt; without it the prompt is answered OK.
     SourceGroupPromptDialog sourceGroupPrompt;
+    // The tour editors and the loop-mode combo box of the tour panes.
+    TourDialogs tourDialogs;
 };

@@ -62,6 +62,9 @@ void ViewConnection::ResetSeparationRecords()
         state.m_inputHeights[std::size_t(p)] = layout.cellHeight;
     }
 
+    view.m_sourceRecords.m_layoutLoopRunning = false;
+    view.m_sourceRecords.m_layoutLoopMode = 1;
+    view.m_sourceRecords.m_sourceGroupRunning = false;
     for (LayoutLoop& loop : view.m_sourceRecords.m_layoutLoops) {
         loop.used = 0;
         loop.current = 0;

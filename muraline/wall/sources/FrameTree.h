@@ -54,6 +54,15 @@ public:
     virtual void Remove(const TreeItemPath& item) = 0;
     // Deletes every item.
     virtual void Clear() = 0;
+    // Inserts an item with the text at the place the path names: a root before root `root`, or
+    // a child of root `root` before child `child`; a place past the end appends. Under a root
+    // that does not exist nothing is inserted.
+    virtual void Insert(const TreeItemPath& item, const QString& text) = 0;
+    virtual void SetBold(const TreeItemPath& item, bool bold) = 0;
+    // Shows the item's children.
+    virtual void Expand(const TreeItemPath& item) = 0;
+    // Makes the item the selected one.
+    virtual void Select(const TreeItemPath& item) = 0;
 
 protected:
     FrameTree() = default;

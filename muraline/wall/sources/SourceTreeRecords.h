@@ -8,12 +8,17 @@
 
 // What the view keeps beside its source trees: the layout loops and source groups whose entries
 // the tour trees show, and one record per flattened position of the source tree (position n is
-// entry n - 1) with its frame-sync and hot-backup settings. The tour and input replies, the tour
-// editors and the input dialogs fill them.
+// entry n - 1) with its frame-sync and hot-backup settings, and whether the device plays the tours.
+// The tour and input replies, the tour commands and the input dialogs fill them.
 struct SourceTreeRecords
 {
     LayoutLoops m_layoutLoops;
     SourceGroups m_sourceGroups;
+    // The device plays the layout loops or the source groups; sent with every table.
+    bool m_layoutLoopRunning = false;
+    bool m_sourceGroupRunning = false;
+    // 0 the current loop once, 1 all loops in turn (the loop-mode combo's position).
+    int m_layoutLoopMode = 1;
     std::array<InputRecord, kInputTableSize> m_sourceItems = {};
 
     // The record of a position, or null beyond the table.

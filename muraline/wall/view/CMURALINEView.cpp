@@ -34,7 +34,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),
       m_scenes(m_session, this, MakeSceneFileDialogs(this)),
-      m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt), m_painter(logicalDpiY())
+      m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt),
+      m_tours(m_session, wall.tourDialogs), m_painter(logicalDpiY())
 {
     connect(
         this, &CMURALINEView::SourceDropped, this,

@@ -8,6 +8,7 @@
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/SelectedWindowCommands.h"
 #include "wall/commands/SpliceCommands.h"
+#include "wall/commands/TourListCommands.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
 #include "wall/paint/OsdPictureCache.h"
@@ -95,6 +96,7 @@ private:
     SelectedWindowCommands m_windowCommands;
     SceneCommands m_scenes;
     LayerCommands m_layers;
+    TourListCommands m_tours;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

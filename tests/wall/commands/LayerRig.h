@@ -37,6 +37,10 @@ public:
         }
     }
     void Clear() override { children.clear(); }
+    void Insert(const TreeItemPath&, const QString&) override {}
+    void SetBold(const TreeItemPath&, bool) override {}
+    void Expand(const TreeItemPath&) override {}
+    void Select(const TreeItemPath&) override {}
 
     std::vector<int> children;
 };

@@ -66,6 +66,10 @@ public:
         }
     }
     void Clear() override { images.clear(); }
+    void Insert(const TreeItemPath&, const QString&) override {}
+    void SetBold(const TreeItemPath&, bool) override {}
+    void Expand(const TreeItemPath&) override {}
+    void Select(const TreeItemPath&) override {}
 
     std::vector<TreeImages> images;
 };

@@ -39,6 +39,10 @@ public:
         }
     }
     void Clear() override { cards.clear(); }
+    void Insert(const TreeItemPath&, const QString&) override {}
+    void SetBold(const TreeItemPath&, bool) override {}
+    void Expand(const TreeItemPath&) override {}
+    void Select(const TreeItemPath&) override {}
 
     std::vector<std::vector<int>> cards;
 };

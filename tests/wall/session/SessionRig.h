@@ -40,6 +40,10 @@ public:
         }
     }
     void Clear() override { texts.clear(); }
+    void Insert(const TreeItemPath&, const QString&) override {}
+    void SetBold(const TreeItemPath&, bool) override {}
+    void Expand(const TreeItemPath&) override {}
+    void Select(const TreeItemPath&) override {}
 
     QStringList texts;
 };

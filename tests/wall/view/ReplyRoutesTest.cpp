@@ -41,7 +41,6 @@ const std::map<ReplyHandlerId, std::string> kWaiting = {
     {VgaAutoReply, "dialog and tree replies"},
     {VersionReply, "dialog and tree replies"},
     {OutputTimingReply, "dialog and tree replies"},
-    {LoopFrameAck, "dialog and tree replies"},
     {LayoutLoopReply, "dialog and tree replies"},
     {SourceLoopReply, "dialog and tree replies"},
     {EdidReadReply, "dialog and tree replies"},

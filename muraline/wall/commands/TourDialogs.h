@@ -1,0 +1,63 @@
+#pragma once
+
+#include "device/DeviceStateMirror.h"
+#include "link/frames/TourRecords.h"
+#include "wall/sources/TourLists.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class LanguageText;
+
+// What the layout-loop editor is given: the language, the view's language object to copy, the
+// tour's name, the user modes it may choose from (names, and the saved flag of user mode n at
+// n - 1) and, when an existing tour is edited, its steps.
+struct LayoutLoopEditorInput
+{
+    int language = 0;
+    const LanguageText* texts = nullptr;
+    QString name;
+    QStringList userModes;
+    std::array<std::uint8_t, kUserModeTableSize> savedFlags = {};
+    std::vector<LayoutModeInfo> steps;
+};
+
+// What the source-group editor is given: as above, with the sources it may choose from.
+struct SourceGroupEditorInput
+{
+    int language = 0;
+    const LanguageText* texts = nullptr;
+    QString name;
+    std::vector<SourceConfigInfo> sources;
+    std::vector<SourceTimeInfo> steps;
+};
+
+// An editor's answer on OK: the tour's name and its steps in play order.
+template <class Step>
+struct TourEdit
+{
+    QString name;
+    std::vector<Step> steps;
+};
+
+// Run an editor modally; the answer on OK, none on Cancel.
+using LayoutLoopEditor =
+    std::function<std::optional<TourEdit<LayoutModeInfo>>(const LayoutLoopEditorInput&)>;
+using SourceGroupEditor =
+    std::function<std::optional<TourEdit<SourceTimeInfo>>(const SourceGroupEditorInput&)>;
+
+// What the program hands the tour commands: the two editors and the position selected in the
+// loop pane's loop-mode combo box (-1 when none). A member left empty makes its command do
+// nothing.
+struct TourDialogs
+{
+    LayoutLoopEditor layoutLoop;
+    SourceGroupEditor sourceGroup;
+    std::function<int()> loopModeSelection;
+};

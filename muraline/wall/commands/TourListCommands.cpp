@@ -1,0 +1,486 @@
+#include "wall/commands/TourListCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "link/frames/TourFrames.h"
+#include "link/protocol/HexText.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The tree captions of the default names and of the loop-mode combo box.
+constexpr int kLoopPrefixCaption = 382;
+constexpr int kGroupPrefixCaption = 383;
+constexpr int kSingleLoopCaption = 397;
+constexpr int kAllLoopsCaption = 398;
+
+enum class Action
+{
+    Add,
+    Delete,
+    Edit,
+    Up,
+    Down,
+    Start,
+    Stop,
+};
+
+// The action of each command of the two tool bars.
+struct CommandAction
+{
+    int command;
+    Action action;
+};
+constexpr CommandAction kActions[] = {
+    {TourListCommands::ID_LOOP_ADD, Action::Add},
+    {TourListCommands::ID_LOOP_DELETE, Action::Delete},
+    {TourListCommands::ID_LOOP_EDIT, Action::Edit},
+    {TourListCommands::ID_LOOP_UP, Action::Up},
+    {TourListCommands::ID_LOOP_DOWN, Action::Down},
+    {TourListCommands::ID_LOOP_START, Action::Start},
+    {TourListCommands::ID_LOOP_STOP, Action::Stop},
+    {TourListCommands::ID_GROUP_ADD, Action::Add},
+    {TourListCommands::ID_GROUP_DELETE, Action::Delete},
+    {TourListCommands::ID_GROUP_EDIT, Action::Edit},
+    {TourListCommands::ID_GROUP_UP, Action::Up},
+    {TourListCommands::ID_GROUP_DOWN, Action::Down},
+    {TourListCommands::ID_GROUP_START, Action::Start},
+    {TourListCommands::ID_GROUP_STOP, Action::Stop},
+};
+
+std::optional<Action> ActionOf(int command)
+{
+    for (const CommandAction& entry : kActions) {
+        if (entry.command == command) {
+            return entry.action;
+        }
+    }
+    return std::nullopt;
+}
+
+// The frame's tree of that id, or null.
+FrameTree* Tree(const ViewSession& session, int id)
+{
+    return session.FrameServices() != nullptr ? session.FrameServices()->FindTree(id) : nullptr;
+}
+
+// What the commands of one kind work on, gathered when a command starts: the table with the
+// names the view keeps, the tree, the lists its steps are named from, and the kind's rules.
+// The table's names are taken from the view's names first and given back after a change.
+class LoopTours
+{
+public:
+    using Step = LayoutModeInfo;
+
+    LoopTours(ViewSession& session, const TourDialogs& dialogs)
+        : m_session(session), m_dialogs(dialogs),
+          m_tree(Tree(session, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
+    {
+        if (const ViewFrameServices* frame = session.FrameServices()) {
+            m_userModes =
+                TourLists::UserModeNames(frame->TopLevelTexts(SourceTreeIds::ID_USER_MODE_TREE));
+        }
+        TakeNames();
+    }
+
+    LayoutLoops& Table() { return m_session.SourceRecords().m_layoutLoops; }
+    FrameTree* TreeControl() const { return m_tree; }
+    bool& Running() { return m_session.SourceRecords().m_layoutLoopRunning; }
+    QString Prefix() const { return m_session.Texts().Caption(kLoopPrefixCaption); }
+    QString StepText(const Step& step) const { return TourLists::StepText(step, m_userModes); }
+    bool IsBold(const LayoutLoop& loop) const { return loop.current != 0; }
+    bool MayChange(int /*tour*/) const { return true; }
+    bool MaySwap(int /*tour*/, int /*direction*/) const { return true; }
+
+    std::optional<TourEdit<Step>> Edit(const QString& name, const std::vector<Step>& steps) const
+    {
+        if (!m_dialogs.layoutLoop) {
+            return std::nullopt;
+        }
+        LayoutLoopEditorInput input;
+        input.language = m_session.Language();
+        input.texts = &m_session.Texts();
+        input.name = name;
+        input.userModes = m_userModes;
+        input.savedFlags = m_session.Link().m_state.m_userModeSaved.newGeneration;
+        input.steps = steps;
+        return m_dialogs.layoutLoop(input);
+    }
+
+    BuiltFrame Build(PreparedFrameList& frames)
+    {
+        const SourceTreeRecords& records = m_session.SourceRecords();
+        return BuildLayoutLoopFrames(records.m_layoutLoopRunning, records.m_layoutLoopMode,
+                                     records.m_layoutLoops, frames);
+    }
+
+    void TakeNames()
+    {
+        for (std::size_t i = 0; i < Table().size(); ++i) {
+            Table()[i].name = m_session.Names().m_layoutLoopNames[i];
+        }
+    }
+    void GiveNames()
+    {
+        for (std::size_t i = 0; i < Table().size(); ++i) {
+            m_session.Names().m_layoutLoopNames[i] = Table()[i].name;
+        }
+    }
+
+private:
+    ViewSession& m_session;
+    const TourDialogs& m_dialogs;
+    FrameTree* m_tree;
+    QStringList m_userModes;
+};
+
+class GroupTours
+{
+public:
+    using Step = SourceTimeInfo;
+
+    GroupTours(ViewSession& session, const TourDialogs& dialogs)
+        : m_session(session), m_dialogs(dialogs),
+          m_tree(Tree(session, SourceTreeIds::ID_SOURCE_GROUP_TREE)),
+          m_highestShown(TourLists::HighestShownGroup(*session.Wall().m_pWindowList))
+    {
+        if (const FrameTree* sources = Tree(session, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)) {
+            std::vector<QStringList> children(static_cast<std::size_t>(sources->RootCount()));
+            for (int root = 0; root < sources->RootCount(); ++root) {
+                for (int child = 0; child < sources->ChildCount(root); ++child) {
+                    children[static_cast<std::size_t>(root)].push_back(
+                        sources->Text(TreeItemPath{root, child}));
+                }
+            }
+            m_sources = TourLists::SourceList(children);
+        }
+        TakeNames();
+    }
+
+    SourceGroups& Table() { return m_session.SourceRecords().m_sourceGroups; }
+    FrameTree* TreeControl() const { return m_tree; }
+    bool& Running() { return m_session.SourceRecords().m_sourceGroupRunning; }
+    QString Prefix() const { return m_session.Texts().Caption(kGroupPrefixCaption); }
+    QString StepText(const Step& step) const { return TourLists::StepText(step, m_sources); }
+    bool IsBold(const SourceGroup& /*group*/) const { return false; }
+    bool MayChange(int tour) const { return TourLists::IsGroupEditable(tour, m_highestShown); }
+    bool MaySwap(int tour, int direction) const
+    {
+        return TourLists::CanSwapGroups(tour, direction, m_highestShown);
+    }
+
+    std::optional<TourEdit<Step>> Edit(const QString& name, const std::vector<Step>& steps) const
+    {
+        if (!m_dialogs.sourceGroup) {
+            return std::nullopt;
+        }
+        SourceGroupEditorInput input;
+        input.language = m_session.Language();
+        input.texts = &m_session.Texts();
+        input.name = name;
+        input.sources = m_sources;
+        input.steps = steps;
+        return m_dialogs.sourceGroup(input);
+    }
+
+    BuiltFrame Build(PreparedFrameList& frames)
+    {
+        const SourceTreeRecords& records = m_session.SourceRecords();
+        return BuildSourceLoopFrames(records.m_sourceGroupRunning, records.m_sourceGroups, frames);
+    }
+
+    void TakeNames()
+    {
+        for (std::size_t i = 0; i < Table().size(); ++i) {
+            Table()[i].name = m_session.Names().m_sourceGroupNames[i];
+        }
+    }
+    void GiveNames()
+    {
+        for (std::size_t i = 0; i < Table().size(); ++i) {
+            m_session.Names().m_sourceGroupNames[i] = Table()[i].name;
+        }
+    }
+
+private:
+    ViewSession& m_session;
+    const TourDialogs& m_dialogs;
+    FrameTree* m_tree;
+    int m_highestShown;
+    std::vector<SourceConfigInfo> m_sources;
+};
+
+// The selected tour (the root, or the parent of a selected step) and step; -1 where none is.
+struct TourSelection
+{
+    int tour = -1;
+    int step = -1;
+};
+
+template <class Table>
+TourSelection SelectionIn(const FrameTree* tree, const Table& table)
+{
+    const std::optional<TreeItemPath> item =
+        tree != nullptr ? tree->Selection() : std::optional<TreeItemPath>();
+    if (!item || item->root < 0 || item->root >= static_cast<int>(table.size())) {
+        return {};
+    }
+    return {item->root, item->Level() >= 1 ? item->child : -1};
+}
+
+// A root for the record at index with one child per step, shown as the kind shows it.
+template <class Kind, class Record>
+void InsertTour(const Kind& kind, FrameTree& tree, int index, const Record& record)
+{
+    tree.Insert(TreeItemPath{index}, record.name);
+    for (std::size_t step = 0; step < record.entries.size(); ++step) {
+        tree.Insert(TreeItemPath{index, static_cast<int>(step)},
+                    kind.StepText(record.entries[step]));
+    }
+    tree.SetBold(TreeItemPath{index}, kind.IsBold(record));
+    tree.Expand(TreeItemPath{index});
+}
+
+} // namespace
+
+TourListCommands::TourListCommands(ViewSession& session, TourDialogs dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs))
+{
+    Register();
+}
+
+TourListCommands::~TourListCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+    m_session.Link().m_dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck, {});
+}
+
+void TourListCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto state = [this](int command) {
+        CommandState shown;
+        shown.enabled = IsEnabled(command);
+        return shown;
+    };
+    for (int command = ID_LOOP_ADD; command <= ID_GROUP_STOP; ++command) {
+        if (command > ID_LOOP_STOP && command < ID_GROUP_ADD) {
+            continue;
+        }
+        // The command without a button keeps whatever its elements show.
+        const bool shown = command != ID_LOOP_UNUSED;
+        if (registry.Register(
+                command, [this](int id) { OnTourCommand(id); },
+                shown ? CommandRegistry::StateProvider(state) : CommandRegistry::StateProvider())) {
+            m_registered.push_back(command);
+        }
+    }
+    if (registry.Register(
+            ID_LOOP_MODE,
+            [this](int) {
+                if (m_dialogs.loopModeSelection) {
+                    OnLoopModeSelected(m_dialogs.loopModeSelection());
+                }
+            },
+            state)) {
+        m_registered.push_back(ID_LOOP_MODE);
+    }
+    m_session.Link().m_dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck,
+                                             [this](const ByteReader&) { OnLoopFrameAck(); });
+    registry.NotifyStateChanged();
+}
+
+bool TourListCommands::IsEnabled(int command) const
+{
+    const SourceTreeRecords& records = m_session.SourceRecords();
+    switch (command) {
+    case ID_LOOP_STOP:
+        return records.m_layoutLoopRunning;
+    case ID_GROUP_STOP:
+        return records.m_sourceGroupRunning;
+    case ID_LOOP_UNUSED:
+        return true;
+    default:
+        break;
+    }
+    if (command == ID_LOOP_MODE || (command >= ID_LOOP_ADD && command < ID_LOOP_STOP)) {
+        return !records.m_layoutLoopRunning;
+    }
+    return command >= ID_GROUP_ADD && command < ID_GROUP_STOP && !records.m_sourceGroupRunning;
+}
+
+void TourListCommands::OnTourCommand(int command)
+{
+    const std::optional<Action> action = ActionOf(command);
+    if (!action || !IsEnabled(command)) {
+        return;
+    }
+    if (command <= ID_LOOP_STOP) {
+        LoopTours loops(m_session, m_dialogs);
+        Run(loops, static_cast<int>(*action));
+    } else {
+        GroupTours groups(m_session, m_dialogs);
+        Run(groups, static_cast<int>(*action));
+    }
+}
+
+template <class Kind>
+void TourListCommands::Run(Kind& kind, int actionNumber)
+{
+    const auto action = static_cast<Action>(actionNumber);
+    auto& table = kind.Table();
+    FrameTree* tree = kind.TreeControl();
+    const TourSelection selected = SelectionIn(tree, table);
+    bool changed = false;
+    switch (action) {
+    case Action::Add: {
+        const int free = TourLists::FirstFree(table);
+        if (free < 0) {
+            return;
+        }
+        auto& record = table[static_cast<std::size_t>(free)];
+        auto edit = kind.Edit(record.name, {});
+        if (!edit) {
+            return;
+        }
+        record.used = 1;
+        record.name = edit->name;
+        record.entries = std::move(edit->steps);
+        if (tree != nullptr) {
+            InsertTour(kind, *tree, tree->RootCount(), record);
+        }
+        changed = true;
+        break;
+    }
+    case Action::Delete: {
+        if (selected.tour < 0 || !kind.MayChange(selected.tour)) {
+            return;
+        }
+        auto& entries = table[static_cast<std::size_t>(selected.tour)].entries;
+        if (selected.step < 0) {
+            TourLists::DeleteTour(table, selected.tour, kind.Prefix());
+            changed = true;
+        } else if (selected.step < static_cast<int>(entries.size())) {
+            entries.erase(entries.begin() + selected.step);
+            changed = true;
+        }
+        tree->Remove(TreeItemPath{selected.tour, selected.step});
+        break;
+    }
+    case Action::Edit: {
+        if (selected.tour < 0 || !kind.MayChange(selected.tour)) {
+            return;
+        }
+        auto& record = table[static_cast<std::size_t>(selected.tour)];
+        auto edit = kind.Edit(record.name, record.entries);
+        if (!edit) {
+            return;
+        }
+        record.name = edit->name;
+        record.entries = std::move(edit->steps);
+        tree->Remove(TreeItemPath{selected.tour});
+        InsertTour(kind, *tree, selected.tour, record);
+        tree->Select(TreeItemPath{selected.tour});
+        changed = true;
+        break;
+    }
+    case Action::Up:
+    case Action::Down: {
+        const int direction = action == Action::Up ? -1 : 1;
+        if (selected.tour < 0) {
+            return;
+        }
+        if (selected.step < 0) {
+            const int neighbour = selected.tour + direction;
+            if (neighbour < 0 || neighbour >= tree->RootCount() ||
+                !kind.MaySwap(selected.tour, direction) ||
+                !TourLists::SwapTours(table, selected.tour, neighbour)) {
+                return;
+            }
+            // The neighbour goes round the selected tour, which keeps the selection; it lands
+            // where the selected tour stood.
+            tree->Remove(TreeItemPath{neighbour});
+            InsertTour(kind, *tree, selected.tour, table[static_cast<std::size_t>(selected.tour)]);
+        } else {
+            const int neighbour = selected.step + direction;
+            auto& entries = table[static_cast<std::size_t>(selected.tour)].entries;
+            if (!kind.MayChange(selected.tour) || neighbour < 0 ||
+                neighbour >= tree->ChildCount(selected.tour) ||
+                !TourLists::SwapSteps(entries, selected.step, direction)) {
+                return;
+            }
+            const QString text = tree->Text(TreeItemPath{selected.tour, neighbour});
+            tree->Remove(TreeItemPath{selected.tour, neighbour});
+            tree->Insert(TreeItemPath{selected.tour, selected.step}, text);
+        }
+        changed = true;
+        break;
+    }
+    case Action::Start:
+        if (selected.tour < 0) {
+            return;
+        }
+        kind.Running() = true;
+        changed = true;
+        break;
+    case Action::Stop:
+        if (!kind.Running()) {
+            return;
+        }
+        kind.Running() = false;
+        changed = true;
+        break;
+    }
+    if (changed) {
+        kind.GiveNames();
+        SendFirst(kind.Build(m_loopFrames));
+    }
+}
+
+void TourListCommands::OnLoopModeSelected(int position)
+{
+    if (position != 0 && position != 1) {
+        return;
+    }
+    m_session.SourceRecords().m_layoutLoopMode = position;
+    SendLayoutLoops();
+}
+
+QStringList TourListCommands::LoopModeTexts() const
+{
+    return {m_session.Texts().Caption(kSingleLoopCaption),
+            m_session.Texts().Caption(kAllLoopsCaption)};
+}
+
+void TourListCommands::SendLayoutLoops()
+{
+    LoopTours loops(m_session, m_dialogs);
+    SendFirst(loops.Build(m_loopFrames));
+}
+
+void TourListCommands::SendFirst(const BuiltFrame& built)
+{
+    if (built.IsRefused()) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
+                                         built.refusalInsert);
+        return;
+    }
+    if (m_loopFrames.Count() > 0 && m_session.Link().IsLinkOpen()) {
+        m_session.Link().CurrentLink().SendFrameTextQuiet(built.text);
+    }
+}
+
+void TourListCommands::OnLoopFrameAck()
+{
+    ++m_loopFrames.m_pendingIndex;
+    if (m_loopFrames.m_pendingIndex < m_loopFrames.Count() && m_session.Link().IsLinkOpen()) {
+        m_session.Link().CurrentLink().SendFrameTextQuiet(
+            BytesToFrameText(m_loopFrames.m_pendingFrames.value(m_loopFrames.m_pendingIndex)));
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "link/protocol/PreparedFrameList.h"
+#include "wall/commands/TourDialogs.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class ViewSession;
+struct BuiltFrame;
+
+// The commands of the two tour panes: Add, Delete, Edit, Move up and down, Start and Stop of the
+// layout loops (tree 32683) and of the source groups (tree 32684), and the loop-mode combo box.
+// Each acts on the tree's selected tour or step, and after every change the whole table of its
+// kind goes to the device: the first frame at once, each further one on the device's
+// acknowledgement. A source group that a visible window shows, and every group before it, is
+// neither deleted, edited nor moved. The commands are registered in the session's command
+// registry, the acknowledgement with its reply dispatcher, for the commands' lifetime. UI thread
+// only.
+class TourListCommands
+{
+public:
+    static constexpr int ID_LOOP_MODE = 33580;
+    static constexpr int ID_LOOP_ADD = 33601;
+    static constexpr int ID_LOOP_DELETE = 33602;
+    static constexpr int ID_LOOP_EDIT = 33603;
+    // Has no button; does nothing.
+    static constexpr int ID_LOOP_UNUSED = 33604;
+    static constexpr int ID_LOOP_UP = 33605;
+    static constexpr int ID_LOOP_DOWN = 33606;
+    static constexpr int ID_LOOP_START = 33607;
+    static constexpr int ID_LOOP_STOP = 33608;
+    static constexpr int ID_GROUP_ADD = 33611;
+    static constexpr int ID_GROUP_DELETE = 33612;
+    static constexpr int ID_GROUP_EDIT = 33613;
+    static constexpr int ID_GROUP_UP = 33614;
+    static constexpr int ID_GROUP_DOWN = 33615;
+    static constexpr int ID_GROUP_START = 33616;
+    static constexpr int ID_GROUP_STOP = 33617;
+
+    // The session must outlive the commands.
+    TourListCommands(ViewSession& session, TourDialogs dialogs);
+    ~TourListCommands();
+
+    TourListCommands(const TourListCommands&) = delete;
+    TourListCommands& operator=(const TourListCommands&) = delete;
+
+    // A command 33601 to 33608 or 33611 to 33617; one that its running flag disables does
+    // nothing.
+    void OnTourCommand(int command);
+    // The loop-mode combo's selection (0 single loop, 1 all loops) is kept and the layout-loop
+    // table sent, whether or not a tour runs; another position does nothing.
+    void OnLoopModeSelected(int position);
+    // The two texts of the loop-mode combo box in the session's language.
+    QStringList LoopModeTexts() const;
+    // The device took a tour frame: the next prepared one goes out while any remain.
+    void OnLoopFrameAck();
+
+    // Whether the command's buttons are enabled now.
+    bool IsEnabled(int command) const;
+
+private:
+    template <class Kind>
+    void Run(Kind& kind, int action);
+    void Register();
+    // The table's first frame on the open link; a table the frames cannot carry is reported.
+    void SendFirst(const BuiltFrame& built);
+    void SendLayoutLoops();
+
+    ViewSession& m_session;
+    TourDialogs m_dialogs;
+    // The frames of the last table sent, the acknowledgements move their position.
+    PreparedFrameList m_loopFrames;
+    std::vector<int> m_registered;
+};
