@@ -7,7 +7,9 @@
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
+#include <array>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -68,9 +70,28 @@ FrameTree* Tree(const ViewSession& session, int id)
     return session.FrameServices() != nullptr ? session.FrameServices()->FindTree(id) : nullptr;
 }
 
+// The names of a table's records, which the view keeps apart from the records: taken into the
+// records when a command starts and given back after a change.
+template <class Table, std::size_t N>
+void NamesIntoRecords(Table& table, const std::array<QString, N>& names)
+{
+    static_assert(N == std::tuple_size_v<Table>);
+    for (std::size_t i = 0; i < N; ++i) {
+        table[i].name = names[i];
+    }
+}
+
+template <class Table, std::size_t N>
+void RecordNamesInto(const Table& table, std::array<QString, N>& names)
+{
+    static_assert(N == std::tuple_size_v<Table>);
+    for (std::size_t i = 0; i < N; ++i) {
+        names[i] = table[i].name;
+    }
+}
+
 // What the commands of one kind work on, gathered when a command starts: the table with the
 // names the view keeps, the tree, the lists its steps are named from, and the kind's rules.
-// The table's names are taken from the view's names first and given back after a change.
 class LoopTours
 {
 public:
@@ -118,18 +139,8 @@ public:
                                      records.m_layoutLoops, frames);
     }
 
-    void TakeNames()
-    {
-        for (std::size_t i = 0; i < Table().size(); ++i) {
-            Table()[i].name = m_session.Names().m_layoutLoopNames[i];
-        }
-    }
-    void GiveNames()
-    {
-        for (std::size_t i = 0; i < Table().size(); ++i) {
-            m_session.Names().m_layoutLoopNames[i] = Table()[i].name;
-        }
-    }
+    void TakeNames() { NamesIntoRecords(Table(), m_session.Names().m_layoutLoopNames); }
+    void GiveNames() { RecordNamesInto(Table(), m_session.Names().m_layoutLoopNames); }
 
 private:
     ViewSession& m_session;
@@ -193,18 +204,8 @@ public:
         return BuildSourceLoopFrames(records.m_sourceGroupRunning, records.m_sourceGroups, frames);
     }
 
-    void TakeNames()
-    {
-        for (std::size_t i = 0; i < Table().size(); ++i) {
-            Table()[i].name = m_session.Names().m_sourceGroupNames[i];
-        }
-    }
-    void GiveNames()
-    {
-        for (std::size_t i = 0; i < Table().size(); ++i) {
-            m_session.Names().m_sourceGroupNames[i] = Table()[i].name;
-        }
-    }
+    void TakeNames() { NamesIntoRecords(Table(), m_session.Names().m_sourceGroupNames); }
+    void GiveNames() { RecordNamesInto(Table(), m_session.Names().m_sourceGroupNames); }
 
 private:
     ViewSession& m_session;
