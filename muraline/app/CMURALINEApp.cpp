@@ -121,6 +121,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.windowDialogs.windowName = [this](int language, int number, const QString& name) {
         return ProgramDialogs::WindowName(language, number, name, m_mainFrame.get());
     };
+    wall.windowDialogs.property = [this](const PropertyDialogInputs& inputs) {
+        return ProgramDialogs::WindowProperty(inputs, m_mainFrame.get());
+    };
+    wall.windowDialogs.windowInfo = [this](int language, const QStringList& lines) {
+        ProgramDialogs::WindowInfo(language, lines, m_mainFrame.get());
+    };
     const auto effectDialog = [this](int resourceId) {
         return [this, resourceId](int language, const EffectDialogValues& values) {
             return ProgramDialogs::WindowEffect(resourceId, language, values, m_mainFrame.get());

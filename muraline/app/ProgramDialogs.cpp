@@ -5,7 +5,9 @@
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/accounts/UserConfig.h"
+#include "wall/dialogs/CBCGPSetProperty.h"
 #include "wall/dialogs/CRenameWindowDlg.h"
+#include "wall/dialogs/CShowWindowInfoDlg.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/COtherApplyModeChoiceDlg.h"
 
@@ -77,6 +79,22 @@ std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
         return std::nullopt;
     }
     return EffectDialogValues{dialog.ValueText(), dialog.Radio()};
+}
+
+std::optional<PropertyDialogAnswer> WindowProperty(const PropertyDialogInputs& inputs,
+                                                   QWidget* parent)
+{
+    CBCGPSetProperty dialog(inputs, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Answer();
+}
+
+void WindowInfo(int language, const QStringList& lines, QWidget* parent)
+{
+    CShowWindowInfoDlg dialog(language, lines, parent);
+    dialog.exec();
 }
 
 } // namespace ProgramDialogs

@@ -37,4 +37,11 @@ std::optional<QString> WindowName(int language, int windowNumber, const QString&
 std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
                                                const EffectDialogValues& values, QWidget* parent);
 
+// The property dialog of a window over its values; the operator's choice on OK.
+std::optional<PropertyDialogAnswer> WindowProperty(const PropertyDialogInputs& inputs,
+                                                   QWidget* parent);
+
+// The information lines of the wall's windows.
+void WindowInfo(int language, const QStringList& lines, QWidget* parent);
+
 } // namespace ProgramDialogs

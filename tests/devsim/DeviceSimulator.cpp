@@ -94,6 +94,7 @@ struct DeviceSimulator::State
     mutable std::condition_variable changed;
     DeviceScript script;
     std::vector<QByteArray> frames;
+    std::vector<Clock::time_point> frameTimes;
     QByteArray received;
     std::multimap<Clock::time_point, Outgoing> scheduled;
     QByteArray serialOut;
@@ -188,6 +189,12 @@ std::vector<QByteArray> DeviceSimulator::Frames() const
     return m_state->frames;
 }
 
+std::vector<std::chrono::steady_clock::time_point> DeviceSimulator::FrameTimes() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->frameTimes;
+}
+
 QByteArray DeviceSimulator::ReceivedBytes() const
 {
     const std::lock_guard lock(m_state->mutex);
@@ -198,6 +205,7 @@ void DeviceSimulator::ClearRecord()
 {
     const std::lock_guard lock(m_state->mutex);
     m_state->frames.clear();
+    m_state->frameTimes.clear();
     m_state->received.clear();
 }
 
@@ -280,6 +288,7 @@ void DeviceSimulator::Run()
                 const Clock::time_point now = Clock::now();
                 for (const QByteArray& frame : frames) {
                     state.frames.push_back(frame);
+                    state.frameTimes.push_back(now);
                     for (const DeviceReply& reply : state.script.Answer(frame)) {
                         state.Schedule(reply, state.peer, now);
                     }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,8 @@ public:
     void Send(DeviceReply reply);
 
     std::vector<QByteArray> Frames() const;
+    // When each frame of Frames() arrived (steady clock), in the same order.
+    std::vector<std::chrono::steady_clock::time_point> FrameTimes() const;
     // Everything received, in order: the pty stream, or the datagrams one after another.
     QByteArray ReceivedBytes() const;
     void ClearRecord();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "wall/commands/WindowPropertyValues.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,6 +27,14 @@ using EffectDialog =
 using WindowNameDialog =
     std::function<std::optional<QString>(int language, int windowNumber, const QString& name)>;
 
+// Runs the property dialog modally over the window's values; the operator's choice on OK, none on
+// Cancel. The texts come back as typed: the caller reads them as numbers.
+using PropertyDialog =
+    std::function<std::optional<PropertyDialogAnswer>(const PropertyDialogInputs& inputs)>;
+
+// Shows the information lines of the wall's windows modally in the language.
+using WindowInfoDialog = std::function<void(int language, const QStringList& lines)>;
+
 // The dialogs of the commands on the selected window, which the program hands in; a member left
 // empty makes its command do nothing.
 struct WindowDialogs
@@ -32,4 +43,6 @@ struct WindowDialogs
     EffectDialog transparency;
     EffectDialog edgeFeather;
     EffectDialog matting;
+    PropertyDialog property;
+    WindowInfoDialog windowInfo;
 };

@@ -35,7 +35,9 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),
       m_scenes(m_session, this, MakeSceneFileDialogs(this)),
       m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt),
-      m_tours(m_session, wall.tourDialogs), m_painter(logicalDpiY())
+      m_tours(m_session, wall.tourDialogs),
+      m_propertyCommands(m_session, m_canvas, m_layers.Prompt(), this, wall.windowDialogs),
+      m_painter(logicalDpiY())
 {
     connect(
         this, &CMURALINEView::SourceDropped, this,

@@ -11,6 +11,7 @@
 #include "wall/commands/TourListCommands.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
+#include "wall/commands/WindowPropertyCommands.h"
 #include "wall/paint/OsdPictureCache.h"
 #include "wall/paint/WallPainter.h"
 #include "wall/session/ViewSession.h"
@@ -97,6 +98,7 @@ private:
     SceneCommands m_scenes;
     LayerCommands m_layers;
     TourListCommands m_tours;
+    WindowPropertyCommands m_propertyCommands;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

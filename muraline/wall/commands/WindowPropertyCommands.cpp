@@ -1,0 +1,330 @@
+#include "wall/commands/WindowPropertyCommands.h"
+
+#include "link/frames/SwitchFrames.h"
+#include "wall/commands/SourceGroupPrompt.h"
+#include "wall/commands/SourceSwitch.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/commands/WindowInfo.h"
+#include "wall/commands/WindowPropertyMapping.h"
+#include "wall/model/WallRects.h"
+#include "wall/paint/CanvasGeometry.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The processor model that takes the new source with the window layout alone.
+constexpr ModelCode kLayoutOnlyModel = 10;
+
+bool ListsSourceGroups(ModelCode modelCode)
+{
+    return modelCode == 106 || modelCode == 107;
+}
+
+RectTexts TextsOf(const IntRect& rect)
+{
+    return {QString::number(rect.left), QString::number(rect.top), QString::number(rect.Width()),
+            QString::number(rect.Height())};
+}
+
+// The rectangle of x, y, width and height texts; a text that is no number counts as 0.
+IntRect RectOf(const RectTexts& texts)
+{
+    const int x = texts[0].toInt();
+    const int y = texts[1].toInt();
+    return {x, y, x + texts[2].toInt(), y + texts[3].toInt()};
+}
+
+// The per-input slot of a window's attributes for input n (from 1), when it has one.
+std::optional<std::size_t> InputSlot(int n)
+{
+    return n >= 1 && n <= kWindowInputSlots ? std::optional(std::size_t(n - 1)) : std::nullopt;
+}
+
+} // namespace
+
+WindowPropertyCommands::WindowPropertyCommands(ViewSession& session, const WallCanvas& canvas,
+                                               SourceGroupPrompt& prompt, QObject* context,
+                                               const WindowDialogs& dialogs)
+    : m_session(session), m_canvas(canvas), m_prompt(prompt), m_steps(session),
+      m_sender(session, context), m_propertyDialog(dialogs.property),
+      m_infoDialog(dialogs.windowInfo)
+{
+    Register();
+}
+
+WindowPropertyCommands::~WindowPropertyCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void WindowPropertyCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    if (registry.Register(ID_PROPERTY, [this](int) { OnWindowProperty(); })) {
+        m_registered.push_back(ID_PROPERTY);
+    }
+    if (registry.Register(ID_WINDOW_INFO, [this](int) { OnWindowInfo(); })) {
+        m_registered.push_back(ID_WINDOW_INFO);
+    }
+    registry.NotifyStateChanged();
+}
+
+PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& window) const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    const SourceTreeQuery trees = m_session.SourceTrees();
+    const SourceTreeNumbering numbering = trees.Numbering();
+    const QStringList& types = m_session.InputTypes().Names();
+    const FrameTrees* frame = m_session.FrameServices();
+    const bool separation = state.m_deviceKind == DeviceKind::Separation;
+    const bool processor = state.m_deviceKind == DeviceKind::Processor;
+
+    PropertyDialogInputs in;
+    in.language = m_session.Language();
+    in.modelCode = state.m_modelCode;
+    in.wallWidth = layout.totalWidthText.toInt();
+    in.wallHeight = layout.totalHeightText.toInt();
+    // The entry named so for the input at tree position n (from 1): its type and signal size.
+    const auto entry = [&](const QString& name, int n) {
+        PropertySource source;
+        source.name = name;
+        if (n >= 1 && n <= kInputTableSize) {
+            source.typeName = n <= types.size() ? types[n - 1] : QString();
+            source.width = state.m_inputWidths[std::size_t(n - 1)];
+            source.height = state.m_inputHeights[std::size_t(n - 1)];
+        }
+        return source;
+    };
+    if (separation) {
+        for (int n = 1; n <= numbering.ItemCount(); ++n) {
+            if (numbering.IsSourceSubItem(n)) {
+                in.sources.push_back(entry(trees.GetSourceDisplayName(n), n));
+            }
+        }
+        const FrameTree* groups = frame != nullptr && ListsSourceGroups(state.m_modelCode)
+                                      ? frame->FindTree(SourceTreeIds::ID_SOURCE_GROUP_TREE)
+                                      : nullptr;
+        for (int root = 0; groups != nullptr && root < groups->RootCount(); ++root) {
+            // A group without steps has no input: it is listed without type and size.
+            const SourceTimeInfo* first = FirstStep(root + 1);
+            in.sources.push_back(
+                entry(groups->Text(TreeItemPath{root}),
+                      first != nullptr ? numbering.Position(first->card, first->input) : 0));
+        }
+    } else if (const FrameTree* tree =
+                   frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+        for (int root = 0; root < tree->RootCount(); ++root) {
+            in.sources.push_back(entry(tree->Text(TreeItemPath{root}), root + 1));
+        }
+    }
+
+    const SourceRef& current = state.m_currentSource;
+    const int position =
+        current.kind == 1 ? numbering.ItemCount() + current.sourceNumber : current.sourceNumber;
+    in.sourceIndex = separation ? PropertyList::SeparationEntryOf(numbering, position)
+                                : PropertyList::EntryOfSource(state.m_modelCode, types, position);
+
+    const WindowAttributes attributes = window.GetAttributes();
+    in.windowTexts = TextsOf(window.GetWallRect());
+    in.cropTexts = TextsOf(attributes.crop);
+    if (processor) {
+        in.cropRects.assign(kPropertyCropEntries, IntRect{});
+        in.cropFlags.assign(kPropertyCropEntries, 0);
+        std::copy(attributes.inputCrops.begin(), attributes.inputCrops.end(), in.cropRects.begin());
+        std::copy(attributes.inputCropDefined.begin(), attributes.inputCropDefined.end(),
+                  in.cropFlags.begin());
+        const DeviceType_State* model = m_session.DeviceType();
+        const int source = window.GetSource().sourceNumber;
+        const std::optional<std::size_t> port =
+            InputSlot(model != nullptr ? model->InputToPort(source) : source);
+        in.cropInUse = port && attributes.inputCropDefined[*port] != 0;
+    } else {
+        in.cropRects.assign(kPropertyCropEntries, attributes.crop);
+        in.cropFlags.assign(kPropertyCropEntries, attributes.inputCropDefined[0]);
+        in.cropInUse = attributes.inputCropDefined[0] != 0;
+    }
+    return in;
+}
+
+SourceRef WindowPropertyCommands::SourceOfEntry(int index) const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const SourceTreeNumbering numbering = m_session.SourceTrees().Numbering();
+    const int count = numbering.ItemCount();
+    const int position = state.m_deviceKind == DeviceKind::Separation
+                             ? PropertyList::SeparationPositionOf(numbering, index + 1)
+                             : PropertyList::SourceOfEntry(
+                                   state.m_modelCode, m_session.InputTypes().Names(), index + 1);
+    if (state.m_deviceKind != DeviceKind::Separation || position <= count) {
+        return {0, position, numbering.Group(position), numbering.ChildIndex(position), 0};
+    }
+    // Past the sources: a source group, with the card and input of its first step.
+    SourceRef group{1, position - count, 0, 0, 0};
+    if (const SourceTimeInfo* first = FirstStep(group.sourceNumber)) {
+        group.card = first->card;
+        group.subIndex = first->input;
+    }
+    return group;
+}
+
+const SourceTimeInfo* WindowPropertyCommands::FirstStep(int group) const
+{
+    if (group < 1 || group > kSourceGroupCount) {
+        return nullptr;
+    }
+    const SourceGroup& record = m_session.SourceRecords().m_sourceGroups[std::size_t(group - 1)];
+    return record.used != 0 && !record.entries.empty() ? &record.entries.front() : nullptr;
+}
+
+void WindowPropertyCommands::OnWindowProperty()
+{
+    const CRectangle* window = m_steps.FindAtCursor();
+    if (window == nullptr || !m_propertyDialog) {
+        return;
+    }
+    const PropertyDialogInputs shown = DialogInputs(*window);
+    const std::optional<PropertyDialogAnswer> answer = m_propertyDialog(shown);
+    // The dialog ran an event loop: the window may have gone meanwhile.
+    if (!answer || !m_steps.IsListed(window)) {
+        return;
+    }
+    const SourceRef chosen = SourceOfEntry(answer->sourceIndex);
+    if (!m_prompt.PromptSourceGroupSwitch(chosen.sourceNumber, SourceGroupPrompt::kOtherSource,
+                                          window->GetSource().sourceNumber) ||
+        !m_steps.IsListed(window)) {
+        return;
+    }
+    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    const bool sourceChanged =
+        chosen.kind != current.kind || chosen.sourceNumber != current.sourceNumber;
+    IntRect canvasRect = window->GetRecord().canvasRect;
+    if (sourceChanged || answer->windowTexts != shown.windowTexts ||
+        answer->cropTexts != shown.cropTexts || answer->cropInUse != shown.cropInUse) {
+        const SourceRef before = current;
+        if (sourceChanged) {
+            current = chosen;
+        }
+        // A refused change leaves the window, and the source it shows, as they were.
+        if (!Apply(*window, shown, *answer, sourceChanged, canvasRect)) {
+            current = before;
+        }
+    }
+    Close(canvasRect);
+}
+
+bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialogInputs& shown,
+                                   const PropertyDialogAnswer& answer, bool sourceChanged,
+                                   IntRect& canvasRect)
+{
+    WallState& wall = m_session.Wall();
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    WindowRecord record = window.GetRecord();
+    record.colour = wall.m_gridPenColour;
+    record.source = state.m_currentSource;
+    record.wallRect = RectOf(answer.windowTexts);
+    if (const std::optional<WallScale>& scale = m_canvas.Scale()) {
+        record.canvasRect = CanvasRectOf(record.wallRect, *scale);
+        record.canvasArea = scale->Area();
+    }
+
+    WindowAttributes& attributes = record.attributes;
+    const bool cropChanged = answer.cropTexts != shown.cropTexts;
+    if (state.m_deviceKind == DeviceKind::Processor) {
+        const DeviceType_State* model = m_session.DeviceType();
+        const int source = record.source.sourceNumber;
+        const std::optional<std::size_t> port =
+            InputSlot(model != nullptr ? model->InputToPort(source) : source);
+        const IntRect crop = answer.cropInUse
+                                 ? RectOf(answer.cropTexts)
+                                 : IntRect{0, 0, record.wallRect.Width(), record.wallRect.Height()};
+        const bool part = cropChanged || (port && attributes.inputPart[*port] != 0);
+        attributes.crop = crop;
+        attributes.part = part ? 1 : 0;
+        if (port) {
+            attributes.inputCropDefined[*port] = answer.cropInUse ? 1 : 0;
+        }
+        for (const std::optional<std::size_t> slot : {InputSlot(source), port}) {
+            if (slot) {
+                attributes.inputCrops[*slot] = crop;
+                attributes.inputPart[*slot] = attributes.part;
+            }
+        }
+    } else {
+        attributes.inputCropDefined[0] = answer.cropInUse ? 1 : 0;
+        if (cropChanged || attributes.part != 0) {
+            attributes.part = 1;
+            attributes.crop = RectOf(answer.cropTexts);
+        } else {
+            attributes.part = 0;
+        }
+    }
+
+    const CRectangle candidate(record);
+    const WindowOpeningRules rules = m_session.OpeningRules();
+    const WindowChange change{.previous = &window, .candidate = &candidate};
+    const LanguageText& texts = m_session.Texts();
+    if (!ShowRefusal(texts, rules.CanOpenWindow(change)) ||
+        !ShowRefusal(texts, rules.CheckUsableSources(change)) ||
+        !ShowRefusal(texts, rules.CheckUsableCores(change))) {
+        return false;
+    }
+    canvasRect = record.canvasRect;
+    const int combination = attributes.combination;
+    const int index = wall.m_pWindowList->IndexOf(&window);
+    wall.m_pSelectedWindow =
+        wall.ReplaceWindow(index, std::make_unique<CRectangle>(std::move(record)));
+    SourceSwitch::FollowSourceChange(m_session, combination);
+    TellDevice(index, sourceChanged);
+    return true;
+}
+
+void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const bool processor = state.m_deviceKind == DeviceKind::Processor;
+    const CRectangle* window = m_session.Wall().m_pWindowList->At(index);
+    if (window != nullptr && m_sender.LinkOpenWithWindows()) {
+        if (processor) {
+            m_sender.SendLayout(kInputSelectPauseMs);
+        } else {
+            m_sender.SendWindow(window, kInputSelectPauseMs);
+        }
+    }
+    if (sourceChanged && processor && state.m_modelCode != kLayoutOnlyModel &&
+        m_sender.LinkOpen()) {
+        const DeviceType_State* model = m_session.DeviceType();
+        const int source = state.m_currentSource.sourceNumber;
+        m_sender.Send(
+            BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
+                             model != nullptr ? model->InputToSourceCode(source) : source));
+    }
+}
+
+void WindowPropertyCommands::Close(const IntRect& canvasRect)
+{
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    layout.previousWall = layout.currentWall;
+    m_steps.Repaint();
+    const std::optional<WallScale>& scale = m_canvas.Scale();
+    const int x = scale ? scale->originX : 0;
+    const int y = scale ? scale->originY : 0;
+    SetGroupRect(
+        wall, layout.currentWall,
+        {canvasRect.left - x, canvasRect.top - y, canvasRect.right - x, canvasRect.bottom - y});
+}
+
+void WindowPropertyCommands::OnWindowInfo()
+{
+    if (m_infoDialog) {
+        m_infoDialog(m_session.Language(), WindowInfoLines(m_session));
+    }
+}
