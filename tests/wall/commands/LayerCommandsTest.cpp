@@ -391,11 +391,7 @@ TEST_F(LayerCommandsTest, ASeparationDropTheOutputRuleRefusesKeepsTheWindowsSour
 {
     mainFrame.sources.children = {2, 3};
     LayerRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 101;
-    WallState& wall = r.session.Wall();
-    wall.m_screenLayout.maxWindowsPerOutput = 2;
-    wall.ResetScreenGroups(0, 0);
+    r.UseSeparation(101, 2);
     ASSERT_TRUE(r.OpenLink(device));
     // Three windows on the first output, one more than it takes (a scene brought them).
     r.AddWindow(1, 2, {100, 100, 300, 200});

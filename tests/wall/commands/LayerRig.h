@@ -79,6 +79,15 @@ public:
         session.LoadModelFiles();
     }
 
+    // The separation kind with the model code, each output taking as many windows.
+    void UseSeparation(ModelCode code, int windowsPerOutput)
+    {
+        session.SetDeviceKind(DeviceKind::Separation);
+        session.Link().m_state.m_modelCode = code;
+        session.Wall().m_screenLayout.maxWindowsPerOutput = windowsPerOutput;
+        session.Wall().ResetScreenGroups(0, 0);
+    }
+
     // A window of wall 1 and layer 0 (the selected one) on the source.
     CRectangle* AddWindow(int number, int source, IntRect canvasRect = {},
                           const WindowAttributes& attributes = {})

@@ -318,11 +318,7 @@ TEST_F(WindowPropertyTest, ARefusedChangeKeepsTheWindowAndTheCurrentSource)
 {
     mainFrame.sources.children = {2, 3};
     PropertyRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 101;
-    WallState& wall = r.session.Wall();
-    wall.m_screenLayout.maxWindowsPerOutput = 2;
-    wall.ResetScreenGroups(0, 0);
+    r.UseSeparation(101, 2);
     ASSERT_TRUE(r.OpenLink(device));
     // Three windows on the first output, one more than it takes (a scene brought them).
     const CRectangle* window = PointedWindow(2);
@@ -339,7 +335,7 @@ TEST_F(WindowPropertyTest, ARefusedChangeKeepsTheWindowAndTheCurrentSource)
     EXPECT_TRUE(FramesAfter(0).empty());
 
     // With room on the output the same change is taken: the source with its card and place.
-    wall.m_screenLayout.maxWindowsPerOutput = 3;
+    r.session.Wall().m_screenLayout.maxWindowsPerOutput = 3;
     r.session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
     EXPECT_EQ(First().GetSource(), (SourceRef{0, 6, 1, 1, 0}));
     EXPECT_EQ(r.session.Link().m_state.m_currentSource, First().GetSource());
