@@ -196,13 +196,15 @@ void WindowPropertyCommands::OnWindowProperty()
     if (!answer || !m_steps.IsListed(window)) {
         return;
     }
-    const SourceRef chosen = SourceOfEntry(answer->sourceIndex);
+    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    // An empty list chooses nothing: the source stays.
+    const SourceRef chosen =
+        answer->sourceIndex >= 0 ? SourceOfEntry(answer->sourceIndex) : current;
     if (!m_prompt.PromptSourceGroupSwitch(chosen.sourceNumber, SourceGroupPrompt::kOtherSource,
                                           window->GetSource().sourceNumber) ||
         !m_steps.IsListed(window)) {
         return;
     }
-    SourceRef& current = m_session.Link().m_state.m_currentSource;
     const bool sourceChanged =
         chosen.kind != current.kind || chosen.sourceNumber != current.sourceNumber;
     IntRect canvasRect = window->GetRecord().canvasRect;

@@ -22,7 +22,8 @@ class WallCanvas;
 // one), its new wall and canvas rectangles and crop, checked against the opening rules, and the
 // device is told: the window's frame (video-wall and separation kinds) or the window layout, then,
 // for another source on a processor other than model 10, the input-select frame 200 ms later. A
-// change the rules refuse changes nothing, the current source included.
+// change the rules refuse changes nothing, the current source included. An answer without an entry
+// of the source list (the list was empty) keeps the current source.
 //
 // Window Info shows the information lines of the current wall's windows (WindowInfoLines).
 class WindowPropertyCommands

@@ -78,7 +78,9 @@ CBCGPSetProperty::CBCGPSetProperty(const PropertyDialogInputs& inputs, QWidget* 
     ApplyLanguageTexts(m_texts, {IDC_CROP_IN_USE, IDOK, IDCANCEL});
     crop->setTitle(m_texts.GetLangString(LanguageSection(), QString::number(IDC_LAST_LABEL)));
 
-    m_source->setCurrentIndex(inputs.sourceIndex);
+    // A current source the list does not hold preselects its first entry.
+    const bool listed = inputs.sourceIndex >= 0 && inputs.sourceIndex < m_source->count();
+    m_source->setCurrentIndex(listed ? inputs.sourceIndex : 0);
     ShowInput(false);
     CheckCrop();
     connect(m_source, &QComboBox::currentIndexChanged, this, [this] {

@@ -219,4 +219,10 @@ TEST_F(WallDialogsTest, ThePropertyDialogShowsTheChosenInputAndWarnsOfACropBeyon
     cropWidth->setValue(820);
     EXPECT_EQ(warning->text(), QLatin1String(" "));
     EXPECT_TRUE(cropX->styleSheet().isEmpty());
+
+    // A current source the list does not hold preselects the first entry.
+    PropertyDialogInputs unlisted = PropertyInputs();
+    unlisted.sourceIndex = 20;
+    CBCGPSetProperty other(unlisted);
+    EXPECT_EQ(other.Answer().sourceIndex, 0);
 }
