@@ -410,7 +410,7 @@ TEST_F(SelectedWindowCommandsTest, EffectValuesTypedOutOfRangeAreKeptInItBeforeT
     const auto dialog = [&answer](int, const EffectDialogValues&) {
         return answer;
     };
-    environment.windowDialogs = {{}, dialog, dialog, dialog};
+    environment.windowDialogs = {{}, dialog, dialog, dialog, {}, {}};
     WindowCommandsRig& r = Rig();
     Kind(DeviceKind::VideoWall, 9);
     ASSERT_TRUE(r.OpenLink(device));
@@ -437,7 +437,7 @@ TEST_F(SelectedWindowCommandsTest, AnEffectDialogShowsTheWindowsValuesAndCancelC
         shown.push_back(values);
         return answer;
     };
-    environment.windowDialogs = {{}, dialog, dialog, dialog};
+    environment.windowDialogs = {{}, dialog, dialog, dialog, {}, {}};
     WindowCommandsRig& r = Rig();
     PointAt(*Add(1, 1, 1, kRectA));
     r.session.OnCommand(33232);
