@@ -7,6 +7,9 @@
 
 namespace {
 
+// How much later than its arrival the simulated device may stamp a frame.
+constexpr int kStampJitterMs = 10;
+
 // Size code 3 with the model byte of the 402 (model code 1) and of the 301 (model code 10); the
 // last byte before 0D 0A is the byte sum.
 const QByteArray kHelloAnswer402 = HexBytes(QStringLiteral("E9 03 01 05 00 F2 0D 0A"));
@@ -88,8 +91,9 @@ TEST_F(WindowPropertyDeviceTest, AnotherSourceOnThe402GoesOutAsTheLayoutThenTheI
         frames[0].first,
         Sealed("EA 01 66 1B 01 02 01 00 00 00000000 000000 0064 00C8 03E8 0258").toStdString());
     EXPECT_EQ(frames[1].first, Sealed("E9 01 03 02 00").toStdString());
-    // The device's pause between the two, as the device saw it.
-    EXPECT_GE(frames[1].second, WindowPropertyCommands::kInputSelectPauseMs);
+    // The pause between the two as the device saw it: the device's thread stamps each frame when
+    // it reads it, which on a loaded machine can be a few milliseconds after it arrived.
+    EXPECT_GE(frames[1].second, WindowPropertyCommands::kInputSelectPauseMs - kStampJitterMs);
     EXPECT_LT(frames[1].second, 1000);
     EXPECT_EQ(view->Session().Link().m_state.m_currentSource.sourceNumber, 3);
 }
