@@ -33,7 +33,6 @@ constexpr std::array kLayers = {
     "muraline/link/session/replies",
     "muraline/link/frames",
     "muraline/sources/replies",
-    "muraline/sources/edid",
     "muraline/scenes/replies",
     "muraline/settings/replies",
     "muraline/screens/replies",
