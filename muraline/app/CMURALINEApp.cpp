@@ -9,8 +9,8 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
-#include "screens/dialogs/C6OutputPortMapDlg.h"
 #include "screens/dialogs/OutputDialogs.h"
+#include "screens/dialogs/PortMapDialogs.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "screens/dialogs/SpliceDialogs.h"
 #include "shell/accounts/CUserLoginDlg.h"
@@ -81,10 +81,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.communicationDialog = ProgramDialogs::Communication;
     environment.accountDialog = ProgramDialogs::Accounts;
     environment.frameServices = m_frameServices.get();
-    environment.sixPortMapDialog = [this](const SixPortMapRequest& request) {
-        const PortMapContext& at = request.context;
-        C6OutputPortMapDlg::OpenOnReply(request.reply, request.modelCode, at.language, at.rows,
-                                        at.columns, at.link, m_mainFrame.get());
+    environment.portMapDialog = [this](const PortMapRequest& request) {
+        PortMapDialogs::Open(request, m_mainFrame.get());
     };
     environment.commands = m_commands.get();
     m_mainFrame->AttachCommands(*m_commands);

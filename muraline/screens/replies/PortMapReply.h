@@ -20,29 +20,40 @@ struct PortMapContext
     DeviceLinkRef link;
 };
 
-// What the six-port map dialog opens over: the reply's bytes as received, the model and the
-// console's state when it came.
-struct SixPortMapRequest
+// The map dialog that fits the device: the six-port cards of separation models 103 to 105, the
+// port lists of the other separation models, or the twelve dragged ports of the processor kind.
+enum class PortMapForm
 {
+    SixPort,
+    Separation,
+    Processor,
+};
+
+// What a port-map dialog opens over: its form, the reply's bytes as received, the model and the
+// console's state when it came.
+struct PortMapRequest
+{
+    PortMapForm form = PortMapForm::Processor;
     std::vector<std::uint8_t> reply;
     ModelCode modelCode = kNoModelCode;
     PortMapContext context;
 };
 
-// What the port-map reply needs of the console. Either may be empty: the reply then opens
+// What the port-map replies need of the console. Either may be empty: the replies then open
 // nothing.
 struct PortMapReplyHost
 {
     // The console's state, asked when the reply comes.
     std::function<PortMapContext()> context;
-    // Shows the six-port map dialog modally; the program fills it with the screens' dialog.
-    std::function<void(const SixPortMapRequest&)> openSixPortMap;
+    // Shows the request's map dialog modally; the program fills it with the screens' dialogs.
+    std::function<void(const PortMapRequest&)> openPortMap;
 };
 
-// Registers the separation kind's port-map reply (EA 31): on the six-port models (codes 103 to
-// 105) it asks openSixPortMap to show the map. The dialog is modal, so it opens by a queued call
-// once the dispatch has returned; calls still pending when the dispatcher goes never run. One map
-// at a time: a reply while one is asked for or showing opens nothing. The mirror must outlive the
-// dispatcher. UI thread only.
-void RegisterPortMapReply(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
-                          PortMapReplyHost host);
+// Registers the port-map replies (EA 31) of the separation kind (the six-port form on model
+// codes 103 to 105, the separation form on 101, 102 and 106 to 109, nothing on others) and of the
+// processor kind (the processor form on every model): each asks openPortMap to show its map. The
+// dialogs are modal, so one opens by a queued call once the dispatch has returned; calls still
+// pending when the dispatcher goes never run. One map at a time: a reply while one is asked for or
+// showing opens nothing. The mirror must outlive the dispatcher. UI thread only.
+void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
+                            PortMapReplyHost host);

@@ -13,5 +13,5 @@ void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state
             state.m_gapVertical = reply->b4;
         }
     });
-    RegisterPortMapReply(dispatcher, state, std::move(portMaps));
+    RegisterPortMapReplies(dispatcher, state, std::move(portMaps));
 }

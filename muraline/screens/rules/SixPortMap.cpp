@@ -9,9 +9,7 @@
 namespace SixPortMap {
 namespace {
 
-// The cell of a grid that has no room to spread: 16:9.
-constexpr int kCellWidth = 96;
-constexpr int kCellHeight = 54;
+constexpr int kMostGridLines = 256;
 constexpr std::size_t kCountAt = 5;
 
 } // namespace
@@ -80,11 +78,11 @@ QString Frame(std::span<const int> ports, const PortPresence& presence)
     return frame.Seal().FrameText();
 }
 
-QSize CellSize(QSize client, int rows, int columns)
+QSize CellSize(QSize client, int rows, int columns, QSize defaultCell)
 {
-    rows = std::clamp(rows, 1, SixPortSetup::kMostScreens);
-    columns = std::clamp(columns, 1, SixPortSetup::kMostScreens);
-    QSize cell(kCellWidth, kCellHeight);
+    rows = std::clamp(rows, 1, kMostGridLines);
+    columns = std::clamp(columns, 1, kMostGridLines);
+    QSize cell = defaultCell;
     if (client.width() <= 0 || client.height() <= 0) {
         return cell;
     }
@@ -95,7 +93,7 @@ QSize CellSize(QSize client, int rows, int columns)
         cell = {height * 16 / 9, height};
     };
     if (columns > 1) {
-        if (client.width() > kCellWidth * columns) {
+        if (client.width() > defaultCell.width() * columns) {
             byWidth(client.width() / columns);
         }
     } else {

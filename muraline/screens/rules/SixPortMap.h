@@ -52,11 +52,16 @@ bool HasDuplicate(std::span<const int> ports);
 // kMostScreens screens.
 QString Frame(std::span<const int> ports, const PortPresence& presence);
 
-// The size of a grid cell of rows x columns in the grid's client area, 16:9 from 96 x 54: several
-// columns share the client width when it exceeds 96 per column, one column takes its share of
-// the client height; then several rows take a third of their share of the client height when
-// that is more than the cell has, one row its share of the client width. Each time the other side
-// follows at 16:9. A client area not laid out yet keeps 96 x 54.
-QSize CellSize(QSize client, int rows, int columns);
+// The cell a port-map grid starts from: 96 x 54, or 100 wide and 200 high in the processor kind's
+// map.
+inline constexpr QSize kComboMapCell(96, 54);
+inline constexpr QSize kProcessorMapCell(100, 200);
+
+// The size of a grid cell of rows x columns in the grid's client area, from defaultCell: several
+// columns share the client width when it exceeds defaultCell's width per column, one column
+// takes its share of the client height; then several rows take a third of their share of the
+// client height when that is more than the cell has, one row its share of the client width. Each
+// time the other side follows at 16:9. A client area not laid out yet keeps defaultCell.
+QSize CellSize(QSize client, int rows, int columns, QSize defaultCell = kComboMapCell);
 
 } // namespace SixPortMap

@@ -20,8 +20,7 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
         return PortMapContext{m_language, m_wall.m_screenLayout.rows, m_wall.m_screenLayout.columns,
                               m_link.CurrentLink()};
     };
-    RegisterScreenReplies(dispatcher, m_link.m_state,
-                          {portMapContext, environment.sixPortMapDialog});
+    RegisterScreenReplies(dispatcher, m_link.m_state, {portMapContext, environment.portMapDialog});
     RegisterFusionReplies(dispatcher, m_link.m_state);
     RegisterProcessorReadBack(dispatcher,
                               std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames));

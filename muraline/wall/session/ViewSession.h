@@ -74,8 +74,8 @@ struct ViewEnvironment
     // The program's one command registry, which must outlive the view; null gives the view one of
     // its own.
     CommandRegistry* commands = nullptr;
-    // Shows the six-port map dialog on the device's port-map reply; empty opens nothing.
-    std::function<void(const SixPortMapRequest&)> sixPortMapDialog;
+    // Shows the port-map dialog of the device's port-map reply; empty opens nothing.
+    std::function<void(const PortMapRequest&)> portMapDialog;
 };
 
 // The window the session belongs to: the owner of its message boxes and timers, and the parent

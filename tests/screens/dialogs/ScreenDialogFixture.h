@@ -16,9 +16,9 @@ inline void WriteScreenLanguage(const TestDataFolder& folder)
     for (const char* key :
          {"HSizeLimitText", "VSizeLimitText", "SSHPointLimitText", "ScreenPointsLimitText",
           "DOutputFormatHText", "DOutputFormatVText", "DOutputFormatText",
-          "ExceedTotalOutputPortText", "OutputPortMapFailedText", "OutputResolutionSameText",
-          "OutputCardScreenGroupText", "OutputPortMapInCardText", "ScreenHPointsLimitText",
-          "ScreenVPointsLimitText", "ScreenParamNotSentText"}) {
+          "ExceedTotalOutputPortText", "OutputPortMapFailedText", "OutputPortMapEmptyText",
+          "OutputResolutionSameText", "OutputCardScreenGroupText", "OutputPortMapInCardText",
+          "ScreenHPointsLimitText", "ScreenVPointsLimitText", "ScreenParamNotSentText"}) {
         text += QByteArray(key) + "=" + key + " %s %s %s\n";
     }
     for (const char* section : {"IDD241", "IDD242", "IDD243", "IDD293", "IDD339"}) {
@@ -28,6 +28,8 @@ inline void WriteScreenLanguage(const TestDataFolder& folder)
     text += "[IDD364]\nTitle=Screens\nFormat=#%d %d*%d\nNumber1=2\nParam1_1=Custom\n"
             "Param1_2=Other\nNumber2=4\nParam2_1=60\nParam2_2=50\nParam2_3=30\nParam2_4=60 again\n";
     text += "[IDD381]\nTitle=Groups\nParam1=Group\n";
+    text += "[IDD367]\nTitle=Port lists\n1154=Pick a port\n[IDD378]\nTitle=Port "
+            "pictures\n1063=Apply now\n";
     folder.Write(QStringLiteral("Languages/English.ini"), text);
 }
 

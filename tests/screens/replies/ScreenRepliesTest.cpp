@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,36 +28,46 @@ QByteArray PortMapReply()
     return HexBytes(QStringLiteral("EA 01 31 00 13 02 04 01 01 06 01 01 01 01 00 00 41 0D 0A"));
 }
 
-// The separation kind's port-map reply on each model: the six-port models open their dialog,
-// once and after the dispatch, with the reply and the console's state as it came; the other
-// models, and a host without an opener, open nothing.
-TEST(ScreenRepliesTest, ThePortMapReplyOpensTheSixPortDialogAfterTheDispatch)
+// The port-map reply on each kind and model opens the dialog of its form, once and after the
+// dispatch, with the reply and the console's state as it came; the separation models without a
+// map and the splicers open nothing.
+TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
 {
+    using enum PortMapForm;
     const struct
     {
+        DeviceKind kind;
         ModelCode model;
-        bool opens;
-    } cases[] = {{103, true}, {104, true}, {105, true}, {101, false}, {102, false}, {106, false}};
+        std::optional<PortMapForm> form;
+    } cases[] = {
+        {DeviceKind::Separation, 103, SixPort},     {DeviceKind::Separation, 104, SixPort},
+        {DeviceKind::Separation, 105, SixPort},     {DeviceKind::Separation, 101, Separation},
+        {DeviceKind::Separation, 102, Separation},  {DeviceKind::Separation, 106, Separation},
+        {DeviceKind::Separation, 109, Separation},  {DeviceKind::Separation, 110, std::nullopt},
+        {DeviceKind::Processor, 4, Processor},      {DeviceKind::Processor, 104, Processor},
+        {DeviceKind::VideoWall, 104, std::nullopt},
+    };
     for (const auto& c : cases) {
         DeviceStateMirror state;
-        state.m_deviceKind = DeviceKind::Separation;
+        state.m_deviceKind = c.kind;
         state.m_modelCode = c.model;
         ReplyDispatcher dispatcher(state);
-        std::vector<SixPortMapRequest> opened;
+        std::vector<PortMapRequest> opened;
         PortMapReplyHost host;
         host.context = [] {
             return PortMapContext{2, 1, 2, {}};
         };
-        host.openSixPortMap = [&opened](const SixPortMapRequest& request) {
+        host.openPortMap = [&opened](const PortMapRequest& request) {
             opened.push_back(request);
         };
         RegisterScreenReplies(dispatcher, state, host);
         Dispatch(dispatcher, PortMapReply());
         EXPECT_TRUE(opened.empty()) << c.model; // not inside the dispatch
         QCoreApplication::sendPostedEvents();
-        ASSERT_EQ(opened.size(), c.opens ? 1U : 0U) << c.model;
-        if (c.opens) {
+        ASSERT_EQ(opened.size(), c.form ? 1U : 0U) << c.model;
+        if (c.form) {
             const QByteArray reply = PortMapReply();
+            EXPECT_EQ(opened[0].form, *c.form) << c.model;
             EXPECT_EQ(opened[0].reply, std::vector<std::uint8_t>(reply.begin(), reply.end()));
             EXPECT_EQ(opened[0].modelCode, c.model);
             EXPECT_EQ(opened[0].context.language, 2);
@@ -78,7 +89,7 @@ TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
     int depth = 0;
     RegisterScreenReplies(dispatcher, state,
                           {[] { return PortMapContext{}; },
-                           [&](const SixPortMapRequest&) {
+                           [&](const PortMapRequest&) {
                                ++opened;
                                openAtOnce = std::max(openAtOnce, ++depth);
                                // The dialog's own loop, while the device answers again.
@@ -109,7 +120,7 @@ TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
         ReplyDispatcher dispatcher(state);
         RegisterScreenReplies(dispatcher, state,
                               {[] { return PortMapContext{}; },
-                               [&opened](const SixPortMapRequest&) {
+                               [&opened](const PortMapRequest&) {
                                    ++opened;
                                }});
         Dispatch(dispatcher, PortMapReply());

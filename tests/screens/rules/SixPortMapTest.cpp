@@ -139,25 +139,32 @@ TEST(SixPortMapTest, ReplyLongerOrShorterThanTheGridStaysInside)
 
 TEST(SixPortMapTest, CellsSpreadByColumnsThenByRowsAtSixteenByNine)
 {
+    const QSize combo = SixPortMap::kComboMapCell;
+    const QSize processor = SixPortMap::kProcessorMapCell;
     const struct
     {
         QSize client;
         int rows;
         int columns;
+        QSize start;
         QSize cell;
     } cases[] = {
-        {{960, 540}, 2, 3, {320, 180}},  // the width shared; rows leave it
-        {{960, 200}, 2, 3, {320, 180}},  // rows never shrink a cell
-        {{288, 540}, 2, 3, {160, 90}},   // 96 per column is no room: the rows' third spreads it
-        {{200, 100}, 4, 8, {96, 54}},    // no room either way
-        {{400, 2000}, 2, 2, {592, 333}}, // the width shared, then a third of each row's height
-        {{400, 900}, 3, 1, {533, 300}},  // one column: its share of the height
-        {{1000, 600}, 1, 4, {250, 140}}, // one row: its share of the width
-        {{480, 270}, 1, 1, {480, 270}},  // one cell: the client width decides last
-        {{0, 0}, 1, 3, {96, 54}},        // not laid out yet
+        {{960, 540}, 2, 3, combo, {320, 180}},     // the width shared; rows leave it
+        {{960, 200}, 2, 3, combo, {320, 180}},     // rows never shrink a cell
+        {{288, 540}, 2, 3, combo, {160, 90}},      // 96 per column is no room: the rows spread it
+        {{200, 100}, 4, 8, combo, {96, 54}},       // no room either way
+        {{400, 2000}, 2, 2, combo, {592, 333}},    // the width shared, then a third of the height
+        {{400, 900}, 3, 1, combo, {533, 300}},     // one column: its share of the height
+        {{1000, 600}, 1, 4, combo, {250, 140}},    // one row: its share of the width
+        {{480, 270}, 1, 1, combo, {480, 270}},     // one cell: the client width decides last
+        {{0, 0}, 1, 3, combo, {96, 54}},           // not laid out yet
+        {{150, 900}, 2, 2, combo, {266, 150}},     // 54 high leaves room in the height
+        {{150, 900}, 2, 2, processor, {100, 200}}, // 200 high does not, and 100 wide is no room
+        {{300, 500}, 2, 2, processor, {150, 84}},  // 100 per column is room: 16:9 from the width
+        {{0, 0}, 2, 2, processor, {100, 200}},     // not laid out yet
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SixPortMap::CellSize(c.client, c.rows, c.columns), c.cell)
+        EXPECT_EQ(SixPortMap::CellSize(c.client, c.rows, c.columns, c.start), c.cell)
             << c.client.width() << "x" << c.client.height() << " " << c.rows << "x" << c.columns;
     }
 }

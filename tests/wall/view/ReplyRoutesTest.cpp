@@ -34,7 +34,6 @@ const std::map<ReplyHandlerId, std::string> kWaiting = {
     {ScheduleTasksReply, "dialog and tree replies"},
     {ProgramTableReply, "dialog and tree replies"},
     {ProgramListReply, "dialog and tree replies"},
-    {OutputMapReply, "dialog and tree replies"},
     {DeviceTestReply, "dialog and tree replies"},
     {TemperatureReply, "dialog and tree replies"},
     {CurrentProgramReply, "dialog and tree replies"},
@@ -101,32 +100,44 @@ TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("DSettingSuccessText")});
 }
 
-// The separation kind's port-map reply on a six-port model reaches the program's dialog after the
-// dispatch, with the view's language, the current layout's grid and the link in use.
-TEST(ReplyRoutesSixPortTest, ThePortMapReplyOpensTheProgramsSixPortDialog)
+// The port-map reply of a six-port separation model and of the processor kind reaches the
+// program's dialog of its form after the dispatch, with the view's language, the current layout's
+// grid and the link in use.
+TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
 {
-    TestDataFolder folder;
-    std::vector<SixPortMapRequest> opened;
-    ViewEnvironment environment;
-    environment.sixPortMapDialog = [&opened](const SixPortMapRequest& request) {
-        opened.push_back(request);
-    };
-    CMURALINEView view(environment);
-    ViewSession& session = view.Session();
-    session.Link().m_state.m_deviceKind = DeviceKind::Separation;
-    session.Link().m_state.m_modelCode = 103;
-    session.Wall().m_screenLayout.rows = 2;
-    session.Wall().m_screenLayout.columns = 3;
-    const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
-    session.Link().m_dispatcher.DispatchReply(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
-                                      static_cast<std::size_t>(frame.size())));
-    QCoreApplication::sendPostedEvents();
-    ASSERT_EQ(opened.size(), 1U);
-    EXPECT_EQ(opened[0].reply.size(), 13U);
-    EXPECT_EQ(opened[0].modelCode, 103);
-    EXPECT_EQ(opened[0].context.language, session.Language());
-    EXPECT_EQ(opened[0].context.rows, 2);
-    EXPECT_EQ(opened[0].context.columns, 3);
-    EXPECT_EQ(opened[0].context.link.link, session.Link().CurrentLink().link);
+    const struct
+    {
+        DeviceKind kind;
+        ModelCode model;
+        PortMapForm form;
+    } cases[] = {{DeviceKind::Separation, 103, PortMapForm::SixPort},
+                 {DeviceKind::Separation, 107, PortMapForm::Separation},
+                 {DeviceKind::Processor, 4, PortMapForm::Processor}};
+    for (const auto& c : cases) {
+        TestDataFolder folder;
+        std::vector<PortMapRequest> opened;
+        ViewEnvironment environment;
+        environment.portMapDialog = [&opened](const PortMapRequest& request) {
+            opened.push_back(request);
+        };
+        CMURALINEView view(environment);
+        ViewSession& session = view.Session();
+        session.Link().m_state.m_deviceKind = c.kind;
+        session.Link().m_state.m_modelCode = c.model;
+        session.Wall().m_screenLayout.rows = 2;
+        session.Wall().m_screenLayout.columns = 3;
+        const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
+        session.Link().m_dispatcher.DispatchReply(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                                          static_cast<std::size_t>(frame.size())));
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(opened.size(), 1U) << c.model;
+        EXPECT_EQ(opened[0].form, c.form) << c.model;
+        EXPECT_EQ(opened[0].reply.size(), 13U);
+        EXPECT_EQ(opened[0].modelCode, c.model);
+        EXPECT_EQ(opened[0].context.language, session.Language());
+        EXPECT_EQ(opened[0].context.rows, 2);
+        EXPECT_EQ(opened[0].context.columns, 3);
+        EXPECT_EQ(opened[0].context.link.link, session.Link().CurrentLink().link);
+    }
 }

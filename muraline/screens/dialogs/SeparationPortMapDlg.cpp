@@ -1,17 +1,19 @@
-#include "screens/dialogs/C6OutputPortMapDlg.h"
+#include "screens/dialogs/SeparationPortMapDlg.h"
 
 #include "MessageBoxSeam.h"
 #include "screens/dialogs/PortCellDelegate.h"
+#include "screens/dialogs/PortMapGrid.h"
 #include "screens/rules/ScreenLinkSend.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +31,11 @@ QIcon PortIcon(bool present)
 
 } // namespace
 
-C6OutputPortMapDlg::C6OutputPortMapDlg(int language, const SixPortSetup& setup,
-                                       const DeviceLinkRef& link, QWidget* parent)
-    : IdDialog(IDD, parent), m_setup(SixPortMap::Setup(setup.rows, setup.columns)), m_link(link)
+SeparationPortMapDlg::SeparationPortMapDlg(int resourceId, int buttonCount, int buttonsPerRow,
+                                           int language, const SixPortSetup& setup,
+                                           const DeviceLinkRef& link, QWidget* parent)
+    : IdDialog(resourceId, parent), m_setup(SixPortMap::Setup(setup.rows, setup.columns)),
+      m_link(link)
 {
     m_setup.ports = setup.ports;
     m_setup.presence = setup.presence;
@@ -41,7 +45,7 @@ C6OutputPortMapDlg::C6OutputPortMapDlg(int language, const SixPortSetup& setup,
     layout->addWidget(m_grid, 1);
     layout->addWidget(MakeControl<QLabel>(IDC_PORTS_LABEL, QStringLiteral("Output ports:")));
     auto* buttons = new QGridLayout;
-    BuildButtons(buttons);
+    BuildButtons(buttons, std::clamp(buttonCount, 0, kMostPortButtons), std::max(buttonsPerRow, 1));
     layout->addLayout(buttons);
     layout->addWidget(MakeStandardButtons(true));
 
@@ -50,11 +54,11 @@ C6OutputPortMapDlg::C6OutputPortMapDlg(int language, const SixPortSetup& setup,
     BuildGrid();
 }
 
-void C6OutputPortMapDlg::BuildButtons(QGridLayout* layout)
+void SeparationPortMapDlg::BuildButtons(QGridLayout* layout, int buttonCount, int buttonsPerRow)
 {
-    for (int index = 0; index < kPortButtons; ++index) {
+    for (int index = 0; index < buttonCount; ++index) {
         const int port = index + 1;
-        const int row = index / kButtonsPerRow;
+        const int row = index / buttonsPerRow;
         auto* button = MakeControl<QToolButton>(kButtonIds[static_cast<std::size_t>(index)]);
         button->setText(QStringLiteral("Port %1").arg(port));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -65,20 +69,14 @@ void C6OutputPortMapDlg::BuildButtons(QGridLayout* layout)
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
         // A row stands for an output card: rows past the device's cards are hidden.
         button->setVisible(m_setup.presence.cards > row);
-        layout->addWidget(button, row, index % kButtonsPerRow);
-        m_buttons[static_cast<std::size_t>(index)] = button;
+        layout->addWidget(button, row, index % buttonsPerRow);
+        m_buttons.push_back(button);
     }
 }
 
-void C6OutputPortMapDlg::BuildGrid()
+void SeparationPortMapDlg::BuildGrid()
 {
-    QFont font(QStringLiteral("微软雅黑"));
-    font.setPixelSize(12);
-    m_grid->setFont(font);
-    m_grid->setRowCount(m_setup.rows);
-    m_grid->setColumnCount(m_setup.columns);
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
+    PortMapGrid::Prepare(*m_grid, m_setup.rows, m_setup.columns);
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->setItemDelegate(
         new PortCellDelegate(SixPortMap::OfferedPorts(m_setup.presence), m_grid));
@@ -92,67 +90,51 @@ void C6OutputPortMapDlg::BuildGrid()
             m_grid->setItem(row, column, item);
         }
     }
-    FitCells();
+    PortMapGrid::FitCells(*m_grid, SixPortMap::kComboMapCell);
 }
 
-void C6OutputPortMapDlg::FitCells()
-{
-    const QSize cell =
-        SixPortMap::CellSize(m_grid->viewport()->size(), m_setup.rows, m_setup.columns);
-    for (int row = 0; row < m_setup.rows; ++row) {
-        m_grid->setRowHeight(row, cell.height());
-    }
-    for (int column = 0; column < m_setup.columns; ++column) {
-        m_grid->setColumnWidth(column, cell.width());
-    }
-}
-
-void C6OutputPortMapDlg::resizeEvent(QResizeEvent* event)
+void SeparationPortMapDlg::resizeEvent(QResizeEvent* event)
 {
     IdDialog::resizeEvent(event);
-    FitCells();
+    PortMapGrid::FitCells(*m_grid, SixPortMap::kComboMapCell);
 }
 
-bool C6OutputPortMapDlg::OpenOnReply(std::span<const std::uint8_t> reply, ModelCode modelCode,
-                                     int language, int rows, int columns, const DeviceLinkRef& link,
-                                     QWidget* parent)
+QToolButton* SeparationPortMapDlg::PortButton(int port) const
 {
-    if (modelCode < 103 || modelCode > 105) {
-        return false;
-    }
-    SixPortSetup setup = SixPortMap::Setup(rows, columns);
-    SixPortMap::ReadReply(reply, setup);
-    C6OutputPortMapDlg dialog(language, setup, link, parent);
-    dialog.exec();
-    return true;
+    return port >= 1 && port <= static_cast<int>(m_buttons.size())
+               ? m_buttons[static_cast<std::size_t>(port - 1)]
+               : nullptr;
 }
 
-QToolButton* C6OutputPortMapDlg::PortButton(int port) const
-{
-    return port >= 1 && port <= kPortButtons ? m_buttons[static_cast<std::size_t>(port - 1)]
-                                             : nullptr;
-}
-
-std::vector<int> C6OutputPortMapDlg::Ports() const
+std::vector<int> SeparationPortMapDlg::Ports() const
 {
     std::vector<int> ports;
     for (int row = 0; row < m_setup.rows; ++row) {
         for (int column = 0; column < m_setup.columns; ++column) {
-            ports.push_back(m_grid->item(row, column)->data(PortCellDelegate::kPortRole).toInt());
+            const QTableWidgetItem* item = m_grid->item(row, column);
+            ports.push_back(item ? item->data(PortCellDelegate::kPortRole).toInt() : 0);
         }
     }
     return ports;
 }
 
-void C6OutputPortMapDlg::accept()
+void SeparationPortMapDlg::accept()
 {
     const std::vector<int> ports = Ports();
+    // A screen left without a port has no place in the map (read as port 0 it would go out as
+    // FF): nothing is sent.
+    const QString frame = SixPortMap::Frame(ports, m_setup.presence);
+    if (frame.isEmpty()) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("OutputPortMapEmptyText"));
+        return;
+    }
     if (SixPortMap::HasDuplicate(ports)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("OutputPortMapFailedText"));
         return;
     }
-    if (!ScreenLinkSend::SendOrTell(m_link, SixPortMap::Frame(ports, m_setup.presence), m_texts)) {
+    if (!ScreenLinkSend::SendOrTell(m_link, frame, m_texts)) {
         return;
     }
     IdDialog::accept();

@@ -1,0 +1,122 @@
+#include "screens/rules/ProcessorPortMap.h"
+
+#include "link/protocol/HexText.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Screens = std::array<int, ProcessorPortSetup::kPorts>;
+
+// The frame's bytes up to its checksum, sealed with the checksum computed here.
+Bytes Sealed(Bytes bytes)
+{
+    const int sum = std::accumulate(bytes.begin(), bytes.end(), 0);
+    bytes.push_back(static_cast<std::uint8_t>(sum & 0xFF));
+    bytes.push_back(0x0D);
+    bytes.push_back(0x0A);
+    return bytes;
+}
+
+Bytes FrameBytes(const QString& text)
+{
+    const QByteArray bytes = FrameTextToBytes(text).value_or(QByteArray());
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(ProcessorPortMapTest, FrameCarriesTheScreenOfEveryPort)
+{
+    const struct
+    {
+        Screens screens;
+        Bytes body;
+    } cases[] = {
+        {{1, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0xEA, 0x01, 0x31, 0x00, 0x15, 0x0C, 1, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{12, 0, 255, 7, 1, 16, 0, 40, 9, 9, 2, 100},
+         {0xEA, 0x01, 0x31, 0x00, 0x15, 0x0C, 12, 0, 255, 7, 1, 16, 0, 40, 9, 9, 2, 100}},
+    };
+    for (const auto& c : cases) {
+        const Bytes expected = Sealed(c.body);
+        ASSERT_EQ(expected.size(), 21U);
+        EXPECT_EQ(FrameBytes(ProcessorPortMap::Frame(c.screens)), expected);
+    }
+    EXPECT_EQ(Sealed(cases[0].body)[18], 0x46);
+}
+
+TEST(ProcessorPortMapTest, FrameIsRefusedForAScreenItCannotCarry)
+{
+    Screens screens{};
+    screens[11] = 256;
+    EXPECT_TRUE(ProcessorPortMap::Frame(screens).isEmpty());
+    screens[11] = -1;
+    EXPECT_TRUE(ProcessorPortMap::Frame(screens).isEmpty());
+}
+
+TEST(ProcessorPortMapTest, ReplyGivesAtMostTwelvePortsAndOnlyWhatTheFrameHolds)
+{
+    const struct
+    {
+        const char* name;
+        Bytes reply;
+        Screens screens;
+    } cases[] = {
+        {"three of twelve",
+         {0xEA, 0x01, 0x31, 0x00, 0x0C, 3, 4, 0, 9, 0x55, 0x0D, 0x0A},
+         {4, 0, 9, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"count above twelve",
+         {0xEA, 0x01, 0x31, 0x00, 0x00, 14, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5},
+         {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}},
+        {"count past the frame",
+         {0xEA, 0x01, 0x31, 0x00, 0x00, 12, 6, 6},
+         {6, 6, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"no count", {0xEA, 0x01, 0x31, 0x00, 0x00}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    for (const auto& c : cases) {
+        ProcessorPortSetup setup = ProcessorPortMap::Setup(2, 2);
+        ProcessorPortMap::ReadReply(c.reply, setup);
+        EXPECT_EQ(setup.screens, c.screens) << c.name;
+    }
+}
+
+TEST(ProcessorPortMapTest, GridIsHeldToScreensAByteCanNumber)
+{
+    const struct
+    {
+        int rows, columns, heldRows, heldColumns;
+    } cases[] = {{2, 3, 2, 3}, {0, 0, 1, 1}, {16, 16, 15, 16}, {1, 300, 1, 255}, {-4, 2, 1, 2}};
+    for (const auto& c : cases) {
+        const ProcessorPortSetup setup = ProcessorPortMap::Setup(c.rows, c.columns);
+        EXPECT_EQ(setup.rows, c.heldRows) << c.rows << "x" << c.columns;
+        EXPECT_EQ(setup.columns, c.heldColumns) << c.rows << "x" << c.columns;
+    }
+}
+
+// A wall of 2 x 2 screens with ports 1 to 4 on screens 1 to 4: port 4 put on screen 3 (row 1,
+// column 0) joins port 3 there and leaves screen 4 empty; ports 5 to 12 lie on no screen.
+TEST(ProcessorPortMapTest, PortPutOnAScreenJoinsItsPortsAndTheApplyDropsPortsOutsideTheGrid)
+{
+    ProcessorPortSetup setup = ProcessorPortMap::Setup(2, 2);
+    EXPECT_EQ(ProcessorPortMap::CellText(ProcessorPortMap::PortsOnScreen(setup, 3)),
+              QStringLiteral("Port 3"));
+    ASSERT_TRUE(ProcessorPortMap::Assign(setup, 4, 1, 0));
+    EXPECT_EQ(ProcessorPortMap::PortsOnScreen(setup, 3), (std::vector<int>{3, 4}));
+    EXPECT_EQ(ProcessorPortMap::CellText(ProcessorPortMap::PortsOnScreen(setup, 3)),
+              QStringLiteral("Port 3,4"));
+    EXPECT_EQ(ProcessorPortMap::CellText(ProcessorPortMap::PortsOnScreen(setup, 4)), QString());
+    EXPECT_TRUE(ProcessorPortMap::PortsOnScreen(setup, 0).empty());
+    EXPECT_EQ(ProcessorPortMap::Applied(setup), (Screens{1, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    for (const auto& [port, row, column] :
+         {std::array{0, 0, 0}, {13, 0, 0}, {1, 2, 0}, {1, 0, 2}, {1, -1, 0}}) {
+        EXPECT_FALSE(ProcessorPortMap::Assign(setup, port, row, column))
+            << port << " " << row << " " << column;
+    }
+    EXPECT_EQ(setup.screens[0], 1);
+}
+
+} // namespace
