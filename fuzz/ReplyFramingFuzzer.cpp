@@ -10,6 +10,8 @@
 #include "link/state/InputTypeNames.h"
 #include "scenes/replies/SceneReplies.h"
 #include "screens/replies/ScreenReplies.h"
+#include "screens/rules/ProcessorPortMap.h"
+#include "screens/rules/SixPortMap.h"
 #include "settings/replies/SettingReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
@@ -43,6 +45,28 @@ void ReadEverything(const ByteReader& frame)
         __builtin_trap();
     }
     static_cast<void>(sum);
+}
+
+// What the port-map dialogs read of a reply: whatever it holds, the map read over the grid is one
+// that its frame can carry.
+void ReadPortMap(const PortMapRequest& request)
+{
+    const PortMapContext& at = request.context;
+    if (request.form == PortMapForm::Processor) {
+        ProcessorPortSetup setup = ProcessorPortMap::Setup(at.rows, at.columns);
+        ProcessorPortMap::ReadReply(request.reply, setup);
+        if (ProcessorPortMap::Frame(ProcessorPortMap::Applied(setup)).isEmpty()) {
+            __builtin_trap();
+        }
+        return;
+    }
+    SixPortSetup setup = SixPortMap::Setup(at.rows, at.columns);
+    SixPortMap::ReadReply(request.reply, setup);
+    const std::span<const int> ports(setup.ports.data(),
+                                     static_cast<std::size_t>(setup.ScreenCount()));
+    if (SixPortMap::Frame(ports, setup.presence).isEmpty()) {
+        __builtin_trap();
+    }
 }
 
 } // namespace
@@ -90,7 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterSourceReplies(dispatcher, state, names, view);
     RegisterSceneReplies(dispatcher, state, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
-    RegisterScreenReplies(dispatcher, state);
+    RegisterScreenReplies(dispatcher, state,
+                          {[grid = data[1]] {
+                               return PortMapContext{0, grid % 7, grid / 7 % 7, {}};
+                           },
+                           ReadPortMap});
     RegisterProcessorReadBack(dispatcher, readBack);
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
     SpliceFuzzHost spliceHost(state, data[1]);

@@ -138,6 +138,7 @@ COutputPortMapDlg3100::COutputPortMapDlg3100(int language, const ProcessorPortSe
         IDC_GRID, [this](int port, int row, int column) { DropPort(port, row, column); });
     m_grid->setMinimumSize(480, 300);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setFocusPolicy(Qt::NoFocus);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_grid, 1);
 

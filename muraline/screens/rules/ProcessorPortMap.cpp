@@ -1,9 +1,11 @@
 #include "screens/rules/ProcessorPortMap.h"
 
 #include "link/protocol/FrameWriter.h"
+#include "screens/rules/ScreenGridLimit.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 
 namespace ProcessorPortMap {
 namespace {
@@ -15,12 +17,9 @@ constexpr int kFrameLength = 21;
 
 ProcessorPortSetup Setup(int rows, int columns)
 {
-    ProcessorPortSetup setup;
-    setup.columns = std::clamp(columns, 1, ProcessorPortSetup::kMostScreens);
-    setup.rows = std::clamp(rows, 1, ProcessorPortSetup::kMostScreens / setup.columns);
-    for (int port = 0; port < ProcessorPortSetup::kPorts; ++port) {
-        setup.screens[static_cast<std::size_t>(port)] = port + 1;
-    }
+    const auto grid = ScreenGridLimit::Of(rows, columns, ProcessorPortSetup::kMostScreens);
+    ProcessorPortSetup setup{grid.rows, grid.columns, {}};
+    std::iota(setup.screens.begin(), setup.screens.end(), 1);
     return setup;
 }
 

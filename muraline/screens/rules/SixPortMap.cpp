@@ -1,9 +1,11 @@
 #include "screens/rules/SixPortMap.h"
 
 #include "link/protocol/FrameWriter.h"
+#include "screens/rules/ScreenGridLimit.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <set>
 
 namespace SixPortMap {
@@ -16,12 +18,11 @@ constexpr std::size_t kCountAt = 5;
 
 SixPortSetup Setup(int rows, int columns)
 {
+    const auto grid = ScreenGridLimit::Of(rows, columns, SixPortSetup::kMostScreens);
     SixPortSetup setup;
-    setup.columns = std::clamp(columns, 1, SixPortSetup::kMostScreens);
-    setup.rows = std::clamp(rows, 1, SixPortSetup::kMostScreens / setup.columns);
-    for (int screen = 0; screen < SixPortSetup::kMostScreens; ++screen) {
-        setup.ports[static_cast<std::size_t>(screen)] = screen + 1;
-    }
+    setup.rows = grid.rows;
+    setup.columns = grid.columns;
+    std::iota(setup.ports.begin(), setup.ports.end(), 1);
     return setup;
 }
 

@@ -1,3 +1,4 @@
+#include "FrameTestSupport.h"
 #include "ScreenDialogFixture.h"
 #include "link/transport/MemoryLink.h"
 #include "screens/dialogs/C6OutputPortMapDlg.h"
@@ -18,21 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <numeric>
 
 namespace {
 
 using Dlg = C6OutputPortMapDlg;
-
-// A frame's bytes up to its checksum, sealed with the checksum computed here.
-QByteArray Sealed(std::vector<std::uint8_t> body)
-{
-    const int sum = std::accumulate(body.begin(), body.end(), 0);
-    body.push_back(static_cast<std::uint8_t>(sum & 0xFF));
-    body.push_back(0x0D);
-    body.push_back(0x0A);
-    return {reinterpret_cast<const char*>(body.data()), static_cast<qsizetype>(body.size())};
-}
 
 // Two rows of three screens on ports 1 to 6; five cards of six, ports 1 to 12 present.
 class SixPortMapDialogTest : public testing::Test
@@ -242,20 +232,14 @@ TEST_F(SeparationPortMapDialogTest, OkSendsTheMapByteForByte)
         std::vector<std::pair<int, int>> picks; // screen, port
         int cards;
         std::array<int, 8> flags;
-        std::vector<std::uint8_t> body;
+        const char* bytesBeforeChecksum;
     } cases[] = {
-        {"as opened",
-         {},
-         1,
-         {1, 1, 1, 1},
-         {0xEA, 0x01, 0x31, 0x00, 0x13, 0x04, 0x00, 0x01, 0x02, 0x03, 0x01, 0x04, 0x01, 0x01, 0x01,
-          0x01}},
+        {"as opened", {}, 1, {1, 1, 1, 1}, "EA 01 31 00 13 04 00 01 02 03 01 04 01 01 01 01"},
         {"edited on two cards",
          {{0, 8}, {3, 6}},
          2,
          {1, 0, 1, 1, 0, 1, 0, 1},
-         {0xEA, 0x01, 0x31, 0x00, 0x17, 0x04, 0x07, 0x01, 0x02, 0x05,
-          0x02, 0x04, 1,    0,    1,    1,    0,    1,    0,    1}},
+         "EA 01 31 00 17 04 07 01 02 05 02 04 01 00 01 01 00 01 00 01"},
     };
     for (const auto& c : cases) {
         MemoryLink link;
@@ -269,9 +253,13 @@ TEST_F(SeparationPortMapDialogTest, OkSendsTheMapByteForByte)
         }
         dialog.accept();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        EXPECT_EQ(link.Writes(), std::vector<QByteArray>{Sealed(c.body)}) << c.name;
+        EXPECT_EQ(link.Writes(),
+                  std::vector<QByteArray>{SealedBytes(QLatin1String(c.bytesBeforeChecksum))})
+            << c.name;
     }
-    EXPECT_EQ(static_cast<std::uint8_t>(Sealed(cases[0].body).at(16)), 0x42);
+    EXPECT_EQ(
+        static_cast<std::uint8_t>(SealedBytes(QLatin1String(cases[0].bytesBeforeChecksum)).at(16)),
+        0x42);
 }
 
 TEST_F(SeparationPortMapDialogTest, TwoScreensOnOnePortAreRefusedUntilOneIsChanged)
@@ -421,8 +409,8 @@ TEST_F(ProcessorPortMapDialogTest, DraggingPort4OntoScreen3ChangesTheMapAndApply
     EXPECT_TRUE(m_link.Writes().empty());
 
     dialog.Control<QPushButton>(COutputPortMapDlg3100::IDC_APPLY)->click();
-    const QByteArray expected = Sealed(
-        {0xEA, 0x01, 0x31, 0x00, 0x15, 0x0C, 0x01, 0x02, 0x03, 0x03, 0, 0, 0, 0, 0, 0, 0, 0});
+    const QByteArray expected =
+        SealedBytes(QStringLiteral("EA 01 31 00 15 0C 01 02 03 03 00 00 00 00 00 00 00 00"));
     EXPECT_EQ(static_cast<std::uint8_t>(expected.at(18)), 0x46);
     EXPECT_EQ(m_link.Writes(), std::vector<QByteArray>{expected});
     EXPECT_TRUE(dialog.isVisible());

@@ -1,10 +1,9 @@
 #include "screens/rules/ProcessorPortMap.h"
 
-#include "link/protocol/HexText.h"
+#include "FrameTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -12,40 +11,27 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Screens = std::array<int, ProcessorPortSetup::kPorts>;
 
-// The frame's bytes up to its checksum, sealed with the checksum computed here.
-Bytes Sealed(Bytes bytes)
-{
-    const int sum = std::accumulate(bytes.begin(), bytes.end(), 0);
-    bytes.push_back(static_cast<std::uint8_t>(sum & 0xFF));
-    bytes.push_back(0x0D);
-    bytes.push_back(0x0A);
-    return bytes;
-}
-
-Bytes FrameBytes(const QString& text)
-{
-    const QByteArray bytes = FrameTextToBytes(text).value_or(QByteArray());
-    return {bytes.begin(), bytes.end()};
-}
-
 TEST(ProcessorPortMapTest, FrameCarriesTheScreenOfEveryPort)
 {
     const struct
     {
         Screens screens;
-        Bytes body;
+        const char* bytesBeforeChecksum;
     } cases[] = {
         {{1, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0},
-         {0xEA, 0x01, 0x31, 0x00, 0x15, 0x0C, 1, 2, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+         "EA 01 31 00 15 0C 01 02 03 03 00 00 00 00 00 00 00 00"},
         {{12, 0, 255, 7, 1, 16, 0, 40, 9, 9, 2, 100},
-         {0xEA, 0x01, 0x31, 0x00, 0x15, 0x0C, 12, 0, 255, 7, 1, 16, 0, 40, 9, 9, 2, 100}},
+         "EA 01 31 00 15 0C 0C 00 FF 07 01 10 00 28 09 09 02 64"},
     };
     for (const auto& c : cases) {
-        const Bytes expected = Sealed(c.body);
-        ASSERT_EQ(expected.size(), 21U);
-        EXPECT_EQ(FrameBytes(ProcessorPortMap::Frame(c.screens)), expected);
+        const QByteArray expected = SealedBytes(QLatin1String(c.bytesBeforeChecksum));
+        ASSERT_EQ(expected.size(), 21);
+        EXPECT_EQ(HexTextToBytes(ProcessorPortMap::Frame(c.screens)), expected)
+            << c.bytesBeforeChecksum;
     }
-    EXPECT_EQ(Sealed(cases[0].body)[18], 0x46);
+    EXPECT_EQ(
+        static_cast<std::uint8_t>(SealedBytes(QLatin1String(cases[0].bytesBeforeChecksum))[18]),
+        0x46);
 }
 
 TEST(ProcessorPortMapTest, FrameIsRefusedForAScreenItCannotCarry)
