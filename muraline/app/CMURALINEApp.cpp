@@ -20,6 +20,7 @@
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
 #include "sources/dialogs/CSourceEDIDDefineSettingDlg.h"
+#include "sources/dialogs/EdidBurnDialogOpen.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -143,6 +144,10 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         };
     wall.edidDialogs.customEdid = [this](int language) {
         return CSourceEDIDDefineSettingDlg::Run(language, m_mainFrame.get());
+    };
+    wall.edidDialogs.burnEdid = [this](int language, const QString& programFolder,
+                                       const DeviceLinkRef& link) {
+        OpenEdidBurnDialog(language, m_edidBurnSelection, programFolder, link, m_mainFrame.get());
     };
     m_view = new CMURALINEView(environment, wall);
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/edid/EdidBurnSelection.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -51,4 +53,6 @@ private:
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.
     QPointer<CMURALINEView> m_view;
+    // The EDID burn dialog's last send, kept for the run: the next opening starts from its sizes.
+    EdidBurnSelection m_edidBurnSelection;
 };
