@@ -61,6 +61,9 @@ void OutlookBarPane::RemoveAllButtons()
 {
     qDeleteAll(m_buttonList);
     m_buttonList.clear();
+    // The pictures go with the buttons: the pane is refilled on every model change, and keeping
+    // them would grow the list without end.
+    m_images.clear();
     AdjustLayout();
 }
 

@@ -38,6 +38,7 @@ public:
     // The button at index in pane order, or null.
     CBCGPOutlookButton* Button(int index) const { return m_buttonList.value(index); }
 
+    // Removes every button and the pane's images with them.
     virtual void RemoveAllButtons();
     // Lays the buttons out again.
     void AdjustLayout();

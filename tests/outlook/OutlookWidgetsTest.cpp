@@ -234,6 +234,10 @@ private slots:
         pane.RemoveAllButtons();
         QCOMPARE(pane.ButtonCount(), 0);
         QCOMPARE(pane.verticalScrollBar()->value(), 0);
+        // A refill starts a new list of pictures instead of growing the old one.
+        pane.AddButton(QIcon(square), QStringLiteral("again"), 33282);
+        QCOMPARE(pane.Image(0).toImage().pixelColor(16, 16), QColor(Qt::red));
+        QVERIFY(pane.Image(1).isNull());
     }
 
     void fontDialogOffersNoSizeAndNoColour()
