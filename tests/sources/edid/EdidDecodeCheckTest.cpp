@@ -1,12 +1,10 @@
 // Every block the EDID burn dialog composes, read by edid-decode, a reader nobody here wrote.
+#include "EdidDecodeRun.h"
 #include "sources/edid/EdidBurnBlock.h"
 #include "sources/edid/EdidBurnItems.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,24 +34,15 @@ struct Decoded
 
 Decoded Decode(const QByteArray& block, const QString& folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("block.bin"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(block) != block.size()) {
-        return {};
-    }
-    file.close();
-    QProcess process;
-    process.start(QStringLiteral("edid-decode"), {QStringLiteral("--check"), path});
-    if (!process.waitForFinished(10000)) {
+    const EdidDecodeReport report = RunEdidDecode(block, folder);
+    if (!report.ran) {
         return {};
     }
     Decoded decoded;
     decoded.ran = true;
-    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
     static const QRegularExpression timing(
         QStringLiteral("^\\s*DTD \\d+:\\s+(\\d+x\\d+)\\s.*kHz\\s+([\\d.]+) MHz"));
-    bool inFailures = false;
-    for (const QString& line : lines) {
+    for (const QString& line : report.text.split('\n')) {
         const QRegularExpressionMatch match = timing.match(line);
         if (match.hasMatch()) {
             decoded.timings << match.captured(1) + QLatin1Char('@') + match.captured(2);
@@ -61,17 +50,8 @@ Decoded Decode(const QByteArray& block, const QString& folder)
         if (line.startsWith(QLatin1String("Checksum:"))) {
             decoded.checksumLine = line;
         }
-        if (line.startsWith(QLatin1String("Failures:"))) {
-            inFailures = true;
-            continue;
-        }
-        if (line.startsWith(QLatin1String("EDID conformity:"))) {
-            inFailures = false;
-        }
-        const QString text = line.trimmed();
-        if (!inFailures || text.isEmpty() || text.endsWith(QLatin1Char(':'))) {
-            continue;
-        }
+    }
+    for (const QString& text : report.failures) {
         const bool explained =
             std::any_of(kLayoutFailures.begin(), kLayoutFailures.end(),
                         [&text](const QString& known) { return text.contains(known); });
@@ -96,7 +76,7 @@ class EdidDecodeCheckTest : public testing::TestWithParam<DecodeCase>
 
 TEST_P(EdidDecodeCheckTest, DecodesToTheRequestedTimings)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("edid-decode")).isEmpty()) {
+    if (!EdidDecodeInstalled()) {
         GTEST_SKIP() << "edid-decode is not installed (scripts/setup-deps installs it)";
     }
     const DecodeCase& c = GetParam();

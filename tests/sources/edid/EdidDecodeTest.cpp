@@ -1,10 +1,7 @@
+#include "EdidDecodeRun.h"
 #include "sources/edid/CustomEdid.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,23 +41,6 @@ const QStringList kFixedDisplayIdFindings = {
     QStringLiteral("DisplayID: Missing DisplayID Display Interface Features Data Block."),
 };
 
-// The findings listed under "Failures:", without the block headers.
-QStringList Failures(const QString& report)
-{
-    QStringList found;
-    bool inFailures = false;
-    for (const QString& line : report.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Failures:"))) {
-            inFailures = true;
-        } else if (line.startsWith(QLatin1String("EDID conformity"))) {
-            inFailures = false;
-        } else if (inFailures && line.startsWith(QLatin1String("  "))) {
-            found << line.trimmed();
-        }
-    }
-    return found;
-}
-
 void PrintTo(const DecodeCase& c, std::ostream* out)
 {
     *out << c.name;
@@ -71,8 +51,7 @@ class EdidDecodeTest : public testing::TestWithParam<DecodeCase>
 
 TEST_P(EdidDecodeTest, DecodesToTheRequestedTiming)
 {
-    const QString decoder = QStandardPaths::findExecutable(QStringLiteral("edid-decode"));
-    if (decoder.isEmpty()) {
+    if (!EdidDecodeInstalled()) {
         GTEST_SKIP() << "edid-decode is not installed";
     }
     const DecodeCase& c = GetParam();
@@ -92,16 +71,10 @@ TEST_P(EdidDecodeTest, DecodesToTheRequestedTiming)
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("edid.bin"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(reinterpret_cast<const char*>(edid.data()), qint64(edid.size()));
-    file.close();
-
-    QProcess process;
-    process.start(decoder, {QStringLiteral("--check"), path});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString report = QString::fromUtf8(process.readAllStandardOutput());
+    const EdidDecodeReport decoded = RunEdidDecode(
+        QByteArray(reinterpret_cast<const char*>(edid.data()), qsizetype(edid.size())), dir.path());
+    ASSERT_TRUE(decoded.ran);
+    const QString& report = decoded.text;
 
     // The custom timing is the base block's first descriptor, or the DisplayID type I timing of
     // a wider picture; either states the clock in 10 kHz steps.
@@ -118,7 +91,7 @@ TEST_P(EdidDecodeTest, DecodesToTheRequestedTiming)
 
     QStringList expected = kFixedBaseFindings;
     expected << (wide ? kFixedDisplayIdFindings : kFixedCeaFindings);
-    QStringList failures = Failures(report);
+    QStringList failures = decoded.failures;
     failures.sort();
     expected.sort();
     EXPECT_EQ(failures, expected) << report.toStdString();
