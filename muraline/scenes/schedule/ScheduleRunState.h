@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Whether the schedule runs, and the reference of its cyclic tasks. One value, owned by the
+// schedule's controller; the one-second tick reads the stamp and keeps the chain fields.
+struct ScheduleRunState
+{
+    bool running = false;
+    // Seconds since 1970: set when the view starts, when the schedule dialog closes and whenever
+    // the tasks are sent; the cyclic tasks count from it.
+    qint64 stamp = 0;
+    // The start of the cyclic chains: set by the first chain task that fires, cleared whenever
+    // the tasks are sent and whenever the schedule stops.
+    bool chainFlag = false;
+    qint32 chainStart = 0;
+};
+
+// What the schedule dialog asks of the schedule: its Start and Stop buttons. Start sets the
+// running state and sends the tasks (and starts the console's tick when the communicate switch is
+// on); Stop stops the tick, clears the chain and tells the device, whatever the state was.
+class ScheduleRunControl
+{
+public:
+    virtual ~ScheduleRunControl() = default;
+    virtual bool IsScheduleRunning() const = 0;
+    virtual void StartFromDialog() = 0;
+    virtual void StopFromDialog() = 0;
+};
