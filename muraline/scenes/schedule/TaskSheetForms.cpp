@@ -6,11 +6,7 @@
 
 namespace {
 
-struct Range
-{
-    int lowest;
-    int highest;
-};
+using Range = TaskTimeForm::Range;
 
 constexpr std::array<Range, TaskTimeForm::kDateTimeFields> kDateTimeRanges = {
     {{0, 10000}, {1, 12}, {1, 31}, {0, 23}, {0, 59}, {0, 59}}};
@@ -35,6 +31,14 @@ int NumberOr0(const QString& text)
 }
 
 } // namespace
+
+TaskTimeForm::Range TaskTimeForm::RangeOf(Field field)
+{
+    if (field >= 0 && field < kDateTimeFields) {
+        return kDateTimeRanges[field];
+    }
+    return {0, kLargestDuration};
+}
 
 void TaskTimeForm::SetStart(const QDateTime& localTime)
 {
@@ -89,11 +93,11 @@ TaskTimeForm::ControlStates TaskTimeForm::StatesFor(int rule)
 std::optional<TaskTimeForm::Field> TaskTimeForm::RefusedField() const
 {
     for (int field = 0; field < kDateTimeFields; ++field) {
-        if (!NumberIn(dateTimeTexts[field], kDateTimeRanges[field])) {
+        if (!NumberIn(dateTimeTexts[field], RangeOf(static_cast<Field>(field)))) {
             return static_cast<Field>(field);
         }
     }
-    if (IsChainRule(repeatRule) && !NumberIn(durationText, {0, kLargestDuration})) {
+    if (IsChainRule(repeatRule) && !NumberIn(durationText, RangeOf(kDuration))) {
         return kDuration;
     }
     if (repeatRule == kRuleEveryWeek && WeekBits() == 0) {

@@ -39,6 +39,14 @@ struct TaskTimeForm
     QString durationText = QStringLiteral("0");
     std::array<bool, 7> weekdays{};
 
+    // The numbers a field takes (kDuration: the cycle length).
+    struct Range
+    {
+        int lowest;
+        int highest;
+    };
+    static Range RangeOf(Field field);
+
     // The six date and time texts of a local time: the year with four digits, the others without
     // leading zeros.
     void SetStart(const QDateTime& localTime);
