@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -56,6 +57,8 @@ CTaskScheduleDlg::CTaskScheduleDlg(const ScheduleDialogContext& context, Schedul
         m_list->InsertColumn(column, m_names.columnTitles.value(column), kColumnWidths[column]);
     }
     m_list->SetGridLines(true);
+    // Wide enough for the three columns side by side, with room for the frame and a scroll bar.
+    m_list->setMinimumSize(std::accumulate(kColumnWidths.begin(), kColumnWidths.end(), 40), 240);
     m_sourceEntries = WindowSourceList(context.modelCode, context.sourceNames, context.inputTypes);
 
     m_tasks.Load();

@@ -2,6 +2,9 @@
 
 #include "shell/language/LanguageText.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -122,7 +125,9 @@ ScheduleTaskList::AddResult ScheduleTaskList::Add(ScheduleTask task)
     const QString& suffix = m_file.Names().suffix;
     task.TaskId = UniqueScheduleTaskId(ScheduleTaskId(task, suffix), suffix, taken);
     const int number = static_cast<int>(m_tasks.size()) + 1;
-    if (!m_file.Append(task, number)) {
+    // A model used for the first time has no Config folder of its own yet.
+    const QString folder = QFileInfo(m_file.Path()).absolutePath();
+    if (!QDir().mkpath(folder) || !m_file.Append(task, number)) {
         return AddResult::WriteFailed;
     }
     m_tasks.push_back(std::move(task));

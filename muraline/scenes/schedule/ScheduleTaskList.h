@@ -50,7 +50,7 @@ public:
     };
     // The task gets the identifier of its start with the model's suffix, made unique among the
     // listed tasks so that no task takes another's section, and is appended to the file as the
-    // last task.
+    // last task. The model's Config folder is made when it is missing.
     AddResult Add(ScheduleTask task);
 
     // Removes task number (from 1) from the file and the table. False for a number outside the

@@ -232,9 +232,20 @@ TEST_F(ScheduleTaskListTest, AddIsRefusedWithoutModelOrRoomAndWhenTheFileCannotB
     EXPECT_EQ(full.Add(Task(1, 1)), ScheduleTaskList::AddResult::TableFull);
     EXPECT_EQ(full.File().StoredTaskCount(), kScheduleTableSize);
 
-    // A folder without its Config folder cannot take the file.
+    // A model folder used for the first time gets its Config folder.
     QTemporaryDir bare;
-    ScheduleTaskList unwritable(ScheduleFile(bare.path() + QStringLiteral("/missing"), k705));
+    ScheduleTaskList fresh(ScheduleFile(bare.path() + QStringLiteral("/713P"), k705));
+    EXPECT_EQ(fresh.Add(Task(1, 1)), ScheduleTaskList::AddResult::Added);
+    EXPECT_EQ(ScheduleTaskList(ScheduleFile(bare.path() + QStringLiteral("/713P"), k705))
+                  .File()
+                  .StoredTaskCount(),
+              1);
+
+    // A folder that cannot be made (a file stands in its way) refuses, the table unchanged.
+    QFile blocker(bare.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScheduleTaskList unwritable(ScheduleFile(blocker.fileName(), k705));
     EXPECT_EQ(unwritable.Add(Task(1, 1)), ScheduleTaskList::AddResult::WriteFailed);
     EXPECT_TRUE(unwritable.Tasks().empty());
 }
