@@ -1,4 +1,3 @@
-#include "ProfileIni.h"
 #include "TestDataFolder.h"
 #include "link/protocol/HexText.h"
 #include "scenes/schedule/ScheduleClockFrame.h"
@@ -6,7 +5,6 @@
 #include "shell/language/LanguageText.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -110,33 +108,19 @@ TEST(ScheduleListTextsTest, NamesAreReadUpToTheirSlots)
     EXPECT_EQ(texts.weekNames, (QStringList{"Mo", "", "", "", "", "", "Su"}));
 }
 
+// A data folder whose model folder "705" holds the task file.
 class ScheduleTaskListTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Config")));
-        ProfileIni::ClearCache();
-    }
+    static constexpr const char* kFile = "705/Config/TimeSchedule.ini";
 
-    void WriteFile(const char* text) const
-    {
-        QFile file(ScheduleFile::PathIn(m_dir.path()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        ProfileIni::ClearCache();
-    }
-
-    QByteArray ReadFile() const
-    {
-        QFile file(ScheduleFile::PathIn(m_dir.path()));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void WriteFile(const char* text) const { m_folder.Write(QLatin1String(kFile), text); }
+    QByteArray ReadFile() const { return m_folder.Read(QLatin1String(kFile)); }
+    QString ModelFolder() const { return m_folder.Path(QStringLiteral("705")); }
 
     ScheduleTaskList List(const ScheduleNames& names = k705) const
     {
-        ScheduleTaskList list(ScheduleFile(m_dir.path(), names));
+        ScheduleTaskList list(ScheduleFile(ModelFolder(), names));
         list.Load();
         return list;
     }
@@ -153,7 +137,7 @@ protected:
         return task;
     }
 
-    QTemporaryDir m_dir;
+    TestDataFolder m_folder;
 };
 
 // The section of a brightness task starting on 8 March 2024 at the hour, as Append writes it.
