@@ -63,6 +63,11 @@ void GridScreenForm::Choose(int index)
 void GridScreenForm::ChooseCustom(int width, int height)
 {
     m_values.resolutionIndex = kCustomEntry;
+    SetOutputSize(width, height);
+}
+
+void GridScreenForm::SetOutputSize(int width, int height)
+{
     m_values.outputWidth = width;
     m_values.outputHeight = height;
     ResetSizes(GridScreenValues::kCells);
@@ -270,9 +275,16 @@ QString Brightness(int mode, int screen, int level)
         .FrameText();
 }
 
-QString Gaps(int horizontal, int vertical)
+QString Gaps(int horizontal, int vertical, int group)
 {
-    return FrameWriter().U8(0xE9).U8(0x01).U8(0x14).U8(horizontal).U8(vertical).Seal().FrameText();
+    return FrameWriter()
+        .U8(0xE9)
+        .U8((group - 1) * 16 + 1)
+        .U8(0x14)
+        .U8(horizontal)
+        .U8(vertical)
+        .Seal()
+        .FrameText();
 }
 
 } // namespace GridScreenFrames

@@ -77,6 +77,9 @@ public:
     void Choose(int index);
     // The custom entry, confirmed in the custom output format dialog with width x height.
     void ChooseCustom(int width, int height);
+    // A new output size that does not come from this form's list (the screen-group pages keep
+    // their own list and open the form with resolution index -1): every screen takes it.
+    void SetOutputSize(int width, int height);
 
     // The operator typed a row or column count. Refused (false, nothing changes) below 1 or when
     // rows x columns would pass the cell limit or the 256 screens; otherwise every screen of the
@@ -160,7 +163,9 @@ namespace GridScreenFrames {
 // E9, mode, 20, screen, level: one screen's brightness (mode 01 red, 02 green, 03 blue, 07 all
 // three), every screen's with 0x10 added to the mode.
 QString Brightness(int mode, int screen, int level);
-// E9 01 14, horizontal gap, vertical gap.
-QString Gaps(int horizontal, int vertical);
+// E9, unit, 14, horizontal gap, vertical gap: the seam gaps of screen group group (1 to 8), whose
+// number less one is the unit's high four bits over a low 1 (0x01, 0x11 ... 0x71). The grid
+// dialog's wall is group 1.
+QString Gaps(int horizontal, int vertical, int group = 1);
 
 } // namespace GridScreenFrames

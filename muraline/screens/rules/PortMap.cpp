@@ -29,6 +29,18 @@ int PortsLeftOnCard(const Map& map, int start, int cells, int presentCount, int 
     return skip;
 }
 
+// The port a map entry opens with: a stored port above 0, else 1; one that is not present
+// becomes the lowest present port (kept when none is).
+int OpeningPort(int stored, std::span<const int> presentPorts)
+{
+    const int port = stored > 0 ? stored : 1;
+    if (!presentPorts.empty() &&
+        std::find(presentPorts.begin(), presentPorts.end(), port) == presentPorts.end()) {
+        return presentPorts.front();
+    }
+    return port;
+}
+
 } // namespace
 
 std::vector<int> PresentPorts(std::span<const int> presentFlags)
@@ -47,14 +59,22 @@ Map OpeningMap(const Map& layoutMap, std::span<const int> presentPorts)
 {
     Map map;
     for (std::size_t cell = 0; cell < map.size(); ++cell) {
-        int port = layoutMap[cell] > 0 ? layoutMap[cell] : 1;
-        if (!presentPorts.empty() &&
-            std::find(presentPorts.begin(), presentPorts.end(), port) == presentPorts.end()) {
-            port = presentPorts.front();
-        }
-        map[cell] = port;
+        map[cell] = OpeningPort(layoutMap[cell], presentPorts);
     }
     return map;
+}
+
+std::array<int, GroupPage::kCells> PagePorts(const Map& openingMap, int start,
+                                             std::span<const int> presentPorts)
+{
+    std::array<int, GroupPage::kCells> ports{};
+    const int unset = OpeningPort(0, presentPorts);
+    for (int screen = 0; screen < GroupPage::kCells; ++screen) {
+        const int entry = start + screen;
+        ports[std::size_t(screen)] =
+            entry >= 0 && entry < kEntries ? openingMap[std::size_t(entry)] : unset;
+    }
+    return ports;
 }
 
 int PortsPerCard(ModelCode modelCode)

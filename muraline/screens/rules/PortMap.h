@@ -23,6 +23,12 @@ std::vector<int> PresentPorts(std::span<const int> presentFlags);
 // naming a port that is not present becomes the lowest present port (kept when none is).
 Map OpeningMap(const Map& layoutMap, std::span<const int> presentPorts);
 
+// The ports of a page whose screens start at entry start of the dialog's map: screen i takes
+// entry start + i. Every screen gets a port: one past the map's end (the groups before hold
+// more screens than the map) takes the port an unset entry opens with.
+std::array<int, GroupPage::kCells> PagePorts(const Map& openingMap, int start,
+                                             std::span<const int> presentPorts);
+
 // Ports on one output card: 4 on model 101, 2 on 102, 6 on the others.
 int PortsPerCard(ModelCode modelCode);
 
