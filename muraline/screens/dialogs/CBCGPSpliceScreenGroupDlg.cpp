@@ -44,15 +44,18 @@ CBCGPSpliceScreenGroupDlg::CBCGPSpliceScreenGroupDlg(const Setup& setup, ScreenL
     const PortMap::Map map = PortMap::OpeningMap(layout.outputPorts, m_ports);
     int start = 0;
     for (int group = 0; group < m_setup.groupCount; ++group) {
-        std::array<int, GroupPage::kCells> ports{};
-        for (int j = 0; start + j < PortMap::kEntries; ++j) {
-            ports[static_cast<std::size_t>(j)] = map[static_cast<std::size_t>(start + j)];
-        }
-        const GroupPage page = PageOf(groups[static_cast<std::size_t>(group)], ports);
-        auto* widget = new ScreenGroupPage(setup.modelCode, page, m_ports);
+        ScreenGroupPage::Setup page;
+        page.group = group;
+        page.language = setup.language;
+        page.modelCode = setup.modelCode;
+        page.cellLimit = layout.cellCount;
+        page.page = PageOf(groups[static_cast<std::size_t>(group)],
+                           PortMap::PagePorts(map, start, m_ports));
+        page.ports = m_ports;
+        auto* widget = new ScreenGroupPage(page);
         m_pages.push_back(widget);
         m_tabs->addTab(widget, QStringLiteral("%1 %2").arg(tabName).arg(group + 1));
-        start = std::min(start + page.CellCount(), PortMap::kEntries);
+        start += page.page.CellCount();
     }
     m_tabs->setCurrentIndex(
         setup.firstGroup >= 0 && setup.firstGroup < m_setup.groupCount ? setup.firstGroup : 0);
@@ -81,6 +84,7 @@ void CBCGPSpliceScreenGroupDlg::OnAutoMap()
     PortMap::AutoMap(m_setup.modelCode, m_ports, pages);
     for (std::size_t group = 0; group < pages.size(); ++group) {
         m_pages[group]->SetPorts(pages[group].ports);
+        m_pages[group]->RefreshCellTexts();
     }
 }
 

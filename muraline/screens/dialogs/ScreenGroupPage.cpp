@@ -1,141 +1,261 @@
 #include "screens/dialogs/ScreenGroupPage.h"
 
+#include "MessageBoxSeam.h"
+#include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
+#include "screens/dialogs/ScreenGrid.h"
+#include "screens/dialogs/SizeEdit.h"
+#include "screens/rules/GroupPageForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHeaderView>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-// The port column edits through a list of the present ports; the item holds the port number.
-class PortDelegate : public QStyledItemDelegate
-{
-public:
-    PortDelegate(std::vector<int> ports, QObject* parent)
-        : QStyledItemDelegate(parent), m_ports(std::move(ports))
-    {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override
-    {
-        auto* list = new QComboBox(parent);
-        for (int port : m_ports) {
-            list->addItem(QStringLiteral("Port %1").arg(port), port);
-        }
-        return list;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        auto* list = static_cast<QComboBox*>(editor);
-        list->setCurrentIndex(list->findData(index.data(Qt::UserRole)));
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override
-    {
-        auto* list = static_cast<QComboBox*>(editor);
-        if (list->currentIndex() >= 0) {
-            model->setData(index, list->currentData(), Qt::UserRole);
-            model->setData(index, list->currentText(), Qt::DisplayRole);
-        }
-    }
-
-private:
-    std::vector<int> m_ports;
-};
-
-constexpr int kMostGrid = 16; // rows or columns of one group
+// Most entries read from the language list: the count is outside input.
+constexpr int kMostLanguageEntries = 64;
+constexpr int kResolutionList = 1;
+constexpr int kMostCount = 999; // the row and column edits' range
 
 } // namespace
 
-ScreenGroupPage::ScreenGroupPage(ModelCode modelCode, const GroupPage& page,
-                                 const std::vector<int>& ports, QWidget* parent)
-    : QWidget(parent), m_page(page), m_ports(ports)
+ScreenGroupPage::ScreenGroupPage(const Setup& setup, QWidget* parent)
+    : IdDialog(IDD_FIRST + std::clamp(setup.group, 0, kScreenGroupCount - 1), parent),
+      m_setup(setup)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    m_rows = new QSpinBox;
-    m_columns = new QSpinBox;
-    for (QSpinBox* spin : {m_rows, m_columns}) {
-        spin->setRange(1, kMostGrid);
+    // A child page inside the dialog's tab, not a window of its own.
+    setWindowFlags(Qt::Widget);
+    Build();
+    m_texts.SetLanguage(setup.language, this);
+    ApplyLanguageTexts(m_texts, {1154, 1155, 1156, IDC_HINT, IDC_PORT_LABEL, IDC_LCD_MODE});
+    m_cellFormat = m_texts.GetLangString(LanguageSection(), QStringLiteral("Format"));
+    if (m_cellFormat.isEmpty()) {
+        m_cellFormat = QStringLiteral("%d\n%d*%d\nPort %d");
     }
-    m_rows->setValue(std::clamp(page.rows, 1, kMostGrid));
-    m_columns->setValue(std::clamp(page.columns, 1, kMostGrid));
-    form->addRow(QStringLiteral("Rows:"), m_rows);
-    form->addRow(QStringLiteral("Columns:"), m_columns);
-    const bool timingModel = modelCode >= 106 && modelCode <= 109;
-    m_lcdMode = new QCheckBox(QStringLiteral("LCD mode"));
-    m_lcdMode->setChecked(page.lcdMode);
-    m_refresh = new QComboBox;
+    m_form = std::make_unique<GroupPageForm>(setup.modelCode, setup.cellLimit, setup.page,
+                                             LanguageEntries());
+    m_resolutions->addItems(m_form->Entries());
+    const int index = m_form->ResolutionIndex();
+    m_resolutions->setCurrentIndex(index >= 0 && index < m_resolutions->count() ? index : -1);
     m_refresh->addItems({QStringLiteral("60HZ"), QStringLiteral("50HZ")});
-    m_refresh->setCurrentIndex(page.refreshIndex == 1 ? 1 : 0);
-    if (timingModel) {
-        form->addRow(m_lcdMode);
-        form->addRow(QStringLiteral("Refresh:"), m_refresh);
-    } else {
-        m_lcdMode->hide();
-        m_refresh->hide();
+    m_refresh->setCurrentIndex(m_form->RefreshIndex() == 1 ? 1 : 0);
+    m_lcdMode->setChecked(m_form->LcdMode());
+    m_lcdMode->setVisible(m_form->ShowsLcdMode());
+    ShowResolution();
+    SizeEdit::Bind(m_rows, m_rowsSpin, kMostCount, QString::number(m_form->Rows()));
+    SizeEdit::Bind(m_columns, m_columnsSpin, kMostCount, QString::number(m_form->Columns()));
+    RefreshCellTexts();
+    for (const int port : setup.ports) {
+        m_portNames.append(QStringLiteral("Port %1").arg(port));
     }
-    layout->addLayout(form);
-    m_grid = new QTableWidget(0, 3);
-    m_grid->setHorizontalHeaderLabels(
-        {QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Port")});
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setItemDelegateForColumn(kPortColumn, new PortDelegate(ports, m_grid));
-    layout->addWidget(m_grid);
-    m_page.rows = m_rows->value();
-    m_page.columns = m_columns->value();
-    Refresh();
-    const auto regrid = [this] {
-        m_page = Page();
-        m_page.rows = m_rows->value();
-        m_page.columns = m_columns->value();
-        Refresh();
+    m_port->addItems(m_portNames);
+    m_port->setCurrentIndex(m_portNames.isEmpty() ? -1 : 0);
+    m_port->setEnabled(false);
+
+    connect(m_resolutions, &QComboBox::activated, this, &ScreenGroupPage::OnResolution);
+    connect(m_refresh, &QComboBox::activated, this, &ScreenGroupPage::OnRefresh);
+    connect(m_lcdMode, &QCheckBox::clicked, this, [this](bool on) { m_form->SetLcdMode(on); });
+    connect(m_rows, &QLineEdit::textEdited, this,
+            [this] { OnCountTyped(m_rows, m_rowsSpin, true); });
+    connect(m_columns, &QLineEdit::textEdited, this,
+            [this] { OnCountTyped(m_columns, m_columnsSpin, false); });
+    // An edit left empty shows its count again once the operator moves on.
+    for (QLineEdit* edit : {m_rows, m_columns}) {
+        connect(edit, &QLineEdit::editingFinished, this, &ScreenGroupPage::ShowCounts);
+    }
+    connect(m_grid, &QTableWidget::cellClicked, this, &ScreenGroupPage::OnGridClicked);
+    connect(m_grid, &ScreenGrid::ColumnHeaderEdited, this, &ScreenGroupPage::OnColumnWidth);
+    connect(m_grid, &ScreenGrid::RowHeaderEdited, this, &ScreenGroupPage::OnRowHeight);
+    connect(m_port, &QComboBox::activated, this, &ScreenGroupPage::OnPort);
+}
+
+ScreenGroupPage::~ScreenGroupPage() = default;
+
+void ScreenGroupPage::Build()
+{
+    auto* validator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
+    m_rows = MakeControl<QLineEdit>(IDC_ROWS);
+    m_rowsSpin = MakeControl<QSpinBox>(IDC_ROWS_SPIN);
+    m_columns = MakeControl<QLineEdit>(IDC_COLUMNS);
+    m_columnsSpin = MakeControl<QSpinBox>(IDC_COLUMNS_SPIN);
+    for (QLineEdit* edit : {m_rows, m_columns}) {
+        edit->setValidator(validator);
+    }
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    top->addWidget(MakeControl<QLabel>(1154, QStringLiteral("Screen Resolution:")), 0, 0);
+    m_resolutions = MakeControl<QComboBox>(IDC_RESOLUTION);
+    top->addWidget(m_resolutions, 0, 1);
+    m_customLabel = MakeControl<QLabel>(IDC_CUSTOM_LABEL, QStringLiteral(" "));
+    top->addWidget(m_customLabel, 0, 2);
+    m_refresh = MakeControl<QComboBox>(IDC_REFRESH);
+    top->addWidget(m_refresh, 0, 3);
+    m_lcdMode = MakeControl<QCheckBox>(IDC_LCD_MODE, QStringLiteral("LCD mode"));
+    top->addWidget(m_lcdMode, 0, 4);
+    const auto pair = [](QLineEdit* edit, QSpinBox* spin) {
+        auto* box = new QHBoxLayout;
+        box->addWidget(edit);
+        box->addWidget(spin);
+        return box;
     };
-    connect(m_rows, &QSpinBox::valueChanged, this, regrid);
-    connect(m_columns, &QSpinBox::valueChanged, this, regrid);
+    top->addWidget(MakeControl<QLabel>(1155, QStringLiteral("Row:")), 1, 0);
+    top->addLayout(pair(m_rows, m_rowsSpin), 1, 1);
+    top->addWidget(MakeControl<QLabel>(1156, QStringLiteral("Column:")), 1, 2);
+    top->addLayout(pair(m_columns, m_columnsSpin), 1, 3);
+    top->addWidget(MakeControl<QLabel>(IDC_PORT_LABEL, QStringLiteral("Output Port Map:")), 2, 0);
+    m_port = MakeControl<QComboBox>(IDC_PORT);
+    top->addWidget(m_port, 2, 1);
+    layout->addLayout(top);
+    layout->addWidget(MakeControl<QLabel>(
+        IDC_HINT, QStringLiteral("Double-click a width in the top row or a height in the left "
+                                 "column to change it; click a screen to choose its port.")));
+    m_grid = MakeControl<ScreenGrid>(IDC_GRID);
+    m_grid->setMinimumSize(560, 300);
+    layout->addWidget(m_grid, 1);
+}
+
+QStringList ScreenGroupPage::LanguageEntries() const
+{
+    QStringList entries;
+    const int count =
+        std::clamp(m_texts.GetLangInt(kResolutionList, LanguageSection()), 0, kMostLanguageEntries);
+    for (int entry = 1; entry <= count; ++entry) {
+        entries.append(m_texts.GetLangString(
+            LanguageSection(), QStringLiteral("Param%1_%2").arg(kResolutionList).arg(entry)));
+    }
+    return entries;
 }
 
 GroupPage ScreenGroupPage::Page() const
 {
-    GroupPage page = m_page;
-    for (int cell = 0; cell < m_grid->rowCount() && cell < GroupPage::kCells; ++cell) {
-        const auto at = static_cast<std::size_t>(cell);
-        page.cellWidthTexts[at] = m_grid->item(cell, kWidthColumn)->text();
-        page.cellHeightTexts[at] = m_grid->item(cell, kHeightColumn)->text();
-        page.ports[at] = m_grid->item(cell, kPortColumn)->data(Qt::UserRole).toInt();
-    }
-    page.lcdMode = m_lcdMode->isChecked();
-    page.refreshIndex = m_refresh->currentIndex();
-    return page;
+    return m_form->Page();
 }
 
 void ScreenGroupPage::SetPorts(const std::array<int, GroupPage::kCells>& ports)
 {
-    m_page = Page();
-    m_page.ports = ports;
-    Refresh();
+    m_form->SetPorts(ports);
 }
 
-void ScreenGroupPage::Refresh()
+void ScreenGroupPage::RefreshCellTexts()
 {
-    const QSignalBlocker blocker(m_grid);
-    const int cells = m_page.CellCount();
-    m_grid->setRowCount(cells);
-    for (int cell = 0; cell < cells; ++cell) {
-        const auto at = static_cast<std::size_t>(cell);
-        m_grid->setItem(cell, kWidthColumn, new QTableWidgetItem(m_page.cellWidthTexts[at]));
-        m_grid->setItem(cell, kHeightColumn, new QTableWidgetItem(m_page.cellHeightTexts[at]));
-        auto* port = new QTableWidgetItem(QStringLiteral("Port %1").arg(m_page.ports[at]));
-        port->setData(Qt::UserRole, m_page.ports[at]);
-        m_grid->setItem(cell, kPortColumn, port);
+    m_grid->ShowForm(*m_form, m_cellFormat);
+}
+
+void ScreenGroupPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
     }
+    // Escape and the rest belong to the dialog around the page.
+    QWidget::keyPressEvent(event);
+}
+
+void ScreenGroupPage::OnResolution(int index)
+{
+    if (m_form->IsCustomEntry(index)) {
+        CBCGDefineOutputFormatDlg::Setup custom;
+        custom.language = m_setup.language;
+        custom.modelCode = m_setup.modelCode;
+        custom.mostWidth = GroupPageForm::CustomMostWidth(m_setup.modelCode);
+        custom.mostHeight = GroupPageForm::kCustomMostHeight;
+        custom.widthText = QString::number(m_form->OutputWidth());
+        custom.heightText = QString::number(m_form->OutputHeight());
+        custom.timing = m_form->Timing();
+        CBCGDefineOutputFormatDlg dialog(custom, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            m_resolutions->setCurrentIndex(m_form->ResolutionIndex());
+            return;
+        }
+        m_form->ChooseCustom(dialog.Timing());
+    } else {
+        m_form->Choose(index);
+    }
+    ShowResolution();
+    RefreshCellTexts();
+}
+
+void ScreenGroupPage::OnRefresh(int index)
+{
+    m_form->SetRefresh(index);
+}
+
+void ScreenGroupPage::ShowResolution()
+{
+    const bool custom = m_form->IsCustomEntry(m_form->ResolutionIndex());
+    m_customLabel->setText(m_form->CustomLabel());
+    m_customLabel->setVisible(custom);
+    m_refresh->setVisible(m_form->ShowsRefresh());
+}
+
+void ScreenGroupPage::OnCountTyped(QLineEdit* edit, QSpinBox* spin, bool rows)
+{
+    // Retyping passes through an empty edit; the count stays until there is something to read.
+    if (edit->text().isEmpty()) {
+        return;
+    }
+    const int value = edit->text().toInt();
+    const bool accepted = rows ? m_form->SetRows(value) : m_form->SetColumns(value);
+    SizeEdit::Show(edit, spin, QString::number(rows ? m_form->Rows() : m_form->Columns()));
+    if (accepted) {
+        RefreshCellTexts();
+        m_port->setEnabled(false);
+    }
+}
+
+void ScreenGroupPage::ShowCounts()
+{
+    SizeEdit::Show(m_rows, m_rowsSpin, QString::number(m_form->Rows()));
+    SizeEdit::Show(m_columns, m_columnsSpin, QString::number(m_form->Columns()));
+}
+
+void ScreenGroupPage::OnColumnWidth(int column, const QString& text)
+{
+    if (const std::optional<ScreenMessage> message = m_form->EditColumnWidth(column, text)) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, message->key);
+    }
+    RefreshCellTexts();
+}
+
+void ScreenGroupPage::OnRowHeight(int row, const QString& text)
+{
+    if (const std::optional<ScreenMessage> message = m_form->EditRowHeight(row, text)) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, message->key);
+    }
+    RefreshCellTexts();
+}
+
+void ScreenGroupPage::OnGridClicked(int gridRow, int gridColumn)
+{
+    m_form->SelectScreen(gridRow - 1, gridColumn - 1);
+    if (m_form->HasSelection()) {
+        const int port = m_form->PortOf(m_form->SelectedIndex());
+        if (const std::optional<int> entry = GroupPageForm::EntryOfPort(m_portNames, port)) {
+            const QSignalBlocker blocker(m_port);
+            m_port->setCurrentIndex(*entry);
+        }
+    }
+    m_port->setEnabled(m_form->HasSelection());
+}
+
+void ScreenGroupPage::OnPort(int entry)
+{
+    if (!m_form->SetSelectedPort(m_port->itemText(entry))) {
+        return;
+    }
+    const int screen = m_form->SelectedIndex();
+    const int row = screen / m_form->Columns();
+    const int column = screen % m_form->Columns();
+    m_grid->SetCell(row, column, m_form->CellText(m_cellFormat, row, column));
+    m_grid->setCurrentCell(row + 1, column + 1);
 }

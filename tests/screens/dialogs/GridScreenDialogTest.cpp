@@ -12,6 +12,7 @@
 #include "link/transport/SerialLink.h"
 #include "link/transport/UdpLink.h"
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
+#include "screens/dialogs/CBCGPSpliceScreenGroupGapDlg.h"
 #include "screens/dialogs/CGridCtrlScreenDlg.h"
 #include "screens/dialogs/ScreenGrid.h"
 
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,7 +36,7 @@ GridScreenValues Wall2x3(ModelCode modelCode = 0)
 }
 
 // The operator's keys into an edit of the dialog, one at a time, each one an edit.
-void Type(CGridCtrlScreenDlg& dialog, int id, const char* text, bool clear = true)
+void Type(IdDialog& dialog, int id, const char* text, bool clear = true)
 {
     auto* edit = dialog.Control<QLineEdit>(id);
     ASSERT_NE(edit, nullptr);
@@ -168,6 +170,50 @@ TEST_P(GridScreenDialogTest, EveryAcceptedKeystrokeReachesTheDeviceInOrder)
     EXPECT_TRUE(values.syncBrightness);
     EXPECT_EQ(dialog.Control<QLineEdit>(CGridCtrlScreenDlg::IDC_GAP_H)->text(),
               QStringLiteral("30"));
+}
+
+TEST_P(GridScreenDialogTest, EveryAcceptedGroupGapIsStoredAndSentAtOnce)
+{
+    ScreenGroups groups;
+    groups[0].gapHorizontal = 4;
+    groups[0].gapVertical = 6;
+    groups[2].gapVertical = 10;
+    CBCGPSpliceScreenGroupGapDlg dialog(0, groups, 3, 3, side->Link());
+    dialog.show();
+    const auto button = [&dialog](int group) {
+        return dialog.Control<QPushButton>(
+            CBCGPSpliceScreenGroupGapDlg::IDC_GROUPS[std::size_t(group - 1)]);
+    };
+    EXPECT_TRUE(button(3)->isEnabled());
+    EXPECT_TRUE(button(3)->isChecked());
+    EXPECT_FALSE(button(4)->isEnabled());
+    // Group 3: the shown 0 replaced by "1", "12", "120"; a third 0 passes 255 and is put back.
+    Type(dialog, CBCGPSpliceScreenGroupGapDlg::IDC_GAP_H, "1200");
+    EXPECT_EQ(dialog.Control<QLineEdit>(CBCGPSpliceScreenGroupGapDlg::IDC_GAP_H)->text(),
+              QStringLiteral("120"));
+    // Group 1 shows its stored gaps and sends nothing; its vertical gap goes with the horizontal.
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    EXPECT_TRUE(button(1)->isChecked());
+    EXPECT_FALSE(button(3)->isChecked());
+    EXPECT_EQ(dialog.Control<QLineEdit>(CBCGPSpliceScreenGroupGapDlg::IDC_GAP_V)->text(),
+              QStringLiteral("6"));
+    Type(dialog, CBCGPSpliceScreenGroupGapDlg::IDC_GAP_V, "6"); // the value it holds
+    Type(dialog, CBCGPSpliceScreenGroupGapDlg::IDC_GAP_V, "9");
+    dialog.reject();
+
+    const std::vector<QByteArray> expected = {
+        HexBytes(QStringLiteral("E9 21 14 01 0A 29 0D 0A")),
+        HexBytes(QStringLiteral("E9 21 14 0C 0A 34 0D 0A")),
+        HexBytes(QStringLiteral("E9 21 14 78 0A A0 0D 0A")),
+        HexBytes(QStringLiteral("E9 01 14 04 09 0B 0D 0A")),
+    };
+    ASSERT_TRUE(side->device.WaitForFrames(expected.size(), 5000));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(side->device.Frames(), expected);
+    // Cancel leaves every change in the records.
+    EXPECT_EQ(groups[2].gapHorizontal, 120);
+    EXPECT_EQ(groups[2].gapVertical, 10);
+    EXPECT_EQ(groups[0].gapVertical, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, GridScreenDialogTest, testing::Values(false, true),

@@ -1,10 +1,16 @@
 #include "ScreenDialogFixture.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
+#include "screens/dialogs/CBCGPSpliceScreenGroupNumDlg.h"
 #include "screens/dialogs/PortPicture.h"
+#include "screens/dialogs/ScreenGrid.h"
 #include "screens/dialogs/ScreenGroupPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +49,24 @@ protected:
         }
     }
 
+    // Clicks a screen of the page and chooses a port for it in the page's port list.
+    static void ChoosePort(ScreenGroupPage& page, int row, int column, int port)
+    {
+        emit page.Grid()->cellClicked(row + 1, column + 1);
+        auto* list = page.Control<QComboBox>(ScreenGroupPage::IDC_PORT);
+        const int entry = list->findText(QStringLiteral("Port %1").arg(port));
+        ASSERT_GE(entry, 0);
+        list->setCurrentIndex(entry);
+        emit list->activated(entry);
+    }
+
+    static void ClickCell(ScreenGroupPage& page, int gridRow, int gridColumn)
+    {
+        ScreenGrid& grid = *page.Grid();
+        const QRect cell = grid.visualItemRect(grid.item(gridRow, gridColumn));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
     static std::vector<int> Ports(const ScreenGroupPage& page, int cells)
     {
         const GroupPage values = page.Page();
@@ -66,7 +90,8 @@ TEST_F(ScreenGroupDialogTest, OpensOneTabPerGroupWithTheLayoutsPorts)
     EXPECT_EQ(dialog.Tabs()->tabText(1), QStringLiteral("Group 2"));
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 1);
     EXPECT_EQ(Ports(*dialog.Page(0), 4), (std::vector<int>{2, 1, 1, 1}));
-    EXPECT_EQ(dialog.Page(0)->Grid()->rowCount(), 4);
+    EXPECT_EQ(dialog.Page(0)->Grid()->ScreenRows(), 2);
+    EXPECT_EQ(dialog.Page(1)->Grid()->ScreenColumns(), 3);
     EXPECT_EQ(dialog.Page(2), nullptr);
 }
 
@@ -95,13 +120,13 @@ TEST_F(ScreenGroupDialogTest, ARefusedMapWritesNothing)
     Dlg dialog(m_setup, m_layout, m_groups);
     dialog.show();
     dialog.OnAutoMap(); // group 1 on ports 1 to 4 (card 1), group 2 on 5 to 7 (card 2)
-    QTableWidgetItem* port = dialog.Page(1)->Grid()->item(0, ScreenGroupPage::kPortColumn);
-    port->setData(Qt::UserRole, 4); // group 1's port 4 twice
+    ChoosePort(*dialog.Page(1), 0, 0, 4); // group 1's port 4 twice
+    EXPECT_EQ(dialog.Page(1)->Grid()->CellText(0, 0), QStringLiteral("1\n1920*1080\nPort 4"));
     dialog.accept();
     ASSERT_EQ(m_boxes.TextKeys(), (std::vector<QString>{"OutputPortMapFailedText"}));
-    port->setData(Qt::UserRole, 5);
+    ChoosePort(*dialog.Page(1), 0, 0, 5);
     // Group 1's last screen onto card 2, beside group 2 at another format.
-    dialog.Page(0)->Grid()->item(3, ScreenGroupPage::kPortColumn)->setData(Qt::UserRole, 8);
+    ChoosePort(*dialog.Page(0), 1, 1, 8);
     dialog.accept();
     ASSERT_EQ(m_boxes.Requests().size(), 2U);
     EXPECT_EQ(m_boxes.TextKeys().back(), QStringLiteral("OutputResolutionSameText"));
@@ -110,6 +135,75 @@ TEST_F(ScreenGroupDialogTest, ARefusedMapWritesNothing)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(m_layout.outputPorts, ScreenLayout().outputPorts);
     EXPECT_EQ(m_groups, before);
+}
+
+TEST_F(ScreenGroupDialogTest, APageShowsItsGroupAndEnterInsideItClosesNothing)
+{
+    Dlg dialog(m_setup, m_layout, m_groups);
+    dialog.show();
+    ScreenGroupPage& page = *dialog.Page(0);
+    EXPECT_EQ(page.ResourceId(), 382);
+    EXPECT_EQ(dialog.Page(1)->ResourceId(), 383);
+    auto* resolutions = page.Control<QComboBox>(ScreenGroupPage::IDC_RESOLUTION);
+    EXPECT_EQ(resolutions->count(), 19); // no language entries: no custom size either
+    EXPECT_EQ(resolutions->currentIndex(), 3);
+    EXPECT_TRUE(page.Control<QComboBox>(ScreenGroupPage::IDC_REFRESH)->isVisible());
+    EXPECT_TRUE(page.Control<QCheckBox>(ScreenGroupPage::IDC_LCD_MODE)->isVisible());
+    EXPECT_FALSE(page.Control<QLabel>(ScreenGroupPage::IDC_CUSTOM_LABEL)->isVisible());
+
+    auto* rows = page.Control<QLineEdit>(ScreenGroupPage::IDC_ROWS);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Return);
+    QTest::keyClick(page.Grid(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    // The port list follows the screen clicked last, and only a screen enables it.
+    auto* ports = page.Control<QComboBox>(ScreenGroupPage::IDC_PORT);
+    EXPECT_FALSE(ports->isEnabled());
+    page.SetPorts(std::array<int, GroupPage::kCells>{1, 10, 11, 12});
+    page.RefreshCellTexts();
+    ClickCell(page, 1, 2);
+    EXPECT_TRUE(ports->isEnabled());
+    EXPECT_EQ(ports->currentText(), QStringLiteral("Port 10"));
+    ClickCell(page, 2, 1);
+    EXPECT_EQ(ports->currentText(), QStringLiteral("Port 11"));
+    ClickCell(page, 0, 1);
+    EXPECT_FALSE(ports->isEnabled());
+    QTest::keyClick(rows, Qt::Key_Escape); // Escape still cancels the dialog
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ScreenGroupDialogTest, OnlyModels106To109ShowTheRefreshAndTheLcdMode)
+{
+    m_setup.modelCode = 101;
+    Dlg dialog(m_setup, m_layout, m_groups);
+    dialog.show();
+    EXPECT_TRUE(dialog.Page(0)->Control<QComboBox>(ScreenGroupPage::IDC_REFRESH)->isHidden());
+    EXPECT_TRUE(dialog.Page(0)->Control<QCheckBox>(ScreenGroupPage::IDC_LCD_MODE)->isHidden());
+}
+
+TEST_F(ScreenGroupDialogTest, TheCountDialogClosesOnlyOnACountItAllows)
+{
+    CBCGPSpliceScreenGroupNumDlg dialog(0, QString(), 8);
+    dialog.show();
+    auto* edit = dialog.Control<QLineEdit>(CBCGPSpliceScreenGroupNumDlg::IDC_COUNT);
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    for (const char* refused : {"0", "9", ""}) {
+        edit->setText(QLatin1String(refused));
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible()) << refused;
+    }
+    edit->setText(QStringLiteral("8"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Count(), 8);
+    EXPECT_TRUE(m_boxes.Requests().empty());
+    CBCGPSpliceScreenGroupNumDlg none(0, QStringLiteral("1"), 0);
+    none.show();
+    none.accept();
+    EXPECT_TRUE(none.isVisible());
 }
 
 } // namespace
