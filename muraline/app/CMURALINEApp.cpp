@@ -109,6 +109,13 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         return ProgramDialogs::ScreenGroups(language, code, count, layout, groups,
                                             m_mainFrame.get());
     };
+    wall.screenGroupCountDialog = [this](int language, int count, int most) {
+        return ProgramDialogs::ScreenGroupCount(language, count, most, m_mainFrame.get());
+    };
+    wall.screenGapDialog = [this](int language, ScreenGroups& groups, int current, int count,
+                                  const DeviceLinkRef& link) {
+        ProgramDialogs::ScreenGaps(language, groups, current, count, link, m_mainFrame.get());
+    };
     wall.gridScreenDialog = [this](int language, GridScreenValues& values,
                                    const DeviceLinkRef& link) {
         return OutputDialogs::EditScreenGrid(language, values, link, m_mainFrame.get());

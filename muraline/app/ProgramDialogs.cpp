@@ -1,6 +1,8 @@
 #include "app/ProgramDialogs.h"
 
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
+#include "screens/dialogs/CBCGPSpliceScreenGroupGapDlg.h"
+#include "screens/dialogs/CBCGPSpliceScreenGroupNumDlg.h"
 #include "screens/rules/PortMap.h"
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
@@ -58,6 +60,22 @@ std::optional<ScreenGroupAnswer> ScreenGroups(int language, ModelCode modelCode,
         return std::nullopt;
     }
     return ScreenGroupAnswer{dialog.Changed(), groupCount};
+}
+
+std::optional<int> ScreenGroupCount(int language, int groupCount, int most, QWidget* parent)
+{
+    CBCGPSpliceScreenGroupNumDlg dialog(language, QString::number(groupCount), most, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Count();
+}
+
+void ScreenGaps(int language, ::ScreenGroups& groups, int currentGroup, int groupCount,
+                const DeviceLinkRef& link, QWidget* parent)
+{
+    CBCGPSpliceScreenGroupGapDlg dialog(language, groups, currentGroup, groupCount, link, parent);
+    dialog.exec();
 }
 
 std::optional<QString> WindowName(int language, int windowNumber, const QString& name,

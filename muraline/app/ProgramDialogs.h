@@ -28,6 +28,13 @@ std::optional<ScreenGroupAnswer> ScreenGroups(int language, ModelCode modelCode,
                                               ScreenLayout& layout, ::ScreenGroups& groups,
                                               QWidget* parent);
 
+// The count dialog of the screen groups on the current count; the count on OK.
+std::optional<int> ScreenGroupCount(int language, int groupCount, int most, QWidget* parent);
+
+// The seam-gap dialog over the screen groups, sending on link as the gaps change.
+void ScreenGaps(int language, ::ScreenGroups& groups, int currentGroup, int groupCount,
+                const DeviceLinkRef& link, QWidget* parent);
+
 // The window-name dialog of the window number with its name; the name on OK.
 std::optional<QString> WindowName(int language, int windowNumber, const QString& name,
                                   QWidget* parent);

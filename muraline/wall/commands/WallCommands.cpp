@@ -6,6 +6,7 @@
 #include "link/protocol/ShortFrame.h"
 #include "screens/rules/GridScreenForm.h"
 #include "screens/rules/GridScreenLayout.h"
+#include "screens/rules/GroupCount.h"
 #include "screens/rules/GroupDialogResult.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
@@ -76,6 +77,7 @@ void WallCommands::Register()
             });
     }
     add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
+    add(ID_SCREEN_GAP, [this](int) { OnScreenGap(); }, {});
     add(ID_OUTPUT_SYNC_SOURCE, [this](int) { OnOutputSyncSource(); }, {});
     add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
     add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
@@ -216,15 +218,35 @@ void WallCommands::OnScreenGroups()
         return;
     }
     WallState& wall = m_session.Wall();
-    const std::optional<ScreenGroupAnswer> answer =
-        m_environment.screenGroupDialog(m_session.Language(), code, wall.m_screenGroupCount,
-                                        wall.m_screenLayout, wall.m_screenGroups);
+    int groupCount = wall.m_screenGroupCount;
+    if (m_environment.screenGroupCountDialog) {
+        const std::optional<int> chosen = m_environment.screenGroupCountDialog(
+            m_session.Language(), groupCount,
+            GroupCount::Most(code, wall.m_screenLayout.cardCount));
+        if (!chosen) {
+            return;
+        }
+        groupCount = *chosen;
+    }
+    const std::optional<ScreenGroupAnswer> answer = m_environment.screenGroupDialog(
+        m_session.Language(), code, groupCount, wall.m_screenLayout, wall.m_screenGroups);
     if (!answer ||
         !GroupDialogResult::Apply(answer->changed, answer->groupCount, wall.m_screenGroups,
                                   wall.m_screenGroupCount, wall.m_screenLayout)) {
         return;
     }
     RelayOutScreens();
+}
+
+void WallCommands::OnScreenGap()
+{
+    if (!m_environment.screenGapDialog) {
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    m_environment.screenGapDialog(m_session.Language(), wall.m_screenGroups,
+                                  wall.m_screenLayout.currentWall, wall.m_screenGroupCount,
+                                  m_session.Link().CurrentLink());
 }
 
 void WallCommands::EditScreenGrid()

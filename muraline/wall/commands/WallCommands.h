@@ -7,15 +7,16 @@
 class ViewSession;
 
 // The wall's commands: the screen parameters (32782), the screen groups or grid (32778), the
-// output sync source (32817) and the screen modes (33090 to 33095), the picture commands that clear
-// the canvas's pictures (33246) and send them to the outputs (33248), and the status-bar panes
-// 33260 to 33264. They are registered in the session's command registry for the commands' lifetime.
-// UI thread only.
+// screen groups' seam gaps (32720), the output sync source (32817) and the screen modes (33090 to
+// 33095), the picture commands that clear the canvas's pictures (33246) and send them to the
+// outputs (33248), and the status-bar panes 33260 to 33264. They are registered in the session's
+// command registry for the commands' lifetime. UI thread only.
 class WallCommands
 {
 public:
     static constexpr int ID_SCREEN_PARAMETERS = 32782;
     static constexpr int ID_SCREEN_GROUPS = 32778;
+    static constexpr int ID_SCREEN_GAP = 32720;
     static constexpr int ID_OUTPUT_SYNC_SOURCE = 32817;
     // Started after the screen groups were sent: 100 ms ticks of the wait for the device.
     static constexpr int kScreenGroupsTimer = 11;
@@ -37,10 +38,13 @@ public:
     // Applies the command's screen mode unless it is the current one; the wall is emptied and the
     // device told the new mode.
     void OnScreenMode(int command);
-    // The screen-group dialog of models 101, 102 and 106 to 109; when it changed the groups or
-    // their count, the wall is emptied, the screen parameters sent and timer 11 started. The
-    // video walls and the other separation models get the screen layout grid instead.
+    // The screen-group dialog of models 101, 102 and 106 to 109, on the group count the count
+    // dialog accepted; when it changed the groups or their count, the wall is emptied, the
+    // screen parameters sent and timer 11 started. The video walls and the other separation
+    // models get the screen layout grid instead.
     void OnScreenGroups();
+    // The seam-gap dialog over the wall's screen groups, which sends and stores as it goes.
+    void OnScreenGap();
     // The output sync source over the source tree's cards; on OK the choice is kept and, on an
     // open link, sent.
     void OnOutputSyncSource();

@@ -37,6 +37,16 @@ struct ScreenGroupAnswer
 using ScreenGroupDialog = std::function<std::optional<ScreenGroupAnswer>(
     int language, ModelCode modelCode, int groupCount, ScreenLayout& layout, ScreenGroups& groups)>;
 
+// Runs the count dialog of the screen groups modally, opening on the current count and
+// accepting 1 to most; the count on OK, none on Cancel.
+using ScreenGroupCountDialog =
+    std::function<std::optional<int>(int language, int groupCount, int most)>;
+
+// Runs the seam-gap dialog of the screen groups modally: it stores each accepted gap in groups
+// at once and sends it on link; how it closes does not matter. Groups count from 1.
+using ScreenGapDialog = std::function<void(int language, ScreenGroups& groups, int currentGroup,
+                                           int groupCount, const DeviceLinkRef& link)>;
+
 // Runs the screen layout grid dialog modally over values, which it sends its live gap and
 // brightness frames with on link; values then hold what it ended with. True on OK.
 using GridScreenDialog =
@@ -53,6 +63,9 @@ struct WallEnvironment
 {
     OtherModeDialog otherModeDialog;
     ScreenGroupDialog screenGroupDialog;
+    // Without it the screen-group dialog opens on the current count.
+    ScreenGroupCountDialog screenGroupCountDialog;
+    ScreenGapDialog screenGapDialog;
     GridScreenDialog gridScreenDialog;
     SyncSourceDialog syncSourceDialog;
     SpliceDialogHost spliceDialogs;

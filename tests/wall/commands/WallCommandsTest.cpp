@@ -272,6 +272,47 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     EXPECT_FALSE(r.session.Timers().IsActive(WallCommands::kScreenGroupsTimer));
 }
 
+TEST_F(CommandsTest, TheGroupCountComesFirstAndTheGapDialogEditsTheWallsGroups)
+{
+    std::vector<int> counts; // count x 100 + most
+    std::optional<int> chosen = 4;
+    int offered = 0;
+    environment.screenGroupCountDialog = [&](int, int count, int most) {
+        counts.push_back(count * 100 + most);
+        return chosen;
+    };
+    environment.screenGroupDialog = [&](int, ModelCode, int count, ScreenLayout&, ScreenGroups&) {
+        offered = count;
+        return std::optional<ScreenGroupAnswer>();
+    };
+    std::vector<int> gapCalls; // current x 10 + count
+    environment.screenGapDialog = [&](int, ScreenGroups& groups, int current, int count,
+                                      const DeviceLinkRef&) {
+        gapCalls.push_back(current * 10 + count);
+        groups[1].gapVertical = 7;
+    };
+    CommandsRig& r = Rig();
+    r.session.SetDeviceKind(DeviceKind::Separation);
+    WallState& wall = r.session.Wall();
+    r.session.Link().m_state.m_modelCode = 107;
+    wall.m_screenLayout.cardCount = 3;
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(counts, std::vector<int>{103}); // one group now, at most the 3 output cards
+    EXPECT_EQ(offered, 4);
+    chosen.reset();
+    offered = 0;
+    r.session.Link().m_state.m_modelCode = 101;
+    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    EXPECT_EQ(counts.back(), 108);
+    EXPECT_EQ(offered, 0); // cancelled: no group dialog
+
+    wall.m_screenGroupCount = 3;
+    wall.m_screenLayout.currentWall = 2;
+    r.session.OnCommand(WallCommands::ID_SCREEN_GAP);
+    EXPECT_EQ(gapCalls, std::vector<int>{23});
+    EXPECT_EQ(wall.m_screenGroups[1].gapVertical, 7);
+}
+
 TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
 {
     bool accept = false;
