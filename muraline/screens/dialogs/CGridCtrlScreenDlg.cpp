@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
+#include "screens/dialogs/LanguageList.h"
 #include "screens/dialogs/ScreenGrid.h"
 #include "screens/dialogs/SizeEdit.h"
 
@@ -15,12 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
-// Most entries read from the language list: the count is outside input.
-constexpr int kMostLanguageEntries = 64;
 constexpr int kResolutionList = 1;
 constexpr std::array<ColourChannel, 3> kChannels = {ColourChannel::Red, ColourChannel::Green,
                                                     ColourChannel::Blue};
@@ -39,7 +36,8 @@ CGridCtrlScreenDlg::CGridCtrlScreenDlg(int language, const GridScreenValues& val
     if (m_cellFormat.isEmpty()) {
         m_cellFormat = QStringLiteral("%d\n%d*%d\nR:%d G:%d B:%d");
     }
-    m_form = std::make_unique<GridScreenForm>(values, LanguageEntries());
+    m_form = std::make_unique<GridScreenForm>(
+        values, LanguageListEntries(m_texts, LanguageSection(), kResolutionList));
     m_resolutions->addItems(m_form->Entries());
     const int index = m_form->ResolutionIndex();
     m_resolutions->setCurrentIndex(index >= 0 && index < m_resolutions->count() ? index : -1);
@@ -159,18 +157,6 @@ void CGridCtrlScreenDlg::Build()
     m_grid->setMinimumSize(680, 360);
     layout->addWidget(m_grid, 1);
     layout->addWidget(MakeStandardButtons(true));
-}
-
-QStringList CGridCtrlScreenDlg::LanguageEntries() const
-{
-    QStringList entries;
-    const int count =
-        std::clamp(m_texts.GetLangInt(kResolutionList, LanguageSection()), 0, kMostLanguageEntries);
-    for (int entry = 1; entry <= count; ++entry) {
-        entries.append(m_texts.GetLangString(
-            LanguageSection(), QStringLiteral("Param%1_%2").arg(kResolutionList).arg(entry)));
-    }
-    return entries;
 }
 
 void CGridCtrlScreenDlg::OnResolution(int index)

@@ -65,7 +65,6 @@ private:
     };
 
     void Build();
-    QStringList LanguageEntries() const;
     void OnResolution(int index);
     void OnCountTyped(bool rows);
     void OnGapTyped(bool horizontal);

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
+#include "screens/dialogs/LanguageList.h"
 #include "screens/dialogs/ScreenGrid.h"
 #include "screens/dialogs/SizeEdit.h"
 
@@ -13,12 +14,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
-// Most entries read from a language list: the count is outside input.
-constexpr int kMostLanguageEntries = 64;
 constexpr int kResolutionList = 1;
 constexpr int kRefreshList = 2;
 // The custom format's pixel limit is its default one, 2600000.
@@ -110,14 +107,7 @@ void CScreenParamConfigDlg::Build()
 
 QStringList CScreenParamConfigDlg::LanguageList(int list) const
 {
-    QStringList entries;
-    const int count =
-        std::clamp(m_texts.GetLangInt(list, LanguageSection()), 0, kMostLanguageEntries);
-    for (int entry = 1; entry <= count; ++entry) {
-        entries.append(m_texts.GetLangString(LanguageSection(),
-                                             QStringLiteral("Param%1_%2").arg(list).arg(entry)));
-    }
-    return entries;
+    return LanguageListEntries(m_texts, LanguageSection(), list);
 }
 
 void CScreenParamConfigDlg::OnResolution(int index)

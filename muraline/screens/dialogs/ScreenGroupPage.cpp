@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
+#include "screens/dialogs/LanguageList.h"
 #include "screens/dialogs/ScreenGrid.h"
 #include "screens/dialogs/SizeEdit.h"
 #include "screens/rules/GroupPageForm.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// Most entries read from the language list: the count is outside input.
-constexpr int kMostLanguageEntries = 64;
 constexpr int kResolutionList = 1;
 constexpr int kMostCount = 999; // the row and column edits' range
 
@@ -41,8 +40,9 @@ ScreenGroupPage::ScreenGroupPage(const Setup& setup, QWidget* parent)
     if (m_cellFormat.isEmpty()) {
         m_cellFormat = QStringLiteral("%d\n%d*%d\nPort %d");
     }
-    m_form = std::make_unique<GroupPageForm>(setup.modelCode, setup.cellLimit, setup.page,
-                                             LanguageEntries());
+    m_form = std::make_unique<GroupPageForm>(
+        setup.modelCode, setup.cellLimit, setup.page,
+        LanguageListEntries(m_texts, LanguageSection(), kResolutionList));
     m_resolutions->addItems(m_form->Entries());
     const int index = m_form->ResolutionIndex();
     m_resolutions->setCurrentIndex(index >= 0 && index < m_resolutions->count() ? index : -1);
@@ -73,8 +73,12 @@ ScreenGroupPage::ScreenGroupPage(const Setup& setup, QWidget* parent)
         connect(edit, &QLineEdit::editingFinished, this, &ScreenGroupPage::ShowCounts);
     }
     connect(m_grid, &QTableWidget::cellClicked, this, &ScreenGroupPage::OnGridClicked);
-    connect(m_grid, &ScreenGrid::ColumnHeaderEdited, this, &ScreenGroupPage::OnColumnWidth);
-    connect(m_grid, &ScreenGrid::RowHeaderEdited, this, &ScreenGroupPage::OnRowHeight);
+    connect(m_grid, &ScreenGrid::ColumnHeaderEdited, this, [this](int column, const QString& text) {
+        ShowSizeEdited(m_form->EditColumnWidth(column, text));
+    });
+    connect(m_grid, &ScreenGrid::RowHeaderEdited, this, [this](int row, const QString& text) {
+        ShowSizeEdited(m_form->EditRowHeight(row, text));
+    });
     connect(m_port, &QComboBox::activated, this, &ScreenGroupPage::OnPort);
 }
 
@@ -122,18 +126,6 @@ void ScreenGroupPage::Build()
     m_grid = MakeControl<ScreenGrid>(IDC_GRID);
     m_grid->setMinimumSize(560, 300);
     layout->addWidget(m_grid, 1);
-}
-
-QStringList ScreenGroupPage::LanguageEntries() const
-{
-    QStringList entries;
-    const int count =
-        std::clamp(m_texts.GetLangInt(kResolutionList, LanguageSection()), 0, kMostLanguageEntries);
-    for (int entry = 1; entry <= count; ++entry) {
-        entries.append(m_texts.GetLangString(
-            LanguageSection(), QStringLiteral("Param%1_%2").arg(kResolutionList).arg(entry)));
-    }
-    return entries;
 }
 
 GroupPage ScreenGroupPage::Page() const
@@ -219,17 +211,9 @@ void ScreenGroupPage::ShowCounts()
     SizeEdit::Show(m_columns, m_columnsSpin, QString::number(m_form->Columns()));
 }
 
-void ScreenGroupPage::OnColumnWidth(int column, const QString& text)
+void ScreenGroupPage::ShowSizeEdited(const std::optional<ScreenMessage>& message)
 {
-    if (const std::optional<ScreenMessage> message = m_form->EditColumnWidth(column, text)) {
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, message->key);
-    }
-    RefreshCellTexts();
-}
-
-void ScreenGroupPage::OnRowHeight(int row, const QString& text)
-{
-    if (const std::optional<ScreenMessage> message = m_form->EditRowHeight(row, text)) {
+    if (message) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, message->key);
     }
     RefreshCellTexts();

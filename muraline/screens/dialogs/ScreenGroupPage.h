@@ -2,12 +2,14 @@
 
 #include "device/ModelCode.h"
 #include "screens/rules/GroupPage.h"
+#include "screens/rules/ScreenSizeForm.h"
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
 
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GroupPageForm;
@@ -73,12 +75,11 @@ protected:
 
 private:
     void Build();
-    QStringList LanguageEntries() const;
     void OnResolution(int index);
     void OnRefresh(int index);
     void OnCountTyped(QLineEdit* edit, QSpinBox* spin, bool rows);
-    void OnColumnWidth(int column, const QString& text);
-    void OnRowHeight(int row, const QString& text);
+    // A header size the operator typed is in; the form's message, if any, is shown.
+    void ShowSizeEdited(const std::optional<ScreenMessage>& message);
     void OnGridClicked(int gridRow, int gridColumn);
     void OnPort(int entry);
     void ShowCounts();

@@ -2,14 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "screens/dialogs/CBCGDefineOutputFormatDlg.h"
-
-#include <algorithm>
-
-namespace {
-
-constexpr int kMostLanguageEntries = 64;
-
-} // namespace
+#include "screens/dialogs/LanguageList.h"
 
 ScreenSizeDialogBase::ScreenSizeDialogBase(int resourceId, int language,
                                            const ScreenDialogValues& values, QWidget* parent)
@@ -18,13 +11,7 @@ ScreenSizeDialogBase::ScreenSizeDialogBase(int resourceId, int language,
 
 QStringList ScreenSizeDialogBase::LanguageEntries() const
 {
-    QStringList entries;
-    const int count = std::clamp(m_texts.GetLangInt(1, LanguageSection()), 0, kMostLanguageEntries);
-    for (int entry = 1; entry <= count; ++entry) {
-        entries.append(
-            m_texts.GetLangString(LanguageSection(), QStringLiteral("Param1_%1").arg(entry)));
-    }
-    return entries;
+    return LanguageListEntries(m_texts, LanguageSection(), 1);
 }
 
 void ScreenSizeDialogBase::ShowMessage(const ScreenMessage& message) const
