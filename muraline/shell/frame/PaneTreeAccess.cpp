@@ -139,6 +139,13 @@ void PaneTreeAccess::SetBold(const TreeItemPath& item, bool bold)
     }
 }
 
+void PaneTreeAccess::SetChecked(const TreeItemPath& item, bool checked)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        found->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
 void PaneTreeAccess::Expand(const TreeItemPath& item)
 {
     if (QTreeWidgetItem* found = Item(item)) {

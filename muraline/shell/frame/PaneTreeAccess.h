@@ -28,6 +28,7 @@ public:
     void Clear() override;
     void Insert(const TreeItemPath& item, const QString& text) override;
     void SetBold(const TreeItemPath& item, bool bold) override;
+    void SetChecked(const TreeItemPath& item, bool checked) override;
     void Expand(const TreeItemPath& item) override;
     void Select(const TreeItemPath& item) override;
 

@@ -3,9 +3,11 @@
 #include "scenes/replies/SceneReplies.h"
 #include "screens/replies/ScreenReplies.h"
 #include "settings/replies/SettingReplies.h"
+#include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
+#include "wall/session/SessionPrograms.h"
 #include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSession.h"
 
@@ -14,6 +16,7 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
     ReplyDispatcher& dispatcher = m_link.m_dispatcher;
     RegisterSessionReplies(dispatcher, m_link.m_state, m_link.m_replySender);
     RegisterSourceReplies(dispatcher, m_link.m_state, m_inputTypeNames, *this);
+    RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(*this));
     RegisterSceneReplies(dispatcher, m_link.m_state, *this, m_lang, m_link.m_replySender);
     RegisterSettingReplies(dispatcher, m_lang);
     const auto portMapContext = [this] {

@@ -59,6 +59,8 @@ public:
     // that does not exist nothing is inserted.
     virtual void Insert(const TreeItemPath& item, const QString& text) = 0;
     virtual void SetBold(const TreeItemPath& item, bool bold) = 0;
+    // Gives the item a check mark (or takes it away); a tree that shows none ignores it.
+    virtual void SetChecked(const TreeItemPath& /*item*/, bool /*checked*/) {}
     // Shows the item's children.
     virtual void Expand(const TreeItemPath& item) = 0;
     // Makes the item the selected one.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sources/replies/ProgramReplies.h"
+
+class ViewSession;
+
+// The program replies' view over the session: the table and the current program go into the
+// session's tool state (the program menu reads them there); a program list goes under the source
+// tree's selected top-level input when that input's type is "OBELISK", each name a child with the
+// program picture, the playing one checked. The session must outlive it.
+class SessionPrograms final : public ProgramReplyView
+{
+public:
+    // The picture of a program in the source tree's strip.
+    static constexpr int kProgramImage = 17;
+
+    explicit SessionPrograms(ViewSession& session) : m_session(session) {}
+
+    void TakeProgramTable(const ProgramTable& table) override;
+    void TakeCurrentProgram(const CurrentProgram& program) override;
+    void AddProgramList(const ProgramList& list) override;
+
+private:
+    ViewSession& m_session;
+};
