@@ -8,14 +8,20 @@
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/state/InputTypeNames.h"
+#include "maintenance/replies/RegisterReplies.h"
+#include "maintenance/replies/VersionReply.h"
 #include "scenes/replies/SceneReplies.h"
+#include "screens/replies/OutputTimingReply.h"
 #include "screens/replies/ScreenReplies.h"
+#include "screens/rules/OutputTimingRecord.h"
 #include "screens/rules/ProcessorPortMap.h"
 #include "screens/rules/SixPortMap.h"
 #include "settings/replies/SettingReplies.h"
+#include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
+#include "wall/sources/TourTableReply.h"
 
 #include <QCoreApplication>
 
@@ -66,6 +72,80 @@ void ReadPortMap(const PortMapRequest& request)
                                      static_cast<std::size_t>(setup.ScreenCount()));
     if (SixPortMap::Frame(ports, setup.presence).isEmpty()) {
         __builtin_trap();
+    }
+}
+
+// What the timing dialog reads of a reply: a frame it parses goes back as 49 bytes.
+std::optional<QString> ReadTiming(const std::vector<std::uint8_t>& reply)
+{
+    const std::optional<OutputTimingRecord> record = OutputTimingFrames::Parse(
+        QByteArrayView(reinterpret_cast<const char*>(reply.data()), qsizetype(reply.size())));
+    if (!record) {
+        return std::nullopt;
+    }
+    const QString frame = OutputTimingFrames::Frame(*record);
+    if (frame.size() != 2 * OutputTimingRecord::kFrameSize) {
+        __builtin_trap();
+    }
+    return frame;
+}
+
+// The program replies' view: what they hand over stays inside its tables.
+class ProgramSink : public ProgramReplyView
+{
+public:
+    void TakeProgramTable(const ProgramTable& table) override
+    {
+        if (table.count < 0 || table.count > ProgramTable::kSize ||
+            (table.current && (*table.current < 0 || *table.current >= table.count))) {
+            __builtin_trap();
+        }
+    }
+    void TakeCurrentProgram(const CurrentProgram& program) override
+    {
+        static_cast<void>(program.name.size());
+    }
+    void AddProgramList(const ProgramList& list) override { static_cast<void>(list.names.size()); }
+};
+
+// The register dialog's rows, each naming the address of its number.
+class RegisterRowTexts : public RegisterRows
+{
+public:
+    QString AddressText(int row) const override
+    {
+        if (row < 0 || row >= kRowCount) {
+            __builtin_trap();
+        }
+        return QString::number(row, 16);
+    }
+    void SetValueText(int row, const QString& /*text*/) override
+    {
+        if (row < 0 || row >= kRowCount) {
+            __builtin_trap();
+        }
+    }
+};
+
+// The tour tables as the tour commands take them: collected block by block, then read.
+void TakeTourTable(TourTableReceiver& receiver, bool layout, const ByteReader& frame)
+{
+    if (receiver.Take(frame).outcome != TourTableReceiver::Outcome::Complete) {
+        return;
+    }
+    if (receiver.Table().size() > TourTableReceiver::kCapacity) {
+        __builtin_trap();
+    }
+    if (layout) {
+        const auto table = TourTableReply::ReadLayoutLoops(receiver.Table());
+        if (table && table->loops.size() > std::size_t(kLayoutLoopCount)) {
+            __builtin_trap();
+        }
+    } else {
+        const auto table = TourTableReply::ReadSourceGroups(receiver.Table());
+        if (table && table->groups.size() > std::size_t(kSourceGroupCount)) {
+            __builtin_trap();
+        }
     }
 }
 
@@ -120,6 +200,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            },
                            ReadPortMap});
     RegisterProcessorReadBack(dispatcher, readBack);
+    RegisterProgramReplies(dispatcher, std::make_shared<ProgramSink>());
+    RegisterOutputTimingReply(dispatcher, {ReadTiming, [] {
+                                               return DeviceLinkRef{};
+                                           }});
+    RegisterVersionReply(dispatcher,
+                         {[] { return VersionReport{}; },
+                          [](const VersionReport& report) {
+                              if (report.cards.size() > std::size_t(VersionReport::kMaxCards)) {
+                                  __builtin_trap();
+                              }
+                          }});
+    static RegisterReadAll readAll;
+    static RegisterRowTexts rows;
+    readAll.active = (data[1] & 1) != 0;
+    RegisterRegisterReplies(dispatcher, {&readAll, [] { return &rows; },
+                                         [](const QString&, std::span<const std::uint8_t>) {
+                                             return true;
+                                         }});
+    TourTableReceiver layoutTable;
+    TourTableReceiver groupTable;
+    dispatcher.SetHandler(ReplyHandlerId::LayoutLoopReply, [&](const ByteReader& frame) {
+        TakeTourTable(layoutTable, true, frame);
+    });
+    dispatcher.SetHandler(ReplyHandlerId::SourceLoopReply, [&](const ByteReader& frame) {
+        TakeTourTable(groupTable, false, frame);
+    });
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
     SpliceFuzzHost spliceHost(state, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);

@@ -85,6 +85,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.portMapDialog = [this](const PortMapRequest& request) {
         PortMapDialogs::Open(request, m_mainFrame.get());
     };
+    environment.timingDialog = [this](int language, const std::vector<std::uint8_t>& reply) {
+        return ProgramDialogs::TimingReply(language, reply, m_mainFrame.get());
+    };
     environment.commands = m_commands.get();
     m_mainFrame->AttachCommands(*m_commands);
     WallEnvironment wall;

@@ -3,6 +3,8 @@
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupGapDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupNumDlg.h"
+#include "screens/dialogs/OutputDialogs.h"
+#include "screens/rules/OutputTimingRecord.h"
 #include "screens/rules/PortMap.h"
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
@@ -76,6 +78,22 @@ void ScreenGaps(int language, ::ScreenGroups& groups, int currentGroup, int grou
 {
     CBCGPSpliceScreenGroupGapDlg dialog(language, groups, currentGroup, groupCount, link, parent);
     dialog.exec();
+}
+
+std::optional<QString> TimingReply(int language, const std::vector<std::uint8_t>& reply,
+                                   QWidget* parent)
+{
+    const std::optional<OutputTimingRecord> record = OutputTimingFrames::Parse(
+        QByteArrayView(reinterpret_cast<const char*>(reply.data()), qsizetype(reply.size())));
+    if (!record) {
+        return std::nullopt;
+    }
+    const std::optional<OutputTimingRecord> edited =
+        OutputDialogs::EditTimingReply(language, *record, parent);
+    if (!edited) {
+        return std::nullopt;
+    }
+    return OutputTimingFrames::Frame(*edited);
 }
 
 std::optional<QString> WindowName(int language, int windowNumber, const QString& name,

@@ -2,7 +2,9 @@
 
 #include "wall/commands/WallEnvironment.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class CSerialPort;
 class QWidget;
@@ -47,6 +49,11 @@ std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
 // The property dialog of a window over its values; the operator's choice on OK.
 std::optional<PropertyDialogAnswer> WindowProperty(const PropertyDialogInputs& inputs,
                                                    QWidget* parent);
+
+// The output-timing dialog over a timing reply's bytes; on OK the frame that carries the edited
+// timing back. None on Cancel, and for bytes that hold no timing frame.
+std::optional<QString> TimingReply(int language, const std::vector<std::uint8_t>& reply,
+                                   QWidget* parent);
 
 // The information lines of the wall's windows.
 void WindowInfo(int language, const QStringList& lines, QWidget* parent);

@@ -52,12 +52,14 @@ using LayoutLoopEditor =
 using SourceGroupEditor =
     std::function<std::optional<TourEdit<SourceTimeInfo>>(const SourceGroupEditorInput&)>;
 
-// What the program hands the tour commands: the two editors and the position selected in the
-// loop pane's loop-mode combo box (-1 when none). A member left empty makes its command do
+// What the program hands the tour commands: the two editors, the position selected in the loop
+// pane's loop-mode combo box (-1 when none), and the selection of that combo box by the loop
+// mode of a table the device sent (the pane fills it). A member left empty makes its command do
 // nothing.
 struct TourDialogs
 {
     LayoutLoopEditor layoutLoop;
     SourceGroupEditor sourceGroup;
     std::function<int()> loopModeSelection;
+    std::function<void(int position)> showLoopMode;
 };

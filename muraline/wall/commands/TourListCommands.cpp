@@ -1,12 +1,16 @@
 #include "wall/commands/TourListCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "link/frames/BlockFrames.h"
 #include "link/frames/TourFrames.h"
 #include "link/protocol/HexText.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/SourceTreeNumbering.h"
+#include "wall/sources/SourceTreeTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
@@ -157,9 +161,10 @@ public:
     GroupTours(ViewSession& session, const TourDialogs& dialogs)
         : m_session(session), m_dialogs(dialogs),
           m_tree(Tree(session, SourceTreeIds::ID_SOURCE_GROUP_TREE)),
+          m_sourceTree(Tree(session, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)),
           m_highestShown(TourLists::HighestShownGroup(*session.Wall().m_pWindowList))
     {
-        if (const FrameTree* sources = Tree(session, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)) {
+        if (const FrameTree* sources = m_sourceTree) {
             std::vector<QStringList> children(static_cast<std::size_t>(sources->RootCount()));
             for (int root = 0; root < sources->RootCount(); ++root) {
                 for (int child = 0; child < sources->ChildCount(root); ++child) {
@@ -170,6 +175,26 @@ public:
             m_sources = TourLists::SourceList(children);
         }
         TakeNames();
+    }
+
+    // The place of a card's input in the source list; -1 when the list lacks it.
+    std::int32_t SourceIndexOf(const SourceTimeInfo& step) const
+    {
+        const auto found =
+            std::find_if(m_sources.begin(), m_sources.end(), [&](const SourceConfigInfo& source) {
+                return source.card == step.card && source.source == step.input;
+            });
+        return found == m_sources.end() ? -1 : static_cast<std::int32_t>(found - m_sources.begin());
+    }
+
+    // The text of a step read from the device: marked when its source has hot backup on.
+    QString MarkedStepText(const Step& step) const
+    {
+        const int position = SourceTreeNumbering(DeviceKind::Separation, m_sourceTree)
+                                 .Position(step.card, step.input);
+        const InputRecord* item = m_session.SourceRecords().ItemAt(position);
+        const bool backedUp = item != nullptr && item->hotBackup != 0;
+        return (backedUp ? SourceTreeTexts::HotBackupMark() : QString()) + StepText(step);
     }
 
     SourceGroups& Table() { return m_session.SourceRecords().m_sourceGroups; }
@@ -211,6 +236,7 @@ private:
     ViewSession& m_session;
     const TourDialogs& m_dialogs;
     FrameTree* m_tree;
+    const FrameTree* m_sourceTree;
     int m_highestShown;
     std::vector<SourceConfigInfo> m_sources;
 };
@@ -233,17 +259,39 @@ TourSelection SelectionIn(const FrameTree* tree, const Table& table)
     return {item->root, item->Level() >= 1 ? item->child : -1};
 }
 
-// A root for the record at index with one child per step, shown as the kind shows it.
-template <class Kind, class Record>
-void InsertTour(const Kind& kind, FrameTree& tree, int index, const Record& record)
+// A root for the record at index with one child per step, shown as the kind shows it (or as
+// stepText writes a step).
+template <class Kind, class Record, class StepText>
+void InsertTour(const Kind& kind, FrameTree& tree, int index, const Record& record,
+                StepText stepText)
 {
     tree.Insert(TreeItemPath{index}, record.name);
     for (std::size_t step = 0; step < record.entries.size(); ++step) {
-        tree.Insert(TreeItemPath{index, static_cast<int>(step)},
-                    kind.StepText(record.entries[step]));
+        tree.Insert(TreeItemPath{index, static_cast<int>(step)}, stepText(record.entries[step]));
     }
     tree.SetBold(TreeItemPath{index}, kind.IsBold(record));
     tree.Expand(TreeItemPath{index});
+}
+
+template <class Kind, class Record>
+void InsertTour(const Kind& kind, FrameTree& tree, int index, const Record& record)
+{
+    InsertTour(kind, tree, index, record,
+               [&kind](const typename Kind::Step& step) { return kind.StepText(step); });
+}
+
+// A table read from the device shown in the kind's tree: one root per tour in use, in order.
+template <class Kind, class StepText>
+void ShowTable(Kind& kind, int tours, StepText stepText)
+{
+    FrameTree* tree = kind.TreeControl();
+    if (tree == nullptr) {
+        return;
+    }
+    tree->Clear();
+    for (int t = 0; t < tours; ++t) {
+        InsertTour(kind, *tree, t, kind.Table()[static_cast<std::size_t>(t)], stepText);
+    }
 }
 
 } // namespace
@@ -259,7 +307,11 @@ TourListCommands::~TourListCommands()
     for (const int command : m_registered) {
         m_session.Commands().Unregister(command);
     }
-    m_session.Link().m_dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck, {});
+    ReplyDispatcher& dispatcher = m_session.Link().m_dispatcher;
+    for (const ReplyHandlerId id : {ReplyHandlerId::LoopFrameAck, ReplyHandlerId::LayoutLoopReply,
+                                    ReplyHandlerId::SourceLoopReply}) {
+        dispatcher.SetHandler(id, {});
+    }
 }
 
 void TourListCommands::Register()
@@ -292,8 +344,13 @@ void TourListCommands::Register()
             state)) {
         m_registered.push_back(ID_LOOP_MODE);
     }
-    m_session.Link().m_dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck,
-                                             [this](const ByteReader&) { OnLoopFrameAck(); });
+    ReplyDispatcher& dispatcher = m_session.Link().m_dispatcher;
+    dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck,
+                          [this](const ByteReader&) { OnLoopFrameAck(); });
+    dispatcher.SetHandler(ReplyHandlerId::LayoutLoopReply,
+                          [this](const ByteReader& frame) { OnLayoutLoopReply(frame); });
+    dispatcher.SetHandler(ReplyHandlerId::SourceLoopReply,
+                          [this](const ByteReader& frame) { OnSourceLoopReply(frame); });
     registry.NotifyStateChanged();
 }
 
@@ -484,4 +541,79 @@ void TourListCommands::OnLoopFrameAck()
         m_session.Link().CurrentLink().SendFrameTextQuiet(
             BytesToFrameText(m_loopFrames.m_pendingFrames.value(m_loopFrames.m_pendingIndex)));
     }
+}
+
+std::optional<std::span<const std::uint8_t>>
+TourListCommands::TakeTableBlock(TourTableReceiver& receiver, int command, const ByteReader& frame)
+{
+    const TourTableReceiver::Result taken = receiver.Take(frame);
+    if (taken.outcome == TourTableReceiver::Outcome::AskNext) {
+        constexpr int kNextBlockQuery = 0xA7;
+        const QByteArray query =
+            BuildBlockFrame(command, kNextBlockQuery, taken.block, taken.count, {});
+        if (m_session.Link().IsLinkOpen()) {
+            m_session.Link().CurrentLink().SendFrameTextQuiet(BytesToFrameText(query));
+        }
+    }
+    if (taken.outcome != TourTableReceiver::Outcome::Complete) {
+        return std::nullopt;
+    }
+    return receiver.Table();
+}
+
+void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
+{
+    const auto bytes = TakeTableBlock(m_layoutTable, kLayoutLoopCommand, frame);
+    const std::optional<LayoutLoopTable> table =
+        bytes ? TourTableReply::ReadLayoutLoops(*bytes) : std::nullopt;
+    if (!table) {
+        return;
+    }
+    LoopTours loops(m_session, m_dialogs);
+    SourceTreeRecords& records = m_session.SourceRecords();
+    records.m_layoutLoopRunning = table->running;
+    records.m_layoutLoopMode = table->mode;
+    const int count = static_cast<int>(table->loops.size());
+    for (int t = 0; t < kLayoutLoopCount; ++t) {
+        LayoutLoop& loop = records.m_layoutLoops[static_cast<std::size_t>(t)];
+        loop.used = t < count ? 1 : 0;
+        // Only the active loop keeps the mark: the table the console sends back plays the first
+        // marked one.
+        loop.current = t < count && t == table->active ? 1 : 0;
+        if (t < count) {
+            loop.entries = table->loops[static_cast<std::size_t>(t)];
+        }
+    }
+    ShowTable(loops, count, [&loops](const LayoutModeInfo& step) { return loops.StepText(step); });
+    if (m_dialogs.showLoopMode) {
+        m_dialogs.showLoopMode(table->mode);
+    }
+    m_session.Commands().NotifyStateChanged();
+}
+
+void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
+{
+    const auto bytes = TakeTableBlock(m_groupTable, kSourceLoopCommand, frame);
+    const std::optional<SourceGroupTable> table =
+        bytes ? TourTableReply::ReadSourceGroups(*bytes) : std::nullopt;
+    if (!table) {
+        return;
+    }
+    GroupTours groups(m_session, m_dialogs);
+    SourceTreeRecords& records = m_session.SourceRecords();
+    records.m_sourceGroupRunning = table->running;
+    const int count = static_cast<int>(table->groups.size());
+    for (int g = 0; g < kSourceGroupCount; ++g) {
+        SourceGroup& group = records.m_sourceGroups[static_cast<std::size_t>(g)];
+        group.used = g < count ? 1 : 0;
+        if (g < count) {
+            group.entries = table->groups[static_cast<std::size_t>(g)];
+            for (SourceTimeInfo& step : group.entries) {
+                step.source = groups.SourceIndexOf(step);
+            }
+        }
+    }
+    ShowTable(groups, count,
+              [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
+    m_session.Commands().NotifyStateChanged();
 }

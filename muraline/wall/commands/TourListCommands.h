@@ -2,11 +2,16 @@
 
 #include "link/protocol/PreparedFrameList.h"
 #include "wall/commands/TourDialogs.h"
+#include "wall/sources/TourTableReply.h"
 
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
+class ByteReader;
 class ViewSession;
 struct BuiltFrame;
 
@@ -15,9 +20,10 @@ struct BuiltFrame;
 // Each acts on the tree's selected tour or step, and after every change the whole table of its
 // kind goes to the device: the first frame at once, each further one on the device's
 // acknowledgement. A source group that a visible window shows, and every group before it, is
-// neither deleted, edited nor moved. The commands are registered in the session's command
-// registry, the acknowledgement with its reply dispatcher, for the commands' lifetime. UI thread
-// only.
+// neither deleted, edited nor moved. The tables the device sends back (block after block, each
+// further one asked for) replace the tours in use and refill the trees; their names stay. The
+// commands are registered in the session's command registry, the acknowledgement and the tables
+// with its reply dispatcher, for the commands' lifetime. UI thread only.
 class TourListCommands
 {
 public:
@@ -56,6 +62,11 @@ public:
     QStringList LoopModeTexts() const;
     // The device took a tour frame: the next prepared one goes out while any remain.
     void OnLoopFrameAck();
+    // A block of the device's layout-loop or source-group table: the next block is asked for,
+    // the last one replaces the table's tours (the loop mode, the running flag and the active
+    // loop with them) and refills its tree. A table that does not read whole changes nothing.
+    void OnLayoutLoopReply(const ByteReader& frame);
+    void OnSourceLoopReply(const ByteReader& frame);
 
     // Whether the command's buttons are enabled now.
     bool IsEnabled(int command) const;
@@ -67,10 +78,16 @@ private:
     // The table's first frame on the open link; a table the frames cannot carry is reported.
     void SendFirst(const BuiltFrame& built);
     void SendLayoutLoops();
+    // The receiver's answer to a block: the next block's query on the open link, the table's
+    // bytes once complete.
+    std::optional<std::span<const std::uint8_t>>
+    TakeTableBlock(TourTableReceiver& receiver, int command, const ByteReader& frame);
 
     ViewSession& m_session;
     TourDialogs m_dialogs;
     // The frames of the last table sent, the acknowledgements move their position.
     PreparedFrameList m_loopFrames;
+    TourTableReceiver m_layoutTable;
+    TourTableReceiver m_groupTable;
     std::vector<int> m_registered;
 };

@@ -2,6 +2,8 @@
 
 #include "MessageBoxSeam.h"
 #include "link/frames/FixedCommandFrames.h"
+#include "link/protocol/FrameHeaders.h"
+#include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "screens/rules/GridScreenForm.h"
@@ -78,6 +80,7 @@ void WallCommands::Register()
     }
     add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
     add(ID_SCREEN_GAP, [this](int) { OnScreenGap(); }, {});
+    add(ID_OUTPUT_TIMING, [this](int) { OnOutputTiming(); }, {});
     add(ID_OUTPUT_SYNC_SOURCE, [this](int) { OnOutputSyncSource(); }, {});
     add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
     add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
@@ -287,6 +290,19 @@ void WallCommands::RelayOutScreens()
         SendScreenParameters();
     }
     m_session.Timers().Start(kScreenGroupsTimer, 100);
+}
+
+void WallCommands::OnOutputTiming()
+{
+    constexpr int kOutputTimingCommand = 0xEC;
+    ViewLink& link = m_session.Link();
+    FrameWriter frame;
+    frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
+    frame.U8(link.m_state.m_currentScreenGroup - 1).U8(0).Seal();
+    // A group outside the frame's byte builds no frame: nothing goes out.
+    if (!frame.IsRefused() && link.IsLinkOpen()) {
+        link.CurrentLink().SendFrameTextQuiet(frame.FrameText());
+    }
 }
 
 void WallCommands::OnOutputSyncSource()

@@ -7,16 +7,17 @@
 class ViewSession;
 
 // The wall's commands: the screen parameters (32782), the screen groups or grid (32778), the
-// screen groups' seam gaps (32720), the output sync source (32817) and the screen modes (33090 to
-// 33095), the picture commands that clear the canvas's pictures (33246) and send them to the
-// outputs (33248), and the status-bar panes 33260 to 33264. They are registered in the session's
-// command registry for the commands' lifetime. UI thread only.
+// screen groups' seam gaps (32720), the output timing read (32815), the output sync source (32817)
+// and the screen modes (33090 to 33095), the picture commands that clear the canvas's pictures
+// (33246) and send them to the outputs (33248), and the status-bar panes 33260 to 33264. They are
+// registered in the session's command registry for the commands' lifetime. UI thread only.
 class WallCommands
 {
 public:
     static constexpr int ID_SCREEN_PARAMETERS = 32782;
     static constexpr int ID_SCREEN_GROUPS = 32778;
     static constexpr int ID_SCREEN_GAP = 32720;
+    static constexpr int ID_OUTPUT_TIMING = 32815;
     static constexpr int ID_OUTPUT_SYNC_SOURCE = 32817;
     // Started after the screen groups were sent: 100 ms ticks of the wait for the device.
     static constexpr int kScreenGroupsTimer = 11;
@@ -45,6 +46,10 @@ public:
     void OnScreenGroups();
     // The seam-gap dialog over the wall's screen groups, which sends and stores as it goes.
     void OnScreenGap();
+
+    // Asks the device for the output timing of the current screen group (E9 01 EC, the group from
+    // 0, 00) on an open link; its answer opens the timing dialog.
+    void OnOutputTiming();
     // The output sync source over the source tree's cards; on OK the choice is kept and, on an
     // open link, sent.
     void OnOutputSyncSource();

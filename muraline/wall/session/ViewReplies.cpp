@@ -1,10 +1,14 @@
 #include "fusion/replies/FusionReplies.h"
 #include "link/session/replies/SessionReplies.h"
+#include "maintenance/replies/RegisterReplies.h"
+#include "maintenance/replies/VersionReply.h"
 #include "scenes/replies/SceneReplies.h"
+#include "screens/replies/OutputTimingReply.h"
 #include "screens/replies/ScreenReplies.h"
 #include "settings/replies/SettingReplies.h"
 #include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
+#include "wall/model/RegisterDump.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
 #include "wall/session/SessionPrograms.h"
@@ -24,7 +28,29 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
                               m_link.CurrentLink()};
     };
     RegisterScreenReplies(dispatcher, m_link.m_state, {portMapContext, environment.portMapDialog});
+    OutputTimingReplyHost timing{{}, [this] {
+                                     return m_link.CurrentLink();
+                                 }};
+    if (environment.timingDialog) {
+        timing.editTiming =
+            [this, dialog = environment.timingDialog](const std::vector<std::uint8_t>& reply) {
+                return dialog(m_language, reply);
+            };
+    }
+    RegisterOutputTimingReply(dispatcher, std::move(timing));
+    RegisterVersionReply(dispatcher, {[this] {
+                                          VersionReport report;
+                                          report.language = m_language;
+                                          report.modelCode = m_link.m_state.m_modelCode;
+                                          report.referencePath =
+                                              GetModelConfigFolder() +
+                                              QStringLiteral("/Config/BaseVersion.ini");
+                                          return report;
+                                      },
+                                      environment.versionDialog});
     RegisterFusionReplies(dispatcher, m_link.m_state);
+    RegisterRegisterReplies(
+        dispatcher, {&m_tools.m_registerReadAll, environment.registerRows, SaveRegisterDump});
     RegisterProcessorReadBack(dispatcher,
                               std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames));
     RegisterSpliceReadBack(dispatcher, m_spliceReadBack);

@@ -28,6 +28,7 @@
 #include "device/DeviceViewServices.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
+#include "maintenance/replies/VersionReply.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "screens/replies/PortMapReply.h"
@@ -76,6 +77,14 @@ struct ViewEnvironment
     CommandRegistry* commands = nullptr;
     // Shows the port-map dialog of the device's port-map reply; empty opens nothing.
     std::function<void(const PortMapRequest&)> portMapDialog;
+    // Shows the output-timing dialog in the language over the device's timing reply; on OK the
+    // frame that sends the timing back. Empty opens nothing.
+    std::function<std::optional<QString>(int language, const std::vector<std::uint8_t>& reply)>
+        timingDialog;
+    // Shows the card versions of the device's version reply; empty opens nothing.
+    std::function<void(const VersionReport&)> versionDialog;
+    // The rows of the register dialog while it is open, or null; empty when there is none.
+    std::function<RegisterRows*()> registerRows;
 };
 
 // The window the session belongs to: the owner of its message boxes and timers, and the parent

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/replies/RegisterReplies.h"
 #include "screens/rules/MultiSplice.h"
 #include "wall/session/FusionChannels.h"
 
@@ -49,9 +50,7 @@ struct ViewToolState
     std::array<FusionChannel, kFusionChannelCount> m_fusionChannels = {};
     FusionWorkingState m_fusion;
     int m_transferLimit = kTransferLimit;
-    bool m_registerReadAll = false;
-    int m_registerReplyCount = 0;
-    QString m_registerDumpPath;
+    RegisterReadAll m_registerReadAll;
     bool m_livePreview = false;
 
     // One RGB24 frame of the display preview.

@@ -8,11 +8,14 @@
 #include "TestDataFolder.h"
 #include "shell/frame/PaneTreeAccess.h"
 #include "wall/model/CMURALINEDoc.h"
+#include "wall/sources/SourceTreeTexts.h"
 
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -100,6 +103,8 @@ struct Editors
     std::vector<LayoutLoopEditorInput> loopInputs;
     std::vector<SourceGroupEditorInput> groupInputs;
     int loopMode = -1;
+    // The loop-mode combo's positions that tables from the device selected.
+    std::vector<int> shownModes;
 
     TourDialogs Dialogs()
     {
@@ -114,6 +119,9 @@ struct Editors
         };
         dialogs.loopModeSelection = [this] {
             return loopMode;
+        };
+        dialogs.showLoopMode = [this](int position) {
+            shownModes.push_back(position);
         };
         return dialogs;
     }
@@ -664,4 +672,147 @@ TEST_F(TourListCommandsTest, WithTheLinkDownTheTablesChangeAndNothingIsShown)
     EXPECT_EQ(names.m_layoutLoopNames[0], B);
     EXPECT_TRUE(Received(1).empty());
     EXPECT_TRUE(boxes.Requests().empty());
+}
+
+namespace {
+
+// A block of a table the device sends: EA 01, the command, the length, the sub-command A5, block
+// and count, the payload, a sum the console does not check, 0D 0A.
+QByteArray TableBlock(int command, int block, int count, const QByteArray& payload)
+{
+    const int length = 13 + int(payload.size());
+    QByteArray frame = HexBytes(QStringLiteral("EA 01 %1 %2 %3 A5 %4 %5 %6 %7")
+                                    .arg(command, 2, 16, QLatin1Char('0'))
+                                    .arg(length >> 8, 2, 16, QLatin1Char('0'))
+                                    .arg(length & 0xFF, 2, 16, QLatin1Char('0'))
+                                    .arg(block >> 8, 2, 16, QLatin1Char('0'))
+                                    .arg(block & 0xFF, 2, 16, QLatin1Char('0'))
+                                    .arg(count >> 8, 2, 16, QLatin1Char('0'))
+                                    .arg(count & 0xFF, 2, 16, QLatin1Char('0')));
+    frame += payload;
+    frame += HexBytes(QStringLiteral("00 0D 0A"));
+    return frame;
+}
+
+class TourTableReplyTest : public TourListCommandsTest
+{
+protected:
+    void Dispatch(const QByteArray& bytes)
+    {
+        rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    }
+
+    // The layout table of two loops, loop 1 active, loop mode 0, the loops playing.
+    static QByteArray TwoLoops()
+    {
+        return HexBytes(QStringLiteral("01 00 01 00 02 FF 00 01 00 00 00 05 00 "
+                                       "FF 01 02 01 00 00 00 0A 02 00 01 00 00"));
+    }
+};
+
+} // namespace
+
+TEST_F(TourTableReplyTest, AOneBlockLayoutTableIsShownAtOnceWithoutAQuery)
+{
+    ThreeLoops();
+    records.m_layoutLoops[2].current = 1;
+    Dispatch(TableBlock(0xAE, 0, 1, TwoLoops()));
+
+    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{A, B}));
+    EXPECT_EQ(frame.Children(ID_LAYOUT_LOOP_TREE, 0), QStringList{"Lobby  0,00:05:00"});
+    EXPECT_EQ(frame.Children(ID_LAYOUT_LOOP_TREE, 1),
+              (QStringList{"Hall  0,00:00:10", "Stage  0,01:00:00"}));
+    EXPECT_FALSE(frame.Widget(ID_LAYOUT_LOOP_TREE).topLevelItem(0)->font(0).bold());
+    EXPECT_TRUE(frame.Widget(ID_LAYOUT_LOOP_TREE).topLevelItem(1)->font(0).bold());
+    EXPECT_EQ(records.m_layoutLoops[1].current, 1);
+    // The stale mark of a loop no longer active goes, with the loop.
+    EXPECT_EQ(records.m_layoutLoops[2].used, 0);
+    EXPECT_EQ(records.m_layoutLoops[2].current, 0);
+    EXPECT_TRUE(records.m_layoutLoopRunning);
+    EXPECT_EQ(records.m_layoutLoopMode, 0);
+    EXPECT_EQ(editors.shownModes, std::vector<int>{0});
+    EXPECT_EQ(names.m_layoutLoopNames[0], A);
+    EXPECT_TRUE(Received(1).empty());
+}
+
+TEST_F(TourTableReplyTest, EachBlockButTheLastAsksForTheNextOne)
+{
+    const QByteArray table = TwoLoops();
+    Dispatch(TableBlock(0xAE, 0, 2, table.left(10)));
+    EXPECT_TRUE(frame.Roots(ID_LAYOUT_LOOP_TREE).isEmpty());
+    EXPECT_EQ(Received(1),
+              std::vector<QString>{QStringLiteral("EA 01 AE 00 0D A7 00 00 00 02 4F 0D 0A")});
+
+    Dispatch(TableBlock(0xAE, 1, 2, table.mid(10)));
+    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE).size(), 2);
+    EXPECT_EQ(records.m_layoutLoops[1].entries.size(), 2u);
+    EXPECT_EQ(Received(2).size(), 1u);
+}
+
+TEST_F(TourTableReplyTest, MoreToursThanTheTablesHoldReadTheFirstOnes)
+{
+    QByteArray loops = HexBytes(QStringLiteral("00 01 00 00 09"));
+    for (int t = 0; t < 9; ++t) {
+        loops += HexBytes(QStringLiteral("FF 00 00"));
+    }
+    Dispatch(TableBlock(0xAE, 0, 1, loops));
+    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE).size(), kLayoutLoopCount);
+
+    QByteArray groups = HexBytes(QStringLiteral("00 00 21"));
+    for (int g = 0; g < 33; ++g) {
+        groups += HexBytes(QStringLiteral("FF 00 00"));
+    }
+    Dispatch(TableBlock(0xAF, 0, 1, groups));
+    EXPECT_EQ(frame.Roots(ID_SOURCE_GROUP_TREE).size(), kSourceGroupCount);
+    EXPECT_TRUE(std::all_of(records.m_sourceGroups.begin(), records.m_sourceGroups.end(),
+                            [](const SourceGroup& group) { return group.used == 1; }));
+}
+
+TEST_F(TourTableReplyTest, GroupStepsAreNamedFromTheSourceListAndMarkedForHotBackup)
+{
+    frame.AddRoot(ID_SOURCE_TREE_SEPARATION, QStringLiteral("Card 1"),
+                  {QStringLiteral("In1"), QStringLiteral("In2")});
+    // Input 2 of card 1 stands at position 3: the card, its first input, then it.
+    records.m_sourceItems[2].hotBackup = 1;
+    Dispatch(TableBlock(0xAF, 0, 1,
+                        HexBytes(QStringLiteral("01 00 01 FF 00 02 00 01 00 00 00 05 "
+                                                "00 07 01 02 03 04"))));
+
+    EXPECT_EQ(frame.Roots(ID_SOURCE_GROUP_TREE), QStringList{names.m_sourceGroupNames[0]});
+    EXPECT_EQ(frame.Children(ID_SOURCE_GROUP_TREE, 0),
+              (QStringList{SourceTreeTexts::HotBackupMark() + QStringLiteral("In2  0,00:00:05"),
+                           QStringLiteral("  1,02:03:04")}));
+    const std::vector<SourceTimeInfo>& steps = records.m_sourceGroups[0].entries;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ((std::array{steps[0].source, steps[0].card, steps[0].input, steps[0].seconds}),
+              (std::array{1, 0, 1, 5}));
+    // An input the source list lacks has no place in it.
+    EXPECT_EQ(steps[1].source, -1);
+    EXPECT_TRUE(records.m_sourceGroupRunning);
+    EXPECT_TRUE(editors.shownModes.empty());
+}
+
+// Blocks that are cut, too short for their header, out of turn, or whose steps run past the
+// table change nothing and ask for nothing.
+TEST_F(TourTableReplyTest, BrokenBlocksAndTablesChangeNothing)
+{
+    ThreeLoops();
+    QByteArray longer = TableBlock(0xAE, 0, 1, TwoLoops());
+    longer[4] = char(longer[4] + 1);
+    const QByteArray frames[] = {
+        HexBytes(QStringLiteral("EA 01 AE 00 0C A5 00 00 00 01 00 0D 0A")),
+        longer,
+        TableBlock(0xAE, 1, 2, TwoLoops()),
+        TableBlock(0xAE, 0, 1, HexBytes(QStringLiteral("01 00 00 00 01 FF 00 03 00 00 00 05 00"))),
+        TableBlock(0xAE, 0, 1, HexBytes(QStringLiteral("01 00"))),
+    };
+    for (const QByteArray& block : frames) {
+        Dispatch(block);
+        EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{A, B, C}))
+            << HexText(block).toStdString();
+        EXPECT_EQ(records.m_layoutLoops[2].used, 1) << HexText(block).toStdString();
+    }
+    EXPECT_TRUE(Received(1).empty());
+    EXPECT_TRUE(editors.shownModes.empty());
 }

@@ -21,8 +21,6 @@ using enum ReplyHandlerId;
 // reply leaves this list in the change that registers its handler: the test fails for a reply
 // that is neither registered nor listed, and for one that is listed but registered.
 const std::map<ReplyHandlerId, std::string> kWaiting = {
-    {RegisterReadReply, "dialog and tree replies"},
-    {RegisterRowReply, "dialog and tree replies"},
     {WindowStateReply, "dialog and tree replies"},
     {InputCardsReply101, "dialog and tree replies"},
     {InputCardsReply106, "dialog and tree replies"},
@@ -32,16 +30,9 @@ const std::map<ReplyHandlerId, std::string> kWaiting = {
     {FrameSyncReply, "dialog and tree replies"},
     {EchoCardReply, "dialog and tree replies"},
     {ScheduleTasksReply, "dialog and tree replies"},
-    {ProgramTableReply, "dialog and tree replies"},
-    {ProgramListReply, "dialog and tree replies"},
     {DeviceTestReply, "dialog and tree replies"},
     {TemperatureReply, "dialog and tree replies"},
-    {CurrentProgramReply, "dialog and tree replies"},
     {VgaAutoReply, "dialog and tree replies"},
-    {VersionReply, "dialog and tree replies"},
-    {OutputTimingReply, "dialog and tree replies"},
-    {LayoutLoopReply, "dialog and tree replies"},
-    {SourceLoopReply, "dialog and tree replies"},
     {EdidReadReply, "dialog and tree replies"},
     {SdrToHdrReply, "dialog and tree replies"},
     {EqValueReply, "dialog and tree replies"},
