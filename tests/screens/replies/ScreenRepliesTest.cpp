@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
+#include "screens/replies/OutputTimingReply.h"
 
 #include <QCoreApplication>
 
@@ -137,6 +138,42 @@ TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
     Dispatch(dispatcher, HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A")));
     EXPECT_EQ(state.m_gapHorizontal, 4);
     EXPECT_EQ(state.m_gapVertical, 0x86);
+}
+
+// The timing reply hands the dialog a copy of its 49 bytes after the dispatch; a frame of another
+// size opens nothing, and a reply while the dialog is asked for or open is dropped.
+TEST(ScreenRepliesTest, TheTimingReplyOpensItsDialogOnceWithACopyOfTheFrame)
+{
+    DeviceStateMirror state;
+    ReplyDispatcher dispatcher(state);
+    std::vector<std::vector<std::uint8_t>> shown;
+    RegisterOutputTimingReply(dispatcher, {[&shown](const std::vector<std::uint8_t>& reply) {
+                                               shown.push_back(reply);
+                                               return std::optional<QString>();
+                                           },
+                                           [] {
+                                               return DeviceLinkRef{};
+                                           }});
+    QByteArray timing(49, '\x11');
+    timing[0] = char(0xEA);
+    timing[2] = char(0xEC);
+    Dispatch(dispatcher, timing.left(48));
+    Dispatch(dispatcher, timing + timing.left(1));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(shown.empty());
+
+    Dispatch(dispatcher, timing);
+    Dispatch(dispatcher, timing);
+    EXPECT_TRUE(shown.empty());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        QByteArray(reinterpret_cast<const char*>(shown[0].data()), qsizetype(shown[0].size())),
+        timing);
+    // Once it is answered, the next reply opens it again.
+    Dispatch(dispatcher, timing);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 } // namespace

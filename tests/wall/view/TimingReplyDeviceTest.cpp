@@ -66,8 +66,8 @@ TEST_P(TimingReplyDeviceTest, OkSendsTheTimingBackByteForByteAndCancelSendsNothi
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TimingReplyDeviceTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Ok" : "Cancel";
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "Ok" : "Cancel";
                          });
 
 } // namespace
