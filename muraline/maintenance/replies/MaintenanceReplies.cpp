@@ -22,8 +22,10 @@ constexpr std::pair<ReplyHandlerId, int> kUpgradeAcks[] = {
 void RegisterMaintenanceReplies(ReplyDispatcher& dispatcher, UpgradeSequence& upgrade)
 {
     for (const auto& [id, cardKind] : kUpgradeAcks) {
-        dispatcher.SetHandler(id, [&upgrade, cardKind](const ByteReader& /*frame*/) {
-            upgrade.ContinueUpgrade(cardKind);
+        // A structured binding is captured by a copy of its own for the compilers that cannot
+        // capture it.
+        dispatcher.SetHandler(id, [&upgrade, kind = cardKind](const ByteReader& /*frame*/) {
+            upgrade.ContinueUpgrade(kind);
         });
     }
 }
