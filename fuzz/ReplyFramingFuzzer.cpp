@@ -10,7 +10,11 @@
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/RegisterReplies.h"
 #include "maintenance/replies/VersionReply.h"
+#include "models/DeviceType_State.h"
+#include "models/ModelFactory.h"
 #include "scenes/replies/SceneReplies.h"
+#include "scenes/replies/ScheduleTasksReply.h"
+#include "scenes/schedule/ScheduleFile.h"
 #include "screens/replies/OutputTimingReply.h"
 #include "screens/replies/ScreenReplies.h"
 #include "screens/rules/OutputTimingRecord.h"
@@ -24,6 +28,9 @@
 #include "wall/sources/TourTableReply.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstddef>
@@ -194,6 +201,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterSourceReplies(dispatcher, state, names, view);
     RegisterSceneReplies(dispatcher, state, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
+    // The device's task list goes into a TimeSchedule.ini of its own, begun afresh each time.
+    static QTemporaryDir scheduleFolder;
+    static const bool scheduleFolderMade =
+        QDir(scheduleFolder.path()).mkpath(QStringLiteral("Config"));
+    static_cast<void>(scheduleFolderMade);
+    QFile::remove(ScheduleFile::PathIn(scheduleFolder.path()));
+    const std::shared_ptr<const DeviceType_State> scheduleModel = CreateDeviceType(model);
+    RegisterScheduleTasksReply(
+        dispatcher,
+        [&state, scheduleModel] {
+            return ScheduleReplyContext{
+                state.m_modelCode, ScheduleNamesOf(scheduleModel.get()), scheduleFolder.path(),
+                [scheduleModel](int code) {
+                    return scheduleModel ? std::optional(scheduleModel->SourceCodeToInput(code))
+                                         : std::nullopt;
+                },
+                QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50))};
+        },
+        view.texts);
     RegisterScreenReplies(dispatcher, state,
                           {[grid = data[1]] {
                                return PortMapContext{0, grid % 7, grid / 7 % 7, {}};

@@ -3,6 +3,7 @@
 #include "maintenance/replies/RegisterReplies.h"
 #include "maintenance/replies/VersionReply.h"
 #include "scenes/replies/SceneReplies.h"
+#include "scenes/replies/ScheduleTasksReply.h"
 #include "screens/replies/OutputTimingReply.h"
 #include "screens/replies/ScreenReplies.h"
 #include "settings/replies/SettingReplies.h"
@@ -15,6 +16,8 @@
 #include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSession.h"
 
+#include <QDateTime>
+
 void ViewSession::RegisterReplies(const ViewEnvironment& environment)
 {
     ReplyDispatcher& dispatcher = m_link.m_dispatcher;
@@ -22,6 +25,15 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
     RegisterSourceReplies(dispatcher, m_link.m_state, m_inputTypeNames, *this);
     RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(*this));
     RegisterSceneReplies(dispatcher, m_link.m_state, *this, m_lang, m_link.m_replySender);
+    RegisterScheduleTasksReply(
+        dispatcher,
+        [this] {
+            return ScheduleReplyContext{
+                m_link.m_state.m_modelCode, ScheduleNamesOf(m_pDeviceType.get()),
+                GetModelConfigFolder(), [this](int code) { return SourceCodeToInput(code); },
+                QDateTime::currentDateTime()};
+        },
+        m_lang);
     RegisterSettingReplies(dispatcher, m_lang);
     const auto portMapContext = [this] {
         return PortMapContext{m_language, m_wall.m_screenLayout.rows, m_wall.m_screenLayout.columns,

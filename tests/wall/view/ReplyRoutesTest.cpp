@@ -29,7 +29,6 @@ const std::map<ReplyHandlerId, std::string> kWaiting = {
     {OsdStateReply, "dialog and tree replies"},
     {FrameSyncReply, "dialog and tree replies"},
     {EchoCardReply, "dialog and tree replies"},
-    {ScheduleTasksReply, "dialog and tree replies"},
     {DeviceTestReply, "dialog and tree replies"},
     {TemperatureReply, "dialog and tree replies"},
     {VgaAutoReply, "dialog and tree replies"},
