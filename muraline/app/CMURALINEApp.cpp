@@ -160,6 +160,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         OpenEdidBurnDialog(language, m_edidBurnSelection, programFolder, link, m_mainFrame.get());
     };
     m_view = new CMURALINEView(environment, wall);
+    m_view->Schedules().SetDialogOpener([this](const ScheduleDialogOpening& opening) {
+        ProgramDialogs::Schedule(opening, m_mainFrame.get());
+    });
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.

@@ -23,10 +23,16 @@ bool DeviceLinkRef::IsUsable() const
 int DeviceLinkRef::SendFrameText(const QString& frameText, const LanguageText& texts) const
 {
     if (link != nullptr && !link->IsOpen()) {
-        texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, LinkDownText(link->Path()));
+        ShowLinkDown(texts);
         return 0;
     }
     return SendFrameTextQuiet(frameText);
+}
+
+void DeviceLinkRef::ShowLinkDown(const LanguageText& texts) const
+{
+    const LinkPath path = link != nullptr ? link->Path() : LinkPath::Network;
+    texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, LinkDownText(path));
 }
 
 int DeviceLinkRef::SendFrameTextQuiet(const QString& frameText) const

@@ -24,6 +24,10 @@ struct DeviceLinkRef
     // written, or kFrameTextRefused for a text that does not convert whole.
     int SendFrameText(const QString& frameText, const LanguageText& texts) const;
 
+    // Tells the operator in the texts' language that the link cannot send: the link-down text of
+    // its path, as a send on a closed link shows it.
+    void ShowLinkDown(const LanguageText& texts) const;
+
     // The same without any message: only a usable link sends.
     int SendFrameTextQuiet(const QString& frameText) const;
 };

@@ -103,8 +103,9 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
     if (values.frameRate) {
         tools.m_frameRate = *values.frameRate;
     }
-    if (values.scheduleRunning) {
-        tools.m_scheduleRunning = *values.scheduleRunning;
+    if (values.scheduleRunning && *values.scheduleRunning != tools.m_schedule.running) {
+        tools.m_schedule.running = *values.scheduleRunning;
+        m_session.Commands().NotifyStateChanged();
     }
     if (values.blackScreen) {
         tools.m_blackScreen = *values.blackScreen;

@@ -78,7 +78,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     for (int input = 0; input < kInputsWithSignalAtStart; ++input) {
         m_wall.m_signalFlags[static_cast<std::size_t>(input)] = 1;
     }
-    m_tools.m_lastScheduleRun = QDateTime::currentSecsSinceEpoch();
+    m_tools.m_schedule.stamp = QDateTime::currentSecsSinceEpoch();
 
     m_appFolder = ProgramFolder::DataRoot();
     m_language = AppConfig::LanguageNumber();
@@ -278,7 +278,7 @@ AppStateRecord ViewSession::AppState() const
     record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
     record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
     record.advancedEffect = state.m_lastShapedEffect;
-    record.scheduleRunning = m_tools.m_scheduleRunning;
+    record.scheduleRunning = m_tools.m_schedule.running;
     record.sourceCount = GetSourceTreeItemCount();
     record.saved = &state.m_userModeSaved;
     record.sceneNames = &m_names.m_sceneNames;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/replies/RegisterReplies.h"
+#include "scenes/schedule/ScheduleRunState.h"
 #include "screens/rules/MultiSplice.h"
 #include "wall/session/FusionChannels.h"
 
@@ -30,10 +31,11 @@ struct ViewToolState
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
     // Scenes and schedules.
-    int m_frameRate = 60;               // scene key "Framerate"
-    int m_blackScreen = 0;              // "black": the black (or blue) screen state
-    bool m_scheduleRunning = false;     // "Task_State"
-    std::int64_t m_lastScheduleRun = 0; // seconds since the epoch
+    int m_frameRate = 60;  // scene key "Framerate"
+    int m_blackScreen = 0; // "black": the black (or blue) screen state
+    // Whether the schedule runs ("Task_State"), its stamp and its chains; the schedule's
+    // controller and the device's state read-back set it.
+    ScheduleRunState m_schedule;
 
     // Sources.
     std::array<ProgramEntry, kProgramCount> m_programs = {};

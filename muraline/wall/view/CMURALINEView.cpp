@@ -33,7 +33,7 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),
-      m_scenes(m_session, this, MakeSceneFileDialogs(this)),
+      m_scenes(m_session, this, MakeSceneFileDialogs(this)), m_schedules(m_session, this),
       m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt),
       m_tours(m_session, wall.tourDialogs),
       m_propertyCommands(m_session, m_canvas, m_layers.Prompt(), this, wall.windowDialogs),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/SceneCommands.h"
+#include "scenes/ScheduleController.h"
 #include "sources/EdidCommands.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
@@ -40,6 +41,7 @@ public:
     ViewSession& Session() { return m_session; }
     DisplayPreview& Preview() { return m_preview; }
     const WallCanvas& Canvas() const { return m_canvas; }
+    ScheduleController& Schedules() { return m_schedules; }
 
     // A frame of the monitor receiver (RGB, rows packed): shown in the display pane and in the
     // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
@@ -96,6 +98,7 @@ private:
     CanvasGestures m_gestures;
     SelectedWindowCommands m_windowCommands;
     SceneCommands m_scenes;
+    ScheduleController m_schedules;
     LayerCommands m_layers;
     TourListCommands m_tours;
     WindowPropertyCommands m_propertyCommands;

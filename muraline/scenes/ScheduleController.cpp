@@ -1,0 +1,257 @@
+#include "scenes/ScheduleController.h"
+
+#include "MessageBoxSeam.h"
+#include "link/protocol/ShortFrame.h"
+#include "models/DeviceModel.h"
+#include "scenes/schedule/ScheduleFile.h"
+#include "scenes/schedule/ScheduleFrames.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The captions of the ribbon caption table.
+constexpr int kScheduleCaption = 152;
+constexpr int kStartCaption = 168;
+constexpr int kStopCaption = 169;
+constexpr int kSyncCaption = 170;
+
+const QString kNoTasks = QStringLiteral("5C");
+const QString kStopTasks = QStringLiteral("76");
+const QString kReportTasks = QStringLiteral("5B");
+
+// The new-generation models name their user modes in the mode tree, "n.name".
+QStringList ModeTreeNames(const QStringList& items)
+{
+    QStringList names;
+    names.reserve(items.size());
+    for (const QString& item : items) {
+        const qsizetype dot = item.indexOf(QLatin1Char('.'));
+        names.append(dot < 0 ? item : item.mid(dot + 1));
+    }
+    return names;
+}
+
+} // namespace
+
+ScheduleController::ScheduleController(ViewSession& session, QObject* context)
+    : m_session(session), m_pacer(context, [&session](const QString& frame) {
+          session.Link().CurrentLink().SendFrameTextQuiet(frame);
+      })
+{
+    Register();
+}
+
+ScheduleController::~ScheduleController()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void ScheduleController::Register()
+{
+    const auto state = [this](int caption, std::function<bool()> checked) {
+        return [this, caption, checked = std::move(checked)](int) {
+            const QString& text = m_session.Texts().Caption(caption);
+            return CommandState{true, checked(),
+                                text.isEmpty() ? std::nullopt : std::optional(text)};
+        };
+    };
+    const auto running = [this] {
+        return RunState().running;
+    };
+    const auto stopped = [this] {
+        return !RunState().running;
+    };
+    struct Row
+    {
+        int command;
+        CommandRegistry::Handler handler;
+        CommandRegistry::StateProvider state;
+    };
+    const Row rows[] = {
+        {ID_TASK_SCHEDULE, [this](int) { OnTaskSchedule(); }, state(kScheduleCaption, running)},
+        {ID_START_SCHEDULE, [this](int) { OnStartSchedule(); }, state(kStartCaption, running)},
+        {ID_STOP_SCHEDULE, [this](int) { OnStopSchedule(); }, state(kStopCaption, stopped)},
+        {ID_SYNC_DEVICE_SCHEDULE, [this](int) { OnSyncDeviceSchedule(); },
+         state(kSyncCaption, [] { return false; })},
+    };
+    CommandRegistry& registry = m_session.Commands();
+    for (const auto& [command, handler, provider] : rows) {
+        if (registry.Register(command, handler, provider)) {
+            m_registered.push_back(command);
+        }
+    }
+}
+
+ScheduleRunState& ScheduleController::RunState()
+{
+    return m_session.Tools().m_schedule;
+}
+
+bool ScheduleController::IsScheduleRunning() const
+{
+    return m_session.Tools().m_schedule.running;
+}
+
+ScheduleFile ScheduleController::File() const
+{
+    return ScheduleFile(m_session.GetModelConfigFolder(), ScheduleNamesOf(m_session.DeviceType()));
+}
+
+bool ScheduleController::LinkUsable() const
+{
+    return m_session.Link().CurrentLink().IsUsable();
+}
+
+void ScheduleController::Send(const QString& frameText, int pauseAfterMs)
+{
+    if (LinkUsable() && !frameText.isEmpty()) {
+        m_pacer.Send(frameText, pauseAfterMs);
+    }
+}
+
+void ScheduleController::SendShortFrame(const QString& command)
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, command, QStringLiteral("01"),
+                         QStringLiteral("00"), QStringLiteral("00")),
+         0);
+}
+
+void ScheduleController::SendScheduleTasks()
+{
+    ScheduleRunState& run = RunState();
+    run.chainFlag = false;
+    run.stamp = QDateTime::currentSecsSinceEpoch();
+
+    const std::vector<ScheduleTask> tasks = File().Load();
+    const DeviceType_State* model = m_session.DeviceType();
+    if (tasks.empty() || model == nullptr) {
+        SendShortFrame(kNoTasks);
+        return;
+    }
+    // The tasks left out, by the reason, so that the operator hears of each reason once.
+    std::map<QString, QStringList> refused;
+    for (std::size_t position = 0; position < tasks.size(); ++position) {
+        const BuiltFrame frame = BuildScheduleTaskFrame(tasks[position], int(position), *model);
+        if (frame.IsRefused()) {
+            refused[frame.refusalKey].append(frame.refusalInsert);
+        } else {
+            Send(frame.text, kTaskFramePauseMs);
+        }
+    }
+    for (const auto& [key, numbers] : refused) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, key,
+                                         numbers.join(QStringLiteral(", ")));
+    }
+}
+
+bool ScheduleController::Start()
+{
+    const DeviceLinkRef link = m_session.Link().CurrentLink();
+    if (!link.IsUsable()) {
+        link.ShowLinkDown(m_session.Texts());
+        return false;
+    }
+    if (m_session.Names().m_scheduleCommunicate) {
+        m_session.Timers().Start(kTickTimer, kTickMs);
+    }
+    RunState().running = true;
+    return true;
+}
+
+void ScheduleController::Stop()
+{
+    m_session.Timers().Stop(kTickTimer);
+    ScheduleRunState& run = RunState();
+    run.chainFlag = false;
+    run.running = false;
+    SendShortFrame(kStopTasks);
+}
+
+void ScheduleController::OnStartSchedule()
+{
+    if (!RunState().running && Start()) {
+        SendScheduleTasks();
+    }
+}
+
+void ScheduleController::StartFromDialog()
+{
+    if (Start()) {
+        SendScheduleTasks();
+    }
+    m_session.Commands().NotifyStateChanged();
+}
+
+void ScheduleController::OnStopSchedule()
+{
+    if (RunState().running) {
+        Stop();
+    }
+}
+
+void ScheduleController::StopFromDialog()
+{
+    Stop();
+    m_session.Commands().NotifyStateChanged();
+}
+
+void ScheduleController::OnSyncDeviceSchedule()
+{
+    SendShortFrame(kReportTasks);
+}
+
+ScheduleDialogOpening ScheduleController::Opening()
+{
+    ScheduleDialogOpening opening;
+    const DeviceType_State* model = m_session.DeviceType();
+    opening.language = m_session.Language();
+    opening.modelCode = m_session.Link().m_state.m_modelCode;
+    opening.modeCount = model != nullptr ? model->GetModeCount() : 0;
+    opening.running = RunState().running;
+    opening.modelFolder = m_session.GetModelConfigFolder();
+    opening.link = m_session.Link().CurrentLink();
+    const ViewFrameServices* frame = m_session.FrameServices();
+    if (m_session.IsNewGenerationModel()) {
+        if (frame != nullptr) {
+            opening.userModeNames =
+                ModeTreeNames(frame->TopLevelTexts(SourceTreeIds::ID_USER_MODE_TREE_32));
+        }
+    } else {
+        const auto& names = m_session.Names().m_sceneNames;
+        const int count = std::clamp(opening.modeCount, 0, int(names.size()));
+        opening.userModeNames = QStringList(names.begin(), names.begin() + count);
+    }
+    if (frame != nullptr) {
+        opening.sourceNames = frame->TopLevelTexts(m_session.GetSourceTreeId());
+    }
+    const QStringList& types = m_session.InputTypes().Names();
+    for (qsizetype k = 0; k < opening.sourceNames.size(); ++k) {
+        opening.inputTypes.append(types.value(k));
+    }
+    opening.control = this;
+    return opening;
+}
+
+void ScheduleController::OnTaskSchedule()
+{
+    if (m_openDialog) {
+        m_openDialog(Opening());
+    }
+    RunState().stamp = QDateTime::currentSecsSinceEpoch();
+    // A running schedule sends the list again, which tells the device of an empty one as well.
+    if (RunState().running) {
+        SendScheduleTasks();
+    } else if (File().StoredTaskCount() == 0) {
+        SendShortFrame(kNoTasks);
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "link/session/DeviceLinkRef.h"
+#include "scenes/schedule/ScheduleRunState.h"
+#include "wall/commands/FramePacer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QObject;
+class ScheduleFile;
+class ViewSession;
+
+// What the schedule dialog is opened with: the view's language, the model and its mode count,
+// whether the schedule runs, the model folder, the link for the dialog's own clock frame, the
+// names its lists show, and the control its Start and Stop buttons act through.
+struct ScheduleDialogOpening
+{
+    int language = 0;
+    int modelCode = 0;
+    int modeCount = 0;
+    bool running = false;
+    QString modelFolder;
+    DeviceLinkRef link;
+    QStringList userModeNames;
+    QStringList sourceNames;
+    // The input type of each source name, by index.
+    QStringList inputTypes;
+    ScheduleRunControl* control = nullptr;
+};
+
+// Runs the schedule dialog modally; set where the program is wired (the dialog lives in a layer
+// above this one).
+using ScheduleDialogOpener = std::function<void(const ScheduleDialogOpening&)>;
+
+// Running and synchronising the schedule. The device keeps its own copy of the tasks: starting
+// the schedule sends it the list (E9 01 5C 00 00 when there are no tasks, otherwise one frame per
+// user-mode, window or brightness task, 300 ms apart by a timer), stopping sends E9 01 76 00 00,
+// and the sync command asks for the device's list (E9 01 5B 00 00, whose answer the schedule-task
+// reply writes into TimeSchedule.ini). With the communicate switch on, starting also starts the
+// console's own tick (view timer 1, every second). Every frame goes out only on a usable link and
+// is skipped silently otherwise; starting on a link that is down tells the operator and leaves
+// the schedule stopped. Registers the ribbon's Schedule, Start, Stop and Sync commands for its
+// lifetime. UI thread only.
+class ScheduleController final : public ScheduleRunControl
+{
+public:
+    static constexpr int ID_TASK_SCHEDULE = 33215;
+    static constexpr int ID_START_SCHEDULE = 33216;
+    static constexpr int ID_STOP_SCHEDULE = 33217;
+    static constexpr int ID_SYNC_DEVICE_SCHEDULE = 33218;
+    // The view timer of the console's tick, and its period.
+    static constexpr int kTickTimer = 1;
+    static constexpr int kTickMs = 1000;
+    static constexpr int kTaskFramePauseMs = 300;
+
+    // The session and the context (owner of the pacing timers) must outlive the controller.
+    ScheduleController(ViewSession& session, QObject* context);
+    ~ScheduleController() override;
+
+    ScheduleController(const ScheduleController&) = delete;
+    ScheduleController& operator=(const ScheduleController&) = delete;
+
+    void SetDialogOpener(ScheduleDialogOpener opener) { m_openDialog = std::move(opener); }
+
+    // The one run state of the view, which the tick reads and writes.
+    ScheduleRunState& RunState();
+
+    // 33215: the dialog, then the stamp; a list left empty tells the device so, and a running
+    // schedule sends the list again.
+    void OnTaskSchedule();
+    // 33216: nothing while the schedule runs.
+    void OnStartSchedule();
+    // 33217: only while the schedule runs.
+    void OnStopSchedule();
+    // 33218.
+    void OnSyncDeviceSchedule();
+    // The whole list to the device; clears the chain and sets the stamp.
+    void SendScheduleTasks();
+
+    // ScheduleRunControl: the dialog's Start starts the schedule even while it runs; its Stop
+    // stops it and tells the device whatever the state was.
+    bool IsScheduleRunning() const override;
+    void StartFromDialog() override;
+    void StopFromDialog() override;
+
+private:
+    void Register();
+    ScheduleFile File() const;
+    ScheduleDialogOpening Opening();
+    // Starts the tick when the communicate switch is on and sets the schedule running; false
+    // (with the link-down text) when the link is down.
+    bool Start();
+    void Stop();
+    // A short frame E9 01 command 00 00 on a usable link.
+    void SendShortFrame(const QString& command);
+    void Send(const QString& frameText, int pauseAfterMs);
+    bool LinkUsable() const;
+
+    ViewSession& m_session;
+    FramePacer m_pacer;
+    ScheduleDialogOpener m_openDialog;
+    std::vector<int> m_registered;
+};
