@@ -23,6 +23,11 @@
 
 namespace {
 
+// The least gap the device may see between two task frames: the 300 ms pause less what a loaded
+// machine adds to the device thread's timestamp of the earlier frame; a pause of the 200 ms that
+// other frames take, or none, stays below it.
+constexpr std::chrono::milliseconds kLeastTaskGap(250);
+
 const QByteArray kNoTasks = HexBytes(QStringLiteral("E9 01 5C 00 00 46 0D 0A"));
 const QByteArray kStop = HexBytes(QStringLiteral("E9 01 76 00 00 60 0D 0A"));
 const QByteArray kReport = HexBytes(QStringLiteral("E9 01 5B 00 00 45 0D 0A"));
@@ -121,7 +126,7 @@ TEST_F(ScheduleControllerTest, StartingSendsTheDeviceTasksPacedAndOnlyOnce)
     EXPECT_EQ(frames[0], HexBytes(QStringLiteral("EA 00 36 0E 1E 01 02 03 04 05 02 00 0D 0A")));
     EXPECT_EQ(frames[1], HexBytes(QStringLiteral("EA 02 36 0E 1E 01 02 03 04 07 03 00 0D 0A")));
     const auto times = device.FrameTimes();
-    EXPECT_GE(times[1] - times[0], std::chrono::milliseconds(290));
+    EXPECT_GE(times[1] - times[0], kLeastTaskGap);
     EXPECT_TRUE(boxes.Requests().empty());
 }
 
@@ -135,7 +140,7 @@ TEST_F(ScheduleControllerTest, ManyTasksArePacedFrameByFrame)
     ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 4; }, 4000));
     const auto times = device.FrameTimes();
     for (std::size_t k = 1; k < times.size(); ++k) {
-        EXPECT_GE(times[k] - times[k - 1], std::chrono::milliseconds(290)) << k;
+        EXPECT_GE(times[k] - times[k - 1], kLeastTaskGap) << k;
     }
 }
 
