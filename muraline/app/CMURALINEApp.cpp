@@ -9,6 +9,7 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
+#include "scenes/dialogs/ScheduleDialogOpen.h"
 #include "screens/dialogs/OutputDialogs.h"
 #include "screens/dialogs/PortMapDialogs.h"
 #include "screens/dialogs/ScreenDialogs.h"
@@ -160,9 +161,10 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         OpenEdidBurnDialog(language, m_edidBurnSelection, programFolder, link, m_mainFrame.get());
     };
     m_view = new CMURALINEView(environment, wall);
-    m_view->Schedules().SetDialogOpener([this](const ScheduleDialogOpening& opening) {
-        ProgramDialogs::Schedule(opening, m_mainFrame.get());
-    });
+    m_view->Schedules().SetDialogOpener(
+        [this](const ScheduleDialogContext& context, ScheduleRunControl& run) {
+            OpenScheduleDialog(m_mainFrame.get(), context, run);
+        });
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.

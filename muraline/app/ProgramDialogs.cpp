@@ -1,6 +1,5 @@
 #include "app/ProgramDialogs.h"
 
-#include "scenes/ScheduleController.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupGapDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupNumDlg.h"
@@ -15,8 +14,6 @@
 #include "wall/dialogs/CShowWindowInfoDlg.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/COtherApplyModeChoiceDlg.h"
-
-#include <QDebug>
 
 namespace ProgramDialogs {
 
@@ -134,13 +131,6 @@ void WindowInfo(int language, const QStringList& lines, QWidget* parent)
 {
     CShowWindowInfoDlg dialog(language, lines, parent);
     dialog.exec();
-}
-
-void Schedule(const ScheduleDialogOpening& opening, QWidget* /*parent*/)
-{
-    // The dialog itself comes with the schedule's task editing; until then the command only
-    // stamps the schedule and tells the device of an empty list.
-    qDebug() << "the schedule dialog is not part of this build; model" << opening.modelCode;
 }
 
 } // namespace ProgramDialogs

@@ -9,7 +9,6 @@
 class CSerialPort;
 class QWidget;
 struct CommunicationChoice;
-struct ScheduleDialogOpening;
 
 // The dialogs the program hands the view (ViewEnvironment), so that the view opens them without
 // depending on them.
@@ -58,8 +57,5 @@ std::optional<QString> TimingReply(int language, const std::vector<std::uint8_t>
 
 // The information lines of the wall's windows.
 void WindowInfo(int language, const QStringList& lines, QWidget* parent);
-
-// The schedule dialog with its task list, opened as the schedule command hands it over.
-void Schedule(const ScheduleDialogOpening& opening, QWidget* parent);
 
 } // namespace ProgramDialogs

@@ -210,15 +210,15 @@ void ScheduleController::OnSyncDeviceSchedule()
     SendShortFrame(kReportTasks);
 }
 
-ScheduleDialogOpening ScheduleController::Opening()
+ScheduleDialogContext ScheduleController::Opening() const
 {
-    ScheduleDialogOpening opening;
+    ScheduleDialogContext opening;
     const DeviceType_State* model = m_session.DeviceType();
     opening.language = m_session.Language();
     opening.modelCode = m_session.Link().m_state.m_modelCode;
     opening.modeCount = model != nullptr ? model->GetModeCount() : 0;
-    opening.running = RunState().running;
     opening.modelFolder = m_session.GetModelConfigFolder();
+    opening.names = ScheduleNamesOf(model);
     opening.link = m_session.Link().CurrentLink();
     const ViewFrameServices* frame = m_session.FrameServices();
     if (m_session.IsNewGenerationModel()) {
@@ -238,14 +238,13 @@ ScheduleDialogOpening ScheduleController::Opening()
     for (qsizetype k = 0; k < opening.sourceNames.size(); ++k) {
         opening.inputTypes.append(types.value(k));
     }
-    opening.control = this;
     return opening;
 }
 
 void ScheduleController::OnTaskSchedule()
 {
     if (m_openDialog) {
-        m_openDialog(Opening());
+        m_openDialog(Opening(), *this);
     }
     RunState().stamp = QDateTime::currentSecsSinceEpoch();
     // A running schedule sends the list again, which tells the device of an empty one as well.

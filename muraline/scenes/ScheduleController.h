@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/session/DeviceLinkRef.h"
+#include "scenes/schedule/ScheduleDialogContext.h"
 #include "scenes/schedule/ScheduleRunState.h"
 #include "wall/commands/FramePacer.h"
 
@@ -14,27 +15,9 @@ class QObject;
 class ScheduleFile;
 class ViewSession;
 
-// What the schedule dialog is opened with: the view's language, the model and its mode count,
-// whether the schedule runs, the model folder, the link for the dialog's own clock frame, the
-// names its lists show, and the control its Start and Stop buttons act through.
-struct ScheduleDialogOpening
-{
-    int language = 0;
-    int modelCode = 0;
-    int modeCount = 0;
-    bool running = false;
-    QString modelFolder;
-    DeviceLinkRef link;
-    QStringList userModeNames;
-    QStringList sourceNames;
-    // The input type of each source name, by index.
-    QStringList inputTypes;
-    ScheduleRunControl* control = nullptr;
-};
-
-// Runs the schedule dialog modally; set where the program is wired (the dialog lives in a layer
-// above this one).
-using ScheduleDialogOpener = std::function<void(const ScheduleDialogOpening&)>;
+// Runs the schedule dialog modally with what it shows and the control its Start and Stop buttons
+// act through; set where the program is wired (the dialog lives in a layer above this one).
+using ScheduleDialogOpener = std::function<void(const ScheduleDialogContext&, ScheduleRunControl&)>;
 
 // Running and synchronising the schedule. The device keeps its own copy of the tasks: starting
 // the schedule sends it the list (E9 01 5C 00 00 when there are no tasks, otherwise one frame per
@@ -90,7 +73,7 @@ public:
 private:
     void Register();
     ScheduleFile File() const;
-    ScheduleDialogOpening Opening();
+    ScheduleDialogContext Opening() const;
     // Starts the tick when the communicate switch is on and sets the schedule running; false
     // (with the link-down text) when the link is down.
     bool Start();

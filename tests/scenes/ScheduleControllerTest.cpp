@@ -233,17 +233,22 @@ TEST_F(ScheduleControllerTest, ATaskBeyondTheDevicesPlacesIsLeftOutWithAMessage)
 TEST_F(ScheduleControllerTest, TheDialogOpensWithTheRunStateAndClosingTellsOfAnEmptyList)
 {
     ASSERT_TRUE(Open());
-    std::vector<ScheduleDialogOpening> openings;
+    std::vector<ScheduleDialogContext> openings;
+    std::vector<bool> running;
     rig->schedule.SetDialogOpener(
-        [&](const ScheduleDialogOpening& opening) { openings.push_back(opening); });
+        [&](const ScheduleDialogContext& opening, ScheduleRunControl& run) {
+            EXPECT_EQ(&run, &rig->schedule);
+            openings.push_back(opening);
+            running.push_back(run.IsScheduleRunning());
+        });
     rig->schedule.RunState().stamp = 0;
 
     rig->session.OnCommand(ScheduleController::ID_TASK_SCHEDULE);
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].modelCode, 4);
-    EXPECT_FALSE(openings[0].running);
+    EXPECT_FALSE(running[0]);
+    EXPECT_EQ(openings[0].names.suffix, QStringLiteral(",713"));
     EXPECT_EQ(openings[0].modelFolder, rig->session.GetModelConfigFolder());
-    EXPECT_EQ(openings[0].control, &rig->schedule);
     EXPECT_EQ(openings[0].modeCount, rig->session.DeviceType()->GetModeCount());
     EXPECT_TRUE(openings[0].link.IsUsable());
     EXPECT_GT(rig->schedule.RunState().stamp, 0);
@@ -254,7 +259,7 @@ TEST_F(ScheduleControllerTest, TheDialogOpensWithTheRunStateAndClosingTellsOfAnE
     rig->schedule.RunState().running = true;
     device.ClearRecord();
     rig->session.OnCommand(ScheduleController::ID_TASK_SCHEDULE);
-    EXPECT_TRUE(openings[1].running);
+    EXPECT_TRUE(running[1]);
     EXPECT_EQ(SettledFrames(), std::vector<QByteArray>{HexBytes(
                                    QStringLiteral("EA 00 36 0E 1E 01 02 03 04 01 01 00 0D 0A"))});
 }
