@@ -10,10 +10,21 @@ struct ScheduleRunState
     // Seconds since 1970: set when the view starts, when the schedule dialog closes and whenever
     // the tasks are sent; the cyclic tasks count from it.
     qint64 stamp = 0;
-    // The start of the cyclic chains: set by the first chain task that fires, cleared whenever
-    // the tasks are sent and whenever the schedule stops.
+    // The start of the cyclic chains, one for the chains counted in seconds and one for those
+    // counted in minutes: set by the first task of its chain that fires, cleared (ClearChains)
+    // whenever the tasks are sent and whenever the schedule stops.
     bool chainFlag = false;
     qint32 chainStart = 0;
+    bool minuteChainFlag = false;
+    qint32 minuteChainStart = 0;
+
+    void ClearChains()
+    {
+        chainFlag = false;
+        chainStart = 0;
+        minuteChainFlag = false;
+        minuteChainStart = 0;
+    }
 };
 
 // What the schedule dialog asks of the schedule: its Start and Stop buttons. Start sets the
