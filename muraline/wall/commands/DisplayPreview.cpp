@@ -15,9 +15,32 @@ constexpr int kPreviewTimerMs = 100;
 } // namespace
 
 DisplayPreview::DisplayPreview(ViewSession& session, DisplayPaneHost* host,
-                               std::function<std::vector<QStringList>(int treeId)> treeChildren)
-    : m_session(session), m_host(host), m_treeChildren(std::move(treeChildren))
-{}
+                               std::function<std::vector<QStringList>(int treeId)> treeChildren,
+                               WallStreamStarter startWallStream)
+    : m_session(session), m_host(host), m_treeChildren(std::move(treeChildren)),
+      m_startWallStream(std::move(startWallStream))
+{
+    ViewTimers* timers = &session.Timers();
+    m_timerConnection = QObject::connect(timers, &ViewTimers::Timeout, timers, [this](int id) {
+        if (id == ViewTimers::kDisplayPreview) {
+            OnPreviewTimer();
+        }
+    });
+}
+
+DisplayPreview::~DisplayPreview()
+{
+    QObject::disconnect(m_timerConnection);
+}
+
+void DisplayPreview::OnPreviewTimer()
+{
+    m_session.Timers().Stop(ViewTimers::kDisplayPreview);
+    if (m_startWallStream) {
+        const ConnectionSettings& connection = m_session.Link().m_connection;
+        m_startWallStream(connection.m_adapterAddress, connection.m_deviceIp);
+    }
+}
 
 PreviewSources DisplayPreview::Sources() const
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "wall/commands/DisplayPaneHost.h"
 #include "wall/paint/PreviewCells.h"
 
+#include <QMetaObject>
 #include <QStringList>
 
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <span>
 #include <vector>
 
-class DisplayPaneHost;
 class ViewSession;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
@@ -20,14 +21,24 @@ class DisplayPreview
 public:
     // host may be null: nothing is shown. treeChildren gives the children texts of each root of
     // a tree (the separation kind's sources); may be empty.
+    // startWallStream may be empty: no receiver is started.
     DisplayPreview(ViewSession& session, DisplayPaneHost* host,
-                   std::function<std::vector<QStringList>(int treeId)> treeChildren);
+                   std::function<std::vector<QStringList>(int treeId)> treeChildren,
+                   WallStreamStarter startWallStream = {});
+    ~DisplayPreview();
+
+    DisplayPreview(const DisplayPreview&) = delete;
+    DisplayPreview& operator=(const DisplayPreview&) = delete;
 
     // Shows and feeds the pane while live preview is on for a model that has one (the processor
     // models with thumbnails once the network socket is open, with the 100 ms preview timer; the
     // separation models, which are asked for their monitor address when the link is open);
     // otherwise hides it and stops the monitor receiver.
     void UpdateDisplayPane();
+
+    // The preview timer's expiry: it stops, and the wall-stream receiver starts with the
+    // network link's local address and the device's address.
+    void OnPreviewTimer();
 
     // A frame handed over by the receiver: RGB, rows packed. Refused (false, the buffer keeps the
     // last frame) when it is larger than the frame buffer; otherwise it is stored and given to the
@@ -49,6 +60,8 @@ private:
     ViewSession& m_session;
     DisplayPaneHost* m_host;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
+    WallStreamStarter m_startWallStream;
+    QMetaObject::Connection m_timerConnection;
     PreviewLayout m_layout;
     std::vector<PreviewCell> m_cells;
 };

@@ -6,10 +6,14 @@
 #include "wall/session/ViewSession.h"
 
 #include <memory>
+#include <optional>
 
 namespace SourceSwitch {
 
-CRectangle* RebuildForCurrentSource(ViewSession& session, int index)
+namespace {
+
+CRectangle* Rebuild(ViewSession& session, int index, const SourceRef& source,
+                    std::optional<ColorRef> colour)
 {
     WallState& wall = session.Wall();
     const CRectangle* old = wall.m_pWindowList->At(index);
@@ -17,8 +21,10 @@ CRectangle* RebuildForCurrentSource(ViewSession& session, int index)
         return nullptr;
     }
     WindowRecord record = old->GetRecord();
-    record.colour = wall.m_gridPenColour;
-    record.source = session.Link().m_state.m_currentSource;
+    if (colour) {
+        record.colour = *colour;
+    }
+    record.source = source;
     const DeviceType_State* model = session.DeviceType();
     if (session.Link().m_state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
         const int port = model->InputToPort(record.source.sourceNumber);
@@ -31,13 +37,32 @@ CRectangle* RebuildForCurrentSource(ViewSession& session, int index)
     return wall.ReplaceWindow(index, std::make_unique<CRectangle>(std::move(record)));
 }
 
+} // namespace
+
+CRectangle* RebuildForCurrentSource(ViewSession& session, int index)
+{
+    return Rebuild(session, index, session.Link().m_state.m_currentSource,
+                   session.Wall().m_gridPenColour);
+}
+
+CRectangle* RebuildWithSource(ViewSession& session, int index, const SourceRef& source)
+{
+    return Rebuild(session, index, source, std::nullopt);
+}
+
 void FollowSourceChange(ViewSession& session, int combination)
 {
     WallState& wall = session.Wall();
     const DeviceStateMirror& state = session.Link().m_state;
     SwitchCombinationSource(wall, combination, state.m_currentSource, state.m_deviceKind,
                             session.DeviceType());
-    WallStateWindows windows(wall);
+    FollowInputChange(session);
+}
+
+void FollowInputChange(ViewSession& session)
+{
+    const DeviceStateMirror& state = session.Link().m_state;
+    WallStateWindows windows(session.Wall());
     RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, session.DeviceType(),
                                session.InputTypes().Names(), state.m_currentSource, &windows);
     session.RefreshInputPane();

@@ -289,7 +289,7 @@ void WallCommands::RelayOutScreens()
     if (m_session.Link().IsLinkOpen()) {
         SendScreenParameters();
     }
-    m_session.Timers().Start(kScreenGroupsTimer, 100);
+    m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
 }
 
 void WallCommands::OnOutputTiming()

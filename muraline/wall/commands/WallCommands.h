@@ -19,8 +19,6 @@ public:
     static constexpr int ID_SCREEN_GAP = 32720;
     static constexpr int ID_OUTPUT_TIMING = 32815;
     static constexpr int ID_OUTPUT_SYNC_SOURCE = 32817;
-    // Started after the screen groups were sent: 100 ms ticks of the wait for the device.
-    static constexpr int kScreenGroupsTimer = 11;
     static constexpr int ID_CLEAR_PICTURES = 33246;
     static constexpr int ID_SEND_OUTPUT_PICTURES = 33248;
     // The function lock that guards the screen parameters.

@@ -5,6 +5,7 @@
 #include "screens/rules/GroupWriteBack.h"
 #include "screens/rules/SyncSource.h"
 #include "sources/edid/EdidDialogHost.h"
+#include "wall/commands/DisplayPaneHost.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SpliceDialogHost.h"
 #include "wall/commands/TourDialogs.h"
@@ -17,7 +18,6 @@
 #include <optional>
 #include <vector>
 
-class DisplayPaneHost;
 struct DeviceLinkRef;
 struct GridScreenValues;
 
@@ -71,6 +71,8 @@ struct WallEnvironment
     SpliceDialogHost spliceDialogs;
     EdidDialogHost edidDialogs;
     DisplayPaneHost* displayPane = nullptr;
+    // The display preview's wall-stream receiver; empty starts none.
+    WallStreamStarter startWallStream;
     // The texts of the children of each top-level item of the frame's tree with that control id,
     // in tree order (an item without children gives an empty list).
     std::function<std::vector<QStringList>(int treeId)> treeChildren;

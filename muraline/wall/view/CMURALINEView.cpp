@@ -1,6 +1,7 @@
 #include "wall/view/CMURALINEView.h"
 
 #include "MessageBoxSeam.h"
+#include "maintenance/dialogs/CProgressDlg.h"
 #include "meshbend.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/commands/ReceiverHandOff.h"
@@ -24,16 +25,35 @@
 #include <algorithm>
 #include <span>
 
+namespace {
+
+// The busy bar over the view, run modally until it has filled itself.
+ProgressWaitDialog MakeProgressWait(QWidget* parent)
+{
+    return [parent](int language, int position, int minimum, int maximum) {
+        CProgressDlg dialog(parent);
+        dialog.m_language = language;
+        dialog.m_position = position;
+        dialog.m_rangeMin = minimum;
+        dialog.m_rangeMax = maximum;
+        dialog.exec();
+    };
+}
+
+} // namespace
+
 CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvironment& wall,
                              QWidget* parent)
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_splice(m_session, wall.spliceDialogs),
       m_edid(m_session, wall.edidDialogs),
-      m_preview(m_session, wall.displayPane, wall.treeChildren),
+      m_preview(m_session, wall.displayPane, wall.treeChildren, wall.startWallStream),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),
       m_scenes(m_session, this, MakeSceneFileDialogs(this)), m_schedules(m_session, this),
+      m_scheduleTimers(m_session, m_scenes.Controller(), m_schedules.RunState(), this),
+      m_screenPower(m_session, this), m_progressWaits(m_session, this, MakeProgressWait(this)),
       m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt),
       m_tours(m_session, wall.tourDialogs),
       m_propertyCommands(m_session, m_canvas, m_layers.Prompt(), this, wall.windowDialogs),

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "maintenance/ProgressWaits.h"
 #include "scenes/SceneCommands.h"
 #include "scenes/ScheduleController.h"
+#include "scenes/ScheduleTimers.h"
+#include "scenes/ScreenPowerTimers.h"
 #include "sources/EdidCommands.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DisplayPreview.h"
@@ -99,6 +102,9 @@ private:
     SelectedWindowCommands m_windowCommands;
     SceneCommands m_scenes;
     ScheduleController m_schedules;
+    ScheduleTimers m_scheduleTimers;
+    ScreenPowerTimers m_screenPower;
+    ProgressWaits m_progressWaits;
     LayerCommands m_layers;
     TourListCommands m_tours;
     WindowPropertyCommands m_propertyCommands;

@@ -21,7 +21,7 @@ public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr)
         : SessionRig(Environment(registry, persistence)), commands(session, wall),
-          preview(session, wall.displayPane, wall.treeChildren),
+          preview(session, wall.displayPane, wall.treeChildren, wall.startWallStream),
           canvas(session, wall, &preview, &window)
     {}
 

@@ -69,6 +69,29 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
     EXPECT_TRUE(device.Frames().empty());
 }
 
+TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStops)
+{
+    std::vector<QStringList> starts;
+    environment.startWallStream = [&starts](const QString& local, const QString& deviceAddress) {
+        starts.push_back({local, deviceAddress});
+    };
+    CommandsRig& r = Rig();
+    r.UseModel(20);
+    r.session.Tools().m_livePreview = true;
+    ConnectionSettings& connection = r.session.Link().m_connection;
+    connection.m_adapterAddress = QStringLiteral("127.0.0.1");
+    connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    ASSERT_TRUE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    // The timer's own expiry, as the view's timers deliver it.
+    ASSERT_TRUE(SpinEventLoop([&] { return !starts.empty(); }, 2000));
+    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    SpinEventLoopFor(300);
+    EXPECT_EQ(starts, (std::vector<QStringList>{
+                          {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.9")}}));
+}
+
 TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
 {
     environment.treeChildren = [](int) {

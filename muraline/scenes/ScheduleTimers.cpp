@@ -1,0 +1,190 @@
+#include "scenes/ScheduleTimers.h"
+
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "scenes/SceneController.h"
+#include "scenes/schedule/ScheduleFile.h"
+#include "wall/commands/SourceSwitch.h"
+#include "wall/session/ViewSession.h"
+
+#include <QObject>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace {
+
+constexpr char kCallUserMode[] = "11";
+constexpr char kStoreUserMode[] = "10";
+constexpr char kBrightness[] = "21";
+
+// The first visible window of the number, or -1.
+int VisibleWindowNumbered(const WallState& wall, int number)
+{
+    const int count = wall.m_pWindowList->Count();
+    for (int i = 0; i < count; ++i) {
+        const CRectangle* window = wall.m_pWindowList->At(i);
+        if (!window->IsHidden() && window->GetWindowNumber() == number) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void RemoveHiddenOfLayer(WallState& wall, int layer)
+{
+    for (int i = wall.m_pWindowList->Count() - 1; i >= 0; --i) {
+        const CRectangle* window = wall.m_pWindowList->At(i);
+        if (window->IsHidden() && window->GetLayerIndex() == layer) {
+            wall.RemoveWindow(i);
+        }
+    }
+}
+
+} // namespace
+
+ScheduleTimers::ScheduleTimers(ViewSession& session, SceneController& scenes,
+                               ScheduleRunState& runState, QObject* context, ScheduleClock clock)
+    : m_session(session), m_scenes(scenes), m_context(context), m_sender(session, context),
+      m_tick(runState, std::move(clock))
+{
+    m_timerConnection = QObject::connect(&session.Timers(), &ViewTimers::Timeout, context,
+                                         [this](int id) { OnTimer(id); });
+}
+
+ScheduleTimers::~ScheduleTimers()
+{
+    QObject::disconnect(m_timerConnection);
+}
+
+void ScheduleTimers::OnTimer(int id)
+{
+    if (m_busy) {
+        return;
+    }
+    if (id == ViewTimers::kScheduleTick) {
+        OnTick();
+    } else if (id == ViewTimers::kUserModeReplay) {
+        OnReplayStep();
+    }
+}
+
+void ScheduleTimers::StartUserModeReplay()
+{
+    m_replayStep = 0;
+    m_session.Timers().Start(ViewTimers::kUserModeReplay, kReplayPeriodMs);
+}
+
+void ScheduleTimers::OnTick()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    const ScheduleFile file(m_session.GetModelConfigFolder(),
+                            ScheduleNamesOf(m_session.DeviceType()));
+    for (const ScheduleTask& task : m_tick.Run(file)) {
+        Perform(task);
+    }
+}
+
+void ScheduleTimers::OnReplayStep()
+{
+    const QScopedValueRollback busy(m_busy, true);
+    const int mode = m_replayStep + 1;
+    DeviceStateMirror& state = m_session.Link().m_state;
+    const auto& saved = state.UserModeSavedTable(m_session.IsNewGenerationModel());
+    if (saved[std::size_t(m_replayStep)] != 0) {
+        state.m_currentUserMode = mode;
+        // A file that could not be called leaves the wall as it was: storing that would put
+        // another mode's wall under this number.
+        if (m_scenes.CallScene(UserModeFile(mode)) && m_sender.LinkOpen()) {
+            const QString store = ValueFrame(kStoreUserMode, mode);
+            if (!m_scenes.LayoutPending()) {
+                m_sender.Send(store);
+            } else {
+                QTimer::singleShot(kStoreAfterCallMs, m_context, [this, store] {
+                    if (m_sender.LinkOpen()) {
+                        m_sender.Send(store);
+                    }
+                });
+            }
+        }
+    }
+    if (++m_replayStep >= kReplaySteps) {
+        m_session.Timers().Stop(ViewTimers::kUserModeReplay);
+    }
+}
+
+void ScheduleTimers::Perform(const ScheduleTask& task)
+{
+    switch (task.TaskType) {
+    case kTaskCallUserMode:
+        if (m_sender.LinkOpen()) {
+            m_sender.Send(ValueFrame(kCallUserMode, task.ModeNum + 1));
+        } else {
+            m_scenes.CallScene(UserModeFile(task.ModeNum + 1));
+        }
+        break;
+    case kTaskLoadScene:
+        m_scenes.CallScene(task.FilePath);
+        break;
+    case kTaskBrightness:
+        SendBrightness(task.Brightness);
+        break;
+    case kTaskSwitchWindows:
+        SwitchWindows(task);
+        break;
+    default:
+        break;
+    }
+}
+
+void ScheduleTimers::SwitchWindows(const ScheduleTask& task)
+{
+    WallState& wall = m_session.Wall();
+    for (int j = 0; j < kScheduleSubTasks; ++j) {
+        // The task keeps the input's index in the page's list: input n is index n - 1, as the
+        // device's task frame counts it.
+        const int input = task.SubTaskS[std::size_t(j)] + 1;
+        if (!task.BSubTaskW[std::size_t(j)] || input < 1 || input > kWindowInputSlots) {
+            continue;
+        }
+        const int index = VisibleWindowNumbered(wall, j + 1);
+        if (index < 0) {
+            continue;
+        }
+        SourceRef source = wall.m_pWindowList->At(index)->GetSource();
+        source.kind = 0;
+        source.sourceNumber = input;
+        const CRectangle* rebuilt = SourceSwitch::RebuildWithSource(m_session, index, source);
+        RemoveHiddenOfLayer(wall, rebuilt->GetLayerIndex());
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.SendLayout(LayerSender::kFramePauseMs);
+    }
+    SourceSwitch::FollowInputChange(m_session);
+    m_session.OnInitialUpdate();
+    SendBrightness(task.Brightness);
+}
+
+void ScheduleTimers::SendBrightness(int brightness)
+{
+    if (m_sender.LinkOpen()) {
+        m_sender.Send(ValueFrame(kBrightness, brightness), kBrightnessPauseMs);
+    }
+}
+
+QString ScheduleTimers::ValueFrame(const char* command, int value) const
+{
+    if (value < 0 || value > 0xFF) {
+        qWarning() << "schedule: value" << value << "of command" << command
+                   << "does not fit its byte; nothing sent";
+        return {};
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    return BuildShortFrame(state.m_deviceKind, state.m_modelCode, QLatin1String(command),
+                           QStringLiteral("01"), IntToHex(unsigned(value), 1),
+                           QStringLiteral("00"));
+}
+
+QString ScheduleTimers::UserModeFile(int mode) const
+{
+    return m_session.GetModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
+}

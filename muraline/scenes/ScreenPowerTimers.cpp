@@ -1,0 +1,69 @@
+#include "scenes/ScreenPowerTimers.h"
+
+#include "MessageBoxSeam.h"
+#include "wall/session/ViewSession.h"
+
+#include <QObject>
+#include <QScopedValueRollback>
+
+namespace {
+
+int TimerOf(ScreenPowerAction action)
+{
+    return action == ScreenPowerAction::Open ? ViewTimers::kScreenOpen : ViewTimers::kScreenClose;
+}
+
+} // namespace
+
+ScreenPowerTimers::ScreenPowerTimers(ViewSession& session, QObject* context) : m_session(session)
+{
+    m_timerConnection = QObject::connect(&session.Timers(), &ViewTimers::Timeout, context,
+                                         [this](int id) { OnTimer(id); });
+}
+
+ScreenPowerTimers::~ScreenPowerTimers()
+{
+    QObject::disconnect(m_timerConnection);
+}
+
+ScreenPowerSequence ScreenPowerTimers::Sequence(ScreenPowerAction action) const
+{
+    return ScreenPowerSequence(
+        m_session.GetModelConfigFolder() + QStringLiteral("/Config/ScrConfig.ini"), action);
+}
+
+void ScreenPowerTimers::Start(ScreenPowerAction action)
+{
+    m_session.Timers().Start(TimerOf(action), Sequence(action).TickMilliseconds());
+}
+
+void ScreenPowerTimers::OnTimer(int id)
+{
+    if (m_busy) {
+        return;
+    }
+    if (id == ViewTimers::kScreenOpen) {
+        Step(ScreenPowerAction::Open, id);
+    } else if (id == ViewTimers::kScreenClose) {
+        Step(ScreenPowerAction::Close, id);
+    }
+}
+
+void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
+{
+    const ScreenPowerSequence::Step step = Sequence(action).Tick();
+    if (step.finished) {
+        m_session.Timers().Stop(timerId);
+        return;
+    }
+    if (step.frame.IsRefused()) {
+        const QScopedValueRollback busy(m_busy, true);
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, step.frame.refusalKey,
+                                         step.frame.refusalInsert);
+        return;
+    }
+    ViewLink& link = m_session.Link();
+    if (link.IsLinkOpen()) {
+        link.CurrentLink().SendFrameText(step.frame.text, m_session.Texts());
+    }
+}
