@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kDefaultDelayMs = 100;
+
 int TimerOf(ScreenPowerAction action)
 {
     return action == ScreenPowerAction::Open ? ViewTimers::kScreenOpen : ViewTimers::kScreenClose;
@@ -34,7 +36,9 @@ ScreenPowerSequence ScreenPowerTimers::Sequence(ScreenPowerAction action) const
 
 void ScreenPowerTimers::Start(ScreenPowerAction action)
 {
-    m_session.Timers().Start(TimerOf(action), Sequence(action).TickMilliseconds());
+    // An edited file's "Delay" of 0 or below would tick without pause: the default stands in.
+    const int delay = Sequence(action).TickMilliseconds();
+    m_session.Timers().Start(TimerOf(action), delay > 0 ? delay : kDefaultDelayMs);
 }
 
 void ScreenPowerTimers::OnTimer(int id)
