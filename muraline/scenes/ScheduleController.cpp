@@ -129,7 +129,7 @@ void ScheduleController::SendShortFrame(const QString& command)
 void ScheduleController::SendScheduleTasks()
 {
     ScheduleRunState& run = RunState();
-    run.chainFlag = false;
+    run.ClearChains();
     run.stamp = QDateTime::currentSecsSinceEpoch();
 
     const std::vector<ScheduleTask> tasks = File().Load();
@@ -162,7 +162,7 @@ bool ScheduleController::Start()
         return false;
     }
     if (m_session.Names().m_scheduleCommunicate) {
-        m_session.Timers().Start(kTickTimer, kTickMs);
+        m_session.Timers().Start(ViewTimers::kScheduleTick, kTickMs);
     }
     RunState().running = true;
     return true;
@@ -170,9 +170,9 @@ bool ScheduleController::Start()
 
 void ScheduleController::Stop()
 {
-    m_session.Timers().Stop(kTickTimer);
+    m_session.Timers().Stop(ViewTimers::kScheduleTick);
     ScheduleRunState& run = RunState();
-    run.chainFlag = false;
+    run.ClearChains();
     run.running = false;
     SendShortFrame(kStopTasks);
 }

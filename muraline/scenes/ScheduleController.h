@@ -35,8 +35,7 @@ public:
     static constexpr int ID_START_SCHEDULE = 33216;
     static constexpr int ID_STOP_SCHEDULE = 33217;
     static constexpr int ID_SYNC_DEVICE_SCHEDULE = 33218;
-    // The view timer of the console's tick, and its period.
-    static constexpr int kTickTimer = 1;
+    // The period of the console's tick (ViewTimers::kScheduleTick).
     static constexpr int kTickMs = 1000;
     static constexpr int kTaskFramePauseMs = 300;
 

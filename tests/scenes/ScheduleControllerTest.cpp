@@ -174,14 +174,14 @@ TEST_F(ScheduleControllerTest, TheCommunicateSwitchStartsTheConsolesTickWithTheS
     ASSERT_TRUE(Open());
     ViewTimers& timers = rig->session.Timers();
     rig->schedule.OnStartSchedule();
-    EXPECT_FALSE(timers.IsActive(ScheduleController::kTickTimer));
+    EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
     rig->schedule.OnStopSchedule();
 
     rig->session.Names().m_scheduleCommunicate = true;
     rig->schedule.StartFromDialog();
-    EXPECT_TRUE(timers.IsActive(ScheduleController::kTickTimer));
+    EXPECT_TRUE(timers.IsActive(ViewTimers::kScheduleTick));
     rig->schedule.OnStopSchedule();
-    EXPECT_FALSE(timers.IsActive(ScheduleController::kTickTimer));
+    EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
 }
 
 // Nothing goes out on a closed link; starting there tells the operator and leaves the schedule
@@ -193,7 +193,7 @@ TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleDoesNotSt
     rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
     rig->schedule.StartFromDialog();
     EXPECT_FALSE(rig->schedule.IsScheduleRunning());
-    EXPECT_FALSE(rig->session.Timers().IsActive(ScheduleController::kTickTimer));
+    EXPECT_FALSE(rig->session.Timers().IsActive(ViewTimers::kScheduleTick));
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("NetConnectStateText"),
                                                       QStringLiteral("NetConnectStateText")}));
 
