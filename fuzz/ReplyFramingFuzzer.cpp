@@ -1,5 +1,6 @@
 #include "FakeDeviceView.h"
 #include "FakeReadBackHost.h"
+#include "FakeSourceTreeHost.h"
 #include "MessageBoxSeam.h"
 #include "SpliceFuzzHost.h"
 #include "device/DeviceStateMirror.h"
@@ -8,6 +9,7 @@
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/state/InputTypeNames.h"
+#include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
 #include "maintenance/replies/VersionReply.h"
 #include "models/DeviceType_State.h"
@@ -21,10 +23,13 @@
 #include "screens/rules/ProcessorPortMap.h"
 #include "screens/rules/SixPortMap.h"
 #include "settings/replies/SettingReplies.h"
+#include "sources/replies/InputCardsReply.h"
+#include "sources/replies/InputSettingReplies.h"
 #include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
+#include "wall/readback/WallStateReplies.h"
 #include "wall/sources/TourTableReply.h"
 
 #include <QCoreApplication>
@@ -156,6 +161,53 @@ void TakeTourTable(TourTableReceiver& receiver, bool layout, const ByteReader& f
     }
 }
 
+// What the input dialogs read of a reply: values within what their fields hold.
+InputReplyDialogs CheckingInputDialogs()
+{
+    constexpr int kWord = 0xFFFF;
+    InputReplyDialogs dialogs;
+    dialogs.sdrToHdr = [](int, const SdrToHdrSettings& values) {
+        if (values.right - values.left > kWord || values.bottom - values.top > kWord ||
+            values.level > 0xFF) {
+            __builtin_trap();
+        }
+        return std::optional<SdrToHdrSettings>(values);
+    };
+    dialogs.eqValue = [](int, int value) {
+        return std::optional<int>(value);
+    };
+    dialogs.saveEdid = [](const QString&, const QString&) {
+        return std::optional<QString>();
+    };
+    dialogs.echoCardAddress = [](const QString& address) {
+        return !address.isEmpty();
+    };
+    dialogs.vgaAuto = [](int channel, const VgaValues& values) {
+        if (channel < 0 || channel >= kVgaChannelCount) {
+            __builtin_trap();
+        }
+        return std::optional<VgaValues>(values);
+    };
+    return dialogs;
+}
+
+// What the monitoring dialogs read of a reply: counts within their records.
+MonitoringDialogs CheckingMonitoringDialogs()
+{
+    MonitoringDialogs dialogs;
+    dialogs.deviceTest = [](int, ModelCode, const DeviceTestRecord& record) {
+        if (record.cardCount < 0 || record.cardCount > DeviceTestRecord::kMaxCards) {
+            __builtin_trap();
+        }
+    };
+    dialogs.temperatures = [](const TemperatureRecord& record) {
+        if (record.cardCount < 0 || record.cardCount > TemperatureRecord::kMaxCards) {
+            __builtin_trap();
+        }
+    };
+    return dialogs;
+}
+
 } // namespace
 
 // Feeds arbitrary bytes to the reception and the dispatcher: byte 0 chooses the device kind and
@@ -252,6 +304,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dispatcher.SetHandler(ReplyHandlerId::SourceLoopReply, [&](const ByteReader& frame) {
         TakeTourTable(groupTable, false, frame);
     });
+    RegisterWallStateReplies(dispatcher, readBack);
+    const auto sourceTree = std::make_shared<FakeSourceTreeHost>();
+    RegisterInputCardReplies(dispatcher, state, names, sourceTree);
+    std::array<IntRect, kVgaChannelCount> vgaPositions = {};
+    RegisterInputSettingReplies(dispatcher, sourceTree, view.texts, view, vgaPositions,
+                                {[] { return 0; },
+                                 [] {
+                                     return QString();
+                                 }},
+                                CheckingInputDialogs());
+    RegisterMonitoringReplies(dispatcher, CheckingMonitoringDialogs());
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
     SpliceFuzzHost spliceHost(state, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);

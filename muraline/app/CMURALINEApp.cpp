@@ -22,6 +22,7 @@
 #include "shell/language/AppConfig.h"
 #include "sources/dialogs/CSourceEDIDDefineSettingDlg.h"
 #include "sources/dialogs/EdidBurnDialogOpen.h"
+#include "sources/dialogs/EdidSaveDialog.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -90,6 +91,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         return ProgramDialogs::TimingReply(language, reply, m_mainFrame.get());
     };
     environment.commands = m_commands.get();
+    environment.inputDialogs.saveEdid = [this](const QString& folder, const QString& name) {
+        return AskEdidSavePath(m_mainFrame.get(), folder, name);
+    };
     m_mainFrame->AttachCommands(*m_commands);
     WallEnvironment wall;
     MainFrameServices* frame = m_frameServices.get();

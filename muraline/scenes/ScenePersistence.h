@@ -8,7 +8,8 @@
 //   the window names and the schedule communicate switch;
 // - the model folder's "Config.ini": the group-source prompt ([Infomation] "GroupSourceSwitch");
 // - the program's "Config.ini": the input type names and [CONNECT_CONFIG];
-// - the device-kind file: the last application state of the processor kind.
+// - the device-kind file: the last application state of the processor kind;
+// - "Setting.ini" again for the source names, DP work modes and OSD items that replies store.
 class ScenePersistence final : public ViewPersistence
 {
 public:
@@ -29,4 +30,10 @@ public:
                           int windowNumber) const override;
     void SetWindowName(const ViewFileContext& context, int mode, int windowNumber,
                        const QString& name) const override;
+    QString GetSourceName(const ViewFileContext& context, const ViewNames& names, int card,
+                          int input, int subChannel) const override;
+    void SaveDpWorkMode(const ViewFileContext& context, int card, int input,
+                        int workMode) const override;
+    QString SaveOsdItemReport(const ViewFileContext& context, int n,
+                              const OsdItemReport& report) const override;
 };

@@ -1,5 +1,7 @@
 #include "link/protocol/ByteReader.h"
 
+#include "link/protocol/LongFrameFields.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +22,17 @@ TEST(ByteReaderTest, FieldsAreBigEndianAndRefusedPastTheReceivedLength)
     EXPECT_EQ(frame.Span(4, 2)->size(), 2u);
     EXPECT_FALSE(frame.Has(static_cast<std::size_t>(-1), 2));
     EXPECT_FALSE(frame.HasLineEnd(5));
+}
+
+TEST(ByteReaderTest, TheFieldsOfALongFrameEndBeforeItsChecksum)
+{
+    const std::array<std::uint8_t, 9> bytes = {0xEA, 0x01, 0x29, 0x00, 0x09,
+                                               0x07, 0x1C, 0x0D, 0x0A};
+    const ByteReader fields = LongFrameFields(ByteReader(bytes));
+    EXPECT_EQ(fields.Size(), 6u);
+    EXPECT_EQ(fields.U8(5), 0x07);
+    EXPECT_EQ(fields.U8(6), std::nullopt);
+    EXPECT_EQ(LongFrameFields(ByteReader(std::span(bytes).first(2))).Size(), 0u);
 }
 
 TEST(ByteReaderTest, DeviceGivenIndicesAndCountsStayInTheirTable)

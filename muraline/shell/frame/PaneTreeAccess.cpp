@@ -124,9 +124,17 @@ void PaneTreeAccess::Insert(const TreeItemPath& item, const QString& text)
         m_tree->insertTopLevelItem(clamped(item.root, m_tree->topLevelItemCount()), inserted);
         return;
     }
-    if (QTreeWidgetItem* parent = Item(TreeItemPath{item.root})) {
+    if (QTreeWidgetItem* parent = Item(item.Parent())) {
         auto* inserted = new QTreeWidgetItem(QStringList{text});
-        parent->insertChild(clamped(item.child, parent->childCount()), inserted);
+        const int place = item.Level() == 1 ? item.child : item.sub;
+        parent->insertChild(clamped(place, parent->childCount()), inserted);
+    }
+}
+
+void PaneTreeAccess::SetData(const TreeItemPath& item, int data)
+{
+    if (QTreeWidgetItem* found = Item(item)) {
+        found->setData(0, PaneTree::kDataRole, data);
     }
 }
 

@@ -27,6 +27,7 @@ public:
     void Remove(const TreeItemPath& item) override;
     void Clear() override;
     void Insert(const TreeItemPath& item, const QString& text) override;
+    void SetData(const TreeItemPath& item, int data) override;
     void SetBold(const TreeItemPath& item, bool bold) override;
     void SetChecked(const TreeItemPath& item, bool checked) override;
     void Expand(const TreeItemPath& item) override;

@@ -50,6 +50,16 @@ struct AppStateRecord
     std::function<bool(const QString& file, const QString& section)> writeScene;
 };
 
+// What the device reports of one OSD item: shown or not, its size (taken only when shown) and
+// its name (empty: the stored name stays).
+struct OsdItemReport
+{
+    bool shown = false;
+    int width = 0;
+    int height = 0;
+    QString name;
+};
+
 // What the view needs of the name and state files of the scenes and persistence code; the program
 // installs the implementation. Every operation reports nothing: missing files give the defaults
 // and failed writes are ignored. UI thread only.
@@ -85,4 +95,14 @@ public:
                                   int windowNumber) const = 0;
     virtual void SetWindowName(const ViewFileContext& context, int mode, int windowNumber,
                                const QString& name) const = 0;
+    // The stored name of a card's input (card and input from 1, sub-channel 0 for the input
+    // itself) and the DP/HDMI work mode the device reports for it.
+    virtual QString GetSourceName(const ViewFileContext& context, const ViewNames& names, int card,
+                                  int input, int subChannel) const = 0;
+    virtual void SaveDpWorkMode(const ViewFileContext& context, int card, int input,
+                                int workMode) const = 0;
+    // Writes what the device reports of OSD item n (from 1) into its stored settings and returns
+    // the item's name as stored afterwards.
+    virtual QString SaveOsdItemReport(const ViewFileContext& context, int n,
+                                      const OsdItemReport& report) const = 0;
 };

@@ -5,6 +5,7 @@
 #include "models/ModelUiPlan.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
 
 #include <QDebug>
 
@@ -124,4 +125,32 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
             tools.m_currentProgramEntry = *found;
         }
     }
+}
+
+AllotypeSettings& SessionReadBackHost::Allotype()
+{
+    return m_session.Allotype();
+}
+
+void SessionReadBackHost::SetFrameRate(int frameRate)
+{
+    m_session.Tools().m_frameRate = frameRate;
+}
+
+void SessionReadBackHost::SetOsdShown(bool shown)
+{
+    m_session.Link().m_state.m_osdPictureFlags[kOsdShownFlag] = shown ? 1 : 0;
+}
+
+QString SessionReadBackHost::SaveOsdItemReport(int n, const OsdItemReport& report)
+{
+    const ViewPersistence* files = m_session.Persistence();
+    return files != nullptr ? files->SaveOsdItemReport(m_session.FileContext(), n, report)
+                            : report.name;
+}
+
+FrameTree* SessionReadBackHost::OsdTree()
+{
+    ViewFrameServices* frame = m_session.FrameServices();
+    return frame != nullptr ? frame->FindTree(SourceTreeIds::ID_OSD_TREE) : nullptr;
 }

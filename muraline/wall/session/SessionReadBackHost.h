@@ -1,13 +1,15 @@
 #pragma once
 
 #include "wall/readback/ProcessorReadBackHost.h"
+#include "wall/readback/WallStateReplies.h"
 
 class ViewSession;
 
-// The processor read-back's host over the view session: the session's wall, mirror and input
-// types, its model object and model UI refresh, the window names of its name files, the main
-// frame's ribbon and the session's tool state. The session must outlive it.
-class SessionReadBackHost final : public ProcessorReadBackHost
+// The host of the processor read-back and of the window and OSD state replies over the view
+// session: the session's wall, mirror and input types, its model object and model UI refresh,
+// the window names and OSD items of its name files, the main frame's ribbon and OSD tree, the
+// shaped-window settings and the session's tool state. The session must outlive it.
+class SessionReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
     SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes);
@@ -29,6 +31,14 @@ public:
     // entries with the id, none matching keeping the current one. The console keeps no play
     // type of its own yet, so that is left.
     void TakeToolValues(const ProcessorToolValues& values) override;
+
+    // WallStateReplyHost
+    AllotypeSettings& Allotype() override;
+    void SetFrameRate(int frameRate) override;
+    void SetOsdShown(bool shown) override;
+    // Without name files the reported name is the item's name.
+    QString SaveOsdItemReport(int n, const OsdItemReport& report) override;
+    FrameTree* OsdTree() override;
 
 private:
     ViewSession& m_session;

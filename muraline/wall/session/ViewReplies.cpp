@@ -7,13 +7,16 @@
 #include "screens/replies/OutputTimingReply.h"
 #include "screens/replies/ScreenReplies.h"
 #include "settings/replies/SettingReplies.h"
+#include "sources/replies/InputCardsReply.h"
 #include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
 #include "wall/model/RegisterDump.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
+#include "wall/readback/WallStateReplies.h"
 #include "wall/session/SessionPrograms.h"
 #include "wall/session/SessionReadBackHost.h"
+#include "wall/session/SessionSourceTreeHost.h"
 #include "wall/session/ViewSession.h"
 
 #include <QDateTime>
@@ -24,6 +27,22 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
     RegisterSessionReplies(dispatcher, m_link.m_state, m_link.m_replySender);
     RegisterSourceReplies(dispatcher, m_link.m_state, m_inputTypeNames, *this);
     RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(*this));
+    const auto sourceTree = std::make_shared<SessionSourceTreeHost>(*this);
+    RegisterInputCardReplies(dispatcher, m_link.m_state, m_inputTypeNames, sourceTree);
+    const InputReplyContext inputContext{[this] { return m_language; },
+                                         [this] {
+                                             return GetModelConfigFolder();
+                                         }};
+    RegisterInputSettingReplies(dispatcher, sourceTree, m_lang, m_link.m_replySender,
+                                m_tools.m_vgaPositions, inputContext, environment.inputDialogs);
+    MonitoringDialogs monitoring = environment.monitoringDialogs;
+    monitoring.language = [this] {
+        return m_language;
+    };
+    monitoring.modelCode = [this] {
+        return m_link.m_state.m_modelCode;
+    };
+    RegisterMonitoringReplies(dispatcher, std::move(monitoring));
     RegisterSceneReplies(dispatcher, m_link.m_state, *this, m_lang, m_link.m_replySender);
     RegisterScheduleTasksReply(
         dispatcher,
@@ -63,7 +82,8 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
     RegisterFusionReplies(dispatcher, m_link.m_state);
     RegisterRegisterReplies(
         dispatcher, {&m_tools.m_registerReadAll, environment.registerRows, SaveRegisterDump});
-    RegisterProcessorReadBack(dispatcher,
-                              std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames));
+    const auto readBack = std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames);
+    RegisterProcessorReadBack(dispatcher, readBack);
+    RegisterWallStateReplies(dispatcher, readBack);
     RegisterSpliceReadBack(dispatcher, m_spliceReadBack);
 }

@@ -28,11 +28,13 @@
 #include "device/DeviceViewServices.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
+#include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/VersionReply.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "screens/replies/PortMapReply.h"
 #include "shell/language/LanguageText.h"
+#include "sources/replies/InputSettingReplies.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/ViewNames.h"
@@ -85,6 +87,9 @@ struct ViewEnvironment
     std::function<void(const VersionReport&)> versionDialog;
     // The rows of the register dialog while it is open, or null; empty when there is none.
     std::function<RegisterRows*()> registerRows;
+    // The dialogs of the per-input and monitoring replies; those left empty open nothing.
+    InputReplyDialogs inputDialogs;
+    MonitoringDialogs monitoringDialogs;
 };
 
 // The window the session belongs to: the owner of its message boxes and timers, and the parent

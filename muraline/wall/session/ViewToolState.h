@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/IntRect.h"
 #include "maintenance/replies/RegisterReplies.h"
 #include "scenes/schedule/ScheduleRunState.h"
 #include "screens/rules/MultiSplice.h"
@@ -37,7 +38,9 @@ struct ViewToolState
     // controller and the device's state read-back set it.
     ScheduleRunState m_schedule;
 
-    // Sources.
+    // Sources: the VGA channels' positions (left, top, right, bottom) as the auto-adjust left them.
+    std::array<IntRect, 8> m_vgaPositions = {};
+    // The device's program table.
     std::array<ProgramEntry, kProgramCount> m_programs = {};
     int m_programCount = kProgramCount;
     // The program (USB file) the device plays: its entry index (-1 for none) and a copy of it.

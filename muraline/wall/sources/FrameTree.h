@@ -54,10 +54,12 @@ public:
     virtual void Remove(const TreeItemPath& item) = 0;
     // Deletes every item.
     virtual void Clear() = 0;
-    // Inserts an item with the text at the place the path names: a root before root `root`, or
-    // a child of root `root` before child `child`; a place past the end appends. Under a root
-    // that does not exist nothing is inserted.
+    // Inserts an item with the text at the place the path names: a root before root `root`, a
+    // child of root `root` before child `child`, or a grandchild of that child before grandchild
+    // `sub`; a place past the end appends. Under an item that does not exist nothing is inserted.
     virtual void Insert(const TreeItemPath& item, const QString& text) = 0;
+    // The item's data value (for the source trees the item's source position).
+    virtual void SetData(const TreeItemPath& item, int data) = 0;
     virtual void SetBold(const TreeItemPath& item, bool bold) = 0;
     // Gives the item a check mark (or takes it away); a tree that shows none ignores it.
     virtual void SetChecked(const TreeItemPath& /*item*/, bool /*checked*/) {}

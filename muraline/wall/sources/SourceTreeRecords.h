@@ -19,6 +19,8 @@ struct SourceTreeRecords
     bool m_sourceGroupRunning = false;
     // 0 the current loop once, 1 all loops in turn (the loop-mode combo's position).
     int m_layoutLoopMode = 1;
+    // The device synchronises the frames of the inputs whose records ask for it.
+    bool m_frameSyncEnabled = false;
     std::array<InputRecord, kInputTableSize> m_sourceItems = {};
 
     // The record of a position, or null beyond the table.

@@ -2,6 +2,7 @@
 
 #include "device/DeviceStateMirror.h"
 #include "shell/language/LanguageText.h"
+#include "sources/replies/SourceTreeHost.h"
 #include "wall/model/ViewNames.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeNumbering.h"
@@ -71,6 +72,44 @@ void SourceTreeTexts::RefreshSourceIcons(const SourceTreeRecords& records) const
             }
             tree->SetImages(item, images);
         }
+    }
+}
+
+void SourceTreeTexts::RebuildCardTree(const std::vector<SourceTreeCard>& cards) const
+{
+    constexpr int kSubChannelData = 1000;
+    FrameTree* tree = m_trees != nullptr
+                          ? m_trees->FindTree(SourceTreeIds::GetSourceTreeId(m_kind, m_model))
+                          : nullptr;
+    if (tree == nullptr) {
+        return;
+    }
+    tree->Clear();
+    for (std::size_t root = 0; root < cards.size(); ++root) {
+        const SourceTreeCard& card = cards[root];
+        const TreeItemPath cardItem{int(root)};
+        tree->Insert(cardItem, card.text);
+        tree->SetImages(cardItem, {0, 0});
+        for (std::size_t child = 0; child < card.inputs.size(); ++child) {
+            const SourceTreeInput& input = card.inputs[child];
+            const TreeItemPath inputItem{int(root), int(child)};
+            tree->Insert(inputItem, input.hotBackup ? HotBackupMark() + input.text : input.text);
+            tree->SetImages(inputItem, {input.image, input.image});
+            tree->SetData(inputItem, input.position);
+            for (int sub = 0; sub < input.subChannels.size(); ++sub) {
+                const TreeItemPath subItem{int(root), int(child), sub};
+                tree->Insert(subItem, input.subChannels[sub]);
+                tree->SetImages(subItem, {0, 0});
+                tree->SetData(subItem, input.position + kSubChannelData * (sub + 1));
+            }
+            if (!input.subChannels.isEmpty()) {
+                tree->Expand(inputItem);
+            }
+        }
+        tree->Expand(cardItem);
+    }
+    if (!cards.empty() && !cards.front().inputs.empty()) {
+        tree->Select({0, 0});
     }
 }
 

@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class FrameTrees;
 class LanguageText;
 struct SourceTimeInfo;
+struct SourceTreeCard;
 struct SourceTreeRecords;
 struct UserModeSavedTables;
 struct ViewNames;
@@ -38,6 +40,13 @@ public:
     // Moves every child of the source tree to the picture set its source's frame-sync flag asks
     // for; other pictures stay. A second call changes nothing.
     void RefreshSourceIcons(const SourceTreeRecords& records) const;
+
+    // Empties the source tree and fills it with the cards of an input-card reply: each card a
+    // root with picture 0, each input a child with its picture and its source position as item
+    // data, its text after the hot-backup mark when hot backup is on, and under a composite-video
+    // input its four sub-channels (picture 0, data position + 1000 x sub-channel). The inputs with
+    // sub-channels and every card are expanded; the first input of the first card is selected.
+    void RebuildCardTree(const std::vector<SourceTreeCard>& cards) const;
 
     // The source-group tree: each root the group's name, each entry the hot-backup mark when its
     // source has hot backup on, the source's name and the entry's time.

@@ -41,6 +41,7 @@ public:
     void SetBold(const TreeItemPath&, bool) override {}
     void Expand(const TreeItemPath&) override {}
     void Select(const TreeItemPath&) override {}
+    void SetData(const TreeItemPath&, int) override {}
 
     std::vector<int> children;
 };

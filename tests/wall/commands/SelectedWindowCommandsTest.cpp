@@ -38,6 +38,15 @@ public:
     {
         stored.push_back({mode, windowNumber, name});
     }
+    QString GetSourceName(const ViewFileContext&, const ViewNames&, int, int, int) const override
+    {
+        return {};
+    }
+    void SaveDpWorkMode(const ViewFileContext&, int, int, int) const override {}
+    QString SaveOsdItemReport(const ViewFileContext&, int, const OsdItemReport&) const override
+    {
+        return {};
+    }
 
     struct Stored
     {

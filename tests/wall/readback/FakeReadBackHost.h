@@ -4,16 +4,22 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
+#include "wall/frames/LayoutFrameContext.h"
+#include "wall/model/ViewPersistence.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
+#include "wall/readback/WallStateReplies.h"
 
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
-// The session as the processor read-back sees it: a real wall, mirror, input-type table and model
-// object; window names in a map; every call of the session's operations counted.
-class FakeReadBackHost final : public ProcessorReadBackHost
+// The session as the processor read-back and the window and OSD state replies see it: a real
+// wall, mirror, input-type table and model object; window names in a map; OSD items recorded as
+// reported, each stored under its reported name or, without one, "OSD n"; every call of the
+// session's operations counted.
+class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
     explicit FakeReadBackHost(ModelCode code, QString settings = {})
@@ -54,6 +60,16 @@ public:
     }
     void TakeToolValues(const ProcessorToolValues& values) override { tools = values; }
 
+    AllotypeSettings& Allotype() override { return allotype; }
+    void SetFrameRate(int rate) override { frameRate = rate; }
+    void SetOsdShown(bool shown) override { osdShown = shown; }
+    QString SaveOsdItemReport(int n, const OsdItemReport& report) override
+    {
+        osdReports.emplace_back(n, report);
+        return report.name.isEmpty() ? QStringLiteral("OSD %1").arg(n) : report.name;
+    }
+    FrameTree* OsdTree() override { return osdTree; }
+
     CMURALINEDoc document;
     WallState wall{document};
     DeviceStateMirror state;
@@ -63,6 +79,11 @@ public:
     std::map<std::pair<int, int>, QString> names;
     ProcessorToolValues tools;
     FrameTree* tree = nullptr;
+    AllotypeSettings allotype;
+    int frameRate = 60;
+    bool osdShown = false;
+    std::vector<std::pair<int, OsdItemReport>> osdReports;
+    FrameTree* osdTree = nullptr;
     int modelRefreshes = 0;
     int ribbonSwitches = 0;
 };

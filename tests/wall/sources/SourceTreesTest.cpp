@@ -5,6 +5,7 @@
 #include "shell/frame/PaneTree.h"
 #include "shell/frame/PaneTreeAccess.h"
 #include "shell/language/LanguageText.h"
+#include "sources/replies/SourceTreeHost.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/ViewNames.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -471,4 +472,45 @@ TEST_F(SourceTreesTest, ARemovedItemTakesWhatIsUnderItAndAPathToNothingRemovesNo
     tree.Remove(TreeItemPath{0});
     EXPECT_EQ(RootTexts(widget), (QStringList{"B"}));
     EXPECT_EQ(tree.ChildCount(0), 3);
+}
+
+// The cards of an input-card reply replace what the tree held: the cards with picture 0, the
+// inputs with their pictures and positions, the hot-backup mark, and four sub-channels under a
+// composite-video input with the data of its position plus 1000 per sub-channel.
+TEST_F(SourceTreesTest, AnInputCardReplyRebuildsTheSourceTree)
+{
+    QTreeWidget& tree = SeparationTree();
+    SourceTreeInput hdmi{QStringLiteral("S1_1"), 11, 1, false, {}};
+    SourceTreeInput cvbs{QStringLiteral("S1_2"), 6, 2, true, {"CV1", "CV2", "CV3", "CV4"}};
+    SourceTreeInput vga{QStringLiteral("S2_1"), 7, 4, false, {}};
+    const std::vector<SourceTreeCard> cards = {{QStringLiteral("C1"), {hdmi, cvbs}},
+                                               {QStringLiteral("C2"), {vga}}};
+    SourceTreeTexts(DeviceKind::Separation, 106, &trees).RebuildCardTree(cards);
+
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    const QTreeWidgetItem& c1 = *tree.topLevelItem(0);
+    EXPECT_EQ(c1.text(0), QStringLiteral("C1"));
+    EXPECT_EQ(PaneTree::Image(c1), 0);
+    EXPECT_TRUE(c1.isExpanded());
+    ASSERT_EQ(c1.childCount(), 2);
+    EXPECT_EQ(c1.child(0)->text(0), QStringLiteral("S1_1"));
+    EXPECT_EQ(PaneTree::Image(*c1.child(0)), 11);
+    EXPECT_EQ(PaneTree::SelectedImage(*c1.child(0)), 11);
+    EXPECT_EQ(PaneTree::Data(*c1.child(0)), 1);
+    const QTreeWidgetItem& input = *c1.child(1);
+    EXPECT_EQ(input.text(0), SourceTreeTexts::HotBackupMark() + QStringLiteral("S1_2"));
+    EXPECT_TRUE(input.isExpanded());
+    ASSERT_EQ(input.childCount(), 4);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(input.child(s)->text(0), QStringLiteral("CV%1").arg(s + 1));
+        EXPECT_EQ(PaneTree::Data(*input.child(s)), 2 + 1000 * (s + 1));
+        EXPECT_EQ(PaneTree::Image(*input.child(s)), 0);
+    }
+    EXPECT_EQ(tree.topLevelItem(1)->child(0)->text(0), QStringLiteral("S2_1"));
+    EXPECT_EQ(PaneTree::Data(*tree.topLevelItem(1)->child(0)), 4);
+    EXPECT_EQ(tree.currentItem(), c1.child(0));
+    EXPECT_EQ(Separation().ItemCount(), 5);
+
+    SourceTreeTexts(DeviceKind::Separation, 106, &trees).RebuildCardTree({});
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
 }

@@ -85,6 +85,21 @@ public:
     {
         files.SetWindowName(context, mode, windowNumber, name);
     }
+    QString GetSourceName(const ViewFileContext& context, const ViewNames& names, int card,
+                          int input, int subChannel) const override
+    {
+        return files.GetSourceName(context, names, card, input, subChannel);
+    }
+    void SaveDpWorkMode(const ViewFileContext& context, int card, int input,
+                        int workMode) const override
+    {
+        files.SaveDpWorkMode(context, card, input, workMode);
+    }
+    QString SaveOsdItemReport(const ViewFileContext& context, int n,
+                              const OsdItemReport& report) const override
+    {
+        return files.SaveOsdItemReport(context, n, report);
+    }
 
     // The operations since the last call.
     std::vector<std::string> Take()

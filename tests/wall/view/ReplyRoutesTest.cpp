@@ -21,20 +21,6 @@ using enum ReplyHandlerId;
 // reply leaves this list in the change that registers its handler: the test fails for a reply
 // that is neither registered nor listed, and for one that is listed but registered.
 const std::map<ReplyHandlerId, std::string> kWaiting = {
-    {WindowStateReply, "dialog and tree replies"},
-    {InputCardsReply101, "dialog and tree replies"},
-    {InputCardsReply106, "dialog and tree replies"},
-    {InputCardsReply, "dialog and tree replies"},
-    {OsdStateReplyNew, "dialog and tree replies"},
-    {OsdStateReply, "dialog and tree replies"},
-    {FrameSyncReply, "dialog and tree replies"},
-    {EchoCardReply, "dialog and tree replies"},
-    {DeviceTestReply, "dialog and tree replies"},
-    {TemperatureReply, "dialog and tree replies"},
-    {VgaAutoReply, "dialog and tree replies"},
-    {EdidReadReply, "dialog and tree replies"},
-    {SdrToHdrReply, "dialog and tree replies"},
-    {EqValueReply, "dialog and tree replies"},
 };
 
 class ReplyRoutesTest : public testing::Test
