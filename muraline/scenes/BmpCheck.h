@@ -23,9 +23,9 @@ struct Result
     QSize size;
 };
 
-// Judges the bytes of a bitmap file: the header's bit count at offset 28 must be 24 and the
-// compression at 30 zero; width and height (signed 32-bit at 18 and 22) from 1 to the limits;
-// the pixel rows (each padded to four bytes) must fit after the pixel offset at 10.
+// Judges the bytes of a bitmap file as BmpFile::Judge does: "BM", the bit count 24 without
+// compression, width and height from 1 to the limits (a negative height is a top-down picture),
+// the pixel rows (each padded to four bytes) within the file after the pixel offset at 10.
 Result Judge(const QByteArray& bytes, QSize limit);
 
 // Judge on the file's contents; a file larger than any usable bitmap is refused unread.
