@@ -21,6 +21,8 @@ public:
     RecordingMessageBox& operator=(const RecordingMessageBox&) = delete;
 
     const std::vector<MessageBoxSeam::Request>& Requests() const { return m_requests; }
+    // The result of the boxes shown from now on.
+    void SetAnswer(int answer) { m_answer = answer; }
 
     // The language-file keys of the boxes shown so far, in order.
     std::vector<QString> TextKeys() const

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kImageMargin = 5;
+constexpr std::size_t kUploadIdleFlag = 0;
+constexpr std::size_t kOriginalSizeFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
 constexpr int kFitZoom = 10;
 constexpr int kSmallestZoom = 2;
@@ -85,8 +87,10 @@ int CanvasGestures::Rights() const
 
 bool CanvasGestures::PictureDrag() const
 {
-    return m_pictureHit && !m_windowPress &&
-           m_session.Link().m_state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    // Pictures move while no upload runs, drawn to scale, with the OSD layer shown.
+    const auto& flags = m_session.Link().m_state.m_osdPictureFlags;
+    return m_pictureHit && !m_windowPress && flags[kUploadIdleFlag] != 0 &&
+           flags[kOriginalSizeFlag] == 0 && flags[kOsdStateFlag] != 0;
 }
 
 bool CanvasGestures::InWidenedImage(QPoint point) const

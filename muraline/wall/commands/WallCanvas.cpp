@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr std::size_t kOriginalSizeFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
 
 } // namespace
@@ -100,6 +101,7 @@ WallDrawingContext WallCanvas::DrawingContext()
     context.preview = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
     context.previewCells = m_preview != nullptr ? &m_preview->Cells() : nullptr;
     context.showPictures = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    context.originalSizePictures = state.m_osdPictureFlags[kOriginalSizeFlag] != 0;
     return context;
 }
 

@@ -174,13 +174,15 @@ QString ScrollMarker(int mode)
     }
 }
 
-void AddPictures(const WallState& wall, const WallScale& scale, WallDrawing& drawing)
+void AddPictures(const WallState& wall, const WallScale& scale, bool originalSize,
+                 WallDrawing& drawing)
 {
     for (const auto& picture : *wall.m_pPictureList) {
         const QPoint at = picture->GetCanvasPos();
         const QSize size = picture->GetSize();
-        const QSize scaled(int(std::trunc(size.width() * scale.FactorX())),
-                           int(std::trunc(size.height() * scale.FactorY())));
+        const QSize scaled = originalSize ? size
+                                          : QSize(int(std::trunc(size.width() * scale.FactorX())),
+                                                  int(std::trunc(size.height() * scale.FactorY())));
         drawing.pictures.push_back(
             {QRect(at, scaled),
              picture->GetFileName(),
@@ -223,7 +225,7 @@ WallDrawing BuildWallDrawing(const WallState& wall, const ScreenLayout& layout,
         drawing.windows.push_back(DrawWindow(*window, frame, selected, context));
     }
     if (context.showPictures) {
-        AddPictures(wall, scale, drawing);
+        AddPictures(wall, scale, context.originalSizePictures, drawing);
     }
     return drawing;
 }

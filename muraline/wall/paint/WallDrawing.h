@@ -92,7 +92,8 @@ struct WallDrawingContext
     bool livePreview = false;
     PreviewFamily preview = PreviewFamily::None;
     const std::vector<PreviewCell>* previewCells = nullptr;
-    bool showPictures = false; // the OSD layer is on
+    bool showPictures = false;         // the OSD layer is on
+    bool originalSizePictures = false; // pictures at their own size rather than to scale
 };
 
 // Computes the drawing of the current wall: the grid of its output cells with their numbers (the

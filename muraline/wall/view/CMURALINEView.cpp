@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "maintenance/dialogs/CProgressDlg.h"
 #include "meshbend.h"
+#include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/SessionAdmission.h"
@@ -51,12 +52,22 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),
       m_gestures(m_session, m_canvas, this, wall.rightsLevel),
       m_windowCommands(m_session, m_gestures, wall.windowDialogs),
-      m_scenes(m_session, this, MakeSceneFileDialogs(this)), m_schedules(m_session, this),
+      m_scenes(
+          m_session, this, MakeSceneFileDialogs(this),
+          [this](const ScenePicture& picture, int) { return m_osd.UploadScenePicture(picture); }),
+      m_schedules(m_session, this),
       m_scheduleTimers(m_session, m_scenes.Controller(), m_schedules.RunState(), this),
       m_screenPower(m_session, this), m_progressWaits(m_session, this, MakeProgressWait(this)),
       m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt),
       m_tours(m_session, wall.tourDialogs),
       m_propertyCommands(m_session, m_canvas, m_layers.Prompt(), this, wall.windowDialogs),
+      m_osd(m_session, m_canvas,
+            OsdController::ViewHooks{[this] { return m_gestures.CurrentPicture(); },
+                                     wall.selectedOsdIndex, [this] { update(); },
+                                     [this](const QString& scene) {
+                                         m_scenes.Controller().CallScene(scene);
+                                     }},
+            MakeOsdWindows(this), this),
       m_painter(logicalDpiY())
 {
     connect(
@@ -166,6 +177,9 @@ void CMURALINEView::ReportPictureFailures()
         return;
     }
     QTimer::singleShot(0, this, [this, failed] {
+        // The pictures take their placeholder file, drawn from the next paint on.
+        m_osd.AdoptPlaceholders(failed);
+        update();
         for (const QString& file : failed) {
             m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                              QStringLiteral("LoadPictureFailText"), file);

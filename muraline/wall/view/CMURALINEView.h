@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/ProgressWaits.h"
+#include "osd/OsdController.h"
 #include "scenes/SceneCommands.h"
 #include "scenes/ScheduleController.h"
 #include "scenes/ScheduleTimers.h"
@@ -45,6 +46,7 @@ public:
     DisplayPreview& Preview() { return m_preview; }
     const WallCanvas& Canvas() const { return m_canvas; }
     ScheduleController& Schedules() { return m_schedules; }
+    OsdController& Osd() { return m_osd; }
 
     // A frame of the monitor receiver (RGB, rows packed): shown in the display pane and in the
     // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
@@ -108,6 +110,7 @@ private:
     LayerCommands m_layers;
     TourListCommands m_tours;
     WindowPropertyCommands m_propertyCommands;
+    OsdController m_osd;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

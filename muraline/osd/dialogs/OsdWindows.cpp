@@ -1,0 +1,109 @@
+#include "osd/dialogs/OsdWindows.h"
+
+#include "BmpFile.h"
+#include "osd/PictureUpload.h"
+#include "scenes/dialogs/SettingFonts.h"
+
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IDD_OSD_PROGRESS = 259;
+constexpr int IDC_PROGRESS_BAR = 1189;
+constexpr int IDC_PROGRESS_TEXT = 1190;
+
+} // namespace
+
+bool RunOsdProgress(PictureUpload& upload, int maximum, QWidget* owner)
+{
+    QProgressDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("IDD%1").arg(IDD_OSD_PROGRESS));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(0);
+    auto* bar = new QProgressBar(&dialog);
+    bar->setObjectName(QString::number(IDC_PROGRESS_BAR));
+    bar->setTextVisible(false);
+    dialog.setBar(bar);
+    dialog.setRange(0, maximum);
+    dialog.setValue(0);
+    dialog.setLabelText(QStringLiteral("0%"));
+    bool finished = false;
+    QObject::connect(&upload, &PictureUpload::Progress, &dialog, [&dialog, maximum](int chunks) {
+        const int shown = std::min(chunks, maximum);
+        dialog.setValue(shown);
+        dialog.setLabelText(QStringLiteral("%1%").arg(qint64(shown) * 100 / std::max(maximum, 1)));
+    });
+    QObject::connect(&upload, &PictureUpload::Finished, &dialog, [&dialog, &finished] {
+        finished = true;
+        dialog.accept();
+    });
+    if (!upload.IsRunning()) {
+        // Ended before the window could show: its end is taken as it came.
+        return true;
+    }
+    const int answer = dialog.exec();
+    return finished || answer == QDialog::Accepted;
+}
+
+bool RenderOsdLabelBitmap(int n, const QString& path, const OsdItem& item)
+{
+    const int width = std::clamp(item.width, 1, PictureUpload::kLimit.width());
+    const int height = std::clamp(item.height, 1, PictureUpload::kLimit.height());
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(ToQColor(item.backColour));
+    {
+        QPainter painter(&image);
+        const QFont font = ToQFont(item.font);
+        painter.setFont(font);
+        const QString text = QStringLiteral("OSD %1").arg(n);
+        const QFontMetrics metrics(font);
+        const QSize extent(metrics.horizontalAdvance(text), metrics.height());
+        const QRect box((width - extent.width()) / 2, (height - extent.height()) / 2,
+                        extent.width(), extent.height());
+        painter.fillRect(box, Qt::white);
+        painter.setPen(ToQColor(item.textColour));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    BmpFile::Image bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.bgr.reserve(std::size_t(width) * 3 * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            bitmap.bgr.push_back(row[x * 3 + 2]);
+            bitmap.bgr.push_back(row[x * 3 + 1]);
+            bitmap.bgr.push_back(row[x * 3]);
+        }
+    }
+    return BmpFile::Write(path, bitmap);
+}
+
+OsdDialogs MakeOsdWindows(QWidget* owner)
+{
+    QPointer<QWidget> parent(owner);
+    OsdDialogs dialogs;
+    dialogs.openPicture = [parent]() -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(
+            parent, QString(), QString(), QStringLiteral("bitmap fileopen(*.bmp) (*.bmp)"));
+        if (path.isEmpty()) {
+            return std::nullopt;
+        }
+        return path;
+    };
+    dialogs.progress = [parent](PictureUpload& upload, int maximum, int) {
+        return RunOsdProgress(upload, maximum, parent);
+    };
+    dialogs.renderLabel = RenderOsdLabelBitmap;
+    return dialogs;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "osd/OsdDialogs.h"
+
+class QWidget;
+
+// The OSD commands' windows over owner: the picture file dialog, the upload's progress window
+// and the label pictures of OSD items. The item's rename and text dialogs and the subtitle
+// window are not part of it yet (their commands do nothing without them).
+OsdDialogs MakeOsdWindows(QWidget* owner);
+
+// The upload's progress window (resource 259: the bar 1189, the percentage 1190), modal over
+// owner while the upload runs; false when the operator cancelled it. An upload that ended before
+// the window could show closes it at once.
+bool RunOsdProgress(PictureUpload& upload, int maximum, QWidget* owner);
+
+// The label picture of OSD item n: "OSD n" centred in the item's font and text colour on its
+// back colour, behind the glyphs white, at the item's size, as a 24-bit bitmap at path.
+bool RenderOsdLabelBitmap(int n, const QString& path, const OsdItem& item);

@@ -1,0 +1,423 @@
+#include "BitmapBytes.h"
+#include "ConnectedViewTest.h"
+#include "ProfileIni.h"
+#include "osd/OsdController.h"
+#include "scenes/OsdItemSettings.h"
+#include "wall/model/CBMPPicture.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A picture of width x height in one colour, as a bitmap file's bytes.
+QByteArray PlainPicture(int width, int height, std::uint8_t blue, std::uint8_t green,
+                        std::uint8_t red)
+{
+    const int padding = (4 - width * 3 % 4) % 4;
+    const QByteArray row = Repeated(Bytes({blue, green, red}), width) + QByteArray(padding, '\0');
+    return BitmapFile({width, height}, Repeated(row, height));
+}
+
+// The view linked to the simulated device, with the OSD commands' windows replaced: the file
+// dialog picks the file the test names, the progress window waits for the upload's end or
+// cancels it once the device has the chunks the test names.
+class OsdCommandsTest : public ConnectedViewTest
+{
+protected:
+    void Start(const QByteArray& hello)
+    {
+        WallEnvironment wall;
+        wall.selectedOsdIndex = [this] {
+            return selectedItem;
+        };
+        ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(hello, std::nullopt, wall));
+        view->Session().Tools().m_osdSendDelay = 1;
+        OsdDialogs dialogs;
+        dialogs.openPicture = [this]() -> std::optional<QString> {
+            return chosen;
+        };
+        dialogs.progress = [this](PictureUpload& upload, int maximum, int) {
+            maxima.push_back(maximum);
+            insertEnabledDuringUpload =
+                view->Session().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled;
+            if (cancelAfterChunks) {
+                const auto chunks = std::size_t(*std::exchange(cancelAfterChunks, std::nullopt));
+                EXPECT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() >= chunks; }));
+                return false;
+            }
+            EXPECT_TRUE(SpinEventLoop([&] { return !upload.IsRunning(); }, 10000));
+            return true;
+        };
+        dialogs.renameItem = [this](int, const QString&) {
+            return newName;
+        };
+        view->Osd().SetDialogs(dialogs);
+        ForgetStartFrames();
+        boxesBefore = boxes.Requests().size();
+    }
+
+    // The frames the device received after the frames that an upload's repaints send have
+    // passed.
+    void SettleAndForget()
+    {
+        SpinEventLoopFor(600);
+        device.ClearRecord();
+    }
+
+    QString Picture(const char* name, const QByteArray& bytes)
+    {
+        folder.Write(QStringLiteral("pictures/") + QLatin1String(name), bytes);
+        return folder.Path(QStringLiteral("pictures/") + QLatin1String(name));
+    }
+
+    const PictureList& Pictures() { return *view->Session().Wall().m_pPictureList; }
+    void Command(int command) { view->OnCommand(command); }
+    // The boxes shown since the start.
+    std::vector<QString> Keys() const
+    {
+        const std::vector<QString> all = boxes.TextKeys();
+        return {all.begin() + std::ptrdiff_t(boxesBefore), all.end()};
+    }
+    std::vector<QByteArray> Cancels() const { return FramesOf(0x56, 0xE9); }
+
+    std::optional<QString> chosen;
+    std::optional<int> cancelAfterChunks;
+    std::optional<QString> newName;
+    std::vector<int> maxima;
+    bool insertEnabledDuringUpload = true;
+    int selectedItem = 0;
+    std::size_t boxesBefore = 0;
+};
+
+TEST_F(OsdCommandsTest, InsertedPictureIsPlacedAndItsChunksReachTheDevice)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    chosen = Picture("red.bmp", PlainPicture(67, 3, 0, 0, 0xFF));
+    Command(OsdController::ID_INSERT_PICTURE);
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() == 2; }));
+    EXPECT_EQ(maxima, std::vector<int>{2});
+    EXPECT_FALSE(insertEnabledDuringUpload);
+    EXPECT_TRUE(view->Session().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled);
+    ASSERT_EQ(Pictures().Count(), 1);
+    const CBMPPicture& placed = *Pictures().At(0);
+    EXPECT_EQ(placed.GetFlag(), 1);
+    EXPECT_EQ(placed.GetSize(), QSize(67, 3));
+    EXPECT_EQ(placed.GetFileName(), *chosen);
+    EXPECT_FALSE(placed.IsTransparent());
+    // Slot 0 (index 1), 200 pixels of red (00 F8), then the last pixel.
+    EXPECT_EQ(FramesOf(0x77)[0].left(11).toHex(' '), "ea 00 77 01 9e 00 43 00 03 00 00");
+    EXPECT_EQ(FramesOf(0x77)[0].mid(11, 4).toHex(' '), "00 f8 00 f8");
+    EXPECT_EQ(FramesOf(0x77)[1].toHex(' '), Sealed(Bytes({0xEA, 0x00, 0x77, 0x00, 0x10, 0x00, 0x43,
+                                                          0x00, 0x03, 0x00, 0x01, 0x00, 0xF8}))
+                                                .toHex(' '));
+    EXPECT_TRUE(Cancels().empty());
+    EXPECT_TRUE(Keys().empty());
+}
+
+TEST_F(OsdCommandsTest, CancelledUploadTakesTheFigureOffAndTellsTheDevice)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    chosen = Picture("long.bmp", PlainPicture(200, 30, 1, 2, 3));
+    cancelAfterChunks = 1;
+    Command(OsdController::ID_INSERT_SUBTITLE);
+    EXPECT_EQ(Pictures().Count(), 0);
+    ASSERT_TRUE(SpinEventLoop([&] { return Cancels().size() == 1; }));
+    EXPECT_EQ(Cancels()[0], HexBytes(QStringLiteral("E9 01 56 00 00 40 0D 0A")));
+    SpinEventLoopFor(200);
+    // No chunk follows the cancel frame.
+    const std::vector<QByteArray> all = device.Frames();
+    const auto cancelAt = std::find(all.begin(), all.end(), Cancels()[0]);
+    EXPECT_TRUE(std::none_of(cancelAt, all.end(), [](const QByteArray& frame) {
+        return frame.size() > 3 && std::uint8_t(frame[2]) == 0x77;
+    }));
+    EXPECT_LT(FramesOf(0x77).size(), 30U);
+}
+
+TEST_F(OsdCommandsTest, CancelledReplacementKeepsTheOldPictureOnCanvasAndDevice)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    const QString old = Picture("old.bmp", PlainPicture(400, 100, 0, 0, 0xFF));
+    chosen = old;
+    Command(OsdController::ID_INSERT_PICTURE);
+    ASSERT_EQ(Pictures().Count(), 1);
+    view->grab();
+    // Pick the picture under the pointer (its drawing starts at the wall image's corner).
+    Mouse(QEvent::MouseButtonPress, {60, 55}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {60, 55}, Qt::LeftButton, Qt::NoButton);
+    SettleAndForget();
+    chosen = Picture("new.bmp", PlainPicture(200, 30, 0xFF, 0, 0));
+    cancelAfterChunks = 1;
+    Command(OsdController::ID_REPLACE_PICTURE);
+    ASSERT_EQ(Pictures().Count(), 1);
+    EXPECT_EQ(Pictures().At(0)->GetFileName(), old);
+    EXPECT_EQ(Pictures().At(0)->GetSize(), QSize(400, 100));
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() >= 201; }));
+    ASSERT_EQ(Cancels().size(), 1U);
+    // The blue chunk of the cancelled picture, the cancel, then the old red picture again.
+    std::vector<QByteArray> frames = FramesOf(0x77);
+    const std::vector<QByteArray> all = device.Frames();
+    const auto cancelAt = std::find(all.begin(), all.end(), Cancels()[0]) - all.begin();
+    const auto firstAt = std::find(all.begin(), all.end(), frames[0]) - all.begin();
+    const auto secondAt = std::find(all.begin(), all.end(), frames[1]) - all.begin();
+    EXPECT_LT(firstAt, cancelAt);
+    EXPECT_LT(cancelAt, secondAt);
+    EXPECT_EQ(frames[0].mid(11, 2).toHex(' '), "1f 00");
+    EXPECT_EQ(frames[1].mid(11, 2).toHex(' '), "00 f8");
+    EXPECT_EQ(frames[1].mid(5, 6).toHex(' '), "01 90 00 64 00 00");
+    EXPECT_EQ(frames.size(), 201U);
+    EXPECT_TRUE(Keys().empty());
+}
+
+TEST_F(OsdCommandsTest, TwoPicturesAreTheLimitButTheBackgroundGoesOnOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    chosen = Picture("small.bmp", PlainPicture(2, 2, 0, 0, 0));
+    Command(OsdController::ID_INSERT_PICTURE);
+    Command(OsdController::ID_INSERT_PICTURE);
+    ASSERT_EQ(Pictures().Count(), 2);
+    EXPECT_EQ(Pictures().At(1)->GetFlag(), 2);
+    Command(OsdController::ID_INSERT_SUBTITLE);
+    EXPECT_EQ(Keys(), std::vector<QString>{QStringLiteral("OSDTotalText")});
+    Command(OsdController::ID_INSERT_BACKGROUND);
+    ASSERT_EQ(Pictures().Count(), 3);
+    EXPECT_EQ(Pictures().At(2)->GetFlag(), 3);
+    Command(OsdController::ID_INSERT_BACKGROUND);
+    EXPECT_EQ(Pictures().Count(), 3);
+    EXPECT_EQ(Keys().size(), 1U);
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() == 3; }));
+    EXPECT_EQ(std::uint8_t(FramesOf(0x77)[2][1]), 2);
+}
+
+TEST_F(OsdCommandsTest, FilesThatAreNotPicturesAreRefusedWithTheirMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    chosen = Picture("bits.bmp", BitmapFile({2, 1, 32}, QByteArray(8, '\0')));
+    Command(OsdController::ID_INSERT_PICTURE);
+    chosen = Picture("cut.bmp", BitmapFile({2, 2}, QByteArray(8, '\0')));
+    Command(OsdController::ID_INSERT_PICTURE);
+    chosen = folder.Path(QStringLiteral("pictures/none.bmp"));
+    Command(OsdController::ID_INSERT_PICTURE);
+    chosen.reset();
+    Command(OsdController::ID_INSERT_PICTURE);
+    EXPECT_EQ(Keys(), (std::vector<QString>{QStringLiteral("BMPBits24Text"),
+                                            QStringLiteral("LoadPictureFailText"),
+                                            QStringLiteral("BMPFileText")}));
+    EXPECT_EQ(Pictures().Count(), 0);
+    SpinEventLoopFor(100);
+    EXPECT_TRUE(FramesOf(0x77).empty());
+}
+
+// Per model: the picture commands are enabled while no upload runs, the display commands show
+// the flags, and closing the OSD layer over one picture sends the model's frames.
+struct ModelRow
+{
+    const char* name;
+    QByteArray hello;
+    std::vector<QByteArray> closeFrames;
+};
+
+class OsdModelTest : public OsdCommandsTest, public testing::WithParamInterface<ModelRow>
+{};
+
+TEST_P(OsdModelTest, CommandStatesAndTheOsdLayerFrames)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(GetParam().hello));
+    const CommandRegistry& registry = view->Session().Commands();
+    for (int command : {33099, 33100, 33101, 33102, 33103}) {
+        EXPECT_EQ(registry.State(command), (CommandState{true, false, std::nullopt})) << command;
+    }
+    const auto checked = [&](int command) {
+        return registry.State(command)->checked;
+    };
+    EXPECT_FALSE(checked(OsdController::ID_ORIGINAL_IMAGE));
+    EXPECT_TRUE(checked(OsdController::ID_SCALED_IMAGE));
+    EXPECT_TRUE(checked(OsdController::ID_OPEN_OSD));
+    EXPECT_FALSE(checked(OsdController::ID_CLOSE_OSD));
+
+    chosen = Picture("one.bmp", PlainPicture(2, 2, 0, 0, 0));
+    Command(OsdController::ID_INSERT_PICTURE);
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() == 1; }));
+    SettleAndForget();
+    Command(OsdController::ID_CLOSE_OSD);
+    EXPECT_FALSE(checked(OsdController::ID_OPEN_OSD));
+    EXPECT_TRUE(checked(OsdController::ID_CLOSE_OSD));
+    const std::vector<QByteArray>& expected = GetParam().closeFrames;
+    const auto layerFrames = [&] {
+        std::vector<QByteArray> found = FramesOf(0x50, 0xE9);
+        for (const QByteArray& frame : FramesOf(0x51, 0xEA)) {
+            found.push_back(frame);
+        }
+        return found;
+    };
+    ASSERT_TRUE(SpinEventLoop([&] { return layerFrames().size() == expected.size(); }));
+    SpinEventLoopFor(300);
+    const std::vector<QByteArray> frames = layerFrames();
+    ASSERT_EQ(frames.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(frames[i].left(expected[i].size()).toHex(' '), expected[i].toHex(' '));
+    }
+    if (frames.size() == 2) {
+        const std::vector<QByteArray> all = device.Frames();
+        const auto times = device.FrameTimes();
+        const auto at = [&](const QByteArray& frame) {
+            return times[std::size_t(std::find(all.begin(), all.end(), frame) - all.begin())];
+        };
+        EXPECT_GE(at(frames[1]) - at(frames[0]), std::chrono::milliseconds(190));
+    }
+    const DeviceStateMirror& state = view->Session().Link().m_state;
+    EXPECT_EQ(ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
+                                    QStringLiteral("OSD_State"), QString()),
+              QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, OsdModelTest,
+    testing::Values(ModelRow{"m713",
+                             HexBytes(QStringLiteral("E9 03 01 02 00 EF 0D 0A")),
+                             {HexBytes(QStringLiteral("E9 01 50 00 00 3A 0D 0A")),
+                              HexBytes(QStringLiteral("E9 01 50 01 00 3B 0D 0A"))}},
+                    // The newer models take the whole OSD window table instead.
+                    ModelRow{"m729", kHelloAnswer729, {HexBytes(QStringLiteral("EA 01 51 00 1C"))}},
+                    ModelRow{"m3100",
+                             HexBytes(QStringLiteral("E9 03 01 14 00 01 0D 0A")),
+                             {HexBytes(QStringLiteral("EA 01 51 00 1C"))}}),
+    [](const testing::TestParamInfo<ModelRow>& row) { return row.param.name; });
+
+TEST_F(OsdCommandsTest, DisplayModesAskBeforeOriginalSizeAndStoreWithoutPictures)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
+    Command(OsdController::ID_ORIGINAL_IMAGE);
+    EXPECT_EQ(Keys(), std::vector<QString>{QStringLiteral("ActualPictureText")});
+    EXPECT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 0);
+    boxes.SetAnswer(MessageBoxSeam::IDOK);
+    Command(OsdController::ID_ORIGINAL_IMAGE);
+    EXPECT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 1);
+    Command(OsdController::ID_CLOSE_OSD);
+    SpinEventLoopFor(300);
+    EXPECT_TRUE(FramesOf(0x50, 0xE9).empty());
+    EXPECT_TRUE(FramesOf(0x51, 0xEA).empty());
+    const DeviceStateMirror& state = view->Session().Link().m_state;
+    EXPECT_EQ(ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
+                                    QStringLiteral("Picture"), QString()),
+              QStringLiteral("1"));
+}
+
+TEST_F(OsdCommandsTest, FreeIndexCountsOnlyTheCurrentWall)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    WallState& wall = view->Session().Wall();
+    const int current = wall.m_screenLayout.currentWall;
+    const auto add = [&](int index, int panel) {
+        wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
+            0, 0, 8, 8, index, 0, panel, 4, 1, 0, 0, false, 0, 0, 0, 0, QString()));
+    };
+    add(1, current + 1);
+    add(2, current + 1);
+    EXPECT_EQ(view->Osd().FindFreeOsdIndex(), 1);
+    add(1, current);
+    add(3, current);
+    EXPECT_EQ(view->Osd().FindFreeOsdIndex(), 2);
+}
+
+TEST_F(OsdCommandsTest, InvokedItemsStepAlongTheWallAndRenameSendsTheName)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    const QString folder729 = view->Session().GetModelConfigFolder();
+    for (int n : {2, 5}) {
+        OsdItem item;
+        item.on = true;
+        item.width = 320;
+        item.height = 40;
+        item.pictureFile = Picture("item.bmp", PlainPicture(320, 40, 0, 0xFF, 0));
+        ASSERT_TRUE(OsdItemSettings::Save(folder729, item, n));
+    }
+    selectedItem = 2;
+    Command(OsdController::ID_INVOKE_OSD);
+    selectedItem = 5;
+    Command(OsdController::ID_INVOKE_OSD);
+    ASSERT_EQ(Pictures().Count(), 2);
+    EXPECT_EQ(Pictures().At(0)->GetFlag(), 1);
+    EXPECT_EQ(Pictures().At(0)->GetStart(), QPoint(0, 0));
+    EXPECT_EQ(Pictures().At(0)->GetSourceId(), 2);
+    EXPECT_EQ(Pictures().At(1)->GetFlag(), 2);
+    EXPECT_EQ(Pictures().At(1)->GetStart(), QPoint(200, 200));
+    // 200 x 900 / 3840 and 200 x 504 / 2160 canvas pixels.
+    EXPECT_EQ(Pictures().At(1)->GetCanvasPos(), QPoint(46, 46));
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x51, 0xEA).size() == 2; }));
+    EXPECT_EQ(FramesOf(0x51, 0xEA)[0].size(), 28);
+    // No picture data goes out for an invoked item; a third one is over the limit.
+    EXPECT_TRUE(FramesOf(0x77).empty());
+    Command(OsdController::ID_INVOKE_OSD);
+    EXPECT_EQ(Keys(), std::vector<QString>{QStringLiteral("OSDTotalText")});
+
+    selectedItem = 3;
+    newName = QStringLiteral("Logo");
+    Command(OsdController::ID_RENAME_OSD);
+    newName = QStringLiteral("Seventh");
+    Command(OsdController::ID_RENAME_OSD);
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x7A, 0xEA).size() == 2; }));
+    EXPECT_EQ(FramesOf(0x7A, 0xEA)[0].toHex(' '),
+              Sealed(Bytes({0xEA, 0x01, 0x7A, 0x00, 0x13, 0x02, 0x00, 0x4C, 0x00, 0x6F, 0x00, 0x67,
+                            0x00, 0x6F, 0x00, 0x00}))
+                  .toHex(' '));
+    EXPECT_EQ(FramesOf(0x7A, 0xEA)[1].mid(6, 10).toHex(' '), "00 53 00 65 00 76 00 65 00 6e");
+    EXPECT_EQ(OsdItemSettings::Load(folder729, 3).displayName, QStringLiteral("Seventh"));
+}
+
+TEST_F(OsdCommandsTest, ItemPictureIsStoredOnlyAfterACompletedUpload)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    const QString folder729 = view->Session().GetModelConfigFolder();
+    selectedItem = 1;
+    chosen = Picture("item.bmp", PlainPicture(200, 30, 0, 0, 0xFF));
+    cancelAfterChunks = 1;
+    Command(OsdController::ID_ITEM_SUBTITLE);
+    EXPECT_FALSE(QFile::exists(folder729 + QStringLiteral("/Config/Setting.ini")));
+    ASSERT_TRUE(SpinEventLoop([&] { return Cancels().size() == 1; }));
+    cancelAfterChunks.reset();
+    Command(OsdController::ID_ITEM_SUBTITLE);
+    const OsdItem item = OsdItemSettings::Load(folder729, 1);
+    EXPECT_TRUE(item.on);
+    EXPECT_TRUE(item.transparent);
+    EXPECT_EQ(item.kind, 2);
+    EXPECT_EQ(item.pictureFile, *chosen);
+    EXPECT_EQ(QSize(item.width, item.height), QSize(200, 30));
+}
+
+TEST_F(OsdCommandsTest, TemplatesGoOutInGreyOneAtATime)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    folder.Write(QStringLiteral("Config/circle.bmp"), PlainPicture(134, 3, 10, 20, 30));
+    view->Osd().OnTestPattern(1, 1);
+    view->Osd().OnTestPattern(1, 1);
+    view->Osd().OnTestPattern(0, 3);
+    chosen.reset();
+    view->Osd().OnTestPattern(1, 3);
+    ASSERT_TRUE(SpinEventLoop([&] {
+        return std::any_of(boxes.Requests().begin(), boxes.Requests().end(), [](const auto& r) {
+            return r.text == QStringLiteral("Load template success!");
+        });
+    }));
+    const std::vector<QByteArray> frames = FramesOf(0x79);
+    ASSERT_EQ(frames.size(), 3U);
+    for (std::size_t chunk = 0; chunk < frames.size(); ++chunk) {
+        EXPECT_EQ(frames[chunk].left(11).toHex(' '),
+                  QByteArray("ea 01 79 01 a0 00 86 00 03 00 0") + char('0' + chunk));
+    }
+    // (10, 20, 30) in grey: (20 x 587 + 30 x 299 + 10 x 114) / 1000 = 21.
+    EXPECT_EQ(frames[0].mid(11, 3).toHex(' '), "15 15 15");
+    QFile::remove(folder.Path(QStringLiteral("Config/heart.bmp")));
+    view->Osd().OnTestPattern(1, 0);
+    std::vector<QString> keys = Keys();
+    keys.erase(std::remove(keys.begin(), keys.end(), QString()), keys.end());
+    EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("TemplateBusyText"),
+                                          QStringLiteral("TemplateFileNExistText")}));
+    SpinEventLoopFor(100);
+    EXPECT_EQ(FramesOf(0x79).size(), 3U);
+}
+
+} // namespace
