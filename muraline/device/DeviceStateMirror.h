@@ -68,6 +68,10 @@ public:
     bool m_deviceAnsweredF8 = false;
     // The connection reminder.
     bool m_connectStateSwitch = true;
+    // Output cards of a separation device, and the count the hardware upgrade is offered; the
+    // input-card reply and the demo device set them.
+    int m_outputCardCount = 1;
+    int m_upgradeOutputCardCount = 1;
 
     // The saved-flag table of the new-generation models and the separation kind, or the other one.
     // Whether the model is of the new generation is the model table's to say

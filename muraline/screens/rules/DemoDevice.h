@@ -131,6 +131,28 @@ struct BackupRead
 };
 BackupRead ReadBackup(QByteArrayView file, const Entries& current);
 
+// What the opener hands the dialog: the console's language, model code and program folder (where
+// the file dialogs start), its output card count, the number of input cards the source tree
+// shows, and the type names of the tree's sources (DialogTypeNames).
+struct DialogSetup
+{
+    int language = 0;
+    ModelCode modelCode = 101;
+    QString programFolder;
+    int outputCards = 1;
+    int inputCards = 1;
+    QStringList typeNames;
+};
+
+// What the dialog hands back on OK: the model and output card count it describes and its
+// input-card frame, to be processed as the device's reply.
+struct DialogAnswer
+{
+    ModelCode modelCode = 101;
+    int outputCards = 1;
+    QByteArray frame;
+};
+
 // The name a backup data file is written under: ".ini" appended unless the name ends in exactly
 // that (case counts).
 QString BackupFileName(const QString& chosen);

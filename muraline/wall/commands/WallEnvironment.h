@@ -5,7 +5,9 @@
 #include "screens/rules/GroupWriteBack.h"
 #include "screens/rules/SyncSource.h"
 #include "sources/edid/EdidDialogHost.h"
+#include "wall/commands/DemoDeviceCommand.h"
 #include "wall/commands/DisplayPaneHost.h"
+#include "wall/commands/ShapeSpliceCommand.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SpliceDialogHost.h"
 #include "wall/commands/TourDialogs.h"
@@ -69,6 +71,8 @@ struct WallEnvironment
     GridScreenDialog gridScreenDialog;
     SyncSourceDialog syncSourceDialog;
     SpliceDialogHost spliceDialogs;
+    ShapeSpliceDialog shapeSpliceDialog;
+    DemoDeviceDialog demoDeviceDialog;
     EdidDialogHost edidDialogs;
     DisplayPaneHost* displayPane = nullptr;
     // The display preview's wall-stream receiver; empty starts none.

@@ -8,10 +8,12 @@
 #include "scenes/ScreenPowerTimers.h"
 #include "sources/EdidCommands.h"
 #include "wall/commands/CanvasGestures.h"
+#include "wall/commands/DemoDeviceCommand.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/DropSource.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/SelectedWindowCommands.h"
+#include "wall/commands/ShapeSpliceCommand.h"
 #include "wall/commands/SpliceCommands.h"
 #include "wall/commands/TourListCommands.h"
 #include "wall/commands/WallCanvas.h"
@@ -98,6 +100,8 @@ private:
     WallCommands m_commands;
     SpliceCommands m_splice;
     EdidCommands m_edid;
+    ShapeSpliceCommand m_shapeSplice;
+    DemoDeviceCommand m_demoDevice;
     DisplayPreview m_preview;
     WallCanvas m_canvas;
     CanvasGestures m_gestures;

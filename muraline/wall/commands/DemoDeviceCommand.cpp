@@ -1,0 +1,74 @@
+#include "wall/commands/DemoDeviceCommand.h"
+
+#include "ProgramFolder.h"
+#include "link/state/InputSignalTypes.h"
+#include "wall/session/ViewConnection.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+DemoDeviceCommand::DemoDeviceCommand(ViewSession& session, DemoDeviceDialog dialog)
+    : m_session(session), m_dialog(std::move(dialog))
+{
+    m_registered =
+        m_session.Commands().Register(ID_SEPARATION_DEMO, [this](int) { OnSeparationDemo(); }, {});
+    m_session.Commands().NotifyStateChanged();
+}
+
+DemoDeviceCommand::~DemoDeviceCommand()
+{
+    if (m_registered) {
+        m_session.Commands().Unregister(ID_SEPARATION_DEMO);
+    }
+}
+
+DemoDevice::DialogSetup DemoDeviceCommand::Setup() const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    DemoDevice::DialogSetup setup;
+    setup.language = m_session.Language();
+    setup.modelCode = state.m_modelCode;
+    setup.programFolder = ProgramFolder::DataRoot();
+    setup.outputCards = state.m_outputCardCount;
+    setup.inputCards = 0;
+    QStringList types;
+    const FrameTrees* trees = m_session.FrameServices();
+    if (const FrameTree* tree =
+            trees != nullptr ? trees->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+        setup.inputCards = tree->RootCount();
+        for (int root = 0; root < tree->RootCount(); ++root) {
+            for (int child = 0; child < tree->ChildCount(root); ++child) {
+                types.append(GetInputTypeName(tree->Images(TreeItemPath{root, child}).image));
+            }
+        }
+    }
+    setup.typeNames = DemoDevice::DialogTypeNames(state.m_modelCode, types);
+    return setup;
+}
+
+void DemoDeviceCommand::OnSeparationDemo()
+{
+    if (!m_dialog) {
+        return;
+    }
+    if (const std::optional<DemoDevice::DialogAnswer> answer = m_dialog(Setup())) {
+        Apply(*answer);
+    }
+}
+
+void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
+{
+    ViewLink& link = m_session.Link();
+    DeviceStateMirror& state = link.m_state;
+    state.m_outputCardCount = answer.outputCards;
+    state.m_upgradeOutputCardCount = answer.outputCards;
+    if (answer.modelCode != state.m_modelCode) {
+        state.m_modelCode = answer.modelCode;
+        m_session.Connection().ClearPictureList();
+        m_session.Connection().SetupSeparationWall();
+    }
+    // As if the device had sent it: the dispatcher hands it to the input-card handler of the
+    // model, as it does every frame the reception assembles.
+    const QByteArray& frame = answer.frame;
+    link.m_dispatcher.DispatchReply(
+        std::span(reinterpret_cast<const std::uint8_t*>(frame.data()), std::size_t(frame.size())));
+}

@@ -1,0 +1,103 @@
+#include "wall/commands/ShapeSpliceCommand.h"
+
+#include "wall/model/InputTypeRebuild.h"
+#include "wall/model/WallStateWindows.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+// The texts of the source tree's top-level items, in tree order.
+QStringList RootTexts(const ViewSession& session)
+{
+    QStringList texts;
+    const FrameTrees* trees = session.FrameServices();
+    const FrameTree* tree = trees != nullptr ? trees->FindTree(session.GetSourceTreeId()) : nullptr;
+    for (int root = 0; tree != nullptr && root < tree->RootCount(); ++root) {
+        texts.append(tree->Text(TreeItemPath{root}));
+    }
+    return texts;
+}
+
+} // namespace
+
+ShapeSpliceCommand::ShapeSpliceCommand(ViewSession& session, ShapeSpliceDialog dialog)
+    : m_session(session), m_dialog(std::move(dialog))
+{
+    m_registered =
+        m_session.Commands().Register(ID_SHAPE_SPLICE, [this](int) { OnShapeSplice(); }, {});
+    m_session.Commands().NotifyStateChanged();
+}
+
+ShapeSpliceCommand::~ShapeSpliceCommand()
+{
+    if (m_registered) {
+        m_session.Commands().Unregister(ID_SHAPE_SPLICE);
+    }
+}
+
+void ShapeSpliceCommand::OnShapeSplice()
+{
+    if (!m_dialog) {
+        return;
+    }
+    if (const std::optional<ShapeSplice::Values> values =
+            m_dialog(m_session.Language(), RootTexts(m_session))) {
+        PlaceWindows(*values);
+    }
+    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_session.Wall();
+    WallStateWindows windows(wall);
+    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+                               m_session.InputTypes().Names(), state.m_currentSource, &windows);
+    m_session.RefreshInputPane();
+    m_session.OnInitialUpdate();
+    if (m_session.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty()) {
+        m_session.SendWindowLayout();
+    }
+}
+
+void ShapeSpliceCommand::PlaceWindows(const ShapeSplice::Values& values)
+{
+    WallState& wall = m_session.Wall();
+    DeviceStateMirror& state = m_session.Link().m_state;
+    wall.ClearWindows();
+    const int sourceNumber = std::max(values.sourceChoice, 0) + 1;
+    state.m_currentSource.sourceNumber = sourceNumber;
+
+    // Every window starts from the same attributes and takes only its own crop into them.
+    WindowAttributes shared;
+    shared.combination = 1;
+    shared.inputCropDefined.fill(1);
+    shared.part = 1;
+    // A source past the per-input tables keeps no per-input crop: its windows still show theirs.
+    const int slot = sourceNumber - 1;
+    const bool inTables = slot < kWindowInputSlots;
+    if (inTables) {
+        shared.inputPart[std::size_t(slot)] = 1;
+    }
+
+    const ScreenLayout& layout = wall.m_screenLayout;
+    const ShapeSplice::FirstCell cell{layout.cellWidthTexts[0].toInt(),
+                                      layout.cellHeightTexts[0].toInt(), layout.columns};
+    for (const ShapeSplice::Placement& placement : ShapeSplice::Place(values, cell)) {
+        ++wall.m_layerCounter;
+        WindowRecord record;
+        // No canvas area: the next paint maps the wall rectangle onto the drawing.
+        record.colour = wall.m_gridPenColour;
+        record.wallNumber = layout.currentWall;
+        record.layerIndex = wall.m_layerCounter;
+        // The wall was emptied and each window takes a layer: the counter is limit enough.
+        record.windowNumber =
+            wall.m_pWindowList->FreeWindowNumber(layout.currentWall, wall.m_layerCounter);
+        record.source = state.m_currentSource;
+        record.wallRect = placement.wallRect;
+        record.attributes = shared;
+        record.attributes.crop = placement.crop;
+        if (inTables) {
+            record.attributes.inputCrops[std::size_t(slot)] = placement.crop;
+        }
+        record.attributes.savedWallRect = placement.wallRect;
+        wall.m_pWindowList->Append(std::make_unique<CRectangle>(std::move(record)));
+    }
+}

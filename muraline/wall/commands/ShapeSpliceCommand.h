@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/rules/ShapeSplice.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ViewSession;
+
+// Runs the shaped splice dialog modally over the source names; the values on OK, none when it
+// closed as cancelled.
+using ShapeSpliceDialog =
+    std::function<std::optional<ShapeSplice::Values>(int language, const QStringList& sources)>;
+
+// "3S_Splice" (32605): one source across three screens of their own sizes. On OK the wall's
+// windows are replaced by the three cropped windows of the screens; OK or not, the device is sent
+// the window layout again when the link is open and the wall holds a window. Registered in the
+// session's command registry for the command's lifetime. UI thread only.
+class ShapeSpliceCommand
+{
+public:
+    static constexpr int ID_SHAPE_SPLICE = 32605;
+
+    // The session must outlive the command; an empty dialog leaves the command doing nothing.
+    ShapeSpliceCommand(ViewSession& session, ShapeSpliceDialog dialog);
+    ~ShapeSpliceCommand();
+
+    ShapeSpliceCommand(const ShapeSpliceCommand&) = delete;
+    ShapeSpliceCommand& operator=(const ShapeSpliceCommand&) = delete;
+
+    void OnShapeSplice();
+    // The three windows of accepted values in place of the wall's windows.
+    void PlaceWindows(const ShapeSplice::Values& values);
+
+private:
+    ViewSession& m_session;
+    ShapeSpliceDialog m_dialog;
+    bool m_registered = false;
+};
