@@ -10,6 +10,8 @@
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
+#include "screens/dialogs/CSeparationDemoConfigDlg.h"
+#include "screens/dialogs/CShapeSplice3ScreenDlg.h"
 #include "screens/dialogs/OutputDialogs.h"
 #include "screens/dialogs/PortMapDialogs.h"
 #include "screens/dialogs/ScreenDialogs.h"
@@ -157,6 +159,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         [this](int language, ModelCode code, MultiSpliceState& state, const DeviceLinkRef& link) {
             return SpliceDialogs::EditMultiSplice(language, code, state, link, m_mainFrame.get());
         };
+    wall.shapeSpliceDialog = [this](int language, const QStringList& sources) {
+        return CShapeSplice3ScreenDlg::Run(language, sources, m_mainFrame.get());
+    };
+    wall.demoDeviceDialog = [this](const DemoDevice::DialogSetup& setup) {
+        return CSeparationDemoConfigDlg::Run(setup, m_mainFrame.get());
+    };
     wall.edidDialogs.customEdid = [this](int language) {
         return CSourceEDIDDefineSettingDlg::Run(language, m_mainFrame.get());
     };
