@@ -81,6 +81,19 @@ TEST_F(ConnectedViewTest, AShapedSpliceReplacesTheWindowsAndResendsTheLayout)
     ASSERT_TRUE(SpinEventLoop([&] { return Layouts().size() == 2; }));
     EXPECT_EQ(Layouts()[1], layout);
     EXPECT_EQ(wall.m_pWindowList->Count(), 3);
+    // A source past the 24 per-input entries keeps them untouched; its windows show their crops.
+    answer = ThreeScreens();
+    answer->sourceChoice = 30;
+    view->OnCommand(ShapeSpliceCommand::ID_SHAPE_SPLICE);
+    ASSERT_EQ(wall.m_pWindowList->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const WindowRecord& record = wall.m_pWindowList->At(i)->GetRecord();
+        EXPECT_EQ(record.source.sourceNumber, 31);
+        EXPECT_EQ(record.attributes.crop, expected[i].crop) << i;
+        EXPECT_EQ(record.attributes.inputCrops, WindowAttributes().inputCrops) << i;
+        EXPECT_EQ(record.attributes.inputPart, WindowAttributes().inputPart) << i;
+    }
+
     // Nothing was reported besides the connection's question.
     EXPECT_EQ(boxes.Requests().size(), boxesBefore);
 }
