@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<QStringList> cells =
         CellTexts(configuration.modelCode, configuration.inputCards, read.backup->entries);
-    const QByteArray frame = BuildFrame(
-        configuration, ReadCells(configuration.modelCode, cells, read.backup->entries));
+    const QByteArray frame =
+        BuildFrame(configuration, ReadCells(configuration.modelCode, cells, read.backup->entries));
     if (frame.isEmpty() || frame.size() > kMaxFrameBytes ||
         !ReadBackup(frame, read.backup->entries).backup) {
         __builtin_trap();

@@ -105,8 +105,8 @@ void RegisterMonitoringReplies(ReplyDispatcher& dispatcher, MonitoringDialogs di
         const int language = shown.language ? shown.language() : 0;
         const ModelCode model = shown.modelCode ? shown.modelCode() : kNoModelCode;
         monitoring->queue.Open([open = shown.deviceTest, language, model, record = *record] {
-                                   open(language, model, record);
-                               });
+            open(language, model, record);
+        });
     });
     dispatcher.SetHandler(ReplyHandlerId::TemperatureReply, [monitoring](const ByteReader& frame) {
         const std::optional<TemperatureRecord> record = ReadTemperatures(LongFrameFields(frame));

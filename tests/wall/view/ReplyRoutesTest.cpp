@@ -20,8 +20,7 @@ using enum ReplyHandlerId;
 // The replies whose handlers come with a subsystem that is not built yet, and that subsystem. A
 // reply leaves this list in the change that registers its handler: the test fails for a reply
 // that is neither registered nor listed, and for one that is listed but registered.
-const std::map<ReplyHandlerId, std::string> kWaiting = {
-};
+const std::map<ReplyHandlerId, std::string> kWaiting = {};
 
 class ReplyRoutesTest : public testing::Test
 {
