@@ -1,7 +1,15 @@
 # Compiler settings shared by every target, and the helpers that register libraries and tests.
 
+include(CheckLinkerFlag)
 include(GoogleTest)
 include(QtTestDiscovery)
+
+# The build links some 150 sanitized programs; LLVM's linker does it in a fraction of the time of
+# the default one.
+check_linker_flag(CXX "-fuse-ld=lld" MURALINE_HAVE_LLD)
+if(MURALINE_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
 
 function(muraline_set_warnings target)
     target_compile_options(${target} PRIVATE
