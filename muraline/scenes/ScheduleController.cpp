@@ -8,6 +8,7 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/TourLists.h"
 
 #include <QDateTime>
 
@@ -25,18 +26,6 @@ constexpr int kSyncCaption = 170;
 const QString kNoTasks = QStringLiteral("5C");
 const QString kStopTasks = QStringLiteral("76");
 const QString kReportTasks = QStringLiteral("5B");
-
-// The new-generation models name their user modes in the mode tree, "n.name".
-QStringList ModeTreeNames(const QStringList& items)
-{
-    QStringList names;
-    names.reserve(items.size());
-    for (const QString& item : items) {
-        const qsizetype dot = item.indexOf(QLatin1Char('.'));
-        names.append(dot < 0 ? item : item.mid(dot + 1));
-    }
-    return names;
-}
 
 } // namespace
 
@@ -224,7 +213,7 @@ ScheduleDialogContext ScheduleController::Opening() const
     if (m_session.IsNewGenerationModel()) {
         if (frame != nullptr) {
             opening.userModeNames =
-                ModeTreeNames(frame->TopLevelTexts(SourceTreeIds::ID_USER_MODE_TREE_32));
+                TourLists::UserModeNames(frame->TopLevelTexts(SourceTreeIds::ID_USER_MODE_TREE_32));
         }
     } else {
         const auto& names = m_session.Names().m_sceneNames;
