@@ -123,7 +123,9 @@ TEST(NicArguments, InterfaceNamesAndServers)
     for (const char* bad : {"0.0.0.0", "224.0.0.251", "255.255.255.255", "8.8.8.8 ", "-x"}) {
         EXPECT_FALSE(zr::CheckDnsServer(bad, problem)) << bad;
     }
-    EXPECT_EQ(zr::Printable(std::string(70, 'x')), std::string(64, 'x') + "...");
+    std::string cut(64, 'x');
+    cut += "...";
+    EXPECT_EQ(zr::Printable(std::string(70, 'x')), cut);
 }
 
 TEST(NetshLines, TheWindowsToolsLines)
@@ -299,7 +301,9 @@ TEST(ResolverFile, ServersAreReadAndReplacedInPlace)
     EXPECT_EQ(zr::WithNameservers4("search example.test", {Ip("10.0.0.53")}),
               "search example.test\nnameserver 10.0.0.53\n");
     EXPECT_EQ(zr::WithNameservers4("", {Ip("10.0.0.53")}), "nameserver 10.0.0.53\n");
-    EXPECT_TRUE(zr::ParseNameservers4(std::string(100000, '\n') + "nameserver").empty());
+    std::string blankLines(100000, '\n');
+    blankLines += "nameserver";
+    EXPECT_TRUE(zr::ParseNameservers4(blankLines).empty());
 }
 
 } // namespace
