@@ -9,6 +9,7 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
+#include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
 #include "screens/dialogs/CSeparationDemoConfigDlg.h"
 #include "screens/dialogs/CShapeSplice3ScreenDlg.h"
@@ -22,9 +23,12 @@
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
+#include "sources/dialogs/CBCGPVGACorrectionDlg.h"
+#include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 #include "sources/dialogs/CSourceEDIDDefineSettingDlg.h"
 #include "sources/dialogs/EdidBurnDialogOpen.h"
 #include "sources/dialogs/EdidSaveDialog.h"
+#include "sources/dialogs/VgaAutoDialogs.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -95,6 +99,10 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.commands = m_commands.get();
     environment.inputDialogs.saveEdid = [this](const QString& folder, const QString& name) {
         return AskEdidSavePath(m_mainFrame.get(), folder, name);
+    };
+    m_vgaDialogs = std::make_unique<VgaAutoDialogs>(m_mainFrame.get());
+    environment.inputDialogs.vgaAuto = [this](int channel, const VgaValues& values) {
+        return m_vgaDialogs->Report(channel, values);
     };
     m_mainFrame->AttachCommands(*m_commands);
     WallEnvironment wall;
@@ -177,6 +185,24 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         [this](const ScheduleDialogContext& context, ScheduleRunControl& run) {
             OpenScheduleDialog(m_mainFrame.get(), context, run);
         });
+    VgaCommandHost vga;
+    vga.adjust = [this](const VgaAutoOpening& opening) {
+        m_vgaDialogs->Run(opening);
+    };
+    vga.correctEdges = [this](const VgaCorrectionOpening& opening) {
+        return CBCGPVGACorrectionSDlg::Run(opening, m_mainFrame.get());
+    };
+    vga.correctPosition = [this](int language, int horizontal, int vertical) {
+        return CBCGPVGACorrectionDlg::Run(language, horizontal, vertical, m_mainFrame.get());
+    };
+    vga.loadEdges = [this](int card, int port) {
+        return SourceSettingsFile(m_view->Session().FileContext()).LoadVgaPosition(card, port);
+    };
+    vga.saveEdges = [this](int card, int port, const IntRect& edges) {
+        return SourceSettingsFile(m_view->Session().FileContext())
+            .SaveVgaPosition(card, port, edges);
+    };
+    m_view->Vga().SetHost(std::move(vga));
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.

@@ -15,6 +15,7 @@ class MainFrameServices;
 class QSettings;
 class ScreenDialogs;
 class ViewPersistence;
+class VgaAutoDialogs;
 
 // The application: the login before any window, then the workspace and the main frame with its
 // one view.
@@ -50,6 +51,9 @@ private:
     std::unique_ptr<MainFrameModelUi> m_modelUi;
     // The models' screen dialogs, installed in ModelServices while the program runs.
     std::unique_ptr<ScreenDialogs> m_screenDialogs;
+    // The VGA adjustment dialogs, kept for the run; the view's position reports reach them, so
+    // they outlive it.
+    std::unique_ptr<VgaAutoDialogs> m_vgaDialogs;
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.
     QPointer<CMURALINEView> m_view;

@@ -8,9 +8,9 @@
 
 namespace SizeEdit {
 
-void Bind(QLineEdit* edit, QSpinBox* spin, int most, const QString& text)
+void Bind(QLineEdit* edit, QSpinBox* spin, int most, const QString& text, int least)
 {
-    SetRange(spin, most);
+    SetRange(spin, most, least);
     Show(edit, spin, text);
     QObject::connect(spin, &QSpinBox::valueChanged, edit, [edit](int value) {
         edit->setText(QString::number(value));
@@ -18,10 +18,10 @@ void Bind(QLineEdit* edit, QSpinBox* spin, int most, const QString& text)
     });
 }
 
-void SetRange(QSpinBox* spin, int most)
+void SetRange(QSpinBox* spin, int most, int least)
 {
     const QSignalBlocker blocker(spin);
-    spin->setRange(0, std::max(most, 0));
+    spin->setRange(least, std::max(most, least));
 }
 
 void Show(QLineEdit* edit, QSpinBox* spin, const QString& text)

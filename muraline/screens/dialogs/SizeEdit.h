@@ -10,10 +10,10 @@ class QSpinBox;
 namespace SizeEdit {
 
 // Gives the spin its range, shows text and makes the spin's steps edit the text as typing does.
-void Bind(QLineEdit* edit, QSpinBox* spin, int most, const QString& text);
+void Bind(QLineEdit* edit, QSpinBox* spin, int most, const QString& text, int least = 0);
 
-// A new range for the spin; the text stays.
-void SetRange(QSpinBox* spin, int most);
+// A new range for the spin (least to most, at least least); the text stays.
+void SetRange(QSpinBox* spin, int most, int least = 0);
 
 // Shows text in the edit (when it differs) and in the spin, without an edit signal.
 void Show(QLineEdit* edit, QSpinBox* spin, const QString& text);

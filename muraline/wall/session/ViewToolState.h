@@ -40,6 +40,9 @@ struct ViewToolState
 
     // Sources: the VGA channels' positions (left, top, right, bottom) as the auto-adjust left them.
     std::array<IntRect, 8> m_vgaPositions = {};
+    // The 301's position of the whole picture as its VGA correction last set it.
+    int m_vgaCorrectionH = 0;
+    int m_vgaCorrectionV = 0;
     // The device's program table.
     std::array<ProgramEntry, kProgramCount> m_programs = {};
     int m_programCount = kProgramCount;

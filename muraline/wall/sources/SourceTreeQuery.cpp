@@ -73,17 +73,10 @@ SourceRef SourceTreeQuery::GetSelectedSource() const
     if (const std::optional<SourceRef> group = SelectedGroup()) {
         return *group;
     }
-    const FrameTree* tree = Tree(GetSourceTreeId());
     if (m_context.kind == DeviceKind::Separation) {
-        std::optional<TreeItemPath> selection = tree != nullptr ? tree->Selection() : std::nullopt;
-        if (selection && selection->Level() == 2) {
-            selection = selection->Parent();
-        }
-        if (!selection || selection->Level() != 1) {
-            return {0, 1, 0, 0, 0};
-        }
-        return {0, Numbering().PositionOf(*selection), selection->root, selection->child, 0};
+        return GetSelectedInput().value_or(SourceRef{0, 1, 0, 0, 0});
     }
+    const FrameTree* tree = Tree(GetSourceTreeId());
     int n = SelectedRootPosition(tree, true);
     if (HasSecondSignals(m_context.modelCode) && m_context.windows != nullptr) {
         const WindowList& windows = *m_context.windows;
@@ -97,6 +90,22 @@ SourceRef SourceTreeQuery::GetSelectedSource() const
         }
     }
     return {0, n, n - 1, 0, 0};
+}
+
+std::optional<SourceRef> SourceTreeQuery::GetSelectedInput() const
+{
+    if (m_context.kind != DeviceKind::Separation) {
+        return std::nullopt;
+    }
+    const FrameTree* tree = Tree(GetSourceTreeId());
+    std::optional<TreeItemPath> selection = tree != nullptr ? tree->Selection() : std::nullopt;
+    if (selection && selection->Level() == 2) {
+        selection = selection->Parent();
+    }
+    if (!selection || selection->Level() != 1) {
+        return std::nullopt;
+    }
+    return SourceRef{0, Numbering().PositionOf(*selection), selection->root, selection->child, 0};
 }
 
 std::optional<int> SourceTreeQuery::GetSelectedSubIndex() const
@@ -179,4 +188,15 @@ std::vector<QStringList> SourceTreeQuery::ChildTexts(int treeId) const
         children.push_back(texts);
     }
     return children;
+}
+
+QStringList SourceTreeQuery::RootTexts(int treeId) const
+{
+    QStringList texts;
+    if (const FrameTree* tree = Tree(treeId)) {
+        for (int root = 0; root < tree->RootCount(); ++root) {
+            texts << tree->Text(TreeItemPath{root});
+        }
+    }
+    return texts;
 }

@@ -52,6 +52,9 @@ public:
     //   whose cards deliver input n or n + 6, the topmost visible window on either of them says
     //   which.
     SourceRef GetSelectedSource() const;
+    // Separation kind: the input item selected, or the input of a selected sub-channel, named as
+    // GetSelectedSource names it; none when nothing or a card is selected, and in other kinds.
+    std::optional<SourceRef> GetSelectedInput() const;
     // Separation kind: a selected sub-channel's index among its siblings, from 1.
     std::optional<int> GetSelectedSubIndex() const;
     // The selected OSD item from 1; 0 with nothing selected; the item count when the selection
@@ -67,6 +70,8 @@ public:
     QString GetSourceRefName(const SourceRef& source) const;
     // The texts of the children of each root of a tree, roots in order; empty without the tree.
     std::vector<QStringList> ChildTexts(int treeId) const;
+    // The texts of the roots of a tree in order; empty without the tree.
+    QStringList RootTexts(int treeId) const;
 
 private:
     const FrameTree* Tree(int id) const;

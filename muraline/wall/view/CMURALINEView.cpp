@@ -47,7 +47,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                              QWidget* parent)
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_splice(m_session, wall.spliceDialogs),
-      m_edid(m_session, wall.edidDialogs), m_shapeSplice(m_session, wall.shapeSpliceDialog),
+      m_edid(m_session, wall.edidDialogs), m_vga(m_session),
+      m_shapeSplice(m_session, wall.shapeSpliceDialog),
       m_demoDevice(m_session, wall.demoDeviceDialog),
       m_preview(m_session, wall.displayPane, wall.treeChildren, wall.startWallStream),
       m_canvas(m_session, WithSessionAdmission(wall, m_session), &m_preview, this),

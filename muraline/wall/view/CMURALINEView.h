@@ -7,6 +7,7 @@
 #include "scenes/ScheduleTimers.h"
 #include "scenes/ScreenPowerTimers.h"
 #include "sources/EdidCommands.h"
+#include "sources/VgaCommands.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DemoDeviceCommand.h"
 #include "wall/commands/DisplayPreview.h"
@@ -49,6 +50,7 @@ public:
     const WallCanvas& Canvas() const { return m_canvas; }
     ScheduleController& Schedules() { return m_schedules; }
     OsdController& Osd() { return m_osd; }
+    VgaCommands& Vga() { return m_vga; }
 
     // A frame of the monitor receiver (RGB, rows packed): shown in the display pane and in the
     // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
@@ -100,6 +102,7 @@ private:
     WallCommands m_commands;
     SpliceCommands m_splice;
     EdidCommands m_edid;
+    VgaCommands m_vga;
     ShapeSpliceCommand m_shapeSplice;
     DemoDeviceCommand m_demoDevice;
     DisplayPreview m_preview;

@@ -1,0 +1,134 @@
+#include "sources/VgaCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "sources/LeadingDecimal.h"
+#include "sources/VgaFrames.h"
+#include "wall/session/ViewSession.h"
+
+#include <QTimer>
+
+namespace {
+
+// The 301's model code, whose correction moves the whole picture.
+constexpr ModelCode kModel301 = 10;
+
+} // namespace
+
+VgaCommands::VgaCommands(ViewSession& session, std::chrono::milliseconds offsetGap)
+    : m_session(session), m_offsetGap(offsetGap)
+{
+    CommandRegistry& registry = m_session.Commands();
+    if (registry.Register(ID_VGA_AUTO, [this](int) { OnVgaAuto(); })) {
+        m_registered.push_back(ID_VGA_AUTO);
+    }
+    if (registry.Register(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); })) {
+        m_registered.push_back(ID_VGA_CORRECTION);
+    }
+    registry.NotifyStateChanged();
+}
+
+VgaCommands::~VgaCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+VgaAutoOpening VgaCommands::Opening(VgaAutoMember member) const
+{
+    const QStringList& typeNames = m_session.InputTypes().Names();
+    const QStringList roots = m_session.SourceTrees().RootTexts(m_session.GetSourceTreeId());
+    QStringList rootTypes;
+    for (qsizetype root = 0; root < roots.size(); ++root) {
+        rootTypes << typeNames.value(root);
+    }
+    QStringList types;
+    switch (member) {
+    case VgaAutoMember::Model713:
+        types = typeNames;
+        break;
+    case VgaAutoMember::Model729:
+        types = VgaTypesDoublingNetAndUsb(rootTypes);
+        break;
+    default:
+        types = rootTypes;
+        break;
+    }
+    VgaAutoOpening opening;
+    opening.member = member;
+    opening.language = m_session.Language();
+    opening.outputWidth = m_session.Wall().m_screenLayout.cellWidth;
+    opening.outputHeight = m_session.Wall().m_screenLayout.cellHeight;
+    opening.positions = &m_session.Tools().m_vgaPositions;
+    opening.usable = VgaUsableGroups(member, types);
+    opening.labels = VgaGroupLabels(member, roots);
+    opening.link = m_session.Link().CurrentLink();
+    return opening;
+}
+
+void VgaCommands::OnVgaAuto()
+{
+    const std::optional<VgaAutoMember> member =
+        VgaAutoMemberOf(m_session.Link().m_state.m_modelCode);
+    if (member && m_host.adjust) {
+        m_host.adjust(Opening(*member));
+    }
+}
+
+void VgaCommands::OnVgaCorrection()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    if (state.m_deviceKind == DeviceKind::Separation) {
+        CorrectSeparationInput();
+    } else if (state.m_deviceKind == DeviceKind::Processor && state.m_modelCode == kModel301) {
+        CorrectPosition();
+    }
+}
+
+void VgaCommands::CorrectSeparationInput()
+{
+    const std::optional<SourceRef> input = m_session.SourceTrees().GetSelectedInput();
+    if (!input || !m_host.correctEdges || !m_host.loadEdges || !m_host.saveEdges) {
+        return;
+    }
+    VgaCorrectionOpening opening;
+    opening.language = m_session.Language();
+    opening.card = input->card;
+    opening.port = input->subIndex;
+    opening.edges = m_host.loadEdges(opening.card + 1, opening.port + 1);
+    opening.link = m_session.Link().CurrentLink();
+    const std::optional<IntRect> applied = m_host.correctEdges(opening);
+    if (!applied) {
+        return;
+    }
+    if (!m_host.saveEdges(opening.card + 1, opening.port + 1, *applied)) {
+        m_session.Texts().LangMessageBox(
+            MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("VGACorrectionSaveFailText"),
+            m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini"));
+    }
+    m_session.Link().CurrentLink().SendFrameTextQuiet(
+        BuildVgaCorrectionStoreFrame(opening.card, opening.port));
+}
+
+void VgaCommands::CorrectPosition()
+{
+    if (!m_host.correctPosition) {
+        return;
+    }
+    ViewToolState& tools = m_session.Tools();
+    const auto texts = m_host.correctPosition(m_session.Language(), tools.m_vgaCorrectionH,
+                                              tools.m_vgaCorrectionV);
+    if (!texts) {
+        return;
+    }
+    tools.m_vgaCorrectionH = LeadingDecimal(texts->first);
+    tools.m_vgaCorrectionV = LeadingDecimal(texts->second);
+    const QStringList frames = BuildVgaOffsetFrames(tools.m_vgaCorrectionH, tools.m_vgaCorrectionV);
+    const DeviceLinkRef link = m_session.Link().CurrentLink();
+    if (!link.IsUsable()) {
+        return;
+    }
+    link.SendFrameTextQuiet(frames[0]);
+    QTimer::singleShot(m_offsetGap, &m_context,
+                       [link, frame = frames[1]] { link.SendFrameTextQuiet(frame); });
+}

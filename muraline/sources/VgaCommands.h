@@ -1,0 +1,88 @@
+#pragma once
+
+#include "sources/VgaAutoForm.h"
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class ViewSession;
+
+// What the edge correction dialog of a separation input is given.
+struct VgaCorrectionOpening
+{
+    int language = 0;
+    // The input: its card and its place among the card's inputs, both from 0.
+    int card = 0;
+    int port = 0;
+    // left, top, right, bottom as the model's "Setting.ini" keeps them.
+    IntRect edges;
+    DeviceLinkRef link;
+};
+
+// The VGA dialogs the program hands the commands and the store of the separation inputs' edges,
+// so that the commands run them without depending on the widgets or the files. Any may be empty:
+// the branch that needs it then does nothing.
+struct VgaCommandHost
+{
+    // Runs the VGA adjustment dialog of the opening's member modally; the dialog sends its own
+    // frames and writes the view's positions.
+    std::function<void(const VgaAutoOpening&)> adjust;
+    // Runs the edge correction dialog modally; it sends the correction on OK and on its reset.
+    // The edges it sent last when it closed with OK, none when it closed otherwise.
+    std::function<std::optional<IntRect>(const VgaCorrectionOpening&)> correctEdges;
+    // Runs the 301's position dialog modally over the two values; its two texts on OK.
+    std::function<std::optional<std::pair<QString, QString>>(int language, int horizontal,
+                                                             int vertical)>
+        correctPosition;
+    // The edges of a separation input in the model's "Setting.ini" (card and port from 1), and
+    // their save, false when the file could not be written.
+    std::function<IntRect(int card, int port)> loadEdges;
+    std::function<bool(int card, int port, const IntRect& edges)> saveEdges;
+};
+
+// The view's VGA commands. "Auto" (32791): the VGA adjustment dialog of the model's family, given
+// afresh at every showing the view's positions, the wall's cell size and the inputs' types and
+// names. "VGA Correction" (32795): in the separation kind the edge correction of the input
+// selected in the source tree (nothing for a card or no selection), whose edges are saved and
+// stored by the device (E9 01 25) when it closes with OK; for the 301 the whole picture's
+// position, stored in the view on OK and sent as two frames 200 ms apart when the link can send.
+// Registered in the session's command registry for the commands' lifetime. UI thread only.
+class VgaCommands
+{
+public:
+    static constexpr int ID_VGA_AUTO = 32791;
+    static constexpr int ID_VGA_CORRECTION = 32795;
+
+    // The session must outlive the commands. offsetGap: the pause between the 301's two frames.
+    explicit VgaCommands(ViewSession& session,
+                         std::chrono::milliseconds offsetGap = std::chrono::milliseconds(200));
+    ~VgaCommands();
+
+    VgaCommands(const VgaCommands&) = delete;
+    VgaCommands& operator=(const VgaCommands&) = delete;
+
+    void SetHost(VgaCommandHost host) { m_host = std::move(host); }
+
+    void OnVgaAuto();
+    void OnVgaCorrection();
+
+    // What the dialog of the member is given now.
+    VgaAutoOpening Opening(VgaAutoMember member) const;
+
+private:
+    void CorrectSeparationInput();
+    void CorrectPosition();
+
+    ViewSession& m_session;
+    VgaCommandHost m_host;
+    std::chrono::milliseconds m_offsetGap;
+    std::vector<int> m_registered;
+    // The 301's second frame waits on it; dropped with the commands.
+    QObject m_context;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/dialogs/IdDialog.h"
+#include "shell/language/LanguageText.h"
+#include "sources/VgaCommands.h"
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
+class QSpinBox;
+
+// The edge correction of a separation input's VGA picture: the four edges around a picture of
+// the screen. OK sends the typed edges and closes; the reset button sends zero edges and stays
+// open. On a link that cannot send, OK says so and the dialog stays open.
+class CBCGPVGACorrectionSDlg : public IdDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IDD = 343;
+    static constexpr int IDC_RESET = 1063;
+    // Left, top, right, bottom.
+    static constexpr std::array<int, 4> kEditIds = {1068, 1069, 1070, 1083};
+    static constexpr std::array<int, 4> kSpinIds = {1124, 1125, 1126, 1127};
+    static constexpr int kLeastEdge = -1000;
+    static constexpr int kMostEdge = 1920;
+
+    CBCGPVGACorrectionSDlg(const VgaCorrectionOpening& opening, QWidget* parent);
+
+    // Modal; the edges sent last on OK, none otherwise.
+    static std::optional<IntRect> Run(const VgaCorrectionOpening& opening, QWidget* parent);
+
+    // The edges as the last OK or reset left them.
+    const IntRect& Edges() const { return m_edges; }
+
+    void accept() override;
+
+private:
+    void OnReset();
+    bool Send();
+
+    VgaCorrectionOpening m_opening;
+    IntRect m_edges;
+    LanguageText m_texts;
+    std::array<QLineEdit*, 4> m_edits = {};
+    std::array<QSpinBox*, 4> m_spins = {};
+};
