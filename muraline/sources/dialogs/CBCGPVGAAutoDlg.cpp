@@ -20,6 +20,8 @@ namespace {
 constexpr std::array<const char*, 4> kEditLabels = {"HPos:", "VPos:", "HSize:", "VSize:"};
 constexpr std::array<const char*, 3> kActionTexts = {"Read", "Save", "Default"};
 constexpr std::array<int, 3> kActionCodes = {kVgaActionA, kVgaActionB, kVgaActionC};
+// Wide enough for five digits.
+constexpr int kEditWidth = 60;
 // The spin controls take their bounds as 16-bit values.
 constexpr int kMostSpinBound = 0xFFFF;
 
@@ -63,6 +65,7 @@ CBCGPVGAAutoDlg::GroupWidgets CBCGPVGAAutoDlg::MakeGroup(int group, const VgaGro
         grid->addWidget(MakeControl<QLabel>(ids.editLabels[edit]), gridRow, column);
         widgets.edits[edit] = MakeControl<QLineEdit>(ids.edits[edit]);
         widgets.edits[edit]->setValidator(digits);
+        widgets.edits[edit]->setMinimumWidth(kEditWidth);
         grid->addWidget(widgets.edits[edit], gridRow, column + 1);
         widgets.spins[edit] = MakeControl<QSpinBox>(ids.spins[edit]);
         grid->addWidget(widgets.spins[edit], gridRow, column + 2);
