@@ -5,6 +5,8 @@
 #include "link/transport/LinkSettings.h"
 #include "link/transport/MemoryLink.h"
 #include "sources/dialogs/CBCGPVGAAutoDlg.h"
+#include "sources/dialogs/CBCGPVGACorrectionDlg.h"
+#include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 #include "sources/dialogs/VgaAutoDialogs.h"
 
 #include <QFile>
@@ -268,5 +270,18 @@ TEST_F(VgaAutoDialogTest, ShippedTextsInEveryLanguage)
         EXPECT_EQ(four.Control<QLabel>(1159)->text(), QStringLiteral("6_VGA:"));
         EXPECT_EQ(four.Control<QPushButton>(1065)->text(),
                   generic.Control<QPushButton>(1065)->text());
+
+        CBCGPVGACorrectionSDlg edges({language, 0, 1, {-5, 0, 12, 0}, {&m_link, false}}, nullptr);
+        EXPECT_FALSE(edges.windowTitle().isEmpty());
+        EXPECT_EQ(edges.Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[0])->text(),
+                  QStringLiteral("-5"));
+        edges.show();
+        EXPECT_TRUE(
+            pictures.Save(edges.grab(), QStringLiteral("vga-edges-language-%1").arg(language)));
+        CBCGPVGACorrectionDlg position(language, 96, 35, nullptr);
+        EXPECT_FALSE(position.windowTitle().isEmpty());
+        position.show();
+        EXPECT_TRUE(pictures.Save(position.grab(),
+                                  QStringLiteral("vga-position-language-%1").arg(language)));
     }
 }

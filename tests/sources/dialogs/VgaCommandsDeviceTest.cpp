@@ -280,3 +280,27 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionNeedsAnInputSelected)
     EXPECT_TRUE(edges.empty());
     EXPECT_TRUE(Correction().empty());
 }
+
+// On a link that cannot send, OK says so and the dialog stays open; closed then, it saves nothing.
+TEST_F(VgaCommandsDeviceTest, SeparationCorrectionOnALinkThatIsDownStaysOpen)
+{
+    MakeVgaView();
+    view->Session().Link().m_state.m_deviceKind = DeviceKind::Separation;
+    view->Session().Link().m_state.m_modelCode = 101;
+    frame.tree.selection = TreeItemPath{2, 0, 1};
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CBCGPVGACorrectionSDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[0])
+            ->setText(QStringLiteral("8"));
+        dialog->Control<QPushButton>(CBCGPVGACorrectionSDlg::IDOK)->click();
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("NetConnectStateText")});
+    EXPECT_EQ(edges.size(), 1u) << "the opening read card 3, input 1";
+    EXPECT_EQ(edges[std::pair(3, 1)], IntRect{});
+}
