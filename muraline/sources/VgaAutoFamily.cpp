@@ -83,17 +83,19 @@ constexpr VgaGroup k3100Groups[] = {Wide(0), Wide(1), Wide(2), With3100Label(Wid
 // The 729's input type list has its card inputs from entry 2 on: VGA 4 and 5 sit at 6 and 7.
 constexpr VgaGroup k729Groups[] = {Wide(2), Wide(3), Wide(4, 6), Wide(5, 7)};
 
+// The first group of the 713 and 705 resources.
+constexpr VgaGroupControls kNarrowFirst = {1154,
+                                           1063,
+                                           {1068, 1069, 1070, 1083},
+                                           {1124, 1125, 1126, 1127},
+                                           {1157, 1158, 1159, 1160},
+                                           1085,
+                                           {1148, 1066, 1067}};
+
 // The 713's second group on screen is VGA index 2, the third VGA index 1, which is a VGA input
 // only when the ninth input is one.
 constexpr VgaGroup k713Groups[] = {
-    {0,
-     {1154,
-      1063,
-      {1068, 1069, 1070, 1083},
-      {1124, 1125, 1126, 1127},
-      {1157, 1158, 1159, 1160},
-      1085,
-      {1148, 1066, 1067}}},
+    {0, kNarrowFirst},
     {2,
      {1155,
       1064,
@@ -114,14 +116,7 @@ constexpr VgaGroup k713Groups[] = {
 };
 
 constexpr VgaGroup k705Groups[] = {
-    {0,
-     {1154,
-      1063,
-      {1068, 1069, 1070, 1083},
-      {1124, 1125, 1126, 1127},
-      {1157, 1158, 1159, 1160},
-      1085,
-      {1148, 1066, 1067}}},
+    {0, kNarrowFirst},
     {1,
      {1155,
       1064,
