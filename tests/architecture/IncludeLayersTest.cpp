@@ -54,6 +54,7 @@ constexpr std::array kLayers = {
     "muraline/scenes",
     "muraline/maintenance",
     "muraline/osd",
+    "muraline/preedit",
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/wall/dialogs",

@@ -55,9 +55,11 @@ void ReplaceEdited(WallState& wall, const EditContext& context, int index, const
 {
     ClampToWall(wallRect, wall.m_screenLayout);
     WindowRecord record = wall.m_pWindowList->At(index)->GetRecord();
-    if (context.processorKind && context.model != nullptr) {
-        ApplyWholeCrop(record.attributes, context.model->InputToPort(record.source.sourceNumber),
-                       wallRect);
+    const int input = record.source.sourceNumber;
+    if (context.processorKind && context.portOf) {
+        ApplyWholeCrop(record.attributes, context.portOf(input), wallRect);
+    } else if (context.processorKind && context.model != nullptr) {
+        ApplyWholeCrop(record.attributes, context.model->InputToPort(input), wallRect);
     }
     record.canvasRect = canvas;
     record.colour = wall.m_gridPenColour;

@@ -26,6 +26,9 @@ struct EditContext
     const DeviceType_State* model = nullptr;
     // Ctrl held in the processor kind: a window found under the pointer gets its selection mark.
     bool markFound = false;
+    // The port of an input where the crop follows, in place of the model's map (the pre-edit
+    // pane's configuration maps its inputs itself).
+    std::function<int(int input)> portOf;
 };
 
 // One pointer step of a move: the selected-layer window under the last mouse point moves by the

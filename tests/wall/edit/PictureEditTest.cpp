@@ -10,7 +10,7 @@ TEST(PictureEditTest, APictureDraggedPastTheImageStopsOnItsLastPixelWithItsStart
     rig.wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
         10, 20, 384, 216, 3, 7, 1, 2, 4, 38, 77, true, 1, 2, 3, 4, QStringLiteral("logo.bmp")));
     rig.wall.m_screenLayout.previousWall = 2;
-    const EditContext context{rig.frame, false, nullptr, false};
+    const EditContext context{rig.frame, false, nullptr, false, {}};
     QPoint anchor(100, 100);
     struct Step
     {

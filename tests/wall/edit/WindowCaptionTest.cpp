@@ -19,7 +19,7 @@ protected:
     {
         return {canvas.left - 56, canvas.top - 60, canvas.right - 56, canvas.bottom - 60};
     }
-    EditContext Context() const { return {rig.frame, false, nullptr, false}; }
+    EditContext Context() const { return {rig.frame, false, nullptr, false, {}}; }
     const CRectangle& Selected() const { return *rig.wall.m_pSelectedWindow; }
 
     EditRig rig;

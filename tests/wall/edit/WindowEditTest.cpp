@@ -20,7 +20,7 @@ protected:
         anchor = press;
         return window;
     }
-    EditContext Context() const { return {rig.frame, false, nullptr, false}; }
+    EditContext Context() const { return {rig.frame, false, nullptr, false, {}}; }
     const CRectangle& Selected() const { return *rig.wall.m_pSelectedWindow; }
 
     EditRig rig;
