@@ -8,6 +8,7 @@
 #include "app/ProgramDialogs.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
+#include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
@@ -21,6 +22,7 @@
 #include "shell/accounts/Credentials.h"
 #include "shell/accounts/UserConfig.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/CPreeditOutlookPane.h"
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
 #include "sources/dialogs/CBCGPVGACorrectionDlg.h"
@@ -45,6 +47,8 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 
 CMURALINEApp::~CMURALINEApp()
 {
+    // The live-mode commands leave the view's registry before the view goes.
+    m_liveMode.reset();
     delete m_view;
     if (m_modelUi) {
         ModelServices::SetFrame(nullptr);
@@ -205,6 +209,20 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_view->Vga().SetHost(std::move(vga));
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
+    CPreeditOutlookPane* preedit = m_mainFrame->PreeditPane();
+    preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
+    LiveModeHost liveHost;
+    liveHost.showPreeditBar = [this](bool show) {
+        m_mainFrame->ShowPreeditBar(show);
+    };
+    liveHost.repaintPane = [preedit] {
+        preedit->update();
+    };
+    liveHost.repaintWall = [this] {
+        m_view->update();
+    };
+    m_liveMode = std::make_unique<LiveModeCommands>(m_view->Session(), preedit->Pane(),
+                                                    std::move(liveHost), m_mainFrame.get());
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

@@ -10,6 +10,7 @@
 class CMainFrame;
 class CMURALINEView;
 class CommandRegistry;
+class LiveModeCommands;
 class MainFrameModelUi;
 class MainFrameServices;
 class QSettings;
@@ -54,6 +55,7 @@ private:
     // The VGA adjustment dialogs, kept for the run; the view's position reports reach them, so
     // they outlive it.
     std::unique_ptr<VgaAutoDialogs> m_vgaDialogs;
+    std::unique_ptr<LiveModeCommands> m_liveMode;
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.
     QPointer<CMURALINEView> m_view;

@@ -12,6 +12,7 @@
 class CButtonBCGPOutlookBarPane;
 class CaptionBar;
 class CDisplayOutlookPane;
+class CPreeditOutlookPane;
 class CommandRegistry;
 class CChildFrame;
 class FrameStatusBar;
@@ -73,6 +74,7 @@ public:
     // The screen thumbnails of the display bar.
     CDisplayOutlookPane* DisplayPane() const { return m_wndDisplayPane; }
     OutlookBar* PreeditBar() const { return m_wndPreeditBar; }
+    CPreeditOutlookPane* PreeditPane() const { return m_wndPreeditPane; }
     // Shows or hides a page of the "Shortcuts" bar without activating it.
     void ShowOutlookPage(int page, bool show);
     void ActivateOutlookPage(int page);
@@ -189,6 +191,7 @@ private:
     OutlookBar* m_wndDisplayBar = nullptr;
     CDisplayOutlookPane* m_wndDisplayPane = nullptr;
     OutlookBar* m_wndPreeditBar = nullptr;
+    CPreeditOutlookPane* m_wndPreeditPane = nullptr;
     QDockWidget* m_displayDock = nullptr;
     QDockWidget* m_preeditDock = nullptr;
     CButtonBCGPOutlookBarPane* m_wndInputButtons = nullptr;

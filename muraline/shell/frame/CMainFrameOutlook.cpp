@@ -5,6 +5,7 @@
 #include "outlook/OutlookBar.h"
 #include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/CPreeditOutlookPane.h"
 #include "shell/frame/OutlookPages.h"
 #include "shell/frame/PaneImages.h"
 #include "shell/frame/PaneTree.h"
@@ -202,10 +203,9 @@ void CMainFrame::CreatePreeditBar()
     m_preeditDock = AddBarDock(m_wndPreeditBar, QStringLiteral("PreeditBar"),
                                QStringLiteral("view"), Qt::RightDockWidgetArea);
     m_wndPreeditBar->SetPageImages(PaneImages::Strip(IDB_PREEDIT_PAGES, 1));
-    // The scene pre-edit pane takes this place once it exists.
-    auto* pane = new QWidget;
-    pane->setObjectName(ControlId::ObjectName(ID_PREEDIT_PANE));
-    m_wndPreeditBar->AddPage(pane, m_langText.Caption(212), -1);
+    m_wndPreeditPane = new CPreeditOutlookPane;
+    m_wndPreeditPane->setObjectName(ControlId::ObjectName(ID_PREEDIT_PANE));
+    m_wndPreeditBar->AddPage(m_wndPreeditPane, m_langText.Caption(212), -1);
     resizeDocks({m_preeditDock}, {width() / 2}, Qt::Horizontal);
     m_preeditDock->hide();
 }

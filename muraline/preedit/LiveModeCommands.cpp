@@ -1,0 +1,160 @@
+#include "preedit/LiveModeCommands.h"
+
+#include "ProgramFolder.h"
+#include "models/DeviceConfigInfo.h"
+#include "preedit/PreeditLive.h"
+#include "preedit/PreeditPane.h"
+#include "preedit/PreeditSources.h"
+#include "wall/frames/OsdWindowFrame.h"
+#include "wall/session/ViewSession.h"
+#include "wall/session/ViewTimers.h"
+
+namespace {
+
+// The caption "Preset Mode " of the tree caption table, before each preset's number.
+constexpr int kPresetModeCaption = 381;
+// The flag of the device state that says whether the OSD is shown.
+constexpr std::size_t kOsdStateFlag = 2;
+
+} // namespace
+
+LiveModeCommands::LiveModeCommands(ViewSession& session, PreeditPane& pane, LiveModeHost host,
+                                   QObject* context)
+    : m_session(session), m_pane(pane), m_host(std::move(host)), m_layoutTimer(context),
+      m_osdTimer(context)
+{
+    m_layoutTimer.setSingleShot(true);
+    m_osdTimer.setSingleShot(true);
+    QObject::connect(&m_layoutTimer, &QTimer::timeout, context, [this] { SendLayout(); });
+    QObject::connect(&m_osdTimer, &QTimer::timeout, context, [this] { SendOsdWindows(); });
+    Register();
+}
+
+LiveModeCommands::~LiveModeCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void LiveModeCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto add = [&](int command, CommandRegistry::Handler handler,
+                         CommandRegistry::StateProvider state = {}) {
+        if (registry.Register(command, std::move(handler), std::move(state))) {
+            m_registered.push_back(command);
+        }
+    };
+    add(ID_OPEN_LIVE, [this](int) { OnOpenLive(); });
+    add(
+        ID_APPLY_PREEDIT, [this](int) { OnApplyPreedit(); },
+        [this](int) {
+            return CommandState{m_pane.m_liveMode, false, std::nullopt};
+        });
+    add(
+        ID_CLOSE_LIVE, [this](int) { OnCloseLive(); },
+        [this](int) {
+            return CommandState{m_pane.m_liveMode, false, std::nullopt};
+        });
+    for (int command = PreeditSources::kFirstSourceCommand;
+         command <= PreeditSources::kLastSourceCommand; ++command) {
+        add(
+            command, [this](int id) { OnSourceSelect(id); },
+            [this](int id) {
+                return CommandState{true,
+                                    PreeditSources::CheckedSource(m_pane) ==
+                                        PreeditSources::SourceOfCommand(id),
+                                    std::nullopt};
+            });
+    }
+}
+
+void LiveModeCommands::OnOpenLive()
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    LiveWallSource source;
+    source.modelCode = state.m_modelCode;
+    source.language = m_session.Language();
+    source.appFolder = ProgramFolder::DataRoot();
+    source.inputTypes = m_session.InputTypes().Names();
+    source.sourceWidths = state.m_inputWidths;
+    source.sourceHeights = state.m_inputHeights;
+    source.echoOn = m_session.Link().m_connection.m_echoOn;
+    source.wall = &m_session.Wall();
+    if (!OpenLive(m_pane, source)) {
+        return;
+    }
+    m_pane.Config().ShowPreeditUI(m_pane.m_inputTypeNames,
+                                  m_pane.Texts().Caption(kPresetModeCaption), m_pane.m_appFolder);
+    if (m_host.showPreeditBar) {
+        m_host.showPreeditBar(true);
+    }
+    if (m_host.repaintPane) {
+        m_host.repaintPane();
+    }
+    m_session.Commands().NotifyStateChanged();
+}
+
+void LiveModeCommands::OnApplyPreedit()
+{
+    if (!m_pane.m_liveMode) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const bool changed =
+        ApplyPreedit(m_pane, m_session.Wall(), state.m_gapHorizontal, state.m_gapVertical);
+    if (m_host.repaintWall) {
+        m_host.repaintWall();
+    }
+    const bool sendScreen = changed && m_session.Link().IsLinkOpen();
+    if (sendScreen) {
+        m_session.SendScreenParameters();
+    }
+    m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
+    m_osdTimer.stop();
+    m_layoutTimer.start(sendScreen ? kScreenWaitMs : 0);
+}
+
+void LiveModeCommands::SendLayout()
+{
+    if (!m_session.Link().IsLinkOpen()) {
+        return;
+    }
+    m_session.SendWindowLayout();
+    m_osdTimer.start(kLayoutPauseMs);
+}
+
+void LiveModeCommands::SendOsdWindows()
+{
+    if (!m_session.Link().IsLinkOpen()) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Link().CurrentLink().SendFrameText(
+        BuildOsdWindowFrame(*m_session.Wall().m_pPictureList,
+                            state.m_osdPictureFlags[kOsdStateFlag] != 0),
+        m_session.Texts());
+}
+
+void LiveModeCommands::OnCloseLive()
+{
+    if (!m_pane.m_liveMode) {
+        return;
+    }
+    m_pane.m_liveMode = false;
+    m_pane.Config().RestoreMainUI();
+    if (m_host.showPreeditBar) {
+        m_host.showPreeditBar(false);
+    }
+    m_session.Commands().NotifyStateChanged();
+}
+
+void LiveModeCommands::OnSourceSelect(int command)
+{
+    const std::optional<int> source = PreeditSources::SourceOfCommand(command);
+    if (source && PreeditSources::SelectSource(m_pane, *source) && m_host.repaintPane) {
+        m_host.repaintPane();
+    }
+    m_session.Commands().NotifyStateChanged();
+}

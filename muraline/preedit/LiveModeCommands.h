@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class PreeditPane;
+class ViewSession;
+
+// What the live-mode commands ask of the program's widgets.
+struct LiveModeHost
+{
+    std::function<void(bool show)> showPreeditBar;
+    std::function<void()> repaintPane;
+    std::function<void()> repaintWall;
+};
+
+// The live-mode commands of the ribbon: Open Live fills the pre-edit pane from the wall and
+// switches the frame to the pre-edit ribbon, Apply takes the pane's layout and windows back into
+// the wall and sends them, Close Live switches back; S1 to S12 give the pane's target window a
+// source. Apply sends the screen parameters (55) only when the screen changed, and then, after
+// the device's 6 s, the window layout (66) and 200 ms later the OSD windows, each only while the
+// link is open; the waits run on timers, so the interface is not blocked. UI thread only.
+class LiveModeCommands
+{
+public:
+    static constexpr int ID_OPEN_LIVE = 32750;
+    static constexpr int ID_APPLY_PREEDIT = 32751;
+    static constexpr int ID_CLOSE_LIVE = 32752;
+    static constexpr int kScreenWaitMs = 6000;
+    static constexpr int kLayoutPauseMs = 200;
+
+    // The session, the pane and the context (owner of the timers' callbacks) must outlive the
+    // commands, which register with the session's registry and leave it when they go.
+    LiveModeCommands(ViewSession& session, PreeditPane& pane, LiveModeHost host, QObject* context);
+    ~LiveModeCommands();
+    LiveModeCommands(const LiveModeCommands&) = delete;
+    LiveModeCommands& operator=(const LiveModeCommands&) = delete;
+
+    void OnOpenLive();
+    void OnApplyPreedit();
+    void OnCloseLive();
+    void OnSourceSelect(int command);
+
+private:
+    void Register();
+    void SendLayout();
+    void SendOsdWindows();
+
+    ViewSession& m_session;
+    PreeditPane& m_pane;
+    LiveModeHost m_host;
+    QTimer m_layoutTimer;
+    QTimer m_osdTimer;
+    std::vector<int> m_registered;
+};

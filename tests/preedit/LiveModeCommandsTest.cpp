@@ -1,0 +1,91 @@
+#include "preedit/LiveModeCommands.h"
+
+#include "../wall/session/SessionRig.h"
+#include "DeviceSimulator.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "preedit/PreeditPane.h"
+#include "wall/session/ViewTimers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LiveModeCommandsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(device.ListenUdp());
+        ASSERT_TRUE(rig.OpenLink(device));
+        rig.UseModel(20);
+        WindowRecord record;
+        record.wallNumber = rig.session.Wall().m_screenLayout.currentWall;
+        record.layerIndex = 1;
+        record.windowNumber = 1;
+        record.source = {0, 1, 0, 0, 0};
+        record.wallRect = {0, 0, 960, 540};
+        rig.session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(record));
+    }
+
+    // The command bytes of the frames the device received.
+    std::vector<int> Commands() const
+    {
+        std::vector<int> commands;
+        for (const QByteArray& frame : device.Frames()) {
+            commands.push_back(frame.size() > 2 ? static_cast<std::uint8_t>(frame.at(2)) : -1);
+        }
+        return commands;
+    }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    DeviceSimulator device;
+    SessionRig rig{ViewEnvironment()};
+    PreeditPane pane;
+    int paneRepaints = 0;
+    LiveModeCommands live{rig.session, pane, LiveModeHost{{}, [this] { ++paneRepaints; }, {}},
+                          &rig.window};
+};
+
+} // namespace
+
+TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhenTheScreenStays)
+{
+    rig.session.OnCommand(LiveModeCommands::ID_OPEN_LIVE);
+    ASSERT_TRUE(pane.m_liveMode);
+    EXPECT_EQ(pane.Wall().m_pWindowList->Count(), 1);
+    EXPECT_EQ(pane.GetScreenInfo().rows, rig.session.Wall().m_screenLayout.rows);
+    EXPECT_EQ(paneRepaints, 1);
+
+    rig.session.OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
+    EXPECT_TRUE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
+    rig.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
+    // The layout goes at once, the OSD windows 200 ms after it; the timers run in the event loop.
+    SpinEventLoopFor(400);
+    ASSERT_TRUE(device.WaitForFrames(2, 5000));
+    const std::vector<int> commands = Commands();
+    ASSERT_EQ(commands.size(), 2U);
+    EXPECT_EQ(commands[0], 0x66);
+    EXPECT_EQ(rig.session.Wall().m_pWindowList->Count(), 1);
+}
+
+TEST_F(LiveModeCommandsTest, ApplySendsTheScreenParametersFirstWhenTheScreenChanged)
+{
+    rig.session.OnCommand(LiveModeCommands::ID_OPEN_LIVE);
+    ScreenLayout edited = pane.GetScreenInfo();
+    edited.rows = edited.rows == 1 ? 2 : 1;
+    pane.SetDeviceInfo(edited);
+    pane.Wall().ClearWindows();
+
+    rig.session.OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
+    rig.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    EXPECT_EQ(Commands().front(), 0x55);
+    EXPECT_EQ(rig.session.Wall().m_screenLayout.rows, edited.rows);
+    EXPECT_TRUE(rig.session.Wall().m_pWindowList->IsEmpty());
+
+    rig.session.OnCommand(LiveModeCommands::ID_CLOSE_LIVE);
+    EXPECT_FALSE(pane.m_liveMode);
+}
