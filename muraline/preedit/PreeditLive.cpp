@@ -46,13 +46,7 @@ bool ApplyPreedit(const PreeditPane& pane, WallState& wall, int gapHorizontal, i
 {
     const ScreenLayout edited = pane.GetScreenInfo();
     const bool changed = ScreenLayoutChanged(wall.m_screenLayout, edited);
-    ScreenLayout& layout = wall.m_screenLayout;
-    const ScreenLayout kept = layout;
-    layout = edited;
-    layout.zoomX = kept.zoomX;
-    layout.zoomY = kept.zoomY;
-    layout.scrollWidth = kept.scrollWidth;
-    layout.scrollHeight = kept.scrollHeight;
+    AdoptLayout(wall.m_screenLayout, edited);
     wall.ResetScreenGroups(gapHorizontal, gapVertical);
 
     wall.ClearWindows();

@@ -85,15 +85,19 @@ void PreeditPane::SetSourceTables(std::span<const std::int32_t> widths,
                 m_sourceHeights.begin());
 }
 
-void PreeditPane::SetDeviceInfo(const ScreenLayout& layout)
+void AdoptLayout(ScreenLayout& own, const ScreenLayout& other)
 {
-    ScreenLayout& own = m_wall.m_screenLayout;
     const ScreenLayout kept = own;
-    own = layout;
+    own = other;
     own.zoomX = kept.zoomX;
     own.zoomY = kept.zoomY;
     own.scrollWidth = kept.scrollWidth;
     own.scrollHeight = kept.scrollHeight;
+}
+
+void PreeditPane::SetDeviceInfo(const ScreenLayout& layout)
+{
+    AdoptLayout(m_wall.m_screenLayout, layout);
 }
 
 void PreeditPane::SetWindows(const std::array<int, kCardCount>& cardPorts,

@@ -21,6 +21,10 @@ class DeviceConfigInfo;
 class QObject;
 struct CanvasFrame;
 
+// Takes other's layout into own, keeping own's zoom and scroll extents: the pane and the wall
+// each keep their own view of the wall they exchange.
+void AdoptLayout(ScreenLayout& own, const ScreenLayout& other);
+
 // The scene pre-edit pane apart from its widget: an offline copy of the wall (layout, windows,
 // OSD pictures) that the operator edits while the device keeps showing the real wall, with the
 // model's pre-edit rules. It owns no link and sends nothing; the live-mode commands fill it from
