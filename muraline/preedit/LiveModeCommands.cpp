@@ -15,6 +15,8 @@ namespace {
 constexpr int kPresetModeCaption = 381;
 // The flag of the device state that says whether the OSD is shown.
 constexpr std::size_t kOsdStateFlag = 2;
+// The zoom, in tenths, at which the whole wall fits the view.
+constexpr int kFitZoom = 10;
 
 } // namespace
 
@@ -87,6 +89,7 @@ void LiveModeCommands::OnOpenLive()
     }
     m_pane.Config().ShowPreeditUI(m_pane.m_inputTypeNames,
                                   m_pane.Texts().Caption(kPresetModeCaption), m_pane.m_appFolder);
+    FitWall();
     if (m_host.showPreeditBar) {
         m_host.showPreeditBar(true);
     }
@@ -94,6 +97,18 @@ void LiveModeCommands::OnOpenLive()
         m_host.repaintPane();
     }
     m_session.Commands().NotifyStateChanged();
+}
+
+void LiveModeCommands::FitWall()
+{
+    ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    layout.zoomX = kFitZoom;
+    layout.zoomY = kFitZoom;
+    layout.scrollWidth = 0;
+    layout.scrollHeight = 0;
+    if (m_host.repaintWall) {
+        m_host.repaintWall();
+    }
 }
 
 void LiveModeCommands::OnApplyPreedit()
@@ -144,6 +159,7 @@ void LiveModeCommands::OnCloseLive()
     }
     m_pane.m_liveMode = false;
     m_pane.Config().RestoreMainUI();
+    FitWall();
     if (m_host.showPreeditBar) {
         m_host.showPreeditBar(false);
     }

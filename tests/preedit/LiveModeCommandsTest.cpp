@@ -53,8 +53,10 @@ protected:
 
 TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhenTheScreenStays)
 {
+    rig.session.Wall().m_screenLayout.zoomX = 20;
     rig.session.OnCommand(LiveModeCommands::ID_OPEN_LIVE);
     ASSERT_TRUE(pane.m_liveMode);
+    EXPECT_EQ(rig.session.Wall().m_screenLayout.zoomX, 10);
     EXPECT_EQ(pane.Wall().m_pWindowList->Count(), 1);
     EXPECT_EQ(pane.GetScreenInfo().rows, rig.session.Wall().m_screenLayout.rows);
     EXPECT_EQ(paneRepaints, 1);
