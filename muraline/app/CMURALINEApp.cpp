@@ -8,6 +8,7 @@
 #include "app/ProgramDialogs.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
+#include "models/PreeditUi.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
@@ -211,6 +212,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_mainFrame->AttachView(m_view);
     CPreeditOutlookPane* preedit = m_mainFrame->PreeditPane();
     preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
+    preedit->WatchSourceTree(m_mainFrame->FindTree(PreeditUi::kSourceTree));
     LiveModeHost liveHost;
     liveHost.showPreeditBar = [this](bool show) {
         m_mainFrame->ShowPreeditBar(show);

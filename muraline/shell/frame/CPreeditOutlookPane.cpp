@@ -1,8 +1,10 @@
 #include "shell/frame/CPreeditOutlookPane.h"
 
 #include "preedit/PreeditDrawing.h"
+#include "preedit/PreeditSources.h"
 
 #include <QPainter>
+#include <QTreeWidget>
 
 CPreeditOutlookPane::CPreeditOutlookPane(QWidget* parent)
     : QWidget(parent), m_painter(logicalDpiY())
@@ -18,4 +20,15 @@ void CPreeditOutlookPane::paintEvent(QPaintEvent* /*event*/)
     m_painter.Paint(painter, size(), drawing ? &*drawing : nullptr, nullptr, &m_pictures);
     // A picture that cannot be read is drawn as a placeholder: painting shows no message.
     m_pictures.EndPass();
+}
+
+void CPreeditOutlookPane::WatchSourceTree(QTreeWidget* tree)
+{
+    if (tree == nullptr) {
+        return;
+    }
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        PreeditSources::OnSourceTreeDblClk(m_pane);
+        update();
+    });
 }

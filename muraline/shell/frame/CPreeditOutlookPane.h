@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QTreeWidget;
+
 // The scene pre-edit pane of the live-mode bar: it holds the pane's offline copy of the wall for
 // the whole run and shows its miniature; the live-mode commands fill it and take it back.
 class CPreeditOutlookPane : public QWidget
@@ -14,6 +16,9 @@ public:
     explicit CPreeditOutlookPane(QWidget* parent = nullptr);
 
     PreeditPane& Pane() { return m_pane; }
+    // A double click in the pre-edit source tree gives the pane's target window the tree's
+    // selected source.
+    void WatchSourceTree(QTreeWidget* tree);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
