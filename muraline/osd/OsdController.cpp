@@ -411,7 +411,8 @@ void OsdController::OnOsdText()
     if (!PictureLimitAllows(ID_OSD_TEXT) || !m_dialogs.subtitleWindow) {
         return;
     }
-    m_dialogs.subtitleWindow(m_session.Language(), m_session.GetModelConfigFolder());
+    m_dialogs.subtitleWindow(m_session.Language(), m_session.GetModelConfigFolder(),
+                             [this](const TextBitmapInfo& info) { OnSendTextBitmap(info); });
 }
 
 void OsdController::OnSendTextBitmap(const TextBitmapInfo& info)

@@ -49,8 +49,10 @@ struct OsdDialogs
     std::function<std::optional<OsdTextResult>(int language, const OsdItem& item,
                                                const QString& path)>
         insertText;
-    // Opens the subtitle window, which hands its pictures to OsdController::OnSendTextBitmap.
-    std::function<void(int language, const QString& modelFolder)> subtitleWindow;
+    // Opens the subtitle window, which hands each picture it renders to handOver.
+    std::function<void(int language, const QString& modelFolder,
+                       std::function<void(const TextBitmapInfo& info)> handOver)>
+        subtitleWindow;
     // Writes the label picture of item number n ("OSD n" centred in the item's colours and font,
     // the item's size) as a 24-bit bitmap at path; false when it could not.
     std::function<bool(int n, const QString& path, const OsdItem& item)> renderLabel;

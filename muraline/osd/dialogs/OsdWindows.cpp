@@ -1,7 +1,10 @@
 #include "osd/dialogs/OsdWindows.h"
 
 #include "BmpFile.h"
+#include "osd/BitmapImage.h"
+#include "osd/CBmpDat.h"
 #include "osd/PictureUpload.h"
+#include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "scenes/dialogs/SettingFonts.h"
 
 #include <QFileDialog>
@@ -13,12 +16,25 @@
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr int IDD_OSD_PROGRESS = 259;
 constexpr int IDC_PROGRESS_BAR = 1189;
 constexpr int IDC_PROGRESS_TEXT = 1190;
+// The canvas's size until the first subtitle sizes it.
+constexpr QSize kFirstCanvasSize(1024, 768);
+
+// The subtitle window and its canvas, made at the first opening; the window goes first, since
+// it draws on the canvas.
+struct SubtitleWindow
+{
+    std::unique_ptr<CBmpDat> canvas;
+    QPointer<CBCGPSendTextDlg> window;
+
+    ~SubtitleWindow() { delete window.data(); }
+};
 
 } // namespace
 
@@ -74,19 +90,7 @@ bool RenderOsdLabelBitmap(int n, const QString& path, const OsdItem& item)
         painter.setPen(ToQColor(item.textColour));
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     }
-    BmpFile::Image bitmap;
-    bitmap.width = width;
-    bitmap.height = height;
-    bitmap.bgr.reserve(std::size_t(width) * 3 * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = image.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            bitmap.bgr.push_back(row[x * 3 + 2]);
-            bitmap.bgr.push_back(row[x * 3 + 1]);
-            bitmap.bgr.push_back(row[x * 3]);
-        }
-    }
-    return BmpFile::Write(path, bitmap);
+    return BmpFile::Write(path, ToBitmapImage(image));
 }
 
 OsdDialogs MakeOsdWindows(QWidget* owner)
@@ -105,5 +109,24 @@ OsdDialogs MakeOsdWindows(QWidget* owner)
         return RunOsdProgress(upload, maximum, parent);
     };
     dialogs.renderLabel = RenderOsdLabelBitmap;
+    auto subtitle = std::make_shared<SubtitleWindow>();
+    dialogs.subtitleWindow = [parent,
+                              subtitle](int language, const QString& modelFolder,
+                                        std::function<void(const TextBitmapInfo&)> handOver) {
+        if (!parent) {
+            return;
+        }
+        if (!subtitle->canvas) {
+            subtitle->canvas = std::make_unique<CBmpDat>();
+            subtitle->canvas->Reset(kFirstCanvasSize.width(), kFirstCanvasSize.height());
+        }
+        if (!subtitle->window) {
+            subtitle->window = new CBCGPSendTextDlg(parent);
+            subtitle->window->SelectFirstFont();
+        }
+        const QRect viewRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+        subtitle->window->Open(subtitle->canvas.get(), language, modelFolder, std::move(handOver),
+                               viewRect);
+    };
     return dialogs;
 }

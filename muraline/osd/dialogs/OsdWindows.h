@@ -4,9 +4,10 @@
 
 class QWidget;
 
-// The OSD commands' windows over owner: the picture file dialog, the upload's progress window
-// and the label pictures of OSD items. The item's rename and text dialogs and the subtitle
-// window are not part of it yet (their commands do nothing without them).
+// The OSD commands' windows over owner: the picture file dialog, the upload's progress window,
+// the label pictures of OSD items and the subtitle window (made with its canvas at its first
+// opening, both kept until the windows are dropped). The item's rename and text dialogs are not
+// part of it yet (their commands do nothing without them).
 OsdDialogs MakeOsdWindows(QWidget* owner);
 
 // The upload's progress window (resource 259: the bar 1189, the percentage 1190), modal over
