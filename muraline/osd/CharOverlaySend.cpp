@@ -1,6 +1,7 @@
 #include "osd/CharOverlaySend.h"
 
 #include "BmpFile.h"
+#include "ProgramFolder.h"
 #include "osd/BitmapImage.h"
 #include "osd/CanvasFont.h"
 #include "osd/CharOverlayFrames.h"
@@ -78,7 +79,8 @@ CharOverlayOutcome PrepareCharOverlay(const CharOverlayRequest& request, const Q
             painter.setPen(CanvasColour(settings.textColour));
             painter.drawText(0, metrics.ascent(), settings.text);
         }
-        written = BmpFile::Write(picturePath, ToBitmapImage(picture));
+        written = ProgramFolder::MakeFolderFor(picturePath) &&
+                  BmpFile::Write(picturePath, ToBitmapImage(picture));
     }
     if (settings.mode == 0) {
         outcome.verdict = Verdict::Off;

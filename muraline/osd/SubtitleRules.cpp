@@ -1,6 +1,7 @@
 #include "osd/SubtitleRules.h"
 
 #include "ProfileIni.h"
+#include "ProgramFolder.h"
 #include "osd/CBmpDat.h"
 #include "osd/OsdDialogs.h"
 
@@ -142,7 +143,7 @@ std::optional<TextBitmapInfo> RenderSubtitle(CBmpDat& canvas, const QStringList&
     const QString settings = modelFolder + QStringLiteral("/Config/Setting.ini");
     const int number = ProfileIni::GetInt(settings, kCounterSection, kCounterKey, 0);
     path = modelFolder + QStringLiteral("/Bitmap_%1.bmp").arg(number);
-    const bool saved = canvas.SaveBmp(path);
+    const bool saved = ProgramFolder::MakeFolderFor(settings) && canvas.SaveBmp(path);
     ProfileIni::WriteInt(settings, kCounterSection, kCounterKey, number + 1);
     if (!saved) {
         return std::nullopt;

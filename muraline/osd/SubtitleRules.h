@@ -79,9 +79,9 @@ QPoint WindowPosition(QRect viewRect, QSize windowSize);
 
 // The send's rendering: the canvas sized to the lines (widest line, italic, line count) and
 // drawn from origin, then saved as "Bitmap_<n>.bmp" of the model folder, n taken from and
-// advanced in its "Setting.ini". The info carries the picture's size as saved (within the
-// canvas's limits) and its text colour; none when the picture could not be written (path says
-// which file).
+// advanced in its "Setting.ini" (the folders made when missing). The info carries the picture's
+// size as saved (within the canvas's limits) and its text colour; none when the picture could not
+// be written (path says which file).
 std::optional<TextBitmapInfo> RenderSubtitle(CBmpDat& canvas, const QStringList& lines, bool italic,
                                              QPoint origin, int lineStep,
                                              const QString& modelFolder, QString& path);

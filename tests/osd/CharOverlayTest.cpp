@@ -1,6 +1,8 @@
 #include "BitmapBytes.h"
 #include "BmpFile.h"
 #include "RecordingMessageBox.h"
+#include "ScreenshotFolder.h"
+#include "ShippedLanguages.h"
 #include "TestDataFolder.h"
 #include "link/transport/LinkSettings.h"
 #include "link/transport/MemoryLink.h"
@@ -248,9 +250,7 @@ class CharOverlayDialogTest : public testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(ShippedResource(QStringLiteral("Languages/English.ini")));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.Write(QStringLiteral("Languages/English.ini"), english.readAll());
+        ASSERT_NO_FATAL_FAILURE(InstallShippedLanguages(folder));
         ASSERT_FALSE(link.Open(UdpLinkSettings{}, {}));
         opening.card = 1;
         opening.input = 4;
@@ -322,7 +322,7 @@ TEST_F(CharOverlayDialogTest, RefusalsAndFailuresAreShownAndSendNothing)
         opening.settings.text = QStringLiteral("Overlay text");
         opening.settings.font.height = -40;
         if (row.blockFolder) {
-            opening.modelFolder = folder.Path(QStringLiteral("no/such/folder"));
+            QDir().mkpath(opening.modelFolder + QStringLiteral("/1_Overlap.bmp"));
         }
         CCharactarOverlayDlg dialog(opening);
         const std::size_t before = boxes.Requests().size();
@@ -355,6 +355,27 @@ TEST_F(CharOverlayDialogTest, ModeZeroSwitchesTheOverlayOffAndTheFontButtonReset
               Sealed(Bytes({0xE9, 0x00, 0x80, 0x01, 0x04})).toHex(' '));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Character Overlay (not overlaid)"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The shipped texts name the dialog, its buttons and its modes in each language.
+TEST_F(CharOverlayDialogTest, ShippedTextsInEveryLanguage)
+{
+    ScreenshotFolder pictures(QStringLiteral("char-overlay"));
+    QStringList titles;
+    for (int language = 0; language < 3; ++language) {
+        opening.language = language;
+        CCharactarOverlayDlg dialog(opening);
+        dialog.show();
+        titles << dialog.windowTitle();
+        EXPECT_FALSE(dialog.windowTitle().isEmpty()) << language;
+        EXPECT_EQ(dialog.Control<QComboBox>(CCharactarOverlayDlg::IDC_MODE)->count(), 3)
+            << language;
+        EXPECT_NE(dialog.Control<QPushButton>(CCharactarOverlayDlg::IDC_FONT)->text(),
+                  QStringLiteral("Font"))
+            << language;
+        EXPECT_TRUE(pictures.Save(dialog.grab(), QStringLiteral("language-%1").arg(language)));
+    }
+    EXPECT_EQ(titles.removeDuplicates(), 0);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ostream>
 
 namespace {
 
@@ -30,11 +29,6 @@ struct ResetRow
     QSize asked;
     QSize kept;
 };
-
-void PrintTo(const ResetRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class CanvasResetTest : public testing::TestWithParam<ResetRow>
 {};
@@ -73,11 +67,6 @@ struct SavedRow
     int height;
     QByteArray whiteRow; // one row as the file holds it
 };
-
-void PrintTo(const SavedRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class CanvasSaveTest : public testing::TestWithParam<SavedRow>
 {};
@@ -172,11 +161,6 @@ struct GoldenRow
     int size;
     bool italic;
 };
-
-void PrintTo(const GoldenRow& row, std::ostream* out)
-{
-    *out << row.name;
-}
 
 class SubtitleGoldenTest : public testing::TestWithParam<GoldenRow>
 {};
@@ -289,14 +273,19 @@ TEST(SubtitleSendTest, HandsOverTheSavedSizeWhenTheTextExceedsTheCanvas)
               QSize(info->width, info->height));
 }
 
-TEST(SubtitleSendTest, AFolderThatCannotTakeThePictureHandsNothingOver)
+TEST(SubtitleSendTest, MakesTheModelFolderButHandsNothingOverThatWasNotWritten)
 {
     TestDataFolder folder;
+    // A model folder not made yet is made; a folder in the picture's place cannot be replaced.
+    const QString model = folder.Path(QStringLiteral("new/model"));
     CBmpDat canvas;
     QString path;
-    EXPECT_FALSE(SubtitleRules::RenderSubtitle(canvas, {QStringLiteral("a")}, false, {}, 12,
-                                               folder.Path(QStringLiteral("missing/model")), path));
-    EXPECT_EQ(path, folder.Path(QStringLiteral("missing/model/Bitmap_0.bmp")));
+    ASSERT_TRUE(
+        SubtitleRules::RenderSubtitle(canvas, {QStringLiteral("a")}, false, {}, 12, model, path));
+    QDir().mkpath(model + QStringLiteral("/Bitmap_1.bmp"));
+    EXPECT_FALSE(
+        SubtitleRules::RenderSubtitle(canvas, {QStringLiteral("a")}, false, {}, 12, model, path));
+    EXPECT_EQ(path, model + QStringLiteral("/Bitmap_1.bmp"));
 }
 
 // --- the window's rules -----------------------------------------------------------------------

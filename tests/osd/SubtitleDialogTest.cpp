@@ -1,5 +1,7 @@
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "ScreenshotFolder.h"
+#include "ShippedLanguages.h"
 #include "TestDataFolder.h"
 #include "osd/CBmpDat.h"
 #include "osd/OsdDialogs.h"
@@ -25,9 +27,7 @@ class SubtitleDialogTest : public testing::Test
 protected:
     void SetUp() override
     {
-        QFile english(ShippedResource(QStringLiteral("Languages/English.ini")));
-        ASSERT_TRUE(english.open(QIODevice::ReadOnly));
-        folder.Write(QStringLiteral("Languages/English.ini"), english.readAll());
+        ASSERT_NO_FATAL_FAILURE(InstallShippedLanguages(folder));
         model = folder.Path(QStringLiteral("Model"));
         QDir().mkpath(model + QStringLiteral("/Config"));
         canvas.Reset(1024, 768);
@@ -175,6 +175,21 @@ TEST_F(SubtitleDialogTest, ASizeThatIsNoNumberBuildsTheDefaultHeightWithoutAStep
     ClickSend();
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].height, 2 * canvas.MeasureText(QStringLiteral("a")).height());
+}
+
+// The shipped texts name the window and its Send button in each language.
+TEST_F(SubtitleDialogTest, ShippedTextsInEveryLanguage)
+{
+    ScreenshotFolder pictures(QStringLiteral("subtitle"));
+    QStringList sends;
+    for (int language = 0; language < 3; ++language) {
+        dialog.Open(&canvas, language, model, {}, QRect(0, 0, 800, 600));
+        Type(QStringLiteral("Text"));
+        EXPECT_FALSE(dialog.windowTitle().isEmpty()) << language;
+        sends << dialog.Control<QPushButton>(CBCGPSendTextDlg::IDC_SEND)->text();
+        EXPECT_TRUE(pictures.Save(dialog.grab(), QStringLiteral("language-%1").arg(language)));
+    }
+    EXPECT_EQ(sends.removeDuplicates(), 0);
 }
 
 } // namespace

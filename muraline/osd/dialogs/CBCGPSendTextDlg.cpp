@@ -5,8 +5,8 @@
 #include "osd/CanvasFont.h"
 #include "osd/LeadingDecimal.h"
 #include "osd/OsdDialogs.h"
+#include "osd/dialogs/ColourChoice.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -26,19 +26,10 @@ constexpr int kCaptionHeight = 30;
 // The size list reads at most this many characters of its text.
 constexpr int kSizeDigits = 9;
 
-std::optional<QColor> ChooseColour(QColor initial, QWidget* parent)
-{
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    if (!chosen.isValid()) {
-        return std::nullopt;
-    }
-    return chosen;
-}
-
 } // namespace
 
 CBCGPSendTextDlg::CBCGPSendTextDlg(QWidget* parent)
-    : IdDialog(IDD, parent), m_chooseColour(ChooseColour)
+    : IdDialog(IDD, parent), m_chooseColour(ChooseColourByDialog)
 {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -6,10 +6,10 @@
 #include "osd/CharOverlayFrames.h"
 #include "osd/CharOverlaySend.h"
 #include "osd/LeadingDecimal.h"
+#include "osd/dialogs/ColourChoice.h"
 #include "outlook/CMyFontDialog.h"
 #include "scenes/dialogs/SettingFonts.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -39,15 +39,6 @@ std::optional<QFont> ChooseFontByDialog(const QFont& initial, QWidget* parent)
         return std::nullopt;
     }
     return dialog.SelectedFont();
-}
-
-std::optional<QColor> ChooseColourByDialog(QColor initial, QWidget* parent)
-{
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    if (!chosen.isValid()) {
-        return std::nullopt;
-    }
-    return chosen;
 }
 
 } // namespace
