@@ -304,6 +304,9 @@ TEST_F(CharOverlayDialogTest, SendsTheMaskFramesApartAndNamesTheOverlay)
     EXPECT_TRUE(dialog.Sent());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Character Overlay (overlaid)"));
     EXPECT_EQ(dialog.Settings().startV, 77);
+    // What the opener stores is what went out, not what was typed after it.
+    dialog.Control<QLineEdit>(CCharactarOverlayDlg::IDC_TEXT)->setText(QStringLiteral("later"));
+    EXPECT_EQ(dialog.Settings().text, QString(12, u'W'));
     EXPECT_TRUE(boxes.Requests().empty());
 }
 

@@ -48,8 +48,9 @@ CCharactarOverlayDlg::CCharactarOverlayDlg(const CharOverlayOpening& opening, QW
       m_pacer(this,
               [link = opening.link](const QString& frame) { link.SendFrameTextQuiet(frame); }),
       m_chooseFont(ChooseFontByDialog), m_chooseColour(ChooseColourByDialog),
-      m_font(opening.settings.font), m_textColour(opening.settings.textColour),
-      m_backColour(opening.settings.backColour), m_picturePath(opening.modelFolder + kPictureName)
+      m_taken(opening.settings), m_font(opening.settings.font),
+      m_textColour(opening.settings.textColour), m_backColour(opening.settings.backColour),
+      m_picturePath(opening.modelFolder + kPictureName)
 {
     static constexpr const char* kLabels[] = {
         "Text:", "Size:", "Start H:", "Start V:", "Mode:", "Font:"};
@@ -104,11 +105,7 @@ void CCharactarOverlayDlg::SetChoosers(FontChooser font, ColourChooser colour)
 
 CharOverlayInfo CCharactarOverlayDlg::Settings() const
 {
-    CharOverlayInfo info;
-    info.mode = std::max(0, m_mode->currentIndex());
-    info.text = m_text->text();
-    info.startH = LeadingDecimal(m_startH->text());
-    info.startV = LeadingDecimal(m_startV->text());
+    CharOverlayInfo info = m_taken;
     info.font = m_font;
     info.textColour = m_textColour;
     info.backColour = m_backColour;
@@ -118,6 +115,10 @@ CharOverlayInfo CCharactarOverlayDlg::Settings() const
 void CCharactarOverlayDlg::OnSend()
 {
     m_sent = true;
+    m_taken.mode = std::max(0, m_mode->currentIndex());
+    m_taken.text = m_text->text();
+    m_taken.startH = LeadingDecimal(m_startH->text());
+    m_taken.startV = LeadingDecimal(m_startV->text());
     m_font = CharOverlayFont(m_font, m_size->text());
     CharOverlayRequest request;
     request.card = m_opening.card;

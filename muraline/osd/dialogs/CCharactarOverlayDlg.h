@@ -64,7 +64,8 @@ public:
 
     // Whether any send ran (also one the size limit stopped).
     bool Sent() const { return m_sent; }
-    // The settings as the controls and choices hold them.
+    // The settings to store: the text, mode and start as the last send took them from the
+    // controls (as opened before any send), the font and colours as chosen.
     CharOverlayInfo Settings() const;
     QString PicturePath() const { return m_picturePath; }
 
@@ -83,6 +84,7 @@ private:
     FramePacer m_pacer;
     FontChooser m_chooseFont;
     ColourChooser m_chooseColour;
+    CharOverlayInfo m_taken;
     LogFont m_font;
     ColorRef m_textColour;
     ColorRef m_backColour;
