@@ -2,10 +2,15 @@
 #include "ConnectedViewTest.h"
 #include "ProfileIni.h"
 #include "osd/OsdController.h"
+#include "osd/dialogs/CBCGPSendTextDlg.h"
+#include "osd/dialogs/OsdWindows.h"
 #include "scenes/OsdItemSettings.h"
 #include "wall/model/CBMPPicture.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -386,6 +391,39 @@ TEST_F(OsdCommandsTest, ItemPictureIsStoredOnlyAfterACompletedUpload)
     EXPECT_EQ(item.kind, 2);
     EXPECT_EQ(item.pictureFile, *chosen);
     EXPECT_EQ(QSize(item.width, item.height), QSize(200, 30));
+}
+
+TEST_F(OsdCommandsTest, TheSubtitleWindowsPictureGoesOnTheWallInTwoColours)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    // The program's subtitle window beside the test's progress window.
+    OsdDialogs dialogs;
+    dialogs.subtitleWindow = MakeOsdWindows(view.get()).subtitleWindow;
+    dialogs.progress = [](PictureUpload& upload, int, int) {
+        return SpinEventLoop([&] { return !upload.IsRunning(); }, 10000);
+    };
+    view->Osd().SetDialogs(dialogs);
+    Command(OsdController::ID_OSD_TEXT);
+    auto* window = view->findChild<CBCGPSendTextDlg*>();
+    ASSERT_TRUE(window && window->isVisible());
+    window->Control<QComboBox>(CBCGPSendTextDlg::IDC_FACE)
+        ->setCurrentText(QStringLiteral("WenQuanYi Zen Hei"));
+    window->Control<QComboBox>(CBCGPSendTextDlg::IDC_SIZE)->setCurrentText(QStringLiteral("12"));
+    window->Control<QPlainTextEdit>(CBCGPSendTextDlg::IDC_TEXT)->setPlainText(QStringLiteral("Hi"));
+    window->Control<QPushButton>(CBCGPSendTextDlg::IDC_SEND)->click();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(Pictures().Count(), 1);
+    const CBMPPicture& placed = *Pictures().At(0);
+    EXPECT_EQ(placed.GetFileName(),
+              view->Session().GetModelConfigFolder() + QStringLiteral("/Bitmap_0.bmp"));
+    EXPECT_TRUE(placed.IsTransparent());
+    ASSERT_FALSE(FramesOf(0x78).empty());
+    // The two-colour chunks carry the picture's own size.
+    const QByteArray first = FramesOf(0x78)[0];
+    EXPECT_EQ(QSize((std::uint8_t(first[5]) << 8) | std::uint8_t(first[6]),
+                    (std::uint8_t(first[7]) << 8) | std::uint8_t(first[8])),
+              placed.GetSize());
+    EXPECT_TRUE(Keys().empty());
 }
 
 TEST_F(OsdCommandsTest, TemplatesGoOutInGreyOneAtATime)
