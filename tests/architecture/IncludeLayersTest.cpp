@@ -55,6 +55,7 @@ constexpr std::array kLayers = {
     "muraline/maintenance",
     "muraline/osd",
     "muraline/preedit",
+    "muraline/settings",
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/wall/dialogs",

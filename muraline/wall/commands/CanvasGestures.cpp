@@ -3,15 +3,14 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/PictureEdit.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/edit/WindowCaption.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
-#include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallRects.h"
-#include "wall/model/WallStateWindows.h"
 #include "wall/session/ViewSession.h"
 
 #include <algorithm>
@@ -104,8 +103,7 @@ bool CanvasGestures::InWidenedImage(QPoint point) const
 
 bool CanvasGestures::SourceUsable() const
 {
-    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
-    return source.kind == 1 || (source.kind == 0 && m_session.IsSourceSubItem(source.sourceNumber));
+    return NewWindow::IsInputItem(m_session, m_session.SourceTrees().GetSelectedSource());
 }
 
 GestureFeedback CanvasGestures::Press(QPoint point)
@@ -348,74 +346,26 @@ bool CanvasGestures::RunCaptionCommand(CaptionButton button)
 void CanvasGestures::DrawNewWindow(const EditContext& context)
 {
     WallState& wall = m_session.Wall();
-    ScreenLayout& layout = wall.m_screenLayout;
-    layout.previousWall = layout.currentWall;
-    const WindowList& windows = *wall.m_pWindowList;
-    if (context.processorKind && windows.CountVisible(layout.currentWall) >= layout.maxWindows) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                         QStringLiteral("WindowTotalText"));
-        return;
-    }
-    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
-    const WindowOpeningRules rules = m_session.OpeningRules();
-    if (!SourceUsable() || !rules.CheckSourceCompatibility(source.sourceNumber, nullptr).allowed) {
-        return;
-    }
-    if (m_sourceGroupPrompt && !m_sourceGroupPrompt(source.sourceNumber)) {
+    wall.m_screenLayout.previousWall = wall.m_screenLayout.currentWall;
+    const std::optional<SourceRef> source =
+        NewWindow::AdmitSelectedSource(m_session, m_sourceGroupPrompt);
+    if (!source) {
         return;
     }
     const CanvasFrame& frame = context.frame;
-    WindowRecord record;
-    record.wallRect = {WallOf(frame.x, m_anchor.x()), WallOf(frame.y, m_anchor.y()),
-                       WallOf(frame.x, m_bandEnd.x()), WallOf(frame.y, m_bandEnd.y())};
-    // A number no visible window of the wall carries, even when the layer counter lags behind
-    // windows that came from a scene or the device.
-    const int limit = std::max(wall.m_layerCounter, windows.CountVisible(layout.currentWall)) + 1;
-    record.windowNumber = windows.FreeWindowNumber(layout.currentWall, limit);
-    record.canvasRect = {m_anchor.x(), m_anchor.y(), m_bandEnd.x(), m_bandEnd.y()};
-    record.colour = wall.m_gridPenColour;
-    record.wallNumber = layout.currentWall;
-    record.layerIndex = wall.m_layerCounter + 1;
-    record.canvasArea = frame.scale.Area();
-    record.source = source;
-    record.attributes.savedWallRect = record.wallRect;
-    if (const ViewPersistence* names = m_session.Persistence()) {
-        record.attributes.name =
-            names->GetWindowName(m_session.FileContext(), 0, record.windowNumber);
+    const IntRect wallRect = {WallOf(frame.x, m_anchor.x()), WallOf(frame.y, m_anchor.y()),
+                              WallOf(frame.x, m_bandEnd.x()), WallOf(frame.y, m_bandEnd.y())};
+    const IntRect canvasRect = {m_anchor.x(), m_anchor.y(), m_bandEnd.x(), m_bandEnd.y()};
+    const WindowRecord record =
+        NewWindow::FreshRecord(m_session, *source, wallRect, canvasRect, frame.scale.Area());
+    if (NewWindow::Add(m_session, std::make_unique<CRectangle>(record)) == nullptr) {
+        return;
     }
-    if (m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
-        // A sub-channel of a source shows its part of the source.
-        const std::optional<int> sub = m_session.SourceTrees().GetSelectedSubIndex();
-        const InputRecord* item = m_session.SourceRecords().ItemAt(source.sourceNumber);
-        if (sub && item != nullptr && *sub >= 1 && *sub <= int(item->subSourceRects.size())) {
-            record.attributes.crop = item->subSourceRects[std::size_t(*sub - 1)];
-            record.attributes.part = 1;
-        }
-    }
-    auto window = std::make_unique<CRectangle>(record);
-    const WindowChange change{.previous = nullptr, .candidate = window.get()};
-    for (const RuleVerdict& verdict :
-         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
-          rules.CheckUsableCores(change)}) {
-        if (!ShowRefusal(m_session.Texts(), verdict)) {
-            return;
-        }
-    }
-    ++wall.m_layerCounter;
-    wall.m_selectedLayer = wall.m_layerCounter;
-    wall.m_selectedWindowNumber = record.windowNumber;
-    m_session.Link().m_state.m_currentSource = source;
-    wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::move(window));
     wall.m_selectedCanvasRect = {m_anchor.x() - frame.x.origin, m_anchor.y() - frame.y.origin,
                                  m_bandEnd.x() - frame.x.origin, m_bandEnd.y() - frame.y.origin};
     m_selectedRectPending = true;
     m_layoutChanged = true;
     m_newWindow = true;
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
-                               m_session.InputTypes().Names(), source, &rebuilt);
-    m_session.RefreshInputPane();
     m_session.SetWindowModify(false);
 }
 

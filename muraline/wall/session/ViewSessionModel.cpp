@@ -92,8 +92,16 @@ void ViewSession::OnSelectDeviceModel(int command)
     if (*code == state.m_modelCode) {
         return;
     }
+    // The console never goes on without a model object: one that cannot be made keeps the model
+    // in use.
+    std::unique_ptr<DeviceType_State> model = CreateDeviceType(*code);
+    if (!model) {
+        qWarning() << "no model object for model code" << *code << "; the model stays"
+                   << state.m_modelCode;
+        return;
+    }
     state.m_modelCode = *code;
-    m_pDeviceType = CreateDeviceType(*code);
+    m_pDeviceType = std::move(model);
     LoadModelFiles();
     RewriteProcessorConfig();
 }

@@ -70,6 +70,13 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                                          m_scenes.Controller().CallScene(scene);
                                      }},
             MakeOsdWindows(this), this),
+      m_sync(m_session, this), m_openWindow(
+                                   m_session, m_canvas,
+                                   [this](int sourceNumber) {
+                                       return m_layers.Prompt().PromptSourceGroupSwitch(
+                                           sourceNumber, SourceGroupPrompt::kNewWindow, 0);
+                                   },
+                                   this),
       m_painter(logicalDpiY())
 {
     connect(

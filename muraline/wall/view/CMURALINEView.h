@@ -6,6 +6,8 @@
 #include "scenes/ScheduleController.h"
 #include "scenes/ScheduleTimers.h"
 #include "scenes/ScreenPowerTimers.h"
+#include "settings/DeviceSyncCommand.h"
+#include "settings/OpenWindowCommand.h"
 #include "sources/EdidCommands.h"
 #include "sources/VgaCommands.h"
 #include "wall/commands/CanvasGestures.h"
@@ -118,6 +120,8 @@ private:
     TourListCommands m_tours;
     WindowPropertyCommands m_propertyCommands;
     OsdController m_osd;
+    DeviceSyncCommand m_sync;
+    OpenWindowCommand m_openWindow;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

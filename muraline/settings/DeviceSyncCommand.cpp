@@ -1,0 +1,44 @@
+#include "settings/DeviceSyncCommand.h"
+
+#include "MessageBoxSeam.h"
+#include "link/session/SetupFrames.h"
+#include "wall/session/ViewSession.h"
+
+DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, QObject* context)
+    : m_session(session), m_reset(session, context)
+{
+    CommandRegistry& registry = m_session.Commands();
+    m_registered = registry.Register(
+        ID_SYNC_DEVICE, [this](int) { OnSyncDevice(); },
+        [this](int) {
+            const bool reset = m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
+            return CommandState{true, false,
+                                m_session.Texts().Caption(reset ? kResetCaption : kSyncCaption)};
+        });
+    registry.NotifyStateChanged();
+}
+
+DeviceSyncCommand::~DeviceSyncCommand()
+{
+    if (m_registered) {
+        m_session.Commands().Unregister(ID_SYNC_DEVICE);
+    }
+}
+
+void DeviceSyncCommand::OnSyncDevice()
+{
+    if (m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+        m_reset.Run();
+        return;
+    }
+    if (m_session.Texts().LangMessageBox(
+            MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+            QStringLiteral("SyncDeviceText")) != MessageBoxSeam::IDOK) {
+        return;
+    }
+    // A closed link sends nothing and says nothing.
+    ViewLink& link = m_session.Link();
+    if (link.IsLinkOpen()) {
+        link.CurrentLink().SendFrameTextQuiet(SetupFrames::ReadBack());
+    }
+}

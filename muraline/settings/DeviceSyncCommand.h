@@ -1,0 +1,32 @@
+#pragma once
+
+#include "settings/FusionReset.h"
+
+class QObject;
+class ViewSession;
+
+// "Sync" (32772): after the operator's consent ("SyncDeviceText") asks the device on an open link
+// for its whole state again (E9 01 05 00 00), which the state read-back then takes in. In the
+// edge-blending kind the command is "Reset" (FusionReset). Its caption follows the kind.
+// Registered in the session's command registry for the command's lifetime. UI thread only.
+class DeviceSyncCommand
+{
+public:
+    static constexpr int ID_SYNC_DEVICE = 32772;
+    static constexpr int kSyncCaption = 17;
+    static constexpr int kResetCaption = 18;
+
+    // The session and the context (the owner of the reset's pauses) must outlive the command.
+    DeviceSyncCommand(ViewSession& session, QObject* context);
+    ~DeviceSyncCommand();
+
+    DeviceSyncCommand(const DeviceSyncCommand&) = delete;
+    DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;
+
+    void OnSyncDevice();
+
+private:
+    ViewSession& m_session;
+    FusionReset m_reset;
+    bool m_registered = false;
+};

@@ -1,0 +1,99 @@
+#include "settings/OpenWindowCommand.h"
+
+#include "settings/OpenWindowPlacement.h"
+#include "wall/commands/NewWindow.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/edit/CanvasFrame.h"
+#include "wall/session/ViewSession.h"
+
+#include <memory>
+
+OpenWindowCommand::OpenWindowCommand(ViewSession& session, const WallCanvas& canvas,
+                                     std::function<bool(int)> sourceGroupPrompt, QObject* context)
+    : m_session(session), m_canvas(canvas), m_sourceGroupPrompt(std::move(sourceGroupPrompt)),
+      m_sender(session, context)
+{
+    CommandRegistry& registry = m_session.Commands();
+    const bool added = registry.Register(
+        ID_OPEN_WINDOW, [this](int) { OnOpenWindow(); },
+        [this](int) {
+            return CommandState{true, false, m_session.Texts().Caption(kOpenWindowCaption)};
+        });
+    if (added) {
+        m_registered.push_back(ID_OPEN_WINDOW);
+    }
+    registry.NotifyStateChanged();
+}
+
+OpenWindowCommand::~OpenWindowCommand()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void OpenWindowCommand::OnOpenWindow()
+{
+    const std::optional<SourceRef> source =
+        NewWindow::AdmitSelectedSource(m_session, m_sourceGroupPrompt);
+    WallState& wall = m_session.Wall();
+    const std::optional<WallScale>& scale = m_canvas.Scale();
+    if (!source || !scale) {
+        return;
+    }
+    ScreenLayout& layout = wall.m_screenLayout;
+    layout.previousWall = layout.currentWall;
+    const DeviceKind kind = m_session.Link().m_state.m_deviceKind;
+    const CanvasFrame frame = CanvasFrame::Of(layout, *scale);
+    const WindowList& windows = *wall.m_pWindowList;
+
+    std::optional<WindowPlacement> placement;
+    if (kind != DeviceKind::EdgeBlending) {
+        placement = OpenWindowPlacement::FirstFreeCell(layout, frame, windows, layout.currentWall);
+    }
+    const CRectangle* anchor = nullptr;
+    if ((kind == DeviceKind::VideoWall || kind == DeviceKind::Separation) && !windows.IsEmpty()) {
+        anchor =
+            OpenWindowPlacement::CascadeAnchor(windows, wall.m_selectedLayer, layout.currentWall);
+        if (anchor != nullptr) {
+            placement = OpenWindowPlacement::Cascade(anchor->GetWallRect(), frame);
+        }
+    }
+    if (!placement || placement->wallRect.Width() <= 0 || placement->wallRect.Height() <= 0) {
+        return;
+    }
+
+    WindowRecord record = NewWindow::FreshRecord(m_session, *source, placement->wallRect,
+                                                 placement->canvasRect, scale->Area());
+    const bool copies = kind == DeviceKind::Separation && anchor != nullptr;
+    if (copies) {
+        // The cascaded window shows the new source with the look of the one it follows.
+        record.attributes = anchor->GetAttributes();
+        record.attributes.savedWallRect = record.wallRect;
+    }
+    CRectangle* window = NewWindow::Add(m_session, std::make_unique<CRectangle>(record));
+    if (window == nullptr) {
+        return;
+    }
+    if (copies) {
+        if (const ViewPersistence* names = m_session.Persistence()) {
+            names->SetWindowName(m_session.FileContext(), 0, window->GetWindowNumber(),
+                                 record.attributes.name);
+        }
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        // The frame of a window just made carries no modify command.
+        m_session.SetWindowModify(false);
+        const bool sent = kind == DeviceKind::VideoWall || kind == DeviceKind::Separation
+                              ? m_sender.SendWindow(window)
+                              : m_sender.SendLayout(0);
+        m_session.SetWindowModify(true);
+        if (!sent) {
+            // The device cannot be told of the window: it does not stay on the wall either.
+            wall.RemoveWindow(wall.m_pWindowList->IndexOf(window));
+            --wall.m_layerCounter;
+            wall.m_selectedLayer = wall.m_layerCounter;
+        }
+    }
+    m_session.OnInitialUpdate();
+}

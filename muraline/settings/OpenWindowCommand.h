@@ -1,0 +1,43 @@
+#pragma once
+
+#include "wall/commands/LayerSender.h"
+
+#include <functional>
+#include <vector>
+
+class QObject;
+class ViewSession;
+class WallCanvas;
+
+// "OpenWin" (32773): opens a window of the selected source on the current wall without drawing
+// it: in the first output cell that holds no window, or, in the video-wall and separation kinds,
+// cascaded from the window of the current layer, and sends it to the device. Registered in the
+// session's command registry for the command's lifetime. UI thread only.
+class OpenWindowCommand
+{
+public:
+    static constexpr int ID_OPEN_WINDOW = 32773;
+    static constexpr int kOpenWindowCaption = 8;
+
+    // The source-group prompt may be empty (no prompt). The session, the canvas and the context
+    // (the owner of the send pauses) must outlive the command.
+    OpenWindowCommand(ViewSession& session, const WallCanvas& canvas,
+                      std::function<bool(int sourceNumber)> sourceGroupPrompt, QObject* context);
+    ~OpenWindowCommand();
+
+    OpenWindowCommand(const OpenWindowCommand&) = delete;
+    OpenWindowCommand& operator=(const OpenWindowCommand&) = delete;
+
+    // The processor kind stops at the wall's window limit; a source the wall cannot show, a
+    // window the opening rules refuse, and the edge-blending kind (which has no cells) open
+    // nothing. On an open link the device gets the new window's frame (video-wall and separation
+    // kinds) or the whole layout; the wall is drawn afresh.
+    void OnOpenWindow();
+
+private:
+    ViewSession& m_session;
+    const WallCanvas& m_canvas;
+    std::function<bool(int)> m_sourceGroupPrompt;
+    LayerSender m_sender;
+    std::vector<int> m_registered;
+};

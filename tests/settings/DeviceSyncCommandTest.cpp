@@ -1,0 +1,121 @@
+#include "settings/DeviceSyncCommand.h"
+
+#include "ViewRig.h"
+#include "meshbend.h"
+
+namespace {
+
+constexpr int kQuestion = MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION;
+
+class DeviceSyncCommandTest : public ViewTest
+{
+protected:
+    void Sync() { view->OnCommand(DeviceSyncCommand::ID_SYNC_DEVICE); }
+    QString Caption() const
+    {
+        return *Session().Commands().State(DeviceSyncCommand::ID_SYNC_DEVICE)->caption;
+    }
+    const ViewSession& Session() const { return view->Session(); }
+    using ViewTest::Session;
+};
+
+// Two fusion channels in the library, as the edge-blending switch leaves them; channel 2 current.
+class FusionResetTest : public DeviceSyncCommandTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceSyncCommandTest::SetUp();
+        Session().SetDeviceKind(DeviceKind::EdgeBlending);
+        for (int channel = 0; channel < 2; ++channel) {
+            create_grid(channel);
+            on_keyboard(0, channel, false, false);
+        }
+        ViewToolState& tools = Session().Tools();
+        tools.m_currentFusionChannel = 2;
+        tools.m_fusionChannels[5].width = 99;
+        tools.m_fusionChannels[0].controllerAddress = QStringLiteral("127.0.0.2");
+        tools.m_fusion.options[2] = true;
+    }
+    void TearDown() override
+    {
+        delete_grid(0);
+        delete_grid(1);
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceSyncCommandTest, SyncAsksAndThenReadsTheWholeStateOnAnOpenLinkOnly)
+{
+    EXPECT_EQ(Caption(), QLatin1String("  Sync "));
+    ASSERT_TRUE(OpenLink());
+    boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
+    Sync();
+    boxes.SetAnswer(MessageBoxSeam::IDOK);
+    Sync();
+    const std::vector<QByteArray> frames = FramesAfter(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(HexText(frames[0]), HexText(HexBytes("E9 01 05 00 00 EF 0D 0A")));
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[0].textKey, QLatin1String("SyncDeviceText"));
+    EXPECT_EQ(boxes.Requests()[0].type, unsigned(kQuestion));
+
+    // A closed link: the question, then nothing sent and nothing more shown.
+    Session().Connection().m_connector.OnDisconnect();
+    Sync();
+    SpinEventLoopFor(200);
+    EXPECT_EQ(device.Frames().size(), 1u);
+    EXPECT_EQ(boxes.Requests().size(), 3u);
+}
+
+TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
+{
+    EXPECT_EQ(Caption(), QLatin1String("   Reset  "));
+    ASSERT_TRUE(OpenLink());
+    const std::array<FusionChannel, kFusionChannelCount> before =
+        Session().Tools().m_fusionChannels;
+
+    boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
+    Sync();
+    EXPECT_EQ(Session().Tools().m_fusionChannels, before);
+    boxes.SetAnswer(MessageBoxSeam::IDOK);
+    Sync();
+    EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ResetDeviceText"),
+                                                      QStringLiteral("ResetDeviceText")}));
+    for (const FusionChannel& channel : Session().Tools().m_fusionChannels) {
+        EXPECT_EQ(channel, StartingFusionChannel(ConnectionSettings().m_deviceIp));
+    }
+
+    // Channel 1's record with the optimised search option, then channel 2's with its reset flag,
+    // each carrying its channel index.
+    // The second record waits for the controller's pause on the event loop.
+    SpinEventLoop([&] { return device.ReceivedBytes().size() >= 2 * MESHBEND_RECORD_SIZE; }, 3000);
+    SpinEventLoopFor(100);
+    const QByteArray bytes = device.ReceivedBytes();
+    ASSERT_EQ(bytes.size(), 2 * MESHBEND_RECORD_SIZE);
+    const QByteArray option = bytes.left(MESHBEND_RECORD_SIZE);
+    const QByteArray reset = bytes.mid(MESHBEND_RECORD_SIZE);
+    EXPECT_EQ(HexText(option.left(4)), QLatin1String("55 55 FF FF"));
+    EXPECT_EQ(std::uint8_t(option[7]), 0);
+    EXPECT_EQ(std::uint8_t(option[18]), 0x68);
+    EXPECT_EQ(std::uint8_t(option[20]), 1);
+    EXPECT_EQ(std::uint8_t(option[5]), 0);
+    EXPECT_EQ(std::uint8_t(reset[7]), 1);
+    EXPECT_EQ(std::uint8_t(reset[5]), 1);
+    EXPECT_EQ(std::uint8_t(reset[18]), 0);
+    // The published records keep neither the option nor the reset flag.
+    EXPECT_EQ(cfg_data_dll[0][18], 0);
+    EXPECT_EQ(cfg_data_dll[0][20], 0);
+    EXPECT_EQ(cfg_data_dll[1][5], 0);
+}
+
+TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
+{
+    ASSERT_TRUE(OpenLink());
+    Session().Link().m_linkState.SetNetLinked(false);
+    Sync();
+    EXPECT_EQ(Session().Tools().m_fusionChannels[5].width, StartingFusionChannel(QString()).width);
+    SpinEventLoopFor(200);
+    EXPECT_TRUE(device.ReceivedBytes().isEmpty());
+}
