@@ -14,3 +14,11 @@ struct CommandState
 
     friend bool operator==(const CommandState&, const CommandState&) = default;
 };
+
+// A state whose caption comes from a caption table: an empty text (a table not filled yet) leaves
+// the elements the text they have.
+inline CommandState CaptionedState(const QString& caption, bool enabled = true,
+                                   bool checked = false)
+{
+    return {enabled, checked, caption.isEmpty() ? std::nullopt : std::optional(caption)};
+}

@@ -12,8 +12,7 @@ DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, QObject* context)
         ID_SYNC_DEVICE, [this](int) { OnSyncDevice(); },
         [this](int) {
             const bool reset = m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
-            return CommandState{true, false,
-                                m_session.Texts().Caption(reset ? kResetCaption : kSyncCaption)};
+            return CaptionedState(m_session.Texts().Caption(reset ? kResetCaption : kSyncCaption));
         });
     registry.NotifyStateChanged();
 }

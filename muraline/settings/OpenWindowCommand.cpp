@@ -16,9 +16,7 @@ OpenWindowCommand::OpenWindowCommand(ViewSession& session, const WallCanvas& can
     CommandRegistry& registry = m_session.Commands();
     const bool added = registry.Register(
         ID_OPEN_WINDOW, [this](int) { OnOpenWindow(); },
-        [this](int) {
-            return CommandState{true, false, m_session.Texts().Caption(kOpenWindowCaption)};
-        });
+        [this](int) { return CaptionedState(m_session.Texts().Caption(kOpenWindowCaption)); });
     if (added) {
         m_registered.push_back(ID_OPEN_WINDOW);
     }

@@ -26,13 +26,15 @@ struct KindCommand
 {
     int command;
     DeviceKind kind;
+    int caption;
 };
 
+// The separation kind's caption reads "Video Wall" like the video wall's.
 constexpr KindCommand kKindCommands[] = {
-    {ViewSession::ID_SWITCH_PROCESSOR, DeviceKind::Processor},
-    {ViewSession::ID_SWITCH_VIDEO_WALL, DeviceKind::VideoWall},
-    {ViewSession::ID_SWITCH_SEPARATION, DeviceKind::Separation},
-    {ViewSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending},
+    {ViewSession::ID_SWITCH_PROCESSOR, DeviceKind::Processor, 82},
+    {ViewSession::ID_SWITCH_VIDEO_WALL, DeviceKind::VideoWall, 83},
+    {ViewSession::ID_SWITCH_SEPARATION, DeviceKind::Separation, 85},
+    {ViewSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending, 84},
 };
 
 // The fusion state edge blending starts from: the working values, channel 1 current, no warp map
@@ -98,6 +100,17 @@ std::optional<DeviceKind> ViewSession::KindOfCommand(int command)
         }
     }
     return std::nullopt;
+}
+
+CommandState ViewSession::KindCommandState(int command) const
+{
+    for (const KindCommand& row : kKindCommands) {
+        if (row.command == command) {
+            return CaptionedState(m_lang.Caption(row.caption), true,
+                                  row.kind == m_link.m_state.m_deviceKind);
+        }
+    }
+    return CaptionedState(m_lang.Caption(kSelectKindCaption));
 }
 
 void ViewSession::OnSwitchDeviceKind(int command)

@@ -172,9 +172,8 @@ void ViewSession::RegisterCommands()
     const auto switchKind = [this](int command) {
         OnSwitchDeviceKind(command);
     };
-    const auto currentKind = [this](int command) {
-        return CommandState{true, KindOfCommand(command) == m_link.m_state.m_deviceKind,
-                            std::nullopt};
+    const auto kindState = [this](int command) {
+        return KindCommandState(command);
     };
     struct Row
     {
@@ -195,7 +194,8 @@ void ViewSession::RegisterCommands()
         {ID_COM_CONFIG, ID_COM_CONFIG, comConfig, setup},
         {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, {}},
         {ID_FIRST_MODEL, ID_LAST_MODEL, selectModel, selectedModel},
-        {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, currentKind},
+        {ID_SELECT_KIND, ID_SELECT_KIND, nothing, kindState},
+        {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, kindState},
     };
     for (const Row& row : rows) {
         for (int command = row.first; command <= row.last; ++command) {

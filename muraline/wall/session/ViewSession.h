@@ -117,6 +117,8 @@ public:
     static constexpr int ID_FIRST_MODEL = 33010;
     static constexpr int ID_LAST_MODEL = 33040;
     // The device-kind switch commands.
+    static constexpr int ID_SELECT_KIND = 33005;
+    static constexpr int kSelectKindCaption = 3;
     static constexpr int ID_SWITCH_PROCESSOR = 33006;
     static constexpr int ID_SWITCH_VIDEO_WALL = 33007;
     static constexpr int ID_SWITCH_SEPARATION = 33008;
@@ -180,6 +182,9 @@ public:
     void RewriteKindConfig();
     // The kind a switch command (33006 to 33009) selects; none for another command.
     static std::optional<DeviceKind> KindOfCommand(int command);
+    // A switch command checked while its kind is current, with the kind's caption; any other
+    // command is the switches' drop-down button 33005 ("Select").
+    CommandState KindCommandState(int command) const;
     // A switch command: for another kind than the current one, and after the operator confirmed
     // it, saves the signal names, takes the kind with its starting model or wall, empties the
     // window list, resets the device state, disconnects and rewrites the kind's configuration.

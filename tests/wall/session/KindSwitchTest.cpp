@@ -234,3 +234,37 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 }
 
 } // namespace
+
+// The switches keep their captions in every language; the separation kind's reads as the video
+// wall's, also while it is checked.
+TEST_F(KindSwitchTest, TheSwitchesShowTheirKindsCaptions)
+{
+    const RecordingMessageBox boxes;
+    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    const CommandRegistry& commands = Session().Commands();
+    const struct
+    {
+        int command;
+        const char* caption;
+        bool checked;
+    } rows[] = {
+        {ViewSession::ID_SELECT_KIND, "Select", false},
+        {ViewSession::ID_SWITCH_PROCESSOR, "Processor", false},
+        {ViewSession::ID_SWITCH_VIDEO_WALL, "Video Wall", false},
+        {ViewSession::ID_SWITCH_SEPARATION, "Video Wall", true},
+        {ViewSession::ID_SWITCH_EDGE_BLENDING, "Edge Blending", false},
+    };
+    for (const auto& row : rows) {
+        const std::optional<CommandState> state = commands.State(row.command);
+        ASSERT_TRUE(state) << row.command;
+        EXPECT_EQ(state->caption, QLatin1String(row.caption)) << row.command;
+        EXPECT_EQ(state->checked, row.checked) << row.command;
+    }
+    // The language switch refills the tables through the main frame, which this rig has not.
+    Session().SetLanguage(1);
+    Session().Texts().FillCaptionTables(1);
+    EXPECT_EQ(commands.State(ViewSession::ID_SWITCH_SEPARATION)->caption,
+              commands.State(ViewSession::ID_SWITCH_VIDEO_WALL)->caption);
+    EXPECT_NE(commands.State(ViewSession::ID_SWITCH_VIDEO_WALL)->caption,
+              QLatin1String("Video Wall"));
+}
