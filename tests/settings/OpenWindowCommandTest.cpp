@@ -1,5 +1,6 @@
 #include "settings/OpenWindowCommand.h"
 
+#include "../wall/session/SessionRig.h"
 #include "ViewRig.h"
 
 namespace {
@@ -110,4 +111,63 @@ TEST_F(OpenWindowCommandTest, TheEdgeBlendingKindOpensNothing)
     Session().SetDeviceKind(DeviceKind::EdgeBlending);
     OpenWindow();
     EXPECT_TRUE(Windows().IsEmpty());
+}
+
+namespace {
+
+// A separation source tree: one card with two inputs, the second selected (source position 3).
+class CardTree : public RootsTree
+{
+public:
+    CardTree() { texts = {QStringLiteral("Card 1")}; }
+    int ChildCount(int root) const override { return root == 0 ? 2 : 0; }
+    std::optional<TreeItemPath> Selection() const override { return TreeItemPath{0, 1}; }
+};
+
+class SeparationTrees : public FakeFrameTrees
+{
+public:
+    FrameTree* FindTree(int id) const override
+    {
+        return id == SourceTreeIds::ID_SOURCE_TREE_SEPARATION ? &cards : nullptr;
+    }
+    mutable CardTree cards;
+};
+
+} // namespace
+
+TEST_F(OpenWindowCommandTest, TheSeparationCascadeCopiesTheLookAndTheNameOfItsWindow)
+{
+    SeparationTrees trees;
+    ViewEnvironment environment;
+    environment.persistence = &persistence;
+    environment.frameServices = &trees;
+    view = std::make_unique<CMURALINEView>(environment);
+    view->resize(1000, 600);
+    ASSERT_TRUE(view->Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    view->grab();
+    ASSERT_EQ(Session().SourceTrees().GetSelectedSource().sourceNumber, 3);
+
+    WindowRecord anchor;
+    anchor.wallNumber = 1;
+    anchor.windowNumber = 1;
+    anchor.layerIndex = 1;
+    anchor.wallRect = {0, 0, 1920, 1080};
+    anchor.source = {0, 2, 0, 0, 0};
+    anchor.attributes.transparency = 40;
+    anchor.attributes.name = QStringLiteral("Front");
+    Windows().Append(std::make_unique<CRectangle>(anchor));
+    Session().Wall().m_layerCounter = 1;
+    Session().Wall().m_selectedLayer = 1;
+
+    OpenWindow();
+    ASSERT_EQ(Windows().Count(), 2) << boxes.TextKeys().size();
+    const CRectangle& opened = *Windows().At(1);
+    EXPECT_EQ(opened.GetWallRect(), (IntRect{65, 65, 1985, 1145}));
+    EXPECT_EQ(opened.GetSource().sourceNumber, 3);
+    EXPECT_EQ(opened.GetAttributes().transparency, 40);
+    EXPECT_EQ(opened.GetAttributes().name, QLatin1String("Front"));
+    EXPECT_EQ(persistence.GetWindowName(Session().FileContext(), 0, 2), QLatin1String("Front"));
+    // The view saves the tree texts as it goes: before the trees do.
+    view.reset();
 }
