@@ -4,6 +4,7 @@
 #include "shell/language/LanguageText.h"
 #include "sources/replies/SourceTreeHost.h"
 #include "wall/model/ViewNames.h"
+#include "wall/sources/DwellTime.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeNumbering.h"
 #include "wall/sources/SourceTreeRecords.h"
@@ -38,11 +39,7 @@ const QString& SourceTreeTexts::HotBackupMark()
 
 QString SourceTreeTexts::EntryTime(int days, int hours, int minutes, int seconds)
 {
-    const auto two = [](int value) {
-        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-    };
-    return QStringLiteral("  %1,%2:%3:%4")
-        .arg(QString::number(days), two(hours), two(minutes), two(seconds));
+    return QStringLiteral("  ") + DwellText::Format({days, hours, minutes, seconds});
 }
 
 void SourceTreeTexts::RefreshSourceIcons(const SourceTreeRecords& records) const
