@@ -32,6 +32,8 @@
 #include "sources/dialogs/EdidBurnDialogOpen.h"
 #include "sources/dialogs/EdidSaveDialog.h"
 #include "sources/dialogs/VgaAutoDialogs.h"
+#include "wall/dialogs/CLoopConfigDlg.h"
+#include "wall/dialogs/CSGroupConfigDlg.h"
 #include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -184,6 +186,18 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.edidDialogs.burnEdid = [this](int language, const QString& programFolder,
                                        const DeviceLinkRef& link) {
         OpenEdidBurnDialog(language, m_edidBurnSelection, programFolder, link, m_mainFrame.get());
+    };
+    wall.tourDialogs.layoutLoop = [this](const LayoutLoopEditorInput& input) {
+        return CLoopConfigDlg::Run(input, m_mainFrame.get());
+    };
+    wall.tourDialogs.sourceGroup = [this](const SourceGroupEditorInput& input) {
+        return CSGroupConfigDlg::Run(input, m_mainFrame.get());
+    };
+    wall.tourDialogs.loopModeSelection = [this] {
+        return m_mainFrame->LoopModeSelection();
+    };
+    wall.tourDialogs.showLoopMode = [this](int position) {
+        m_mainFrame->ShowLoopMode(position);
     };
     m_view = new CMURALINEView(environment, wall);
     m_view->Schedules().SetDialogOpener(

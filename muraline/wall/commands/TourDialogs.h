@@ -26,6 +26,9 @@ struct LayoutLoopEditorInput
     QStringList userModes;
     std::array<std::uint8_t, kUserModeTableSize> savedFlags = {};
     std::vector<LayoutModeInfo> steps;
+    // Asked when OK holds a whole tour; false keeps the editor open (the link is closed and the
+    // operator was told). Empty: OK closes.
+    std::function<bool()> mayApply;
 };
 
 // What the source-group editor is given: as above, with the sources it may choose from.
@@ -36,6 +39,8 @@ struct SourceGroupEditorInput
     QString name;
     std::vector<SourceConfigInfo> sources;
     std::vector<SourceTimeInfo> steps;
+    // As for the layout-loop editor.
+    std::function<bool()> mayApply;
 };
 
 // An editor's answer on OK: the tour's name and its steps in play order.
