@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -121,7 +122,8 @@ public:
     bool MayChange(int /*tour*/) const { return true; }
     bool MaySwap(int /*tour*/, int /*direction*/) const { return true; }
 
-    std::optional<TourEdit<Step>> Edit(const QString& name, const std::vector<Step>& steps) const
+    std::optional<TourEdit<Step>> Edit(const QString& name, const std::vector<Step>& steps,
+                                       const std::function<bool()>& mayApply) const
     {
         if (!m_dialogs.layoutLoop) {
             return std::nullopt;
@@ -133,6 +135,7 @@ public:
         input.userModes = m_userModes;
         input.savedFlags = m_session.Link().m_state.m_userModeSaved.newGeneration;
         input.steps = steps;
+        input.mayApply = mayApply;
         return m_dialogs.layoutLoop(input);
     }
 
@@ -209,7 +212,8 @@ public:
         return TourLists::CanSwapGroups(tour, direction, m_highestShown);
     }
 
-    std::optional<TourEdit<Step>> Edit(const QString& name, const std::vector<Step>& steps) const
+    std::optional<TourEdit<Step>> Edit(const QString& name, const std::vector<Step>& steps,
+                                       const std::function<bool()>& mayApply) const
     {
         if (!m_dialogs.sourceGroup) {
             return std::nullopt;
@@ -220,6 +224,7 @@ public:
         input.name = name;
         input.sources = m_sources;
         input.steps = steps;
+        input.mayApply = mayApply;
         return m_dialogs.sourceGroup(input);
     }
 
@@ -334,6 +339,9 @@ void TourListCommands::Register()
             m_registered.push_back(command);
         }
     }
+    if (registry.Register(ID_LOOP_TREE_ACTIVATE, [this](int) { OnLoopActivated(); })) {
+        m_registered.push_back(ID_LOOP_TREE_ACTIVATE);
+    }
     if (registry.Register(
             ID_LOOP_MODE,
             [this](int) {
@@ -395,6 +403,9 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
     auto& table = kind.Table();
     FrameTree* tree = kind.TreeControl();
     const TourSelection selected = SelectionIn(tree, table);
+    const std::function<bool()> linkReady = [this] {
+        return LinkReady();
+    };
     bool changed = false;
     switch (action) {
     case Action::Add: {
@@ -403,8 +414,8 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
             return;
         }
         auto& record = table[static_cast<std::size_t>(free)];
-        auto edit = kind.Edit(record.name, {});
-        if (!edit) {
+        auto edit = kind.Edit(record.name, {}, linkReady);
+        if (!edit || !LinkReady()) {
             return;
         }
         record.used = 1;
@@ -417,7 +428,7 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
         break;
     }
     case Action::Delete: {
-        if (selected.tour < 0 || !kind.MayChange(selected.tour)) {
+        if (selected.tour < 0 || !kind.MayChange(selected.tour) || !LinkReady()) {
             return;
         }
         auto& entries = table[static_cast<std::size_t>(selected.tour)].entries;
@@ -436,8 +447,8 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
             return;
         }
         auto& record = table[static_cast<std::size_t>(selected.tour)];
-        auto edit = kind.Edit(record.name, record.entries);
-        if (!edit) {
+        auto edit = kind.Edit(record.name, record.entries, linkReady);
+        if (!edit || !LinkReady()) {
             return;
         }
         record.name = edit->name;
@@ -457,7 +468,7 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
         if (selected.step < 0) {
             const int neighbour = selected.tour + direction;
             if (neighbour < 0 || neighbour >= tree->RootCount() ||
-                !kind.MaySwap(selected.tour, direction) ||
+                !kind.MaySwap(selected.tour, direction) || !LinkReady() ||
                 !TourLists::SwapTours(table, selected.tour, neighbour)) {
                 return;
             }
@@ -469,7 +480,7 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
             const int neighbour = selected.step + direction;
             auto& entries = table[static_cast<std::size_t>(selected.tour)].entries;
             if (!kind.MayChange(selected.tour) || neighbour < 0 ||
-                neighbour >= tree->ChildCount(selected.tour) ||
+                neighbour >= tree->ChildCount(selected.tour) || !LinkReady() ||
                 !TourLists::SwapSteps(entries, selected.step, direction)) {
                 return;
             }
@@ -481,14 +492,14 @@ void TourListCommands::Run(Kind& kind, int actionNumber)
         break;
     }
     case Action::Start:
-        if (selected.tour < 0) {
+        if (selected.tour < 0 || !LinkReady()) {
             return;
         }
         kind.Running() = true;
         changed = true;
         break;
     case Action::Stop:
-        if (!kind.Running()) {
+        if (!kind.Running() || !LinkReady()) {
             return;
         }
         kind.Running() = false;
@@ -506,14 +517,50 @@ void TourListCommands::OnLoopModeSelected(int position)
     if (position != 0 && position != 1) {
         return;
     }
+    if (!LinkReady()) {
+        // The combo box goes back to the mode the device plays.
+        if (m_dialogs.showLoopMode) {
+            m_dialogs.showLoopMode(m_session.SourceRecords().m_layoutLoopMode);
+        }
+        return;
+    }
     m_session.SourceRecords().m_layoutLoopMode = position;
     SendLayoutLoops();
+}
+
+void TourListCommands::OnLoopActivated()
+{
+    SourceTreeRecords& records = m_session.SourceRecords();
+    LoopTours loops(m_session, m_dialogs);
+    FrameTree* tree = loops.TreeControl();
+    const TourSelection selected = SelectionIn(tree, records.m_layoutLoops);
+    if (records.m_layoutLoopRunning || selected.tour < 0 || selected.step >= 0 ||
+        records.m_layoutLoops[static_cast<std::size_t>(selected.tour)].used == 0 || !LinkReady()) {
+        return;
+    }
+    for (int t = 0; t < kLayoutLoopCount; ++t) {
+        LayoutLoop& loop = records.m_layoutLoops[static_cast<std::size_t>(t)];
+        loop.current = t == selected.tour ? 1 : 0;
+        if (t < tree->RootCount()) {
+            tree->SetBold(TreeItemPath{t}, loop.current != 0);
+        }
+    }
+    SendFirst(loops.Build(m_loopFrames));
 }
 
 QStringList TourListCommands::LoopModeTexts() const
 {
     return {m_session.Texts().Caption(kSingleLoopCaption),
             m_session.Texts().Caption(kAllLoopsCaption)};
+}
+
+bool TourListCommands::LinkReady() const
+{
+    if (m_session.Link().IsLinkOpen()) {
+        return true;
+    }
+    m_session.Link().CurrentLink().ShowLinkDown(m_session.Texts());
+    return false;
 }
 
 void TourListCommands::SendLayoutLoops()

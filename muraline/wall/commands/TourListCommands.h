@@ -20,10 +20,12 @@ struct BuiltFrame;
 // Each acts on the tree's selected tour or step, and after every change the whole table of its
 // kind goes to the device: the first frame at once, each further one on the device's
 // acknowledgement. A source group that a visible window shows, and every group before it, is
-// neither deleted, edited nor moved. The tables the device sends back (block after block, each
-// further one asked for) replace the tours in use and refill the trees; their names stay. The
-// commands are registered in the session's command registry, the acknowledgement and the tables
-// with its reply dispatcher, for the commands' lifetime. UI thread only.
+// neither deleted, edited nor moved. While the link is closed nothing changes and nothing is
+// sent: the operator is told, and an editor's OK leaves the editor open. The tables the device
+// sends back (block after block, each further one asked for) replace the tours in use and refill
+// the trees; their names stay. The commands are registered in the session's command registry, the
+// acknowledgement and the tables with its reply dispatcher, for the commands' lifetime. UI thread
+// only.
 class TourListCommands
 {
 public:
@@ -44,6 +46,8 @@ public:
     static constexpr int ID_GROUP_DOWN = 33615;
     static constexpr int ID_GROUP_START = 33616;
     static constexpr int ID_GROUP_STOP = 33617;
+    // A double click on a loop of the layout-loop tree: the loop tree's own id.
+    static constexpr int ID_LOOP_TREE_ACTIVATE = 32683;
 
     // The session must outlive the commands.
     TourListCommands(ViewSession& session, TourDialogs dialogs);
@@ -56,8 +60,13 @@ public:
     // nothing.
     void OnTourCommand(int command);
     // The loop-mode combo's selection (0 single loop, 1 all loops) is kept and the layout-loop
-    // table sent, whether or not a tour runs; another position does nothing.
+    // table sent, whether or not a tour runs; another position does nothing. On a closed link
+    // the combo box shows the kept mode again.
     void OnLoopModeSelected(int position);
+    // While the loops are stopped, the loop selected in the tree becomes the one the device plays
+    // in single-loop mode (shown bold, the others plain) and the table is sent; a selected step
+    // does nothing.
+    void OnLoopActivated();
     // The two texts of the loop-mode combo box in the session's language.
     QStringList LoopModeTexts() const;
     // The device took a tour frame: the next prepared one goes out while any remain.
@@ -75,6 +84,8 @@ private:
     template <class Kind>
     void Run(Kind& kind, int action);
     void Register();
+    // Whether the link is open to take a change; when it is closed the operator is told.
+    bool LinkReady() const;
     // The table's first frame on the open link; a table the frames cannot carry is reported.
     void SendFirst(const BuiltFrame& built);
     void SendLayoutLoops();

@@ -111,11 +111,11 @@ struct Editors
         TourDialogs dialogs;
         dialogs.layoutLoop = [this](const LayoutLoopEditorInput& input) {
             loopInputs.push_back(input);
-            return Next(loopAnswers);
+            return Confirmed(Next(loopAnswers), input.mayApply);
         };
         dialogs.sourceGroup = [this](const SourceGroupEditorInput& input) {
             groupInputs.push_back(input);
-            return Next(groupAnswers);
+            return Confirmed(Next(groupAnswers), input.mayApply);
         };
         dialogs.loopModeSelection = [this] {
             return loopMode;
@@ -126,7 +126,21 @@ struct Editors
         return dialogs;
     }
 
+    // Each OK the editor was refused, as the command's answer to it: the operator then cancels.
+    int refusedOks = 0;
+
 private:
+    // An OK the command refuses ends as Cancel.
+    template <class Answer>
+    Answer Confirmed(Answer answer, const std::function<bool()>& mayApply)
+    {
+        if (answer && mayApply && !mayApply()) {
+            ++refusedOks;
+            return std::nullopt;
+        }
+        return answer;
+    }
+
     template <class Answer>
     static Answer Next(std::deque<Answer>& answers)
     {
@@ -662,16 +676,81 @@ TEST_F(TourListCommandsTest, ALongTableGoesOneFramePerAcknowledgement)
     EXPECT_EQ(Received(3).size(), 2u);
 }
 
-TEST_F(TourListCommandsTest, WithTheLinkDownTheTablesChangeAndNothingIsShown)
+// On a closed link no command changes the tables or sends: the operator is told, an editor's OK
+// is refused (the editor stays open), and the loop-mode combo box goes back to the kept mode.
+TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
 {
     ThreeLoops();
+    SixGroupsShownUpToFour();
     rig.session.Link().m_netLink.Close();
     rig.session.Link().m_linkState.SetNetLinked(false);
-    Run(Commands::ID_LOOP_DELETE, {0});
-    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{B, C}));
-    EXPECT_EQ(names.m_layoutLoopNames[0], B);
+    for (int i = 0; i < 2; ++i) {
+        editors.loopAnswers.push_back(TourEdit<LayoutModeInfo>{QStringLiteral("Z"), {{0}}});
+    }
+    editors.groupAnswers.push_back(TourEdit<SourceTimeInfo>{QStringLiteral("Z"), {{0}}});
+    editors.loopMode = 0;
+
+    const struct
+    {
+        int command;
+        TreeItemPath selection;
+    } rows[] = {
+        {Commands::ID_LOOP_DELETE, {0}},        {Commands::ID_LOOP_UP, {2}},
+        {Commands::ID_LOOP_DOWN, {2, 0}},       {Commands::ID_LOOP_START, {1}},
+        {Commands::ID_LOOP_ADD, {0}},           {Commands::ID_LOOP_EDIT, {1}},
+        {Commands::ID_GROUP_DELETE, {5}},       {Commands::ID_GROUP_EDIT, {5}},
+        {Commands::ID_LOOP_TREE_ACTIVATE, {1}},
+    };
+    for (const auto& row : rows) {
+        const std::size_t before = boxes.Requests().size();
+        Run(row.command, row.selection);
+        EXPECT_EQ(boxes.TextKeys().size(), before + 1) << row.command;
+        EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("NetConnectStateText")) << row.command;
+    }
+    // Each editor's OK was refused: the editor stayed open until the operator cancelled.
+    EXPECT_EQ(editors.refusedOks, 3);
+    records.m_layoutLoopRunning = true;
+    Run(Commands::ID_LOOP_STOP, {0});
+    EXPECT_TRUE(records.m_layoutLoopRunning);
+    records.m_layoutLoopRunning = false;
+    rig.session.OnCommand(Commands::ID_LOOP_MODE);
+    EXPECT_EQ(records.m_layoutLoopMode, 1);
+    EXPECT_EQ(editors.shownModes, std::vector<int>{1});
+    EXPECT_EQ(boxes.TextKeys().size(), std::size(rows) + 2);
+
+    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{A, B, C}));
+    EXPECT_EQ(frame.Children(ID_LAYOUT_LOOP_TREE, 2), (QStringList{kStage, kLobby30}));
+    EXPECT_EQ(names.m_layoutLoopNames[0], A);
+    EXPECT_TRUE(std::none_of(records.m_layoutLoops.begin(), records.m_layoutLoops.end(),
+                             [](const LayoutLoop& loop) { return loop.current != 0; }));
+    EXPECT_EQ(frame.Roots(ID_SOURCE_GROUP_TREE).size(), 6);
     EXPECT_TRUE(Received(1).empty());
-    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+TEST_F(TourListCommandsTest, ADoubleClickedLoopBecomesTheOnePlayedAlone)
+{
+    ThreeLoops();
+    records.m_layoutLoops[2].current = 1;
+    // A step does nothing; the loop of the second root does.
+    Run(Commands::ID_LOOP_TREE_ACTIVATE, {2, 0});
+    EXPECT_TRUE(Received(1).empty());
+    Run(Commands::ID_LOOP_TREE_ACTIVATE, {1});
+    EXPECT_EQ(records.m_layoutLoops[1].current, 1);
+    EXPECT_EQ(records.m_layoutLoops[2].current, 0);
+    const QTreeWidget& tree = frame.Widget(ID_LAYOUT_LOOP_TREE);
+    EXPECT_TRUE(tree.topLevelItem(1)->font(0).bold());
+    EXPECT_FALSE(tree.topLevelItem(2)->font(0).bold());
+    EXPECT_EQ(Received(1),
+              std::vector<QString>{QStringLiteral(
+                  "EA 01 AE 00 2F AA 00 00 00 01 00 01 01 00 03 FF 00 01 00 00 00 05 00 FF 01 01 "
+                  "01 00 00 00 0A FF 02 02 02 00 01 00 00 00 00 00 00 1E AD 0D 0A")});
+
+    // While the loops run it does nothing.
+    records.m_layoutLoopRunning = true;
+    device.ClearRecord();
+    Run(Commands::ID_LOOP_TREE_ACTIVATE, {0});
+    EXPECT_EQ(records.m_layoutLoops[0].current, 0);
+    EXPECT_TRUE(Received(1).empty());
 }
 
 namespace {
