@@ -252,6 +252,10 @@ void CMainFrame::RefreshCommandStates()
     };
     m_wndRibbonBar->ApplyCommandStates(stateOf);
     m_wndStatusBar->ApplyStates(stateOf);
+    RefreshTourBars([&stateOf](int command) {
+        const std::optional<CommandState> state = stateOf(command);
+        return state && state->enabled;
+    });
 }
 
 void CMainFrame::OnAppAbout()

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -13,6 +14,7 @@ class CButtonBCGPOutlookBarPane;
 class CaptionBar;
 class CDisplayOutlookPane;
 class CPreeditOutlookPane;
+class CLoopViewBar;
 class CommandRegistry;
 class CChildFrame;
 class FrameStatusBar;
@@ -90,6 +92,13 @@ public:
     OutlookBarPane* InputPaneB() const { return m_wndInputPaneB; }
     OutlookBarPane* UserModeButtons() const { return m_wndUserModeButtons; }
 
+    // The loop-mode combo box of the layout-loop page: its selected position (-1 when none), and
+    // a position to select.
+    int LoopModeSelection() const;
+    void ShowLoopMode(int position);
+    CLoopViewBar* LoopBar() const { return m_wndLoopBar; }
+    CLoopViewBar* GroupBar() const { return m_wndGroupBar; }
+
     // The index from 0 of the user-mode button or entry under the last context menu; 0 when that
     // click missed.
     int ContextItem() const { return m_nContextItem; }
@@ -156,6 +165,9 @@ private:
     void OnSourceTreeFocusLost();
     void OnTreeCaretChanged(int id, QTreeWidgetItem* caret);
     void OnRibbonCommand(int command);
+    // The tour pages' tool bars and combo box: whether each is enabled, and the combo's texts in
+    // the frame's language.
+    void RefreshTourBars(const std::function<bool(int command)>& enabled);
     // The texts and radio mark of the look commands, in the language "Config.ini" names now.
     void UpdateLookCommands();
     void ReadLanguage();
@@ -198,6 +210,8 @@ private:
     OutlookBarPane* m_wndInputPaneA = nullptr;
     OutlookBarPane* m_wndInputPaneB = nullptr;
     OutlookBarPane* m_wndUserModeButtons = nullptr;
+    CLoopViewBar* m_wndLoopBar = nullptr;
+    CLoopViewBar* m_wndGroupBar = nullptr;
     // The trees by control id, found once at creation.
     std::map<int, QTreeWidget*> m_trees;
     QMdiArea* m_mdiArea = nullptr;

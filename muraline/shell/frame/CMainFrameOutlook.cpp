@@ -2,6 +2,7 @@
 // display bar and the pre-edit bar, and the notifications of the trees.
 #include "outlook/CButtonBCGPOutlookBarPane.h"
 #include "outlook/CEidtTreeCtrl.h"
+#include "outlook/CLoopViewBar.h"
 #include "outlook/OutlookBar.h"
 #include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
@@ -21,15 +22,23 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 using namespace OutlookPages;
 
 constexpr int kShortcutsWidth = 220;
+// The tree captions of the two loop modes.
+constexpr int kSingleLoopCaption = 397;
+constexpr int kAllLoopsCaption = 398;
 constexpr int kDisplayHeight = 150;
 constexpr int kPageImageCount = 8;
 const QColor kSourceEditText(100, 100, 100);
 constexpr const char* kAnimationKey = "OutlookAnimation";
+// The tool-bar commands of the layout-loop and the source-group pages.
+constexpr std::array<int, 7> kLoopCommands = {33601, 33602, 33603, 33605, 33606, 33607, 33608};
+constexpr std::array<int, 7> kGroupCommands = {33611, 33612, 33613, 33614, 33615, 33616, 33617};
 
 // Dock widgets that stay where the frame puts them: resizable only.
 QDockWidget* FixedDock(const QString& objectName, const QString& caption, QWidget* parent)
@@ -102,11 +111,12 @@ QWidget* CMainFrame::CreatePage(int page)
         control = new OutlookBarPane;
         break;
     case PageKind::TourPane: {
-        // The tours' tool bars join their tree here.
-        control = new QWidget;
-        auto* layout = new QVBoxLayout(control);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(CreateTree(spec.tree));
+        const bool loops = spec.tree == ID_LAYOUT_LOOP_TREE;
+        auto* pane =
+            new CLoopViewBar(loops ? kLoopCommands : kGroupCommands, CreateTree(spec.tree), loops);
+        connect(pane, &CLoopViewBar::Command, this, &CMainFrame::PaneCommand);
+        (loops ? m_wndLoopBar : m_wndGroupBar) = pane;
+        control = pane;
         break;
     }
     }
@@ -134,6 +144,14 @@ QTreeWidget* CMainFrame::CreateTree(int id)
         tree->setItemDelegate(new PaneTreeDelegate(id, *tree));
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 [this, id](QTreeWidgetItem* caret) { OnTreeCaretChanged(id, caret); });
+        if (id == ID_LAYOUT_LOOP_TREE) {
+            // A double click on a loop makes it the one played alone; the tree's id names it.
+            connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+                if (item->parent() == nullptr) {
+                    emit PaneCommand(ID_LAYOUT_LOOP_TREE);
+                }
+            });
+        }
     }
     tree->setObjectName(ControlId::ObjectName(id));
     tree->setRootIsDecorated(true);
@@ -244,6 +262,31 @@ QTreeWidget* CMainFrame::FindTree(int id) const
 {
     const auto found = m_trees.find(id);
     return found == m_trees.end() ? nullptr : found->second;
+}
+
+int CMainFrame::LoopModeSelection() const
+{
+    return m_wndLoopBar != nullptr ? m_wndLoopBar->LoopModeSelection() : -1;
+}
+
+void CMainFrame::ShowLoopMode(int position)
+{
+    if (m_wndLoopBar != nullptr) {
+        m_wndLoopBar->ShowLoopMode(position);
+    }
+}
+
+void CMainFrame::RefreshTourBars(const std::function<bool(int command)>& enabled)
+{
+    for (CLoopViewBar* bar : {m_wndLoopBar, m_wndGroupBar}) {
+        if (bar != nullptr) {
+            bar->ApplyEnabled(enabled);
+        }
+    }
+    if (m_wndLoopBar != nullptr) {
+        m_wndLoopBar->SetLoopModeTexts(
+            {m_langText.Caption(kSingleLoopCaption), m_langText.Caption(kAllLoopsCaption)});
+    }
 }
 
 void CMainFrame::SetOutlookPageName(int page, const QString& name)

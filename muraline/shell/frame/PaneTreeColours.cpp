@@ -78,6 +78,13 @@ std::optional<Colours> For(int tree, const Item& item, const Selection& selectio
             return Highlight();
         }
         return std::nullopt;
+    case ID_LAYOUT_LOOP_TREE:
+    case ID_SOURCE_GROUP_TREE:
+        // The selected tour or step stands out whether or not the tree has the focus.
+        if (item.caret) {
+            return Colours{QColor(255, 255, 255), QColor(0, 120, 215)};
+        }
+        return std::nullopt;
     default:
         return std::nullopt;
     }

@@ -24,6 +24,7 @@ struct Item
 {
     int level = 0; // 0 for root items
     int data = 0;
+    bool caret = false; // the tree's selected item
 };
 
 // The item data of the selected item (none when there is no selection) and of the first root

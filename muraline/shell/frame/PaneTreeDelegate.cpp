@@ -23,8 +23,9 @@ void PaneTreeDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     if (const QTreeWidgetItem* first = m_tree.topLevelItem(0)) {
         selection.firstRootData = PaneTree::Data(*first);
     }
-    const std::optional<PaneTreeColours::Colours> colours =
-        PaneTreeColours::For(m_treeId, {level, index.data(PaneTree::kDataRole).toInt()}, selection);
+    const std::optional<PaneTreeColours::Colours> colours = PaneTreeColours::For(
+        m_treeId, {level, index.data(PaneTree::kDataRole).toInt(), index == m_tree.currentIndex()},
+        selection);
     if (!colours) {
         return;
     }

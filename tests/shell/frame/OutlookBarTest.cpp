@@ -2,8 +2,10 @@
 
 #include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
+#include "commands/CommandRegistry.h"
 #include "outlook/CBCGPOutlookButton.h"
 #include "outlook/CEidtTreeCtrl.h"
+#include "outlook/CLoopViewBar.h"
 #include "outlook/OutlookBarPane.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/ContextMenuFilter.h"
@@ -11,9 +13,11 @@
 #include "shell/frame/PaneTree.h"
 #include "shell/language/LanguageText.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -249,6 +253,67 @@ private slots:
         QVERIFY(frame->isVisible());
     }
 
+    // The tour pages: their tool bars follow the registry's states and send their commands to it,
+    // the loop page's combo box holds the two loop modes, and a double click on a loop sends the
+    // loop tree's command.
+    void tourPagesCarryTheirToolBars()
+    {
+        CMainFrame frame(0, nullptr);
+        CommandRegistry registry;
+        std::vector<int> ran;
+        bool loopsRunning = false;
+        for (const int command : {33580, 33601, 33602, 33603, 33605, 33606, 33607, 33608, 32683}) {
+            registry.Register(
+                command, [&ran](int id) { ran.push_back(id); },
+                [&loopsRunning](int id) {
+                    CommandState state;
+                    state.enabled = (id == 33608) == loopsRunning;
+                    return state;
+                });
+        }
+        frame.AttachCommands(registry);
+        const auto enabledOf = [](const CLoopViewBar& bar) {
+            QStringList enabled;
+            for (QAction* action : bar.ToolBar()->actions()) {
+                if (!action->isSeparator() && action->isEnabled()) {
+                    enabled << action->objectName();
+                }
+            }
+            return enabled;
+        };
+        CLoopViewBar& loops = *frame.LoopBar();
+        QCOMPARE(enabledOf(loops),
+                 (QStringList{"33601", "33602", "33603", "33605", "33606", "33607"}));
+        QCOMPARE(loops.ToolBar()->actions().size(), 11);
+        // No state for the group commands: their buttons are off.
+        QCOMPARE(enabledOf(*frame.GroupBar()), QStringList());
+        QVERIFY(frame.GroupBar()->LoopModeCombo() == nullptr);
+        QComboBox& modes = *loops.LoopModeCombo();
+        QCOMPARE(modes.count(), 2);
+        QCOMPARE(modes.itemText(0), QStringLiteral("Single Loop Cycel"));
+        QCOMPARE(frame.LoopModeSelection(), 1);
+        QVERIFY(modes.isEnabled());
+
+        loopsRunning = true;
+        registry.NotifyStateChanged();
+        QCOMPARE(enabledOf(loops), QStringList{"33608"});
+        QVERIFY(!modes.isEnabled());
+        loops.ToolBar()->actions().last()->trigger();
+        frame.ShowLoopMode(0);
+        modes.activated(0);
+        QCOMPARE(frame.LoopModeSelection(), 0);
+        // The texts are renewed with the states and the selection stays.
+        registry.NotifyStateChanged();
+        QCOMPARE(frame.LoopModeSelection(), 0);
+
+        QTreeWidget& tree = *frame.FindTree(ID_LAYOUT_LOOP_TREE);
+        auto* loop = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("Loop")});
+        auto* step = new QTreeWidgetItem(loop, QStringList{QStringLiteral("Step")});
+        tree.itemDoubleClicked(step, 0);
+        tree.itemDoubleClicked(loop, 0);
+        QCOMPARE(ran, (std::vector<int>{33608, 33580, 32683}));
+    }
+
     // Pictures of the pages with the source, card, mode, OSD, live-mode and tour trees and panes.
     void screenshots()
     {
@@ -270,7 +335,7 @@ private slots:
             for (const int page :
                  {kSourceEditPage, kSourcePage, kSourceCheckPage, kCardPage, kInputButtonsPage,
                   kInputPaneAPage, kUserModePage, kUserModeButtonsPage, kOsdPage, kLiveSourcePage,
-                  kPresetPage, kLiveOsdPage, kLayoutLoopPage}) {
+                  kPresetPage, kLiveOsdPage, kLayoutLoopPage, kSourceGroupPage}) {
                 bar->ShowPage(page, true);
                 bar->SetActivePage(page);
                 QCoreApplication::processEvents();

@@ -90,6 +90,13 @@ const ColourCase kColourCases[] = {
     {"userModeNoCaretNoHighlight", ID_USER_MODE_TREE, {0, 1}, {{}, 1}, std::nullopt},
     {"osdSelected", ID_LIVE_OSD_TREE, {0, 3}, {3, 1}, kHighlight},
     {"editableTreeKeepsItsColours", ID_SOURCE_EDIT_TREE, {0, 0}, {0, 0}, std::nullopt},
+    // The tour trees mark the selected item itself, a step as well as a tour.
+    {"selectedLoopStep",
+     ID_LAYOUT_LOOP_TREE,
+     {1, 0, true},
+     {0, 0},
+     {{kWhite, QColor(0, 120, 215)}}},
+    {"otherGroup", ID_SOURCE_GROUP_TREE, {0, 0, false}, {0, 0}, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trees, PaneTreeColoursTest, testing::ValuesIn(kColourCases),

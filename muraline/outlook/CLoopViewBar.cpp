@@ -1,0 +1,102 @@
+#include "outlook/CLoopViewBar.h"
+
+#include "shell/language/ControlId.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The look of each button in tool-bar order, and the buttons a separator follows.
+struct ButtonLook
+{
+    QStyle::StandardPixmap icon;
+    const char* tip;
+    bool separatorAfter;
+};
+constexpr std::array<ButtonLook, 7> kButtons = {{
+    {QStyle::SP_FileIcon, "New", true},
+    {QStyle::SP_TrashIcon, "Delete", true},
+    {QStyle::SP_FileDialogDetailedView, "Edit", true},
+    {QStyle::SP_ArrowUp, "Up", false},
+    {QStyle::SP_ArrowDown, "Down", true},
+    {QStyle::SP_MediaPlay, "Start", false},
+    {QStyle::SP_MediaStop, "Stop", false},
+}};
+
+constexpr int kLoopModeHeight = 25;
+
+} // namespace
+
+CLoopViewBar::CLoopViewBar(const std::array<int, 7>& commands, QTreeWidget* tree, bool withLoopMode,
+                           QWidget* parent)
+    : QWidget(parent), m_tree(tree)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const int command = commands[i];
+        QAction* action = m_toolBar->addAction(style()->standardIcon(kButtons[i].icon),
+                                               QLatin1String(kButtons[i].tip));
+        action->setData(command);
+        action->setObjectName(ControlId::ObjectName(command));
+        connect(action, &QAction::triggered, this, [this, command] { emit Command(command); });
+        m_actions[i] = action;
+        if (kButtons[i].separatorAfter) {
+            m_toolBar->addSeparator();
+        }
+    }
+    layout->addWidget(m_toolBar);
+    if (withLoopMode) {
+        m_loopMode = new QComboBox(this);
+        m_loopMode->setObjectName(ControlId::ObjectName(ID_LOOP_MODE));
+        m_loopMode->setFixedHeight(kLoopModeHeight);
+        connect(m_loopMode, &QComboBox::activated, this, [this] { emit Command(ID_LOOP_MODE); });
+        layout->addWidget(m_loopMode);
+    }
+    m_tree->setParent(this);
+    layout->addWidget(m_tree, 1);
+}
+
+void CLoopViewBar::ApplyEnabled(const std::function<bool(int command)>& enabled)
+{
+    for (QAction* action : m_actions) {
+        action->setEnabled(enabled(action->data().toInt()));
+    }
+    if (m_loopMode != nullptr) {
+        m_loopMode->setEnabled(enabled(ID_LOOP_MODE));
+    }
+}
+
+void CLoopViewBar::SetLoopModeTexts(const QStringList& texts)
+{
+    if (m_loopMode == nullptr) {
+        return;
+    }
+    const int selected = m_loopMode->currentIndex();
+    // At creation the combo box shows the second mode, all loops.
+    const int keep = m_loopMode->count() == 0 ? 1 : selected;
+    m_loopMode->clear();
+    m_loopMode->addItems(texts);
+    m_loopMode->setCurrentIndex(keep < m_loopMode->count() ? keep : -1);
+}
+
+int CLoopViewBar::LoopModeSelection() const
+{
+    return m_loopMode != nullptr ? m_loopMode->currentIndex() : -1;
+}
+
+void CLoopViewBar::ShowLoopMode(int position)
+{
+    if (m_loopMode != nullptr && position >= 0 && position < m_loopMode->count()) {
+        m_loopMode->setCurrentIndex(position);
+    }
+}
