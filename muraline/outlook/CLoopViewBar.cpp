@@ -29,6 +29,7 @@ constexpr std::array<ButtonLook, 7> kButtons = {{
 }};
 
 constexpr int kLoopModeHeight = 25;
+constexpr int kIconSize = 16;
 
 } // namespace
 
@@ -42,6 +43,8 @@ CLoopViewBar::CLoopViewBar(const std::array<int, 7>& commands, QTreeWidget* tree
     m_toolBar = new QToolBar(this);
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
+    // Small buttons: the seven of them fit the page's width.
+    m_toolBar->setIconSize(QSize(kIconSize, kIconSize));
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const int command = commands[i];
         QAction* action = m_toolBar->addAction(style()->standardIcon(kButtons[i].icon),
