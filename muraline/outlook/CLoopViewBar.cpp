@@ -67,6 +67,8 @@ CLoopViewBar::CLoopViewBar(const std::array<int, 7>& commands, QTreeWidget* tree
     }
     m_tree->setParent(this);
     layout->addWidget(m_tree, 1);
+    // The page passes the focus on to its tree.
+    setFocusProxy(m_tree);
 }
 
 void CLoopViewBar::ApplyEnabled(const std::function<bool(int command)>& enabled)

@@ -676,6 +676,31 @@ TEST_F(TourListCommandsTest, ALongTableGoesOneFramePerAcknowledgement)
     EXPECT_EQ(Received(3).size(), 2u);
 }
 
+TEST_F(TourListCommandsTest, ALongGroupTableGoesOneFramePerAcknowledgement)
+{
+    // 3 + 3 + 6 x 170 = 1026 bytes: 1024 in the first frame, the last step's minutes and
+    // seconds in the second.
+    frame.AddRoot(ID_SOURCE_GROUP_TREE, QStringLiteral("G1"));
+    records.m_sourceGroups[0].used = 1;
+    records.m_sourceGroups[0].entries.assign(170, SourceTimeInfo{0, 0, 1, 0, 0, 0, 5});
+    const auto acknowledge = [this] {
+        const QByteArray ack = HexBytes(QStringLiteral("EA 01 AF 00 0D AC 00 00 00 02 55 0D 0A"));
+        rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
+    };
+    Run(Commands::ID_GROUP_START, {0});
+    ASSERT_EQ(Received(1).size(), 1u);
+    EXPECT_TRUE(Received(1)[0].startsWith(
+        QLatin1String("EA 01 AF 04 0D AA 00 00 00 02 01 00 01 FF 00 AA 00 01 00 00 00 05")));
+
+    acknowledge();
+    const std::vector<QString> frames = Received(2);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], QLatin1String("EA 01 AF 00 0F AA 00 01 00 02 00 05 5B 0D 0A"));
+    acknowledge();
+    EXPECT_EQ(Received(3).size(), 2u);
+}
+
 // On a closed link no command changes the tables or sends: the operator is told, an editor's OK
 // is refused (the editor stays open), and the loop-mode combo box goes back to the kept mode.
 TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
