@@ -12,6 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 ModeNumberDlg::ModeNumberDlg(int resourceId, bool nameEditable, int language, int maxNumber,
                              QStringList modeNames, const UserModeChoice::NumberFields& fields,
                              QWidget* parent)

@@ -1,5 +1,7 @@
 #include "wall/dialogs/CLoopConfigDlg.h"
 
+#include <utility>
+
 namespace {
 
 const TourDialogSpec kSpec{CLoopConfigDlg::IDD,

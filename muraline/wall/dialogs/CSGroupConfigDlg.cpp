@@ -1,5 +1,7 @@
 #include "wall/dialogs/CSGroupConfigDlg.h"
 
+#include <utility>
+
 namespace {
 
 const TourDialogSpec kSpec{CSGroupConfigDlg::IDD,
