@@ -144,7 +144,7 @@ protected:
     // Asks "QuitProgramText" first; only OK closes.
     void closeEvent(QCloseEvent* event) override;
     // A right click in a tree leaves its selection where it is: the menu refers to the selected
-    // item.
+    // item. In the tour trees, which show no menu, it selects the item under it instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -164,6 +164,9 @@ private:
     bool OnEndLabelEdit(QTreeWidgetItem& item, QString& text);
     void OnSourceTreeFocusLost();
     void OnTreeCaretChanged(int id, QTreeWidgetItem* caret);
+    // A right press at position in a tour tree's viewport: the item there is selected and the
+    // tree takes the focus. Any other viewport is left alone.
+    void SelectTourItemAt(QObject* viewport, const QPoint& position);
     void OnRibbonCommand(int command);
     // The tour pages' tool bars and combo box: whether each is enabled, and the combo's texts in
     // the frame's language.

@@ -351,6 +351,19 @@ void CMainFrame::OnTreeCaretChanged(int id, QTreeWidgetItem* caret)
     tree->viewport()->update();
 }
 
+void CMainFrame::SelectTourItemAt(QObject* viewport, const QPoint& position)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(viewport->parent());
+    if (tree == nullptr ||
+        (tree != FindTree(ID_LAYOUT_LOOP_TREE) && tree != FindTree(ID_SOURCE_GROUP_TREE))) {
+        return;
+    }
+    if (QTreeWidgetItem* item = tree->itemAt(position)) {
+        tree->setCurrentItem(item);
+    }
+    tree->setFocus();
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -358,6 +371,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         type == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
+            if (type == QEvent::MouseButtonPress) {
+                SelectTourItemAt(watched, mouse->position().toPoint());
+            }
             return true;
         }
     }

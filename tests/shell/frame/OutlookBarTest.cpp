@@ -224,6 +224,18 @@ private slots:
         const QRect third = sources->visualItemRect(sources->topLevelItem(2));
         QTest::mouseClick(sources->viewport(), Qt::RightButton, {}, third.center());
         QCOMPARE(sources->currentItem(), sources->topLevelItem(0));
+
+        // The tour trees show no menu: a right click selects the item under it.
+        frame->ShowOutlookPage(kLayoutLoopPage, true);
+        frame->ActivateOutlookPage(kLayoutLoopPage);
+        QTreeWidget* loops = frame->FindTree(ID_LAYOUT_LOOP_TREE);
+        for (const char* name : {"Loop 1", "Loop 2"}) {
+            new QTreeWidgetItem(loops, QStringList{QLatin1String(name)});
+        }
+        QCoreApplication::processEvents();
+        const QRect second = loops->visualItemRect(loops->topLevelItem(1));
+        QTest::mouseClick(loops->viewport(), Qt::RightButton, {}, second.center());
+        QCOMPARE(loops->currentItem(), loops->topLevelItem(1));
     }
 
     void sourceLabelsKeepTheirPrefix()
