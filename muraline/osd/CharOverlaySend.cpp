@@ -5,7 +5,7 @@
 #include "osd/BitmapImage.h"
 #include "osd/CanvasFont.h"
 #include "osd/CharOverlayFrames.h"
-#include "osd/LeadingDecimal.h"
+#include "DecimalText.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -42,7 +42,7 @@ QString CharOverlayMessageKey(Verdict verdict)
 
 LogFont CharOverlayFont(LogFont font, const QString& sizeText)
 {
-    const int size = LeadingDecimal(sizeText);
+    const int size = DecimalText::Leading(sizeText);
     if (-size != font.height) {
         font.height = -size;
         font.width = 0;

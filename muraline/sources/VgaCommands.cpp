@@ -1,7 +1,7 @@
 #include "sources/VgaCommands.h"
 
 #include "MessageBoxSeam.h"
-#include "sources/LeadingDecimal.h"
+#include "DecimalText.h"
 #include "sources/VgaFrames.h"
 #include "wall/session/ViewSession.h"
 
@@ -121,8 +121,8 @@ void VgaCommands::CorrectPosition()
     if (!texts) {
         return;
     }
-    tools.m_vgaCorrectionH = LeadingDecimal(texts->first);
-    tools.m_vgaCorrectionV = LeadingDecimal(texts->second);
+    tools.m_vgaCorrectionH = DecimalText::Leading(texts->first);
+    tools.m_vgaCorrectionV = DecimalText::Leading(texts->second);
     const QStringList frames = BuildVgaOffsetFrames(tools.m_vgaCorrectionH, tools.m_vgaCorrectionV);
     const DeviceLinkRef link = m_session.Link().CurrentLink();
     if (!link.IsUsable()) {

@@ -3,7 +3,6 @@
 #include "ProfileIni.h"
 #include "TestDataFolder.h"
 #include "osd/CBmpDat.h"
-#include "osd/LeadingDecimal.h"
 #include "osd/OsdDialogs.h"
 #include "osd/SubtitleRules.h"
 
@@ -366,27 +365,6 @@ TEST(SubtitleRulesTest, CentresTheWindowOverTheViewNeverOffTheScreen)
 {
     EXPECT_EQ(SubtitleRules::WindowPosition({100, 50, 800, 600}, {380, 230}), QPoint(310, 235));
     EXPECT_EQ(SubtitleRules::WindowPosition({0, 0, 200, 100}, {380, 230}), QPoint(0, 0));
-}
-
-TEST(LeadingDecimalTest, ReadsTheNumberAtTheStart)
-{
-    const struct
-    {
-        const char* text;
-        int value;
-    } rows[] = {{"72", 72},
-                {" 8", 8},
-                {"72px", 72},
-                {"abc", 0},
-                {"", 0},
-                {"-12", -12},
-                {"+5", 5},
-                {"- 5", 0},
-                {"99999999999", 2147483647},
-                {"-99999999999", -2147483647 - 1}};
-    for (const auto& row : rows) {
-        EXPECT_EQ(LeadingDecimal(QString::fromLatin1(row.text)), row.value) << row.text;
-    }
 }
 
 } // namespace

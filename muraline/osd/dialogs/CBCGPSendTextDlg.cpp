@@ -3,7 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "osd/CBmpDat.h"
 #include "osd/CanvasFont.h"
-#include "osd/LeadingDecimal.h"
+#include "DecimalText.h"
 #include "osd/OsdDialogs.h"
 #include "osd/dialogs/ColourChoice.h"
 
@@ -94,7 +94,7 @@ void CBCGPSendTextDlg::PrepareToShow(QRect viewRect)
 
 void CBCGPSendTextDlg::BuildFontFromLists()
 {
-    const int size = LeadingDecimal(QStringView(m_size->currentText()).left(kSizeDigits));
+    const int size = DecimalText::Leading(QStringView(m_size->currentText()).left(kSizeDigits));
     m_fontSize = size;
     m_lineStep = size;
     m_font = SubtitleRules::BuildFont(m_face->currentText(), size, m_style, false);
@@ -145,7 +145,7 @@ void CBCGPSendTextDlg::ClearText()
 void CBCGPSendTextDlg::Send()
 {
     if (m_acceptedText.isEmpty() || !m_canvas ||
-        (m_face->currentText().isEmpty() && LeadingDecimal(m_size->currentText()) == 0)) {
+        (m_face->currentText().isEmpty() && DecimalText::Leading(m_size->currentText()) == 0)) {
         return;
     }
     const QStringList lines = m_lines;

@@ -5,7 +5,7 @@
 #include "osd/CanvasFont.h"
 #include "osd/CharOverlayFrames.h"
 #include "osd/CharOverlaySend.h"
-#include "osd/LeadingDecimal.h"
+#include "DecimalText.h"
 #include "osd/dialogs/ColourChoice.h"
 #include "outlook/CMyFontDialog.h"
 #include "scenes/dialogs/SettingFonts.h"
@@ -117,8 +117,8 @@ void CCharactarOverlayDlg::OnSend()
     m_sent = true;
     m_taken.mode = std::max(0, m_mode->currentIndex());
     m_taken.text = m_text->text();
-    m_taken.startH = LeadingDecimal(m_startH->text());
-    m_taken.startV = LeadingDecimal(m_startV->text());
+    m_taken.startH = DecimalText::Leading(m_startH->text());
+    m_taken.startV = DecimalText::Leading(m_startV->text());
     m_font = CharOverlayFont(m_font, m_size->text());
     CharOverlayRequest request;
     request.card = m_opening.card;

@@ -1,7 +1,7 @@
 #include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 
 #include "screens/dialogs/SizeEdit.h"
-#include "sources/LeadingDecimal.h"
+#include "DecimalText.h"
 #include "sources/VgaFrames.h"
 
 #include <QDialogButtonBox>
@@ -88,8 +88,8 @@ bool CBCGPVGACorrectionSDlg::Send()
 
 void CBCGPVGACorrectionSDlg::accept()
 {
-    m_edges = {LeadingDecimal(m_edits[0]->text()), LeadingDecimal(m_edits[1]->text()),
-               LeadingDecimal(m_edits[2]->text()), LeadingDecimal(m_edits[3]->text())};
+    m_edges = {DecimalText::Leading(m_edits[0]->text()), DecimalText::Leading(m_edits[1]->text()),
+               DecimalText::Leading(m_edits[2]->text()), DecimalText::Leading(m_edits[3]->text())};
     if (Send()) {
         IdDialog::accept();
     }
