@@ -10,6 +10,7 @@
 #include "models/ModelServices.h"
 #include "models/PreeditUi.h"
 #include "preedit/LiveModeCommands.h"
+#include "osd/WindowEffectForms.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
@@ -34,7 +35,6 @@
 #include "sources/dialogs/VgaAutoDialogs.h"
 #include "wall/dialogs/CLoopConfigDlg.h"
 #include "wall/dialogs/CSGroupConfigDlg.h"
-#include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QScreen>
@@ -163,9 +163,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
             return ProgramDialogs::WindowEffect(resourceId, language, values, m_mainFrame.get());
         };
     };
-    wall.windowDialogs.transparency = effectDialog(WindowValueDlg::IDD_TRANSPARENCY);
-    wall.windowDialogs.edgeFeather = effectDialog(WindowValueDlg::IDD_EDGE_FEATHER);
-    wall.windowDialogs.matting = effectDialog(WindowValueDlg::IDD_MATTING);
+    wall.windowDialogs.transparency = effectDialog(WindowEffectForms::IDD_TRANSPARENCY);
+    wall.windowDialogs.edgeFeather = effectDialog(WindowEffectForms::IDD_EDGE_FEATHER);
+    wall.windowDialogs.matting = effectDialog(WindowEffectForms::IDD_MATTING);
     wall.spliceDialogs.editSplice = [this](int language, int currentGroup, ScreenGroups& groups,
                                            const SpliceWall& hooks) {
         return SpliceDialogs::EditSplice(language, currentGroup, groups, hooks, m_mainFrame.get());

@@ -1,5 +1,7 @@
 #include "app/ProgramDialogs.h"
 
+#include "osd/dialogs/CBCGPSetProperty.h"
+#include "osd/dialogs/EffectValueDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupGapDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupNumDlg.h"
@@ -9,10 +11,8 @@
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/accounts/UserConfig.h"
-#include "wall/dialogs/CBCGPSetProperty.h"
 #include "wall/dialogs/CRenameWindowDlg.h"
 #include "wall/dialogs/CShowWindowInfoDlg.h"
-#include "wall/dialogs/WindowValueDlg.h"
 #include "wall/view/COtherApplyModeChoiceDlg.h"
 
 namespace ProgramDialogs {
@@ -109,8 +109,7 @@ std::optional<QString> WindowName(int language, int windowNumber, const QString&
 std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
                                                const EffectDialogValues& values, QWidget* parent)
 {
-    WindowValueDlg dialog(WindowValueDlg::SetupOf(resourceId), language, values.text, values.radio,
-                          parent);
+    EffectValueDlg dialog(resourceId, language, values.text, values.radio, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

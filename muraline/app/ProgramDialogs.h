@@ -41,7 +41,7 @@ void ScreenGaps(int language, ::ScreenGroups& groups, int currentGroup, int grou
 std::optional<QString> WindowName(int language, int windowNumber, const QString& name,
                                   QWidget* parent);
 
-// The plain dialog of the window effect with resource number resourceId over the values; the
+// The value dialog of the window effect with resource number resourceId over the values; the
 // values on OK.
 std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,
                                                const EffectDialogValues& values, QWidget* parent);

@@ -8,6 +8,8 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "osd/OsdItemFrames.h"
+#include "osd/OsdPictureFlags.h"
+#include "osd/OsdPictureProperty.h"
 #include "scenes/OsdItemSettings.h"
 #include "scenes/SceneData.h"
 #include "wall/commands/WallCanvas.h"
@@ -26,13 +28,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcOsd, "muraline.osd")
 
-// The device settings' OSD picture flags: no picture upload runs, pictures drawn at their own
-// size, the OSD layer shown.
-constexpr std::size_t kUploadIdleFlag = 0;
-constexpr std::size_t kOriginalSizeFlag = 1;
-constexpr std::size_t kOsdOpenFlag = 2;
-constexpr int kNoScrolling = 4;
-constexpr int kScrollSpeed = 1;
+constexpr int kNoScrolling = OsdPictureProperty::kNoScrolling;
+constexpr int kScrollSpeed = OsdPictureProperty::kMinimumSpeed;
 // An invoked item starts this many output pixels further per OSD index.
 constexpr int kInvokeStep = 200;
 constexpr unsigned kInfoOkCancel = MessageBoxSeam::MB_ICONINFORMATION | MessageBoxSeam::MB_OKCANCEL;
@@ -48,9 +45,13 @@ QString Byte(int value)
 OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, ViewHooks hooks,
                              OsdDialogs dialogs, QObject* parent)
     : QObject(parent), m_session(session), m_canvas(canvas), m_hooks(std::move(hooks)),
-      m_dialogs(std::move(dialogs)), m_pacer(this, [this](const QString& frame) {
-          m_session.Link().CurrentLink().SendFrameTextQuiet(frame);
-      })
+      m_dialogs(std::move(dialogs)),
+      m_pacer(this,
+              [this](const QString& frame) {
+                  m_session.Link().CurrentLink().SendFrameTextQuiet(frame);
+              }),
+      m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
+                        m_hooks.repaint)
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });
@@ -573,7 +574,7 @@ void OsdController::OnRenameOsd()
     const QString folder = m_session.GetModelConfigFolder();
     OsdItem item = OsdItemSettings::Load(folder, n);
     const std::optional<QString> name =
-        m_dialogs.renameItem(m_session.Language(), item.displayName);
+        m_dialogs.renameItem(m_session.Language(), n, item.displayName);
     if (!name) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "device/IntRect.h"
 #include "osd/OsdDialogs.h"
+#include "osd/OsdPictureCommands.h"
 #include "osd/PictureUpload.h"
 #include "wall/commands/FramePacer.h"
 
@@ -22,7 +23,8 @@ struct ScenePicture;
 
 // The OSD pictures of the wall and their uploads: the ribbon's picture commands (insert, replace,
 // the subtitle window, the OSD layer and how pictures are drawn), the OSD tree's item commands
-// (invoke, rename, an item's picture from a file or from text), the rendered subtitles the
+// (invoke, rename, an item's picture from a file or from text), the picture menu's Property
+// and Close (OsdPictureCommands), the rendered subtitles the
 // subtitle window hands over, the template pictures and test configurations of the test dialogs,
 // and the reset of every picture to the wall's origin. One picture upload runs at a time under
 // its modal progress window, one template upload at a time beside the UI; both send through the
@@ -162,6 +164,7 @@ private:
     ViewHooks m_hooks;
     OsdDialogs m_dialogs;
     FramePacer m_pacer;
+    OsdPictureCommands m_pictureCommands;
     std::vector<int> m_registered;
 
     QString m_uploadPath;

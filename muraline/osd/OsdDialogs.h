@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osd/OsdPictureProperty.h"
 #include "scenes/SettingRecords.h"
 
 #include <QSize>
@@ -43,8 +44,8 @@ struct OsdDialogs
     // when the operator cancelled it before the end. It closes by itself when the upload ends,
     // also when that happens before it was shown.
     std::function<bool(PictureUpload& upload, int maximum, int language)> progress;
-    // The OSD item's rename dialog over the name; the new name, none when cancelled.
-    std::function<std::optional<QString>(int language, const QString& name)> renameItem;
+    // The rename dialog of OSD item n (from 1) over its name; the new name, none when cancelled.
+    std::function<std::optional<QString>(int language, int n, const QString& name)> renameItem;
     // The OSD item's text dialog over the item; renders into path; none when cancelled.
     std::function<std::optional<OsdTextResult>(int language, const OsdItem& item,
                                                const QString& path)>
@@ -56,6 +57,9 @@ struct OsdDialogs
     // Writes the label picture of item number n ("OSD n" centred in the item's colours and font,
     // the item's size) as a 24-bit bitmap at path; false when it could not.
     std::function<bool(int n, const QString& path, const OsdItem& item)> renderLabel;
+    // The property dialog of an OSD picture; the operator's choice, none when cancelled.
+    std::function<std::optional<OsdPictureProperty::Answer>(const OsdPictureProperty::Inputs&)>
+        pictureProperty;
     // The live pre-edit pane takes the Invoke OSD command; false when live mode is off.
     std::function<bool()> preeditInvoke;
     // Shows the new name on the OSD tree's selected item.

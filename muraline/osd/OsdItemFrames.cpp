@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kNameUnits = 5;
 constexpr int kRenameFrameLength = 0x13;
 
 } // namespace
@@ -13,7 +12,7 @@ QString BuildOsdRenameFrame(int n, const QString& name)
 {
     FrameWriter frame;
     frame.U8(0xEA).U8(0x01).U8(0x7A).U16(kRenameFrameLength).MaskedU8(n - 1);
-    for (int i = 0; i < kNameUnits; ++i) {
+    for (int i = 0; i < kOsdNameLimit; ++i) {
         frame.U16(i < name.size() ? name.at(i).unicode() : 0);
     }
     return frame.Seal().FrameText();

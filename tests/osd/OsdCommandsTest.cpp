@@ -2,6 +2,7 @@
 #include "ConnectedViewTest.h"
 #include "ProfileIni.h"
 #include "osd/OsdController.h"
+#include "osd/OsdPictureCommands.h"
 #include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/OsdItemSettings.h"
@@ -56,7 +57,7 @@ protected:
             EXPECT_TRUE(SpinEventLoop([&] { return !upload.IsRunning(); }, 10000));
             return true;
         };
-        dialogs.renameItem = [this](int, const QString&) {
+        dialogs.renameItem = [this](int, int, const QString&) {
             return newName;
         };
         view->Osd().SetDialogs(dialogs);
@@ -459,3 +460,91 @@ TEST_F(OsdCommandsTest, TemplatesGoOutInGreyOneAtATime)
 }
 
 } // namespace
+
+TEST_F(OsdCommandsTest, PicturePropertySendsWhatChangedAndCloseAlwaysTellsTheDevice)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(HexBytes(QStringLiteral("E9 03 01 02 00 EF 0D 0A"))));
+    std::vector<OsdPictureProperty::Inputs> shown;
+    std::optional<OsdPictureProperty::Answer> answer;
+    OsdDialogs dialogs;
+    dialogs.pictureProperty = [&](const OsdPictureProperty::Inputs& inputs) {
+        shown.push_back(inputs);
+        return answer;
+    };
+    view->Osd().SetDialogs(dialogs);
+    WallState& wall = view->Session().Wall();
+    const int current = wall.m_screenLayout.currentWall;
+    wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
+        0, 0, 400, 100, 2, 0, current, 0, 10, 0, 0, false, 0, 0, 0, 0, QStringLiteral("a.bmp")));
+    view->grab();
+    Mouse(QEvent::MouseButtonPress, {60, 55}, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {60, 55}, Qt::LeftButton, Qt::NoButton);
+    SettleAndForget();
+    const auto property = [&](const char* x, int mode, const char* speed) {
+        answer = OsdPictureProperty::Answer{2, QLatin1String(x), QStringLiteral("0"), mode,
+                                            QLatin1String(speed)};
+        Command(OsdPictureCommands::ID_PICTURE_PROPERTY);
+    };
+    const auto sent = [&] {
+        std::vector<QByteArray> frames;
+        for (int command = 0x50; command <= 0x54; ++command) {
+            for (const QByteArray& frame : FramesOf(command, 0xE9)) {
+                frames.push_back(frame);
+            }
+        }
+        return frames;
+    };
+
+    // Cancel and an unchanged OK leave the picture and send nothing.
+    const CBMPPicture* before = Pictures().At(0);
+    const QString file = before->GetFileName();
+    property("0", 0, "10");
+    answer.reset();
+    Command(OsdPictureCommands::ID_PICTURE_PROPERTY);
+    SpinEventLoopFor(300);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(Pictures().At(0), before);
+    ASSERT_EQ(shown.size(), 2U);
+    ASSERT_EQ(shown[0].pictures.size(), 1U);
+    EXPECT_EQ(shown[0].selectedOsdIndex, 2);
+    EXPECT_EQ(shown[0].speed, QLatin1String("10"));
+    EXPECT_EQ(shown[0].horizontalRange, wall.m_screenLayout.totalWidthText.toInt());
+
+    property("0", 0, "30");
+    ASSERT_TRUE(SpinEventLoop([&] { return sent().size() == 1; }));
+    EXPECT_EQ(sent()[0], HexBytes(QStringLiteral("E9 01 54 01 1E 5D 0D 0A")));
+    EXPECT_EQ(Pictures().At(0)->GetScrollSpeed(), 30);
+    device.ClearRecord();
+
+    // A new start and no scrolling: the start, the mode and the speed as 0, 200 ms apart.
+    property("300", 4, "50");
+    ASSERT_TRUE(SpinEventLoop([&] { return sent().size() == 3; }));
+    SpinEventLoopFor(300);
+    const std::vector<QByteArray> all = device.Frames();
+    ASSERT_EQ(all.size(), 3U);
+    EXPECT_EQ(all[0], HexBytes(QStringLiteral("E9 01 51 01 2C 68 0D 0A")));
+    EXPECT_EQ(all[1], HexBytes(QStringLiteral("E9 01 53 01 04 42 0D 0A")));
+    EXPECT_EQ(all[2], HexBytes(QStringLiteral("E9 01 54 01 00 3F 0D 0A")));
+    const auto times = device.FrameTimes();
+    EXPECT_GE(times[1] - times[0], std::chrono::milliseconds(190));
+    EXPECT_GE(times[2] - times[1], std::chrono::milliseconds(190));
+    const CBMPPicture& moved = *Pictures().At(0);
+    EXPECT_EQ(moved.GetStart(), QPoint(300, 0));
+    EXPECT_EQ(moved.GetScrollMode(), 4);
+    EXPECT_EQ(moved.GetFileName(), file);
+    EXPECT_GT(moved.GetCanvasPos().x(), 0);
+    device.ClearRecord();
+
+    // Close takes the picture under the cursor off (the moved one has left it) and closes the
+    // layer; with none left under the cursor the device is still told.
+    wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(0, 0, 400, 100, 2, 0, current, 0, 10,
+                                                              0, 0, false, 0, 0, 0, 0, file));
+    Command(OsdPictureCommands::ID_CLOSE_PICTURE);
+    ASSERT_EQ(Pictures().Count(), 1);
+    EXPECT_EQ(Pictures().At(0)->GetStart(), QPoint(300, 0));
+    Command(OsdPictureCommands::ID_CLOSE_PICTURE);
+    EXPECT_EQ(Pictures().Count(), 1);
+    ASSERT_TRUE(SpinEventLoop([&] { return sent().size() == 2; }));
+    EXPECT_EQ(sent()[0], HexBytes(QStringLiteral("E9 01 50 01 02 3D 0D 0A")));
+    EXPECT_EQ(sent()[1], sent()[0]);
+}

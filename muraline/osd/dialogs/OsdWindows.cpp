@@ -4,7 +4,11 @@
 #include "osd/BitmapImage.h"
 #include "osd/CBmpDat.h"
 #include "osd/PictureUpload.h"
+#include "osd/dialogs/CBCGPOSDPropertyDlg.h"
 #include "osd/dialogs/CBCGPSendTextDlg.h"
+#include "osd/dialogs/COSDInsertTextDlg.h"
+#include "osd/dialogs/CRenameOSDSourceDlg.h"
+#include "osd/dialogs/OsdTextBitmap.h"
 #include "scenes/dialogs/SettingFonts.h"
 
 #include <QFileDialog>
@@ -107,6 +111,15 @@ OsdDialogs MakeOsdWindows(QWidget* owner)
     };
     dialogs.progress = [parent](PictureUpload& upload, int maximum, int) {
         return RunOsdProgress(upload, maximum, parent);
+    };
+    dialogs.renameItem = [parent](int language, int n, const QString& name) {
+        return CRenameOSDSourceDlg::Run(language, n, name, parent);
+    };
+    dialogs.insertText = [parent](int language, const OsdItem& item, const QString& path) {
+        return COSDInsertTextDlg::Run(language, item, path, parent);
+    };
+    dialogs.pictureProperty = [parent](const OsdPictureProperty::Inputs& inputs) {
+        return CBCGPOSDPropertyDlg::Run(inputs, parent);
     };
     dialogs.renderLabel = RenderOsdLabelBitmap;
     auto subtitle = std::make_shared<SubtitleWindow>();

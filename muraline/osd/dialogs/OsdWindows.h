@@ -5,9 +5,9 @@
 class QWidget;
 
 // The OSD commands' windows over owner: the picture file dialog, the upload's progress window,
-// the label pictures of OSD items and the subtitle window (made with its canvas at its first
-// opening, both kept until the windows are dropped). The item's rename and text dialogs are not
-// part of it yet (their commands do nothing without them).
+// the pictures' property dialog, the item's rename and text dialogs, the label pictures of OSD
+// items and the subtitle window (made with its canvas at its first opening, both kept until the
+// windows are dropped).
 OsdDialogs MakeOsdWindows(QWidget* owner);
 
 // The upload's progress window (resource 259: the bar 1189, the percentage 1190), modal over

@@ -5,8 +5,9 @@
 class QLineEdit;
 class QSpinBox;
 
-// A size edit with its spin control as buddy: the spin steps the edit between 0 and its limit,
-// and the edit keeps what the operator types (above the limit too, for the dialog to refuse).
+// A size edit with its spin control as buddy: the spin steps the edit between its lower end (0
+// unless given) and its limit, and the edit keeps what the operator types (beyond the range too,
+// for the dialog to refuse).
 namespace SizeEdit {
 
 // Gives the spin its range, shows text and makes the spin's steps edit the text as typing does.

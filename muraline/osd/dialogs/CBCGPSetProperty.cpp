@@ -1,6 +1,5 @@
-#include "wall/dialogs/CBCGPSetProperty.h"
+#include "osd/dialogs/CBCGPSetProperty.h"
 
-#include "MessageBoxSeam.h"
 #include "wall/commands/WindowPropertyMapping.h"
 
 #include <QCheckBox>
@@ -10,14 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
-
-// The largest value a box takes while the operator types; the wall checks bring it back.
-constexpr int kBoxMaximum = 99999;
 
 // The crop boxes' ranges: horizontal position, vertical position, horizontal and vertical size.
 constexpr std::array<int, 4> kCropMaximum = {1920, 1200, 1920, 1200};
@@ -47,12 +42,13 @@ CBCGPSetProperty::CBCGPSetProperty(const PropertyDialogInputs& inputs, QWidget* 
     form->addRow(MakeControl<QLabel>(label++, QStringLiteral("Signal Type:")), m_type);
     m_resolution = MakeControl<QLabel>(IDC_RESOLUTION, QStringLiteral("Resolution"));
     form->addRow(m_resolution);
-    for (std::size_t n = 0; n < m_window.size(); ++n) {
-        m_window[n] = MakeControl<QSpinBox>(IDC_WINDOW[n]);
-        m_window[n]->setRange(0, kBoxMaximum);
-        m_window[n]->setValue(inputs.windowTexts[n].toInt());
-        form->addRow(MakeControl<QLabel>(label++, QLatin1String(kWindowLabels[n])), m_window[n]);
+    std::array<QSpinBox*, 4> window = {};
+    for (std::size_t n = 0; n < window.size(); ++n) {
+        window[n] = MakeControl<QSpinBox>(IDC_WINDOW[n]);
+        form->addRow(MakeControl<QLabel>(label++, QLatin1String(kWindowLabels[n])), window[n]);
     }
+    m_window = std::make_unique<WindowBoxes>(window, m_texts, inputs.wallWidth, inputs.wallHeight);
+    m_window->Show(inputs.windowTexts);
     layout->addLayout(form);
 
     auto* crop = new QGroupBox(this);
@@ -88,9 +84,6 @@ CBCGPSetProperty::CBCGPSetProperty(const PropertyDialogInputs& inputs, QWidget* 
         ShowInput(true);
         m_ready = true;
     });
-    for (std::size_t n = 0; n < m_window.size(); ++n) {
-        connect(m_window[n], &QSpinBox::valueChanged, this, [this, n] { CheckWindowBox(int(n)); });
-    }
     for (QSpinBox* box : m_crop) {
         connect(box, &QSpinBox::valueChanged, this, [this] {
             CheckCrop();
@@ -101,6 +94,8 @@ CBCGPSetProperty::CBCGPSetProperty(const PropertyDialogInputs& inputs, QWidget* 
     }
     m_ready = true;
 }
+
+CBCGPSetProperty::~CBCGPSetProperty() = default;
 
 void CBCGPSetProperty::ShowInput(bool takeCrop)
 {
@@ -130,24 +125,6 @@ void CBCGPSetProperty::ShowInput(bool takeCrop)
     CheckCrop();
 }
 
-void CBCGPSetProperty::CheckWindowBox(int index)
-{
-    const bool horizontal = index % 2 == 0;
-    const int wall = horizontal ? m_inputs.wallWidth : m_inputs.wallHeight;
-    QSpinBox* box = m_window[std::size_t(index)];
-    const bool size = index >= 2;
-    const int position = size ? m_window[std::size_t(index - 2)]->value() : 0;
-    const int limit = size ? wall - position : wall;
-    if (box->value() <= limit) {
-        return;
-    }
-    static const char* const kMessages[] = {"WindowHPosLimitText", "WindowVPosLimitText",
-                                            "WindowHSizeLimitText", "WindowVSizeLimitText"};
-    m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, QLatin1String(kMessages[index]));
-    const QSignalBlocker blocker(box);
-    box->setValue(size ? limit : wall - kMinimumSize);
-}
-
 void CBCGPSetProperty::CheckCrop()
 {
     const PropertySource source =
@@ -173,8 +150,8 @@ PropertyDialogAnswer CBCGPSetProperty::Answer() const
 {
     PropertyDialogAnswer answer;
     answer.sourceIndex = m_source->currentIndex();
-    for (std::size_t n = 0; n < m_window.size(); ++n) {
-        answer.windowTexts[n] = QString::number(m_window[n]->value());
+    answer.windowTexts = m_window->Texts();
+    for (std::size_t n = 0; n < m_crop.size(); ++n) {
         answer.cropTexts[n] = QString::number(m_crop[n]->value());
     }
     answer.cropInUse = m_cropInUse->isChecked();
@@ -183,18 +160,6 @@ PropertyDialogAnswer CBCGPSetProperty::Answer() const
 
 void CBCGPSetProperty::accept()
 {
-    const int walls[] = {m_inputs.wallWidth, m_inputs.wallHeight};
-    for (std::size_t axis = 0; axis < 2; ++axis) {
-        QSpinBox* position = m_window[axis];
-        QSpinBox* size = m_window[axis + 2];
-        const QSignalBlocker positionBlocker(position);
-        const QSignalBlocker sizeBlocker(size);
-        if (size->value() < kMinimumSize) {
-            size->setValue(kMinimumSize);
-            if (position->value() + kMinimumSize > walls[axis]) {
-                position->setValue(walls[axis] - kMinimumSize);
-            }
-        }
-    }
+    m_window->RaiseSmallSizes();
     IdDialog::accept();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "osd/dialogs/WindowBoxes.h"
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
 #include "wall/commands/WindowPropertyValues.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -34,10 +36,8 @@ public:
     // The labels.
     static constexpr int IDC_FIRST_LABEL = 1154;
     static constexpr int IDC_LAST_LABEL = 1164;
-    // The smallest window side that OK leaves.
-    static constexpr int kMinimumSize = 50;
-
     explicit CBCGPSetProperty(const PropertyDialogInputs& inputs, QWidget* parent = nullptr);
+    ~CBCGPSetProperty() override;
 
     PropertyDialogAnswer Answer() const;
 
@@ -49,8 +49,6 @@ private:
     // The input that the list's entry stands for is shown: its type, its signal size, and (after
     // a change of entry) its crop.
     void ShowInput(bool takeCrop);
-    // Keeps a window box within the wall; index 0 to 3 as IDC_WINDOW.
-    void CheckWindowBox(int index);
     void CheckCrop();
 
     PropertyDialogInputs m_inputs;
@@ -60,7 +58,7 @@ private:
     QLabel* m_resolution = nullptr;
     QLabel* m_warning = nullptr;
     QCheckBox* m_cropInUse = nullptr;
-    std::array<QSpinBox*, 4> m_window = {};
+    std::unique_ptr<WindowBoxes> m_window;
     std::array<QSpinBox*, 4> m_crop = {};
     int m_input = -1;
     bool m_ready = false;
