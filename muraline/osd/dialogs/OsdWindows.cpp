@@ -8,7 +8,6 @@
 #include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "osd/dialogs/COSDInsertTextDlg.h"
 #include "osd/dialogs/CRenameOSDSourceDlg.h"
-#include "osd/dialogs/OsdTextBitmap.h"
 #include "scenes/dialogs/SettingFonts.h"
 
 #include <QFileDialog>
@@ -40,11 +39,26 @@ struct SubtitleWindow
     ~SubtitleWindow() { delete window.data(); }
 };
 
+// Cancel (its button, Escape or closing the window) counts only while chunks are still to go:
+// once the bar is full every chunk went out, and the window waits for the upload's end.
+class OsdProgressWindow : public QProgressDialog
+{
+public:
+    using QProgressDialog::QProgressDialog;
+
+    void reject() override
+    {
+        if (value() < maximum()) {
+            QProgressDialog::reject();
+        }
+    }
+};
+
 } // namespace
 
 bool RunOsdProgress(PictureUpload& upload, int maximum, QWidget* owner)
 {
-    QProgressDialog dialog(owner);
+    OsdProgressWindow dialog(owner);
     dialog.setObjectName(QStringLiteral("IDD%1").arg(IDD_OSD_PROGRESS));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);
@@ -57,6 +71,10 @@ bool RunOsdProgress(PictureUpload& upload, int maximum, QWidget* owner)
     dialog.setRange(0, maximum);
     dialog.setValue(0);
     dialog.setLabelText(QStringLiteral("0%"));
+    // The window's own link from canceled to cancel() (made by name, so undone by name) would
+    // reset and hide it whatever the bar shows.
+    QObject::disconnect(&dialog, SIGNAL(canceled()), &dialog, SLOT(cancel()));
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, &QDialog::reject);
     bool finished = false;
     QObject::connect(&upload, &PictureUpload::Progress, &dialog, [&dialog, maximum](int chunks) {
         const int shown = std::min(chunks, maximum);

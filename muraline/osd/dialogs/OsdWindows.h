@@ -11,8 +11,9 @@ class QWidget;
 OsdDialogs MakeOsdWindows(QWidget* owner);
 
 // The upload's progress window (resource 259: the bar 1189, the percentage 1190), modal over
-// owner while the upload runs; false when the operator cancelled it. An upload that ended before
-// the window could show closes it at once.
+// owner while the upload runs; false when the operator cancelled it while the bar was below its
+// maximum (a cancel at the maximum is ignored: the window closes at the upload's end). An upload
+// that ended before the window could show closes it at once.
 bool RunOsdProgress(PictureUpload& upload, int maximum, QWidget* owner);
 
 // The label picture of OSD item n: "OSD n" centred in the item's font and text colour on its

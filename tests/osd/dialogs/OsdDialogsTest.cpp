@@ -2,7 +2,9 @@
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "osd/AllotypeWindow.h"
+#include "osd/PictureUpload.h"
 #include "osd/dialogs/CBCGPAllotypeWinDlg.h"
+#include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPOSDPropertyDlg.h"
 #include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CBCGPSetProperty.h"
@@ -12,17 +14,21 @@
 #include "osd/dialogs/CRenameOSDSourceDlg.h"
 #include "osd/dialogs/EffectValueDlg.h"
 #include "osd/dialogs/OsdTextBitmap.h"
+#include "osd/dialogs/OsdWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QValidator>
 
 #include <gtest/gtest.h>
@@ -585,4 +591,63 @@ TEST_F(OsdDialogsTest, TheAllotypeDialogEnablesByItsSwitchAndTemplateAndListsPai
     inputs.modelCode = 9;
     CBCGPAllotypeWinDlg unpaired(inputs);
     EXPECT_EQ(unpaired.Control<QComboBox>(CBCGPAllotypeWinDlg::IDC_SOURCE)->count(), 3);
+}
+
+TEST_F(OsdDialogsTest, TheInputPanelCarriesItsOwnCaptionInEnglishAndSimplifiedChinese)
+{
+    EXPECT_EQ(CBCGPInputDlg(0).windowTitle(), QLatin1String("Input Channel Panel"));
+    EXPECT_EQ(CBCGPInputDlg(1).windowTitle(), QStringLiteral("输入输出控制面板"));
+    EXPECT_EQ(CBCGPInputDlg(2).windowTitle(), QLatin1String("Input Card"));
+}
+
+TEST_F(OsdDialogsTest, TheProgressWindowTakesACancelOnlyWhileChunksAreStillToGo)
+{
+    const struct
+    {
+        const char* name;
+        int width;    // pixels in one row, 200 a chunk
+        int cancelAt; // the bar's position at which the operator cancels
+        bool completed;
+    } rows[] = {
+        {"at its end", 400, 2, true},
+        {"part-way", 4000, 1, false},
+    };
+    for (const auto& row : rows) {
+        BmpFile::Image picture;
+        picture.width = row.width;
+        picture.height = 1;
+        picture.bgr.assign(std::size_t(row.width) * 3, 0x40);
+        const QString path = folder.Path(QStringLiteral("upload.bmp"));
+        ASSERT_TRUE(BmpFile::Write(path, picture));
+        UploadJob job;
+        job.path = path;
+        job.delayMs = 500;
+        job.send = [](QByteArrayView) {
+            return ChunkSendResult::Sent;
+        };
+        PictureUpload upload;
+        ASSERT_TRUE(upload.Start(job));
+        int cancels = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (window != nullptr && cancels == 0 && window->value() >= row.cancelAt) {
+                ++cancels;
+                emit window->canceled();
+            }
+        });
+        poll.start(10);
+        // However the window behaves, the test ends.
+        QTimer::singleShot(10000, [] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                window->close();
+            }
+        });
+        const bool completed = RunOsdProgress(upload, row.width / 200, nullptr);
+        poll.stop();
+        EXPECT_EQ(cancels, 1) << row.name;
+        EXPECT_EQ(completed, row.completed) << row.name;
+        upload.Abort();
+        upload.Wait();
+    }
 }
