@@ -108,20 +108,26 @@ void CBCGPOSDPropertyDlg::ShowPicture(int osdIndex)
     }
     SizeEdit::Show(m_start[0], m_steps[0], QString::number(found->start.x()));
     SizeEdit::Show(m_start[1], m_steps[1], QString::number(found->start.y()));
+    m_inputs.scrollMode = found->scrollMode;
     m_mode->setCurrentIndex(found->scrollMode);
     m_speed->setText(QString::number(found->scrollSpeed));
     UpdateSpeedEnabled();
 }
 
+int CBCGPOSDPropertyDlg::ScrollMode() const
+{
+    return m_mode->currentIndex() >= 0 ? m_mode->currentIndex() : m_inputs.scrollMode;
+}
+
 void CBCGPOSDPropertyDlg::UpdateSpeedEnabled()
 {
-    m_speed->setEnabled(m_mode->currentIndex() != OsdPictureProperty::kNoScrolling);
+    m_speed->setEnabled(ScrollMode() != OsdPictureProperty::kNoScrolling);
 }
 
 OsdPictureProperty::Answer CBCGPOSDPropertyDlg::Answer() const
 {
-    return {m_inputs.selectedOsdIndex, m_start[0]->text(), m_start[1]->text(),
-            m_mode->currentIndex(), m_speed->text()};
+    return {m_inputs.selectedOsdIndex, m_start[0]->text(), m_start[1]->text(), ScrollMode(),
+            m_speed->text()};
 }
 
 std::optional<OsdPictureProperty::Answer>

@@ -42,6 +42,9 @@ public:
 private:
     // The values of the picture with the OSD index fill the controls.
     void ShowPicture(int osdIndex);
+    // The chosen scroll mode; the picture's own while the list lacks its entry (a language file
+    // without the entries).
+    int ScrollMode() const;
     void UpdateSpeedEnabled();
 
     OsdPictureProperty::Inputs m_inputs;

@@ -403,6 +403,13 @@ TEST_F(OsdDialogsTest, TheOsdPropertyDialogKeepsTheSpeedWithinItsRangeAndOffWith
     // A start beyond the arrows' range can be typed.
     Type(dialog.Control<QLineEdit>(CBCGPOSDPropertyDlg::IDC_START_H), QStringLiteral("9000"));
     EXPECT_EQ(dialog.Answer().startH, QLatin1String("9000"));
+
+    // Without the language file's scroll modes the picture keeps its own.
+    inputs.language = 2;
+    inputs.scrollMode = OsdPictureProperty::kNoScrolling;
+    CBCGPOSDPropertyDlg bare(inputs);
+    EXPECT_EQ(bare.Answer().scrollMode, OsdPictureProperty::kNoScrolling);
+    EXPECT_FALSE(bare.Control<QLineEdit>(CBCGPOSDPropertyDlg::IDC_SPEED)->isEnabled());
 }
 
 TEST_F(OsdDialogsTest, AnOsdNameOfMoreThanFiveCharactersIsRefusedAndTheDialogStaysOpen)
