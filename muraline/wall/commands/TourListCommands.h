@@ -79,6 +79,9 @@ public:
 
     // Whether the command's buttons are enabled now.
     bool IsEnabled(int command) const;
+    // The layout-loop table: its first frame at once on the open link, the others on the
+    // device's acknowledgements.
+    void SendLayoutLoops();
 
 private:
     template <class Kind>
@@ -88,7 +91,6 @@ private:
     bool LinkReady() const;
     // The table's first frame on the open link; a table the frames cannot carry is reported.
     void SendFirst(const BuiltFrame& built);
-    void SendLayoutLoops();
     // The receiver's answer to a block: the next block's query on the open link, the table's
     // bytes once complete.
     std::optional<std::span<const std::uint8_t>>

@@ -159,6 +159,9 @@ public:
     // The trees' captions from the names and tour records, then the language applied to the
     // frame.
     void RefreshTreeTexts();
+    // The source-group tree's texts from the names and records, its entries named as the source
+    // tree names their sources.
+    void FillSourceGroupTree();
 
     ViewFileContext FileContext() const;
     AppStateRecord AppState() const;

@@ -63,16 +63,32 @@ void ViewSession::InitTreeNames()
         .InitTreeNames(m_lang, m_language, m_names, m_link.m_state.m_userModeSaved);
 }
 
+namespace {
+
+// The entries of a source group are named as the source tree names their sources.
+SourceTreeTexts::SourceName GroupEntryNames(const SourceTreeQuery& sources)
+{
+    return [&sources](int card, int input, int) {
+        return sources.GetSourceDisplayName(sources.Numbering().Position(card - 1, input - 1));
+    };
+}
+
+} // namespace
+
 void ViewSession::WriteTreeTexts()
 {
     const DeviceStateMirror& state = m_link.m_state;
     const SourceTreeQuery sources = SourceTrees();
-    // The entries of a source group are named as the source tree names their sources.
-    const SourceTreeTexts::SourceName sourceName = [&sources](int card, int input, int) {
-        return sources.GetSourceDisplayName(sources.Numbering().Position(card - 1, input - 1));
-    };
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
-        .RefreshTreeTexts(m_names, m_sourceRecords, sourceName);
+        .RefreshTreeTexts(m_names, m_sourceRecords, GroupEntryNames(sources));
+}
+
+void ViewSession::FillSourceGroupTree()
+{
+    const DeviceStateMirror& state = m_link.m_state;
+    const SourceTreeQuery sources = SourceTrees();
+    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
+        .FillSourceGroupTree(m_names, m_sourceRecords, GroupEntryNames(sources));
 }
 
 void ViewSession::RefreshTreeTexts()

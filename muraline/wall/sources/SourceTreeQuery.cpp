@@ -55,9 +55,13 @@ std::optional<SourceRef> SourceTreeQuery::SelectedGroup() const
     if (!selection) {
         return std::nullopt;
     }
-    const int group = selection->root + 1;
+    return GroupSource(selection->root + 1);
+}
+
+SourceRef SourceTreeQuery::GroupSource(int group) const
+{
     SourceRef source = {1, group, 0, 0, 0};
-    if (m_context.records != nullptr && group <= kSourceGroupCount) {
+    if (m_context.records != nullptr && group >= 1 && group <= kSourceGroupCount) {
         const SourceGroup& record =
             m_context.records->m_sourceGroups[static_cast<std::size_t>(group - 1)];
         if (record.used != 0 && !record.entries.empty()) {

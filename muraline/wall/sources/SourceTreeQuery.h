@@ -55,6 +55,9 @@ public:
     // Separation kind: the input item selected, or the input of a selected sub-channel, named as
     // GetSelectedSource names it; none when nothing or a card is selected, and in other kinds.
     std::optional<SourceRef> GetSelectedInput() const;
+    // Source group n (from 1) as a source: {1, n, card and input of its first entry, 0}, those
+    // two 0 when the group is not in use or empty.
+    SourceRef GroupSource(int group) const;
     // Separation kind: a selected sub-channel's index among its siblings, from 1.
     std::optional<int> GetSelectedSubIndex() const;
     // The selected OSD item from 1; 0 with nothing selected; the item count when the selection

@@ -164,7 +164,8 @@ void SourceTreeTexts::WriteUserModeTree(int treeId, const ViewNames& names) cons
 
 void SourceTreeTexts::WriteLoopTree(const ViewNames& names, const SourceTreeRecords& records) const
 {
-    FrameTree* tree = m_trees->FindTree(SourceTreeIds::ID_LAYOUT_LOOP_TREE);
+    FrameTree* tree =
+        m_trees != nullptr ? m_trees->FindTree(SourceTreeIds::ID_LAYOUT_LOOP_TREE) : nullptr;
     if (tree == nullptr) {
         return;
     }

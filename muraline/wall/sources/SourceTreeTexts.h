@@ -66,9 +66,11 @@ public:
     void InitTreeNames(LanguageText& texts, int language, ViewNames& names,
                        UserModeSavedTables& saved) const;
 
+    // The layout-loop tree: each loop's name, each step the name of its user mode and its time.
+    void WriteLoopTree(const ViewNames& names, const SourceTreeRecords& records) const;
+
 private:
     void WriteUserModeTree(int treeId, const ViewNames& names) const;
-    void WriteLoopTree(const ViewNames& names, const SourceTreeRecords& records) const;
     QString GroupEntryText(const SourceTimeInfo& entry, const SourceTreeRecords& records,
                            const SourceName& sourceName) const;
 

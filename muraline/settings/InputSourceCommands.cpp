@@ -1,0 +1,307 @@
+#include "settings/InputSourceCommands.h"
+
+#include "link/frames/InputRecordFrames.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "scenes/SourceSettingsFile.h"
+#include "settings/InputAddress.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeTexts.h"
+
+#include <QDebug>
+
+#include <array>
+
+namespace {
+
+// The source-tree context menu's captions of the four work modes, in command order.
+constexpr int kFirstWorkModeCaption = 369;
+
+struct WorkModeRow
+{
+    int command;
+    int mode;
+};
+
+constexpr std::array kWorkModes = {
+    WorkModeRow{InputSourceCommands::ID_AUTO_DP, DpWorkMode::kAutoDp},
+    WorkModeRow{InputSourceCommands::ID_AUTO_HDMI, DpWorkMode::kAutoHdmi},
+    WorkModeRow{InputSourceCommands::ID_MANUAL_DP, DpWorkMode::kManualDp},
+    WorkModeRow{InputSourceCommands::ID_MANUAL_HDMI, DpWorkMode::kManualHdmi},
+};
+
+// The HDMI and the DP pictures of a source, each set six pictures long.
+constexpr int kWorkModeIconShift = 6;
+constexpr std::array kHdmiImages = {std::array{46, 51}, std::array{103, 108}};
+constexpr std::array kDpImages = {std::array{52, 57}, std::array{109, 114}};
+
+template <class Ranges>
+bool InRanges(int image, const Ranges& ranges)
+{
+    for (const auto& range : ranges) {
+        if (image >= range[0] && image <= range[1]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ByteText(int value)
+{
+    return IntToHex(static_cast<unsigned>(value) & 0xFFU, 1);
+}
+
+void WarnUnsaved(bool saved, const char* what)
+{
+    if (!saved) {
+        qWarning("The %s of the input could not be stored in Setting.ini", what);
+    }
+}
+
+} // namespace
+
+InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs))
+{
+    Register(ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace);
+    Register(ID_EDID_READING, &InputSourceCommands::OnReadSourceEdid);
+    Register(ID_REFRESH_PROGRAMS, &InputSourceCommands::OnRefreshProgramList);
+    Register(ID_SDR_TO_HDR, &InputSourceCommands::OnSdrToHdr);
+    Register(ID_EQ_VALUE, &InputSourceCommands::OnSourceEqValue);
+    Register(ID_HOT_BACKUP, &InputSourceCommands::OnSourceHotBackup);
+    CommandRegistry& registry = m_session.Commands();
+    for (const WorkModeRow& row : kWorkModes) {
+        const auto state = [this](int command) {
+            const int caption = kFirstWorkModeCaption + (command - ID_AUTO_DP);
+            return CommandState{true, IsWorkModeChecked(command),
+                                m_session.Texts().Caption(caption)};
+        };
+        if (registry.Register(
+                row.command, [this](int command) { OnDpHdmiWorkMode(command); }, state)) {
+            m_registered.push_back(row.command);
+        }
+    }
+    registry.NotifyStateChanged();
+}
+
+InputSourceCommands::~InputSourceCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void InputSourceCommands::Register(int command, void (InputSourceCommands::*handler)())
+{
+    if (m_session.Commands().Register(command, [this, handler](int) { (this->*handler)(); })) {
+        m_registered.push_back(command);
+    }
+}
+
+std::optional<int> InputSourceCommands::WorkModeOfCommand(int command)
+{
+    for (const WorkModeRow& row : kWorkModes) {
+        if (row.command == command) {
+            return row.mode;
+        }
+    }
+    return std::nullopt;
+}
+
+int InputSourceCommands::WorkModeImage(int image, int mode)
+{
+    const bool toDp = mode == DpWorkMode::kAutoDp || mode == DpWorkMode::kManualDp;
+    const bool toHdmi = mode == DpWorkMode::kAutoHdmi || mode == DpWorkMode::kManualHdmi;
+    if (toDp && InRanges(image, kHdmiImages)) {
+        return image + kWorkModeIconShift;
+    }
+    if (toHdmi && InRanges(image, kDpImages)) {
+        return image - kWorkModeIconShift;
+    }
+    return image;
+}
+
+std::optional<InputAddress> InputSourceCommands::SelectedAddress(SourceRef& source)
+{
+    source = m_session.SourceTrees().GetSelectedSource();
+    return AddressOfSource(m_session.Link().m_state.m_deviceKind,
+                           m_session.SourceRecords().m_sourceItems, source.sourceNumber);
+}
+
+void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int b4) const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+        state.m_deviceKind, state.m_modelCode, command, ByteText(b1), ByteText(b3), ByteText(b4)));
+}
+
+void InputSourceCommands::OnSourceColorSpace()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address || !m_dialogs.colourSpace) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    const int subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    const std::optional<int> value = m_dialogs.colourSpace(
+        m_session.Language(), subIndex, address->card, address->FramePosition(),
+        file.LoadColorSpace(address->storageCard, address->position));
+    if (!value) {
+        return;
+    }
+    WarnUnsaved(file.SaveColorSpace(address->storageCard, address->position, *value),
+                "colour space");
+    SendShort(QStringLiteral("27"), 1, *value, 0);
+}
+
+void InputSourceCommands::OnReadSourceEdid()
+{
+    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    if (source.kind == 1) {
+        return;
+    }
+    SendShort(QStringLiteral("BE"), 1, source.card, source.subIndex);
+}
+
+void InputSourceCommands::OnRefreshProgramList()
+{
+    SendShort(QStringLiteral("F7"), 1, 0, 0);
+}
+
+void InputSourceCommands::OnSdrToHdr()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address) {
+        return;
+    }
+    SendShort(QStringLiteral("BD"), 1, address->card, address->FramePosition());
+    if (m_session.Link().m_connection.m_connected != 0 || !m_dialogs.sdrToHdr) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    const int card = address->FrameStorageCard();
+    const std::optional<SdrToHdrInfo> info =
+        m_dialogs.sdrToHdr(m_session.Language(), file.LoadSdrToHdr(card, address->position));
+    if (info) {
+        WarnUnsaved(file.SaveSdrToHdr(card, address->position, *info), "SDR-to-HDR settings");
+    }
+}
+
+void InputSourceCommands::OnSourceEqValue()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address) {
+        return;
+    }
+    SendShort(QStringLiteral("B5"), 1, address->card, address->FramePosition());
+    if (m_session.Link().m_connection.m_connected == 0 && m_dialogs.eqValue) {
+        m_dialogs.eqValue(m_session.Language());
+    }
+}
+
+void InputSourceCommands::OnSourceHotBackup()
+{
+    const SourceTreeQuery trees = m_session.SourceTrees();
+    const SourceRef source = trees.GetSelectedSource();
+    if (source.kind == 1 || !m_dialogs.hotBackup) {
+        return;
+    }
+    const DeviceKind kind = m_session.Link().m_state.m_deviceKind;
+    const SourceTreeNumbering numbering = trees.Numbering();
+    const int position = kind == DeviceKind::Separation
+                             ? numbering.Position(source.card, source.subIndex)
+                             : source.sourceNumber;
+    std::array<InputRecord, kInputTableSize>& records = m_session.SourceRecords().m_sourceItems;
+    if (position < 1 || position > kInputTableSize) {
+        return;
+    }
+    InputRecord& record = records[static_cast<std::size_t>(position - 1)];
+
+    HotBackupDialogInput input;
+    input.language = m_session.Language();
+    input.texts = &m_session.Texts();
+    input.card = source.card;
+    input.subIndex = source.subIndex;
+    if (const FrameTrees* frame = m_session.FrameServices()) {
+        if (const FrameTree* tree = frame->FindTree(m_session.GetSourceTreeId())) {
+            for (int root = 0; root < tree->RootCount(); ++root) {
+                if (tree->ChildCount(root) > 0) {
+                    input.childCounts.push_back(tree->ChildCount(root));
+                }
+            }
+        }
+    }
+    input.switchOn = record.hotBackup != 0;
+    input.value1 = QString::number(record.backupCard);
+    input.value2 = QString::number(record.backupPort);
+    const std::optional<HotBackupAnswer> answer = m_dialogs.hotBackup(input);
+    if (!answer) {
+        return;
+    }
+    const bool changed = answer->switchOn != input.switchOn;
+    record.hotBackup = answer->switchOn ? 1 : 0;
+    record.backupCard = answer->value1.trimmed().toInt();
+    record.backupPort = answer->value2.trimmed().toInt();
+    m_session.Link().CurrentLink().SendFrameTextQuiet(
+        BuildSourceHotBackupFrame(source.card, source.subIndex, position, records));
+    if (changed) {
+        RecaptionSelectedSource(source.card, source.subIndex, answer->switchOn);
+        m_session.FillSourceGroupTree();
+    }
+}
+
+void InputSourceCommands::RecaptionSelectedSource(int card, int subIndex, bool switchOn)
+{
+    const FrameTrees* frame = m_session.FrameServices();
+    FrameTree* tree = frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr;
+    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
+    if (!selected) {
+        return;
+    }
+    const ViewPersistence* persistence = m_session.Persistence();
+    QString name = persistence != nullptr
+                       ? persistence->GetSourceName(m_session.FileContext(), m_session.Names(),
+                                                    card + 1, subIndex + 1, 0)
+                       : QString();
+    if (switchOn && m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
+        name.prepend(SourceTreeTexts::HotBackupMark());
+    }
+    tree->SetText(*selected, name);
+}
+
+void InputSourceCommands::OnDpHdmiWorkMode(int command)
+{
+    const std::optional<int> mode = WorkModeOfCommand(command);
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!mode || !address) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    WarnUnsaved(file.SaveDpWorkMode(address->FrameStorageCard(), address->position, *mode),
+                "work mode");
+    SendShort(QStringLiteral("28"), *mode, address->card, address->FramePosition());
+    const FrameTrees* frame = m_session.FrameServices();
+    FrameTree* tree = frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr;
+    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
+    if (selected) {
+        const int image = WorkModeImage(tree->Images(*selected).image, *mode);
+        tree->SetImages(*selected, TreeImages{image, image});
+    }
+}
+
+bool InputSourceCommands::IsWorkModeChecked(int command)
+{
+    const std::optional<int> mode = WorkModeOfCommand(command);
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!mode || !address) {
+        return false;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    return file.LoadDpWorkMode(address->FrameStorageCard(), address->position) == *mode;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "settings/InputSourceDialogs.h"
+
+#include <optional>
+#include <vector>
+
+class QString;
+class ViewSession;
+struct InputAddress;
+struct SourceRef;
+
+// The per-input commands of the source tree's context menu: colour space, EDID reading, the
+// program list, SDR to HDR, EQ, hot backup and the DP/HDMI work mode. Each works on the selected
+// input (InputAddress), keeps its settings in the model folder's "Setting.ini" and sends its frame
+// only while the link in use is open, silently otherwise. The commands are registered in the
+// session's command registry for their lifetime. UI thread only.
+class InputSourceCommands
+{
+public:
+    static constexpr int ID_COLOUR_SPACE = 33000;
+    static constexpr int ID_EDID_READING = 32920;
+    static constexpr int ID_REFRESH_PROGRAMS = 33003;
+    static constexpr int ID_SDR_TO_HDR = 33004;
+    static constexpr int ID_EQ_VALUE = 32950;
+    static constexpr int ID_HOT_BACKUP = 32921;
+    static constexpr int ID_AUTO_DP = 32959;
+    static constexpr int ID_AUTO_HDMI = 32960;
+    static constexpr int ID_MANUAL_DP = 32961;
+    static constexpr int ID_MANUAL_HDMI = 32962;
+
+    // The session must outlive the commands.
+    InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs);
+    ~InputSourceCommands();
+
+    InputSourceCommands(const InputSourceCommands&) = delete;
+    InputSourceCommands& operator=(const InputSourceCommands&) = delete;
+
+    // On OK the value is stored and sent (E9 01 27 value 00, which names no input).
+    void OnSourceColorSpace();
+    // Nothing for a selected source group: E9 01 BE card sub-index; the reply stores the EDID.
+    void OnReadSourceEdid();
+    // E9 01 F7 00 00; the reply fills the program tree.
+    void OnRefreshProgramList();
+    // The request (E9 01 BD c p-1, or B5 for EQ); the device's reply opens the dialog while it is
+    // connected, and the command opens it itself while it is not. SDR to HDR then stores what the
+    // dialog gives on OK.
+    void OnSdrToHdr();
+    void OnSourceEqValue();
+    // Nothing for a selected source group. On OK the input's switch and backup card and port are
+    // kept in its source-tree record and sent (command 41); a switch that changed recaptions the
+    // selected item (the hot-backup mark in the separation kind) and rewrites the source-group
+    // tree.
+    void OnSourceHotBackup();
+    // 32959 to 32962: the mode (Auto DP 1, Auto HDMI 2, Manual DP 0x11, Manual HDMI 0x12) is
+    // stored and sent (E9 mode 28 c p-1), even when it is the stored one, and the selected item
+    // shows the picture of the new connector.
+    void OnDpHdmiWorkMode(int command);
+    // Whether the work-mode command's mode is the stored mode of the selected input.
+    bool IsWorkModeChecked(int command);
+
+    // The work mode a command 32959 to 32962 selects; none for another command.
+    static std::optional<int> WorkModeOfCommand(int command);
+    // The picture a source-tree item shows after a work-mode change: the HDMI pictures (46 to 51,
+    // 103 to 108) and the DP pictures (52 to 57, 109 to 114) lie six apart; any other stays.
+    static int WorkModeImage(int image, int mode);
+
+private:
+    void Register(int command, void (InputSourceCommands::*handler)());
+    // The selected source and its address; none for a source outside the source-tree records.
+    std::optional<InputAddress> SelectedAddress(SourceRef& source);
+    // E9 b1 command b3 b4 on the link in use when it is open.
+    void SendShort(const QString& command, int b1, int b3, int b4) const;
+    void RecaptionSelectedSource(int card, int subIndex, bool switchOn);
+
+    ViewSession& m_session;
+    InputSourceDialogs m_dialogs;
+    std::vector<int> m_registered;
+};

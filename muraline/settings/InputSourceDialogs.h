@@ -1,0 +1,50 @@
+#pragma once
+
+#include "scenes/SettingRecords.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class LanguageText;
+
+// What the hot-backup dialog of an input is opened with.
+struct HotBackupDialogInput
+{
+    int language = 0;
+    const LanguageText* texts = nullptr;
+    // The selection's card and sub-index as the source tree names them.
+    int card = 0;
+    int subIndex = 0;
+    // The children of each top-level item of the source tree that has any, in tree order; the
+    // list's size is the number of such items.
+    std::vector<int> childCounts;
+    // The input's switch and its backup card and port as "%d" texts.
+    bool switchOn = false;
+    QString value1;
+    QString value2;
+};
+
+// The hot-backup dialog's answer on OK; the two values come back as typed.
+struct HotBackupAnswer
+{
+    bool switchOn = false;
+    QString value1;
+    QString value2;
+};
+
+// The input dialogs the per-input commands open; the program hands them in. Each runs modally and
+// gives its values on OK, none on Cancel. A member left empty makes its command open nothing.
+struct InputSourceDialogs
+{
+    // The colour space of the input at card and zero-based port, opening on the stored value.
+    std::function<std::optional<int>(int language, int subIndex, int card, int port, int stored)>
+        colourSpace;
+    // SDR to HDR over the stored settings, while the device is not connected.
+    std::function<std::optional<SdrToHdrInfo>(int language, const SdrToHdrInfo& stored)> sdrToHdr;
+    // The EQ value, while the device is not connected; nothing comes back.
+    std::function<void(int language)> eqValue;
+    std::function<std::optional<HotBackupAnswer>(const HotBackupDialogInput& input)> hotBackup;
+};

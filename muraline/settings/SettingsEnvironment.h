@@ -1,0 +1,16 @@
+#pragma once
+
+#include "settings/InputSourceDialogs.h"
+#include "settings/UserModeCommands.h"
+
+// What the program hands the processor settings commands; every member may be empty (tests, and
+// the dialogs still to come).
+struct SettingsEnvironment
+{
+    InputSourceDialogs inputDialogs;
+    RenameModesDialog renameModes;
+    PreeditPresets preedit;
+    // The index from 0 of the user mode the frame shows as selected; empty takes the mode tree's
+    // selection.
+    std::function<int()> selectedModeIndex;
+};

@@ -1,0 +1,205 @@
+#include "settings/TreeDoubleClicks.h"
+
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/commands/SourceGroupPrompt.h"
+#include "wall/commands/SourceSwitch.h"
+#include "wall/commands/TourListCommands.h"
+#include "wall/edit/WallHitTest.h"
+#include "wall/model/RuleVerdict.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <memory>
+
+TreeDoubleClicks::TreeDoubleClicks(ViewSession& session, QObject* context,
+                                   SourceGroupPrompt& prompt, TourListCommands& tours)
+    : m_session(session), m_sender(session, context), m_prompt(prompt), m_tours(tours)
+{}
+
+CRectangle* TreeDoubleClicks::WindowAtCursor()
+{
+    WallState& wall = m_session.Wall();
+    CRectangle* window = FindWindowAt(wall, wall.m_lastMousePoint, false);
+    wall.m_pSelectedWindow = window;
+    return window;
+}
+
+bool TreeDoubleClicks::IsComposite(int sourceNumber) const
+{
+    return m_session.InputTypes()
+               .Names()
+               .value(sourceNumber - 1)
+               .compare(QLatin1String("CVBS"), Qt::CaseInsensitive) == 0;
+}
+
+CRectangle* TreeDoubleClicks::ReplaceIfAllowed(CRectangle* window, const WindowRecord& record)
+{
+    auto candidate = std::make_unique<CRectangle>(record);
+    const WindowOpeningRules rules = m_session.OpeningRules();
+    const WindowChange change{.previous = window, .candidate = candidate.get()};
+    for (const RuleVerdict& verdict :
+         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
+          rules.CheckUsableCores(change)}) {
+        if (!ShowRefusal(m_session.Texts(), verdict)) {
+            return nullptr;
+        }
+    }
+    WallState& wall = m_session.Wall();
+    return wall.ReplaceWindow(wall.m_pWindowList->IndexOf(window), std::move(candidate));
+}
+
+void TreeDoubleClicks::OnSourceTreeDblClk()
+{
+    const SourceTreeQuery trees = m_session.SourceTrees();
+    const SourceRef source = trees.GetSelectedSource();
+    const std::optional<int> sub = trees.GetSelectedSubIndex();
+    CRectangle* window = WindowAtCursor();
+    if (window == nullptr) {
+        return;
+    }
+    WallState& wall = m_session.Wall();
+    WindowRecord record = window->GetRecord();
+    const InputRecord* item = m_session.SourceRecords().ItemAt(source.sourceNumber);
+    const bool subInput =
+        sub && item != nullptr && *sub >= 1 && *sub <= int(item->subSourceRects.size());
+    CRectangle* changed = nullptr;
+    const SourceRef shown = record.source;
+    if (shown.kind == source.kind && shown.sourceNumber == source.sourceNumber) {
+        if (subInput) {
+            record.attributes.crop = item->subSourceRects[std::size_t(*sub - 1)];
+            record.attributes.part = 1;
+        } else if (IsComposite(source.sourceNumber)) {
+            record.attributes.crop = {};
+            record.attributes.part = 0;
+        } else {
+            m_session.OnInitialUpdate();
+            return;
+        }
+        changed = wall.ReplaceWindow(wall.m_pWindowList->IndexOf(window),
+                                     std::make_unique<CRectangle>(std::move(record)));
+        wall.m_pSelectedWindow = changed;
+    } else {
+        if (subInput) {
+            record.attributes.crop = item->subSourceRects[std::size_t(*sub - 1)];
+            record.attributes.part = 1;
+        } else if (IsComposite(shown.sourceNumber) && !IsComposite(source.sourceNumber)) {
+            record.attributes.crop = {};
+            record.attributes.part = 0;
+        }
+        record.source = source;
+        changed = ReplaceIfAllowed(window, record);
+        if (changed != nullptr) {
+            m_session.Link().m_state.m_currentSource = source;
+            wall.m_pSelectedWindow = changed;
+        }
+    }
+    if (changed != nullptr && m_sender.LinkOpenWithWindows()) {
+        m_sender.SendWindow(changed);
+    }
+    m_session.OnInitialUpdate();
+}
+
+void TreeDoubleClicks::OnSetWindowSourceFromTree()
+{
+    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    WallState& wall = m_session.Wall();
+    CRectangle* window = wall.m_pSelectedWindow;
+    if (window == nullptr) {
+        return;
+    }
+    if (!ShowRefusal(m_session.Texts(), m_session.OpeningRules().CheckSourceCompatibility(
+                                            source.sourceNumber, window)) ||
+        !m_prompt.PromptSourceGroupSwitch(source.sourceNumber, SourceGroupPrompt::kOtherSource,
+                                          window->GetSource().sourceNumber)) {
+        return;
+    }
+    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    if (source.sourceNumber != current.sourceNumber) {
+        current = source;
+        const CRectangle* rebuilt =
+            SourceSwitch::RebuildForCurrentSource(m_session, wall.m_pWindowList->IndexOf(window));
+        if (rebuilt != nullptr) {
+            SourceSwitch::FollowSourceChange(m_session,
+                                             rebuilt->GetRecord().attributes.combination);
+        }
+    }
+    if (m_sender.LinkOpenWithWindows()) {
+        m_sender.SendLayout(0);
+    }
+    m_session.OnInitialUpdate();
+}
+
+void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool wasChecked)
+{
+    const FrameTrees* frame = m_session.FrameServices();
+    FrameTree* tree =
+        frame != nullptr ? frame->FindTree(SourceTreeIds::ID_SOURCE_TREE_CARDS) : nullptr;
+    if (tree == nullptr || item.Level() != 1 || item.root >= tree->RootCount() ||
+        item.child >= tree->ChildCount(item.root)) {
+        return;
+    }
+    tree->SetChecked(item, true);
+    if (wasChecked) {
+        return;
+    }
+    for (int child = 0; child < tree->ChildCount(item.root); ++child) {
+        if (child != item.child) {
+            tree->SetChecked(TreeItemPath{item.root, child}, false);
+        }
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+        state.m_deviceKind, state.m_modelCode, QStringLiteral("FE"), QStringLiteral("01"),
+        IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1), QStringLiteral("00")));
+}
+
+void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)
+{
+    SourceTreeRecords& records = m_session.SourceRecords();
+    const FrameTrees* frame = m_session.FrameServices();
+    FrameTree* tree =
+        frame != nullptr ? frame->FindTree(SourceTreeIds::ID_LAYOUT_LOOP_TREE) : nullptr;
+    if (records.m_layoutLoopRunning || tree == nullptr || item.Level() != 0 || item.root < 0 ||
+        item.root >= std::min(tree->RootCount(), kLayoutLoopCount) ||
+        records.m_layoutLoops[std::size_t(item.root)].current != 0) {
+        return;
+    }
+    for (int root = 0; root < tree->RootCount(); ++root) {
+        tree->SetBold(TreeItemPath{root}, root == item.root);
+    }
+    for (std::size_t i = 0; i < records.m_layoutLoops.size(); ++i) {
+        LayoutLoop& loop = records.m_layoutLoops[i];
+        if (loop.used != 0) {
+            loop.current = int(i) == item.root ? 1 : 0;
+        }
+    }
+    m_tours.SendLayoutLoops();
+}
+
+void TreeDoubleClicks::OnSourceGroupTreeDblClk(const TreeItemPath& item)
+{
+    if (m_session.SourceRecords().m_sourceGroupRunning || item.root < 0) {
+        return;
+    }
+    const SourceRef source = m_session.SourceTrees().GroupSource(item.root + 1);
+    CRectangle* window = WindowAtCursor();
+    if (window == nullptr) {
+        return;
+    }
+    const SourceRef shown = window->GetSource();
+    if (shown.kind != source.kind || shown.sourceNumber != source.sourceNumber) {
+        WindowRecord record = window->GetRecord();
+        record.source = source;
+        CRectangle* placed = ReplaceIfAllowed(window, record);
+        if (placed != nullptr) {
+            m_session.Link().m_state.m_currentSource = source;
+            m_session.Wall().m_pSelectedWindow = placed;
+            if (m_sender.LinkOpenWithWindows()) {
+                m_sender.SendWindow(placed);
+            }
+        }
+    }
+    m_session.OnInitialUpdate();
+}

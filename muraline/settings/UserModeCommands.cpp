@@ -1,0 +1,192 @@
+#include "settings/UserModeCommands.h"
+
+#include "ProfileIni.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "models/ModelCodes.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/SourceTreeTexts.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// How many user modes the device has, and where their names and saved flags are kept.
+enum class ModeNames
+{
+    Separation,    // 200
+    NewGeneration, // 32
+    Twelve,
+};
+
+constexpr int kNewGenerationModeCount = 32;
+
+ModeNames NamesOf(const DeviceStateMirror& state)
+{
+    if (state.m_deviceKind == DeviceKind::Separation) {
+        return ModeNames::Separation;
+    }
+    return state.m_deviceKind == DeviceKind::Processor &&
+                   IsNewGenerationModelCode(state.m_modelCode)
+               ? ModeNames::NewGeneration
+               : ModeNames::Twelve;
+}
+
+bool HasLoopTree(ModelCode code)
+{
+    return code >= 104 && code <= 109;
+}
+
+} // namespace
+
+UserModeCommands::UserModeCommands(ViewSession& session, RenameModesDialog dialog,
+                                   PreeditPresets preedit, std::function<int()> selectedIndex)
+    : m_session(session), m_dialog(std::move(dialog)), m_preedit(std::move(preedit)),
+      m_selectedIndex(std::move(selectedIndex))
+{
+    CommandRegistry& registry = m_session.Commands();
+    if (registry.Register(ID_RENAME_MODE, [this](int) { OnRenameUseMode(); })) {
+        m_registered.push_back(ID_RENAME_MODE);
+    }
+    if (registry.Register(ID_INVOKE_MODE, [this](int) { OnInvokeMode(); })) {
+        m_registered.push_back(ID_INVOKE_MODE);
+    }
+}
+
+UserModeCommands::~UserModeCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+bool UserModeCommands::PreeditIsLive() const
+{
+    return m_preedit.isLive && m_preedit.isLive();
+}
+
+int UserModeCommands::ModeTreeId() const
+{
+    return m_session.Link().m_state.m_deviceKind == DeviceKind::Separation
+               ? SourceTreeIds::ID_USER_MODE_TREE
+               : SourceTreeIds::ID_USER_MODE_TREE_32;
+}
+
+int UserModeCommands::SelectedIndex() const
+{
+    if (m_selectedIndex) {
+        return m_selectedIndex();
+    }
+    const FrameTrees* frame = m_session.FrameServices();
+    const FrameTree* tree = frame != nullptr ? frame->FindTree(ModeTreeId()) : nullptr;
+    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
+    return selected ? selected->root : 0;
+}
+
+void UserModeCommands::OnRenameUseMode()
+{
+    if (PreeditIsLive()) {
+        if (m_preedit.renamePreset) {
+            m_preedit.renamePreset();
+        }
+        return;
+    }
+    if (!m_dialog) {
+        return;
+    }
+    DeviceStateMirror& state = m_session.Link().m_state;
+    ViewNames& names = m_session.Names();
+    const ModeNames kind = NamesOf(state);
+    const std::span<QString> list =
+        kind == ModeNames::Twelve
+            ? std::span<QString>(names.m_sceneNames)
+            : std::span<QString>(names.m_userModeNames)
+                  .first(kind == ModeNames::Separation ? ViewNames::kUserModeCount
+                                                       : kNewGenerationModeCount);
+    const auto& savedTable = state.UserModeSavedTable(kind != ModeNames::Twelve);
+    std::vector<bool> saved;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        saved.push_back(savedTable[i] != 0);
+    }
+    const std::optional<std::vector<QString>> renamed =
+        m_dialog(m_session.Language(), SelectedIndex(),
+                 std::vector<QString>(list.begin(), list.end()), saved);
+    if (!renamed) {
+        return;
+    }
+    std::copy_n(renamed->begin(), std::min(renamed->size(), list.size()), list.begin());
+    switch (kind) {
+    case ModeNames::Separation:
+        m_session.SaveUseModeNames(1);
+        CaptionSelectedMode();
+        if (HasLoopTree(state.m_modelCode)) {
+            SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
+                .WriteLoopTree(names, m_session.SourceRecords());
+        }
+        break;
+    case ModeNames::NewGeneration:
+        m_session.SaveUseModeNames(0);
+        CaptionSelectedMode();
+        break;
+    case ModeNames::Twelve:
+        if (!WriteTwelveNames()) {
+            qWarning() << "The user-mode names could not be written into" << state.m_kindIniPath;
+        }
+        m_session.SaveUseModeNames(0);
+        break;
+    }
+}
+
+void UserModeCommands::CaptionSelectedMode() const
+{
+    const FrameTrees* frame = m_session.FrameServices();
+    FrameTree* tree = frame != nullptr ? frame->FindTree(ModeTreeId()) : nullptr;
+    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
+    if (!selected || selected->root >= ViewNames::kUserModeCount) {
+        return;
+    }
+    const TreeItemPath item{selected->root};
+    tree->SetText(item, QStringLiteral("%1.%2").arg(
+                            QString::number(item.root + 1),
+                            m_session.Names().m_userModeNames[std::size_t(item.root)]));
+}
+
+bool UserModeCommands::WriteTwelveNames() const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const ViewNames& names = m_session.Names();
+    ProfileIni::Batch batch;
+    bool written = true;
+    for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
+        written = ProfileIni::WriteString(state.m_kindIniPath, state.m_kindIniSection,
+                                          QStringLiteral("UserMode%1_Name").arg(n),
+                                          names.m_sceneNames[std::size_t(n - 1)]) &&
+                  written;
+    }
+    return batch.Commit() && written;
+}
+
+void UserModeCommands::OnInvokeMode()
+{
+    if (PreeditIsLive()) {
+        if (m_preedit.loadSelectedPreset) {
+            m_preedit.loadSelectedPreset();
+        }
+        return;
+    }
+    const FrameTrees* frame = m_session.FrameServices();
+    const FrameTree* tree = frame != nullptr ? frame->FindTree(ModeTreeId()) : nullptr;
+    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
+    if (!selected || selected->root < 0) {
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+        state.m_deviceKind, state.m_modelCode, QStringLiteral("11"), QStringLiteral("01"),
+        IntToHex(static_cast<unsigned>(selected->root + 1) & 0xFFU, 1), QStringLiteral("00")));
+}
