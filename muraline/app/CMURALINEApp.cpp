@@ -6,6 +6,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
+#include "app/TreeClickWiring.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "models/PreeditUi.h"
@@ -199,7 +200,16 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.tourDialogs.showLoopMode = [this](int position) {
         m_mainFrame->ShowLoopMode(position);
     };
-    m_view = new CMURALINEView(environment, wall);
+    SettingsEnvironment settings;
+    // The mode the user-mode menu was opened on.
+    settings.selectedModeIndex = [this] {
+        return m_mainFrame->ContextItem();
+    };
+    settings.inputDialogs.renameSource = [this](int language, int card, int port, int subIndex,
+                                                const QString& name) {
+        return ProgramDialogs::SourceName(language, card, port, subIndex, name, m_mainFrame.get());
+    };
+    m_view = new CMURALINEView(environment, wall, settings);
     m_view->Schedules().SetDialogOpener(
         [this](const ScheduleDialogContext& context, ScheduleRunControl& run) {
             OpenScheduleDialog(m_mainFrame.get(), context, run);
@@ -239,6 +249,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     };
     m_liveMode = std::make_unique<LiveModeCommands>(m_view->Session(), preedit->Pane(),
                                                     std::move(liveHost), m_mainFrame.get());
+    ConnectTreeClicks(*m_mainFrame, *m_view);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

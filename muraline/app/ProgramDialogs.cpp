@@ -11,6 +11,7 @@
 #include "setup/CBCGCommunicateDlg.h"
 #include "shell/accounts/CAdminManagerDlg.h"
 #include "shell/accounts/UserConfig.h"
+#include "wall/dialogs/CRenameSourceDlg.h"
 #include "wall/dialogs/CRenameWindowDlg.h"
 #include "wall/dialogs/CShowWindowInfoDlg.h"
 #include "wall/view/COtherApplyModeChoiceDlg.h"
@@ -100,6 +101,16 @@ std::optional<QString> WindowName(int language, int windowNumber, const QString&
                                   QWidget* parent)
 {
     CRenameWindowDlg dialog(language, windowNumber, name, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Name();
+}
+
+std::optional<QString> SourceName(int language, int card, int port, int subIndex,
+                                  const QString& name, QWidget* parent)
+{
+    CRenameSourceDlg dialog(language, CRenameSourceDlg::Source{card, port, subIndex}, name, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

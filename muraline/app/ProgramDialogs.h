@@ -41,6 +41,11 @@ void ScreenGaps(int language, ::ScreenGroups& groups, int currentGroup, int grou
 std::optional<QString> WindowName(int language, int windowNumber, const QString& name,
                                   QWidget* parent);
 
+// The source-name dialog of the input at card (negative: none shown) and zero-based port, with
+// its sub-channel (0 for none) and name; the name on OK.
+std::optional<QString> SourceName(int language, int card, int port, int subIndex,
+                                  const QString& name, QWidget* parent);
+
 // The value dialog of the window effect with resource number resourceId over the values; the
 // values on OK.
 std::optional<EffectDialogValues> WindowEffect(int resourceId, int language,

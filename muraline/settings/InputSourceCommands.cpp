@@ -64,6 +64,7 @@ void WarnUnsaved(bool saved, const char* what)
 InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs)
     : m_session(session), m_dialogs(std::move(dialogs))
 {
+    Register(ID_RENAME_SOURCE, &InputSourceCommands::OnRenameSource);
     Register(ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace);
     Register(ID_EDID_READING, &InputSourceCommands::OnReadSourceEdid);
     Register(ID_REFRESH_PROGRAMS, &InputSourceCommands::OnRefreshProgramList);
@@ -256,21 +257,50 @@ void InputSourceCommands::OnSourceHotBackup()
 
 void InputSourceCommands::RecaptionSelectedSource(int card, int subIndex, bool switchOn)
 {
+    const ViewPersistence* persistence = m_session.Persistence();
+    CaptionSelectedSource(persistence != nullptr ? persistence->GetSourceName(
+                                                       m_session.FileContext(), m_session.Names(),
+                                                       card + 1, subIndex + 1, 0)
+                                                 : QString(),
+                          switchOn);
+}
+
+void InputSourceCommands::CaptionSelectedSource(QString name, bool switchOn)
+{
     const FrameTrees* frame = m_session.FrameServices();
     FrameTree* tree = frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr;
     const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
     if (!selected) {
         return;
     }
-    const ViewPersistence* persistence = m_session.Persistence();
-    QString name = persistence != nullptr
-                       ? persistence->GetSourceName(m_session.FileContext(), m_session.Names(),
-                                                    card + 1, subIndex + 1, 0)
-                       : QString();
     if (switchOn && m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
         name.prepend(SourceTreeTexts::HotBackupMark());
     }
     tree->SetText(*selected, name);
+}
+
+void InputSourceCommands::OnRenameSource()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address || !m_dialogs.renameSource) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    const int subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    ViewNames& names = m_session.Names();
+    const std::optional<QString> name = m_dialogs.renameSource(
+        m_session.Language(), address->card, address->FramePosition(), subIndex,
+        file.GetSourceName(names, address->storageCard, address->position, subIndex));
+    if (!name) {
+        return;
+    }
+    WarnUnsaved(
+        file.SaveSourceName(names, address->storageCard, address->position, subIndex, *name),
+        "name");
+    const InputRecord* record = m_session.SourceRecords().ItemAt(source.sourceNumber);
+    CaptionSelectedSource(*name, record != nullptr && record->hotBackup != 0);
+    m_session.FillSourceGroupTree();
 }
 
 void InputSourceCommands::OnDpHdmiWorkMode(int command)

@@ -10,14 +10,15 @@ class ViewSession;
 struct InputAddress;
 struct SourceRef;
 
-// The per-input commands of the source tree's context menu: colour space, EDID reading, the
-// program list, SDR to HDR, EQ, hot backup and the DP/HDMI work mode. Each works on the selected
-// input (InputAddress), keeps its settings in the model folder's "Setting.ini" and sends its frame
-// only while the link in use is open, silently otherwise. The commands are registered in the
-// session's command registry for their lifetime. UI thread only.
+// The per-input commands of the source tree's context menu: rename, colour space, EDID reading,
+// the program list, SDR to HDR, EQ, hot backup and the DP/HDMI work mode. Each works on the
+// selected input (InputAddress), keeps its settings in the model folder's "Setting.ini" and sends
+// its frame only while the link in use is open, silently otherwise. The commands are registered in
+// the session's command registry for their lifetime. UI thread only.
 class InputSourceCommands
 {
 public:
+    static constexpr int ID_RENAME_SOURCE = 32953;
     static constexpr int ID_COLOUR_SPACE = 33000;
     static constexpr int ID_EDID_READING = 32920;
     static constexpr int ID_REFRESH_PROGRAMS = 33003;
@@ -36,6 +37,9 @@ public:
     InputSourceCommands(const InputSourceCommands&) = delete;
     InputSourceCommands& operator=(const InputSourceCommands&) = delete;
 
+    // On OK the name is stored, captions the selected item (after the hot-backup mark where the
+    // separation kind's input has hot backup on), and the source-group tree is rewritten.
+    void OnRenameSource();
     // On OK the value is stored and sent (E9 01 27 value 00, which names no input).
     void OnSourceColorSpace();
     // Nothing for a selected source group: E9 01 BE card sub-index; the reply stores the EDID.
@@ -72,6 +76,9 @@ private:
     // E9 b1 command b3 b4 on the link in use when it is open.
     void SendShort(const QString& command, int b1, int b3, int b4) const;
     void RecaptionSelectedSource(int card, int subIndex, bool switchOn);
+    // The selected item of the source tree captioned with the name, after the hot-backup mark
+    // when the switch is on in the separation kind.
+    void CaptionSelectedSource(QString name, bool switchOn);
 
     ViewSession& m_session;
     InputSourceDialogs m_dialogs;

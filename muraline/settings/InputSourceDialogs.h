@@ -39,6 +39,11 @@ struct HotBackupAnswer
 // gives its values on OK, none on Cancel. A member left empty makes its command open nothing.
 struct InputSourceDialogs
 {
+    // The name of the input at card (-1 outside the separation kind) and zero-based port, with
+    // the selected sub-channel (0 for none), opening on its current name.
+    std::function<std::optional<QString>(int language, int card, int port, int subIndex,
+                                         const QString& name)>
+        renameSource;
     // The colour space of the input at card and zero-based port, opening on the stored value.
     std::function<std::optional<int>(int language, int subIndex, int card, int port, int stored)>
         colourSpace;

@@ -7,6 +7,7 @@
 #include "wall/commands/TourListCommands.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/model/RuleVerdict.h"
+#include "wall/model/WindowChangeCheck.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -37,14 +38,9 @@ bool TreeDoubleClicks::IsComposite(int sourceNumber) const
 CRectangle* TreeDoubleClicks::ReplaceIfAllowed(CRectangle* window, const WindowRecord& record)
 {
     auto candidate = std::make_unique<CRectangle>(record);
-    const WindowOpeningRules rules = m_session.OpeningRules();
-    const WindowChange change{.previous = window, .candidate = candidate.get()};
-    for (const RuleVerdict& verdict :
-         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
-          rules.CheckUsableCores(change)}) {
-        if (!ShowRefusal(m_session.Texts(), verdict)) {
-            return nullptr;
-        }
+    if (!CheckWindowChange(m_session.OpeningRules(), m_session.Texts(),
+                           WindowChange{.previous = window, .candidate = candidate.get()})) {
+        return nullptr;
     }
     WallState& wall = m_session.Wall();
     return wall.ReplaceWindow(wall.m_pWindowList->IndexOf(window), std::move(candidate));

@@ -84,6 +84,8 @@ TEST(WorkModeImageTest, HdmiAndDpPicturesLieSixApart)
 // Dialogs that answer from queues (Cancel when empty) and keep what they were opened with.
 struct Dialogs
 {
+    std::deque<std::optional<QString>> names;
+    std::vector<std::array<int, 3>> nameInputs; // card, port, sub-index
     std::deque<std::optional<int>> colourSpaces;
     std::deque<std::optional<SdrToHdrInfo>> sdrToHdr;
     std::deque<std::optional<HotBackupAnswer>> hotBackups;
@@ -95,6 +97,10 @@ struct Dialogs
     InputSourceDialogs Host()
     {
         InputSourceDialogs host;
+        host.renameSource = [this](int, int card, int port, int sub, const QString&) {
+            nameInputs.push_back({card, port, sub});
+            return Next(names);
+        };
         host.colourSpace = [this](int, int sub, int card, int port, int stored) {
             colourSpaceInputs.push_back({sub, card, port, stored});
             return Next(colourSpaces);
@@ -307,6 +313,21 @@ TEST_F(InputSourceCommandsTest, WorkModeIsResentWhenUnchangedAndCheckedByTheStor
     frame.Widget(ID_SOURCE_TREE).setCurrentItem(frame.Widget(ID_SOURCE_TREE).topLevelItem(0));
     EXPECT_TRUE(rig.session.Commands().State(InputSourceCommands::ID_MANUAL_DP)->checked);
     EXPECT_FALSE(rig.session.Commands().State(InputSourceCommands::ID_AUTO_DP)->checked);
+}
+
+TEST_F(InputSourceCommandsTest, RenameKeepsTheHotBackupMarkOfASeparationInput)
+{
+    SelectSeparationCard2Input1();
+    rig.session.SourceRecords().m_sourceItems[4].hotBackup = 1;
+    dialogs.names = {std::nullopt, QStringLiteral("Camera")};
+    rig.session.OnCommand(InputSourceCommands::ID_RENAME_SOURCE);
+    EXPECT_EQ(frame.Tree(ID_SOURCE_TREE_SEPARATION).Text(TreeItemPath{1, 0}),
+              QStringLiteral("S2_1"));
+    rig.session.OnCommand(InputSourceCommands::ID_RENAME_SOURCE);
+    EXPECT_EQ(dialogs.nameInputs, (std::vector<std::array<int, 3>>(2, {1, 0, 0})));
+    EXPECT_EQ(frame.Tree(ID_SOURCE_TREE_SEPARATION).Text(TreeItemPath{1, 0}),
+              SourceTreeTexts::HotBackupMark() + QStringLiteral("Camera"));
+    EXPECT_EQ(Settings().GetSourceName(rig.session.Names(), 2, 1, 0), QStringLiteral("Camera"));
 }
 
 TEST_F(InputSourceCommandsTest, HotBackupSendsTheSettingAndMarksTheSource)

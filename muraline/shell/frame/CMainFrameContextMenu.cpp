@@ -1,5 +1,6 @@
 // The right-click menus of the "Shortcuts" bar's pages: which item a click refers to, and the
 // menu for it.
+#include "commands/CommandRegistry.h"
 #include "outlook/CBCGPOutlookButton.h"
 #include "outlook/OutlookBar.h"
 #include "outlook/OutlookBarPane.h"
@@ -34,8 +35,9 @@ bool HitsCaret(const QTreeWidget& tree, const QPoint& globalPos)
     return Hits(*tree.viewport(), row, globalPos);
 }
 
+// An item whose command's state is checked shows its check mark.
 void AddEntries(QMenu& menu, const std::vector<ContextMenuFilter::Entry>& entries,
-                const LanguageText& texts)
+                const LanguageText& texts, const CommandRegistry* commands)
 {
     for (const ContextMenuFilter::Entry& entry : entries) {
         if (entry.command == ContextMenuFilter::kSeparator) {
@@ -45,10 +47,17 @@ void AddEntries(QMenu& menu, const std::vector<ContextMenuFilter::Entry>& entrie
         const QString text = entry.fixedText != nullptr ? QLatin1String(entry.fixedText)
                                                         : texts.Caption(entry.caption);
         if (entry.command == ContextMenuFilter::kWorkModeMenu) {
-            AddEntries(*menu.addMenu(text), entry.children, texts);
+            AddEntries(*menu.addMenu(text), entry.children, texts, commands);
             continue;
         }
-        menu.addAction(text)->setData(entry.command);
+        QAction* action = menu.addAction(text);
+        action->setData(entry.command);
+        const std::optional<CommandState> state =
+            commands != nullptr ? commands->State(entry.command) : std::nullopt;
+        if (state && state->checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
     }
 }
 
@@ -102,7 +111,7 @@ std::unique_ptr<QMenu> CMainFrame::BuildContextMenu(const QPoint& globalPos)
     ReadLanguage();
     m_langText.FillMenuCaptions(m_nLanguage);
     auto menu = std::make_unique<QMenu>(this);
-    AddEntries(*menu, ContextMenuFilter::MenuFor(page, item, m_nModelCode), m_langText);
+    AddEntries(*menu, ContextMenuFilter::MenuFor(page, item, m_nModelCode), m_langText, m_commands);
     return menu;
 }
 

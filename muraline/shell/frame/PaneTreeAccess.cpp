@@ -54,12 +54,18 @@ std::optional<TreeItemPath> PaneTreeAccess::Selection() const
     if (item == nullptr) {
         return std::nullopt;
     }
-    // The indexes from the item up to its root; only the top three levels name an item here.
+    return PathOf(*m_tree, *item);
+}
+
+TreeItemPath PaneTreeAccess::PathOf(const QTreeWidget& tree, QTreeWidgetItem& start)
+{
+    // The indexes from the item up to its root.
     std::vector<int> indexes;
+    QTreeWidgetItem* item = &start;
     for (; item->parent() != nullptr; item = item->parent()) {
         indexes.insert(indexes.begin(), item->parent()->indexOfChild(item));
     }
-    TreeItemPath path{m_tree->indexOfTopLevelItem(item)};
+    TreeItemPath path{tree.indexOfTopLevelItem(item)};
     if (!indexes.empty()) {
         path.child = indexes[0];
     }

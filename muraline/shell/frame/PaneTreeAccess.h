@@ -15,6 +15,10 @@ class PaneTreeAccess final : public FrameTree
 public:
     explicit PaneTreeAccess(QTreeWidget& tree) : m_tree(&tree) {}
 
+    // The place of an item of the tree; only the top three levels name an item, so a deeper one
+    // stands as its grandchild ancestor.
+    static TreeItemPath PathOf(const QTreeWidget& tree, QTreeWidgetItem& item);
+
     int RootCount() const override;
     int ChildCount(int root) const override;
     int SubCount(int root, int child) const override;

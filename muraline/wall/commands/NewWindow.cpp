@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
+#include "wall/model/WindowChangeCheck.h"
 #include "wall/session/ViewSession.h"
 
 #include <algorithm>
@@ -75,13 +76,9 @@ CRectangle* Add(ViewSession& session, std::unique_ptr<CRectangle> window)
 {
     WallState& wall = session.Wall();
     const WindowOpeningRules rules = session.OpeningRules();
-    const WindowChange change{.previous = nullptr, .candidate = window.get()};
-    for (const RuleVerdict& verdict :
-         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
-          rules.CheckUsableCores(change)}) {
-        if (!ShowRefusal(session.Texts(), verdict)) {
-            return nullptr;
-        }
+    if (!CheckWindowChange(rules, session.Texts(),
+                           WindowChange{.previous = nullptr, .candidate = window.get()})) {
+        return nullptr;
     }
     const SourceRef source = window->GetSource();
     ++wall.m_layerCounter;

@@ -4,6 +4,7 @@
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/edit/WallHitTest.h"
+#include "wall/model/WindowChangeCheck.h"
 #include "wall/session/ViewSession.h"
 
 #include <algorithm>
@@ -139,15 +140,10 @@ void SourceDrop::DropOnSeparationWindow(const DropSource& source)
     }
     record.source.sourceNumber = input;
     auto candidate = std::make_unique<CRectangle>(std::move(record));
-    const WindowOpeningRules rules = m_session.OpeningRules();
-    const WindowChange change{.previous = window, .candidate = candidate.get()};
-    for (const RuleVerdict& verdict :
-         {rules.CanOpenWindow(change), rules.CheckUsableSources(change),
-          rules.CheckUsableCores(change)}) {
-        if (!ShowRefusal(m_session.Texts(), verdict)) {
-            m_session.OnInitialUpdate();
-            return;
-        }
+    if (!CheckWindowChange(m_session.OpeningRules(), m_session.Texts(),
+                           WindowChange{.previous = window, .candidate = candidate.get()})) {
+        m_session.OnInitialUpdate();
+        return;
     }
     const int index = wall.m_pWindowList->IndexOf(window);
     CRectangle* placed = wall.ReplaceWindow(index, std::move(candidate));

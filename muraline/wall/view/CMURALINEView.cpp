@@ -44,7 +44,7 @@ ProgressWaitDialog MakeProgressWait(QWidget* parent)
 } // namespace
 
 CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvironment& wall,
-                             QWidget* parent)
+                             const SettingsEnvironment& settings, QWidget* parent)
     : QWidget(parent), m_session(environment, *this, ViewWindow{this, this}),
       m_commands(m_session, wall), m_splice(m_session, wall.spliceDialogs),
       m_edid(m_session, wall.edidDialogs), m_vga(m_session),
@@ -76,8 +76,10 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                                        return m_layers.Prompt().PromptSourceGroupSwitch(
                                            sourceNumber, SourceGroupPrompt::kNewWindow, 0);
                                    },
-                                   this),
-      m_painter(logicalDpiY())
+                                   this),,
+      m_inputCommands(m_session, settings.inputDialogs),
+      m_userModes(m_session, settings.renameModes, settings.preedit, settings.selectedModeIndex),
+      m_treeClicks(m_session, this, m_layers.Prompt(), m_tours), m_painter(logicalDpiY())
 {
     connect(
         this, &CMURALINEView::SourceDropped, this,

@@ -8,6 +8,10 @@
 #include "scenes/ScreenPowerTimers.h"
 #include "settings/DeviceSyncCommand.h"
 #include "settings/OpenWindowCommand.h"
+#include "settings/InputSourceCommands.h"
+#include "settings/SettingsEnvironment.h"
+#include "settings/TreeDoubleClicks.h"
+#include "settings/UserModeCommands.h"
 #include "sources/EdidCommands.h"
 #include "sources/VgaCommands.h"
 #include "wall/commands/CanvasGestures.h"
@@ -41,7 +45,8 @@ class CMURALINEView : public QWidget, private WallRefresh
 public:
     // Opens no link and sends nothing.
     explicit CMURALINEView(const ViewEnvironment& environment = {},
-                           const WallEnvironment& wall = {}, QWidget* parent = nullptr);
+                           const WallEnvironment& wall = {},
+                           const SettingsEnvironment& settings = {}, QWidget* parent = nullptr);
     ~CMURALINEView() override;
 
     // A command of the ribbon, a pane or a menu, run through the command registry.
@@ -51,6 +56,9 @@ public:
     DisplayPreview& Preview() { return m_preview; }
     const WallCanvas& Canvas() const { return m_canvas; }
     ScheduleController& Schedules() { return m_schedules; }
+    // The double clicks and check clicks of the frame's trees.
+    TreeDoubleClicks& TreeClicks() { return m_treeClicks; }
+    UserModeCommands& UserModes() { return m_userModes; }
     OsdController& Osd() { return m_osd; }
     VgaCommands& Vga() { return m_vga; }
 
@@ -122,6 +130,9 @@ private:
     OsdController m_osd;
     DeviceSyncCommand m_sync;
     OpenWindowCommand m_openWindow;
+    InputSourceCommands m_inputCommands;
+    UserModeCommands m_userModes;
+    TreeDoubleClicks m_treeClicks;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

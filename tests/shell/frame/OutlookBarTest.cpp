@@ -213,6 +213,43 @@ private slots:
         QVERIFY(!frame->BuildContextMenu(CaretPoint(*edit)));
     }
 
+    void menuItemsShowTheirCommandsCheckMark()
+    {
+        CommandRegistry registry;
+        const auto checked = [](bool on) {
+            return [on](int) {
+                return CommandState{true, on, std::nullopt};
+            };
+        };
+        registry.Register(
+            ContextMenuFilter::ID_WORK_MODE_MANUAL_DP, [](int) {}, checked(false));
+        registry.Register(
+            ContextMenuFilter::ID_WORK_MODE_MANUAL_HDMI, [](int) {}, checked(true));
+        auto frame = ShownFrame();
+        QVERIFY(frame);
+        frame->AttachCommands(registry);
+        frame->ShowOutlookPage(kCardPage, true);
+        frame->ActivateOutlookPage(kCardPage);
+        QCoreApplication::processEvents();
+        QTreeWidget* cards = frame->FindTree(ID_CARD_TREE);
+        // An HDMI input of a card, which offers the work modes.
+        PaneTree::SetImage(*cards->currentItem(), 47);
+        frame->SetModelCode(107);
+        const std::unique_ptr<QMenu> menu = frame->BuildContextMenu(CaretPoint(*cards));
+        QVERIFY(menu);
+        const QMenu* modes = nullptr;
+        for (const QAction* action : menu->actions()) {
+            if (action->menu() != nullptr) {
+                modes = action->menu();
+            }
+        }
+        QVERIFY(modes != nullptr);
+        QCOMPARE(ActionTexts(*modes),
+                 (QStringList{QStringLiteral("Manual DP"), QStringLiteral("Manual HDMI")}));
+        QVERIFY(!modes->actions()[0]->isChecked());
+        QVERIFY(modes->actions()[1]->isChecked());
+    }
+
     void rightClickKeepsTheSelection()
     {
         auto frame = ShownFrame();
