@@ -5,7 +5,7 @@
 #include "link/protocol/ShortFrame.h"
 #include "scenes/SourceSettingsFile.h"
 #include "settings/InputAddress.h"
-#include "wall/session/ViewFrameServices.h"
+#include "settings/SessionTrees.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeTexts.h"
 
@@ -227,12 +227,10 @@ void InputSourceCommands::OnSourceHotBackup()
     input.texts = &m_session.Texts();
     input.card = source.card;
     input.subIndex = source.subIndex;
-    if (const FrameTrees* frame = m_session.FrameServices()) {
-        if (const FrameTree* tree = frame->FindTree(m_session.GetSourceTreeId())) {
-            for (int root = 0; root < tree->RootCount(); ++root) {
-                if (tree->ChildCount(root) > 0) {
-                    input.childCounts.push_back(tree->ChildCount(root));
-                }
+    if (const FrameTree* tree = SessionTree(m_session, m_session.GetSourceTreeId())) {
+        for (int root = 0; root < tree->RootCount(); ++root) {
+            if (tree->ChildCount(root) > 0) {
+                input.childCounts.push_back(tree->ChildCount(root));
             }
         }
     }
@@ -267,16 +265,15 @@ void InputSourceCommands::RecaptionSelectedSource(int card, int subIndex, bool s
 
 void InputSourceCommands::CaptionSelectedSource(QString name, bool switchOn)
 {
-    const FrameTrees* frame = m_session.FrameServices();
-    FrameTree* tree = frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr;
-    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
+    const std::optional<TreeSelection> selected =
+        SelectedTreeItem(m_session, m_session.GetSourceTreeId());
     if (!selected) {
         return;
     }
     if (switchOn && m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
         name.prepend(SourceTreeTexts::HotBackupMark());
     }
-    tree->SetText(*selected, name);
+    selected->tree.SetText(selected->item, name);
 }
 
 void InputSourceCommands::OnRenameSource()
@@ -315,12 +312,10 @@ void InputSourceCommands::OnDpHdmiWorkMode(int command)
     WarnUnsaved(file.SaveDpWorkMode(address->FrameStorageCard(), address->position, *mode),
                 "work mode");
     SendShort(QStringLiteral("28"), *mode, address->card, address->FramePosition());
-    const FrameTrees* frame = m_session.FrameServices();
-    FrameTree* tree = frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr;
-    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
-    if (selected) {
-        const int image = WorkModeImage(tree->Images(*selected).image, *mode);
-        tree->SetImages(*selected, TreeImages{image, image});
+    if (const std::optional<TreeSelection> selected =
+            SelectedTreeItem(m_session, m_session.GetSourceTreeId())) {
+        const int image = WorkModeImage(selected->tree.Images(selected->item).image, *mode);
+        selected->tree.SetImages(selected->item, TreeImages{image, image});
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "settings/SessionTrees.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/TourListCommands.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/model/RuleVerdict.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
@@ -129,9 +129,7 @@ void TreeDoubleClicks::OnSetWindowSourceFromTree()
 
 void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool wasChecked)
 {
-    const FrameTrees* frame = m_session.FrameServices();
-    FrameTree* tree =
-        frame != nullptr ? frame->FindTree(SourceTreeIds::ID_SOURCE_TREE_CARDS) : nullptr;
+    FrameTree* tree = SessionTree(m_session, SourceTreeIds::ID_SOURCE_TREE_CARDS);
     if (tree == nullptr || item.Level() != 1 || item.root >= tree->RootCount() ||
         item.child >= tree->ChildCount(item.root)) {
         return;
@@ -154,9 +152,7 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
 void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)
 {
     SourceTreeRecords& records = m_session.SourceRecords();
-    const FrameTrees* frame = m_session.FrameServices();
-    FrameTree* tree =
-        frame != nullptr ? frame->FindTree(SourceTreeIds::ID_LAYOUT_LOOP_TREE) : nullptr;
+    FrameTree* tree = SessionTree(m_session, SourceTreeIds::ID_LAYOUT_LOOP_TREE);
     if (records.m_layoutLoopRunning || tree == nullptr || item.Level() != 0 || item.root < 0 ||
         item.root >= std::min(tree->RootCount(), kLayoutLoopCount) ||
         records.m_layoutLoops[std::size_t(item.root)].current != 0) {

@@ -4,6 +4,7 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelCodes.h"
+#include "settings/SessionTrees.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -82,10 +83,8 @@ int UserModeCommands::SelectedIndex() const
     if (m_selectedIndex) {
         return m_selectedIndex();
     }
-    const FrameTrees* frame = m_session.FrameServices();
-    const FrameTree* tree = frame != nullptr ? frame->FindTree(ModeTreeId()) : nullptr;
-    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
-    return selected ? selected->root : 0;
+    const std::optional<TreeSelection> selected = SelectedTreeItem(m_session, ModeTreeId());
+    return selected ? selected->item.root : 0;
 }
 
 void UserModeCommands::OnRenameUseMode()
@@ -144,16 +143,14 @@ void UserModeCommands::OnRenameUseMode()
 
 void UserModeCommands::CaptionSelectedMode() const
 {
-    const FrameTrees* frame = m_session.FrameServices();
-    FrameTree* tree = frame != nullptr ? frame->FindTree(ModeTreeId()) : nullptr;
-    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
-    if (!selected || selected->root >= ViewNames::kUserModeCount) {
+    const std::optional<TreeSelection> selected = SelectedTreeItem(m_session, ModeTreeId());
+    if (!selected || selected->item.root >= ViewNames::kUserModeCount) {
         return;
     }
-    const TreeItemPath item{selected->root};
-    tree->SetText(item, QStringLiteral("%1.%2").arg(
-                            QString::number(item.root + 1),
-                            m_session.Names().m_userModeNames[std::size_t(item.root)]));
+    const TreeItemPath item{selected->item.root};
+    selected->tree.SetText(item, QStringLiteral("%1.%2").arg(
+                                     QString::number(item.root + 1),
+                                     m_session.Names().m_userModeNames[std::size_t(item.root)]));
 }
 
 bool UserModeCommands::WriteTwelveNames() const
@@ -179,14 +176,12 @@ void UserModeCommands::OnInvokeMode()
         }
         return;
     }
-    const FrameTrees* frame = m_session.FrameServices();
-    const FrameTree* tree = frame != nullptr ? frame->FindTree(ModeTreeId()) : nullptr;
-    const std::optional<TreeItemPath> selected = tree != nullptr ? tree->Selection() : std::nullopt;
-    if (!selected || selected->root < 0) {
+    const std::optional<TreeSelection> selected = SelectedTreeItem(m_session, ModeTreeId());
+    if (!selected || selected->item.root < 0) {
         return;
     }
     const DeviceStateMirror& state = m_session.Link().m_state;
     m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, QStringLiteral("11"), QStringLiteral("01"),
-        IntToHex(static_cast<unsigned>(selected->root + 1) & 0xFFU, 1), QStringLiteral("00")));
+        IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1), QStringLiteral("00")));
 }

@@ -1,0 +1,20 @@
+#include "settings/SessionTrees.h"
+
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+FrameTree* SessionTree(const ViewSession& session, int id)
+{
+    const FrameTrees* frame = session.FrameServices();
+    return frame != nullptr ? frame->FindTree(id) : nullptr;
+}
+
+std::optional<TreeSelection> SelectedTreeItem(const ViewSession& session, int id)
+{
+    FrameTree* tree = SessionTree(session, id);
+    const std::optional<TreeItemPath> item = tree != nullptr ? tree->Selection() : std::nullopt;
+    if (!item) {
+        return std::nullopt;
+    }
+    return TreeSelection{*tree, *item};
+}
