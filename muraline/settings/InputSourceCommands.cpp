@@ -11,6 +11,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -65,6 +66,8 @@ InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialog
     : m_session(session), m_dialogs(std::move(dialogs))
 {
     Register(ID_RENAME_SOURCE, &InputSourceCommands::OnRenameSource);
+    Register(ID_RSLK_PROPERTY, &InputSourceCommands::OnRslkProperty);
+    Register(ID_BRIGHTNESS_CONTRAST, &InputSourceCommands::OnSourceBrightnessContrast);
     Register(ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace);
     Register(ID_EDID_READING, &InputSourceCommands::OnReadSourceEdid);
     Register(ID_REFRESH_PROGRAMS, &InputSourceCommands::OnRefreshProgramList);
@@ -135,6 +138,86 @@ void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int 
     const DeviceStateMirror& state = m_session.Link().m_state;
     m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, command, ByteText(b1), ByteText(b3), ByteText(b4)));
+}
+
+void InputSourceCommands::OnRslkProperty()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address || !m_dialogs.rslkAddress) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    const std::optional<QString> ip = m_dialogs.rslkAddress(
+        m_session.Language(), file.LoadSourceIpAddress(address->storageCard, address->position));
+    if (ip) {
+        WarnUnsaved(file.SaveSourceIpAddress(address->storageCard, address->position, *ip),
+                    "monitor-card address");
+    }
+}
+
+SourceColorInfo InputSourceCommands::WithLinkedFlags(SourceColorInfo info)
+{
+    const auto same = [](const std::array<QString, 3>& levels) {
+        bool ok = true;
+        const int first = levels[0].trimmed().toInt(&ok);
+        for (const QString& level : levels) {
+            bool read = false;
+            ok = ok && level.trimmed().toInt(&read) == first && read;
+        }
+        return ok;
+    };
+    info.brightnessOn = same(info.brightness);
+    info.contrastOn = same(info.contrast);
+    return info;
+}
+
+std::optional<int> InputSourceCommands::BrightnessPartner(DeviceKind kind, ModelCode code,
+                                                          int position)
+{
+    constexpr std::array kPairedModels = {20, 21, 22, 24, 25, 26, 30, 33, 34, 35, 36};
+    if (kind != DeviceKind::Processor ||
+        std::find(kPairedModels.begin(), kPairedModels.end(), code) == kPairedModels.end()) {
+        return std::nullopt;
+    }
+    if (position == 3 || position == 5) {
+        return position + 1;
+    }
+    if (position == 4 || position == 6) {
+        return position - 1;
+    }
+    return std::nullopt;
+}
+
+void InputSourceCommands::OnSourceBrightnessContrast()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address || !m_dialogs.sourceColor) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    SourceColorDialogInput input;
+    input.language = m_session.Language();
+    input.modelCode = state.m_modelCode;
+    input.link = m_session.Link().CurrentLink();
+    input.card = std::max(address->card, 0);
+    input.port = address->FramePosition();
+    input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    input.stored = file.LoadSourceColor(address->storageCard, address->position, input.subIndex);
+    const std::optional<SourceColorInfo> shown = m_dialogs.sourceColor(input);
+    if (!shown) {
+        return;
+    }
+    const SourceColorInfo info = WithLinkedFlags(*shown);
+    if (const std::optional<int> partner =
+            BrightnessPartner(state.m_deviceKind, state.m_modelCode, address->position)) {
+        WarnUnsaved(file.SaveSourceColor(address->storageCard, *partner, input.subIndex, info),
+                    "brightness and contrast");
+    }
+    WarnUnsaved(file.SaveSourceColor(address->storageCard, address->position, input.subIndex, info),
+                "brightness and contrast");
 }
 
 void InputSourceCommands::OnSourceColorSpace()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/DeviceKind.h"
+#include "device/ModelCode.h"
 #include "settings/InputSourceDialogs.h"
 
 #include <optional>
@@ -19,6 +21,8 @@ class InputSourceCommands
 {
 public:
     static constexpr int ID_RENAME_SOURCE = 32953;
+    static constexpr int ID_RSLK_PROPERTY = 32803;
+    static constexpr int ID_BRIGHTNESS_CONTRAST = 32999;
     static constexpr int ID_COLOUR_SPACE = 33000;
     static constexpr int ID_EDID_READING = 32920;
     static constexpr int ID_REFRESH_PROGRAMS = 33003;
@@ -40,6 +44,16 @@ public:
     // On OK the name is stored, captions the selected item (after the hot-backup mark where the
     // separation kind's input has hot backup on), and the source-group tree is rewritten.
     void OnRenameSource();
+    // On OK the monitor-card address is stored.
+    void OnRslkProperty();
+    // On OK the dialog's values are stored, each switch on when its three levels are one number;
+    // on the models whose inputs pair up (processor codes 20 to 22, 24 to 26, 30, 33 to 36) the
+    // partner input of positions 3 and 5 (the next) or 4 and 6 (the previous) takes them too.
+    void OnSourceBrightnessContrast();
+    // The stored record after the dialog: each switch on when its three levels are one number.
+    static SourceColorInfo WithLinkedFlags(SourceColorInfo info);
+    // The partner input (position from 1) that shares the brightness of position, if any.
+    static std::optional<int> BrightnessPartner(DeviceKind kind, ModelCode code, int position);
     // On OK the value is stored and sent (E9 01 27 value 00, which names no input).
     void OnSourceColorSpace();
     // Nothing for a selected source group: E9 01 BE card sub-index; the reply stores the EDID.

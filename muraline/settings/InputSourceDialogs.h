@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/ModelCode.h"
+#include "link/session/DeviceLinkRef.h"
 #include "scenes/SettingRecords.h"
 
 #include <QString>
@@ -27,6 +29,20 @@ struct HotBackupDialogInput
     QString value2;
 };
 
+// What the brightness and contrast dialog of an input is opened with; it sends its adjustments
+// on the link while it is open.
+struct SourceColorDialogInput
+{
+    int language = 0;
+    ModelCode modelCode = kStartModelCode;
+    DeviceLinkRef link;
+    // The input's card (0 outside the separation kind), zero-based port and sub-channel.
+    int card = 0;
+    int port = 0;
+    int subIndex = 0;
+    SourceColorInfo stored;
+};
+
 // The hot-backup dialog's answer on OK; the two values come back as typed.
 struct HotBackupAnswer
 {
@@ -44,6 +60,10 @@ struct InputSourceDialogs
     std::function<std::optional<QString>(int language, int card, int port, int subIndex,
                                          const QString& name)>
         renameSource;
+    // The address of a monitor-card input, opening on the stored one.
+    std::function<std::optional<QString>(int language, const QString& address)> rslkAddress;
+    // Brightness and contrast; the values the dialog shows when it closed with OK.
+    std::function<std::optional<SourceColorInfo>(const SourceColorDialogInput& input)> sourceColor;
     // The colour space of the input at card and zero-based port, opening on the stored value.
     std::function<std::optional<int>(int language, int subIndex, int card, int port, int stored)>
         colourSpace;

@@ -61,6 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
         AddressRow{"NothingPastTheRecords", DeviceKind::Separation, 9, std::nullopt}),
     [](const testing::TestParamInfo<AddressRow>& row) { return std::string(row.param.name); });
 
+TEST(SourceColorRulesTest, SwitchesFollowTheLevelsAndPairedInputsShare)
+{
+    SourceColorInfo info;
+    info.brightness = {QStringLiteral("50"), QStringLiteral("050"), QStringLiteral(" 50")};
+    info.contrast = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")};
+    info.brightnessOn = false;
+    const SourceColorInfo linked = InputSourceCommands::WithLinkedFlags(info);
+    EXPECT_TRUE(linked.brightnessOn);
+    EXPECT_FALSE(linked.contrastOn);
+    EXPECT_EQ(linked.brightness, info.brightness) << "the texts stay as typed";
+
+    struct Row
+    {
+        DeviceKind kind;
+        ModelCode code;
+        int position;
+        std::optional<int> partner;
+    };
+    for (const Row& row :
+         {Row{DeviceKind::Processor, 20, 3, 4}, Row{DeviceKind::Processor, 36, 5, 6},
+          Row{DeviceKind::Processor, 30, 4, 3}, Row{DeviceKind::Processor, 21, 6, 5},
+          Row{DeviceKind::Processor, 20, 2, std::nullopt},
+          Row{DeviceKind::Processor, 20, 7, std::nullopt},
+          Row{DeviceKind::Processor, 23, 3, std::nullopt},
+          Row{DeviceKind::Processor, 9, 3, std::nullopt},
+          Row{DeviceKind::Separation, 20, 3, std::nullopt}}) {
+        EXPECT_EQ(InputSourceCommands::BrightnessPartner(row.kind, row.code, row.position),
+                  row.partner)
+            << row.code << " position " << row.position;
+    }
+}
+
 TEST(WorkModeImageTest, HdmiAndDpPicturesLieSixApart)
 {
     struct Row
@@ -86,6 +118,9 @@ struct Dialogs
 {
     std::deque<std::optional<QString>> names;
     std::vector<std::array<int, 3>> nameInputs; // card, port, sub-index
+    std::deque<std::optional<QString>> addresses;
+    std::deque<std::optional<SourceColorInfo>> colours;
+    std::vector<SourceColorDialogInput> colourInputs;
     std::deque<std::optional<int>> colourSpaces;
     std::deque<std::optional<SdrToHdrInfo>> sdrToHdr;
     std::deque<std::optional<HotBackupAnswer>> hotBackups;
@@ -100,6 +135,13 @@ struct Dialogs
         host.renameSource = [this](int, int card, int port, int sub, const QString&) {
             nameInputs.push_back({card, port, sub});
             return Next(names);
+        };
+        host.rslkAddress = [this](int, const QString&) {
+            return Next(addresses);
+        };
+        host.sourceColor = [this](const SourceColorDialogInput& input) {
+            colourInputs.push_back(input);
+            return Next(colours);
         };
         host.colourSpace = [this](int, int sub, int card, int port, int stored) {
             colourSpaceInputs.push_back({sub, card, port, stored});
@@ -135,7 +177,8 @@ class InputSourceCommandsTest : public testing::Test
 {
 protected:
     InputSourceCommandsTest()
-        : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
+        : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_729, ID_SOURCE_TREE_SEPARATION,
+                 ID_SOURCE_GROUP_TREE}),
           rig(SettingsEnvironment(frame)), commands(rig.session, dialogs.Host())
     {
         for (int n = 1; n <= 4; ++n) {
@@ -313,6 +356,43 @@ TEST_F(InputSourceCommandsTest, WorkModeIsResentWhenUnchangedAndCheckedByTheStor
     frame.Widget(ID_SOURCE_TREE).setCurrentItem(frame.Widget(ID_SOURCE_TREE).topLevelItem(0));
     EXPECT_TRUE(rig.session.Commands().State(InputSourceCommands::ID_MANUAL_DP)->checked);
     EXPECT_FALSE(rig.session.Commands().State(InputSourceCommands::ID_AUTO_DP)->checked);
+}
+
+// Cancel keeps what was stored: the dialogs' values are taken on OK only.
+TEST_F(InputSourceCommandsTest, MonitorAddressAndBrightnessAreStoredOnOkOnly)
+{
+    rig.session.Link().m_state.m_modelCode = 20;
+    for (int n = 1; n <= 6; ++n) {
+        frame.AddRoot(ID_SOURCE_TREE_729, QStringLiteral("Input %1").arg(n));
+    }
+    frame.Widget(ID_SOURCE_TREE_729)
+        .setCurrentItem(frame.Widget(ID_SOURCE_TREE_729).topLevelItem(2));
+
+    Settings().SaveSourceIpAddress(1, 3, QStringLiteral("192.0.2.10"));
+    dialogs.addresses = {std::nullopt, QStringLiteral("192.0.2.20")};
+    rig.session.OnCommand(InputSourceCommands::ID_RSLK_PROPERTY);
+    EXPECT_EQ(Settings().LoadSourceIpAddress(1, 3), QStringLiteral("192.0.2.10"));
+    rig.session.OnCommand(InputSourceCommands::ID_RSLK_PROPERTY);
+    EXPECT_EQ(Settings().LoadSourceIpAddress(1, 3), QStringLiteral("192.0.2.20"));
+
+    SourceColorInfo shown;
+    shown.brightness = {QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("40")};
+    shown.contrast = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    dialogs.colours = {std::nullopt, shown};
+    rig.session.OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
+    EXPECT_EQ(Settings().LoadSourceColor(1, 3, 0), SourceColorInfo{});
+    rig.session.OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
+    ASSERT_EQ(dialogs.colourInputs.size(), 2U);
+    EXPECT_EQ(dialogs.colourInputs[0].card, 0);
+    EXPECT_EQ(dialogs.colourInputs[0].port, 2);
+    EXPECT_EQ(dialogs.colourInputs[0].modelCode, 20);
+    const SourceColorInfo stored = Settings().LoadSourceColor(1, 3, 0);
+    EXPECT_EQ(stored.brightness, shown.brightness);
+    EXPECT_TRUE(stored.brightnessOn);
+    EXPECT_FALSE(stored.contrastOn);
+    // Input 3's partner on this model is input 4.
+    EXPECT_EQ(Settings().LoadSourceColor(1, 4, 0), stored);
+    EXPECT_EQ(Settings().LoadSourceColor(1, 2, 0), SourceColorInfo{});
 }
 
 TEST_F(InputSourceCommandsTest, RenameKeepsTheHotBackupMarkOfASeparationInput)
