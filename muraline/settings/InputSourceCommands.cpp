@@ -66,6 +66,7 @@ InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialog
     : m_session(session), m_dialogs(std::move(dialogs))
 {
     Register(ID_RENAME_SOURCE, &InputSourceCommands::OnRenameSource);
+    Register(ID_CHARACTER_OVERLAY, &InputSourceCommands::OnCharOverlay);
     Register(ID_RSLK_PROPERTY, &InputSourceCommands::OnRslkProperty);
     Register(ID_BRIGHTNESS_CONTRAST, &InputSourceCommands::OnSourceBrightnessContrast);
     Register(ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace);
@@ -138,6 +139,30 @@ void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int 
     const DeviceStateMirror& state = m_session.Link().m_state;
     m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, command, ByteText(b1), ByteText(b3), ByteText(b4)));
+}
+
+void InputSourceCommands::OnCharOverlay()
+{
+    SourceRef source;
+    const std::optional<InputAddress> address = SelectedAddress(source);
+    if (!address || !m_dialogs.charOverlay) {
+        return;
+    }
+    const SourceSettingsFile file(m_session.FileContext());
+    CharOverlayDialogInput input;
+    input.language = m_session.Language();
+    input.link = m_session.Link().CurrentLink();
+    input.modelConfigFolder = m_session.GetModelConfigFolder();
+    input.card = std::max(address->card, 0);
+    input.port = address->FramePosition();
+    input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    input.stored =
+        file.LoadCharOverlay(address->storageCard, address->position, input.subIndex, LogFont{});
+    if (const std::optional<CharOverlayInfo> changed = m_dialogs.charOverlay(input)) {
+        WarnUnsaved(
+            file.SaveCharOverlay(address->storageCard, address->position, input.subIndex, *changed),
+            "character overlay");
+    }
 }
 
 void InputSourceCommands::OnRslkProperty()

@@ -12,15 +12,17 @@ class ViewSession;
 struct InputAddress;
 struct SourceRef;
 
-// The per-input commands of the source tree's context menu: rename, colour space, EDID reading,
-// the program list, SDR to HDR, EQ, hot backup and the DP/HDMI work mode. Each works on the
-// selected input (InputAddress), keeps its settings in the model folder's "Setting.ini" and sends
-// its frame only while the link in use is open, silently otherwise. The commands are registered in
+// The per-input commands of the source tree's context menu: rename, character overlay, monitor-card
+// address, brightness and contrast, colour space, EDID reading, the program list, SDR to HDR, EQ,
+// hot backup and the DP/HDMI work mode. Each works on the selected input (InputAddress), keeps its
+// settings in the model folder's "Setting.ini" (taking a dialog's values on OK only) and sends its
+// frame only while the link in use is open, silently otherwise. The commands are registered in
 // the session's command registry for their lifetime. UI thread only.
 class InputSourceCommands
 {
 public:
     static constexpr int ID_RENAME_SOURCE = 32953;
+    static constexpr int ID_CHARACTER_OVERLAY = 32954;
     static constexpr int ID_RSLK_PROPERTY = 32803;
     static constexpr int ID_BRIGHTNESS_CONTRAST = 32999;
     static constexpr int ID_COLOUR_SPACE = 33000;
@@ -44,6 +46,8 @@ public:
     // On OK the name is stored, captions the selected item (after the hot-backup mark where the
     // separation kind's input has hot backup on), and the source-group tree is rewritten.
     void OnRenameSource();
+    // The overlay record is stored when the dialog changed it.
+    void OnCharOverlay();
     // On OK the monitor-card address is stored.
     void OnRslkProperty();
     // On OK the dialog's values are stored, each switch on when its three levels are one number;

@@ -43,6 +43,20 @@ struct SourceColorDialogInput
     SourceColorInfo stored;
 };
 
+// What the character-overlay dialog of an input is opened with; it sends its overlay on the link
+// itself.
+struct CharOverlayDialogInput
+{
+    int language = 0;
+    DeviceLinkRef link;
+    QString modelConfigFolder;
+    // The input's card (0 outside the separation kind), zero-based port and sub-channel.
+    int card = 0;
+    int port = 0;
+    int subIndex = 0;
+    CharOverlayInfo stored;
+};
+
 // The hot-backup dialog's answer on OK; the two values come back as typed.
 struct HotBackupAnswer
 {
@@ -60,6 +74,8 @@ struct InputSourceDialogs
     std::function<std::optional<QString>(int language, int card, int port, int subIndex,
                                          const QString& name)>
         renameSource;
+    // The character overlay; the record when the operator changed it, none otherwise.
+    std::function<std::optional<CharOverlayInfo>(const CharOverlayDialogInput& input)> charOverlay;
     // The address of a monitor-card input, opening on the stored one.
     std::function<std::optional<QString>(int language, const QString& address)> rslkAddress;
     // Brightness and contrast; the values the dialog shows when it closed with OK.

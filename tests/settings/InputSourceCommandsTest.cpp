@@ -118,6 +118,8 @@ struct Dialogs
 {
     std::deque<std::optional<QString>> names;
     std::vector<std::array<int, 3>> nameInputs; // card, port, sub-index
+    std::deque<std::optional<CharOverlayInfo>> overlays;
+    std::vector<CharOverlayDialogInput> overlayInputs;
     std::deque<std::optional<QString>> addresses;
     std::deque<std::optional<SourceColorInfo>> colours;
     std::vector<SourceColorDialogInput> colourInputs;
@@ -135,6 +137,10 @@ struct Dialogs
         host.renameSource = [this](int, int card, int port, int sub, const QString&) {
             nameInputs.push_back({card, port, sub});
             return Next(names);
+        };
+        host.charOverlay = [this](const CharOverlayDialogInput& input) {
+            overlayInputs.push_back(input);
+            return Next(overlays);
         };
         host.rslkAddress = [this](int, const QString&) {
             return Next(addresses);
@@ -393,6 +399,24 @@ TEST_F(InputSourceCommandsTest, MonitorAddressAndBrightnessAreStoredOnOkOnly)
     // Input 3's partner on this model is input 4.
     EXPECT_EQ(Settings().LoadSourceColor(1, 4, 0), stored);
     EXPECT_EQ(Settings().LoadSourceColor(1, 2, 0), SourceColorInfo{});
+}
+
+TEST_F(InputSourceCommandsTest, CharacterOverlayIsStoredOnlyWhenChanged)
+{
+    SelectSeparationCard2Input1();
+    CharOverlayInfo changed;
+    changed.text = QStringLiteral("Live");
+    changed.startH = 12;
+    dialogs.overlays = {std::nullopt, changed};
+    rig.session.OnCommand(InputSourceCommands::ID_CHARACTER_OVERLAY);
+    const CharOverlayInfo untouched = Settings().LoadCharOverlay(2, 1, 0, LogFont{});
+    EXPECT_NE(untouched.text, changed.text);
+    rig.session.OnCommand(InputSourceCommands::ID_CHARACTER_OVERLAY);
+    ASSERT_EQ(dialogs.overlayInputs.size(), 2U);
+    EXPECT_EQ(dialogs.overlayInputs[0].card, 1);
+    EXPECT_EQ(dialogs.overlayInputs[0].port, 0);
+    EXPECT_EQ(dialogs.overlayInputs[0].modelConfigFolder, rig.session.GetModelConfigFolder());
+    EXPECT_EQ(Settings().LoadCharOverlay(2, 1, 0, LogFont{}), changed);
 }
 
 TEST_F(InputSourceCommandsTest, RenameKeepsTheHotBackupMarkOfASeparationInput)
