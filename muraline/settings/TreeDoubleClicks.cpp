@@ -155,7 +155,7 @@ void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)
     FrameTree* tree = SessionTree(m_session, SourceTreeIds::ID_LAYOUT_LOOP_TREE);
     if (records.m_layoutLoopRunning || tree == nullptr || item.Level() != 0 || item.root < 0 ||
         item.root >= std::min(tree->RootCount(), kLayoutLoopCount) ||
-        records.m_layoutLoops[std::size_t(item.root)].current != 0) {
+        records.m_layoutLoops[std::size_t(item.root)].current != 0 || !m_tours.LinkReady()) {
         return;
     }
     for (int root = 0; root < tree->RootCount(); ++root) {

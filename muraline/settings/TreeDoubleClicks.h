@@ -36,7 +36,7 @@ public:
     void OnSourceTreeCheckClick(const TreeItemPath& item, bool wasChecked);
     // A double click on item of the layout-loop tree (32683): a loop that is not the shown one
     // becomes it (bold) and runs, and the loop table goes to the device; nothing while the loops
-    // run, nor for a step.
+    // run, on a closed link (the operator is told), nor for a step.
     void OnLoopTreeDblClk(const TreeItemPath& item);
     // A double click on item of the source-group tree (32684): the window under the last mouse
     // point shows the group, when the opening rules allow it; nothing while the groups run.

@@ -229,6 +229,14 @@ TEST_F(TreeDoubleClicksTest, LoopDoubleClickRunsAnotherLoop)
     const QStringList frames = FramesAfter(device, 1);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 AE "))) << frames[0].toStdString();
+
+    // On a closed link the shown loop stays and the operator is told.
+    rig.session.Connection().m_connector.OnDisconnect();
+    clicks.OnLoopTreeDblClk(TreeItemPath{1});
+    EXPECT_EQ(bold(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(loops[1].current, 0);
+    ASSERT_FALSE(boxes.TextKeys().empty());
+    EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("NetConnectStateText"));
 }
 
 TEST_F(TreeDoubleClicksTest, SourceGroupDoubleClickPutsTheGroupIntoTheWindow)

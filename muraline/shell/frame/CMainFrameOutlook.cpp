@@ -144,14 +144,6 @@ QTreeWidget* CMainFrame::CreateTree(int id)
         tree->setItemDelegate(new PaneTreeDelegate(id, *tree));
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 [this, id](QTreeWidgetItem* caret) { OnTreeCaretChanged(id, caret); });
-        if (id == ID_LAYOUT_LOOP_TREE) {
-            // A double click on a loop makes it the one played alone; the tree's id names it.
-            connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-                if (item->parent() == nullptr) {
-                    emit PaneCommand(ID_LAYOUT_LOOP_TREE);
-                }
-            });
-        }
     }
     tree->setObjectName(ControlId::ObjectName(id));
     tree->setRootIsDecorated(true);

@@ -339,9 +339,6 @@ void TourListCommands::Register()
             m_registered.push_back(command);
         }
     }
-    if (registry.Register(ID_LOOP_TREE_ACTIVATE, [this](int) { OnLoopActivated(); })) {
-        m_registered.push_back(ID_LOOP_TREE_ACTIVATE);
-    }
     if (registry.Register(
             ID_LOOP_MODE,
             [this](int) {
@@ -526,26 +523,6 @@ void TourListCommands::OnLoopModeSelected(int position)
     }
     m_session.SourceRecords().m_layoutLoopMode = position;
     SendLayoutLoops();
-}
-
-void TourListCommands::OnLoopActivated()
-{
-    SourceTreeRecords& records = m_session.SourceRecords();
-    LoopTours loops(m_session, m_dialogs);
-    FrameTree* tree = loops.TreeControl();
-    const TourSelection selected = SelectionIn(tree, records.m_layoutLoops);
-    if (records.m_layoutLoopRunning || selected.tour < 0 || selected.step >= 0 ||
-        records.m_layoutLoops[static_cast<std::size_t>(selected.tour)].used == 0 || !LinkReady()) {
-        return;
-    }
-    for (int t = 0; t < kLayoutLoopCount; ++t) {
-        LayoutLoop& loop = records.m_layoutLoops[static_cast<std::size_t>(t)];
-        loop.current = t == selected.tour ? 1 : 0;
-        if (t < tree->RootCount()) {
-            tree->SetBold(TreeItemPath{t}, loop.current != 0);
-        }
-    }
-    SendFirst(loops.Build(m_loopFrames));
 }
 
 QStringList TourListCommands::LoopModeTexts() const

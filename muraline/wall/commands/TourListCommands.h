@@ -47,7 +47,6 @@ public:
     static constexpr int ID_GROUP_START = 33616;
     static constexpr int ID_GROUP_STOP = 33617;
     // A double click on a loop of the layout-loop tree: the loop tree's own id.
-    static constexpr int ID_LOOP_TREE_ACTIVATE = 32683;
 
     // The session must outlive the commands.
     TourListCommands(ViewSession& session, TourDialogs dialogs);
@@ -63,10 +62,6 @@ public:
     // table sent, whether or not a tour runs; another position does nothing. On a closed link
     // the combo box shows the kept mode again.
     void OnLoopModeSelected(int position);
-    // While the loops are stopped, the loop selected in the tree becomes the one the device plays
-    // in single-loop mode (shown bold, the others plain) and the table is sent; a selected step
-    // does nothing.
-    void OnLoopActivated();
     // The two texts of the loop-mode combo box in the session's language.
     QStringList LoopModeTexts() const;
     // The device took a tour frame: the next prepared one goes out while any remain.
@@ -82,13 +77,13 @@ public:
     // The layout-loop table: its first frame at once on the open link, the others on the
     // device's acknowledgements.
     void SendLayoutLoops();
+    // Whether the link is open to take a change; when it is closed the operator is told.
+    bool LinkReady() const;
 
 private:
     template <class Kind>
     void Run(Kind& kind, int action);
     void Register();
-    // Whether the link is open to take a change; when it is closed the operator is told.
-    bool LinkReady() const;
     // The table's first frame on the open link; a table the frames cannot carry is reported.
     void SendFirst(const BuiltFrame& built);
     // The receiver's answer to a block: the next block's query on the open link, the table's

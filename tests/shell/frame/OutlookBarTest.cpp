@@ -354,13 +354,7 @@ private slots:
         // The texts are renewed with the states and the selection stays.
         registry.NotifyStateChanged();
         QCOMPARE(frame.LoopModeSelection(), 0);
-
-        QTreeWidget& tree = *frame.FindTree(ID_LAYOUT_LOOP_TREE);
-        auto* loop = new QTreeWidgetItem(&tree, QStringList{QStringLiteral("Loop")});
-        auto* step = new QTreeWidgetItem(loop, QStringList{QStringLiteral("Step")});
-        tree.itemDoubleClicked(step, 0);
-        tree.itemDoubleClicked(loop, 0);
-        QCOMPARE(ran, (std::vector<int>{33608, 33580, 32683}));
+        QCOMPARE(ran, (std::vector<int>{33608, 33580}));
     }
 
     // Pictures of the pages with the source, card, mode, OSD, live-mode and tour trees and panes.

@@ -724,7 +724,6 @@ TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
         {Commands::ID_LOOP_DOWN, {2, 0}},       {Commands::ID_LOOP_START, {1}},
         {Commands::ID_LOOP_ADD, {0}},           {Commands::ID_LOOP_EDIT, {1}},
         {Commands::ID_GROUP_DELETE, {5}},       {Commands::ID_GROUP_EDIT, {5}},
-        {Commands::ID_LOOP_TREE_ACTIVATE, {1}},
     };
     for (const auto& row : rows) {
         const std::size_t before = boxes.Requests().size();
@@ -749,32 +748,6 @@ TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
     EXPECT_TRUE(std::none_of(records.m_layoutLoops.begin(), records.m_layoutLoops.end(),
                              [](const LayoutLoop& loop) { return loop.current != 0; }));
     EXPECT_EQ(frame.Roots(ID_SOURCE_GROUP_TREE).size(), 6);
-    EXPECT_TRUE(Received(1).empty());
-}
-
-TEST_F(TourListCommandsTest, ADoubleClickedLoopBecomesTheOnePlayedAlone)
-{
-    ThreeLoops();
-    records.m_layoutLoops[2].current = 1;
-    // A step does nothing; the loop of the second root does.
-    Run(Commands::ID_LOOP_TREE_ACTIVATE, {2, 0});
-    EXPECT_TRUE(Received(1).empty());
-    Run(Commands::ID_LOOP_TREE_ACTIVATE, {1});
-    EXPECT_EQ(records.m_layoutLoops[1].current, 1);
-    EXPECT_EQ(records.m_layoutLoops[2].current, 0);
-    const QTreeWidget& tree = frame.Widget(ID_LAYOUT_LOOP_TREE);
-    EXPECT_TRUE(tree.topLevelItem(1)->font(0).bold());
-    EXPECT_FALSE(tree.topLevelItem(2)->font(0).bold());
-    EXPECT_EQ(Received(1),
-              std::vector<QString>{QStringLiteral(
-                  "EA 01 AE 00 2F AA 00 00 00 01 00 01 01 00 03 FF 00 01 00 00 00 05 00 FF 01 01 "
-                  "01 00 00 00 0A FF 02 02 02 00 01 00 00 00 00 00 00 1E AD 0D 0A")});
-
-    // While the loops run it does nothing.
-    records.m_layoutLoopRunning = true;
-    device.ClearRecord();
-    Run(Commands::ID_LOOP_TREE_ACTIVATE, {0});
-    EXPECT_EQ(records.m_layoutLoops[0].current, 0);
     EXPECT_TRUE(Received(1).empty());
 }
 
