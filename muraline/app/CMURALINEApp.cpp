@@ -12,6 +12,8 @@
 #include "models/PreeditUi.h"
 #include "preedit/LiveModeCommands.h"
 #include "osd/WindowEffectForms.h"
+#include "osd/dialogs/CBCGPRenameDlg.h"
+#include "osd/dialogs/CCharactarOverlayDlg.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
@@ -208,6 +210,35 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     settings.inputDialogs.renameSource = [this](int language, int card, int port, int subIndex,
                                                 const QString& name) {
         return ProgramDialogs::SourceName(language, card, port, subIndex, name, m_mainFrame.get());
+    };
+    settings.inputDialogs.charOverlay =
+        [this](const CharOverlayDialogInput& input) -> std::optional<CharOverlayInfo> {
+        CharOverlayOpening opening;
+        opening.card = input.card;
+        opening.input = input.port;
+        opening.group = input.subIndex;
+        opening.settings = input.stored;
+        opening.modelFolder = input.modelConfigFolder;
+        opening.language = input.language;
+        opening.link = input.link;
+        CCharactarOverlayDlg dialog(opening, m_mainFrame.get());
+        dialog.exec();
+        if (!dialog.Sent()) {
+            return std::nullopt;
+        }
+        return dialog.Settings();
+    };
+    settings.renameModes = [this](int language, int selected, const std::vector<QString>& names,
+                                  const std::vector<bool>&) -> std::optional<std::vector<QString>> {
+        const QStringList list(names.begin(), names.end());
+        const std::optional<CBCGPRenameDlg::Choice> choice =
+            CBCGPRenameDlg::Run(language, list, selected, m_mainFrame.get());
+        if (!choice || choice->index < 0 || std::size_t(choice->index) >= names.size()) {
+            return std::nullopt;
+        }
+        std::vector<QString> edited = names;
+        edited[std::size_t(choice->index)] = choice->name;
+        return edited;
     };
     m_view = new CMURALINEView(environment, wall, settings);
     m_view->Schedules().SetDialogOpener(
