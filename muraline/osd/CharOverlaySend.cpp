@@ -1,11 +1,11 @@
 #include "osd/CharOverlaySend.h"
 
 #include "BmpFile.h"
+#include "DecimalText.h"
 #include "ProgramFolder.h"
 #include "osd/BitmapImage.h"
 #include "osd/CanvasFont.h"
 #include "osd/CharOverlayFrames.h"
-#include "DecimalText.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -42,8 +42,8 @@ QString VgaAutoForm::ActionFrame(int code, int group) const
 VgaValues VgaAutoForm::Values(int group) const
 {
     const GroupTexts& texts = Texts(group);
-    return {DecimalText::Leading(texts[0]), DecimalText::Leading(texts[1]), DecimalText::Leading(texts[2]),
-            DecimalText::Leading(texts[3])};
+    return {DecimalText::Leading(texts[0]), DecimalText::Leading(texts[1]),
+            DecimalText::Leading(texts[2]), DecimalText::Leading(texts[3])};
 }
 
 QString VgaAutoForm::Apply(int group, VgaPositions& positions) const

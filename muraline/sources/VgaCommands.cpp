@@ -1,7 +1,7 @@
 #include "sources/VgaCommands.h"
 
-#include "MessageBoxSeam.h"
 #include "DecimalText.h"
+#include "MessageBoxSeam.h"
 #include "sources/VgaFrames.h"
 #include "wall/session/ViewSession.h"
 

@@ -1,9 +1,9 @@
 #include "osd/dialogs/CBCGPSendTextDlg.h"
 
+#include "DecimalText.h"
 #include "MessageBoxSeam.h"
 #include "osd/CBmpDat.h"
 #include "osd/CanvasFont.h"
-#include "DecimalText.h"
 #include "osd/OsdDialogs.h"
 #include "osd/dialogs/ColourChoice.h"
 

@@ -1,11 +1,11 @@
 #include "osd/dialogs/CCharactarOverlayDlg.h"
 
+#include "DecimalText.h"
 #include "MessageBoxSeam.h"
 #include "link/protocol/HexText.h"
 #include "osd/CanvasFont.h"
 #include "osd/CharOverlayFrames.h"
 #include "osd/CharOverlaySend.h"
-#include "DecimalText.h"
 #include "osd/dialogs/ColourChoice.h"
 #include "outlook/CMyFontDialog.h"
 #include "scenes/dialogs/SettingFonts.h"

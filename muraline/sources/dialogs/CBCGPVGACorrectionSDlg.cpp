@@ -1,7 +1,7 @@
 #include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 
-#include "screens/dialogs/SizeEdit.h"
 #include "DecimalText.h"
+#include "screens/dialogs/SizeEdit.h"
 #include "sources/VgaFrames.h"
 
 #include <QDialogButtonBox>

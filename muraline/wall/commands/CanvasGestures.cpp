@@ -75,8 +75,11 @@ std::optional<EditContext> CanvasGestures::Context() const
     }
     const WallState& wall = m_session.Wall();
     const bool processor = m_session.Link().m_state.m_deviceKind == DeviceKind::Processor;
-    return EditContext{CanvasFrame::Of(wall.m_screenLayout, *scale), processor,
-                       m_session.DeviceType(), processor && wall.m_ctrlDown, {}};
+    return EditContext{CanvasFrame::Of(wall.m_screenLayout, *scale),
+                       processor,
+                       m_session.DeviceType(),
+                       processor && wall.m_ctrlDown,
+                       {}};
 }
 
 int CanvasGestures::Rights() const

@@ -76,7 +76,7 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                                        return m_layers.Prompt().PromptSourceGroupSwitch(
                                            sourceNumber, SourceGroupPrompt::kNewWindow, 0);
                                    },
-                                   this),,
+                                   this),
       m_inputCommands(m_session, settings.inputDialogs),
       m_userModes(m_session, settings.renameModes, settings.preedit, settings.selectedModeIndex),
       m_treeClicks(m_session, this, m_layers.Prompt(), m_tours), m_painter(logicalDpiY())

@@ -1,8 +1,8 @@
 #include "DecimalText.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
+
+#include <gtest/gtest.h>
 
 namespace {
 

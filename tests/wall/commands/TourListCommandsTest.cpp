@@ -720,10 +720,10 @@ TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
         int command;
         TreeItemPath selection;
     } rows[] = {
-        {Commands::ID_LOOP_DELETE, {0}},        {Commands::ID_LOOP_UP, {2}},
-        {Commands::ID_LOOP_DOWN, {2, 0}},       {Commands::ID_LOOP_START, {1}},
-        {Commands::ID_LOOP_ADD, {0}},           {Commands::ID_LOOP_EDIT, {1}},
-        {Commands::ID_GROUP_DELETE, {5}},       {Commands::ID_GROUP_EDIT, {5}},
+        {Commands::ID_LOOP_DELETE, {0}},  {Commands::ID_LOOP_UP, {2}},
+        {Commands::ID_LOOP_DOWN, {2, 0}}, {Commands::ID_LOOP_START, {1}},
+        {Commands::ID_LOOP_ADD, {0}},     {Commands::ID_LOOP_EDIT, {1}},
+        {Commands::ID_GROUP_DELETE, {5}}, {Commands::ID_GROUP_EDIT, {5}},
     };
     for (const auto& row : rows) {
         const std::size_t before = boxes.Requests().size();
