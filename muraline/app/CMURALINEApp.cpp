@@ -11,6 +11,7 @@
 #include "models/ModelServices.h"
 #include "models/PreeditUi.h"
 #include "osd/WindowEffectForms.h"
+#include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CCharactarOverlayDlg.h"
 #include "preedit/LiveModeCommands.h"
@@ -239,6 +240,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         std::vector<QString> edited = names;
         edited[std::size_t(choice->index)] = choice->name;
         return edited;
+    };
+    settings.inputCardPanel = [this](int language) {
+        CBCGPInputDlg::Run(language, m_mainFrame.get());
     };
     m_view = new CMURALINEView(environment, wall, settings);
     m_view->Schedules().SetDialogOpener(

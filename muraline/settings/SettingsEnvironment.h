@@ -13,4 +13,6 @@ struct SettingsEnvironment
     // The index from 0 of the user mode the frame shows as selected; empty takes the mode tree's
     // selection.
     std::function<int()> selectedModeIndex;
+    // The input card's panel, shown modally in the language.
+    std::function<void(int language)> inputCardPanel;
 };

@@ -7,6 +7,7 @@
 #include "scenes/ScheduleTimers.h"
 #include "scenes/ScreenPowerTimers.h"
 #include "settings/DeviceSyncCommand.h"
+#include "settings/InputCardCommand.h"
 #include "settings/InputSourceCommands.h"
 #include "settings/OpenWindowCommand.h"
 #include "settings/SettingsEnvironment.h"
@@ -133,6 +134,7 @@ private:
     InputSourceCommands m_inputCommands;
     UserModeCommands m_userModes;
     TreeDoubleClicks m_treeClicks;
+    InputCardCommand m_inputCard;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+class ViewSession;
+
+// "Input Card" (32776): shows the input card's panel modally in the session's language and does
+// nothing else. Its caption comes from the ribbon caption table. Registered in the session's
+// command registry for the command's lifetime; an empty panel opener leaves it unregistered. UI
+// thread only.
+class InputCardCommand
+{
+public:
+    static constexpr int ID_INPUT_CARD = 32776;
+    static constexpr int kInputCardCaption = 10;
+
+    using PanelOpener = std::function<void(int language)>;
+
+    // The session must outlive the command.
+    InputCardCommand(ViewSession& session, PanelOpener panel);
+    ~InputCardCommand();
+
+    InputCardCommand(const InputCardCommand&) = delete;
+    InputCardCommand& operator=(const InputCardCommand&) = delete;
+
+private:
+    ViewSession& m_session;
+    PanelOpener m_panel;
+    bool m_registered = false;
+};

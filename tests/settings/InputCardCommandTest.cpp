@@ -1,0 +1,27 @@
+#include "settings/InputCardCommand.h"
+
+#include "SettingsRig.h"
+#include "commands/CommandRegistry.h"
+
+#include <vector>
+
+namespace {
+
+TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener)
+{
+    SettingsFrame frame({});
+    SessionRig rig(SettingsEnvironment(frame));
+    {
+        const InputCardCommand without(rig.session, {});
+        EXPECT_FALSE(rig.session.Commands().State(InputCardCommand::ID_INPUT_CARD));
+    }
+    std::vector<int> opened;
+    const InputCardCommand command(rig.session,
+                                   [&opened](int language) { opened.push_back(language); });
+    rig.session.SetLanguage(LanguageText::kSimplifiedChinese);
+    rig.session.OnCommand(InputCardCommand::ID_INPUT_CARD);
+    EXPECT_EQ(opened, std::vector<int>{LanguageText::kSimplifiedChinese});
+    EXPECT_TRUE(rig.session.Commands().State(InputCardCommand::ID_INPUT_CARD)->enabled);
+}
+
+} // namespace
