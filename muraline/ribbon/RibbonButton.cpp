@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -249,7 +250,10 @@ void RibbonButton::ShowMenu()
     const QPoint below = mapToGlobal(QPoint(0, height()));
     m_menu->popup(below);
     if (m_rightAligned) {
-        // The menu knows its width only once its items have been laid out for showing.
-        m_menu->move(mapToGlobal(QPoint(width(), height())).x() - m_menu->width(), below.y());
+        // The menu knows its width only once its items have been laid out for showing. Near
+        // the screen's left edge it stays on the screen rather than ending at the button.
+        const int right = mapToGlobal(QPoint(width(), height())).x();
+        const int left = screen() != nullptr ? screen()->availableGeometry().left() : 0;
+        m_menu->move(std::max(right - m_menu->width(), left), below.y());
     }
 }

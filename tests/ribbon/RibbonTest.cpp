@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
@@ -275,6 +276,23 @@ private slots:
         QTRY_VERIFY(style->Menu()->isVisible());
         QCOMPARE(style->Menu()->geometry().right(),
                  style->mapToGlobal(QPoint(style->width() - 1, 0)).x());
+        style->Menu()->hide();
+    }
+
+    void rightAlignedMenuStaysOnTheScreenNearItsLeftEdge()
+    {
+        Ribbon ribbon;
+        ribbon.AddCategory(QStringLiteral("C"));
+        RibbonButton* style = ribbon.AddTabRowButton(33250, QStringLiteral("S"), QIcon());
+        style->SetMenu({{1, QStringLiteral("A menu item much wider than the narrow ribbon")}},
+                       false, true);
+        ribbon.setGeometry(0, 0, 60, 150);
+        ribbon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+        QTest::mouseClick(style, Qt::LeftButton);
+        QTRY_VERIFY(style->Menu()->isVisible());
+        QVERIFY(style->Menu()->width() > style->mapToGlobal(QPoint(style->width(), 0)).x());
+        QCOMPARE(style->Menu()->geometry().left(), style->screen()->availableGeometry().left());
         style->Menu()->hide();
     }
 
