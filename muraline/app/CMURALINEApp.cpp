@@ -31,11 +31,13 @@
 #include "shell/frame/CPreeditOutlookPane.h"
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
+#include "sources/InputOptionCommands.h"
 #include "sources/dialogs/CBCGPVGACorrectionDlg.h"
 #include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 #include "sources/dialogs/CSourceEDIDDefineSettingDlg.h"
 #include "sources/dialogs/EdidBurnDialogOpen.h"
 #include "sources/dialogs/EdidSaveDialog.h"
+#include "sources/dialogs/InputSettingDialogs.h"
 #include "sources/dialogs/VgaAutoDialogs.h"
 #include "wall/dialogs/CLoopConfigDlg.h"
 #include "wall/dialogs/CSGroupConfigDlg.h"
@@ -54,8 +56,9 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 
 CMURALINEApp::~CMURALINEApp()
 {
-    // The live-mode commands leave the view's registry before the view goes.
+    // The live-mode and input-option commands leave the view's registry before the view goes.
     m_liveMode.reset();
+    m_inputOptions.reset();
     delete m_view;
     if (m_modelUi) {
         ModelServices::SetFrame(nullptr);
@@ -115,8 +118,10 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.inputDialogs.vgaAuto = [this](int channel, const VgaValues& values) {
         return m_vgaDialogs->Report(channel, values);
     };
+    InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, m_mainFrame.get());
     m_mainFrame->AttachCommands(*m_commands);
     WallEnvironment wall;
+    wall.sourceGroupPrompt = InputSettingDialogs::SourceGroupPromptDialogOver(m_mainFrame.get());
     MainFrameServices* frame = m_frameServices.get();
     wall.displayPane = frame;
     // The frame's trees as the session reads them; asked only once the view exists.
@@ -208,6 +213,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     settings.selectedModeIndex = [this] {
         return m_mainFrame->ContextItem();
     };
+    InputSettingDialogs::FillSourceDialogs(settings.inputDialogs, m_mainFrame.get());
     settings.inputDialogs.renameSource = [this](int language, int card, int port, int subIndex,
                                                 const QString& name) {
         return ProgramDialogs::SourceName(language, card, port, subIndex, name, m_mainFrame.get());
@@ -267,6 +273,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
             .SaveVgaPosition(card, port, edges);
     };
     m_view->Vga().SetHost(std::move(vga));
+    m_inputOptions = std::make_unique<InputOptionCommands>(
+        m_view->Session(), InputSettingDialogs::OptionDialogs(m_mainFrame.get()));
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
     CPreeditOutlookPane* preedit = m_mainFrame->PreeditPane();

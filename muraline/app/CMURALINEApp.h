@@ -10,6 +10,7 @@
 class CMainFrame;
 class CMURALINEView;
 class CommandRegistry;
+class InputOptionCommands;
 class LiveModeCommands;
 class MainFrameModelUi;
 class MainFrameServices;
@@ -56,6 +57,9 @@ private:
     // they outlive it.
     std::unique_ptr<VgaAutoDialogs> m_vgaDialogs;
     std::unique_ptr<LiveModeCommands> m_liveMode;
+    // The ribbon's frame sync, frame rate and input colour space; they leave the view's registry
+    // before the view goes.
+    std::unique_ptr<InputOptionCommands> m_inputOptions;
     // The view saves its names from the frame's trees when it goes, so it is destroyed first,
     // while the frame is whole.
     QPointer<CMURALINEView> m_view;

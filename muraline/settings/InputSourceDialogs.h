@@ -78,7 +78,8 @@ struct InputSourceDialogs
     std::function<std::optional<CharOverlayInfo>(const CharOverlayDialogInput& input)> charOverlay;
     // The address of a monitor-card input, opening on the stored one.
     std::function<std::optional<QString>(int language, const QString& address)> rslkAddress;
-    // Brightness and contrast; the values the dialog shows when it closed with OK.
+    // Brightness and contrast; the values last sent to the device (the opening ones when none
+    // was), whichever button closed the dialog.
     std::function<std::optional<SourceColorInfo>(const SourceColorDialogInput& input)> sourceColor;
     // The colour space of the input at card and zero-based port, opening on the stored value.
     std::function<std::optional<int>(int language, int subIndex, int card, int port, int stored)>

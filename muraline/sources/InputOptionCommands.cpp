@@ -1,0 +1,131 @@
+#include "sources/InputOptionCommands.h"
+
+#include "link/frames/InputRecordFrames.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeTexts.h"
+
+#include <QDebug>
+
+#include <array>
+
+namespace {
+
+constexpr std::array kFrameRates = {60, 50, 30, 60};
+
+} // namespace
+
+InputOptionCommands::InputOptionCommands(ViewSession& session, InputOptionDialogs dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs))
+{
+    const std::array<std::pair<int, void (InputOptionCommands::*)()>, 3> commands = {{
+        {ID_FRAME_SYNC, &InputOptionCommands::OnFrameSync},
+        {ID_FRAME_RATE, &InputOptionCommands::OnFramerate},
+        {ID_INPUT_COLOUR_SPACE, &InputOptionCommands::OnInputColorSpace},
+    }};
+    for (const auto& [command, handler] : commands) {
+        if (m_session.Commands().Register(command,
+                                          [this, handler = handler](int) { (this->*handler)(); })) {
+            m_registered.push_back(command);
+        }
+    }
+}
+
+InputOptionCommands::~InputOptionCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+int InputOptionCommands::FrameRateEntry(int rate)
+{
+    if (rate == 30) {
+        return 2;
+    }
+    return rate == 50 ? 1 : 0;
+}
+
+std::optional<int> InputOptionCommands::FrameRateOfEntry(int entry)
+{
+    if (entry < 0 || entry >= static_cast<int>(kFrameRates.size())) {
+        return std::nullopt;
+    }
+    return kFrameRates[std::size_t(entry)];
+}
+
+void InputOptionCommands::SendShort(const char* command, int b3, int b4) const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+        state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
+        IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
+}
+
+void InputOptionCommands::OnFrameSync()
+{
+    const FrameTree* tree = m_session.FrameServices() != nullptr
+                                ? m_session.FrameServices()->FindTree(m_session.GetSourceTreeId())
+                                : nullptr;
+    if (tree == nullptr || !m_dialogs.frameSync) {
+        return;
+    }
+    SourceTreeRecords& records = m_session.SourceRecords();
+    FrameSyncOpening opening;
+    opening.language = m_session.Language();
+    opening.texts = &m_session.Texts();
+    opening.enabled = records.m_frameSyncEnabled;
+    opening.rows = FrameSyncRows::OfTree(*tree, records.m_sourceItems);
+    const std::optional<FrameSyncAnswer> answer = m_dialogs.frameSync(opening);
+    if (!answer) {
+        return;
+    }
+    const std::optional<std::vector<FrameSyncRow>> rows =
+        FrameSyncRows::Chosen(opening.rows, answer->checks, answer->referenceEntry);
+    if (!rows) {
+        qWarning("Frame sync not set: no reference input was chosen");
+        return;
+    }
+    records.m_frameSyncEnabled = answer->enabled;
+    FrameSyncRows::Store(*rows, records.m_sourceItems);
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
+        .RefreshSourceIcons(records);
+    const BuiltFrame frame = BuildFrameSyncFrame(tree->RootCount(), int(rows->size()),
+                                                 records.m_sourceItems, answer->enabled);
+    if (frame.IsRefused()) {
+        qWarning() << "Frame sync not sent:" << frame.refusalKey;
+        return;
+    }
+    m_session.Link().CurrentLink().SendFrameTextQuiet(frame.text);
+}
+
+void InputOptionCommands::OnFramerate()
+{
+    if (!m_dialogs.frameRate) {
+        return;
+    }
+    const std::optional<int> entry =
+        m_dialogs.frameRate(m_session.Language(), FrameRateEntry(m_outputFrameRate));
+    if (!entry) {
+        return;
+    }
+    m_outputFrameRate = FrameRateOfEntry(*entry).value_or(m_outputFrameRate);
+    SendShort("66", m_outputFrameRate, m_outputFrameRate);
+}
+
+void InputOptionCommands::OnInputColorSpace()
+{
+    if (!m_dialogs.inputColourSpace) {
+        return;
+    }
+    const std::optional<int> option =
+        m_dialogs.inputColourSpace(m_session.Language(), m_inputColorSpace);
+    if (!option) {
+        return;
+    }
+    m_inputColorSpace = *option == 1 ? 1 : 0;
+    SendShort("61", m_inputColorSpace, 0);
+}

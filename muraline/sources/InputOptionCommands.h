@@ -1,0 +1,85 @@
+#pragma once
+
+#include "sources/FrameSyncRows.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class LanguageText;
+class ViewSession;
+
+// What the frame-sync dialog opens on.
+struct FrameSyncOpening
+{
+    int language = 0;
+    const LanguageText* texts = nullptr;
+    bool enabled = false;
+    std::vector<FrameSyncRow> rows;
+};
+
+// The frame-sync dialog's answer on OK: the switch, the check of every input row in row order
+// and the reference list's entry (-1 for none).
+struct FrameSyncAnswer
+{
+    bool enabled = false;
+    std::vector<bool> checks;
+    int referenceEntry = -1;
+};
+
+// The dialogs of the processor-wide input options; each runs modally and answers on OK only.
+// One left empty makes its command open nothing.
+struct InputOptionDialogs
+{
+    std::function<std::optional<FrameSyncAnswer>(const FrameSyncOpening&)> frameSync;
+    // The frame-rate list's entry, opening on the entry given.
+    std::function<std::optional<int>(int language, int entry)> frameRate;
+    // The input colour-space option, 0 or 1, opening on the option given.
+    std::function<std::optional<int>(int language, int option)> inputColourSpace;
+};
+
+// The ribbon's input options: frame sync (32810), frame rate (32711) and the input colour space
+// (32801). Each keeps its result for the run (frame sync in the source-tree records) on OK and
+// then sends its frame while the link in use is open, silently otherwise; Cancel changes and
+// sends nothing. Registered in the session's command registry for the commands' lifetime. UI
+// thread only.
+class InputOptionCommands
+{
+public:
+    static constexpr int ID_FRAME_SYNC = 32810;
+    static constexpr int ID_FRAME_RATE = 32711;
+    static constexpr int ID_INPUT_COLOUR_SPACE = 32801;
+
+    // The session must outlive the commands.
+    InputOptionCommands(ViewSession& session, InputOptionDialogs dialogs);
+    ~InputOptionCommands();
+
+    InputOptionCommands(const InputOptionCommands&) = delete;
+    InputOptionCommands& operator=(const InputOptionCommands&) = delete;
+
+    // The table of the source tree's cards and inputs; on OK the switch and the rows go into the
+    // records, the inputs' pictures follow and the frame-sync table is sent (EA 01 29). With no
+    // reference chosen (no input in the list) nothing is kept or sent.
+    void OnFrameSync();
+    // E9 01 66 rate rate.
+    void OnFramerate();
+    // E9 01 61 option 00.
+    void OnInputColorSpace();
+
+    int OutputFrameRate() const { return m_outputFrameRate; }
+    int InputColorSpace() const { return m_inputColorSpace; }
+
+    // The list entry of a rate (30 is 2, 50 is 1, any other 0) and the rate of an entry (0 and 3
+    // are 60 Hz); none for an entry outside the list, which keeps the rate.
+    static int FrameRateEntry(int rate);
+    static std::optional<int> FrameRateOfEntry(int entry);
+
+private:
+    void SendShort(const char* command, int b3, int b4) const;
+
+    ViewSession& m_session;
+    InputOptionDialogs m_dialogs;
+    std::vector<int> m_registered;
+    int m_outputFrameRate = 60;
+    int m_inputColorSpace = 0;
+};
