@@ -1,8 +1,5 @@
 #include "sources/SourceSettingLists.h"
 
-#include "link/frames/FixedCommandFrames.h"
-#include "scenes/SettingRecords.h"
-
 #include <algorithm>
 #include <array>
 
@@ -57,31 +54,6 @@ QString InputLabel(int port, int subIndex)
 {
     return subIndex >= 1 ? QStringLiteral("%1_%2").arg(port + 1).arg(subIndex)
                          : QString::number(port + 1);
-}
-
-SdrToHdrSettings ToSettings(const SdrToHdrInfo& info)
-{
-    SdrToHdrSettings settings;
-    settings.enable = info.enabled ? 1 : 0;
-    settings.demo = info.demo ? 1 : 0;
-    settings.level = info.lumaGain;
-    settings.area = info.effectiveArea;
-    settings.left = info.area.left;
-    settings.top = info.area.top;
-    settings.right = info.area.right;
-    settings.bottom = info.area.bottom;
-    return settings;
-}
-
-SdrToHdrInfo ToInfo(const SdrToHdrSettings& settings)
-{
-    SdrToHdrInfo info;
-    info.enabled = settings.enable != 0;
-    info.demo = settings.demo != 0;
-    info.lumaGain = settings.level;
-    info.effectiveArea = settings.area;
-    info.area = {settings.left, settings.top, settings.right, settings.bottom};
-    return info;
 }
 
 } // namespace SourceSettingLists

@@ -4,9 +4,6 @@
 
 #include <span>
 
-struct SdrToHdrInfo;
-struct SdrToHdrSettings;
-
 // The choices the per-input dialogs offer and how their values read back.
 namespace SourceSettingLists {
 
@@ -25,10 +22,5 @@ QStringList SdrLevels();
 // An input as the colour-space dialog names it: position from 1, with "_" and the sub-channel
 // when there is one.
 QString InputLabel(int port, int subIndex);
-
-// The SDR-to-HDR settings as the stored record keeps them and back: level and luma gain, area and
-// effective area are the same values; both keep the area by its corners.
-SdrToHdrSettings ToSettings(const SdrToHdrInfo& info);
-SdrToHdrInfo ToInfo(const SdrToHdrSettings& settings);
 
 } // namespace SourceSettingLists

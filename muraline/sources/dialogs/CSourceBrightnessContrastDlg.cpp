@@ -2,7 +2,7 @@
 
 #include "DecimalText.h"
 #include "screens/dialogs/SizeEdit.h"
-#include "sources/SourceColorFrame.h"
+#include "settings/SourceColorFrame.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,6 @@
 
 #include "settings/InputSourceDialogs.h"
 #include "sources/InputOptionCommands.h"
-#include "sources/SourceSettingLists.h"
 #include "sources/dialogs/CFramerateConfigDlg.h"
 #include "sources/dialogs/CIColorSpaceConfigDlg.h"
 #include "sources/dialogs/CSignalSourceFrameSyncDlg.h"
@@ -13,6 +12,37 @@
 #include "sources/dialogs/CSourceHotBackupDlg.h"
 #include "sources/dialogs/CSourceSDRToHDRDlg.h"
 #include "sources/replies/InputSettingReplies.h"
+
+namespace {
+
+// The SDR-to-HDR settings as the stored record keeps them and back: level and luma gain, area and
+// effective area are the same values; both keep the area by its corners.
+SdrToHdrSettings ToSettings(const SdrToHdrInfo& info)
+{
+    SdrToHdrSettings settings;
+    settings.enable = info.enabled ? 1 : 0;
+    settings.demo = info.demo ? 1 : 0;
+    settings.level = info.lumaGain;
+    settings.area = info.effectiveArea;
+    settings.left = info.area.left;
+    settings.top = info.area.top;
+    settings.right = info.area.right;
+    settings.bottom = info.area.bottom;
+    return settings;
+}
+
+SdrToHdrInfo ToInfo(const SdrToHdrSettings& settings)
+{
+    SdrToHdrInfo info;
+    info.enabled = settings.enable != 0;
+    info.demo = settings.demo != 0;
+    info.lumaGain = settings.level;
+    info.effectiveArea = settings.area;
+    info.area = {settings.left, settings.top, settings.right, settings.bottom};
+    return info;
+}
+
+} // namespace
 
 namespace InputSettingDialogs {
 
@@ -27,11 +57,11 @@ void FillSourceDialogs(InputSourceDialogs& dialogs, QWidget* parent)
     dialogs.sdrToHdr = [parent](int language,
                                 const SdrToHdrInfo& stored) -> std::optional<SdrToHdrInfo> {
         const std::optional<SdrToHdrSettings> edited =
-            CSourceSDRToHDRDlg::Run(language, SourceSettingLists::ToSettings(stored), parent);
+            CSourceSDRToHDRDlg::Run(language, ToSettings(stored), parent);
         if (!edited) {
             return std::nullopt;
         }
-        return SourceSettingLists::ToInfo(*edited);
+        return ToInfo(*edited);
     };
     // Offline the device's value is unknown: the dialog opens on 0 and its choice goes nowhere.
     dialogs.eqValue = [parent](int language) {

@@ -2,12 +2,14 @@
 #include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecordFrames.h"
 #include "link/protocol/HexText.h"
+#include "shell/frame/PaneTreeAccess.h"
 #include "sources/FrameSyncRows.h"
 #include "sources/HotBackupLists.h"
 #include "sources/InputOptionCommands.h"
-#include "sources/SourceColorFrame.h"
+#include "settings/SourceColorFrame.h"
 #include "sources/SourceSettingLists.h"
-#include "wall/sources/FrameTree.h"
+
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -32,33 +34,22 @@ SourceColorInfo Levels(std::array<const char*, 3> brightness, std::array<const c
 }
 
 // Cards with the given numbers of inputs, named "C<card>" and "S<card>_<input>".
-class CountedCardTree : public FrameTree
+struct CountedCardTree
 {
-public:
-    explicit CountedCardTree(std::vector<int> inputs) : m_inputs(std::move(inputs)) {}
-
-    int RootCount() const override { return int(m_inputs.size()); }
-    int ChildCount(int root) const override { return m_inputs.at(std::size_t(root)); }
-    int SubCount(int, int) const override { return 0; }
-    std::optional<TreeItemPath> Selection() const override { return std::nullopt; }
-    QString Text(const TreeItemPath& item) const override
+    explicit CountedCardTree(const std::vector<int>& inputs)
     {
-        return item.Level() == 0 ? QStringLiteral("C%1").arg(item.root + 1)
-                                 : QStringLiteral("S%1_%2").arg(item.root + 1).arg(item.child + 1);
+        for (std::size_t card = 0; card < inputs.size(); ++card) {
+            auto* root =
+                new QTreeWidgetItem(&widget, QStringList{QStringLiteral("C%1").arg(card + 1)});
+            for (int input = 1; input <= inputs[card]; ++input) {
+                new QTreeWidgetItem(root,
+                                    QStringList{QStringLiteral("S%1_%2").arg(card + 1).arg(input)});
+            }
+        }
     }
-    void SetText(const TreeItemPath&, const QString&) override {}
-    TreeImages Images(const TreeItemPath&) const override { return {}; }
-    void SetImages(const TreeItemPath&, TreeImages) override {}
-    void Remove(const TreeItemPath&) override {}
-    void Clear() override {}
-    void Insert(const TreeItemPath&, const QString&) override {}
-    void SetBold(const TreeItemPath&, bool) override {}
-    void Expand(const TreeItemPath&) override {}
-    void Select(const TreeItemPath&) override {}
-    void SetData(const TreeItemPath&, int) override {}
 
-private:
-    std::vector<int> m_inputs;
+    QTreeWidget widget;
+    PaneTreeAccess access{widget};
 };
 
 // The records of cards of the given input counts: each row carries its card.
@@ -142,7 +133,7 @@ TEST(FrameSyncRows, TheChosenRowsGoOutAsTheFrameSyncTable)
 {
     const CountedCardTree tree({4, 4});
     std::array<InputRecord, kInputTableSize> records = CardRecords({4, 4});
-    const std::vector<FrameSyncRow> rows = FrameSyncRows::OfTree(tree, records);
+    const std::vector<FrameSyncRow> rows = FrameSyncRows::OfTree(tree.access, records);
     ASSERT_EQ(rows.size(), 10U);
     EXPECT_EQ(rows[5], (FrameSyncRow{true, QStringLiteral("C2")}));
     EXPECT_EQ(rows[6].name, QLatin1String("S2_1"));
@@ -161,7 +152,7 @@ TEST(FrameSyncRows, TheChosenRowsGoOutAsTheFrameSyncTable)
     EXPECT_EQ(FrameTextToBytes(frame.text)->size(), 10 + (1 + 3 * 4) * 2);
 
     // Reopened, the list shows the reference of the synchronised inputs.
-    const std::vector<FrameSyncRow> reopened = FrameSyncRows::OfTree(tree, records);
+    const std::vector<FrameSyncRow> reopened = FrameSyncRows::OfTree(tree.access, records);
     EXPECT_EQ(FrameSyncRows::OpeningReference(reopened), (FrameSyncReference{0, 0}));
     EXPECT_TRUE(reopened[7].synchronised);
 }
@@ -170,7 +161,7 @@ TEST(FrameSyncRows, ReferencesAndTheirEntriesWalkTheInputRows)
 {
     const CountedCardTree tree({2, 0, 3});
     std::array<InputRecord, kInputTableSize> records = CardRecords({2, 0, 3});
-    std::vector<FrameSyncRow> rows = FrameSyncRows::OfTree(tree, records);
+    std::vector<FrameSyncRow> rows = FrameSyncRows::OfTree(tree.access, records);
     ASSERT_EQ(rows.size(), 8U);
     const struct
     {
@@ -199,7 +190,7 @@ TEST(FrameSyncRows, TheWalkStopsAtTheTable)
 {
     const CountedCardTree tree(std::vector<int>(70, 6));
     const std::array<InputRecord, kInputTableSize> records{};
-    const std::vector<FrameSyncRow> rows = FrameSyncRows::OfTree(tree, records);
+    const std::vector<FrameSyncRow> rows = FrameSyncRows::OfTree(tree.access, records);
     EXPECT_EQ(rows.size(), std::size_t(kInputTableSize));
     EXPECT_EQ(rows.back().name, QLatin1String("S64_6"));
 }

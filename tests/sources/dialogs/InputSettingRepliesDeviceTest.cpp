@@ -1,13 +1,12 @@
 #include "../../screens/dialogs/ScreenDialogFixture.h"
+#include "../../wall/session/OneTreeFrame.h"
 #include "../../wall/view/ConnectedViewTest.h"
 #include "FramedHex.h"
 #include "settings/InputSourceCommands.h"
-#include "shell/frame/PaneTreeAccess.h"
 #include "shell/language/ControlId.h"
 #include "sources/dialogs/CSourceEQValueSettingDlg.h"
 #include "sources/dialogs/CSourceSDRToHDRDlg.h"
 #include "sources/dialogs/InputSettingDialogs.h"
-#include "wall/session/ViewFrameServices.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,21 +20,6 @@ T* ControlOf(QWidget* dialog, int id)
 {
     return dialog->findChild<T*>(ControlId::ObjectName(id));
 }
-
-// One source tree for every tree the view asks for.
-class OneTreeFrame : public ViewFrameServices
-{
-public:
-    FrameTree* FindTree(int) const override { return &access; }
-    int ActiveOutlookPage() const override { return 0; }
-    QStringList TopLevelTexts(int) const override { return {}; }
-    void ShowLinkStatus(bool) override {}
-    void SetModelCode(int) override {}
-    void ShowStatusMessage(const QString&) override {}
-
-    QTreeWidget tree;
-    mutable PaneTreeAccess access{tree};
-};
 
 // The view connected to the simulated device with the program's input dialogs: the device's EQ
 // and SDR-to-HDR answers open them.

@@ -1,10 +1,10 @@
 #include "wall/session/SessionPrograms.h"
 
 #include "HexBytes.h"
+#include "OneTreeFrame.h"
 #include "SessionRig.h"
 #include "TestDataFolder.h"
 #include "shell/frame/PaneTree.h"
-#include "shell/frame/PaneTreeAccess.h"
 
 #include <QTreeWidget>
 
@@ -15,29 +15,16 @@
 namespace {
 
 // The frame's source tree as a real tree control of three inputs.
-class SourceTreeFrame : public ViewFrameServices
+class SourceTreeFrame : public OneTreeFrame
 {
 public:
-    SourceTreeFrame()
+    SourceTreeFrame() : OneTreeFrame(SourceTreeIds::ID_SOURCE_TREE)
     {
         for (const char* text : {"S1", "S2", "S3"}) {
             new QTreeWidgetItem(&tree, QStringList{QLatin1String(text)});
         }
         new QTreeWidgetItem(tree.topLevelItem(1), QStringList{QStringLiteral("old")});
     }
-
-    FrameTree* FindTree(int id) const override
-    {
-        return id == SourceTreeIds::ID_SOURCE_TREE ? &access : nullptr;
-    }
-    int ActiveOutlookPage() const override { return 0; }
-    QStringList TopLevelTexts(int) const override { return {}; }
-    void ShowLinkStatus(bool) override {}
-    void SetModelCode(int) override {}
-    void ShowStatusMessage(const QString&) override {}
-
-    QTreeWidget tree;
-    mutable PaneTreeAccess access{tree};
 };
 
 class SessionProgramsTest : public testing::Test

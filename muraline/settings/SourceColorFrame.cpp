@@ -1,4 +1,4 @@
-#include "sources/SourceColorFrame.h"
+#include "settings/SourceColorFrame.h"
 
 #include "DecimalText.h"
 #include "link/protocol/FrameFields.h"
