@@ -50,9 +50,10 @@ public:
     void OnCharOverlay();
     // On OK the monitor-card address is stored.
     void OnRslkProperty();
-    // On OK the dialog's values are stored, each switch on when its three levels are one number;
-    // on the models whose inputs pair up (processor codes 20 to 22, 24 to 26, 30, 33 to 36) the
-    // partner input of positions 3 and 5 (the next) or 4 and 6 (the previous) takes them too.
+    // The values the dialog gives back (those it last sent, whichever button closed it) are
+    // stored, each switch on when its three levels are one number; on the models whose inputs pair
+    // up (processor codes 20 to 22, 24 to 26, 30, 33 to 36) the partner input of positions 3 and 5
+    // (the next) or 4 and 6 (the previous) takes them too.
     void OnSourceBrightnessContrast();
     // The stored record after the dialog: each switch on when its three levels are one number.
     static SourceColorInfo WithLinkedFlags(SourceColorInfo info);
