@@ -18,6 +18,7 @@
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
+#include "scenes/dialogs/UserModeDialogs.h"
 #include "screens/dialogs/CSeparationDemoConfigDlg.h"
 #include "screens/dialogs/CShapeSplice3ScreenDlg.h"
 #include "screens/dialogs/OutputDialogs.h"
@@ -249,6 +250,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     };
     settings.inputCardPanel = [this](int language) {
         CBCGPInputDlg::Run(language, m_mainFrame.get());
+    };
+    settings.callMode = [this](int language, const UserModeChoice::NumberDialogSetup& setup) {
+        return UserModeDialogs::CallMode(language, setup, m_mainFrame.get());
+    };
+    settings.saveMode = [this](int language, const UserModeChoice::NumberDialogSetup& setup) {
+        return UserModeDialogs::SaveMode(language, setup, m_mainFrame.get());
     };
     m_view = new CMURALINEView(environment, wall, settings);
     m_view->Schedules().SetDialogOpener(

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "settings/InputSourceDialogs.h"
+#include "settings/ScreenPowerCommands.h"
+#include "settings/UserModeCallCommands.h"
 #include "settings/UserModeCommands.h"
 
 // What the program hands the processor settings commands; every member may be empty (tests, and
@@ -15,4 +17,8 @@ struct SettingsEnvironment
     std::function<int()> selectedModeIndex;
     // The input card's panel, shown modally in the language.
     std::function<void(int language)> inputCardPanel;
+    // The user-mode call (358) and save (351) dialogs.
+    UserModeNumberDialog callMode;
+    UserModeNumberDialog saveMode;
+    ScreenPowerDialogs screenPower;
 };

@@ -61,8 +61,8 @@ private:
     std::map<int, std::unique_ptr<PaneTreeAccess>> m_access;
 };
 
-inline ViewEnvironment SettingsEnvironment(SettingsFrame& frame,
-                                           const ViewPersistence* persistence = nullptr)
+inline ViewEnvironment FrameEnvironment(SettingsFrame& frame,
+                                        const ViewPersistence* persistence = nullptr)
 {
     ViewEnvironment environment;
     environment.frameServices = &frame;

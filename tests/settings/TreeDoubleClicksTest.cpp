@@ -20,7 +20,7 @@ protected:
     TreeDoubleClicksTest()
         : frame({ID_SOURCE_TREE_SEPARATION, ID_SOURCE_TREE_729, ID_SOURCE_TREE_CARDS,
                  ID_LAYOUT_LOOP_TREE, ID_SOURCE_GROUP_TREE}),
-          rig(SettingsEnvironment(frame)), prompt(rig.session, {}), tours(rig.session, {}),
+          rig(FrameEnvironment(frame)), prompt(rig.session, {}), tours(rig.session, {}),
           clicks(rig.session, &rig.window, prompt, tours)
     {}
 

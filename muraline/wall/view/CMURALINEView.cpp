@@ -79,6 +79,9 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
                                    this),
       m_inputCommands(m_session, settings.inputDialogs),
       m_userModes(m_session, settings.renameModes, settings.preedit, settings.selectedModeIndex),
+      m_userModeCalls(m_session, m_scenes.Controller(), settings.callMode, settings.saveMode),
+      m_screenPowerCommands(m_session, m_screenPower, settings.screenPower),
+      m_wallSelect(m_session),
       m_treeClicks(m_session, this, m_layers.Prompt(), m_tours),
       m_inputCard(m_session, settings.inputCardPanel), m_painter(logicalDpiY())
 {

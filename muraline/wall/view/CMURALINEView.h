@@ -12,7 +12,10 @@
 #include "settings/OpenWindowCommand.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/TreeDoubleClicks.h"
+#include "settings/ScreenPowerCommands.h"
+#include "settings/UserModeCallCommands.h"
 #include "settings/UserModeCommands.h"
+#include "settings/WallSelectCommands.h"
 #include "sources/EdidCommands.h"
 #include "sources/VgaCommands.h"
 #include "wall/commands/CanvasGestures.h"
@@ -133,6 +136,9 @@ private:
     OpenWindowCommand m_openWindow;
     InputSourceCommands m_inputCommands;
     UserModeCommands m_userModes;
+    UserModeCallCommands m_userModeCalls;
+    ScreenPowerCommands m_screenPowerCommands;
+    WallSelectCommands m_wallSelect;
     TreeDoubleClicks m_treeClicks;
     InputCardCommand m_inputCard;
     WallPainter m_painter;

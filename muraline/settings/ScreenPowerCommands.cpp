@@ -1,0 +1,67 @@
+#include "settings/ScreenPowerCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "scenes/ScreenPowerTimers.h"
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+// "Open Screens" is caption 35, "Close Screens" 36, "Channel Setting" 37.
+constexpr int kFirstCaption = 35;
+
+} // namespace
+
+ScreenPowerCommands::ScreenPowerCommands(ViewSession& session, ScreenPowerTimers& timers,
+                                         ScreenPowerDialogs dialogs)
+    : m_session(session), m_timers(timers), m_dialogs(std::move(dialogs))
+{
+    CommandRegistry& registry = m_session.Commands();
+    for (int command = ID_OPEN_SCREENS; command <= ID_CHANNEL_SETTING; ++command) {
+        if (registry.Register(
+                command, [this](int id) { OnScreenPower(id); },
+                [this](int id) {
+                    return CaptionedState(
+                        m_session.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS));
+                })) {
+            m_registered.push_back(command);
+        }
+    }
+    registry.NotifyStateChanged();
+}
+
+ScreenPowerCommands::~ScreenPowerCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void ScreenPowerCommands::OnScreenPower(int command)
+{
+    if (command == ID_CHANNEL_SETTING) {
+        const int language = m_session.Language();
+        if (m_session.Link().m_state.m_deviceKind == DeviceKind::VideoWall) {
+            if (m_dialogs.channelSetting) {
+                m_dialogs.channelSetting(language);
+            }
+        } else if (m_dialogs.screenOperation) {
+            m_dialogs.screenOperation(language, m_session.GetModelConfigFolder() +
+                                                    QStringLiteral("/Config/ScrConfig.ini"));
+        }
+        return;
+    }
+    if (command != ID_OPEN_SCREENS && command != ID_CLOSE_SCREENS) {
+        return;
+    }
+    const bool open = command == ID_OPEN_SCREENS;
+    const ScreenPowerAction action = open ? ScreenPowerAction::Open : ScreenPowerAction::Close;
+    if (!m_timers.Sequence(action).MayRun()) {
+        return;
+    }
+    if (m_session.Texts().LangMessageBox(
+            MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+            open ? QStringLiteral("OpenScreensText") : QStringLiteral("CloseScreensText")) ==
+        MessageBoxSeam::IDOK) {
+        m_timers.Start(action);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class ScreenPowerTimers;
+class ViewSession;
+
+// The dialogs of "Channel Setting": the channel dialog of the video-wall kind (language), and
+// the display-wall operation dialog of the other kinds (language, the model's "ScrConfig.ini"),
+// which saves its own settings. Either may be empty: nothing opens.
+struct ScreenPowerDialogs
+{
+    std::function<void(int language)> channelSetting;
+    std::function<void(int language, const QString& iniPath)> screenOperation;
+};
+
+// "Open Screens" (32767) and "Close Screens" (32768) run the displays' power sequence of the
+// model's "ScrConfig.ini" after the operator's consent, when the file's switch is on; "Channel
+// Setting" (32769) opens the dialog of the kind. Registered in the session's command registry
+// for the commands' lifetime. UI thread only.
+class ScreenPowerCommands
+{
+public:
+    static constexpr int ID_OPEN_SCREENS = 32767;
+    static constexpr int ID_CLOSE_SCREENS = 32768;
+    static constexpr int ID_CHANNEL_SETTING = 32769;
+
+    // The session and the timers must outlive the commands.
+    ScreenPowerCommands(ViewSession& session, ScreenPowerTimers& timers,
+                        ScreenPowerDialogs dialogs);
+    ~ScreenPowerCommands();
+
+    ScreenPowerCommands(const ScreenPowerCommands&) = delete;
+    ScreenPowerCommands& operator=(const ScreenPowerCommands&) = delete;
+
+    void OnScreenPower(int command);
+
+private:
+    ViewSession& m_session;
+    ScreenPowerTimers& m_timers;
+    ScreenPowerDialogs m_dialogs;
+    std::vector<int> m_registered;
+};

@@ -1,0 +1,258 @@
+#include "settings/UserModeCallCommands.h"
+
+#include "ProfileIni.h"
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "models/DeviceType_State.h"
+#include "scenes/SceneController.h"
+#include "wall/model/ViewPersistence.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int kFirstSceneCall = UserModeCallCommands::ID_CALL_MODE + 1;
+constexpr int kLastSceneCall = UserModeCallCommands::ID_CALL_MODE + 12;
+constexpr int kFirstSceneSave = UserModeCallCommands::ID_SAVE_MODE + 1;
+constexpr int kLastSceneSave = UserModeCallCommands::ID_SAVE_MODE + 12;
+constexpr int kCallModeCaption = 14;
+constexpr int kSaveModeCaption = 15;
+// "Save Mode 1" is caption 86.
+constexpr int kSaveSceneCaptionBase = 85;
+// Scene files 1 to 3 exist on every model.
+constexpr int kAlwaysEnabledScenes = 3;
+
+const char* const kCallCommand = "11";
+const char* const kSaveCommand = "10";
+
+} // namespace
+
+UserModeCallCommands::UserModeCallCommands(ViewSession& session, SceneController& scenes,
+                                           UserModeNumberDialog callDialog,
+                                           UserModeNumberDialog saveDialog)
+    : m_session(session), m_scenes(scenes), m_callDialog(std::move(callDialog)),
+      m_saveDialog(std::move(saveDialog))
+{
+    Register();
+}
+
+UserModeCallCommands::~UserModeCallCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void UserModeCallCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto add = [&](int command, CommandRegistry::Handler handler,
+                         CommandRegistry::StateProvider state) {
+        if (registry.Register(command, std::move(handler), std::move(state))) {
+            m_registered.push_back(command);
+        }
+    };
+    const auto sceneEnabled = [this](int mode) {
+        return mode <= kAlwaysEnabledScenes || SceneFileCount() >= mode;
+    };
+    for (int command = ID_FIRST_DEVICE_MODE; command <= ID_LAST_DEVICE_MODE; ++command) {
+        add(
+            command, [this](int id) { OnCallDeviceUseMode(id); },
+            [this](int id) {
+                const int mode = id - (ID_FIRST_DEVICE_MODE - 1);
+                return CaptionedState(m_session.Names().m_userModeNames[std::size_t(mode - 1)],
+                                      true, m_session.Link().m_state.m_currentUserMode == mode);
+            });
+    }
+    add(
+        ID_CALL_MODE, [this](int id) { OnCallUseMode(id); },
+        [this](int) { return CaptionedState(m_session.Texts().Caption(kCallModeCaption)); });
+    add(
+        ID_SAVE_MODE, [this](int id) { OnSaveUseMode(id); },
+        [this](int) { return CaptionedState(m_session.Texts().Caption(kSaveModeCaption)); });
+    for (int command = kFirstSceneCall; command <= kLastSceneCall; ++command) {
+        add(
+            command, [this](int id) { OnCallUseMode(id); },
+            [this, sceneEnabled](int id) {
+                const int mode = id - ID_CALL_MODE;
+                return CaptionedState(m_session.Names().m_sceneNames[std::size_t(mode - 1)],
+                                      sceneEnabled(mode),
+                                      m_session.Link().m_state.m_currentUserMode == mode);
+            });
+    }
+    for (int command = kFirstSceneSave; command <= kLastSceneSave; ++command) {
+        add(
+            command, [this](int id) { OnSaveUseMode(id); },
+            [this, sceneEnabled](int id) {
+                const int mode = id - ID_SAVE_MODE;
+                return CaptionedState(
+                    m_session.Texts().Caption(kSaveSceneCaptionBase + mode), sceneEnabled(mode),
+                    m_session.Link().m_state.m_userModeSaved.other[std::size_t(mode - 1)] != 0);
+            });
+    }
+    registry.NotifyStateChanged();
+}
+
+int UserModeCallCommands::SceneFileCount() const
+{
+    if (m_session.Link().m_state.m_deviceKind != DeviceKind::Processor ||
+        m_session.DeviceType() == nullptr) {
+        return kSceneFileCount;
+    }
+    return m_session.DeviceType()->GetModeCount();
+}
+
+QString UserModeCallCommands::SceneFile(int mode) const
+{
+    return m_session.GetModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
+}
+
+void UserModeCallCommands::SendModeFrame(const char* command, int mode)
+{
+    ViewLink& link = m_session.Link();
+    if (!link.IsLinkOpen()) {
+        return;
+    }
+    const DeviceStateMirror& state = link.m_state;
+    link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+        state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
+        IntToHex(static_cast<unsigned>(mode) & 0xFFU, 1), QStringLiteral("00")));
+}
+
+void UserModeCallCommands::OnCallDeviceUseMode(int command)
+{
+    if (command < ID_FIRST_DEVICE_MODE || command > ID_LAST_DEVICE_MODE) {
+        return;
+    }
+    SendModeFrame(kCallCommand, command - (ID_FIRST_DEVICE_MODE - 1));
+}
+
+UserModeChoice::NumberDialogSetup UserModeCallCommands::DialogSetup(bool save) const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    const bool separation = state.m_deviceKind == DeviceKind::Separation;
+    const auto& names = m_session.Names().m_userModeNames;
+    const QStringList list(names.begin(), names.end());
+    return save ? UserModeChoice::SaveSetup(separation, list, state.m_userModeSaved.newGeneration)
+                : UserModeChoice::CallSetup(separation, list, state.m_userModeSaved.newGeneration);
+}
+
+void UserModeCallCommands::OnCallUseMode(int command)
+{
+    if (command == ID_CALL_MODE) {
+        CallDeviceMode();
+        return;
+    }
+    if (command < kFirstSceneCall || command > kLastSceneCall) {
+        return;
+    }
+    const int mode = command - ID_CALL_MODE;
+    if (m_session.Link().IsLinkOpen()) {
+        // The device loads its own copy and answers with the wall it shows; that wall, not the
+        // one shown before the call, is what the kind file keeps (with the application state).
+        SendModeFrame(kCallCommand, mode);
+        return;
+    }
+    if (!m_scenes.CallScene(SceneFile(mode))) {
+        // Nothing was loaded: the kind file keeps the wall it holds.
+        return;
+    }
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    if (!m_scenes.SaveScene(QString(), state.m_kindIniSection, state.m_kindIniPath)) {
+        qWarning() << "The wall of scene" << mode << "could not be kept in" << state.m_kindIniPath;
+    }
+}
+
+void UserModeCallCommands::CallDeviceMode()
+{
+    if (!m_callDialog) {
+        return;
+    }
+    const std::optional<UserModeChoice::ChosenMode> chosen =
+        m_callDialog(m_session.Language(), DialogSetup(false));
+    if (chosen) {
+        SendModeFrame(kCallCommand, chosen->number);
+    }
+}
+
+void UserModeCallCommands::OnSaveUseMode(int command)
+{
+    if (command == ID_SAVE_MODE) {
+        SaveDeviceMode();
+        return;
+    }
+    if (command >= kFirstSceneSave && command <= kLastSceneSave) {
+        SaveSceneFile(command - ID_SAVE_MODE);
+    }
+}
+
+void UserModeCallCommands::SaveSceneFile(int mode)
+{
+    m_lastSceneFileMode = mode;
+    m_scenes.ExportScene(SceneFile(mode));
+    SendModeFrame(kSaveCommand, mode);
+    DeviceStateMirror& state = m_session.Link().m_state;
+    state.m_userModeSaved.other[std::size_t(mode - 1)] = 1;
+    const QString suffix = QStringLiteral("%1_State").arg(mode);
+    const bool flagWritten =
+        ProfileIni::WriteString(state.m_kindIniPath, state.m_kindIniSection,
+                                QStringLiteral("SaveMode") + suffix, QStringLiteral("1"));
+    const bool sceneWritten = m_scenes.SaveScene(QStringLiteral("Mode") + suffix,
+                                                 state.m_kindIniSection, state.m_kindIniPath);
+    if (!flagWritten || !sceneWritten) {
+        qWarning() << "Saved mode" << mode << "could not be kept in" << state.m_kindIniPath;
+    }
+    SaveWindowNames(mode);
+}
+
+void UserModeCallCommands::SaveDeviceMode()
+{
+    if (!m_saveDialog) {
+        return;
+    }
+    const std::optional<UserModeChoice::ChosenMode> chosen =
+        m_saveDialog(m_session.Language(), DialogSetup(true));
+    const std::optional<std::size_t> slot =
+        chosen ? UserModeSlot(chosen->number) : std::optional<std::size_t>();
+    if (!slot) {
+        return;
+    }
+    m_session.Link().m_state.m_userModeSaved.newGeneration[*slot] = 1;
+    m_session.Names().m_userModeNames[*slot] = chosen->name;
+    SendModeFrame(kSaveCommand, chosen->number);
+    CaptionModeTree(chosen->number);
+    SaveWindowNames(chosen->number);
+}
+
+void UserModeCallCommands::CaptionModeTree(int mode)
+{
+    ViewFrameServices* frame = m_session.FrameServices();
+    const int id = m_session.Link().m_state.m_deviceKind == DeviceKind::Separation
+                       ? SourceTreeIds::ID_USER_MODE_TREE
+                       : SourceTreeIds::ID_USER_MODE_TREE_32;
+    FrameTree* tree = frame != nullptr ? frame->FindTree(id) : nullptr;
+    if (tree == nullptr || tree->RootCount() < mode) {
+        return;
+    }
+    tree->SetText(
+        TreeItemPath{mode - 1},
+        QStringLiteral("%1.%2").arg(QString::number(mode),
+                                    m_session.Names().m_userModeNames[std::size_t(mode - 1)]));
+}
+
+void UserModeCallCommands::SaveWindowNames(int mode)
+{
+    const ViewPersistence* names = m_session.Persistence();
+    if (names == nullptr) {
+        return;
+    }
+    for (const auto& figure : *m_session.Wall().m_pWindowList) {
+        if (!figure->IsHidden()) {
+            names->SetWindowName(m_session.FileContext(), mode, figure->GetWindowNumber(),
+                                 figure->GetAttributes().name);
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#include "settings/WallSelectCommands.h"
+
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+// "Wall1" is caption 25.
+constexpr int kFirstCaption = 25;
+// The zoom, in tenths, at which the whole wall fits the view.
+constexpr int kFitZoom = 10;
+
+} // namespace
+
+WallSelectCommands::WallSelectCommands(ViewSession& session) : m_session(session)
+{
+    CommandRegistry& registry = m_session.Commands();
+    for (int command = ID_FIRST_WALL; command <= ID_LAST_WALL; ++command) {
+        if (registry.Register(
+                command, [this](int id) { OnSelectWall(id); },
+                [this](int id) {
+                    const int wall = id - ID_FIRST_WALL + 1;
+                    const WallState& state = m_session.Wall();
+                    return CaptionedState(m_session.Texts().Caption(kFirstCaption + wall - 1),
+                                          state.m_screenGroupCount >= wall,
+                                          state.m_screenLayout.currentWall == wall);
+                })) {
+            m_registered.push_back(command);
+        }
+    }
+    registry.NotifyStateChanged();
+}
+
+WallSelectCommands::~WallSelectCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void WallSelectCommands::OnSelectWall(int command)
+{
+    if (command < ID_FIRST_WALL || command > ID_LAST_WALL) {
+        return;
+    }
+    const int wall = command - ID_FIRST_WALL + 1;
+    WallState& state = m_session.Wall();
+    ScreenLayout& layout = state.m_screenLayout;
+    layout.previousWall = layout.currentWall;
+    layout.currentWall = wall;
+    m_session.Commands().NotifyStateChanged();
+    if (state.m_screenGroups[std::size_t(wall - 1)].enabled) {
+        return;
+    }
+    layout.zoomX = kFitZoom;
+    layout.zoomY = kFitZoom;
+    layout.scrollWidth = 0;
+    layout.scrollHeight = 0;
+    for (std::size_t group = 0; group < state.m_screenGroups.size(); ++group) {
+        state.m_screenGroups[group].enabled = group == std::size_t(wall - 1);
+    }
+    m_session.OnInitialUpdate();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+class ViewSession;
+
+// "Wall1" to "Wall8" (33080-33087) make wall n the current one; a wall not shown yet is shown
+// whole (the drawing zoomed to fit) and becomes the only one shown. The device is not told.
+// Item n is enabled while n walls are in use and checked while wall n is current. Registered in
+// the session's command registry for the commands' lifetime. UI thread only.
+class WallSelectCommands
+{
+public:
+    static constexpr int ID_FIRST_WALL = 33080;
+    static constexpr int ID_LAST_WALL = 33087;
+
+    // The session must outlive the commands.
+    explicit WallSelectCommands(ViewSession& session);
+    ~WallSelectCommands();
+
+    WallSelectCommands(const WallSelectCommands&) = delete;
+    WallSelectCommands& operator=(const WallSelectCommands&) = delete;
+
+    void OnSelectWall(int command);
+
+private:
+    ViewSession& m_session;
+    std::vector<int> m_registered;
+};
