@@ -24,6 +24,8 @@ struct DeviceSettings
     int m_currentScreenGroup = 1;
     int m_currentUserMode = 0;
     int m_savingUserMode = 0;
+    // The scene file (1 to 12) saved last; 0 for none.
+    int m_lastSceneFileMode = 0;
     // Switching of the state replies, then the user-mode switch effect of the mode-effect
     // command and the scenes.
     int m_switchEffect = 2;

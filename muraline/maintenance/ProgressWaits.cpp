@@ -23,7 +23,7 @@ void ProgressWaits::OnTimer(int id)
 {
     if (id == ViewTimers::kScreenGroupsWait) {
         Wait(id, kScreenGroupsSteps);
-    } else if (id == ViewTimers::kFactoryResetWait) {
+    } else if (id == ViewTimers::kFactoryResetWait || id == ViewTimers::kFactoryResetWait3150) {
         Wait(id, kFactoryResetSteps);
     }
 }

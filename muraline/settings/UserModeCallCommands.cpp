@@ -191,10 +191,10 @@ void UserModeCallCommands::OnSaveUseMode(int command)
 
 void UserModeCallCommands::SaveSceneFile(int mode)
 {
-    m_lastSceneFileMode = mode;
+    DeviceStateMirror& state = m_session.Link().m_state;
+    state.m_lastSceneFileMode = mode;
     m_scenes.ExportScene(SceneFile(mode));
     SendModeFrame(kSaveCommand, mode);
-    DeviceStateMirror& state = m_session.Link().m_state;
     state.m_userModeSaved.other[std::size_t(mode - 1)] = 1;
     const QString suffix = QStringLiteral("%1_State").arg(mode);
     const bool flagWritten =

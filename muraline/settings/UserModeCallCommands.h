@@ -48,8 +48,6 @@ public:
     int SceneFileCount() const;
     // The scene file of mode n in the model's folder.
     QString SceneFile(int mode) const;
-    // The number of the scene file saved last; 0 until one is saved.
-    int LastSavedSceneFile() const { return m_lastSceneFileMode; }
 
 private:
     void Register();
@@ -67,6 +65,5 @@ private:
     SceneController& m_scenes;
     UserModeNumberDialog m_callDialog;
     UserModeNumberDialog m_saveDialog;
-    int m_lastSceneFileMode = 0;
     std::vector<int> m_registered;
 };

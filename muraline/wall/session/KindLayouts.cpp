@@ -16,6 +16,8 @@ constexpr int kStartResolutionIndex = 13;
 constexpr int kStartWidth = 1920;
 constexpr int kStartHeight = 1080;
 
+} // namespace
+
 // The grid is set before: the totals follow from it.
 void PresetOutputs(ScreenLayout& layout)
 {
@@ -39,8 +41,6 @@ void PresetOutputs(ScreenLayout& layout)
     }
     UpdateLayoutTotals(layout);
 }
-
-} // namespace
 
 std::optional<SeparationLimits> FindSeparationLimits(ModelCode code)
 {

@@ -22,6 +22,10 @@ struct SeparationLimits
 // The limits of a separation model (codes 101 to 109); none for any other code.
 std::optional<SeparationLimits> FindSeparationLimits(ModelCode code);
 
+// Every output 1920 x 1080 at the start resolution with mid colours and the brightness syncs on,
+// in mode 1; the grid is kept, the totals follow it.
+void PresetOutputs(ScreenLayout& layout);
+
 // The video-wall kind's starting wall: 16 output ports, 2 x 2 outputs of 1920 x 1080.
 void PresetVideoWallLayout(ScreenLayout& layout);
 

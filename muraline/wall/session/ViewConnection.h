@@ -66,11 +66,12 @@ public:
     HelloAnswerHandler m_hello;
     SetupCommands m_setupCommands;
 
-private:
     // The separation set-up's fresh records: per-position input records and tables, tours, the
     // user-mode tree's texts, the input types the source tree shows, and for models 104 to 109
-    // empty tour trees.
+    // empty tour trees. The factory default starts them afresh too.
     void ResetSeparationRecords();
+
+private:
     DeviceConnector::Endpoints MakeEndpoints();
     // Logs a change to kind caused by the device's answer and shows the text of textKey.
     void ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey);

@@ -17,12 +17,13 @@ class ViewTimers : public QObject
 public:
     // The timers the view runs. The transfers' time-outs are the running transfer's own
     // (TransferRun), the connection reminder (200) the connector's (DeviceConnector).
-    static constexpr int kScheduleTick = 1;       // the timed tasks, every second
-    static constexpr int kSourceSwitchFrame = 10; // the one-shot frame after a source switch
-    static constexpr int kScreenGroupsWait = 11;  // the device's 9 s after new screen groups
-    static constexpr int kFactoryResetWait = 12;  // its 12 s after the factory defaults
-    static constexpr int kUserModeReplay = 50;    // the twelve user modes into the device
-    static constexpr int kScreenOpen = 100;       // the displays' power sequences
+    static constexpr int kScheduleTick = 1;          // the timed tasks, every second
+    static constexpr int kSourceSwitchFrame = 10;    // the one-shot frame after a source switch
+    static constexpr int kScreenGroupsWait = 11;     // the device's 9 s after new screen groups
+    static constexpr int kFactoryResetWait = 12;     // its 12 s after the factory defaults
+    static constexpr int kFactoryResetWait3150 = 13; // the same wait of the 3150
+    static constexpr int kUserModeReplay = 50;       // the twelve user modes into the device
+    static constexpr int kScreenOpen = 100;          // the displays' power sequences
     static constexpr int kScreenClose = 101;
     static constexpr int kDisplayPreview = 102; // the wall-stream receiver's start
 

@@ -7,6 +7,7 @@
 #include "scenes/ScheduleTimers.h"
 #include "scenes/ScreenPowerTimers.h"
 #include "settings/DeviceSyncCommand.h"
+#include "settings/FactoryDefaultCommand.h"
 #include "settings/InputCardCommand.h"
 #include "settings/InputSourceCommands.h"
 #include "settings/OpenWindowCommand.h"
@@ -139,6 +140,7 @@ private:
     UserModeCallCommands m_userModeCalls;
     ScreenPowerCommands m_screenPowerCommands;
     WallSelectCommands m_wallSelect;
+    FactoryDefaultCommand m_factoryDefault;
     TreeDoubleClicks m_treeClicks;
     InputCardCommand m_inputCard;
     WallPainter m_painter;

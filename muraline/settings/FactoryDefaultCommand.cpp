@@ -1,0 +1,198 @@
+#include "settings/FactoryDefaultCommand.h"
+
+#include "MessageBoxSeam.h"
+#include "link/protocol/ShortFrame.h"
+#include "models/DeviceType_State.h"
+#include "settings/FactoryFiles.h"
+#include "settings/FactoryInputNames.h"
+#include "settings/OpenWindowCommand.h"
+#include "wall/session/KindLayouts.h"
+#include "wall/session/ViewConnection.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCaption = 16;
+constexpr int kWaitMs = 100;
+constexpr ModelCode k3150 = 27;
+
+// The models whose first inputs the device flags again (reply 92), and how many.
+int FlaggedInputs(ModelCode code)
+{
+    switch (code) {
+    case 1:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return 8;
+    case 28:
+    case 29:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+// The 402 and the 703 open their window again after the reset.
+bool OpensWindow(ModelCode code)
+{
+    return code == 1 || code == 11;
+}
+
+} // namespace
+
+FactoryDefaultCommand::FactoryDefaultCommand(ViewSession& session,
+                                             std::function<void()> updateDisplayPane)
+    : m_session(session), m_updateDisplayPane(std::move(updateDisplayPane))
+{
+    CommandRegistry& registry = m_session.Commands();
+    m_registered = registry.Register(
+        ID_FACTORY_DEFAULT, [this](int) { OnFactoryDefault(); },
+        [this](int) { return CaptionedState(m_session.Texts().Caption(kCaption)); });
+    registry.NotifyStateChanged();
+}
+
+FactoryDefaultCommand::~FactoryDefaultCommand()
+{
+    if (m_registered) {
+        m_session.Commands().Unregister(ID_FACTORY_DEFAULT);
+    }
+}
+
+void FactoryDefaultCommand::OnFactoryDefault()
+{
+    LanguageText& texts = m_session.Texts();
+    if (texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONWARNING,
+                             QStringLiteral("ResetParamText")) != MessageBoxSeam::IDOK) {
+        return;
+    }
+    // Every file is ready before the device is told, so a failure leaves both sides as they were.
+    EmptiedFiles files;
+    if (!files.Prepare(FactoryFiles(m_session.GetModelConfigFolder()))) {
+        texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("FactoryFileFailText"),
+                             files.FailedPath());
+        return;
+    }
+    ViewLink& link = m_session.Link();
+    DeviceStateMirror& state = link.m_state;
+    if (link.IsLinkOpen()) {
+        link.CurrentLink().SendFrameTextQuiet(
+            BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("04"),
+                            QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));
+    }
+    if (!files.Commit()) {
+        // The device is reset already: the console still follows it, and says what was left.
+        qWarning() << "factory default: could not empty" << files.FailedPath();
+        texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("FactoryFileFailText"),
+                             files.FailedPath());
+    }
+
+    m_session.InitTreeNames();
+    ResetInputNames();
+    WallState& wall = m_session.Wall();
+    wall.m_pPictureList->Clear();
+    wall.ClearWindows();
+    ResetWall();
+    ResetTools();
+    state.ResetDeviceSettings(m_session);
+    m_session.SaveSignalNames(true);
+    if (OpensWindow(state.m_modelCode)) {
+        m_session.OnCommand(OpenWindowCommand::ID_OPEN_WINDOW);
+    }
+    m_session.OnInitialUpdate();
+    m_session.RewriteKindConfig();
+    m_session.Commands().NotifyStateChanged();
+}
+
+void FactoryDefaultCommand::ResetInputNames()
+{
+    DeviceStateMirror& state = m_session.Link().m_state;
+    const std::optional<QStringList> names =
+        FactoryInputNames(state.m_modelCode, m_session.InputTypes().Names());
+    if (names) {
+        auto& signalNames = m_session.Names().m_signalNames;
+        const auto count = std::min<std::size_t>(std::size_t(names->size()), signalNames.size());
+        std::copy_n(names->begin(), count, signalNames.begin());
+    }
+    const int flagged = FlaggedInputs(state.m_modelCode);
+    std::fill_n(state.m_inputFlags.begin(), flagged, std::uint8_t(1));
+    if (state.m_modelCode == 1 || state.m_modelCode == 11) {
+        ViewToolState& tools = m_session.Tools();
+        tools.m_programCount = ViewToolState::kProgramCount;
+        for (int i = 0; i < ViewToolState::kProgramCount; ++i) {
+            tools.m_programs[std::size_t(i)] = ProgramEntry{i, false, QString()};
+        }
+    }
+}
+
+void FactoryDefaultCommand::ResetWall()
+{
+    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_session.Wall();
+    switch (state.m_deviceKind) {
+    case DeviceKind::Processor:
+        if (m_session.DeviceType() != nullptr) {
+            m_session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        }
+        wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+        m_session.RefreshTreeTexts();
+        if (state.m_modelCode == k3150) {
+            m_session.Timers().Start(ViewTimers::kFactoryResetWait3150, kWaitMs);
+        }
+        break;
+    case DeviceKind::VideoWall:
+        PresetVideoWallLayout(wall.m_screenLayout);
+        wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+        m_session.RefreshTreeTexts();
+        break;
+    case DeviceKind::Separation:
+        ResetSeparationWall();
+        m_session.Timers().Start(ViewTimers::kFactoryResetWait, kWaitMs);
+        break;
+    case DeviceKind::EdgeBlending:
+        break;
+    }
+}
+
+void FactoryDefaultCommand::ResetSeparationWall()
+{
+    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_session.Wall();
+    ScreenLayout& layout = wall.m_screenLayout;
+    layout.rows = 2;
+    // Two rows over the outputs in use; a wall of no or one output still has a column, which the
+    // canvas divides by.
+    layout.columns = std::max(1, layout.cellCount / 2);
+    PresetOutputs(layout);
+    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    ViewFrameServices* frame = m_session.FrameServices();
+    if (FrameTree* tree =
+            frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+        for (int root = 0; root < tree->RootCount(); ++root) {
+            for (int child = 0; child < tree->ChildCount(root); ++child) {
+                tree->SetText({root, child}, QStringLiteral("S%1_%2").arg(root + 1).arg(child + 1));
+            }
+        }
+    }
+    m_session.Connection().ResetSeparationRecords();
+}
+
+void FactoryDefaultCommand::ResetTools()
+{
+    m_session.Allotype() = AllotypeSettings{};
+    ViewToolState& tools = m_session.Tools();
+    tools.m_frameRate = 60;
+    tools.m_osdSendDelay = 40;
+    tools.m_schedule.running = false;
+    m_session.Link().m_connection.m_echoOn = false;
+    if (m_updateDisplayPane) {
+        m_updateDisplayPane();
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+class ViewSession;
+
+// "Factory Default" (32779): after the operator's consent ("ResetParamText") the device is told
+// to reset (E9 01 04 00 00, on an open link) and the console returns to its delivered state: the
+// model's INI files emptied, the default names (the model's input names), the kind's default
+// wall without windows or pictures, the tools' defaults, the device settings reset and a fresh
+// application state. The files are prepared before anything is sent, so a file that cannot be
+// written ("FactoryFileFailText") leaves the console and the device as they were. The separation
+// kind and the 3150 then start their waits for the device (timers 12 and 13). Registered in the
+// session's command registry for the command's lifetime. UI thread only.
+class FactoryDefaultCommand
+{
+public:
+    static constexpr int ID_FACTORY_DEFAULT = 32779;
+
+    // The session must outlive the command; updateDisplayPane shows the display pane as the echo
+    // state says (may be empty).
+    FactoryDefaultCommand(ViewSession& session, std::function<void()> updateDisplayPane);
+    ~FactoryDefaultCommand();
+
+    FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
+    FactoryDefaultCommand& operator=(const FactoryDefaultCommand&) = delete;
+
+    void OnFactoryDefault();
+
+private:
+    void ResetInputNames();
+    void ResetWall();
+    void ResetSeparationWall();
+    void ResetTools();
+
+    ViewSession& m_session;
+    std::function<void()> m_updateDisplayPane;
+    bool m_registered = false;
+};
