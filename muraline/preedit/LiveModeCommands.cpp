@@ -17,6 +17,10 @@ constexpr int kPresetModeCaption = 381;
 constexpr std::size_t kOsdStateFlag = 2;
 // The zoom, in tenths, at which the whole wall fits the view.
 constexpr int kFitZoom = 10;
+// "  Open  Live", " Apply  Preedit" and " Close  Live" are captions 67 to 69.
+constexpr int kOpenLiveCaption = 67;
+constexpr int kApplyPreeditCaption = 68;
+constexpr int kCloseLiveCaption = 69;
 
 } // namespace
 
@@ -27,6 +31,9 @@ LiveModeCommands::LiveModeCommands(ViewSession& session, PreeditPane& pane, Live
 {
     m_layoutTimer.setSingleShot(true);
     m_osdTimer.setSingleShot(true);
+    // The device needs the whole pause: a coarse timer may end a twentieth early.
+    m_layoutTimer.setTimerType(Qt::PreciseTimer);
+    m_osdTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_layoutTimer, &QTimer::timeout, context, [this] { SendLayout(); });
     QObject::connect(&m_osdTimer, &QTimer::timeout, context, [this] { SendOsdWindows(); });
     Register();
@@ -48,16 +55,19 @@ void LiveModeCommands::Register()
             m_registered.push_back(command);
         }
     };
-    add(ID_OPEN_LIVE, [this](int) { OnOpenLive(); });
+    add(
+        ID_OPEN_LIVE, [this](int) { OnOpenLive(); },
+        [this](int) { return CaptionedState(m_session.Texts().Caption(kOpenLiveCaption)); });
     add(
         ID_APPLY_PREEDIT, [this](int) { OnApplyPreedit(); },
         [this](int) {
-            return CommandState{m_pane.m_liveMode, false, std::nullopt};
+            return CaptionedState(m_session.Texts().Caption(kApplyPreeditCaption),
+                                  m_pane.m_liveMode);
         });
     add(
         ID_CLOSE_LIVE, [this](int) { OnCloseLive(); },
         [this](int) {
-            return CommandState{m_pane.m_liveMode, false, std::nullopt};
+            return CaptionedState(m_session.Texts().Caption(kCloseLiveCaption), m_pane.m_liveMode);
         });
     for (int command = PreeditSources::kFirstSourceCommand;
          command <= PreeditSources::kLastSourceCommand; ++command) {
@@ -126,7 +136,10 @@ void LiveModeCommands::OnApplyPreedit()
     if (sendScreen) {
         m_session.SendScreenParameters();
     }
-    m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
+    if (changed) {
+        // Only new screen parameters make the device rebuild its screen groups, worth a wait.
+        m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
+    }
     m_osdTimer.stop();
     m_layoutTimer.start(sendScreen ? kScreenWaitMs : 0);
 }

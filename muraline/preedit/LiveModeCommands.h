@@ -20,7 +20,8 @@ struct LiveModeHost
 // switches the frame to the pre-edit ribbon (the wall's view zoomed to fit, as at Close Live),
 // Apply takes the pane's layout and windows back into the wall and sends them, Close Live switches
 // back; S1 to S12 give the pane's target window a source. Apply sends the screen parameters (55)
-// only when the screen changed, and then, after the device's 6 s, the window layout (66) and 200 ms
+// and starts the screen-group wait (timer 11) only when the screen changed, and then, after the
+// device's 6 s, the window layout (66) and 200 ms
 // later the OSD windows, each only while the link is open; the waits run on timers, so the
 // interface is not blocked. UI thread only.
 class LiveModeCommands

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 class LiveModeCommandsTest : public testing::Test
@@ -62,8 +65,8 @@ TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhen
     EXPECT_EQ(paneRepaints, 1);
 
     rig.session.OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
-    EXPECT_TRUE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
-    rig.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
+    EXPECT_FALSE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait))
+        << "no screen-group wait without new screen parameters";
     // The layout goes at once, the OSD windows 200 ms after it; the timers run in the event loop.
     SpinEventLoopFor(400);
     ASSERT_TRUE(device.WaitForFrames(2, 5000));
@@ -82,12 +85,35 @@ TEST_F(LiveModeCommandsTest, ApplySendsTheScreenParametersFirstWhenTheScreenChan
     pane.Wall().ClearWindows();
 
     rig.session.OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
+    EXPECT_TRUE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
     rig.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
-    ASSERT_TRUE(device.WaitForFrames(1, 5000));
-    EXPECT_EQ(Commands().front(), 0x55);
     EXPECT_EQ(rig.session.Wall().m_screenLayout.rows, edited.rows);
     EXPECT_TRUE(rig.session.Wall().m_pWindowList->IsEmpty());
+    // 55 (and whatever else the screen parameters are), the device's 6 s, the layout (66), 200 ms,
+    // the OSD windows; the waits run in the event loop.
+    SpinEventLoop([&] { return Commands().size() >= 3 && Commands().back() != 0x66; }, 9000);
+    SpinEventLoopFor(100);
+    const std::vector<int> commands = Commands();
+    const auto times = device.FrameTimes();
+    ASSERT_GE(commands.size(), 3U);
+    EXPECT_EQ(commands.front(), 0x55);
+    const auto layout = std::find(commands.begin(), commands.end(), 0x66);
+    ASSERT_NE(layout, commands.end());
+    const std::size_t at = std::size_t(layout - commands.begin());
+    ASSERT_EQ(at + 2, commands.size()) << "the layout, then one OSD frame";
+    using std::chrono::milliseconds;
+    const auto pause = [&](std::size_t from, std::size_t to) {
+        return std::chrono::duration_cast<milliseconds>(times[to] - times[from]).count();
+    };
+    // The device's 6 s count from the screen parameters' first frame; the frames' arrival may
+    // jitter by a millisecond or two.
+    constexpr int kArrivalJitterMs = 5;
+    EXPECT_GE(pause(0, at), LiveModeCommands::kScreenWaitMs - kArrivalJitterMs);
+    EXPECT_GE(pause(at, at + 1), LiveModeCommands::kLayoutPauseMs - kArrivalJitterMs);
 
     rig.session.OnCommand(LiveModeCommands::ID_CLOSE_LIVE);
     EXPECT_FALSE(pane.m_liveMode);
+    EXPECT_EQ(*rig.session.Commands().State(LiveModeCommands::ID_OPEN_LIVE)->caption,
+              QLatin1String("  Open  Live"));
+    EXPECT_FALSE(rig.session.Commands().State(LiveModeCommands::ID_CLOSE_LIVE)->enabled);
 }
