@@ -13,6 +13,7 @@
 #include "osd/WindowEffectForms.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPRenameDlg.h"
+#include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/CCharactarOverlayDlg.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
@@ -256,6 +257,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     };
     settings.saveMode = [this](int language, const UserModeChoice::NumberDialogSetup& setup) {
         return UserModeDialogs::SaveMode(language, setup, m_mainFrame.get());
+    };
+    settings.shortcut = [this](const ShortcutDialogInputs& inputs) {
+        return CBCGPShortcutDlg::Run(inputs, m_mainFrame.get());
     };
     m_view = new CMURALINEView(environment, wall, settings);
     m_view->Schedules().SetDialogOpener(

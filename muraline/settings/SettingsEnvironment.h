@@ -2,6 +2,7 @@
 
 #include "settings/InputSourceDialogs.h"
 #include "settings/ScreenPowerCommands.h"
+#include "settings/ShortcutCommand.h"
 #include "settings/UserModeCallCommands.h"
 #include "settings/UserModeCommands.h"
 
@@ -21,4 +22,5 @@ struct SettingsEnvironment
     UserModeNumberDialog callMode;
     UserModeNumberDialog saveMode;
     ScreenPowerDialogs screenPower;
+    ShortcutDialog shortcut;
 };

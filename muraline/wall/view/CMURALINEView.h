@@ -141,6 +141,7 @@ private:
     ScreenPowerCommands m_screenPowerCommands;
     WallSelectCommands m_wallSelect;
     FactoryDefaultCommand m_factoryDefault;
+    ShortcutCommand m_shortcut;
     TreeDoubleClicks m_treeClicks;
     InputCardCommand m_inputCard;
     WallPainter m_painter;
