@@ -20,18 +20,6 @@ constexpr int kCaption = 19;
 constexpr ModelCode kLayoutOnlyModel = 10;
 constexpr int kPairableInputs = 6;
 
-IntRect RectOf(const RectTexts& texts)
-{
-    const int x = texts[0].toInt();
-    const int y = texts[1].toInt();
-    return {x, y, x + texts[2].toInt(), y + texts[3].toInt()};
-}
-
-std::optional<std::size_t> InputSlot(int n)
-{
-    return n >= 1 && n <= kWindowInputSlots ? std::optional(std::size_t(n - 1)) : std::nullopt;
-}
-
 } // namespace
 
 ShortcutCommand::ShortcutCommand(ViewSession& session, const WallCanvas& canvas,
@@ -168,7 +156,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
     WallState& wall = m_session.Wall();
     DeviceStateMirror& state = m_session.Link().m_state;
     WindowRecord record = window.GetRecord();
-    record.wallRect = RectOf(answer.windowTexts);
+    record.wallRect = RectOfTexts(answer.windowTexts);
     const bool sourceChanged = source != state.m_currentSource.sourceNumber;
     bool geometryChanged = record.wallRect != window.GetWallRect();
     const SourceRef before = state.m_currentSource;
@@ -188,7 +176,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
     if (state.m_deviceKind == DeviceKind::Processor) {
         const DeviceType_State* model = m_session.DeviceType();
         if (const std::optional<std::size_t> port =
-                InputSlot(model != nullptr ? model->InputToPort(source) : source)) {
+                WindowInputSlot(model != nullptr ? model->InputToPort(source) : source)) {
             if (attributes.inputCropDefined[*port] == 0) {
                 attributes.inputCrops[*port] =
                     IntRect{0, 0, record.wallRect.Width(), record.wallRect.Height()};

@@ -31,20 +31,6 @@ RectTexts TextsOf(const IntRect& rect)
             QString::number(rect.Height())};
 }
 
-// The rectangle of x, y, width and height texts; a text that is no number counts as 0.
-IntRect RectOf(const RectTexts& texts)
-{
-    const int x = texts[0].toInt();
-    const int y = texts[1].toInt();
-    return {x, y, x + texts[2].toInt(), y + texts[3].toInt()};
-}
-
-// The per-input slot of a window's attributes for input n (from 1), when it has one.
-std::optional<std::size_t> InputSlot(int n)
-{
-    return n >= 1 && n <= kWindowInputSlots ? std::optional(std::size_t(n - 1)) : std::nullopt;
-}
-
 } // namespace
 
 WindowPropertyCommands::WindowPropertyCommands(ViewSession& session, const WallCanvas& canvas,
@@ -144,7 +130,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
         const DeviceType_State* model = m_session.DeviceType();
         const int source = window.GetSource().sourceNumber;
         const std::optional<std::size_t> port =
-            InputSlot(model != nullptr ? model->InputToPort(source) : source);
+            WindowInputSlot(model != nullptr ? model->InputToPort(source) : source);
         in.cropInUse = port && attributes.inputCropDefined[*port] != 0;
     } else {
         in.cropRects.assign(kPropertyCropEntries, attributes.crop);
@@ -231,7 +217,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
     record.source = state.m_currentSource;
-    record.wallRect = RectOf(answer.windowTexts);
+    record.wallRect = RectOfTexts(answer.windowTexts);
     if (const std::optional<WallScale>& scale = m_canvas.Scale()) {
         record.canvasRect = CanvasRectOf(record.wallRect, *scale);
         record.canvasArea = scale->Area();
@@ -243,9 +229,9 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
         const DeviceType_State* model = m_session.DeviceType();
         const int source = record.source.sourceNumber;
         const std::optional<std::size_t> port =
-            InputSlot(model != nullptr ? model->InputToPort(source) : source);
+            WindowInputSlot(model != nullptr ? model->InputToPort(source) : source);
         const IntRect crop = answer.cropInUse
-                                 ? RectOf(answer.cropTexts)
+                                 ? RectOfTexts(answer.cropTexts)
                                  : IntRect{0, 0, record.wallRect.Width(), record.wallRect.Height()};
         const bool part = cropChanged || (port && attributes.inputPart[*port] != 0);
         attributes.crop = crop;
@@ -253,7 +239,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
         if (port) {
             attributes.inputCropDefined[*port] = answer.cropInUse ? 1 : 0;
         }
-        for (const std::optional<std::size_t> slot : {InputSlot(source), port}) {
+        for (const std::optional<std::size_t> slot : {WindowInputSlot(source), port}) {
             if (slot) {
                 attributes.inputCrops[*slot] = crop;
                 attributes.inputPart[*slot] = attributes.part;
@@ -263,7 +249,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
         attributes.inputCropDefined[0] = answer.cropInUse ? 1 : 0;
         if (cropChanged || attributes.part != 0) {
             attributes.part = 1;
-            attributes.crop = RectOf(answer.cropTexts);
+            attributes.crop = RectOfTexts(answer.cropTexts);
         } else {
             attributes.part = 0;
         }

@@ -22,6 +22,14 @@ struct PropertySource
 // The four texts of a rectangle as the dialog edits them: x, y, width, height.
 using RectTexts = std::array<QString, 4>;
 
+// The rectangle of x, y, width and height texts; a text that is no number counts as 0.
+inline IntRect RectOfTexts(const RectTexts& texts)
+{
+    const int x = texts[0].toInt();
+    const int y = texts[1].toInt();
+    return {x, y, x + texts[2].toInt(), y + texts[3].toInt()};
+}
+
 // The crop rectangles and flags the dialog keeps per input.
 inline constexpr int kPropertyCropEntries = 448;
 

@@ -6,9 +6,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Inputs (ports) that keep a crop and part flag of their own in every window.
 inline constexpr int kWindowInputSlots = 24;
+
+// The per-input slot of a window's attributes for input n (from 1), when it has one.
+inline std::optional<std::size_t> WindowInputSlot(int n)
+{
+    return n >= 1 && n <= kWindowInputSlots ? std::optional(std::size_t(n - 1)) : std::nullopt;
+}
 
 // The attributes of one wall window: its combination, 3D mode, crops, part and freeze state, name,
 // position lock and effects. The initialisers are the defaults of a new window: everything 0 and
