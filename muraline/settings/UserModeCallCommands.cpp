@@ -192,8 +192,12 @@ void UserModeCallCommands::OnSaveUseMode(int command)
 void UserModeCallCommands::SaveSceneFile(int mode)
 {
     DeviceStateMirror& state = m_session.Link().m_state;
+    // Outside the processor kind the export writes nothing; a failed one (already reported)
+    // leaves the mode unsaved rather than marked as holding a scene it lacks.
+    if (!m_scenes.ExportScene(SceneFile(mode)) && state.m_deviceKind == DeviceKind::Processor) {
+        return;
+    }
     state.m_lastSceneFileMode = mode;
-    m_scenes.ExportScene(SceneFile(mode));
     SendModeFrame(kSaveCommand, mode);
     state.m_userModeSaved.other[std::size_t(mode - 1)] = 1;
     const QString suffix = QStringLiteral("%1_State").arg(mode);

@@ -147,10 +147,22 @@ TEST_F(UserModeCallTest, SceneSaveStoresFileFlagKeyAndSendsTheSaveFrame)
 {
     ASSERT_TRUE(OpenLink());
     AddWindow(1, IntRect{0, 0, 960, 540});
+    // A scene file that cannot be written: reported, and the mode is neither marked nor sent.
+    const QString modelFolder = Session().GetModelConfigFolder() + QStringLiteral("/Config");
+    ASSERT_TRUE(QDir(modelFolder).removeRecursively());
+    ASSERT_TRUE(QFile(modelFolder).open(QIODevice::WriteOnly));
+    view->OnCommand(33069);
+    EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("SceneSaveFailText"));
+    EXPECT_EQ(State().m_userModeSaved.other[3], 0);
+    EXPECT_EQ(State().m_lastSceneFileMode, 0);
+    ASSERT_TRUE(QFile::remove(modelFolder));
+    ASSERT_TRUE(QDir().mkpath(modelFolder));
+
     view->OnCommand(33068);
     EXPECT_EQ(Frames(1), std::vector<QString>{QStringLiteral("E9 01 10 03 00 FD 0D 0A")});
     EXPECT_TRUE(QFileInfo::exists(ModelFile(QStringLiteral("UseConfig3.ini"))));
     EXPECT_EQ(State().m_userModeSaved.other[2], 1);
+    EXPECT_EQ(State().m_lastSceneFileMode, 3);
     EXPECT_TRUE(StateOf(33068).checked);
     EXPECT_FALSE(StateOf(33067).checked);
     EXPECT_EQ(KindKey(QStringLiteral("SaveMode3_State")), QLatin1String("1"));
