@@ -81,7 +81,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_userModes(m_session, settings.renameModes, settings.preedit, settings.selectedModeIndex),
       m_userModeCalls(m_session, m_scenes.Controller(), settings.callMode, settings.saveMode),
       m_screenPowerCommands(m_session, m_screenPower, settings.screenPower),
-      m_wallSelect(m_session), m_factoryDefault(m_session, [this] { m_preview.UpdateDisplayPane(); }),
+      m_wallSelect(m_session),
+      m_factoryDefault(m_session, [this] { m_preview.UpdateDisplayPane(); }),
       m_shortcut(m_session, m_canvas, m_layers.Prompt(), this, settings.shortcut),
       m_treeClicks(m_session, this, m_layers.Prompt(), m_tours),
       m_inputCard(m_session, settings.inputCardPanel), m_painter(logicalDpiY())
