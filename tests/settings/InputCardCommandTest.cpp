@@ -10,7 +10,7 @@ namespace {
 TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener)
 {
     SettingsFrame frame({});
-    SessionRig rig(SettingsEnvironment(frame));
+    SessionRig rig(FrameEnvironment(frame));
     {
         const InputCardCommand without(rig.session, {});
         EXPECT_FALSE(rig.session.Commands().State(InputCardCommand::ID_INPUT_CARD));
