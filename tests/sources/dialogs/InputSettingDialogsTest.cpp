@@ -55,7 +55,7 @@ protected:
 
     static ViewEnvironment Environment(SettingsFrame& frame)
     {
-        ViewEnvironment environment = SettingsEnvironment(frame);
+        ViewEnvironment environment = FrameEnvironment(frame);
         InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, nullptr);
         return environment;
     }
