@@ -5,6 +5,7 @@
 #include "WidgetMessageBox.h"
 #include "app/ApplicationIdentity.h"
 #include "app/MainFrameServices.h"
+#include "app/PreeditPresetWiring.h"
 #include "app/ProgramDialogs.h"
 #include "app/TreeClickWiring.h"
 #include "commands/CommandRegistry.h"
@@ -261,6 +262,18 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     settings.shortcut = [this](const ShortcutDialogInputs& inputs) {
         return CBCGPShortcutDlg::Run(inputs, m_mainFrame.get());
     };
+    CPreeditOutlookPane* preedit = m_mainFrame->PreeditPane();
+    // While live mode is open, renaming and invoking user modes act on the pre-edit presets.
+    settings.preedit.isLive = [preedit] {
+        return preedit->Pane().m_liveMode;
+    };
+    settings.preedit.renamePreset = [preedit] {
+        PreeditPresetCommands::RenamePreset(preedit->Pane(), preedit->Presets());
+    };
+    settings.preedit.loadSelectedPreset = [preedit] {
+        PreeditPresetCommands::LoadSelectedPreset(preedit->Pane(), preedit->Presets());
+        preedit->update();
+    };
     m_view = new CMURALINEView(environment, wall, settings);
     m_view->Schedules().SetDialogOpener(
         [this](const ScheduleDialogContext& context, ScheduleRunControl& run) {
@@ -288,9 +301,20 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         m_view->Session(), InputSettingDialogs::OptionDialogs(m_mainFrame.get()));
     m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
     m_mainFrame->AttachView(m_view);
-    CPreeditOutlookPane* preedit = m_mainFrame->PreeditPane();
     preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
     preedit->WatchSourceTree(m_mainFrame->FindTree(PreeditUi::kSourceTree));
+    preedit->SetWindowDialogs(wall.windowDialogs);
+    preedit->SetPresetHost(PresetHostOf(*m_mainFrame, *preedit));
+    m_view->Osd().SetPreeditInvoke([preedit] {
+        if (!preedit->Pane().m_liveMode) {
+            return false;
+        }
+        if (PreeditPresetCommands::InvokeOsd(preedit->Pane(), preedit->Presets())) {
+            preedit->update();
+        }
+        return true;
+    });
+    RegisterPresetCommands(m_view->Session().Commands(), *preedit);
     LiveModeHost liveHost;
     liveHost.showPreeditBar = [this](bool show) {
         m_mainFrame->ShowPreeditBar(show);

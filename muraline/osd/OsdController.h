@@ -79,6 +79,11 @@ public:
 
     // The windows the commands open from now on (the program's, or a test's).
     void SetDialogs(OsdDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    // The live pre-edit pane's Invoke OSD, which takes the command while it returns true.
+    void SetPreeditInvoke(std::function<bool()> invoke)
+    {
+        m_dialogs.preeditInvoke = std::move(invoke);
+    }
 
     // The smallest OSD index from 1 that no picture of the current wall has.
     int FindFreeOsdIndex() const;

@@ -52,28 +52,45 @@ WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const Win
     : m_steps(steps), m_dialogs(dialogs)
 {}
 
-void WindowEffectCommands::OnWindowEffect(int command)
+std::optional<EffectDialogValues> AskWindowEffect(int command, const WindowAttributes& attributes,
+                                                 int language, const WindowDialogs& dialogs)
 {
     const EffectRow* row = RowOf(command);
-    const CRectangle* window = m_steps.FindAtCursor();
-    if (row == nullptr || window == nullptr || !(m_dialogs.*row->dialog)) {
+    if (row == nullptr || !(dialogs.*row->dialog)) {
+        return std::nullopt;
+    }
+    EffectDialogValues shown{QString::number(attributes.*row->value), 0};
+    if (row->off != nullptr) {
+        shown.radio = attributes.*row->off != 0 ? 1 : 0;
+    }
+    return (dialogs.*row->dialog)(language, shown);
+}
+
+void TakeWindowEffect(int command, const EffectDialogValues& answer, WindowAttributes& attributes)
+{
+    const EffectRow* row = RowOf(command);
+    if (row == nullptr) {
         return;
     }
-    const WindowAttributes before = window->GetAttributes();
-    EffectDialogValues shown{QString::number(before.*row->value), 0};
+    attributes.*row->value = ValueOf(answer.text, *row);
     if (row->off != nullptr) {
-        shown.radio = before.*row->off != 0 ? 1 : 0;
+        attributes.*row->off = answer.radio == 1 ? 1 : 0;
     }
-    const std::optional<EffectDialogValues> answer =
-        (m_dialogs.*row->dialog)(m_steps.Session().Language(), shown);
+}
+
+void WindowEffectCommands::OnWindowEffect(int command)
+{
+    const CRectangle* window = m_steps.FindAtCursor();
+    if (window == nullptr) {
+        return;
+    }
+    const std::optional<EffectDialogValues> answer = AskWindowEffect(
+        command, window->GetAttributes(), m_steps.Session().Language(), m_dialogs);
     // The dialog ran an event loop: the window may have gone meanwhile.
     if (!answer || !m_steps.IsListed(window)) {
         return;
     }
     WindowAttributes attributes = window->GetAttributes();
-    attributes.*row->value = ValueOf(answer->text, *row);
-    if (row->off != nullptr) {
-        attributes.*row->off = answer->radio == 1 ? 1 : 0;
-    }
+    TakeWindowEffect(command, *answer, attributes);
     m_steps.TellDevice(m_steps.Replace(*window, attributes));
 }

@@ -2,7 +2,17 @@
 
 #include "wall/commands/WindowDialogs.h"
 
+#include <optional>
+
 class SelectedWindowSteps;
+struct WindowAttributes;
+
+// The effect dialog of the command (33231 to 33233) over the window's attributes in the language;
+// the answer on OK, none on Cancel, for another command or without the dialog.
+std::optional<EffectDialogValues> AskWindowEffect(int command, const WindowAttributes& attributes,
+                                                 int language, const WindowDialogs& dialogs);
+// The answer to the command's dialog into the attributes, the value kept within its range.
+void TakeWindowEffect(int command, const EffectDialogValues& answer, WindowAttributes& attributes);
 
 // The effect commands of the window menu on the window under the last mouse point: Transparency
 // Setting (33231, 0 to 100), Edge Feathering (33232, 1 to 30, with its on/off choice) and Matting

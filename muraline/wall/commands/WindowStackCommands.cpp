@@ -3,11 +3,10 @@
 #include "link/frames/WindowOrderFrames.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/SelectedWindowSteps.h"
+#include "wall/edit/WindowStacking.h"
 #include "wall/session/ViewSession.h"
 
 #include <array>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -53,26 +52,7 @@ void WindowStackCommands::Restack(bool top)
     if (window == nullptr) {
         return;
     }
-    WallState& wall = m_steps.Session().Wall();
-    WindowList& windows = *wall.m_pWindowList;
-    WindowList::Owned moved = windows.Take(windows.IndexOf(window));
-    std::vector<WindowList::Owned> companions;
-    for (int i = 0; i < windows.Count();) {
-        const CRectangle& other = *windows.At(i);
-        if (other.IsHidden() && other.GetWallNumber() == window->GetWallNumber() &&
-            other.GetLayerIndex() == window->GetLayerIndex()) {
-            companions.push_back(windows.Take(i));
-        } else {
-            ++i;
-        }
-    }
-    // The companions keep their order and lie directly under the window.
-    int at = top ? windows.Count() : 0;
-    for (WindowList::Owned& companion : companions) {
-        windows.Insert(at++, std::move(companion));
-    }
-    windows.Insert(at, std::move(moved));
-    wall.m_pSelectedWindow = window;
+    RestackWindow(m_steps.Session().Wall(), *window, top);
 
     if (!m_steps.CanTellDevice()) {
         return;
@@ -91,14 +71,7 @@ void WindowStackCommands::CloseAll()
     ViewSession& session = m_steps.Session();
     WallState& wall = session.Wall();
     const int current = wall.m_screenLayout.currentWall;
-    WindowList& windows = *wall.m_pWindowList;
-    for (int i = windows.Count() - 1; i >= 0; --i) {
-        if (windows.At(i)->GetWallNumber() == current) {
-            wall.RemoveWindow(i);
-        }
-    }
-    wall.m_pSelectedWindow = nullptr;
-    wall.m_selectedLayer = 0;
+    RemoveWallWindows(wall, current);
     session.RefreshInputPane();
     // The device hears of it even when the wall was empty already.
     if (!session.Link().IsLinkOpen()) {

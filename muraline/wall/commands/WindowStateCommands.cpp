@@ -2,32 +2,8 @@
 
 #include "models/DeviceType_State.h"
 #include "wall/commands/SelectedWindowSteps.h"
+#include "wall/edit/WindowStacking.h"
 #include "wall/session/ViewSession.h"
-
-#include <algorithm>
-
-namespace {
-
-// The processor kind keeps a crop and part flag per input port of the window; an empty crop of
-// the port becomes the window's size (at most the default crop) when part display starts. The
-// window shows the port's crop, as it does after a switch to that input: without it a window
-// switched to part display would show a crop of no size.
-void SetPortPart(WindowAttributes& attributes, int port, const IntRect& wallRect, bool part)
-{
-    if (port < 1 || port > kWindowInputSlots) {
-        return;
-    }
-    const auto slot = std::size_t(port - 1);
-    IntRect& crop = attributes.inputCrops[slot];
-    if (part && (crop.left == crop.right || crop.top == crop.bottom)) {
-        crop.right += std::clamp(wallRect.Width(), 0, WindowStateCommands::kDefaultCropWidth);
-        crop.bottom += std::clamp(wallRect.Height(), 0, WindowStateCommands::kDefaultCropHeight);
-    }
-    attributes.inputPart[slot] = part ? 1 : 0;
-    attributes.crop = crop;
-}
-
-} // namespace
 
 WindowStateCommands::WindowStateCommands(SelectedWindowSteps& steps) : m_steps(steps)
 {}

@@ -15,10 +15,6 @@ public:
     static constexpr int ID_3D_FIRST = 33500;
     static constexpr int ID_3D_LAST = 33506;
 
-    // A part display whose port keeps an empty crop gets at most this size.
-    static constexpr int kDefaultCropWidth = 1920;
-    static constexpr int kDefaultCropHeight = 1200;
-
     // The steps must outlive the commands.
     explicit WindowStateCommands(SelectedWindowSteps& steps);
 

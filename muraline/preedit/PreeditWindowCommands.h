@@ -1,0 +1,40 @@
+#pragma once
+
+#include "wall/commands/WindowDialogs.h"
+
+class PreeditPane;
+
+// The window and picture commands of the pre-edit pane's menu on the pane's copy of the wall;
+// nothing is sent. Window commands act on the selected-layer window under the action point,
+// picture commands on the current picture under it; with none there they do nothing. A changed
+// window is rebuilt and put in its list place. UI thread only.
+namespace PreeditWindowCommands {
+
+inline constexpr int ID_LOCK_POSITION = 32994;
+inline constexpr int ID_TOP = 33220;
+inline constexpr int ID_BOTTOM = 33221;
+inline constexpr int ID_FULL_SCREEN = 33222;
+inline constexpr int ID_MAXIMUM_IN_UNIT = 33223;
+inline constexpr int ID_RESTORE = 33224;
+inline constexpr int ID_CLOSE = 33225;
+inline constexpr int ID_CLOSE_ALL = 33226;
+inline constexpr int ID_PART = 33228;
+inline constexpr int ID_FREEZE = 33229;
+inline constexpr int ID_ACTIVE = 33230;
+inline constexpr int ID_TRANSPARENCY = 33231;
+inline constexpr int ID_EDGE_FEATHER = 33232;
+inline constexpr int ID_MATTING = 33233;
+inline constexpr int ID_DELETE_PICTURE = 33247;
+
+// Whether the command is one of these.
+bool Handles(int command);
+
+// Runs the command: Top and Bottom restack the window with its hidden copies directly under it,
+// FullScreen to Close are the caption operations, CloseAll empties the current panel (hidden
+// copies too), the lock and Part toggle, Freeze and Active set the freeze flag, the effects open
+// their dialogs (the matting one edits the maximum only), Delete removes the picture. The
+// stacking and sizing commands end with the previous panel set to the current one. True when
+// the pane is to be repainted.
+bool Run(PreeditPane& pane, int command, const WindowDialogs& dialogs);
+
+} // namespace PreeditWindowCommands
