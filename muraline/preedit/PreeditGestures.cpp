@@ -208,7 +208,10 @@ void PreeditGestures::ReleaseWindow(QPoint point)
             RunCaption(m_pane, button);
             return;
         }
-        PreeditEdit::MoveWindowStep(m_pane, point);
+        // A drag that started in the caption strip leaves the window where it was, to the end.
+        if (window == nullptr || !InCaptionStrip(window->GetRect(), wall.m_lastMousePoint)) {
+            PreeditEdit::MoveWindowStep(m_pane, point);
+        }
         PreeditEdit::AcceptAtRelease(m_pane);
         return;
     }

@@ -112,8 +112,8 @@ namespace PreeditWindowCommands {
 
 bool Handles(int command)
 {
-    return command == ID_LOCK_POSITION || (command >= ID_TOP && command <= ID_MATTING) ||
-           command == ID_DELETE_PICTURE;
+    return command == ID_LOCK_POSITION || (command >= ID_TOP && command <= ID_CLOSE_ALL) ||
+           (command >= ID_PART && command <= ID_MATTING) || command == ID_DELETE_PICTURE;
 }
 
 bool Run(PreeditPane& pane, int command, const WindowDialogs& dialogs)

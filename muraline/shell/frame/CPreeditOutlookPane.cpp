@@ -61,14 +61,14 @@ void CPreeditOutlookPane::WriteSourceKey(QMimeData& data, quint32 key)
 
 QSize CPreeditOutlookPane::ClientSize() const
 {
-    return {width() - (m_vertical->isVisible() ? m_vertical->sizeHint().width() : 0),
-            height() - (m_horizontal->isVisible() ? m_horizontal->sizeHint().height() : 0)};
+    return {width() - (!m_vertical->isHidden() ? m_vertical->sizeHint().width() : 0),
+            height() - (!m_horizontal->isHidden() ? m_horizontal->sizeHint().height() : 0)};
 }
 
 QPoint CPreeditOutlookPane::PanePoint(QPoint client) const
 {
-    return client + QPoint(m_horizontal->isVisible() ? m_horizontal->value() : 0,
-                           m_vertical->isVisible() ? m_vertical->value() : 0);
+    return client + QPoint(!m_horizontal->isHidden() ? m_horizontal->value() : 0,
+                           !m_vertical->isHidden() ? m_vertical->value() : 0);
 }
 
 void CPreeditOutlookPane::paintEvent(QPaintEvent* /*event*/)
@@ -193,9 +193,9 @@ void CPreeditOutlookPane::UpdateScrollBars(bool centred)
     const int thickness = m_vertical->sizeHint().width();
     const int barHeight = m_horizontal->sizeHint().height();
     m_horizontal->setGeometry(0, height() - barHeight,
-                              width() - (m_vertical->isVisible() ? thickness : 0), barHeight);
+                              width() - (!m_vertical->isHidden() ? thickness : 0), barHeight);
     m_vertical->setGeometry(width() - thickness, 0, thickness,
-                            height() - (m_horizontal->isVisible() ? barHeight : 0));
+                            height() - (!m_horizontal->isHidden() ? barHeight : 0));
 }
 
 void CPreeditOutlookPane::keyPressEvent(QKeyEvent* event)
