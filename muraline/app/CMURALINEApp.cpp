@@ -314,7 +314,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         }
         return true;
     });
-    RegisterPresetCommands(m_view->Session().Commands(), *preedit);
+    ConnectPresetCommands(m_view->Session().Commands(), *m_mainFrame, *preedit);
     LiveModeHost liveHost;
     liveHost.showPreeditBar = [this](bool show) {
         m_mainFrame->ShowPreeditBar(show);

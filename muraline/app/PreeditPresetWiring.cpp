@@ -68,7 +68,7 @@ PresetHost PresetHostOf(CMainFrame& frame, CPreeditOutlookPane& pane)
     return host;
 }
 
-void RegisterPresetCommands(CommandRegistry& registry, CPreeditOutlookPane& pane)
+void ConnectPresetCommands(CommandRegistry& registry, CMainFrame& frame, CPreeditOutlookPane& pane)
 {
     const auto live = [&pane](int) {
         return CommandState{pane.Pane().m_liveMode, false, std::nullopt};
@@ -83,4 +83,10 @@ void RegisterPresetCommands(CommandRegistry& registry, CPreeditOutlookPane& pane
     registry.Register(
         ID_SAVE_PRESET,
         [&pane](int) { PreeditPresetCommands::SavePreset(pane.Pane(), pane.Presets()); }, live);
+    if (QTreeWidget* tree = frame.FindTree(PreeditUi::kPresetTree)) {
+        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, &pane, [&pane] {
+            PreeditPresetCommands::LoadSelectedPreset(pane.Pane(), pane.Presets());
+            pane.update();
+        });
+    }
 }

@@ -12,5 +12,6 @@ class CPreeditOutlookPane;
 PresetHost PresetHostOf(CMainFrame& frame, CPreeditOutlookPane& pane);
 
 // Registers Open (32755) and Save (32756) of the live-mode presets, enabled while live mode is
-// open. The pane must outlive the registry's use of them.
-void RegisterPresetCommands(CommandRegistry& registry, CPreeditOutlookPane& pane);
+// open, and loads the preset of a double-clicked item of the preset tree. The frame and the pane
+// must outlive the registry's use of them.
+void ConnectPresetCommands(CommandRegistry& registry, CMainFrame& frame, CPreeditOutlookPane& pane);

@@ -74,6 +74,7 @@ void PreeditPane::SetLanguage(int language, QObject* owner)
     m_language = language;
     m_lang.SetLanguage(language, owner);
     m_lang.FillTreeCaptions(language);
+    m_lang.FillMenuCaptions(language);
 }
 
 void PreeditPane::SetSourceTables(std::span<const std::int32_t> widths,

@@ -33,8 +33,9 @@ QFont WallFont(int points, int dpi, bool bold)
     return font;
 }
 
-// The caption buttons drawn at the top right of a window: close, full screen, maximum within
-// the unit, restore.
+// The caption buttons drawn at the top right of a window, in the order of their places from the
+// left: restore, maximum within the unit, full screen, close; each is drawn where a click runs
+// its operation.
 const std::array<QImage, 4>& CaptionIcons()
 {
     static const std::array<QImage, 4> icons = [] {
@@ -48,21 +49,21 @@ const std::array<QImage, 4>& CaptionIcons()
             p.setPen(QPen(QColor(40, 40, 40), 2));
             switch (i) {
             case 0:
-                p.drawLine(4, 4, 11, 11);
-                p.drawLine(11, 4, 4, 11);
+                p.drawRect(3, 6, 6, 6);
+                p.drawLine(6, 3, 12, 3);
+                p.drawLine(12, 3, 12, 9);
                 break;
             case 1:
-                p.drawRect(3, 3, 9, 9);
-                break;
-            case 2:
                 p.drawRect(3, 3, 9, 9);
                 p.drawLine(8, 3, 8, 12);
                 p.drawLine(3, 8, 12, 8);
                 break;
+            case 2:
+                p.drawRect(3, 3, 9, 9);
+                break;
             default:
-                p.drawRect(3, 6, 6, 6);
-                p.drawLine(6, 3, 12, 3);
-                p.drawLine(12, 3, 12, 9);
+                p.drawLine(4, 4, 11, 11);
+                p.drawLine(11, 4, 4, 11);
                 break;
             }
             p.end();

@@ -224,6 +224,16 @@ TEST_F(PreeditPaneEventsTest, TheMenuOffersTheWindowCommandsOfTheModel)
                                            {33225, true},
                                            {0, true},
                                            {33226, true}}));
+    widget.Pane().Wall().m_lastMousePoint = {300, 200};
+    const std::unique_ptr<QMenu> menu = widget.BuildContextMenu();
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Top"));
+    EXPECT_EQ(menu->actions().at(15)->text(), QStringLiteral("CloseAll"));
+    // The part command says what it switches to.
+    WindowRecord part = Window(0).GetRecord();
+    part.attributes.part = 1;
+    Windows().Replace(0, std::make_unique<CRectangle>(part));
+    EXPECT_EQ(widget.BuildContextMenu()->actions().at(4)->text(), QStringLiteral("Part→Full"));
+
     // On empty canvas of a 7Y7 (code 33): grayed but CloseAll, and no edge feathering.
     widget.Pane().m_modelCode = 33;
     EXPECT_EQ(commands({900, 500}), (Items{{33220, false},
