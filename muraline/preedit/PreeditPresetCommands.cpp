@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -52,8 +53,7 @@ QStringList TreeNames(const PresetHost& host)
 
 void Label(const PresetHost& host, int index, const QString& name)
 {
-    if (host.tree.setLabel && host.tree.labels && index >= 0 &&
-        index < host.tree.labels().size()) {
+    if (host.tree.setLabel && host.tree.labels && index >= 0 && index < host.tree.labels().size()) {
         host.tree.setLabel(index, QStringLiteral("%1.%2").arg(index + 1).arg(name));
     }
 }
@@ -64,16 +64,19 @@ CanvasArea AreaOf(const PreeditPane& pane)
     return scale ? scale->Area() : CanvasArea{};
 }
 
-SceneWall::CanvasMapping MappingOf(const PreeditPane& pane)
+// The canvas offset of a start point in output pixels at the pane's last placement.
+QPoint CanvasOffset(const PreeditPane& pane, int x, int y)
 {
-    const ScreenLayout& layout = pane.Wall().m_screenLayout;
-    return {AreaOf(pane), layout.rows, layout.columns, layout.cellWidth, layout.cellHeight};
+    const std::optional<WallScale>& scale = pane.Scale();
+    if (!scale) {
+        return {};
+    }
+    return {int(std::trunc(x * scale->FactorX())), int(std::trunc(y * scale->FactorY()))};
 }
 
 bool UsableLayout(const PresetScene& preset)
 {
-    return preset.rows > 0 && preset.columns > 0 && preset.cellWidth > 0 &&
-           preset.cellHeight > 0 &&
+    return preset.rows > 0 && preset.columns > 0 && preset.cellWidth > 0 && preset.cellHeight > 0 &&
            preset.rows * preset.columns <= int(ScreenLayout::kCellCapacity);
 }
 
@@ -125,9 +128,9 @@ bool Apply(PreeditPane& pane, const PresetScene& preset)
     layout.resolutionIndex = preset.format;
     layout.cellWidth = preset.cellWidth;
     layout.cellHeight = preset.cellHeight;
-    const std::size_t cells = std::min<std::size_t>(
-        std::min(preset.cellWidthTexts.size(), preset.cellHeightTexts.size()),
-        ScreenLayout::kCellCapacity);
+    const std::size_t cells =
+        std::min<std::size_t>(std::min(preset.cellWidthTexts.size(), preset.cellHeightTexts.size()),
+                              ScreenLayout::kCellCapacity);
     layout.cellCount = int(cells);
     for (std::size_t cell = 0; cell < cells; ++cell) {
         layout.cellWidthTexts[cell] = preset.cellWidthTexts[cell];
@@ -136,24 +139,23 @@ bool Apply(PreeditPane& pane, const PresetScene& preset)
     layout.totalWidthText = preset.totalWidthText;
     layout.totalHeightText = preset.totalHeightText;
 
+    // The figures are placed for no drawing, so that the pane's placement brings them up to its
+    // scale.
     SceneData scene;
     scene.windows = preset.windows;
     SceneWall::WindowPlacement placement;
-    placement.area = AreaOf(pane);
     placement.colour = wall.m_gridPenColour;
     SceneWall::ApplyWindows(scene, wall, placement);
     wall.m_selectedLayer = wall.m_layerCounter;
-
-    const SceneWall::CanvasMapping mapping = MappingOf(pane);
-    const CanvasArea& area = placement.area;
     wall.m_pPictureList->Clear();
     for (const ScenePicture& picture : preset.pictures) {
-        const QPoint at = mapping.ToAreaOffset(picture.startH, picture.startV);
         wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
-            at.x(), at.y(), picture.sizeH, picture.sizeV, picture.osdIndex, picture.sourceId,
-            picture.panel, picture.scrollMode, picture.scrollSpeed, picture.startH,
-            picture.startV, picture.transparent, area.x, area.y, area.width, area.height,
-            picture.fileName));
+            0, 0, picture.sizeH, picture.sizeV, picture.osdIndex, picture.sourceId, picture.panel,
+            picture.scrollMode, picture.scrollSpeed, picture.startH, picture.startV,
+            picture.transparent, 0, 0, 0, 0, picture.fileName));
+    }
+    if (const std::optional<WallScale>& scale = pane.Scale()) {
+        RefreshCanvasGeometry(wall, *scale);
     }
     return true;
 }
@@ -215,8 +217,7 @@ void SavePreset(PreeditPane& pane, const PresetHost& host)
     Label(host, n - 1, chosen->name);
     if (!SavePresetNumber(pane, n, chosen->name)) {
         pane.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
-                                    QStringLiteral("SceneSaveFailText"),
-                                    PresetDataPath(pane));
+                                    QStringLiteral("SceneSaveFailText"), PresetDataPath(pane));
         return;
     }
     pane.Texts().LangMessageBox(kInfoOk, QStringLiteral("UseModeSaveSText"), QString::number(n),
@@ -242,8 +243,8 @@ void RenamePreset(PreeditPane& pane, const PresetHost& host)
     const int selected = host.tree.selected ? host.tree.selected() : -1;
     const std::optional<std::pair<int, QString>> answer =
         host.rename(pane.m_language, names, std::clamp(selected, 0, int(names.size()) - 1));
-    if (!answer || answer->first < 0 || answer->first >= std::min(int(names.size()),
-                                                                   ModeCount(pane))) {
+    if (!answer || answer->first < 0 ||
+        answer->first >= std::min(int(names.size()), ModeCount(pane))) {
         return;
     }
     const int index = answer->first;
@@ -289,7 +290,7 @@ bool InvokeOsd(PreeditPane& pane, const PresetHost& host)
         ++k;
     }
     const int start = kInvokeStep * (k - 1);
-    const QPoint at = MappingOf(pane).ToAreaOffset(start, start);
+    const QPoint at = CanvasOffset(pane, start, start);
     const CanvasArea area = AreaOf(pane);
     wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
         at.x(), at.y(), item.width, item.height, k, n, panel, kNoScrolling, kInvokeSpeed, start,

@@ -83,6 +83,10 @@ TEST_F(PresetRig, APresetSavedFromThePaneLoadsBackIntoAnotherPane)
     rig.Add(1, {0, 0, 1920, 1080}, 1, 3);
     rig.Add(2, {960, 540, 2880, 1620}, 2, 5);
     rig.Add(3, {0, 0, 100, 100}, 2, 5, 1, true);
+    const CanvasArea area = rig.pane.Scale()->Area();
+    rig.pane.Wall().m_pPictureList->Append(std::make_unique<CBMPPicture>(
+        52, 51, 300, 100, 1, 0, 1, 4, 1, 200, 200, true, area.x, area.y, area.width, area.height,
+        QStringLiteral("/nowhere/OSD_1.bmp")));
     chosen = UserModeChoice::ChosenMode{3, QStringLiteral("Concert")};
     rig.pane.m_presetNumber = 2;
     PreeditPresetCommands::SavePreset(rig.pane, host);
@@ -106,6 +110,9 @@ TEST_F(PresetRig, APresetSavedFromThePaneLoadsBackIntoAnotherPane)
     ASSERT_TRUE(PreeditPresetCommands::LoadPresetNumber(other.pane, 3));
     ASSERT_EQ(other.Count(), 2);
     EXPECT_EQ(other.At(1).GetWallRect(), (IntRect{960, 540, 2880, 1620}));
+    EXPECT_EQ(other.At(1).GetRect(), rig.At(1).GetRect());
+    ASSERT_EQ(other.pane.Wall().m_pPictureList->Count(), 1);
+    EXPECT_EQ(other.pane.Wall().m_pPictureList->At(0)->GetCanvasPos(), QPoint(52, 51));
     EXPECT_EQ(other.At(1).GetSource().sourceNumber, 5);
     EXPECT_EQ(PreeditPresetCommands::Capture(other.pane), PreeditPresetCommands::Capture(rig.pane));
 }
@@ -197,9 +204,8 @@ TEST_F(PresetRig, InvokeOsdPlacesPicturesOfTheCurrentPanelInStepsOf200)
     EXPECT_EQ(pictures.At(0)->GetFlag(), 1);
     EXPECT_EQ(pictures.At(1)->GetStart(), QPoint(200, 200));
     EXPECT_EQ(pictures.At(1)->GetFlag(), 2);
-    // 200 wall pixels at the zoomed client's scale: 200 x 1111 / 3840 across, 200 x 699 / 2160
-    // down.
-    EXPECT_EQ(pictures.At(1)->GetCanvasPos(), QPoint(57, 64));
+    // 200 wall pixels: 200 x 1000 / 3840 across, 200 x 560 / 2160 down.
+    EXPECT_EQ(pictures.At(1)->GetCanvasPos(), QPoint(52, 51));
     EXPECT_EQ(pictures.At(1)->GetScrollMode(), 4);
     EXPECT_EQ(pictures.At(1)->GetScrollSpeed(), 1);
     EXPECT_EQ(pictures.At(1)->GetSize(), QSize(300, 100));
