@@ -13,6 +13,7 @@
 #include "models/PreeditUi.h"
 #include "osd/WindowEffectForms.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
+#include "osd/dialogs/CBCGPOSDPropertyDlg.h"
 #include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/CCharactarOverlayDlg.h"
@@ -304,6 +305,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
     preedit->WatchSourceTree(m_mainFrame->FindTree(PreeditUi::kSourceTree));
     preedit->SetWindowDialogs(wall.windowDialogs);
+    preedit->SetPictureDialog([this](const OsdPictureProperty::Inputs& inputs) {
+        return CBCGPOSDPropertyDlg::Run(inputs, m_mainFrame.get());
+    });
     preedit->SetPresetHost(PresetHostOf(*m_mainFrame, *preedit));
     m_view->Osd().SetPreeditInvoke([preedit] {
         if (!preedit->Pane().m_liveMode) {

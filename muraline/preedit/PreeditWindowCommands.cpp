@@ -8,6 +8,7 @@
 #include "wall/edit/WindowStacking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -125,6 +126,70 @@ bool Run(PreeditPane& pane, int command, const WindowDialogs& dialogs)
         return DeletePicture(pane);
     }
     return Handles(command) && ChangeWindow(pane, command, dialogs);
+}
+
+bool EditPictureProperty(PreeditPane& pane, const PictureDialog& dialog)
+{
+    PreeditEdit::PickPictureAtPress(pane);
+    const CBMPPicture* shown = PreeditEdit::CurrentPicture(pane, true);
+    const std::optional<WallScale>& scale = pane.Scale();
+    if (shown == nullptr || !dialog || !scale) {
+        return false;
+    }
+    WallState& wall = pane.Wall();
+    const int panel = wall.m_screenLayout.currentWall;
+    OsdPictureProperty::Inputs inputs;
+    inputs.language = pane.m_language;
+    for (const auto& picture : *wall.m_pPictureList) {
+        if (picture->GetPanel() == panel) {
+            inputs.pictures.push_back({picture->GetFlag(), picture->GetStart(),
+                                       picture->GetScrollMode(), picture->GetScrollSpeed()});
+        }
+    }
+    inputs.selectedOsdIndex = shown->GetFlag();
+    inputs.startH = QString::number(shown->GetStart().x());
+    inputs.startV = QString::number(shown->GetStart().y());
+    inputs.scrollMode = shown->GetScrollMode();
+    inputs.speed = QString::number(shown->GetScrollSpeed());
+    inputs.horizontalRange = wall.m_screenLayout.totalWidthText.toInt();
+    inputs.verticalRange = wall.m_screenLayout.totalHeightText.toInt();
+    const std::optional<OsdPictureProperty::Answer> answer = dialog(inputs);
+    if (!answer) {
+        return false;
+    }
+    PictureList& pictures = *wall.m_pPictureList;
+    int index = -1;
+    for (int i = 0; i < pictures.Count() && index < 0; ++i) {
+        if (pictures.At(i)->GetFlag() == answer->selectedOsdIndex) {
+            index = i;
+        }
+    }
+    const CBMPPicture* picture = pictures.At(index);
+    if (picture == nullptr) {
+        return false;
+    }
+    // Typed texts: a start point is kept on the wall, a speed within the dialog's range.
+    const QPoint start(std::clamp(answer->startH.toInt(), 0, std::max(inputs.horizontalRange, 0)),
+                       std::clamp(answer->startV.toInt(), 0, std::max(inputs.verticalRange, 0)));
+    const int speed = std::clamp(answer->speed.toInt(), OsdPictureProperty::kMinimumSpeed,
+                                 OsdPictureProperty::kMaximumSpeed);
+    if (start == picture->GetStart() && answer->scrollMode == picture->GetScrollMode() &&
+        speed == picture->GetScrollSpeed()) {
+        return false;
+    }
+    const QPoint at = start == picture->GetStart()
+                          ? picture->GetCanvasPos()
+                          : QPoint(int(std::trunc(start.x() * scale->FactorX())),
+                                   int(std::trunc(start.y() * scale->FactorY())));
+    const CanvasArea area = picture->GetCanvasRect();
+    const QSize size = picture->GetSize();
+    pictures.Replace(index, std::make_unique<CBMPPicture>(
+                                at.x(), at.y(), size.width(), size.height(), picture->GetFlag(),
+                                picture->GetSourceId(), picture->GetPanel(), answer->scrollMode,
+                                speed, start.x(), start.y(), picture->IsTransparent(), area.x,
+                                area.y, area.width, area.height, picture->GetFileName()));
+    EndPanelCommand(pane);
+    return true;
 }
 
 } // namespace PreeditWindowCommands

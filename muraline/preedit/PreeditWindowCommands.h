@@ -1,6 +1,10 @@
 #pragma once
 
+#include "osd/OsdPictureProperty.h"
 #include "wall/commands/WindowDialogs.h"
+
+#include <functional>
+#include <optional>
 
 class PreeditPane;
 
@@ -36,5 +40,17 @@ bool Handles(int command);
 // stacking and sizing commands end with the previous panel set to the current one. True when
 // the pane is to be repainted.
 bool Run(PreeditPane& pane, int command, const WindowDialogs& dialogs);
+
+// Runs the property dialog of an OSD picture; the operator's choice on OK, none on Cancel.
+using PictureDialog = std::function<std::optional<OsdPictureProperty::Answer>(
+    const OsdPictureProperty::Inputs& inputs)>;
+
+inline constexpr int ID_PICTURE_PROPERTY = 33245;
+
+// The picture's property dialog over the pictures of the current panel, opening on the one under
+// the action point; on OK the first picture with the chosen number takes the start point (kept on
+// the wall), scroll mode and speed, its canvas position following a new start point. Nothing
+// without a picture there, on Cancel, or when nothing changed. True when the pane changed.
+bool EditPictureProperty(PreeditPane& pane, const PictureDialog& dialog);
 
 } // namespace PreeditWindowCommands

@@ -151,3 +151,40 @@ TEST(PreeditZoomTest, WheelNotchesStepTheZoom)
         EXPECT_EQ(result.zoomChanged, c.zoomChanged) << c.zoom << " " << c.delta;
     }
 }
+
+TEST_F(PreeditWindowCommandsTest, PicturePropertyEditsThePictureTheDialogNames)
+{
+    PictureList& pictures = *rig.pane.Wall().m_pPictureList;
+    const CanvasArea area = rig.pane.Scale()->Area();
+    for (const int index : {1, 2}) {
+        pictures.Append(std::make_unique<CBMPPicture>(0, 0, 400, 200, index, 0, 1, 4, 1, 0, 0,
+                                                      false, area.x, area.y, area.width,
+                                                      area.height, QString()));
+    }
+    rig.Aim(QPoint(PaneRig::kOx + 20, PaneRig::kOy + 20));
+    OsdPictureProperty::Inputs shown;
+    OsdPictureProperty::Answer answer{2, QStringLiteral("960"), QStringLiteral("540"), 1,
+                                      QStringLiteral("300")};
+    const PictureDialog dialog = [&](const OsdPictureProperty::Inputs& inputs) {
+        shown = inputs;
+        return std::optional(answer);
+    };
+    ASSERT_TRUE(EditPictureProperty(rig.pane, dialog));
+    // The last picture under the point opens the dialog, which lists the panel's pictures.
+    EXPECT_EQ(shown.selectedOsdIndex, 2);
+    EXPECT_EQ(shown.pictures.size(), 2U);
+    const CBMPPicture& edited = *pictures.At(1);
+    EXPECT_EQ(edited.GetStart(), QPoint(960, 540));
+    EXPECT_EQ(edited.GetCanvasPos(), QPoint(250, 140));
+    EXPECT_EQ(edited.GetScrollMode(), 1);
+    EXPECT_EQ(edited.GetScrollSpeed(), 255);
+    EXPECT_EQ(pictures.At(0)->GetStart(), QPoint(0, 0));
+
+    // The same values again change nothing; a start beyond the wall stays on it.
+    answer.speed = QStringLiteral("255");
+    EXPECT_FALSE(EditPictureProperty(rig.pane, dialog));
+    answer.selectedOsdIndex = 1;
+    answer.startH = QStringLiteral("99999");
+    ASSERT_TRUE(EditPictureProperty(rig.pane, dialog));
+    EXPECT_EQ(pictures.At(0)->GetStart(), QPoint(3840, 540));
+}

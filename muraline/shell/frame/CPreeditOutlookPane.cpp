@@ -142,7 +142,9 @@ std::unique_ptr<QMenu> CPreeditOutlookPane::BuildContextMenu()
         QAction* action = menu->addAction(entry.caption);
         const int command = entry.command;
         action->setData(command);
-        action->setEnabled(entry.enabled && PreeditWindowCommands::Handles(command));
+        action->setEnabled(entry.enabled &&
+                           (PreeditWindowCommands::Handles(command) ||
+                            command == PreeditWindowCommands::ID_PICTURE_PROPERTY));
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     }
     return menu;
@@ -150,7 +152,10 @@ std::unique_ptr<QMenu> CPreeditOutlookPane::BuildContextMenu()
 
 void CPreeditOutlookPane::RunCommand(int command)
 {
-    if (PreeditWindowCommands::Run(m_pane, command, m_dialogs)) {
+    const bool changed = command == PreeditWindowCommands::ID_PICTURE_PROPERTY
+                             ? PreeditWindowCommands::EditPictureProperty(m_pane, m_pictureDialog)
+                             : PreeditWindowCommands::Run(m_pane, command, m_dialogs);
+    if (changed) {
         update();
     }
 }

@@ -3,6 +3,7 @@
 #include "preedit/PreeditGestures.h"
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditPresetCommands.h"
+#include "preedit/PreeditWindowCommands.h"
 #include "wall/commands/WindowDialogs.h"
 #include "wall/paint/OsdPictureCache.h"
 #include "wall/paint/WallPainter.h"
@@ -35,6 +36,10 @@ public:
     // The dialogs of the window commands and what the presets open; empty members make their
     // commands do nothing.
     void SetWindowDialogs(WindowDialogs dialogs) { m_dialogs = std::move(dialogs); }
+    void SetPictureDialog(PreeditWindowCommands::PictureDialog dialog)
+    {
+        m_pictureDialog = std::move(dialog);
+    }
     void SetPresetHost(PresetHost host) { m_presets = std::move(host); }
     const PresetHost& Presets() const { return m_presets; }
 
@@ -78,6 +83,7 @@ private:
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     WindowDialogs m_dialogs;
+    PreeditWindowCommands::PictureDialog m_pictureDialog;
     PresetHost m_presets;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
