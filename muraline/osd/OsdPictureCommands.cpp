@@ -88,19 +88,8 @@ void OsdPictureCommands::OnPictureProperty()
         return;
     }
     const int cursorIndex = pictures.IndexOf(cursor);
-    OsdPictureProperty::Inputs inputs;
-    inputs.language = m_session.Language();
-    for (const auto& picture : pictures) {
-        if (picture->GetPanel() == wall.m_screenLayout.currentWall) {
-            inputs.pictures.push_back({picture->GetFlag(), picture->GetStart(),
-                                       picture->GetScrollMode(), picture->GetScrollSpeed()});
-        }
-    }
-    inputs.selectedOsdIndex = cursor->GetFlag();
-    inputs.startH = QString::number(cursor->GetStart().x());
-    inputs.startV = QString::number(cursor->GetStart().y());
-    inputs.scrollMode = cursor->GetScrollMode();
-    inputs.speed = QString::number(cursor->GetScrollSpeed());
+    OsdPictureProperty::Inputs inputs =
+        OsdPictureProperty::InputsOf(wall, *cursor, m_session.Language());
     const QPoint ranges = StartRanges(m_session.Link().m_state.m_deviceKind, wall.m_screenLayout);
     inputs.horizontalRange = ranges.x();
     inputs.verticalRange = ranges.y();

@@ -2,8 +2,27 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "wall/model/WallState.h"
 
 namespace OsdPictureProperty {
+
+Inputs InputsOf(const WallState& wall, const CBMPPicture& picture, int language)
+{
+    Inputs inputs;
+    inputs.language = language;
+    for (const auto& other : *wall.m_pPictureList) {
+        if (other->GetPanel() == wall.m_screenLayout.currentWall) {
+            inputs.pictures.push_back({other->GetFlag(), other->GetStart(), other->GetScrollMode(),
+                                       other->GetScrollSpeed()});
+        }
+    }
+    inputs.selectedOsdIndex = picture.GetFlag();
+    inputs.startH = QString::number(picture.GetStart().x());
+    inputs.startV = QString::number(picture.GetStart().y());
+    inputs.scrollMode = picture.GetScrollMode();
+    inputs.speed = QString::number(picture.GetScrollSpeed());
+    return inputs;
+}
 
 namespace {
 

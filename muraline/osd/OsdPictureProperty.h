@@ -10,6 +10,9 @@
 
 // The property dialog of an OSD picture: what it shows, what it hands back, its speed rule, and
 // the frames that tell the older models about the change.
+class CBMPPicture;
+class WallState;
+
 namespace OsdPictureProperty {
 
 // The scroll mode that stands for no scrolling: the speed box is disabled and the speed sent is 0.
@@ -50,6 +53,10 @@ struct Answer
     int scrollMode = kNoScrolling;
     QString speed;
 };
+
+// The inputs for the picture among the pictures of the wall's current wall (panel), opening on
+// the picture's values; the ranges are left to the caller.
+Inputs InputsOf(const WallState& wall, const CBMPPicture& picture, int language);
 
 // The speed box's text after an edit: 256 or more becomes "255"; 0 or less, an empty or a
 // non-numeric text becomes "1"; anything else stays as typed.

@@ -137,20 +137,7 @@ bool EditPictureProperty(PreeditPane& pane, const PictureDialog& dialog)
         return false;
     }
     WallState& wall = pane.Wall();
-    const int panel = wall.m_screenLayout.currentWall;
-    OsdPictureProperty::Inputs inputs;
-    inputs.language = pane.m_language;
-    for (const auto& picture : *wall.m_pPictureList) {
-        if (picture->GetPanel() == panel) {
-            inputs.pictures.push_back({picture->GetFlag(), picture->GetStart(),
-                                       picture->GetScrollMode(), picture->GetScrollSpeed()});
-        }
-    }
-    inputs.selectedOsdIndex = shown->GetFlag();
-    inputs.startH = QString::number(shown->GetStart().x());
-    inputs.startV = QString::number(shown->GetStart().y());
-    inputs.scrollMode = shown->GetScrollMode();
-    inputs.speed = QString::number(shown->GetScrollSpeed());
+    OsdPictureProperty::Inputs inputs = OsdPictureProperty::InputsOf(wall, *shown, pane.m_language);
     inputs.horizontalRange = wall.m_screenLayout.totalWidthText.toInt();
     inputs.verticalRange = wall.m_screenLayout.totalHeightText.toInt();
     const std::optional<OsdPictureProperty::Answer> answer = dialog(inputs);
