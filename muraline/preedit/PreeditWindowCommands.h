@@ -16,6 +16,7 @@ namespace PreeditWindowCommands {
 
 inline constexpr int ID_LOCK_POSITION = 32994;
 inline constexpr int ID_TOP = 33220;
+inline constexpr int ID_PROPERTY = 33227;
 inline constexpr int ID_BOTTOM = 33221;
 inline constexpr int ID_FULL_SCREEN = 33222;
 inline constexpr int ID_MAXIMUM_IN_UNIT = 33223;
@@ -35,10 +36,12 @@ bool Handles(int command);
 
 // Runs the command: Top and Bottom restack the window with its hidden copies directly under it,
 // FullScreen to Close are the caption operations, CloseAll empties the current panel (hidden
-// copies too), the lock and Part toggle, Freeze and Active set the freeze flag, the effects open
-// their dialogs (the matting one edits the maximum only), Delete removes the picture. The
-// stacking and sizing commands end with the previous panel set to the current one. True when
-// the pane is to be repainted.
+// copies too), Property edits the window's source, place, size and crop in the property dialog
+// (the window keeps its figure when the model refuses the new one, but the source follow-up of
+// its combination and card still runs), the lock and Part toggle, Freeze and Active set the freeze
+// flag, the effects open their dialogs (the matting one edits the maximum only), Delete removes the
+// picture. The stacking and sizing commands end with the previous panel set to the current one.
+// True when the pane is to be repainted.
 bool Run(PreeditPane& pane, int command, const WindowDialogs& dialogs);
 
 // Runs the property dialog of an OSD picture; the operator's choice on OK, none on Cancel.

@@ -188,3 +188,35 @@ TEST_F(PreeditWindowCommandsTest, PicturePropertyEditsThePictureTheDialogNames)
     ASSERT_TRUE(EditPictureProperty(rig.pane, dialog));
     EXPECT_EQ(pictures.At(0)->GetStart(), QPoint(3840, 540));
 }
+
+TEST_F(PreeditWindowCommandsTest, PropertyGivesTheWindowThePlaceSizeAndCropOfTheDialog)
+{
+    rig.Aim(*rig.Add(1, {0, 0, 1920, 1080}, 1, 1));
+    PropertyDialogInputs shown;
+    PropertyDialogAnswer answer{0, {"100", "200", "960", "540"}, {"10", "20", "640", "360"}, true};
+    dialogs.property = [&](const PropertyDialogInputs& inputs) {
+        shown = inputs;
+        return std::optional(answer);
+    };
+    ASSERT_TRUE(Run(ID_PROPERTY));
+    EXPECT_EQ(shown.windowTexts, (RectTexts{"0", "0", "1920", "1080"}));
+    EXPECT_EQ(shown.wallWidth, 3840);
+    const CRectangle& window = rig.At(0);
+    EXPECT_EQ(window.GetWallRect(), (IntRect{100, 200, 1060, 740}));
+    EXPECT_EQ(window.GetRect(), CanvasRectOf({100, 200, 1060, 740}, *rig.pane.Scale()));
+    // The crop, set by hand on input 1's port, is the port's too, and shows a part.
+    EXPECT_EQ(window.GetAttributes().crop, (IntRect{10, 20, 650, 380}));
+    EXPECT_EQ(window.GetAttributes().inputCrops[0], (IntRect{10, 20, 650, 380}));
+    EXPECT_EQ(window.GetAttributes().inputCropDefined[0], 1);
+    EXPECT_EQ(window.GetAttributes().part, 1);
+
+    // Without the custom crop the window shows its whole size; a size of no pixels is refused.
+    rig.Aim(window);
+    answer = {0, {"100", "200", "960", "540"}, {"10", "20", "640", "360"}, false};
+    ASSERT_TRUE(Run(ID_PROPERTY));
+    EXPECT_EQ(rig.At(0).GetAttributes().crop, (IntRect{0, 0, 960, 540}));
+    rig.Aim(rig.At(0));
+    answer.windowTexts = {"100", "200", "0", "540"};
+    EXPECT_FALSE(Run(ID_PROPERTY));
+    EXPECT_EQ(rig.At(0).GetWallRect(), (IntRect{100, 200, 1060, 740}));
+}

@@ -207,10 +207,10 @@ TEST_F(PreeditPaneEventsTest, TheMenuOffersTheWindowCommandsOfTheModel)
         return items;
     };
     using Items = std::vector<std::pair<int, bool>>;
-    // On the window: every entry; the two property dialogs are not offered in the pane.
+    // On the window: every entry.
     EXPECT_EQ(commands({300, 200}), (Items{{33220, true},
                                            {33221, true},
-                                           {33227, false},
+                                           {33227, true},
                                            {0, true},
                                            {33228, true},
                                            {0, true},
