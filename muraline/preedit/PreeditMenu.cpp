@@ -16,10 +16,9 @@ constexpr int kCloseAllCommand = 33226;
 constexpr int kSeparator = 0;
 
 // The entries the pane keeps of the wall's menus, in their order.
-constexpr int kWindowCommands[] = {33220,     33221, 33227, kSeparator, kPartCommand,
-                                   kSeparator, 33231, 33232, 33233,      kSeparator,
-                                   33222,     33223, 33224, 33225,      kSeparator,
-                                   kCloseAllCommand};
+constexpr int kWindowCommands[] = {
+    33220, 33221,      33227, kSeparator, kPartCommand, kSeparator, 33231,      33232,
+    33233, kSeparator, 33222, 33223,      33224,        33225,      kSeparator, kCloseAllCommand};
 constexpr int kPictureCommands[] = {33247, 33245};
 
 // The models without edge feathering.

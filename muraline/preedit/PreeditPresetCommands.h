@@ -36,7 +36,7 @@ struct PresetHost
     NumberDialog load;
     NumberDialog save;
     std::function<std::optional<std::pair<int, QString>>(int language, const QStringList& names,
-                                                          int selected)>
+                                                         int selected)>
         rename;
     std::function<bool(int n, const QString& path, const OsdItem& item)> renderLabel;
     std::function<int()> selectedOsdItem;

@@ -53,7 +53,7 @@ WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const Win
 {}
 
 std::optional<EffectDialogValues> AskWindowEffect(int command, const WindowAttributes& attributes,
-                                                 int language, const WindowDialogs& dialogs)
+                                                  int language, const WindowDialogs& dialogs)
 {
     const EffectRow* row = RowOf(command);
     if (row == nullptr || !(dialogs.*row->dialog)) {
@@ -84,8 +84,8 @@ void WindowEffectCommands::OnWindowEffect(int command)
     if (window == nullptr) {
         return;
     }
-    const std::optional<EffectDialogValues> answer = AskWindowEffect(
-        command, window->GetAttributes(), m_steps.Session().Language(), m_dialogs);
+    const std::optional<EffectDialogValues> answer =
+        AskWindowEffect(command, window->GetAttributes(), m_steps.Session().Language(), m_dialogs);
     // The dialog ran an event loop: the window may have gone meanwhile.
     if (!answer || !m_steps.IsListed(window)) {
         return;

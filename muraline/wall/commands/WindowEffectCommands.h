@@ -10,7 +10,7 @@ struct WindowAttributes;
 // The effect dialog of the command (33231 to 33233) over the window's attributes in the language;
 // the answer on OK, none on Cancel, for another command or without the dialog.
 std::optional<EffectDialogValues> AskWindowEffect(int command, const WindowAttributes& attributes,
-                                                 int language, const WindowDialogs& dialogs);
+                                                  int language, const WindowDialogs& dialogs);
 // The answer to the command's dialog into the attributes, the value kept within its range.
 void TakeWindowEffect(int command, const EffectDialogValues& answer, WindowAttributes& attributes);
 
