@@ -18,6 +18,7 @@
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
+#include "scenes/dialogs/UserModeDialogs.h"
 #include "screens/dialogs/CSeparationDemoConfigDlg.h"
 #include "screens/dialogs/CShapeSplice3ScreenDlg.h"
 #include "screens/dialogs/OutputDialogs.h"
@@ -209,6 +210,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         m_mainFrame->ShowLoopMode(position);
     };
     SettingsEnvironment settings;
+    settings.playback.playType = [this](int language, bool flag) {
+        return UserModeDialogs::PlayType(language, flag, m_mainFrame.get());
+    };
+    settings.playback.playMemory = [this](int language, bool flag) {
+        return UserModeDialogs::PlayMemory(language, flag, m_mainFrame.get());
+    };
     // The mode the user-mode menu was opened on.
     settings.selectedModeIndex = [this] {
         return m_mainFrame->ContextItem();

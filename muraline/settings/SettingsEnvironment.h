@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/InputSourceDialogs.h"
+#include "settings/OutputPlaybackCommands.h"
 #include "settings/UserModeCommands.h"
 
 // What the program hands the processor settings commands; every member may be empty (tests, and
@@ -15,4 +16,5 @@ struct SettingsEnvironment
     std::function<int()> selectedModeIndex;
     // The input card's panel, shown modally in the language.
     std::function<void(int language)> inputCardPanel;
+    PlaybackDialogs playback;
 };

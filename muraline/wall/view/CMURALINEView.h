@@ -10,6 +10,7 @@
 #include "settings/InputCardCommand.h"
 #include "settings/InputSourceCommands.h"
 #include "settings/OpenWindowCommand.h"
+#include "settings/OutputPlaybackCommands.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/TreeDoubleClicks.h"
 #include "settings/UserModeCommands.h"
@@ -135,6 +136,7 @@ private:
     UserModeCommands m_userModes;
     TreeDoubleClicks m_treeClicks;
     InputCardCommand m_inputCard;
+    OutputPlaybackCommands m_outputs;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

@@ -1,0 +1,21 @@
+#include "settings/GuardedSend.h"
+
+#include "link/protocol/HexText.h"
+#include "link/protocol/ShortFrame.h"
+#include "wall/session/ViewSession.h"
+
+namespace {
+
+QString ByteText(int value)
+{
+    return IntToHex(static_cast<unsigned>(value) & 0xFFU, 1);
+}
+
+} // namespace
+
+int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4)
+{
+    const DeviceStateMirror& state = session.Link().m_state;
+    return session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+        state.m_deviceKind, state.m_modelCode, command, ByteText(b1), ByteText(b3), ByteText(b4)));
+}
