@@ -216,6 +216,10 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     settings.playback.playMemory = [this](int language, bool flag) {
         return UserModeDialogs::PlayMemory(language, flag, m_mainFrame.get());
     };
+    settings.products.modeEffect = [this](const LanguageText& texts, int language, int code,
+                                          int sixtieths) {
+        return UserModeDialogs::ModeEffect(texts, language, code, sixtieths, m_mainFrame.get());
+    };
     // The mode the user-mode menu was opened on.
     settings.selectedModeIndex = [this] {
         return m_mainFrame->ContextItem();

@@ -16,6 +16,11 @@ QString ByteText(int value)
 int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4)
 {
     const DeviceStateMirror& state = session.Link().m_state;
-    return session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-        state.m_deviceKind, state.m_modelCode, command, ByteText(b1), ByteText(b3), ByteText(b4)));
+    return SendSettingsText(session, BuildShortFrame(state.m_deviceKind, state.m_modelCode, command,
+                                                     ByteText(b1), ByteText(b3), ByteText(b4)));
+}
+
+int SendSettingsText(ViewSession& session, const QString& frameText)
+{
+    return frameText.isEmpty() ? 0 : session.Link().CurrentLink().SendFrameTextQuiet(frameText);
 }

@@ -2,6 +2,7 @@
 
 #include "settings/InputSourceDialogs.h"
 #include "settings/OutputPlaybackCommands.h"
+#include "settings/ProductCommands.h"
 #include "settings/UserModeCommands.h"
 
 // What the program hands the processor settings commands; every member may be empty (tests, and
@@ -17,4 +18,5 @@ struct SettingsEnvironment
     // The input card's panel, shown modally in the language.
     std::function<void(int language)> inputCardPanel;
     PlaybackDialogs playback;
+    ProductDialogs products;
 };

@@ -11,6 +11,7 @@
 #include "settings/InputSourceCommands.h"
 #include "settings/OpenWindowCommand.h"
 #include "settings/OutputPlaybackCommands.h"
+#include "settings/ProductCommands.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/TreeDoubleClicks.h"
 #include "settings/UserModeCommands.h"
@@ -137,6 +138,7 @@ private:
     TreeDoubleClicks m_treeClicks;
     InputCardCommand m_inputCard;
     OutputPlaybackCommands m_outputs;
+    ProductCommands m_products;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.
