@@ -14,6 +14,7 @@
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CCharactarOverlayDlg.h"
+#include "osd/dialogs/COSDSendDelayDlg.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
@@ -219,6 +220,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     settings.products.modeEffect = [this](const LanguageText& texts, int language, int code,
                                           int sixtieths) {
         return UserModeDialogs::ModeEffect(texts, language, code, sixtieths, m_mainFrame.get());
+    };
+    settings.delays.osdSendDelay = [this](int language, const QString& delay) {
+        return COSDSendDelayDlg::Run(language, delay, m_mainFrame.get());
     };
     // The mode the user-mode menu was opened on.
     settings.selectedModeIndex = [this] {

@@ -13,11 +13,16 @@ QString ByteText(int value)
 
 } // namespace
 
-int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4)
+QString SettingsFrameText(ViewSession& session, const QString& command, int b1, int b3, int b4)
 {
     const DeviceStateMirror& state = session.Link().m_state;
-    return SendSettingsText(session, BuildShortFrame(state.m_deviceKind, state.m_modelCode, command,
-                                                     ByteText(b1), ByteText(b3), ByteText(b4)));
+    return BuildShortFrame(state.m_deviceKind, state.m_modelCode, command, ByteText(b1),
+                           ByteText(b3), ByteText(b4));
+}
+
+int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4)
+{
+    return SendSettingsText(session, SettingsFrameText(session, command, b1, b3, b4));
 }
 
 int SendSettingsText(ViewSession& session, const QString& frameText)

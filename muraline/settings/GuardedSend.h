@@ -8,5 +8,7 @@ class ViewSession;
 // open and dropped without a message otherwise. The caller has already stored its new state, so
 // a closed link leaves that state changed. Returns the bytes written (0 or less when dropped).
 int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4);
+// The text of that short frame, for a send that is paced.
+QString SettingsFrameText(ViewSession& session, const QString& command, int b1, int b3, int b4);
 // The same for a frame already built as text; an empty text sends nothing.
 int SendSettingsText(ViewSession& session, const QString& frameText);

@@ -126,7 +126,6 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
     if (!answer) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
     const int answered = std::min(rows, int(answer->rows.size()));
     for (int row = 0; row < answered; ++row) {
         const int index = answer->rows[std::size_t(row)];
@@ -141,8 +140,7 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
         const int input = is713 ? k713Rows[std::size_t(row)].input : row;
         const int code =
             is713 ? answer->codes[std::size_t(row)] : ProductFrames::BackupCode(index, row, rows);
-        Send(ProductFrames::BackupFrame(state.m_deviceKind, state.m_modelCode, input, code),
-             kPauseMs);
+        Send(SettingsFrameText(m_session, QStringLiteral("08"), 1, input, code), kPauseMs);
     }
 }
 
@@ -163,10 +161,9 @@ void ProductCommands::EditProductType()
                                          name.refusalInsert);
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
     m_productType.firstType = choice->firstType;
-    Send(ProductFrames::ProductTypeFrame(state.m_deviceKind, state.m_modelCode, choice->firstType),
-         kPauseMs);
+    const int type = choice->firstType ? 0x88 : 0x99;
+    Send(SettingsFrameText(m_session, QStringLiteral("FA"), 0, type, type), kPauseMs);
     m_productType.name = choice->name;
     if (!choice->firstType) {
         Send(name.text, 0);
@@ -190,7 +187,5 @@ void ProductCommands::OnModeEffect()
     }
     state.m_modeSwitchEffect = effect->code;
     state.m_modeSwitchTime = effect->sixtieths;
-    Send(ProductFrames::ModeEffectFrame(state.m_deviceKind, state.m_modelCode, *effectByte,
-                                        effect->sixtieths),
-         0);
+    Send(SettingsFrameText(m_session, QStringLiteral("06"), 2, *effectByte, effect->sixtieths), 0);
 }

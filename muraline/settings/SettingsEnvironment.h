@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/InputDelayCommands.h"
 #include "settings/InputSourceDialogs.h"
 #include "settings/OutputPlaybackCommands.h"
 #include "settings/ProductCommands.h"
@@ -19,4 +20,5 @@ struct SettingsEnvironment
     std::function<void(int language)> inputCardPanel;
     PlaybackDialogs playback;
     ProductDialogs products;
+    InputDelayDialogs delays;
 };

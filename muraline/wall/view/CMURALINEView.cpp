@@ -81,7 +81,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_userModes(m_session, settings.renameModes, settings.preedit, settings.selectedModeIndex),
       m_treeClicks(m_session, this, m_layers.Prompt(), m_tours),
       m_inputCard(m_session, settings.inputCardPanel), m_outputs(m_session, settings.playback),
-      m_products(m_session, this, settings.products), m_painter(logicalDpiY())
+      m_products(m_session, this, settings.products), m_delays(m_session, this, settings.delays),
+      m_painter(logicalDpiY())
 {
     connect(
         this, &CMURALINEView::SourceDropped, this,

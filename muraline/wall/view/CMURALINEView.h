@@ -8,6 +8,7 @@
 #include "scenes/ScreenPowerTimers.h"
 #include "settings/DeviceSyncCommand.h"
 #include "settings/InputCardCommand.h"
+#include "settings/InputDelayCommands.h"
 #include "settings/InputSourceCommands.h"
 #include "settings/OpenWindowCommand.h"
 #include "settings/OutputPlaybackCommands.h"
@@ -139,6 +140,7 @@ private:
     InputCardCommand m_inputCard;
     OutputPlaybackCommands m_outputs;
     ProductCommands m_products;
+    InputDelayCommands m_delays;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.
