@@ -7,6 +7,7 @@
 #include "wall/session/ViewSession.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -56,37 +57,19 @@ ProductCommands::~ProductCommands()
 
 std::optional<BackupDialogKind> ProductCommands::BackupDialogOf(int modelCode)
 {
-    switch (modelCode) {
-    case 1:
-    case 11:
-    case 13:
-    case 14:
-    case 15:
-    case 28:
-    case 29:
+    const auto in = [modelCode](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), modelCode) != codes.end();
+    };
+    if (in({1, 11, 13, 14, 15, 28, 29})) {
         return std::nullopt;
-    case 4:
-    case 5:
-    case 7:
-    case 8:
-        return BackupDialogKind::Backup713;
-    case 20:
-    case 21:
-    case 22:
-    case 24:
-    case 25:
-    case 26:
-    case 30:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-        return BackupDialogKind::Backup729;
-    case 23:
-        return BackupDialogKind::Backup3100;
-    default:
-        return BackupDialogKind::Backup727;
     }
+    if (in({4, 5, 7, 8})) {
+        return BackupDialogKind::Backup713;
+    }
+    if (in({20, 21, 22, 24, 25, 26, 30, 33, 34, 35, 36})) {
+        return BackupDialogKind::Backup729;
+    }
+    return modelCode == 23 ? BackupDialogKind::Backup3100 : BackupDialogKind::Backup727;
 }
 
 void ProductCommands::Send(const QString& frame, int pauseAfterMs)

@@ -65,6 +65,18 @@ TEST(ProductFrames, NameFrameEncodesAsciiAndGb2312Characters)
     EXPECT_EQ(tooLong.refusalInsert, QStringLiteral("6"));
 }
 
+TEST(ProductCommands, ModelChoosesItsDialog)
+{
+    using Kind = BackupDialogKind;
+    const std::pair<int, std::optional<Kind>> cases[] = {
+        {0, Kind::Backup727},   {9, Kind::Backup727},  {8, Kind::Backup713}, {36, Kind::Backup729},
+        {23, Kind::Backup3100}, {27, Kind::Backup727}, {29, std::nullopt},   {1, std::nullopt},
+    };
+    for (const auto& [code, kind] : cases) {
+        EXPECT_EQ(ProductCommands::BackupDialogOf(code), kind) << code;
+    }
+}
+
 class ProductCommandsTest : public testing::Test
 {
 protected:
