@@ -29,7 +29,7 @@ BuiltFrame ProductNameFrame(const QString& name)
 {
     const QList<uint> characters = (name.isEmpty() ? QStringLiteral("XXXXX") : name).toUcs4();
     if (characters.size() > kNameLimit) {
-        return BuiltFrame::Refused(QStringLiteral("ProductNameLengthText"),
+        return BuiltFrame::Refused(QStringLiteral("PModelLengthLimitText"),
                                    QString::number(kNameLimit));
     }
     QString data;

@@ -17,7 +17,7 @@ int BackupCode(int index, int row, int noBackup);
 
 // EA 01 FB len followed by two bytes per character (00 and the code below U+00A4, else the
 // GB2312 code, FF FF for a character GB2312 lacks) with len = 2n + 7; an empty name goes as
-// "XXXXX". A name over kNameLimit characters is refused ("ProductNameLengthText" with the limit)
+// "XXXXX". A name over kNameLimit characters is refused ("PModelLengthLimitText" with the limit)
 // rather than cut.
 BuiltFrame ProductNameFrame(const QString& name);
 

@@ -61,7 +61,7 @@ TEST(ProductFrames, NameFrameEncodesAsciiAndGb2312Characters)
     EXPECT_FALSE(ProductFrames::ProductNameFrame(QStringLiteral("\u554A23456")).IsRefused());
     const BuiltFrame tooLong = ProductFrames::ProductNameFrame(QStringLiteral("1234567"));
     EXPECT_TRUE(tooLong.text.isEmpty());
-    EXPECT_EQ(tooLong.refusalKey, QStringLiteral("ProductNameLengthText"));
+    EXPECT_EQ(tooLong.refusalKey, QStringLiteral("PModelLengthLimitText"));
     EXPECT_EQ(tooLong.refusalInsert, QStringLiteral("6"));
 }
 
@@ -191,7 +191,7 @@ TEST_F(ProductCommandsTest, TooLongNameIsRefusedAndNothingChanges)
     productAnswer = ProductTypeChoice{false, QStringLiteral("ABCDEFG")};
     rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
     SpinEventLoopFor(100);
-    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("ProductNameLengthText")});
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("PModelLengthLimitText")});
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_TRUE(commands.ProductType().firstType);
     EXPECT_EQ(commands.ProductType().name, QStringLiteral("XXXXX"));
