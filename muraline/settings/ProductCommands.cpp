@@ -12,6 +12,10 @@
 namespace {
 
 constexpr int kPauseMs = 200;
+// The ribbon caption slots of the two commands' texts.
+constexpr int kHotBackupCaption = 144;
+constexpr int kModeEffectCaption = 145;
+constexpr int kProductTypeCaption = 146;
 
 // The 713 dialog's rows S1, S2, S3: the stored entry each shows and the device input it sets.
 struct Row713
@@ -40,10 +44,19 @@ ProductCommands::ProductCommands(ViewSession& session, QObject* context, Product
       m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); })
 {
     CommandRegistry& registry = m_session.Commands();
-    if (registry.Register(ID_HOT_BACKUP, [this](int) { OnHotBackup(); })) {
+    const auto captioned = [this](int command) {
+        const bool backup = command == ID_MODE_EFFECT ||
+                            BackupDialogOf(m_session.Link().m_state.m_modelCode).has_value();
+        return CaptionedState(m_session.Texts().Caption(
+            command == ID_MODE_EFFECT ? kModeEffectCaption
+                                      : (backup ? kHotBackupCaption : kProductTypeCaption)));
+    };
+    if (registry.Register(
+            ID_HOT_BACKUP, [this](int) { OnHotBackup(); }, captioned)) {
         m_registered.push_back(ID_HOT_BACKUP);
     }
-    if (registry.Register(ID_MODE_EFFECT, [this](int) { OnModeEffect(); })) {
+    if (registry.Register(
+            ID_MODE_EFFECT, [this](int) { OnModeEffect(); }, captioned)) {
         m_registered.push_back(ID_MODE_EFFECT);
     }
 }

@@ -60,8 +60,9 @@ struct ProductDialogs
 
 // Command 32784, the input hot backup of most models and the product type and model name of the
 // models whose ribbon shows "Product Type" there, and command 33119, the effect and time of a
-// user-mode switch. Values are stored on OK only (the backup rows only where they changed) and
-// their frames go through the quiet settings send, paced 200 ms apart. The commands are
+// user-mode switch; 32784 is captioned "Product Type" on those models, "Hot Backup" on the others,
+// in the current language. Values are stored on OK only (the backup rows only where they changed)
+// and their frames go through the quiet settings send, paced 200 ms apart. The commands are
 // registered in the session's command registry for their lifetime. UI thread only.
 class ProductCommands
 {

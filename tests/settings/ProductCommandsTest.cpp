@@ -127,6 +127,19 @@ protected:
     ProductCommands commands;
 };
 
+TEST_F(ProductCommandsTest, HotBackupIsCaptionedProductTypeOnThoseModels)
+{
+    rig.session.Texts().FillRibbonCaptions(0);
+    const auto caption = [this](int command) {
+        return rig.session.Commands().State(command).value_or(CommandState{}).caption;
+    };
+    for (const auto& [code, text] : {std::pair{13, "Product Type"}, std::pair{20, "Hot Backup"}}) {
+        BecomeModel(code);
+        EXPECT_EQ(caption(ProductCommands::ID_HOT_BACKUP), QString::fromLatin1(text)) << code;
+    }
+    EXPECT_EQ(caption(ProductCommands::ID_MODE_EFFECT), QStringLiteral("Mode Effect"));
+}
+
 TEST_F(ProductCommandsTest, BackupSendsOnlyTheChangedRowsWithTheirCodes)
 {
     BecomeModel(20);
