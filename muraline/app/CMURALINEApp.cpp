@@ -17,6 +17,7 @@
 #include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/CCharactarOverlayDlg.h"
+#include "osd/dialogs/COSDSendDelayDlg.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SourceSettingsFile.h"
@@ -213,6 +214,19 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         m_mainFrame->ShowLoopMode(position);
     };
     SettingsEnvironment settings;
+    settings.playback.playType = [this](int language, bool flag) {
+        return UserModeDialogs::PlayType(language, flag, m_mainFrame.get());
+    };
+    settings.playback.playMemory = [this](int language, bool flag) {
+        return UserModeDialogs::PlayMemory(language, flag, m_mainFrame.get());
+    };
+    settings.products.modeEffect = [this](const LanguageText& texts, int language, int code,
+                                          int sixtieths) {
+        return UserModeDialogs::ModeEffect(texts, language, code, sixtieths, m_mainFrame.get());
+    };
+    settings.delays.osdSendDelay = [this](int language, const QString& delay) {
+        return COSDSendDelayDlg::Run(language, delay, m_mainFrame.get());
+    };
     // The mode the user-mode menu was opened on.
     settings.selectedModeIndex = [this] {
         return m_mainFrame->ContextItem();

@@ -1,9 +1,8 @@
 #include "settings/InputSourceCommands.h"
 
 #include "link/frames/InputRecordFrames.h"
-#include "link/protocol/HexText.h"
-#include "link/protocol/ShortFrame.h"
 #include "scenes/SourceSettingsFile.h"
+#include "settings/GuardedSend.h"
 #include "settings/InputAddress.h"
 #include "settings/SessionTrees.h"
 #include "wall/session/ViewSession.h"
@@ -46,11 +45,6 @@ bool InRanges(int image, const Ranges& ranges)
         }
     }
     return false;
-}
-
-QString ByteText(int value)
-{
-    return IntToHex(static_cast<unsigned>(value) & 0xFFU, 1);
 }
 
 void WarnUnsaved(bool saved, const char* what)
@@ -136,9 +130,7 @@ std::optional<InputAddress> InputSourceCommands::SelectedAddress(SourceRef& sour
 
 void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int b4) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-        state.m_deviceKind, state.m_modelCode, command, ByteText(b1), ByteText(b3), ByteText(b4)));
+    SendSettingsFrame(m_session, command, b1, b3, b4);
 }
 
 void InputSourceCommands::OnCharOverlay()

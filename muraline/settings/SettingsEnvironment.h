@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings/InputDelayCommands.h"
 #include "settings/InputSourceDialogs.h"
+#include "settings/OutputPlaybackCommands.h"
+#include "settings/ProductCommands.h"
 #include "settings/ScreenPowerCommands.h"
 #include "settings/ShortcutCommand.h"
 #include "settings/UserModeCallCommands.h"
@@ -23,4 +26,7 @@ struct SettingsEnvironment
     UserModeNumberDialog saveMode;
     ScreenPowerDialogs screenPower;
     ShortcutDialog shortcut;
+    PlaybackDialogs playback;
+    ProductDialogs products;
+    InputDelayDialogs delays;
 };

@@ -131,6 +131,17 @@ TEST(DecodeGbkChar, DecodesGb2312PairsAndPassesLowCodesThrough)
     }
 }
 
+TEST(EncodeGb2312Char, GivesEveryTableCharacterItsCodeBack)
+{
+    for (const Gb2312Entry& entry : kGb2312Table) {
+        ASSERT_EQ(EncodeGb2312Char(entry.unicode), entry.code) << std::hex << entry.unicode;
+    }
+    EXPECT_EQ(EncodeGb2312Char(u'A'), 0x0041);
+    EXPECT_EQ(EncodeGb2312Char(u'\u00A3'), 0x00A3);
+    EXPECT_EQ(EncodeGb2312Char(u'\u20AC'), 0xFFFF);
+    EXPECT_EQ(EncodeGb2312Char(u'\uFFFF'), 0xFFFF);
+}
+
 TEST(Gb2312Table, HoldsEveryCodeOnceInOrder)
 {
     ASSERT_EQ(std::size(kGb2312Table), 7445U);

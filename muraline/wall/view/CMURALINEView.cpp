@@ -85,7 +85,9 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
       m_factoryDefault(m_session, [this] { m_preview.UpdateDisplayPane(); }),
       m_shortcut(m_session, m_canvas, m_layers.Prompt(), this, settings.shortcut),
       m_treeClicks(m_session, this, m_layers.Prompt(), m_tours),
-      m_inputCard(m_session, settings.inputCardPanel), m_painter(logicalDpiY())
+      m_inputCard(m_session, settings.inputCardPanel), m_outputs(m_session, settings.playback),
+      m_products(m_session, this, settings.products), m_delays(m_session, this, settings.delays),
+      m_painter(logicalDpiY())
 {
     connect(
         this, &CMURALINEView::SourceDropped, this,

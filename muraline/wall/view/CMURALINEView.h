@@ -9,8 +9,11 @@
 #include "settings/DeviceSyncCommand.h"
 #include "settings/FactoryDefaultCommand.h"
 #include "settings/InputCardCommand.h"
+#include "settings/InputDelayCommands.h"
 #include "settings/InputSourceCommands.h"
 #include "settings/OpenWindowCommand.h"
+#include "settings/OutputPlaybackCommands.h"
+#include "settings/ProductCommands.h"
 #include "settings/ScreenPowerCommands.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/TreeDoubleClicks.h"
@@ -144,6 +147,9 @@ private:
     ShortcutCommand m_shortcut;
     TreeDoubleClicks m_treeClicks;
     InputCardCommand m_inputCard;
+    OutputPlaybackCommands m_outputs;
+    ProductCommands m_products;
+    InputDelayCommands m_delays;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

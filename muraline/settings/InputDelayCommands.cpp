@@ -1,0 +1,70 @@
+#include "settings/InputDelayCommands.h"
+
+#include "settings/GuardedSend.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+InputDelayCommands::InputDelayCommands(ViewSession& session, QObject* context,
+                                       InputDelayDialogs dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs)),
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); })
+{
+    CommandRegistry& registry = m_session.Commands();
+    if (registry.Register(ID_DELAY_FRAME, [this](int) { OnDelayFrame(); })) {
+        m_registered.push_back(ID_DELAY_FRAME);
+    }
+    if (registry.Register(ID_OSD_SEND_DELAY, [this](int) { OnOsdSendDelay(); })) {
+        m_registered.push_back(ID_OSD_SEND_DELAY);
+    }
+}
+
+InputDelayCommands::~InputDelayCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void InputDelayCommands::OnDelayFrame()
+{
+    if (!m_dialogs.frameDelay) {
+        return;
+    }
+    auto& stored = m_session.Tools().m_frameDelays;
+    FrameDelayRows rows = {};
+    std::copy_n(stored.begin(), kFrameDelayRows, rows.begin());
+    QStringList names;
+    if (const ViewFrameServices* frame = m_session.FrameServices()) {
+        names = frame->TopLevelTexts(m_session.GetSourceTreeId());
+    }
+    const std::optional<FrameDelayRows> answer =
+        m_dialogs.frameDelay(m_session.Language(), rows, names);
+    if (!answer) {
+        return;
+    }
+    const int pause =
+        m_session.Link().m_linkState.PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
+    for (int row = 0; row < kFrameDelayRows; ++row) {
+        const int value = (*answer)[std::size_t(row)];
+        stored[std::size_t(row)] = value;
+        m_pacer.Send(SettingsFrameText(m_session, QStringLiteral("22"), 1, row, value), pause);
+    }
+}
+
+void InputDelayCommands::OnOsdSendDelay()
+{
+    if (!m_dialogs.osdSendDelay) {
+        return;
+    }
+    int& delay = m_session.Tools().m_osdSendDelay;
+    const std::optional<QString> text =
+        m_dialogs.osdSendDelay(m_session.Language(), QString::number(delay));
+    if (!text) {
+        return;
+    }
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    if (ok && value >= 0) {
+        delay = value;
+    }
+}

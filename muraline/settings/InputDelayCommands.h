@@ -1,0 +1,59 @@
+#pragma once
+
+#include "wall/commands/FramePacer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QObject;
+class ViewSession;
+
+inline constexpr int kFrameDelayRows = 6;
+using FrameDelayRows = std::array<int, kFrameDelayRows>;
+
+// The dialogs of the input delays; each runs modally and answers on OK only.
+struct InputDelayDialogs
+{
+    // The frame delay of the input rows S1 to S6 (list indexes), beside the current source
+    // tree's top-level texts.
+    std::function<std::optional<FrameDelayRows>(int language, const FrameDelayRows& rows,
+                                                const QStringList& sourceNames)>
+        frameDelay;
+    // The pause between OSD data packets as decimal text.
+    std::function<std::optional<QString>(int language, const QString& delay)> osdSendDelay;
+};
+
+// The ribbon's frame delay (32792) and OSD send delay (32800). The frame delay stores the six
+// rows on OK and sends every one of them (E9 01 22 row value), changed or not, through the quiet
+// settings send, 80 ms apart on the serial link and without pauses on the network link. The OSD
+// send delay only stores the pause the picture uploads wait. Registered in the session's command
+// registry for the commands' lifetime. UI thread only.
+class InputDelayCommands
+{
+public:
+    static constexpr int ID_DELAY_FRAME = 32792;
+    static constexpr int ID_OSD_SEND_DELAY = 32800;
+    static constexpr int kSerialPauseMs = 80;
+
+    // The session must outlive the commands; the pauses run on the context's timers.
+    InputDelayCommands(ViewSession& session, QObject* context, InputDelayDialogs dialogs);
+    ~InputDelayCommands();
+
+    InputDelayCommands(const InputDelayCommands&) = delete;
+    InputDelayCommands& operator=(const InputDelayCommands&) = delete;
+
+    void OnDelayFrame();
+    // A text that is not a whole non-negative number keeps the stored pause.
+    void OnOsdSendDelay();
+
+private:
+    ViewSession& m_session;
+    InputDelayDialogs m_dialogs;
+    FramePacer m_pacer;
+    std::vector<int> m_registered;
+};

@@ -1,0 +1,136 @@
+#include "settings/OutputPlaybackCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "settings/GuardedSend.h"
+#include "wall/session/ViewSession.h"
+
+OutputPlaybackCommands::OutputPlaybackCommands(ViewSession& session, PlaybackDialogs dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs))
+{
+    Register();
+}
+
+OutputPlaybackCommands::~OutputPlaybackCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+void OutputPlaybackCommands::Register()
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto add = [&](int command, CommandRegistry::Handler handler,
+                         CommandRegistry::StateProvider state) {
+        if (registry.Register(command, std::move(handler), std::move(state))) {
+            m_registered.push_back(command);
+        }
+    };
+    const auto checked = [](std::function<bool()> isChecked) {
+        return [isChecked = std::move(isChecked)](int) {
+            return CommandState{true, isChecked(), std::nullopt};
+        };
+    };
+    const auto screenIs = [this](int state) {
+        return [this, state] {
+            return BlackScreenState() == state;
+        };
+    };
+    add(
+        ID_BLACK_MENU, [this](int id) { OnBlackScreen(id); },
+        checked([this] { return BlackScreenState() == 1 || BlackScreenState() == 2; }));
+    add(
+        ID_NORMAL_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(0)));
+    add(
+        ID_BLACK_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(1)));
+    add(
+        ID_BLUE_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(2)));
+    add(ID_VERSION, [this](int) { OnVersion(); }, {});
+    add(ID_OUTPUT_ON, [this](int id) { OnOutputSwitch(id); }, {});
+    add(ID_OUTPUT_OFF, [this](int id) { OnOutputSwitch(id); }, {});
+    add(
+        ID_OUTPUT_50HZ, [this](int) { OnOutput50Hz(); },
+        checked([this] { return m_switches.output50Hz; }));
+    add(
+        ID_MULTI_SYNC, [this](int) { OnMultiSyncSwitch(); },
+        checked([this] { return m_switches.multiSyncOn; }));
+    add(ID_PLAY_TYPE, [this](int) { OnPlayType(); }, {});
+    add(ID_PLAY_MEMORY, [this](int) { OnPlayMemory(); }, {});
+    registry.NotifyStateChanged();
+}
+
+int& OutputPlaybackCommands::BlackScreenState() const
+{
+    return m_session.Tools().m_blackScreen;
+}
+
+void OutputPlaybackCommands::Send(const char* command, int b3) const
+{
+    SendSettingsFrame(m_session, QString::fromLatin1(command), 1, b3, 0);
+}
+
+void OutputPlaybackCommands::OnBlackScreen(int command)
+{
+    if (command < ID_NORMAL_SCREEN || command > ID_BLUE_SCREEN) {
+        return;
+    }
+    BlackScreenState() = command - ID_NORMAL_SCREEN;
+    Send("30", BlackScreenState());
+}
+
+void OutputPlaybackCommands::OnVersion()
+{
+    Send("0D", 0);
+}
+
+void OutputPlaybackCommands::OnOutputSwitch(int command)
+{
+    if (command == ID_OUTPUT_ON) {
+        Send("2E", 1);
+        return;
+    }
+    if (command != ID_OUTPUT_OFF) {
+        return;
+    }
+    if (m_session.Texts().LangMessageBox(MessageBoxSeam::MB_YESNO | MessageBoxSeam::MB_ICONWARNING,
+                                         QStringLiteral("OutputSwitchOffText")) ==
+        MessageBoxSeam::IDYES) {
+        Send("2E", 0);
+    }
+}
+
+void OutputPlaybackCommands::OnOutput50Hz()
+{
+    m_switches.output50Hz = !m_switches.output50Hz;
+    Send("2A", m_switches.output50Hz ? 1 : 0);
+}
+
+void OutputPlaybackCommands::OnMultiSyncSwitch()
+{
+    m_switches.multiSyncOn = !m_switches.multiSyncOn;
+    Send("2B", m_switches.multiSyncOn ? 1 : 0);
+}
+
+void OutputPlaybackCommands::OnPlayType()
+{
+    const std::optional<bool> flag =
+        m_dialogs.playType ? m_dialogs.playType(m_session.Language(), m_switches.playTypeFirst)
+                           : std::nullopt;
+    if (!flag) {
+        return;
+    }
+    m_switches.playTypeFirst = *flag;
+    Send("A9", *flag ? 1 : 3);
+}
+
+void OutputPlaybackCommands::OnPlayMemory()
+{
+    const std::optional<bool> flag =
+        m_dialogs.playMemory ? m_dialogs.playMemory(m_session.Language(), m_switches.playMemoryOn)
+                             : std::nullopt;
+    if (!flag) {
+        return;
+    }
+    m_switches.playMemoryOn = *flag;
+    Send("A1", *flag ? 1 : 0);
+}

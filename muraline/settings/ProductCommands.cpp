@@ -1,0 +1,187 @@
+#include "settings/ProductCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "settings/GuardedSend.h"
+#include "settings/ProductFrames.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kPauseMs = 200;
+// The ribbon caption slots of the two commands' texts.
+constexpr int kHotBackupCaption = 144;
+constexpr int kModeEffectCaption = 145;
+constexpr int kProductTypeCaption = 146;
+
+// The 713 dialog's rows S1, S2, S3: the stored entry each shows and the device input it sets.
+struct Row713
+{
+    int entry;
+    int input;
+};
+constexpr std::array<Row713, 3> k713Rows = {{{0, 0}, {2, 2}, {1, 1}}};
+
+int RowCount(BackupDialogKind kind)
+{
+    switch (kind) {
+    case BackupDialogKind::Backup713:
+        return 3;
+    case BackupDialogKind::Backup3100:
+        return 4;
+    default:
+        return ProductCommands::kBackupRows;
+    }
+}
+
+} // namespace
+
+ProductCommands::ProductCommands(ViewSession& session, QObject* context, ProductDialogs dialogs)
+    : m_session(session), m_dialogs(std::move(dialogs)),
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); })
+{
+    CommandRegistry& registry = m_session.Commands();
+    const auto captioned = [this](int command) {
+        const bool backup = command == ID_MODE_EFFECT ||
+                            BackupDialogOf(m_session.Link().m_state.m_modelCode).has_value();
+        return CaptionedState(m_session.Texts().Caption(
+            command == ID_MODE_EFFECT ? kModeEffectCaption
+                                      : (backup ? kHotBackupCaption : kProductTypeCaption)));
+    };
+    if (registry.Register(
+            ID_HOT_BACKUP, [this](int) { OnHotBackup(); }, captioned)) {
+        m_registered.push_back(ID_HOT_BACKUP);
+    }
+    if (registry.Register(
+            ID_MODE_EFFECT, [this](int) { OnModeEffect(); }, captioned)) {
+        m_registered.push_back(ID_MODE_EFFECT);
+    }
+}
+
+ProductCommands::~ProductCommands()
+{
+    for (const int command : m_registered) {
+        m_session.Commands().Unregister(command);
+    }
+}
+
+std::optional<BackupDialogKind> ProductCommands::BackupDialogOf(int modelCode)
+{
+    const auto in = [modelCode](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), modelCode) != codes.end();
+    };
+    if (in({1, 11, 13, 14, 15, 28, 29})) {
+        return std::nullopt;
+    }
+    if (in({4, 5, 7, 8})) {
+        return BackupDialogKind::Backup713;
+    }
+    if (in({20, 21, 22, 24, 25, 26, 30, 33, 34, 35, 36})) {
+        return BackupDialogKind::Backup729;
+    }
+    return modelCode == 23 ? BackupDialogKind::Backup3100 : BackupDialogKind::Backup727;
+}
+
+void ProductCommands::Send(const QString& frame, int pauseAfterMs)
+{
+    if (!frame.isEmpty()) {
+        m_pacer.Send(frame, pauseAfterMs);
+    }
+}
+
+void ProductCommands::OnHotBackup()
+{
+    if (const std::optional<BackupDialogKind> kind =
+            BackupDialogOf(m_session.Link().m_state.m_modelCode)) {
+        EditBackup(*kind);
+    } else {
+        EditProductType();
+    }
+}
+
+void ProductCommands::EditBackup(BackupDialogKind kind)
+{
+    if (!m_dialogs.hotBackup) {
+        return;
+    }
+    const bool is713 = kind == BackupDialogKind::Backup713;
+    const int rows = RowCount(kind);
+    InputBackupOpening opening{kind, m_session.Language(), {}, {}};
+    for (int row = 0; row < rows; ++row) {
+        opening.rows.push_back(
+            m_inputBackup[std::size_t(is713 ? k713Rows[std::size_t(row)].entry : row)]);
+    }
+    if (const ViewFrameServices* frame = m_session.FrameServices();
+        frame && kind == BackupDialogKind::Backup727) {
+        opening.sourceNames = frame->TopLevelTexts(m_session.GetSourceTreeId());
+    }
+    const std::optional<InputBackupAnswer> answer = m_dialogs.hotBackup(opening);
+    if (!answer) {
+        return;
+    }
+    const int answered = std::min(rows, int(answer->rows.size()));
+    for (int row = 0; row < answered; ++row) {
+        const int index = answer->rows[std::size_t(row)];
+        const int entry = is713 ? k713Rows[std::size_t(row)].entry : row;
+        if (index == m_inputBackup[std::size_t(entry)]) {
+            continue;
+        }
+        if (is713 && std::size_t(row) >= answer->codes.size()) {
+            continue;
+        }
+        m_inputBackup[std::size_t(entry)] = index;
+        const int input = is713 ? k713Rows[std::size_t(row)].input : row;
+        const int code =
+            is713 ? answer->codes[std::size_t(row)] : ProductFrames::BackupCode(index, row, rows);
+        Send(SettingsFrameText(m_session, QStringLiteral("08"), 1, input, code), kPauseMs);
+    }
+}
+
+void ProductCommands::EditProductType()
+{
+    if (!m_dialogs.productType) {
+        return;
+    }
+    const std::optional<ProductTypeChoice> choice =
+        m_dialogs.productType(m_session.Language(), m_productType);
+    if (!choice) {
+        return;
+    }
+    // A name over the limit is refused before anything is stored or sent.
+    const BuiltFrame name = ProductFrames::ProductNameFrame(choice->name);
+    if (!choice->firstType && name.IsRefused()) {
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, name.refusalKey,
+                                         name.refusalInsert);
+        return;
+    }
+    m_productType.firstType = choice->firstType;
+    const int type = choice->firstType ? 0x88 : 0x99;
+    Send(SettingsFrameText(m_session, QStringLiteral("FA"), 0, type, type), kPauseMs);
+    m_productType.name = choice->name;
+    if (!choice->firstType) {
+        Send(name.text, 0);
+    }
+}
+
+void ProductCommands::OnModeEffect()
+{
+    if (!m_dialogs.modeEffect) {
+        return;
+    }
+    DeviceStateMirror& state = m_session.Link().m_state;
+    const std::optional<UserModeChoice::ModeEffect> effect = m_dialogs.modeEffect(
+        m_session.Texts(), m_session.Language(), state.m_modeSwitchEffect, state.m_modeSwitchTime);
+    if (!effect) {
+        return;
+    }
+    const std::optional<std::uint8_t> effectByte = UserModeChoice::EffectByte(effect->code);
+    if (!effectByte) {
+        return;
+    }
+    state.m_modeSwitchEffect = effect->code;
+    state.m_modeSwitchTime = effect->sixtieths;
+    Send(SettingsFrameText(m_session, QStringLiteral("06"), 2, *effectByte, effect->sixtieths), 0);
+}

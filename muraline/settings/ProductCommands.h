@@ -1,0 +1,103 @@
+#pragma once
+
+#include "scenes/UserModeChoice.h"
+#include "wall/commands/FramePacer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class LanguageText;
+class QObject;
+class ViewSession;
+
+// The hot-backup dialog a model uses.
+enum class BackupDialogKind
+{
+    Backup713,  // rows S1 to S3 for the inputs A, B, C; the dialog gives each row's device code
+    Backup729,  // six rows
+    Backup3100, // four rows
+    Backup727,  // six rows, listing the source tree's top-level items
+};
+
+struct InputBackupOpening
+{
+    BackupDialogKind kind = BackupDialogKind::Backup727;
+    int language = 0;
+    // The list index each row opens on.
+    std::vector<int> rows;
+    // Backup727 only: the texts of the current source tree's top-level items, in order.
+    QStringList sourceNames;
+};
+
+struct InputBackupAnswer
+{
+    std::vector<int> rows;
+    // Backup713 only: the device code each row's chosen letter stands for.
+    std::vector<int> codes;
+};
+
+struct ProductTypeChoice
+{
+    bool firstType = true;
+    QString name;
+};
+
+struct ProductDialogs
+{
+    std::function<std::optional<InputBackupAnswer>(const InputBackupOpening&)> hotBackup;
+    std::function<std::optional<ProductTypeChoice>(int language, const ProductTypeChoice&)>
+        productType;
+    // The mode-effect dialog on the stored effect code and time (sixtieths); none on Cancel.
+    std::function<std::optional<UserModeChoice::ModeEffect>(const LanguageText& texts, int language,
+                                                            int code, int sixtieths)>
+        modeEffect;
+};
+
+// Command 32784, the input hot backup of most models and the product type and model name of the
+// models whose ribbon shows "Product Type" there, and command 33119, the effect and time of a
+// user-mode switch; 32784 is captioned "Product Type" on those models, "Hot Backup" on the others,
+// in the current language. Values are stored on OK only (the backup rows only where they changed)
+// and their frames go through the quiet settings send, paced 200 ms apart. The commands are
+// registered in the session's command registry for their lifetime. UI thread only.
+class ProductCommands
+{
+public:
+    static constexpr int ID_HOT_BACKUP = 32784;
+    static constexpr int ID_MODE_EFFECT = 33119;
+    static constexpr int kBackupRows = 6;
+
+    // The session must outlive the commands; the pauses run on the context's timers.
+    ProductCommands(ViewSession& session, QObject* context, ProductDialogs dialogs);
+    ~ProductCommands();
+
+    ProductCommands(const ProductCommands&) = delete;
+    ProductCommands& operator=(const ProductCommands&) = delete;
+
+    // The dialog of the model: product type for 1, 11, 13 to 15, 28 and 29, else the backup
+    // dialog; none for the product-type models.
+    static std::optional<BackupDialogKind> BackupDialogOf(int modelCode);
+
+    void OnHotBackup();
+    void OnModeEffect();
+
+    // The stored values; the factory default resets the product type and name.
+    std::array<int, kBackupRows>& InputBackup() { return m_inputBackup; }
+    ProductTypeChoice& ProductType() { return m_productType; }
+
+private:
+    void EditBackup(BackupDialogKind kind);
+    void EditProductType();
+    void Send(const QString& frame, int pauseAfterMs);
+
+    ViewSession& m_session;
+    ProductDialogs m_dialogs;
+    FramePacer m_pacer;
+    std::array<int, kBackupRows> m_inputBackup = {};
+    ProductTypeChoice m_productType{true, QStringLiteral("XXXXX")};
+    std::vector<int> m_registered;
+};

@@ -1,0 +1,130 @@
+#include "settings/InputDelayCommands.h"
+
+#include "PtyPair.h"
+#include "SettingsRig.h"
+#include "link/transport/SerialLink.h"
+#include "wall/sources/SourceTreeIds.h"
+
+#include <QObject>
+
+#include <chrono>
+
+namespace {
+
+class InputDelayCommandsTest : public testing::Test
+{
+protected:
+    InputDelayCommandsTest()
+        : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(SettingsEnvironment(frame)),
+          commands(rig.session, &context, Dialogs())
+    {
+        rig.session.SetDeviceKind(DeviceKind::Processor);
+    }
+
+    InputDelayDialogs Dialogs()
+    {
+        InputDelayDialogs dialogs;
+        dialogs.frameDelay = [this](int, const FrameDelayRows& rows, const QStringList& names) {
+            shownRows = rows;
+            shownNames = names;
+            return delayAnswer;
+        };
+        dialogs.osdSendDelay = [this](int, const QString& delay) {
+            shownDelay = delay;
+            return osdAnswer;
+        };
+        return dialogs;
+    }
+
+    QStringList SixFrames(const QString& values)
+    {
+        QStringList frames;
+        const QStringList bytes = values.split(u' ');
+        for (int row = 0; row < kFrameDelayRows; ++row) {
+            const unsigned value = bytes[row].toUInt(nullptr, 16);
+            frames << QStringLiteral("E9 01 22 %1 %2 %3 0D 0A")
+                          .arg(row, 2, 16, QLatin1Char('0'))
+                          .arg(bytes[row])
+                          .arg((0xE9 + 0x01 + 0x22 + row + value) & 0xFF, 2, 16, QLatin1Char('0'))
+                          .toUpper();
+        }
+        return frames;
+    }
+
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    DeviceSimulator device;
+    SettingsFrame frame;
+    SessionRig rig;
+    QObject context;
+    FrameDelayRows shownRows = {};
+    QStringList shownNames;
+    std::optional<FrameDelayRows> delayAnswer;
+    QString shownDelay;
+    std::optional<QString> osdAnswer;
+    InputDelayCommands commands;
+};
+
+TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
+{
+    ASSERT_TRUE(device.ListenUdp());
+    ASSERT_TRUE(rig.OpenLink(device));
+    rig.session.Link().m_state.m_modelCode = 0;
+    ASSERT_EQ(rig.session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE);
+    frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("DVI"));
+    frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("HDMI"));
+    rig.session.Tools().m_frameDelays[1] = 3;
+
+    rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
+    SpinEventLoopFor(50);
+    EXPECT_TRUE(device.Frames().empty()) << "Cancel";
+    EXPECT_EQ(shownRows, (FrameDelayRows{0, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(shownNames, (QStringList{QStringLiteral("DVI"), QStringLiteral("HDMI")}));
+
+    // Unchanged rows go out too.
+    delayAnswer = FrameDelayRows{0, 3, 2, 0, 0, 0x12};
+    rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
+    EXPECT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("00 03 02 00 00 12")));
+    EXPECT_EQ(rig.session.Tools().m_frameDelays[5], 0x12);
+}
+
+TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
+{
+    PtyPair pty;
+    if (!pty.IsReady()) {
+        GTEST_SKIP() << pty.Error().toStdString();
+    }
+    ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
+    ViewLink& link = rig.session.Link();
+    link.m_connection.m_connectMode = 1;
+    ASSERT_FALSE(
+        link.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
+    delayAnswer = FrameDelayRows{1, 1, 1, 1, 1, 1};
+    rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
+    ASSERT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("01 01 01 01 01 01")));
+    const auto times = device.FrameTimes();
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(60)) << i;
+    }
+}
+
+TEST_F(InputDelayCommandsTest, OsdSendDelayStoresOnlyAWholeNumber)
+{
+    struct Case
+    {
+        std::optional<QString> answer;
+        int stored;
+    };
+    // The stored value carries over from case to case.
+    for (const Case& c : {Case{std::nullopt, 40}, Case{QStringLiteral("120"), 120},
+                          Case{QStringLiteral("abc"), 120},
+                          Case{QStringLiteral("99999999999"), 120}, Case{QStringLiteral("0"), 0}}) {
+        osdAnswer = c.answer;
+        rig.session.OnCommand(InputDelayCommands::ID_OSD_SEND_DELAY);
+        EXPECT_EQ(rig.session.Tools().m_osdSendDelay, c.stored)
+            << c.answer.value_or("Cancel").toStdString();
+    }
+    EXPECT_EQ(shownDelay, QStringLiteral("120"));
+}
+
+} // namespace
