@@ -15,7 +15,7 @@ class InputDelayCommandsTest : public testing::Test
 {
 protected:
     InputDelayCommandsTest()
-        : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(SettingsEnvironment(frame)),
+        : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
           commands(rig.session, &context, Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);

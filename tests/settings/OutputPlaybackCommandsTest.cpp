@@ -12,7 +12,7 @@ class OutputPlaybackCommandsTest : public testing::Test
 {
 protected:
     OutputPlaybackCommandsTest()
-        : frame({}), rig(SettingsEnvironment(frame)), commands(rig.session, Dialogs())
+        : frame({}), rig(FrameEnvironment(frame)), commands(rig.session, Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
     }

@@ -81,7 +81,7 @@ class ProductCommandsTest : public testing::Test
 {
 protected:
     ProductCommandsTest()
-        : frame({}), rig(SettingsEnvironment(frame)), commands(rig.session, &context, Dialogs())
+        : frame({}), rig(FrameEnvironment(frame)), commands(rig.session, &context, Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
     }
