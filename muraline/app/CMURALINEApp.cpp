@@ -14,9 +14,7 @@
 #include "osd/WindowEffectForms.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPOSDPropertyDlg.h"
-#include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
-#include "osd/dialogs/CCharactarOverlayDlg.h"
 #include "osd/dialogs/COSDSendDelayDlg.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
@@ -236,34 +234,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                                                 const QString& name) {
         return ProgramDialogs::SourceName(language, card, port, subIndex, name, m_mainFrame.get());
     };
-    settings.inputDialogs.charOverlay =
-        [this](const CharOverlayDialogInput& input) -> std::optional<CharOverlayInfo> {
-        CharOverlayOpening opening;
-        opening.card = input.card;
-        opening.input = input.port;
-        opening.group = input.subIndex;
-        opening.settings = input.stored;
-        opening.modelFolder = input.modelConfigFolder;
-        opening.language = input.language;
-        opening.link = input.link;
-        CCharactarOverlayDlg dialog(opening, m_mainFrame.get());
-        dialog.exec();
-        if (!dialog.Sent()) {
-            return std::nullopt;
-        }
-        return dialog.Settings();
+    settings.inputDialogs.charOverlay = [this](const CharOverlayDialogInput& input) {
+        return ProgramDialogs::CharOverlay(input, m_mainFrame.get());
     };
     settings.renameModes = [this](int language, int selected, const std::vector<QString>& names,
-                                  const std::vector<bool>&) -> std::optional<std::vector<QString>> {
-        const QStringList list(names.begin(), names.end());
-        const std::optional<CBCGPRenameDlg::Choice> choice =
-            CBCGPRenameDlg::Run(language, list, selected, m_mainFrame.get());
-        if (!choice || choice->index < 0 || std::size_t(choice->index) >= names.size()) {
-            return std::nullopt;
-        }
-        std::vector<QString> edited = names;
-        edited[std::size_t(choice->index)] = choice->name;
-        return edited;
+                                  const std::vector<bool>&) {
+        return ProgramDialogs::RenameModes(language, selected, names, m_mainFrame.get());
     };
     settings.inputCardPanel = [this](int language) {
         CBCGPInputDlg::Run(language, m_mainFrame.get());

@@ -1,6 +1,8 @@
 #include "app/ProgramDialogs.h"
 
+#include "osd/dialogs/CBCGPRenameDlg.h"
 #include "osd/dialogs/CBCGPSetProperty.h"
+#include "osd/dialogs/CCharactarOverlayDlg.h"
 #include "osd/dialogs/EffectValueDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupDlg.h"
 #include "screens/dialogs/CBCGPSpliceScreenGroupGapDlg.h"
@@ -105,6 +107,38 @@ std::optional<QString> WindowName(int language, int windowNumber, const QString&
         return std::nullopt;
     }
     return dialog.Name();
+}
+
+std::optional<CharOverlayInfo> CharOverlay(const CharOverlayDialogInput& input, QWidget* parent)
+{
+    CharOverlayOpening opening;
+    opening.card = input.card;
+    opening.input = input.port;
+    opening.group = input.subIndex;
+    opening.settings = input.stored;
+    opening.modelFolder = input.modelConfigFolder;
+    opening.language = input.language;
+    opening.link = input.link;
+    CCharactarOverlayDlg dialog(opening, parent);
+    dialog.exec();
+    if (!dialog.Sent()) {
+        return std::nullopt;
+    }
+    return dialog.Settings();
+}
+
+std::optional<std::vector<QString>> RenameModes(int language, int selected,
+                                                const std::vector<QString>& names, QWidget* parent)
+{
+    const QStringList list(names.begin(), names.end());
+    const std::optional<CBCGPRenameDlg::Choice> choice =
+        CBCGPRenameDlg::Run(language, list, selected, parent);
+    if (!choice || choice->index < 0 || std::size_t(choice->index) >= names.size()) {
+        return std::nullopt;
+    }
+    std::vector<QString> edited = names;
+    edited[std::size_t(choice->index)] = choice->name;
+    return edited;
 }
 
 std::optional<QString> SourceName(int language, int card, int port, int subIndex,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/InputSourceDialogs.h"
 #include "wall/commands/WallEnvironment.h"
 
 #include <cstdint>
@@ -45,6 +46,14 @@ std::optional<QString> WindowName(int language, int windowNumber, const QString&
 // its sub-channel (0 for none) and name; the name on OK.
 std::optional<QString> SourceName(int language, int card, int port, int subIndex,
                                   const QString& name, QWidget* parent);
+
+// The character-overlay dialog of an input; the settings it sent, none when it sent nothing.
+std::optional<CharOverlayInfo> CharOverlay(const CharOverlayDialogInput& input, QWidget* parent);
+
+// The numbered rename dialog over the user-mode names on the selected one; on OK the names with
+// the chosen one renamed.
+std::optional<std::vector<QString>> RenameModes(int language, int selected,
+                                                const std::vector<QString>& names, QWidget* parent);
 
 // The value dialog of the window effect with resource number resourceId over the values; the
 // values on OK.
