@@ -66,7 +66,7 @@ void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
                                          step.frame.refusalInsert);
         return;
     }
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     if (link.IsLinkOpen()) {
         link.CurrentLink().SendFrameText(step.frame.text, m_session.Texts());
     }

@@ -158,7 +158,7 @@ bool SessionSceneHost::UploadPicture(const ScenePicture& picture, int blocks)
 
 void SessionSceneHost::CancelPicture(int osdIndex)
 {
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     if (!link.IsLinkOpen()) {
         return;
     }

@@ -36,7 +36,7 @@ void DeviceSyncCommand::OnSyncDevice()
         return;
     }
     // A closed link sends nothing and says nothing.
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     if (link.IsLinkOpen()) {
         link.CurrentLink().SendFrameTextQuiet(SetupFrames::ReadBack());
     }

@@ -80,7 +80,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
                              files.FailedPath());
         return;
     }
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     DeviceStateMirror& state = link.m_state;
     if (link.IsLinkOpen()) {
         link.CurrentLink().SendFrameTextQuiet(
@@ -101,7 +101,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     wall.ClearWindows();
     ResetWall();
     ResetTools();
-    state.ResetDeviceSettings(m_session);
+    m_session.ResetDeviceState();
     m_session.SaveSignalNames(true);
     if (OpensWindow(state.m_modelCode)) {
         m_session.OnCommand(OpenWindowCommand::ID_OPEN_WINDOW);

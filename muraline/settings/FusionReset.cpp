@@ -20,7 +20,7 @@ constexpr unsigned kResetChannel = MESHBEND_KEY_SPACE;
 FusionReset::FusionReset(ViewSession& session, QObject* context)
     : m_session(session), m_pacer(context, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
-          ViewLink& link = m_session.Link();
+          DeviceChannel& link = m_session.Link();
           if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
               link.m_netLink.Write(QByteArray::fromHex(datagram.toLatin1()));
           }
@@ -34,7 +34,7 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
         return;
     }
     record[kChannelByte] = char(channel);
-    const ViewLink& link = m_session.Link();
+    const DeviceChannel& link = m_session.Link();
     if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
         m_pacer.Send(QString::fromLatin1(QByteArray(record, MESHBEND_RECORD_SIZE).toHex()),
                      pauseAfterMs);

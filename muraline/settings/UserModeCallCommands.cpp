@@ -112,7 +112,7 @@ QString UserModeCallCommands::SceneFile(int mode) const
 
 void UserModeCallCommands::SendModeFrame(const char* command, int mode)
 {
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     if (!link.IsLinkOpen()) {
         return;
     }

@@ -65,7 +65,7 @@ void EdidCommands::OnSourceEdidSetting()
     if (source.kind == 1) {
         return;
     }
-    const ViewLink& link = m_session.Link();
+    const DeviceChannel& link = m_session.Link();
     if (link.m_connection.m_connected != 0) {
         link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
             link.m_state.m_deviceKind, link.m_state.m_modelCode, QStringLiteral("BA"),

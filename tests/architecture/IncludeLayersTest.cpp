@@ -32,6 +32,7 @@ constexpr std::array kLayers = {
     "muraline/link/session",
     "muraline/link/session/replies",
     "muraline/link/frames",
+    "muraline/core",
     "muraline/scenes/schedule",
     "muraline/sources/replies",
     "muraline/scenes/replies",

@@ -95,7 +95,7 @@ TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
         GTEST_SKIP() << pty.Error().toStdString();
     }
     ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
-    ViewLink& link = rig.session.Link();
+    DeviceChannel& link = rig.session.Link();
     link.m_connection.m_connectMode = 1;
     ASSERT_FALSE(
         link.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));

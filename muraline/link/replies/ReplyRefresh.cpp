@@ -2,24 +2,32 @@
 
 #include "device/DeviceViewServices.h"
 
-ReplyRefresh::ReplyRefresh(DeviceViewServices& view) : m_view(view)
+ReplyRefresh::ReplyRefresh(DeviceViewServices& view)
+    : ReplyRefresh(
+          [&view] {
+              view.SetWallScale(kDefaultWallScale, kDefaultWallScale);
+              view.SetScrollExtent(0, 0);
+              view.RefreshInputPane();
+              view.OnInitialUpdate();
+          },
+          [&view] { return view.IsRegisterDebugActive(); })
+{}
+
+ReplyRefresh::ReplyRefresh(std::function<void()> refresh, std::function<bool()> paused)
+    : m_run(std::move(refresh)), m_paused(std::move(paused))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(0);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Run(); });
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        if (m_run) {
+            m_run();
+        }
+    });
 }
 
 void ReplyRefresh::RequestRefresh()
 {
-    if (!m_view.IsRegisterDebugActive() && !m_timer.isActive()) {
+    if ((!m_paused || !m_paused()) && !m_timer.isActive()) {
         m_timer.start();
     }
-}
-
-void ReplyRefresh::Run()
-{
-    m_view.SetWallScale(kDefaultWallScale, kDefaultWallScale);
-    m_view.SetScrollExtent(0, 0);
-    m_view.RefreshInputPane();
-    m_view.OnInitialUpdate();
 }

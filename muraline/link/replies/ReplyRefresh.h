@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 class DeviceViewServices;
 
 // The view's refresh after replies: wall scale 10 and 10, no scroll extent, the input pane
@@ -12,6 +14,9 @@ class ReplyRefresh
 {
 public:
     explicit ReplyRefresh(DeviceViewServices& view);
+    // The refresh as given: refresh runs once per burst, never while paused answers true; either
+    // may be empty (nothing to refresh, never paused).
+    ReplyRefresh(std::function<void()> refresh, std::function<bool()> paused);
 
     // Asks for the refresh, unless the register dialog is reading registers, during which the
     // view is not refreshed.
@@ -20,8 +25,7 @@ public:
     bool IsPending() const { return m_timer.isActive(); }
 
 private:
-    void Run();
-
-    DeviceViewServices& m_view;
+    std::function<void()> m_run;
+    std::function<bool()> m_paused;
     QTimer m_timer;
 };

@@ -57,7 +57,7 @@ void DemoDeviceCommand::OnSeparationDemo()
 
 void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
 {
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     DeviceStateMirror& state = link.m_state;
     state.m_outputCardCount = answer.outputCards;
     state.m_upgradeOutputCardCount = answer.outputCards;

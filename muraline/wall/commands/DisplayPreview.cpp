@@ -76,7 +76,7 @@ PreviewSources DisplayPreview::Sources() const
 
 void DisplayPreview::UpdateDisplayPane()
 {
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     const DeviceStateMirror& state = link.m_state;
     const bool live = m_session.Tools().m_livePreview;
     const PreviewFamily family = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);

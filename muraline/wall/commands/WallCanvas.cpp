@@ -129,7 +129,7 @@ void WallCanvas::Relayout(const WallScale& scale)
 void WallCanvas::SendLayout()
 {
     m_layoutSendPending = false;
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     const WallState& wall = m_session.Wall();
     if (!link.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
         return;

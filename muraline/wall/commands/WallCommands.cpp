@@ -295,7 +295,7 @@ void WallCommands::RelayOutScreens()
 void WallCommands::OnOutputTiming()
 {
     constexpr int kOutputTimingCommand = 0xEC;
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     FrameWriter frame;
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
     frame.U8(link.m_state.m_currentScreenGroup - 1).U8(0).Seal();
@@ -322,7 +322,7 @@ void WallCommands::OnOutputSyncSource()
     // A choice without a switch entry (the language file lists none) or with a value that does
     // not fit its byte builds no frame: nothing goes out.
     const QString frame = SyncSource::Frame(m_syncSource);
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     if (!frame.isEmpty() && link.IsLinkOpen()) {
         link.CurrentLink().SendFrameTextQuiet(frame);
     }
@@ -336,7 +336,7 @@ void WallCommands::OnClearPictures()
 
 void WallCommands::OnSendOutputPictures()
 {
-    ViewLink& link = m_session.Link();
+    DeviceChannel& link = m_session.Link();
     if (m_session.Wall().m_pPictureList->IsEmpty() || !link.IsLinkOpen()) {
         return;
     }

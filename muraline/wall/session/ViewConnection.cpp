@@ -2,7 +2,6 @@
 
 #include "MessageBoxSeam.h"
 #include "link/session/CommunicationChoice.h"
-#include "link/session/ReceptionFeed.h"
 #include "link/transport/UdpLocalPort.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
@@ -47,11 +46,11 @@ ViewConnection::~ViewConnection()
 
 DeviceConnector::Endpoints ViewConnection::MakeEndpoints()
 {
-    ViewLink& link = m_view.m_link;
+    DeviceChannel& link = m_view.m_link;
     DeviceConnector::Endpoints endpoints;
     endpoints.window = m_view.m_window.object;
     endpoints.onReceived = [&link](std::span<const std::uint8_t> bytes, LinkPath path) {
-        FeedReception(link.m_reception, bytes, path);
+        link.Receive(bytes, path);
     };
     return endpoints;
 }
@@ -75,6 +74,11 @@ void ViewConnection::ShowLinkStatus(bool connected)
     // The link came up or went down without a command of the operator's (the hello answer, a
     // lost link, the reminder): Connect and Disconnect change state.
     m_view.Commands().NotifyStateChanged();
+    if (connected) {
+        m_view.Events().NotifyConnected();
+    } else {
+        m_view.Events().NotifyDisconnected();
+    }
 }
 
 void ViewConnection::ResetReception()

@@ -163,7 +163,7 @@ void ViewSession::OnSwitchDeviceKind(int command)
         break;
     }
     m_wall.ClearWindows();
-    state.ResetDeviceSettings(*this);
+    ResetDeviceState();
     OnInitialUpdate();
     m_connect->m_connector.OnDisconnect();
     RewriteKindConfig();

@@ -40,7 +40,9 @@ CommandState ShownState(const LinkCommandState& state)
 
 ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
-    : m_refresh(refresh), m_window(window), m_link(*this, m_lang),
+    : m_refresh(refresh), m_window(window),
+      m_link(
+          m_lang, [this] { RefreshAfterReplies(); }, [this] { return m_registerDebugActive; }),
       m_transfers(
           [this](QByteArrayView frame) {
               m_link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
@@ -96,7 +98,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     // The language was applied to the frame above.
     WriteTreeTexts();
 
-    state.ResetDeviceSettings(*this);
+    ResetDeviceState();
 
     SetDeviceKind(DeviceKind::Processor);
 
@@ -251,6 +253,18 @@ void ViewSession::SetLanguage(int language)
     m_language = language;
     m_lang.SetLanguage(m_language, m_window.object);
     m_lang.FillTreeCaptions(m_language);
+    m_events.NotifyLanguageChanged(m_language);
+}
+
+ControllerContext ViewSession::Context()
+{
+    return {*m_commands, m_routes, m_sender, *this, m_events, m_lang};
+}
+
+void ViewSession::ResetDeviceState()
+{
+    m_link.m_state.ResetDeviceSettings(*this);
+    m_events.NotifyDeviceReset();
 }
 
 ViewFileContext ViewSession::FileContext() const
@@ -433,4 +447,12 @@ void ViewSession::SaveUseModeNames(int flag)
         m_persistence->SaveUseModeNames(FileContext(), flag != 0, m_names,
                                         m_link.m_state.m_userModeSaved);
     }
+}
+
+void ViewSession::RefreshAfterReplies()
+{
+    SetWallScale(kDefaultWallScale, kDefaultWallScale);
+    SetScrollExtent(0, 0);
+    RefreshInputPane();
+    OnInitialUpdate();
 }

@@ -4,7 +4,7 @@
 // that shows it (CMURALINEView paints the wall and forwards input here). It is split into parts
 // with one concern each; the names the rest of the program knows stay on the part that holds them:
 //
-//   m_link     ViewLink       the serial port and network client, the connection settings
+//   m_link     DeviceChannel  the serial port and network client, the connection settings
 //                             (m_connection), the mirror of the device's state (m_state: device
 //                             kind, model code, device-kind file and section, the settings the
 //                             device-state reset restores), the reception and the reply dispatch
@@ -25,7 +25,13 @@
 // commands it registers, and does the construction and close sequences. UI thread only.
 
 #include "commands/CommandRegistry.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
 #include "device/DeviceViewServices.h"
+#include "link/session/DeviceChannel.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
@@ -43,7 +49,6 @@
 #include "wall/model/WindowOpeningRules.h"
 #include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
-#include "wall/session/ViewLink.h"
 #include "wall/session/ViewSpliceReadBack.h"
 #include "wall/session/ViewTimers.h"
 #include "wall/session/ViewToolState.h"
@@ -100,7 +105,7 @@ struct ViewWindow
     QWidget* widget = nullptr;
 };
 
-class ViewSession final : public DeviceViewServices
+class ViewSession final : public DeviceViewServices, public CurrentDevice
 {
 public:
     // Commands handled here.
@@ -206,6 +211,23 @@ public:
     void SaveAppState(const QString& kindFile);
     void StopMonitorReceiver();
 
+    // What a controller is given: the registry, this channel's routes and sender, the device,
+    // its events and the texts.
+    ControllerContext Context();
+    DeviceEvents& Events() { return m_events; }
+    const FrameSender& Sender() const { return m_sender; }
+    ReplyRoutes& Routes() { return m_routes; }
+    // The device-state reset (DeviceStateMirror::ResetDeviceSettings), announced to the
+    // controllers.
+    void ResetDeviceState();
+
+    // CurrentDevice
+    DeviceKind Kind() const override { return m_link.m_state.m_deviceKind; }
+    ModelCode Model() const override { return m_link.m_state.m_modelCode; }
+    DeviceType_State* ModelObject() const override { return m_pDeviceType.get(); }
+    QString ModelConfigFolder() const override { return GetModelConfigFolder(); }
+    bool IsNewGeneration() const override { return IsNewGenerationModel(); }
+
     // The parts, for the widget that shows them and for tests.
     int Language() const { return m_language; }
     // Switches the texts and the tree captions to the language (0 English, 1 simplified, 2
@@ -215,8 +237,8 @@ public:
     FrameLabels* Labels() const { return m_frameLabels; }
     LanguageText& Texts() { return m_lang; }
     const LanguageText& Texts() const { return m_lang; }
-    ViewLink& Link() { return m_link; }
-    const ViewLink& Link() const { return m_link; }
+    DeviceChannel& Link() { return m_link; }
+    const DeviceChannel& Link() const { return m_link; }
     ViewConnection& Connection() { return *m_connect; }
     DeviceTransfers& Transfers() { return m_transfers; }
     WallState& Wall() { return m_wall; }
@@ -267,6 +289,9 @@ private:
     friend class ViewConnection;
 
     void RegisterCommands();
+    // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
+    // pane rebuilt when stale and the initial update.
+    void RefreshAfterReplies();
     // The subsystems' reply handlers, one call each, until their controllers take them over; the
     // hello answer is registered by the connection part.
     void RegisterReplies(const ViewEnvironment& environment);
@@ -283,7 +308,10 @@ private:
     QString m_appFolder;
     int m_language = 0;
     LanguageText m_lang;
-    ViewLink m_link;
+    DeviceChannel m_link;
+    DeviceEvents m_events;
+    ReplyRoutes m_routes{m_link.m_dispatcher};
+    FrameSender m_sender{[this] { return m_link.CurrentLink(); }, m_lang};
     DeviceTransfers m_transfers;
     std::unique_ptr<DeviceType_State> m_pDeviceType;
     WallState m_wall;

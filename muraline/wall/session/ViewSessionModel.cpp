@@ -32,12 +32,13 @@ void ViewSession::RefreshModelUi()
     }
     m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
     // After the model is set: the reminder's switch is read from the new model's folder.
-    state.ResetDeviceSettings(*this);
+    ResetDeviceState();
     m_wall.ClearWindows();
     // The new model's pane has not been built yet, whatever the input types say.
     m_inputTypeNames.SetStale(true);
     RefreshInputPane();
     OnInitialUpdate();
+    m_events.NotifyModelChanged();
 }
 
 void ViewSession::SetupModelUi()

@@ -10,7 +10,7 @@
 // connect does without the hello; what arrives is handed to the window and dropped.
 inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const DeviceSimulator& device)
 {
-    ViewLink& link = session.Link();
+    DeviceChannel& link = session.Link();
     link.m_connection.m_connectMode = 0;
     DeviceLinkOwner owner;
     owner.window = &window;

@@ -206,7 +206,7 @@ protected:
             std::make_unique<CMURALINEView>(LoopbackViewEnvironment(m_folder, m_device.UdpPort()));
     }
 
-    ViewLink& Link() { return m_view->Session().Link(); }
+    DeviceChannel& Link() { return m_view->Session().Link(); }
 
     std::optional<UdpSocketQueue> ConsoleQueue()
     {
