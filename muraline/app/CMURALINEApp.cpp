@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "WidgetMessageBox.h"
 #include "app/ApplicationIdentity.h"
+#include "app/Console.h"
 #include "app/MainFrameServices.h"
 #include "app/PreeditPresetWiring.h"
 #include "app/ProgramDialogs.h"
@@ -11,6 +12,7 @@
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "models/PreeditUi.h"
+#include "osd/OsdController.h"
 #include "osd/WindowEffectForms.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPOSDPropertyDlg.h"
@@ -18,6 +20,7 @@
 #include "osd/dialogs/COSDSendDelayDlg.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
+#include "scenes/ScheduleController.h"
 #include "scenes/SourceSettingsFile.h"
 #include "scenes/dialogs/ScheduleDialogOpen.h"
 #include "scenes/dialogs/UserModeDialogs.h"
@@ -35,6 +38,7 @@
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/language/AppConfig.h"
 #include "sources/InputOptionCommands.h"
+#include "sources/VgaCommands.h"
 #include "sources/dialogs/CBCGPVGACorrectionDlg.h"
 #include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 #include "sources/dialogs/CSourceEDIDDefineSettingDlg.h"
@@ -59,10 +63,9 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 
 CMURALINEApp::~CMURALINEApp()
 {
-    // The live-mode and input-option commands leave the view's registry before the view goes.
+    // The live-mode commands leave the registry before the console goes.
     m_liveMode.reset();
-    m_inputOptions.reset();
-    delete m_view;
+    m_console.reset();
     if (m_modelUi) {
         ModelServices::SetFrame(nullptr);
     }
@@ -127,13 +130,13 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     wall.sourceGroupPrompt = InputSettingDialogs::SourceGroupPromptDialogOver(m_mainFrame.get());
     MainFrameServices* frame = m_frameServices.get();
     wall.displayPane = frame;
-    // The frame's trees as the session reads them; asked only once the view exists.
+    // The frame's trees as the session reads them; asked only once the console exists.
     wall.treeChildren = [this](int treeId) {
-        return m_view ? m_view->Session().SourceTrees().ChildTexts(treeId)
-                      : std::vector<QStringList>();
+        return m_console ? m_console->Session().SourceTrees().ChildTexts(treeId)
+                         : std::vector<QStringList>();
     };
     wall.selectedOsdIndex = [this] {
-        return m_view ? m_view->Session().SourceTrees().GetSelectedOsdIndex() : 0;
+        return m_console ? m_console->Session().SourceTrees().GetSelectedOsdIndex() : 0;
     };
     wall.rightsLevel = [this] {
         return m_mainFrame->UserType();
@@ -265,8 +268,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         PreeditPresetCommands::LoadSelectedPreset(preedit->Pane(), preedit->Presets());
         preedit->update();
     };
-    m_view = new CMURALINEView(environment, wall, settings);
-    m_view->Schedules().SetDialogOpener(
+    m_console = std::make_unique<Console>(environment, wall, settings,
+                                          InputSettingDialogs::OptionDialogs(m_mainFrame.get()));
+    m_console->Schedules().SetDialogOpener(
         [this](const ScheduleDialogContext& context, ScheduleRunControl& run) {
             OpenScheduleDialog(m_mainFrame.get(), context, run);
         });
@@ -281,17 +285,15 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         return CBCGPVGACorrectionDlg::Run(language, horizontal, vertical, m_mainFrame.get());
     };
     vga.loadEdges = [this](int card, int port) {
-        return SourceSettingsFile(m_view->Session().FileContext()).LoadVgaPosition(card, port);
+        return SourceSettingsFile(m_console->Session().FileContext()).LoadVgaPosition(card, port);
     };
     vga.saveEdges = [this](int card, int port, const IntRect& edges) {
-        return SourceSettingsFile(m_view->Session().FileContext())
+        return SourceSettingsFile(m_console->Session().FileContext())
             .SaveVgaPosition(card, port, edges);
     };
-    m_view->Vga().SetHost(std::move(vga));
-    m_inputOptions = std::make_unique<InputOptionCommands>(
-        m_view->Session(), InputSettingDialogs::OptionDialogs(m_mainFrame.get()));
-    m_screenDialogs->SetLinkOpenQuery([this] { return m_view->Session().Link().IsLinkOpen(); });
-    m_mainFrame->AttachView(m_view);
+    m_console->Vga().SetHost(std::move(vga));
+    m_screenDialogs->SetLinkOpenQuery([this] { return m_console->Session().Link().IsLinkOpen(); });
+    m_mainFrame->AttachView(&m_console->View());
     preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
     preedit->WatchSourceTree(m_mainFrame->FindTree(PreeditUi::kSourceTree));
     preedit->SetWindowDialogs(wall.windowDialogs);
@@ -299,7 +301,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         return CBCGPOSDPropertyDlg::Run(inputs, m_mainFrame.get());
     });
     preedit->SetPresetHost(PresetHostOf(*m_mainFrame, *preedit));
-    m_view->Osd().SetPreeditInvoke([preedit] {
+    m_console->Osd().SetPreeditInvoke([preedit] {
         if (!preedit->Pane().m_liveMode) {
             return false;
         }
@@ -308,7 +310,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         }
         return true;
     });
-    ConnectPresetCommands(m_view->Session().Commands(), *m_mainFrame, *preedit);
+    ConnectPresetCommands(m_console->Session().Commands(), *m_mainFrame, *preedit);
     LiveModeHost liveHost;
     liveHost.showPreeditBar = [this](bool show) {
         m_mainFrame->ShowPreeditBar(show);
@@ -317,11 +319,11 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         preedit->update();
     };
     liveHost.repaintWall = [this] {
-        m_view->update();
+        m_console->View().update();
     };
-    m_liveMode = std::make_unique<LiveModeCommands>(m_view->Session(), preedit->Pane(),
+    m_liveMode = std::make_unique<LiveModeCommands>(m_console->Session(), preedit->Pane(),
                                                     std::move(liveHost), m_mainFrame.get());
-    ConnectTreeClicks(*m_mainFrame, *m_view);
+    ConnectTreeClicks(*m_mainFrame, *m_console);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

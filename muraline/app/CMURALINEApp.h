@@ -3,14 +3,12 @@
 #include "sources/edid/EdidBurnSelection.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <memory>
 
 class CMainFrame;
-class CMURALINEView;
 class CommandRegistry;
-class InputOptionCommands;
+class Console;
 class LiveModeCommands;
 class MainFrameModelUi;
 class MainFrameServices;
@@ -57,12 +55,9 @@ private:
     // they outlive it.
     std::unique_ptr<VgaAutoDialogs> m_vgaDialogs;
     std::unique_ptr<LiveModeCommands> m_liveMode;
-    // The ribbon's frame sync, frame rate and input colour space; they leave the view's registry
-    // before the view goes.
-    std::unique_ptr<InputOptionCommands> m_inputOptions;
-    // The view saves its names from the frame's trees when it goes, so it is destroyed first,
-    // while the frame is whole.
-    QPointer<CMURALINEView> m_view;
+    // The session saves its names from the frame's trees when it goes, so the console is
+    // destroyed first, while the frame is whole.
+    std::unique_ptr<Console> m_console;
     // The EDID burn dialog's last send, kept for the run: the next opening starts from its sizes.
     EdidBurnSelection m_edidBurnSelection;
 };

@@ -1,9 +1,11 @@
 #include "app/TreeClickWiring.h"
 
+#include "app/Console.h"
+#include "settings/TreeDoubleClicks.h"
+#include "settings/UserModeCommands.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/PaneTreeAccess.h"
 #include "wall/sources/SourceTreeIds.h"
-#include "wall/view/CMURALINEView.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -83,7 +85,7 @@ void OnDoubleClick(CMainFrame& frame, int treeId,
 
 } // namespace
 
-void ConnectTreeClicks(CMainFrame& frame, CMURALINEView& view)
+void ConnectTreeClicks(CMainFrame& frame, Console& view)
 {
     for (const int id : {ID_USER_MODE_TREE, ID_USER_MODE_TREE_32}) {
         OnDoubleClick(frame, id,

@@ -51,6 +51,7 @@ constexpr std::array kLayers = {
     "muraline/wall/session",
     "muraline/wall/menus",
     "muraline/wall/commands",
+    "muraline/wall/controller",
     "muraline/sources",
     "muraline/scenes",
     "muraline/maintenance",

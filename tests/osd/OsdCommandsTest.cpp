@@ -149,7 +149,7 @@ TEST_F(OsdCommandsTest, CancelledReplacementKeepsTheOldPictureOnCanvasAndDevice)
     chosen = old;
     Command(OsdController::ID_INSERT_PICTURE);
     ASSERT_EQ(Pictures().Count(), 1);
-    view->grab();
+    view->View().grab();
     // Pick the picture under the pointer (its drawing starts at the wall image's corner).
     Mouse(QEvent::MouseButtonPress, {60, 55}, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, {60, 55}, Qt::LeftButton, Qt::NoButton);
@@ -399,13 +399,13 @@ TEST_F(OsdCommandsTest, TheSubtitleWindowsPictureGoesOnTheWallInTwoColours)
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
     // The program's subtitle window beside the test's progress window.
     OsdDialogs dialogs;
-    dialogs.subtitleWindow = MakeOsdWindows(view.get()).subtitleWindow;
+    dialogs.subtitleWindow = MakeOsdWindows(&view->View()).subtitleWindow;
     dialogs.progress = [](PictureUpload& upload, int, int) {
         return SpinEventLoop([&] { return !upload.IsRunning(); }, 10000);
     };
     view->Osd().SetDialogs(dialogs);
     Command(OsdController::ID_OSD_TEXT);
-    auto* window = view->findChild<CBCGPSendTextDlg*>();
+    auto* window = view->View().findChild<CBCGPSendTextDlg*>();
     ASSERT_TRUE(window && window->isVisible());
     window->Control<QComboBox>(CBCGPSendTextDlg::IDC_FACE)
         ->setCurrentText(QStringLiteral("WenQuanYi Zen Hei"));
@@ -476,7 +476,7 @@ TEST_F(OsdCommandsTest, PicturePropertySendsWhatChangedAndCloseAlwaysTellsTheDev
     const int current = wall.m_screenLayout.currentWall;
     wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
         0, 0, 400, 100, 2, 0, current, 0, 10, 0, 0, false, 0, 0, 0, 0, QStringLiteral("a.bmp")));
-    view->grab();
+    view->View().grab();
     Mouse(QEvent::MouseButtonPress, {60, 55}, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, {60, 55}, Qt::LeftButton, Qt::NoButton);
     SettleAndForget();

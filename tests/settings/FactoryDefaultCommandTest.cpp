@@ -2,6 +2,7 @@
 
 #include "../wall/session/LoopbackSession.h"
 #include "SettingsRig.h"
+#include "app/Console.h"
 #include "scenes/ScenePersistence.h"
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
@@ -21,12 +22,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(device.ListenUdp());
-        view = std::make_unique<CMURALINEView>(FrameEnvironment(frame, &persistence));
+        view = std::make_unique<Console>(FrameEnvironment(frame, &persistence));
         boxes.SetAnswer(MessageBoxSeam::IDOK);
     }
 
     ViewSession& Session() { return view->Session(); }
-    bool OpenLink() { return OpenLoopbackLink(Session(), *view, device); }
+    bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     void Reset() { view->OnCommand(FactoryDefaultCommand::ID_FACTORY_DEFAULT); }
     QString ModelFile(const QString& name)
     {
@@ -58,7 +59,7 @@ protected:
     DeviceSimulator device;
     ScenePersistence persistence;
     SettingsFrame frame{SourceTreeIds::ID_USER_MODE_TREE};
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };
 
 TEST(FactoryFiles, AreEmptiedInTheirOrder)

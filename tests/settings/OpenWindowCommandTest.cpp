@@ -2,6 +2,7 @@
 
 #include "../wall/session/SessionRig.h"
 #include "ViewRig.h"
+#include "app/Console.h"
 
 namespace {
 
@@ -142,10 +143,10 @@ TEST_F(OpenWindowCommandTest, TheSeparationCascadeCopiesTheLookAndTheNameOfItsWi
     ViewEnvironment environment;
     environment.persistence = &persistence;
     environment.frameServices = &trees;
-    view = std::make_unique<CMURALINEView>(environment);
-    view->resize(1000, 600);
+    view = std::make_unique<Console>(environment);
+    view->View().resize(1000, 600);
     ASSERT_TRUE(view->Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
-    view->grab();
+    view->View().grab();
     ASSERT_EQ(Session().SourceTrees().GetSelectedSource().sourceNumber, 3);
 
     WindowRecord anchor;

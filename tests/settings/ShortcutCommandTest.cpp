@@ -2,6 +2,7 @@
 
 #include "../wall/session/LoopbackSession.h"
 #include "SettingsRig.h"
+#include "app/Console.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -47,15 +48,15 @@ protected:
             shown = inputs;
             return answer;
         };
-        view = std::make_unique<CMURALINEView>(FrameEnvironment(frame, &persistence),
-                                               WallEnvironment{}, settings);
-        view->resize(1000, 600);
+        view = std::make_unique<Console>(FrameEnvironment(frame, &persistence), WallEnvironment{},
+                                         settings);
+        view->View().resize(1000, 600);
         Session().Wall().m_screenLayout.maxWindows = 16;
         for (int n = 1; n <= 8; ++n) {
             frame.AddRoot(ID_SOURCE_TREE, QStringLiteral("In%1").arg(n));
             Session().InputTypes().Set(n - 1, QStringLiteral("DVI"));
         }
-        view->grab();
+        view->View().grab();
         AddWindow(1, {0, 0, 1920, 1080}, 1);
         AddWindow(2, {1920, 0, 3840, 1080}, 2);
         Session().Wall().m_selectedLayer = 1;
@@ -99,7 +100,7 @@ protected:
     SettingsFrame frame{ID_SOURCE_TREE};
     std::optional<ShortcutDialogAnswer> answer;
     ShortcutDialogInputs shown;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };
 
 TEST_F(ShortcutCommandTest, TheDialogOpensOnTheSelectedWindowOfTheWall)
@@ -119,7 +120,7 @@ TEST_F(ShortcutCommandTest, TheDialogOpensOnTheSelectedWindowOfTheWall)
 
 TEST_F(ShortcutCommandTest, StackingAloneMovesTheWindowAndSendsTheLayout)
 {
-    ASSERT_TRUE(OpenLoopbackLink(Session(), *view, device));
+    ASSERT_TRUE(OpenLoopbackLink(Session(), view->View(), device));
     // Keep with nothing changed: rebuilt in place, nothing sent.
     answer = Unchanged(1, ShortcutStacking::Keep);
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
@@ -143,7 +144,7 @@ TEST_F(ShortcutCommandTest, StackingAloneMovesTheWindowAndSendsTheLayout)
 
 TEST_F(ShortcutCommandTest, ANewSourceFollowsTheLayoutExceptOnThe301)
 {
-    ASSERT_TRUE(OpenLoopbackLink(Session(), *view, device));
+    ASSERT_TRUE(OpenLoopbackLink(Session(), view->View(), device));
     answer = Unchanged(1, ShortcutStacking::Keep);
     answer->sourceIndex = 2;
     answer->windowTexts = {QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("960"),

@@ -3,6 +3,7 @@
 #include "../wall/session/LoopbackSession.h"
 #include "ProfileIni.h"
 #include "SettingsRig.h"
+#include "app/Console.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -33,8 +34,8 @@ protected:
         settings.screenPower.screenOperation = [this](int, const QString& path) {
             channelDialogs.push_back(path);
         };
-        view = std::make_unique<CMURALINEView>(FrameEnvironment(frame, &persistence),
-                                               WallEnvironment{}, settings);
+        view = std::make_unique<Console>(FrameEnvironment(frame, &persistence), WallEnvironment{},
+                                         settings);
         // The model's folder, where the scene and screen files live.
         QDir().mkpath(Session().GetModelConfigFolder() + QStringLiteral("/Config"));
         for (int n = 1; n <= 8; ++n) {
@@ -57,7 +58,7 @@ protected:
 
     ViewSession& Session() { return view->Session(); }
     DeviceStateMirror& State() { return Session().Link().m_state; }
-    bool OpenLink() { return OpenLoopbackLink(Session(), *view, device); }
+    bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     CommandState StateOf(int command) { return *Session().Commands().State(command); }
     QString ModelFile(const QString& name)
     {
@@ -95,7 +96,7 @@ protected:
     std::vector<NumberDialogSetup> callOpenings;
     std::vector<NumberDialogSetup> saveOpenings;
     std::vector<QString> channelDialogs;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };
 
 TEST_F(UserModeCallTest, DeviceModeItemsCallTheirOwnNumberAndCheckTheCurrentOne)

@@ -6,6 +6,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -25,13 +26,13 @@ protected:
         ASSERT_TRUE(device.ListenUdp());
         ViewEnvironment environment;
         environment.persistence = &persistence;
-        view = std::make_unique<CMURALINEView>(environment);
-        view->resize(1000, 600);
+        view = std::make_unique<Console>(environment);
+        view->View().resize(1000, 600);
         Session().Wall().m_screenLayout.maxWindows = 16;
-        view->grab();
+        view->View().grab();
     }
 
-    bool OpenLink() { return OpenLoopbackLink(Session(), *view, device); }
+    bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     ViewSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }
 
@@ -47,5 +48,5 @@ protected:
     ScenePersistence persistence;
     RecordingMessageBox boxes;
     DeviceSimulator device;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };

@@ -69,7 +69,7 @@ TEST_F(ScreenParamDeviceTest, ANarrowerColumnIsDrawnAndSentAsScreenParameters)
     EXPECT_EQ(layout.cellWidthTexts[3], QStringLiteral("1000"));
     EXPECT_EQ(layout.totalWidthText, QStringLiteral("2920"));
     // Drawn again: the second column is narrower on the canvas than the first.
-    view->grab();
+    view->View().grab();
     EXPECT_LT(layout.cellExtents[2].x(), wideCell);
     EXPECT_LT(layout.cellExtents[2].x(), layout.cellExtents[1].x());
     EXPECT_EQ(boxes.Requests().size(), boxesBefore);

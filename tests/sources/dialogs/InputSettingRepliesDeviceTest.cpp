@@ -2,6 +2,7 @@
 #include "../../wall/session/OneTreeFrame.h"
 #include "../../wall/view/ConnectedViewTest.h"
 #include "FramedHex.h"
+#include "app/Console.h"
 #include "settings/InputSourceCommands.h"
 #include "shell/language/ControlId.h"
 #include "sources/dialogs/CSourceEQValueSettingDlg.h"
@@ -34,7 +35,7 @@ protected:
         InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, nullptr);
         SettingsEnvironment settings;
         InputSettingDialogs::FillSourceDialogs(settings.inputDialogs, nullptr);
-        view = std::make_unique<CMURALINEView>(environment, WallEnvironment{}, settings);
+        view = std::make_unique<Console>(environment, WallEnvironment{}, settings);
         ASSERT_NO_FATAL_FAILURE(Connect());
         ForgetStartFrames();
         // The processor's third source.

@@ -1,4 +1,5 @@
 #include "../../wall/view/ConnectedViewTest.h"
+#include "app/Console.h"
 #include "sources/dialogs/CBCGPVGAAutoDlg.h"
 #include "sources/dialogs/CBCGPVGACorrectionSDlg.h"
 #include "sources/dialogs/VgaAutoDialogs.h"
@@ -68,14 +69,14 @@ protected:
         environment.inputDialogs.vgaAuto = [this](int channel, const VgaValues& values) {
             return dialogs.Report(channel, values);
         };
-        view = std::make_unique<CMURALINEView>(environment);
-        view->resize(1000, 600);
+        view = std::make_unique<Console>(environment);
+        view->View().resize(1000, 600);
         VgaCommandHost host;
         host.adjust = [this](const VgaAutoOpening& opening) {
             dialogs.Run(opening);
         };
         host.correctEdges = [this](const VgaCorrectionOpening& opening) {
-            return CBCGPVGACorrectionSDlg::Run(opening, view.get());
+            return CBCGPVGACorrectionSDlg::Run(opening, &view->View());
         };
         host.correctPosition = [this](int, int horizontal, int vertical) {
             positionAsked = {horizontal, vertical};

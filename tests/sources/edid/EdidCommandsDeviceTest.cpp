@@ -39,7 +39,7 @@ protected:
         WallEnvironment wall;
         wall.edidDialogs.customEdid = [this, realDialog](int language) {
             customOpenings.push_back(language);
-            return realDialog ? CSourceEDIDDefineSettingDlg::Run(language, view.get()) : answer;
+            return realDialog ? CSourceEDIDDefineSettingDlg::Run(language, &view->View()) : answer;
         };
         wall.edidDialogs.burnEdid = [this](int language, const QString& programFolder,
                                            const DeviceLinkRef& link) {

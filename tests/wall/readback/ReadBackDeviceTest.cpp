@@ -5,6 +5,7 @@
 #include "SpinEventLoop.h"
 #include "StateReplyFixtures.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "link/session/DeviceConnector.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/view/CMURALINEView.h"
@@ -18,7 +19,7 @@ namespace {
 // Size code 3, model 17 (729), variant 2.
 const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A"));
 
-void Dispatch(CMURALINEView& view, const QByteArray& frame)
+void Dispatch(Console& view, const QByteArray& frame)
 {
     view.Session().Link().m_dispatcher.DispatchReply(
         {reinterpret_cast<const std::uint8_t*>(frame.constData()), std::size_t(frame.size())});
@@ -53,8 +54,8 @@ TEST(ReadBackDevice, AConnectedWallTakesTheDevicesWindowsAndSendsThemBackUnchang
     ScenePersistence persistence;
     ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
     environment.persistence = &persistence;
-    CMURALINEView view(environment);
-    view.resize(1000, 600);
+    Console view(environment);
+    view.View().resize(1000, 600);
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
     WallState& wall = view.Session().Wall();
@@ -76,7 +77,7 @@ TEST(ReadBackDevice, AConnectedWallTakesTheDevicesWindowsAndSendsThemBackUnchang
 
     // The paint places both windows on the canvas at the new wall's scale: the wall of 3200 x
     // 1080 fills the width of the view, the second window starts at 60 % of it.
-    view.grab();
+    view.View().grab();
     ASSERT_TRUE(view.Canvas().Scale());
     const WallScale& scale = *view.Canvas().Scale();
     const IntRect second = windows.At(1)->GetRect();
@@ -105,8 +106,8 @@ TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
 {
     TestDataFolder folder;
     RecordingMessageBox boxes;
-    CMURALINEView view{ViewEnvironment{}};
-    view.resize(1000, 600);
+    Console view{ViewEnvironment{}};
+    view.View().resize(1000, 600);
     view.Session().Link().m_state.m_modelCode = 20;
     QByteArray reply = StateReplyFixtures::Reply729();
     // No columns: the two column widths leave the header, and the output is 0 x 0.
@@ -116,7 +117,7 @@ TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
     Dispatch(view, reply);
     ASSERT_EQ(view.Session().Wall().m_pWindowList->Count(), 2);
     EXPECT_EQ(view.Session().Wall().m_screenLayout.columns, 0);
-    view.grab();
+    view.View().grab();
     EXPECT_FALSE(view.Canvas().Scale());
     EXPECT_EQ(view.Session().Wall().m_pWindowList->At(0)->GetRect(), IntRect{});
 }

@@ -5,6 +5,7 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "ViewMouse.h"
+#include "app/Console.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QApplication>
@@ -35,26 +36,26 @@ protected:
         wall.rightsLevel = [this] {
             return rights;
         };
-        view = std::make_unique<CMURALINEView>(ViewEnvironment{}, wall);
-        view->resize(kViewSize);
+        view = std::make_unique<Console>(ViewEnvironment{}, wall);
+        view->View().resize(kViewSize);
         Session().Wall().m_screenLayout.maxWindows = 16;
         Paint();
     }
 
-    bool OpenLink() { return OpenLoopbackLink(Session(), *view, device); }
+    bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
 
     ViewSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }
-    void Paint() { view->grab(); }
+    void Paint() { view->View().grab(); }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {
-        SendMouse(*view, type, at, Qt::LeftButton, buttons);
+        SendMouse(view->View(), type, at, Qt::LeftButton, buttons);
     }
     void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
     void MoveTo(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::LeftButton); }
     void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); }
-    void Drag(QPoint from, QPoint to) { DragWithLeftButton(*view, from, to); }
+    void Drag(QPoint from, QPoint to) { DragWithLeftButton(view->View(), from, to); }
     void Click(QPoint at)
     {
         Press(at);
@@ -62,9 +63,9 @@ protected:
     }
     void Wheel(int delta)
     {
-        QWheelEvent event(QPointF(500, 300), view->mapToGlobal(QPointF(500, 300)), QPoint(),
+        QWheelEvent event(QPointF(500, 300), view->View().mapToGlobal(QPointF(500, 300)), QPoint(),
                           QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view.get(), &event);
+        QApplication::sendEvent(&view->View(), &event);
     }
 
     // Waits for the frames the device should have by now, then a little longer for strays.
@@ -79,7 +80,7 @@ protected:
     RecordingMessageBox boxes;
     DeviceSimulator device;
     int rights = 0;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "ViewMouse.h"
+#include "app/Console.h"
 #include "link/session/DeviceConnector.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -40,9 +41,9 @@ protected:
 
     void MakeView(const WallEnvironment& wallEnvironment = {})
     {
-        view = std::make_unique<CMURALINEView>(LoopbackViewEnvironment(folder, device.UdpPort()),
-                                               wallEnvironment);
-        view->resize(1000, 600);
+        view = std::make_unique<Console>(LoopbackViewEnvironment(folder, device.UdpPort()),
+                                         wallEnvironment);
+        view->View().resize(1000, 600);
     }
 
     // Runs the Connect command and waits until the device's answer to the hello has arrived.
@@ -64,7 +65,7 @@ protected:
             wall.m_screenLayout.maxWindows = *maxWindows;
         }
         wall.ResetScreenGroups(0, 0);
-        view->grab();
+        view->View().grab();
     }
 
     // The view made and connected to the device that answers the hello so, with the connected
@@ -89,9 +90,9 @@ protected:
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        SendMouse(*view, type, at, button, buttons, modifiers);
+        SendMouse(view->View(), type, at, button, buttons, modifiers);
     }
-    void Drag(QPoint from, QPoint to) { DragWithLeftButton(*view, from, to); }
+    void Drag(QPoint from, QPoint to) { DragWithLeftButton(view->View(), from, to); }
 
     // The frames of the command the device received, in order; with a head byte, only those that
     // begin with it.
@@ -113,5 +114,5 @@ protected:
     TestDataFolder folder;
     RecordingMessageBox boxes;
     DeviceSimulator device;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };

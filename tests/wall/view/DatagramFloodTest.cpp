@@ -6,6 +6,7 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "UdpSocketQueue.h"
+#include "app/Console.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QElapsedTimer>
@@ -202,8 +203,7 @@ protected:
         PrepareLoopbackDataFolder(m_folder);
         ASSERT_TRUE(m_device.ListenUdp());
         m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer)}});
-        m_view =
-            std::make_unique<CMURALINEView>(LoopbackViewEnvironment(m_folder, m_device.UdpPort()));
+        m_view = std::make_unique<Console>(LoopbackViewEnvironment(m_folder, m_device.UdpPort()));
     }
 
     DeviceChannel& Link() { return m_view->Session().Link(); }
@@ -239,7 +239,7 @@ protected:
     TestDataFolder m_folder;
     RecordingMessageBox m_boxes{MessageBoxSeam::IDCANCEL};
     DeviceSimulator m_device;
-    std::unique_ptr<CMURALINEView> m_view;
+    std::unique_ptr<Console> m_view;
     int m_sent = 0;
 };
 

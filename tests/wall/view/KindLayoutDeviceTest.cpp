@@ -24,7 +24,7 @@ protected:
         wall.m_pWindowList->Append(std::make_unique<CRectangle>(record));
         wall.m_relayoutPending = true;
         device.ClearRecord();
-        view->grab();
+        view->View().grab();
     }
 };
 

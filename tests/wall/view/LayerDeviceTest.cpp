@@ -37,7 +37,7 @@ protected:
     void Key(QEvent::Type type, int key)
     {
         QKeyEvent event(type, key, Qt::NoModifier);
-        QApplication::sendEvent(view.get(), &event);
+        QApplication::sendEvent(&view->View(), &event);
     }
     // The frames of the commands (the connection's own state probes, command F8, left out) once
     // count of them arrived and the pauses after them passed; the record is cleared.
@@ -81,11 +81,11 @@ TEST_F(LayerDeviceTest, ASourceCommandAndADroppedThumbnailSwitchTheDrawnWindow)
     // Thumbnail 3 (card 3 shows its first signal: input 3, code 02) dropped on the window.
     QMimeData mime;
     DropSourceMime::Write({3, 1, 1}, mime);
-    view->show();
+    view->View().show();
     QDragEnterEvent enter(QPoint(350, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.get(), &enter);
+    QApplication::sendEvent(&view->View(), &enter);
     QDropEvent drop(QPointF(350, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.get(), &drop);
+    QApplication::sendEvent(&view->View(), &drop);
     EXPECT_EQ(FramesAfter(2),
               (std::vector<QByteArray>{
                   HexBytes(QStringLiteral("EA 01 66 20 01 02 01 00 00 00 00 00 00 00 00 00 00 00 00"

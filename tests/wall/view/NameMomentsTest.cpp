@@ -5,6 +5,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelCodes.h"
 #include "scenes/ScenePersistence.h"
@@ -158,7 +159,7 @@ protected:
         environment.commands = &commands;
         environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
         environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
-        view = std::make_unique<CMURALINEView>(environment);
+        view = std::make_unique<Console>(environment);
     }
 
     bool Connect()
@@ -173,7 +174,7 @@ protected:
     RecordingNames names;
     LanguageCombo combo;
     CommandRegistry commands;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };
 
 } // namespace

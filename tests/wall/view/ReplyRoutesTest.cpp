@@ -1,6 +1,7 @@
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -36,7 +37,7 @@ protected:
     }
 
     TestDataFolder m_folder;
-    CMURALINEView m_view;
+    Console m_view;
 };
 
 } // namespace
@@ -95,7 +96,7 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         environment.portMapDialog = [&opened](const PortMapRequest& request) {
             opened.push_back(request);
         };
-        CMURALINEView view(environment);
+        Console view(environment);
         ViewSession& session = view.Session();
         session.Link().m_state.m_deviceKind = c.kind;
         session.Link().m_state.m_modelCode = c.model;

@@ -5,6 +5,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "app/MainFrameServices.h"
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceConnector.h"
@@ -62,9 +63,9 @@ TEST(SeparationReadBackDeviceTest, TheReadBackRebuildsTheWallFromTheDevice)
     environment.frameLabels = &frame;
     environment.frameServices = &services;
     // Goes before the frame and its services, which it reads to the end.
-    const auto view = std::make_unique<CMURALINEView>(environment);
-    frame.AttachView(view.get());
-    view->resize(1000, 600);
+    const auto view = std::make_unique<Console>(environment);
+    frame.AttachView(&view->View());
+    view->View().resize(1000, 600);
 
     view->OnCommand(DeviceConnector::ID_CONNECT);
     ViewSession& session = view->Session();
@@ -95,7 +96,7 @@ TEST(SeparationReadBackDeviceTest, TheReadBackRebuildsTheWallFromTheDevice)
 
     // The wall is drawn with them: the paint scales their wall rectangles to the canvas (and
     // puts new figures in the list).
-    view->grab();
+    view->View().grab();
     ASSERT_EQ(windows.Count(), 2);
     EXPECT_GT(windows.At(0)->GetRect().Width(), 0);
     EXPECT_GT(windows.At(1)->GetRect().Width(), 0);

@@ -4,6 +4,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "link/session/DeviceConnector.h"
 #include "screens/dialogs/CBCGPMultiSpliceConfigDlg.h"
 #include "screens/dialogs/SpliceDialogs.h"
@@ -54,7 +55,7 @@ TEST(SpliceDeviceTest, MultiSpliceSendsTheChosenModeToTheDevice)
                                             const DeviceLinkRef& link) {
         return SpliceDialogs::EditMultiSplice(language, code, state, link, nullptr);
     };
-    CMURALINEView view(LoopbackViewEnvironment(folder, device.UdpPort()), wall);
+    Console view(LoopbackViewEnvironment(folder, device.UdpPort()), wall);
     view.OnCommand(DeviceConnector::ID_CONNECT);
     ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; }));
     ASSERT_EQ(view.Session().Link().m_state.m_modelCode, 5);

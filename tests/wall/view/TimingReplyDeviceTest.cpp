@@ -1,4 +1,5 @@
 #include "ConnectedViewTest.h"
+#include "app/Console.h"
 #include "app/ProgramDialogs.h"
 #include "wall/commands/WallCommands.h"
 
@@ -27,7 +28,7 @@ protected:
         environment.timingDialog = [](int language, const std::vector<std::uint8_t>& reply) {
             return ProgramDialogs::TimingReply(language, reply, nullptr);
         };
-        view = std::make_unique<CMURALINEView>(environment, WallEnvironment{});
+        view = std::make_unique<Console>(environment, WallEnvironment{});
         ASSERT_NO_FATAL_FAILURE(Connect());
         ForgetStartFrames();
     }

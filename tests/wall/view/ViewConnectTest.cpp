@@ -6,6 +6,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "commands/CommandRegistry.h"
 #include "models/DeviceTypes.h"
 #include "ribbon/Ribbon.h"
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(m_device.ListenUdp());
     }
 
-    CMURALINEView& MakeView(int devicePort, CommandRegistry* commands = nullptr)
+    Console& MakeView(int devicePort, CommandRegistry* commands = nullptr)
     {
         ViewEnvironment environment = LoopbackViewEnvironment(m_folder, devicePort);
         environment.commands = commands;
@@ -58,7 +59,7 @@ protected:
         environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
         // The host's own routes decide whether the reminder keeps the loopback device.
         environment.connectorOptions.reminderPeriod = std::chrono::milliseconds(20);
-        m_view = std::make_unique<CMURALINEView>(environment);
+        m_view = std::make_unique<Console>(environment);
         return *m_view;
     }
 
@@ -67,7 +68,7 @@ protected:
     DeviceSimulator m_device;
     ScenePersistence m_persistence;
     StatusBar m_frame;
-    std::unique_ptr<CMURALINEView> m_view;
+    std::unique_ptr<Console> m_view;
 };
 
 } // namespace
@@ -77,7 +78,7 @@ protected:
 TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesTheModel)
 {
     m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {DeviceReply(kHelloAnswer729)}});
-    CMURALINEView& view = MakeView(m_device.UdpPort());
+    Console& view = MakeView(m_device.UdpPort());
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
     const bool connected =
@@ -114,7 +115,7 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
 // ends the link at once. The operator is told once, and no watchdog goes on after it.
 TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
 {
-    CMURALINEView& view = MakeView(UnusedLoopbackPort());
+    Console& view = MakeView(UnusedLoopbackPort());
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
     ASSERT_TRUE(SpinEventLoop([&] { return !m_boxes.TextKeys().empty(); }));
@@ -136,7 +137,7 @@ TEST_F(ViewConnectTest, TheRibbonShowsWhichOfConnectAndDisconnectApplies)
     CommandRegistry commands;
     CMainFrame frame(0, nullptr);
     frame.AttachCommands(commands);
-    CMURALINEView& view = MakeView(m_device.UdpPort(), &commands);
+    Console& view = MakeView(m_device.UdpPort(), &commands);
     const auto element = [&frame](int command) {
         return qobject_cast<RibbonButton*>(frame.RibbonBar()->FindByCommand(command, false));
     };

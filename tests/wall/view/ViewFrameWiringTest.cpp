@@ -1,5 +1,6 @@
 #include "ProfileIni.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
 #include "commands/CommandRegistry.h"
@@ -36,8 +37,8 @@ TEST(ViewFrameWiringTest, ViewReadsAndSavesTheFramesSourceTree)
     environment.persistence = &persistence;
     environment.frameLabels = &frame;
     environment.frameServices = &trees;
-    auto* view = new CMURALINEView(environment);
-    frame.AttachView(view);
+    auto* view = new Console(environment);
+    frame.AttachView(&view->View());
 
     QTreeWidget* sourceTree = frame.FindTree(SourceTreeIds::ID_SOURCE_TREE);
     ASSERT_NE(sourceTree, nullptr);
@@ -108,22 +109,22 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
     CMainFrame frame(0, nullptr);
     ViewEnvironment environment;
     environment.accountDialog = ProgramDialogs::Accounts;
-    auto* view = new CMURALINEView(environment);
-    frame.AttachView(view);
-    QObject::connect(&frame, &CMainFrame::RibbonCommand, view, &CMURALINEView::OnCommand);
+    const auto view = std::make_unique<Console>(environment);
+    frame.AttachView(&view->View());
+    QObject::connect(&frame, &CMainFrame::RibbonCommand, &view->View(), &CMURALINEView::OnCommand);
 
     bool shown = false;
     QString title;
     QString firstName;
     bool overTheView = false;
-    QTimer::singleShot(0, view, [&] {
+    QTimer::singleShot(0, &view->View(), [&] {
         if (const auto* dialog =
                 qobject_cast<CAdminManagerDlg*>(QApplication::activeModalWidget())) {
             shown = true;
             title = dialog->windowTitle();
             firstName =
                 dialog->Control<QTableWidget>(CAdminManagerDlg::IDC_LIST)->item(0, 0)->text();
-            overTheView = dialog->parentWidget() == view;
+            overTheView = dialog->parentWidget() == &view->View();
         }
         if (QWidget* modal = QApplication::activeModalWidget()) {
             modal->close();
@@ -153,8 +154,8 @@ TEST(ViewFrameWiringTest, TheLanguageComboSwitchesTheViewAndTheFrame)
     environment.frameLabels = &frame;
     environment.frameServices = &trees;
     environment.commands = &registry;
-    auto* view = new CMURALINEView(environment);
-    frame.AttachView(view);
+    auto* view = new Console(environment);
+    frame.AttachView(&view->View());
 
     auto* combo = qobject_cast<QComboBox*>(
         frame.RibbonBar()->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, true));
@@ -185,8 +186,8 @@ TEST(ViewFrameWiringTest, TheStatusPanesFollowTheViewsStates)
     frame.AttachCommands(registry);
     ViewEnvironment environment;
     environment.commands = &registry;
-    auto* view = new CMURALINEView(environment);
-    frame.AttachView(view);
+    auto* view = new Console(environment);
+    frame.AttachView(&view->View());
     QWidget* label = frame.StatusBar()->FindElement(CMainFrame::ID_STATUS_LINK_LABEL);
     auto* userMode =
         qobject_cast<QLabel*>(frame.StatusBar()->FindElement(CMainFrame::ID_STATUS_USER_MODE));

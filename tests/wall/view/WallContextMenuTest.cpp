@@ -1,6 +1,7 @@
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "ViewMouse.h"
+#include "app/Console.h"
 #include "commands/CommandRegistry.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -24,10 +25,10 @@ protected:
         wall.rightsLevel = [this] {
             return rights;
         };
-        view = std::make_unique<CMURALINEView>(ViewEnvironment{}, wall);
-        view->resize(1000, 600);
+        view = std::make_unique<Console>(ViewEnvironment{}, wall);
+        view->View().resize(1000, 600);
         view->Session().Wall().m_screenLayout.maxWindows = 16;
-        view->grab();
+        view->View().grab();
         Mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
         Mouse(QEvent::MouseMove, {200, 180}, Qt::LeftButton, Qt::LeftButton);
         Mouse(QEvent::MouseMove, {300, 250}, Qt::LeftButton, Qt::LeftButton);
@@ -37,23 +38,23 @@ protected:
 
     void TearDown() override
     {
-        for (QMenu* menu : view->findChildren<QMenu*>()) {
+        for (QMenu* menu : view->View().findChildren<QMenu*>()) {
             menu->close();
         }
     }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
-        SendMouse(*view, type, at, button, buttons);
+        SendMouse(view->View(), type, at, button, buttons);
     }
 
     // The menu a right click at the point opens, or null.
     QMenu* RightClick(QPoint at)
     {
-        qDeleteAll(view->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(view->View().findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-        const QList<QMenu*> menus = view->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        const QList<QMenu*> menus = view->View().findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
         return menus.size() == 1 ? menus.front() : nullptr;
     }
 
@@ -79,7 +80,7 @@ protected:
     TestDataFolder folder;
     RecordingMessageBox boxes;
     int rights = 0;
-    std::unique_ptr<CMURALINEView> view;
+    std::unique_ptr<Console> view;
 };
 
 } // namespace

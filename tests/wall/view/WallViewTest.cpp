@@ -1,6 +1,7 @@
 #include "RecordingMessageBox.h"
 #include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
+#include "app/Console.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QDropEvent>
@@ -79,13 +80,13 @@ TEST_F(WallViewTest, TheViewPaintsTheWallToScaleInEveryLanguage)
     ASSERT_TRUE(pictures.IsUsable());
     for (int language = 0; language < 3; ++language) {
         UseLanguage(language);
-        CMURALINEView view;
-        view.resize(1000, 600);
+        Console view;
+        view.View().resize(1000, 600);
         AddWindows(view.Session().Wall());
         // Input 9 keeps its settings in port 3, which reports no signal.
         view.Session().Link().m_state.m_inputWidths[2] = 1924;
         view.Session().Link().m_state.m_inputHeights[2] = 1084;
-        const QPixmap shot = view.grab();
+        const QPixmap shot = view.View().grab();
         ASSERT_TRUE(pictures.Save(shot, QStringLiteral("wall-%1").arg(language)));
         const QImage image = shot.toImage();
         // The worked example's place: the innermost frame one pixel left of (50, 48).
@@ -102,20 +103,20 @@ TEST_F(WallViewTest, TheViewPaintsTheWallToScaleInEveryLanguage)
 
 TEST_F(WallViewTest, AThumbnailDroppedOnTheWallIsHandedOn)
 {
-    CMURALINEView view;
-    view.resize(1000, 600);
-    view.show();
+    Console view;
+    view.View().resize(1000, 600);
+    view.View().show();
     std::vector<std::pair<DropSource, QPoint>> dropped;
     QObject::connect(
-        &view, &CMURALINEView::SourceDropped,
+        &view.View(), &CMURALINEView::SourceDropped,
         [&](const DropSource& source, const QPoint& at) { dropped.emplace_back(source, at); });
     QMimeData data;
     DropSourceMime::Write({7, 2, 3}, data);
     QDragEnterEvent enter(QPoint(120, 80), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &enter);
+    QCoreApplication::sendEvent(&view.View(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(120, 80), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &drop);
+    QCoreApplication::sendEvent(&view.View(), &drop);
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].first, (DropSource{7, 2, 3}));
     EXPECT_EQ(dropped[0].second, QPoint(120, 80));
@@ -130,15 +131,15 @@ TEST_F(WallViewTest, AThumbnailDroppedOnTheWallIsHandedOn)
     broken.setData(DropSourceMime::Format(), "7 2");
     EXPECT_FALSE(DropSourceMime::Read(broken));
     QDragEnterEvent refused(QPoint(120, 80), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&view, &refused);
+    QCoreApplication::sendEvent(&view.View(), &refused);
     EXPECT_FALSE(refused.isAccepted());
     EXPECT_EQ(dropped.size(), 1u);
 }
 
 TEST_F(WallViewTest, APreviewFrameLargerThanTheBufferIsDropped)
 {
-    CMURALINEView view;
-    EXPECT_TRUE(view.OnPreviewFrame(QByteArray(320 * 1920 * 3, 'a')));
-    EXPECT_FALSE(view.OnPreviewFrame(QByteArray(1920 * 1080 * 3 + 3, 'b')));
+    Console view;
+    EXPECT_TRUE(view.View().OnPreviewFrame(QByteArray(320 * 1920 * 3, 'a')));
+    EXPECT_FALSE(view.View().OnPreviewFrame(QByteArray(1920 * 1080 * 3 + 3, 'b')));
     EXPECT_EQ(view.Session().Tools().m_previewFrame[0], 'a');
 }

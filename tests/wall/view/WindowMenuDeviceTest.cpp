@@ -42,7 +42,7 @@ protected:
 
     void TearDown() override
     {
-        for (QMenu* menu : view->findChildren<QMenu*>()) {
+        for (QMenu* menu : view->View().findChildren<QMenu*>()) {
             menu->close();
         }
     }
@@ -52,17 +52,17 @@ protected:
     {
         Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        qDeleteAll(view->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(view->View().findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
-        const QList<QMenu*> menus = view->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        const QList<QMenu*> menus = view->View().findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(menus.size(), 1);
         for (QAction* action : menus.front()->actions()) {
             if (action->text() == item) {
                 ASSERT_TRUE(action->isEnabled()) << item.toStdString();
                 action->trigger();
                 menus.front()->close();
-                view->grab();
+                view->View().grab();
                 return;
             }
         }

@@ -1,0 +1,85 @@
+#include "app/Console.h"
+
+#include "maintenance/dialogs/CProgressDlg.h"
+#include "osd/dialogs/OsdWindows.h"
+#include "scenes/dialogs/SceneFileDialogs.h"
+#include "wall/view/CMURALINEView.h"
+
+namespace {
+
+// The busy bar over the view, run modally until it has filled itself.
+ProgressWaitDialog MakeProgressWait(QWidget* parent)
+{
+    return [parent](int language, int position, int minimum, int maximum) {
+        CProgressDlg dialog(parent);
+        dialog.m_language = language;
+        dialog.m_position = position;
+        dialog.m_rangeMin = minimum;
+        dialog.m_rangeMax = maximum;
+        dialog.exec();
+    };
+}
+
+} // namespace
+
+Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
+                 const SettingsEnvironment& settings, const InputOptionDialogs& inputOptions,
+                 QWidget* parent)
+    : m_view(std::make_unique<CMURALINEView>(parent))
+{
+    CMURALINEView* view = m_view.get();
+    m_session = std::make_unique<ViewSession>(environment, *view, ViewWindow{view, view});
+
+    // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
+    m_wall = std::make_unique<WallController>(*m_session, wall, view);
+
+    // The inputs: EDID, VGA and the per-input options.
+    m_sources = std::make_unique<SourcesController>(*m_session, wall.edidDialogs, inputOptions);
+
+    // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
+    m_scenes = std::make_unique<ScenesController>(
+        *m_session, view, MakeSceneFileDialogs(view),
+        [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); });
+
+    // Maintenance: the device's waits after the screen groups and the factory default.
+    m_progressWaits = std::make_unique<ProgressWaits>(*m_session, view, MakeProgressWait(view));
+
+    // OSD pictures and subtitles.
+    m_osd = std::make_unique<OsdController>(
+        *m_session, m_wall->Canvas(),
+        OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
+                                 wall.selectedOsdIndex, [view] { view->update(); },
+                                 [this](const QString& scene) {
+                                     m_scenes->Scenes().CallScene(scene);
+                                 }},
+        MakeOsdWindows(view), view);
+
+    // The processor's settings.
+    m_settings = std::make_unique<SettingsController>(
+        *m_session,
+        SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
+                                     m_scenes->Scenes(), m_scenes->ScreenPower(),
+                                     [this] {
+                                         m_wall->Preview().UpdateDisplayPane();
+                                     }},
+        settings, view);
+
+    view->Attach(*m_session, *m_wall,
+                 [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); });
+}
+
+Console::~Console()
+{
+    m_settings.reset();
+    m_osd.reset();
+    m_progressWaits.reset();
+    m_scenes.reset();
+    m_sources.reset();
+    m_wall.reset();
+    m_session.reset();
+}
+
+void Console::OnCommand(int command)
+{
+    m_session->OnCommand(command);
+}

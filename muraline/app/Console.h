@@ -1,0 +1,63 @@
+#pragma once
+
+#include "maintenance/ProgressWaits.h"
+#include "osd/OsdController.h"
+#include "scenes/ScenesController.h"
+#include "settings/SettingsController.h"
+#include "settings/SettingsEnvironment.h"
+#include "sources/InputOptionCommands.h"
+#include "sources/SourcesController.h"
+#include "wall/commands/WallEnvironment.h"
+#include "wall/controller/WallController.h"
+#include "wall/session/ViewSession.h"
+
+#include <memory>
+
+class CMURALINEView;
+class QWidget;
+
+// The console for the whole run: the view that shows the wall, the session with the device, and
+// each subsystem's controller, built in order (one block per subsystem) and handed to each other.
+// Opens no link and sends nothing. UI thread only.
+class Console
+{
+public:
+    // The dialogs the controllers open are parented to the view; parent becomes the view's.
+    Console(const ViewEnvironment& environment = {}, const WallEnvironment& wall = {},
+            const SettingsEnvironment& settings = {}, const InputOptionDialogs& inputOptions = {},
+            QWidget* parent = nullptr);
+    // The controllers go before the session, the session before the view.
+    ~Console();
+
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    // A command of the ribbon, a pane or a menu, run through the command registry.
+    void OnCommand(int command);
+
+    CMURALINEView& View() { return *m_view; }
+    ViewSession& Session() { return *m_session; }
+    WallController& Wall() { return *m_wall; }
+    DisplayPreview& Preview() { return m_wall->Preview(); }
+    const WallCanvas& Canvas() const { return m_wall->Canvas(); }
+    ScenesController& Scenes() { return *m_scenes; }
+    ScheduleController& Schedules() { return m_scenes->Schedules(); }
+    SourcesController& Sources() { return *m_sources; }
+    VgaCommands& Vga() { return m_sources->Vga(); }
+    OsdController& Osd() { return *m_osd; }
+    SettingsController& Settings() { return *m_settings; }
+    // The double clicks and check clicks of the frame's trees.
+    TreeDoubleClicks& TreeClicks() { return m_settings->TreeClicks(); }
+    UserModeCommands& UserModes() { return m_settings->UserModes(); }
+
+private:
+    // Declared first: destroyed last, once nothing it shows remains.
+    std::unique_ptr<CMURALINEView> m_view;
+    std::unique_ptr<ViewSession> m_session;
+    std::unique_ptr<WallController> m_wall;
+    std::unique_ptr<SourcesController> m_sources;
+    std::unique_ptr<ScenesController> m_scenes;
+    std::unique_ptr<ProgressWaits> m_progressWaits;
+    std::unique_ptr<OsdController> m_osd;
+    std::unique_ptr<SettingsController> m_settings;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scenes/SceneCommands.h"
+#include "scenes/ScheduleController.h"
+#include "scenes/ScheduleTimers.h"
+#include "scenes/ScreenPowerTimers.h"
+
+class QObject;
+class ViewSession;
+
+// Scenes and what runs them by the clock: the scene commands (save, call, export, import), the
+// schedule with its dialog and its one-second tick, and the screens' timed power sequence. QtCore;
+// UI thread only.
+class ScenesController
+{
+public:
+    // The session and the context (the owner of the timers) must outlive the controller; the
+    // uploader puts a scene's pictures on the device's OSD.
+    ScenesController(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
+                     PictureUploader uploader);
+
+    ScenesController(const ScenesController&) = delete;
+    ScenesController& operator=(const ScenesController&) = delete;
+
+    SceneController& Scenes() { return m_scenes.Controller(); }
+    ScheduleController& Schedules() { return m_schedules; }
+    ScreenPowerTimers& ScreenPower() { return m_screenPower; }
+
+private:
+    SceneCommands m_scenes;
+    ScheduleController m_schedules;
+    ScheduleTimers m_scheduleTimers;
+    ScreenPowerTimers m_screenPower;
+};

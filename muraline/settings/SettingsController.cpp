@@ -1,0 +1,23 @@
+#include "settings/SettingsController.h"
+
+#include "wall/commands/SourceGroupPrompt.h"
+
+SettingsController::SettingsController(ViewSession& session, const Siblings& siblings,
+                                       const SettingsEnvironment& dialogs, QObject* context)
+    : m_sync(session, context),
+      m_openWindow(
+          session, siblings.canvas,
+          [&prompt = siblings.prompt](int sourceNumber) {
+              return prompt.PromptSourceGroupSwitch(sourceNumber, SourceGroupPrompt::kNewWindow, 0);
+          },
+          context),
+      m_inputCommands(session, dialogs.inputDialogs),
+      m_userModes(session, dialogs.renameModes, dialogs.preedit, dialogs.selectedModeIndex),
+      m_userModeCalls(session, siblings.scenes, dialogs.callMode, dialogs.saveMode),
+      m_screenPowerCommands(session, siblings.screenPower, dialogs.screenPower),
+      m_wallSelect(session), m_factoryDefault(session, siblings.updateDisplayPane),
+      m_shortcut(session, siblings.canvas, siblings.prompt, context, dialogs.shortcut),
+      m_treeClicks(session, context, siblings.prompt, siblings.tours),
+      m_inputCard(session, dialogs.inputCardPanel), m_outputs(session, dialogs.playback),
+      m_products(session, context, dialogs.products), m_delays(session, context, dialogs.delays)
+{}

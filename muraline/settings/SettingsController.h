@@ -1,0 +1,74 @@
+#pragma once
+
+#include "settings/DeviceSyncCommand.h"
+#include "settings/FactoryDefaultCommand.h"
+#include "settings/InputCardCommand.h"
+#include "settings/InputDelayCommands.h"
+#include "settings/InputSourceCommands.h"
+#include "settings/OpenWindowCommand.h"
+#include "settings/OutputPlaybackCommands.h"
+#include "settings/ProductCommands.h"
+#include "settings/ScreenPowerCommands.h"
+#include "settings/SettingsEnvironment.h"
+#include "settings/ShortcutCommand.h"
+#include "settings/TreeDoubleClicks.h"
+#include "settings/UserModeCallCommands.h"
+#include "settings/UserModeCommands.h"
+#include "settings/WallSelectCommands.h"
+
+#include <functional>
+
+class QObject;
+class SceneController;
+class ScreenPowerTimers;
+class SourceGroupPrompt;
+class TourListCommands;
+class ViewSession;
+class WallCanvas;
+
+// The processor's settings: the device's state read again, OpenWin, the input source commands, the
+// user modes (renamed, called, saved), the screens' power, the wall selection, the factory default,
+// the shortcut, the trees' clicks, the input card panel, the outputs and playback, hot backup and
+// product type, and the frame and OSD delays. QtCore; UI thread only.
+class SettingsController
+{
+public:
+    // What the settings use of the wall and the scenes.
+    struct Siblings
+    {
+        const WallCanvas& canvas;
+        SourceGroupPrompt& prompt;
+        TourListCommands& tours;
+        SceneController& scenes;
+        ScreenPowerTimers& screenPower;
+        // The display pane shown again after the factory default.
+        std::function<void()> updateDisplayPane;
+    };
+
+    // The session, the siblings' parts and the context (the owner of the timers) must outlive the
+    // controller.
+    SettingsController(ViewSession& session, const Siblings& siblings,
+                       const SettingsEnvironment& dialogs, QObject* context);
+
+    SettingsController(const SettingsController&) = delete;
+    SettingsController& operator=(const SettingsController&) = delete;
+
+    TreeDoubleClicks& TreeClicks() { return m_treeClicks; }
+    UserModeCommands& UserModes() { return m_userModes; }
+
+private:
+    DeviceSyncCommand m_sync;
+    OpenWindowCommand m_openWindow;
+    InputSourceCommands m_inputCommands;
+    UserModeCommands m_userModes;
+    UserModeCallCommands m_userModeCalls;
+    ScreenPowerCommands m_screenPowerCommands;
+    WallSelectCommands m_wallSelect;
+    FactoryDefaultCommand m_factoryDefault;
+    ShortcutCommand m_shortcut;
+    TreeDoubleClicks m_treeClicks;
+    InputCardCommand m_inputCard;
+    OutputPlaybackCommands m_outputs;
+    ProductCommands m_products;
+    InputDelayCommands m_delays;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "wall/commands/CanvasGestures.h"
+#include "wall/commands/DemoDeviceCommand.h"
+#include "wall/commands/DisplayPreview.h"
+#include "wall/commands/LayerCommands.h"
+#include "wall/commands/SelectedWindowCommands.h"
+#include "wall/commands/ShapeSpliceCommand.h"
+#include "wall/commands/SpliceCommands.h"
+#include "wall/commands/TourListCommands.h"
+#include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallCommands.h"
+#include "wall/commands/WallEnvironment.h"
+#include "wall/commands/WindowPropertyCommands.h"
+
+class QObject;
+class ViewSession;
+
+// The wall: its screens, splicing and modes, the canvas the view draws and the gestures that edit
+// it, the window commands, the layers and drops, the tours and the display preview. The view paints
+// what the canvas prepares and hands the operator's input to the gestures; siblings reach the parts
+// they need (the canvas, the source-group prompt, the tour lists, the preview). QtCore; UI thread
+// only.
+class WallController
+{
+public:
+    // The session and the context (the owner of the parts' timers and queued calls) must outlive
+    // the controller.
+    WallController(ViewSession& session, const WallEnvironment& environment, QObject* context);
+
+    WallController(const WallController&) = delete;
+    WallController& operator=(const WallController&) = delete;
+
+    WallCanvas& Canvas() { return m_canvas; }
+    const WallCanvas& Canvas() const { return m_canvas; }
+    CanvasGestures& Gestures() { return m_gestures; }
+    const CanvasGestures& Gestures() const { return m_gestures; }
+    LayerCommands& Layers() { return m_layers; }
+    SourceGroupPrompt& Prompt() { return m_layers.Prompt(); }
+    TourListCommands& Tours() { return m_tours; }
+    DisplayPreview& Preview() { return m_preview; }
+    const DisplayPreview& Preview() const { return m_preview; }
+
+private:
+    WallCommands m_commands;
+    SpliceCommands m_splice;
+    ShapeSpliceCommand m_shapeSplice;
+    DemoDeviceCommand m_demoDevice;
+    DisplayPreview m_preview;
+    WallCanvas m_canvas;
+    CanvasGestures m_gestures;
+    SelectedWindowCommands m_windowCommands;
+    LayerCommands m_layers;
+    TourListCommands m_tours;
+    WindowPropertyCommands m_propertyCommands;
+};
