@@ -31,10 +31,13 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_session = std::make_unique<ViewSession>(environment, *view, ViewWindow{view, view});
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
-    m_wall = std::make_unique<WallController>(*m_session, wall, view);
+    m_wall = std::make_unique<WallController>(
+        *m_session, wall,
+        WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
-    m_sources = std::make_unique<SourcesController>(*m_session, wall.edidDialogs, inputOptions);
+    m_sources = std::make_unique<SourcesController>(*m_session, wall.edidDialogs, inputOptions,
+                                                    environment.inputDialogs);
 
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
@@ -64,12 +67,16 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                      }},
         settings, view);
 
+    // Projector fusion.
+    m_fusion = std::make_unique<FusionController>(*m_session);
+
     view->Attach(*m_session, *m_wall,
                  [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); });
 }
 
 Console::~Console()
 {
+    m_fusion.reset();
     m_settings.reset();
     m_osd.reset();
     m_progressWaits.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fusion/FusionController.h"
 #include "maintenance/ProgressWaits.h"
 #include "osd/OsdController.h"
 #include "scenes/ScenesController.h"
@@ -60,4 +61,5 @@ private:
     std::unique_ptr<ProgressWaits> m_progressWaits;
     std::unique_ptr<OsdController> m_osd;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<FusionController> m_fusion;
 };

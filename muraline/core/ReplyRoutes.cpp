@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -45,6 +46,31 @@ ReplyRoute ReplyRoutes::Route(ReplyHandlerId id, ReplyDispatcher::FrameHandler h
     }
     m_dispatcher.SetHandler(id, std::move(handler));
     return ReplyRoute(m_dispatcher, id);
+}
+
+std::vector<ReplyRoute>
+ReplyRoutes::RouteAll(const std::function<void(ReplyDispatcher& dispatcher)>& registration)
+{
+    std::array<bool, kReplyHandlerCount> routedBefore{};
+    for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
+        routedBefore[index] = m_dispatcher.HasHandler(static_cast<ReplyHandlerId>(index));
+    }
+    registration(m_dispatcher);
+    std::vector<ReplyRoute> routes;
+    for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
+        const auto id = static_cast<ReplyHandlerId>(index);
+        if (!routedBefore[index] && m_dispatcher.HasHandler(id)) {
+            routes.push_back(ReplyRoute(m_dispatcher, id));
+        }
+    }
+    return routes;
+}
+
+void ReplyRouteSet::AddAll(const std::function<void(ReplyDispatcher& dispatcher)>& registration)
+{
+    for (ReplyRoute& route : m_routes.RouteAll(registration)) {
+        Keep(std::move(route));
+    }
 }
 
 void ReplyRouteSet::Add(ReplyHandlerId id, ReplyDispatcher::FrameHandler handler)

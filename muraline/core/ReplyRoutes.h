@@ -3,6 +3,9 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyHandlerId.h"
 
+#include <functional>
+#include <vector>
+
 class ReplyRoutes;
 
 // One reply routed to its handler for as long as the token lives: destroying (or resetting) it
@@ -43,6 +46,12 @@ public:
     [[nodiscard]] ReplyRoute Route(ReplyHandlerId id, ReplyDispatcher::FrameHandler handler);
     bool IsRouted(ReplyHandlerId id) const { return m_dispatcher.HasHandler(id); }
 
+    // The routes that a subsystem's registration function sets on the dispatcher (the form its
+    // replies/ folder offers), as tokens: every reply that was unrouted before and has a handler
+    // after. A registration must take only replies no other owner holds.
+    [[nodiscard]] std::vector<ReplyRoute>
+    RouteAll(const std::function<void(ReplyDispatcher& dispatcher)>& registration);
+
 private:
     ReplyDispatcher& m_dispatcher;
 };
@@ -54,7 +63,9 @@ public:
     explicit ReplyRouteSet(ReplyRoutes& routes) : m_routes(routes) {}
 
     void Add(ReplyHandlerId id, ReplyDispatcher::FrameHandler handler);
-    // Takes over a route made elsewhere (a reply module's registration).
+    // The routes of a subsystem's registration function (ReplyRoutes::RouteAll).
+    void AddAll(const std::function<void(ReplyDispatcher& dispatcher)>& registration);
+    // Takes over a route made elsewhere.
     void Keep(ReplyRoute route);
     ReplyRoutes& Routes() const { return m_routes; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ReplyRoutes.h"
 #include "scenes/SceneCommands.h"
 #include "scenes/ScheduleController.h"
 #include "scenes/ScheduleTimers.h"
@@ -9,8 +10,8 @@ class QObject;
 class ViewSession;
 
 // Scenes and what runs them by the clock: the scene commands (save, call, export, import), the
-// schedule with its dialog and its one-second tick, and the screens' timed power sequence. QtCore;
-// UI thread only.
+// schedule with its dialog and its one-second tick, the screens' timed power sequence, and the
+// device's replies about user modes and its task list. QtCore; UI thread only.
 class ScenesController
 {
 public:
@@ -27,6 +28,7 @@ public:
     ScreenPowerTimers& ScreenPower() { return m_screenPower; }
 
 private:
+    ReplyRouteSet m_routes;
     SceneCommands m_scenes;
     ScheduleController m_schedules;
     ScheduleTimers m_scheduleTimers;

@@ -1,10 +1,12 @@
 #include "settings/SettingsController.h"
 
+#include "settings/replies/SettingReplies.h"
 #include "wall/commands/SourceGroupPrompt.h"
+#include "wall/session/ViewSession.h"
 
 SettingsController::SettingsController(ViewSession& session, const Siblings& siblings,
                                        const SettingsEnvironment& dialogs, QObject* context)
-    : m_sync(session, context),
+    : m_routes(session.Routes()), m_sync(session, context),
       m_openWindow(
           session, siblings.canvas,
           [&prompt = siblings.prompt](int sourceNumber) {
@@ -20,4 +22,8 @@ SettingsController::SettingsController(ViewSession& session, const Siblings& sib
       m_treeClicks(session, context, siblings.prompt, siblings.tours),
       m_inputCard(session, dialogs.inputCardPanel), m_outputs(session, dialogs.playback),
       m_products(session, context, dialogs.products), m_delays(session, context, dialogs.delays)
-{}
+{
+    m_routes.AddAll([&session](ReplyDispatcher& dispatcher) {
+        RegisterSettingReplies(dispatcher, session.Texts());
+    });
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ReplyRoutes.h"
 #include "settings/DeviceSyncCommand.h"
 #include "settings/FactoryDefaultCommand.h"
 #include "settings/InputCardCommand.h"
@@ -57,6 +58,7 @@ public:
     UserModeCommands& UserModes() { return m_userModes; }
 
 private:
+    ReplyRouteSet m_routes;
     DeviceSyncCommand m_sync;
     OpenWindowCommand m_openWindow;
     InputSourceCommands m_inputCommands;

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "core/ReplyRoutes.h"
 #include "sources/EdidCommands.h"
 #include "sources/InputOptionCommands.h"
 #include "sources/VgaCommands.h"
+#include "sources/replies/InputSettingReplies.h"
 
 class ViewSession;
 
-// The inputs' own commands: the EDIDs sent to the processor's inputs or written into a display,
-// the VGA adjustment and correction, and the per-input options of the source tree's menu. QtCore;
-// UI thread only.
+// The inputs: the EDIDs sent to the processor's inputs or written into a display, the VGA
+// adjustment and correction, the per-input options of the source tree's menu, and the device's
+// replies about its inputs (types, sizes, cards, programs, the per-input settings). QtCore; UI
+// thread only.
 class SourcesController
 {
 public:
     // The session must outlive the controller. The VGA commands' host is the program's to set
     // (Vga().SetHost), since it reaches the scene files.
-    SourcesController(ViewSession& session, EdidDialogHost edid, InputOptionDialogs options);
+    SourcesController(ViewSession& session, EdidDialogHost edid, InputOptionDialogs options,
+                      const InputReplyDialogs& replyDialogs);
 
     SourcesController(const SourcesController&) = delete;
     SourcesController& operator=(const SourcesController&) = delete;
@@ -22,6 +26,7 @@ public:
     VgaCommands& Vga() { return m_vga; }
 
 private:
+    ReplyRouteSet m_routes;
     EdidCommands m_edid;
     VgaCommands m_vga;
     InputOptionCommands m_options;

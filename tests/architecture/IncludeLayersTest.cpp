@@ -58,6 +58,7 @@ constexpr std::array kLayers = {
     "muraline/osd",
     "muraline/preedit",
     "muraline/settings",
+    "muraline/fusion",
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/wall/dialogs",

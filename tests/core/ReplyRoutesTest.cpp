@@ -56,3 +56,25 @@ TEST(ReplyRoutes, AReplyHasOneOwner)
     dispatcher.DispatchReply(kSettingResult);
     EXPECT_EQ(first, 1);
 }
+
+TEST(ReplyRoutes, ARegistrationsRoutesGoWithTheirOwner)
+{
+    DeviceStateMirror state;
+    ReplyDispatcher dispatcher(state);
+    ReplyRoutes routes(dispatcher);
+    ReplyRouteSet other(routes);
+    other.Add(ReplyHandlerId::HelloAnswer, [](const ByteReader&) {});
+    {
+        ReplyRouteSet owner(routes);
+        owner.AddAll([](ReplyDispatcher& registered) {
+            registered.SetHandler(ReplyHandlerId::SettingResult, [](const ByteReader&) {});
+            registered.SetHandler(ReplyHandlerId::UserModeSaveResult, [](const ByteReader&) {});
+        });
+        EXPECT_TRUE(routes.IsRouted(ReplyHandlerId::SettingResult));
+        EXPECT_TRUE(routes.IsRouted(ReplyHandlerId::UserModeSaveResult));
+    }
+    EXPECT_FALSE(routes.IsRouted(ReplyHandlerId::SettingResult));
+    EXPECT_FALSE(routes.IsRouted(ReplyHandlerId::UserModeSaveResult));
+    // A route held before the registration is not the registration's to take away.
+    EXPECT_TRUE(routes.IsRouted(ReplyHandlerId::HelloAnswer));
+}

@@ -1,10 +1,18 @@
 #include "wall/controller/WallController.h"
 
+#include "screens/replies/OutputTimingReply.h"
+#include "screens/replies/ScreenReplies.h"
 #include "wall/commands/SessionAdmission.h"
+#include "wall/readback/ProcessorReadBack.h"
+#include "wall/readback/SpliceReadBackReplies.h"
+#include "wall/readback/WallStateReplies.h"
+#include "wall/session/SessionReadBackHost.h"
+#include "wall/session/ViewSession.h"
 
 WallController::WallController(ViewSession& session, const WallEnvironment& environment,
-                               QObject* context)
-    : m_commands(session, environment), m_splice(session, environment.spliceDialogs),
+                               ReplyDialogs replyDialogs, QObject* context)
+    : m_spliceReadBack(session), m_routes(session.Routes()), m_commands(session, environment),
+      m_splice(session, environment.spliceDialogs),
       m_shapeSplice(session, environment.shapeSpliceDialog),
       m_demoDevice(session, environment.demoDeviceDialog),
       m_preview(session, environment.displayPane, environment.treeChildren,
@@ -16,8 +24,36 @@ WallController::WallController(ViewSession& session, const WallEnvironment& envi
       m_tours(session, environment.tourDialogs),
       m_propertyCommands(session, m_canvas, m_layers.Prompt(), context, environment.windowDialogs)
 {
+    RouteReplies(session, std::move(replyDialogs));
     m_gestures.SetSourceGroupPrompt([this](int sourceNumber) {
         return m_layers.Prompt().PromptSourceGroupSwitch(sourceNumber,
                                                          SourceGroupPrompt::kNewWindow, 0);
+    });
+}
+
+void WallController::RouteReplies(ViewSession& session, ReplyDialogs dialogs)
+{
+    m_routes.AddAll([this, &session, &dialogs](ReplyDispatcher& dispatcher) {
+        DeviceChannel& link = session.Link();
+        const auto portMapContext = [&session] {
+            const ScreenLayout& layout = session.Wall().m_screenLayout;
+            return PortMapContext{session.Language(), layout.rows, layout.columns,
+                                  session.Link().CurrentLink()};
+        };
+        RegisterScreenReplies(dispatcher, link.m_state, {portMapContext, dialogs.portMap});
+        OutputTimingReplyHost timing{{}, [&session] {
+                                         return session.Link().CurrentLink();
+                                     }};
+        if (dialogs.timing) {
+            timing.editTiming = [&session,
+                                 dialog = dialogs.timing](const std::vector<std::uint8_t>& reply) {
+                return dialog(session.Language(), reply);
+            };
+        }
+        RegisterOutputTimingReply(dispatcher, std::move(timing));
+        const auto readBack = std::make_shared<SessionReadBackHost>(session, session.InputTypes());
+        RegisterProcessorReadBack(dispatcher, readBack);
+        RegisterWallStateReplies(dispatcher, readBack);
+        RegisterSpliceReadBack(dispatcher, m_spliceReadBack);
     });
 }

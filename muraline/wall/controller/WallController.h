@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ReplyRoutes.h"
+#include "screens/replies/PortMapReply.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DemoDeviceCommand.h"
 #include "wall/commands/DisplayPreview.h"
@@ -12,21 +14,42 @@
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/commands/WindowPropertyCommands.h"
+#include "wall/session/ViewSpliceReadBack.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QObject;
 class ViewSession;
 
 // The wall: its screens, splicing and modes, the canvas the view draws and the gestures that edit
-// it, the window commands, the layers and drops, the tours and the display preview. The view paints
-// what the canvas prepares and hands the operator's input to the gestures; siblings reach the parts
-// they need (the canvas, the source-group prompt, the tour lists, the preview). QtCore; UI thread
-// only.
+// it, the window commands, the layers and drops, the tours and the display preview, and the
+// device's replies that describe the wall (its read-back, port maps, output timing). The view
+// paints what the canvas prepares and hands the operator's input to the gestures; siblings reach
+// the parts they need (the canvas, the source-group prompt, the tour lists, the preview). QtCore;
+// UI thread only.
 class WallController
 {
 public:
+    // The dialogs the device's screen replies open.
+    struct ReplyDialogs
+    {
+        // Shows the port-map dialog of the device's port-map reply.
+        std::function<void(const PortMapRequest&)> portMap;
+        // Shows the output-timing dialog in the language over the device's timing reply; on OK
+        // the frame that sends the timing back.
+        std::function<std::optional<QString>(int language, const std::vector<std::uint8_t>& reply)>
+            timing;
+    };
+
     // The session and the context (the owner of the parts' timers and queued calls) must outlive
     // the controller.
-    WallController(ViewSession& session, const WallEnvironment& environment, QObject* context);
+    WallController(ViewSession& session, const WallEnvironment& environment,
+                   ReplyDialogs replyDialogs, QObject* context);
 
     WallController(const WallController&) = delete;
     WallController& operator=(const WallController&) = delete;
@@ -42,6 +65,11 @@ public:
     const DisplayPreview& Preview() const { return m_preview; }
 
 private:
+    void RouteReplies(ViewSession& session, ReplyDialogs dialogs);
+
+    ViewSpliceReadBack m_spliceReadBack;
+    // After the read-back its routes hand replies to.
+    ReplyRouteSet m_routes;
     WallCommands m_commands;
     SpliceCommands m_splice;
     ShapeSpliceCommand m_shapeSplice;

@@ -49,7 +49,6 @@
 #include "wall/model/WindowOpeningRules.h"
 #include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
-#include "wall/session/ViewSpliceReadBack.h"
 #include "wall/session/ViewTimers.h"
 #include "wall/session/ViewToolState.h"
 #include "wall/sources/SourceTreeQuery.h"
@@ -292,8 +291,9 @@ private:
     // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
     // pane rebuilt when stale and the initial update.
     void RefreshAfterReplies();
-    // The subsystems' reply handlers, one call each, until their controllers take them over; the
-    // hello answer is registered by the connection part.
+    // The session's own replies and the maintenance replies (until the maintenance controller
+    // takes them); the hello answer is registered by the connection part, every other reply by
+    // its subsystem's controller.
     void RegisterReplies(const ViewEnvironment& environment);
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
@@ -325,8 +325,6 @@ private:
     AllotypeSettings m_allotype;
     bool m_windowModify = true;
     std::function<bool(const QString& file, const QString& section)> m_sceneWriter;
-    // The read-back of the video-wall and separation kinds, with their device values.
-    ViewSpliceReadBack m_spliceReadBack{*this};
 
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;

@@ -4,6 +4,7 @@
 #include "OneTreeFrame.h"
 #include "SessionRig.h"
 #include "TestDataFolder.h"
+#include "sources/SourcesController.h"
 #include "shell/frame/PaneTree.h"
 
 #include <QTreeWidget>
@@ -55,6 +56,8 @@ protected:
     TestDataFolder folder;
     SourceTreeFrame frame;
     SessionRig rig;
+    // The program replies are the sources' to handle.
+    SourcesController sources{rig.session, {}, {}, {}};
 };
 
 TEST_F(SessionProgramsTest, AMediaServersProgramsAreAppendedUnderItWithThePlayingOneChecked)
