@@ -51,7 +51,8 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
                   m_session.Link().CurrentLink().SendFrameTextQuiet(frame);
               }),
       m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
-                        m_hooks.repaint)
+                        m_hooks.repaint),
+      m_commands(std::in_place, session.Commands())
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });
@@ -60,9 +61,7 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
 
 OsdController::~OsdController()
 {
-    for (int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.reset();
     m_pictureUpload.Abort();
     m_templateUpload.Abort();
     m_pictureUpload.Wait();
@@ -71,7 +70,6 @@ OsdController::~OsdController()
 
 void OsdController::RegisterCommands()
 {
-    CommandRegistry& registry = m_session.Commands();
     const auto idle = [this](int) {
         return CommandState{UploadIdle(), false, std::nullopt};
     };
@@ -121,9 +119,7 @@ void OsdController::RegisterCommands()
         {ID_ITEM_TEXT, item, {}},
     };
     for (const auto& [command, handler, state] : rows) {
-        if (registry.Register(command, handler, state)) {
-            m_registered.push_back(command);
-        }
+        m_commands->Add(command, handler, state);
     }
 }
 

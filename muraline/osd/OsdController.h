@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "device/IntRect.h"
 #include "osd/OsdDialogs.h"
 #include "osd/OsdPictureCommands.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class CBMPPicture;
 class ViewSession;
@@ -170,7 +170,6 @@ private:
     OsdDialogs m_dialogs;
     FramePacer m_pacer;
     OsdPictureCommands m_pictureCommands;
-    std::vector<int> m_registered;
 
     QString m_uploadPath;
     int m_currentOsdIndex = 0;
@@ -180,4 +179,6 @@ private:
     QString m_templatePath;
     PictureUpload m_pictureUpload;
     PictureUpload m_templateUpload;
+    // Reset first when the controller goes, before the uploads stop.
+    std::optional<CommandScope> m_commands;
 };

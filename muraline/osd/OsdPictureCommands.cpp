@@ -33,9 +33,9 @@ OsdPictureCommands::OsdPictureCommands(ViewSession& session, const WallCanvas& c
                                        std::function<int()> hitOsdIndex,
                                        std::function<void()> repaint)
     : m_session(session), m_canvas(canvas), m_pacer(pacer), m_dialogs(dialogs),
-      m_hitOsdIndex(std::move(hitOsdIndex)), m_repaint(std::move(repaint))
+      m_hitOsdIndex(std::move(hitOsdIndex)), m_repaint(std::move(repaint)),
+      m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
     const std::pair<int, CommandRegistry::Handler> rows[] = {
         {ID_PICTURE_PROPERTY,
          [this](int) {
@@ -47,16 +47,7 @@ OsdPictureCommands::OsdPictureCommands(ViewSession& session, const WallCanvas& c
          }},
     };
     for (const auto& [command, handler] : rows) {
-        if (registry.Register(command, handler, {})) {
-            m_registered.push_back(command);
-        }
-    }
-}
-
-OsdPictureCommands::~OsdPictureCommands()
-{
-    for (int command : m_registered) {
-        m_session.Commands().Unregister(command);
+        m_commands.Add(command, handler, {});
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "osd/OsdDialogs.h"
 
 #include <functional>
-#include <vector>
 
 class FramePacer;
 class ViewSession;
@@ -26,7 +26,6 @@ public:
     OsdPictureCommands(ViewSession& session, const WallCanvas& canvas, FramePacer& pacer,
                        const OsdDialogs& dialogs, std::function<int()> hitOsdIndex,
                        std::function<void()> repaint);
-    ~OsdPictureCommands();
 
     OsdPictureCommands(const OsdPictureCommands&) = delete;
     OsdPictureCommands& operator=(const OsdPictureCommands&) = delete;
@@ -45,5 +44,6 @@ private:
     const OsdDialogs& m_dialogs;
     std::function<int()> m_hitOsdIndex;
     std::function<void()> m_repaint;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

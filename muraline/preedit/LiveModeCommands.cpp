@@ -27,7 +27,7 @@ constexpr int kCloseLiveCaption = 69;
 LiveModeCommands::LiveModeCommands(ViewSession& session, PreeditPane& pane, LiveModeHost host,
                                    QObject* context)
     : m_session(session), m_pane(pane), m_host(std::move(host)), m_layoutTimer(context),
-      m_osdTimer(context)
+      m_osdTimer(context), m_commands(session.Commands())
 {
     m_layoutTimer.setSingleShot(true);
     m_osdTimer.setSingleShot(true);
@@ -39,39 +39,25 @@ LiveModeCommands::LiveModeCommands(ViewSession& session, PreeditPane& pane, Live
     Register();
 }
 
-LiveModeCommands::~LiveModeCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
-}
-
 void LiveModeCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
-    const auto add = [&](int command, CommandRegistry::Handler handler,
-                         CommandRegistry::StateProvider state = {}) {
-        if (registry.Register(command, std::move(handler), std::move(state))) {
-            m_registered.push_back(command);
-        }
-    };
-    add(
+    m_commands.Add(
         ID_OPEN_LIVE, [this](int) { OnOpenLive(); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kOpenLiveCaption)); });
-    add(
+    m_commands.Add(
         ID_APPLY_PREEDIT, [this](int) { OnApplyPreedit(); },
         [this](int) {
             return CaptionedState(m_session.Texts().Caption(kApplyPreeditCaption),
                                   m_pane.m_liveMode);
         });
-    add(
+    m_commands.Add(
         ID_CLOSE_LIVE, [this](int) { OnCloseLive(); },
         [this](int) {
             return CaptionedState(m_session.Texts().Caption(kCloseLiveCaption), m_pane.m_liveMode);
         });
     for (int command = PreeditSources::kFirstSourceCommand;
          command <= PreeditSources::kLastSourceCommand; ++command) {
-        add(
+        m_commands.Add(
             command, [this](int id) { OnSourceSelect(id); },
             [this](int id) {
                 return CommandState{true,

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/CommandScope.h"
+
 #include <QTimer>
 
 #include <functional>
-#include <vector>
 
 class PreeditPane;
 class ViewSession;
@@ -36,7 +37,6 @@ public:
     // The session, the pane and the context (owner of the timers' callbacks) must outlive the
     // commands, which register with the session's registry and leave it when they go.
     LiveModeCommands(ViewSession& session, PreeditPane& pane, LiveModeHost host, QObject* context);
-    ~LiveModeCommands();
     LiveModeCommands(const LiveModeCommands&) = delete;
     LiveModeCommands& operator=(const LiveModeCommands&) = delete;
 
@@ -57,5 +57,6 @@ private:
     LiveModeHost m_host;
     QTimer m_layoutTimer;
     QTimer m_osdTimer;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

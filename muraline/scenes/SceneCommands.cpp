@@ -15,7 +15,7 @@ constexpr int kScheduleCommunicateCaption = 171;
 SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
     : m_session(session), m_dialogs(std::move(dialogs)), m_host(session, std::move(uploader)),
-      m_controller(m_host, context), m_language(session)
+      m_controller(m_host, context), m_language(session), m_commands(session.Commands())
 {
     // The writer holds only the session, so the session's own close can still use it after the
     // commands are gone.
@@ -25,7 +25,6 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
         SceneWall::Capture(session.Wall(), scene);
         return SceneSection::Write(file, section, QString(), scene);
     });
-    CommandRegistry& registry = m_session.Commands();
     const auto communicateState = [this](int) {
         const QString& caption = m_session.Texts().Caption(kScheduleCommunicateCaption);
         return CommandState{true, m_session.Names().m_scheduleCommunicate,
@@ -44,16 +43,7 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
         {ID_SCHEDULE_COMMUNICATE, [this](int) { OnScheduleCommunicate(); }, communicateState},
     };
     for (const auto& [command, handler, state] : rows) {
-        if (registry.Register(command, handler, state)) {
-            m_registered.push_back(command);
-        }
-    }
-}
-
-SceneCommands::~SceneCommands()
-{
-    for (int command : m_registered) {
-        m_session.Commands().Unregister(command);
+        m_commands.Add(command, handler, state);
     }
 }
 

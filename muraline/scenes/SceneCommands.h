@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "scenes/LanguageSwitch.h"
 #include "scenes/SceneController.h"
 #include "scenes/SessionSceneHost.h"
@@ -8,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class ViewSession;
 
@@ -38,7 +38,6 @@ public:
     // The session and the context must outlive the commands.
     SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
                   PictureUploader uploader = {});
-    ~SceneCommands();
 
     SceneCommands(const SceneCommands&) = delete;
     SceneCommands& operator=(const SceneCommands&) = delete;
@@ -57,5 +56,6 @@ private:
     SessionSceneHost m_host;
     SceneController m_controller;
     LanguageSwitch m_language;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -30,18 +30,13 @@ const QString kReportTasks = QStringLiteral("5B");
 } // namespace
 
 ScheduleController::ScheduleController(ViewSession& session, QObject* context)
-    : m_session(session), m_pacer(context, [&session](const QString& frame) {
-          session.Link().CurrentLink().SendFrameTextQuiet(frame);
-      })
+    : m_session(session), m_pacer(context,
+                                  [&session](const QString& frame) {
+                                      session.Link().CurrentLink().SendFrameTextQuiet(frame);
+                                  }),
+      m_commands(session.Commands())
 {
     Register();
-}
-
-ScheduleController::~ScheduleController()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
 }
 
 void ScheduleController::Register()
@@ -72,11 +67,8 @@ void ScheduleController::Register()
         {ID_SYNC_DEVICE_SCHEDULE, [this](int) { OnSyncDeviceSchedule(); },
          state(kSyncCaption, [] { return false; })},
     };
-    CommandRegistry& registry = m_session.Commands();
     for (const auto& [command, handler, provider] : rows) {
-        if (registry.Register(command, handler, provider)) {
-            m_registered.push_back(command);
-        }
+        m_commands.Add(command, handler, provider);
     }
 }
 

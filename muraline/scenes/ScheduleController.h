@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "link/session/DeviceLinkRef.h"
 #include "scenes/schedule/ScheduleDialogContext.h"
 #include "scenes/schedule/ScheduleRunState.h"
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <vector>
 
 class QObject;
 class ScheduleFile;
@@ -41,7 +41,6 @@ public:
 
     // The session and the context (owner of the pacing timers) must outlive the controller.
     ScheduleController(ViewSession& session, QObject* context);
-    ~ScheduleController() override;
 
     ScheduleController(const ScheduleController&) = delete;
     ScheduleController& operator=(const ScheduleController&) = delete;
@@ -85,5 +84,6 @@ private:
     ViewSession& m_session;
     FramePacer m_pacer;
     ScheduleDialogOpener m_openDialog;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -5,23 +5,15 @@
 #include "wall/session/ViewSession.h"
 
 DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, QObject* context)
-    : m_session(session), m_reset(session, context)
+    : m_session(session), m_reset(session, context), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    m_registered = registry.Register(
+    m_commands.Add(
         ID_SYNC_DEVICE, [this](int) { OnSyncDevice(); },
         [this](int) {
             const bool reset = m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
             return CaptionedState(m_session.Texts().Caption(reset ? kResetCaption : kSyncCaption));
         });
-    registry.NotifyStateChanged();
-}
-
-DeviceSyncCommand::~DeviceSyncCommand()
-{
-    if (m_registered) {
-        m_session.Commands().Unregister(ID_SYNC_DEVICE);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 void DeviceSyncCommand::OnSyncDevice()

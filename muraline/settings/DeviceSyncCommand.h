@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "settings/FusionReset.h"
 
 class QObject;
@@ -18,7 +19,6 @@ public:
 
     // The session and the context (the owner of the reset's pauses) must outlive the command.
     DeviceSyncCommand(ViewSession& session, QObject* context);
-    ~DeviceSyncCommand();
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
     DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;
@@ -28,5 +28,6 @@ public:
 private:
     ViewSession& m_session;
     FusionReset m_reset;
-    bool m_registered = false;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -50,20 +50,13 @@ bool OpensWindow(ModelCode code)
 
 FactoryDefaultCommand::FactoryDefaultCommand(ViewSession& session,
                                              std::function<void()> updateDisplayPane)
-    : m_session(session), m_updateDisplayPane(std::move(updateDisplayPane))
+    : m_session(session), m_updateDisplayPane(std::move(updateDisplayPane)),
+      m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    m_registered = registry.Register(
+    m_commands.Add(
         ID_FACTORY_DEFAULT, [this](int) { OnFactoryDefault(); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kCaption)); });
-    registry.NotifyStateChanged();
-}
-
-FactoryDefaultCommand::~FactoryDefaultCommand()
-{
-    if (m_registered) {
-        m_session.Commands().Unregister(ID_FACTORY_DEFAULT);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 void FactoryDefaultCommand::OnFactoryDefault()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommandScope.h"
+
 #include <functional>
 
 class ViewSession;
@@ -20,7 +22,6 @@ public:
     // The session must outlive the command; updateDisplayPane shows the display pane as the echo
     // state says (may be empty).
     FactoryDefaultCommand(ViewSession& session, std::function<void()> updateDisplayPane);
-    ~FactoryDefaultCommand();
 
     FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
     FactoryDefaultCommand& operator=(const FactoryDefaultCommand&) = delete;
@@ -35,5 +36,6 @@ private:
 
     ViewSession& m_session;
     std::function<void()> m_updateDisplayPane;
-    bool m_registered = false;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -4,21 +4,13 @@
 #include "wall/session/ViewSession.h"
 
 InputCardCommand::InputCardCommand(ViewSession& session, PanelOpener panel)
-    : m_session(session), m_panel(std::move(panel))
+    : m_session(session), m_panel(std::move(panel)), m_commands(session.Commands())
 {
     if (!m_panel) {
         return;
     }
-    CommandRegistry& registry = m_session.Commands();
-    m_registered = registry.Register(
+    m_commands.Add(
         ID_INPUT_CARD, [this](int) { m_panel(m_session.Language()); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kInputCardCaption)); });
-    registry.NotifyStateChanged();
-}
-
-InputCardCommand::~InputCardCommand()
-{
-    if (m_registered) {
-        m_session.Commands().Unregister(ID_INPUT_CARD);
-    }
+    m_commands.NotifyStateChanged();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommandScope.h"
+
 #include <functional>
 
 class ViewSession;
@@ -18,7 +20,6 @@ public:
 
     // The session must outlive the command.
     InputCardCommand(ViewSession& session, PanelOpener panel);
-    ~InputCardCommand();
 
     InputCardCommand(const InputCardCommand&) = delete;
     InputCardCommand& operator=(const InputCardCommand&) = delete;
@@ -26,5 +27,6 @@ public:
 private:
     ViewSession& m_session;
     PanelOpener m_panel;
-    bool m_registered = false;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

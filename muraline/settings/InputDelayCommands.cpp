@@ -7,22 +7,11 @@
 InputDelayCommands::InputDelayCommands(ViewSession& session, QObject* context,
                                        InputDelayDialogs dialogs)
     : m_session(session), m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); })
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
+      m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    if (registry.Register(ID_DELAY_FRAME, [this](int) { OnDelayFrame(); })) {
-        m_registered.push_back(ID_DELAY_FRAME);
-    }
-    if (registry.Register(ID_OSD_SEND_DELAY, [this](int) { OnOsdSendDelay(); })) {
-        m_registered.push_back(ID_OSD_SEND_DELAY);
-    }
-}
-
-InputDelayCommands::~InputDelayCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.Add(ID_DELAY_FRAME, [this](int) { OnDelayFrame(); });
+    m_commands.Add(ID_OSD_SEND_DELAY, [this](int) { OnOsdSendDelay(); });
 }
 
 void InputDelayCommands::OnDelayFrame()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/FramePacer.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QObject;
 class ViewSession;
@@ -42,7 +42,6 @@ public:
 
     // The session must outlive the commands; the pauses run on the context's timers.
     InputDelayCommands(ViewSession& session, QObject* context, InputDelayDialogs dialogs);
-    ~InputDelayCommands();
 
     InputDelayCommands(const InputDelayCommands&) = delete;
     InputDelayCommands& operator=(const InputDelayCommands&) = delete;
@@ -55,5 +54,6 @@ private:
     ViewSession& m_session;
     InputDelayDialogs m_dialogs;
     FramePacer m_pacer;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -57,45 +57,38 @@ void WarnUnsaved(bool saved, const char* what)
 } // namespace
 
 InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs))
+    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
-    Register(ID_RENAME_SOURCE, &InputSourceCommands::OnRenameSource);
-    Register(ID_CHARACTER_OVERLAY, &InputSourceCommands::OnCharOverlay);
-    Register(ID_RSLK_PROPERTY, &InputSourceCommands::OnRslkProperty);
-    Register(ID_BRIGHTNESS_CONTRAST, &InputSourceCommands::OnSourceBrightnessContrast);
-    Register(ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace);
-    Register(ID_EDID_READING, &InputSourceCommands::OnReadSourceEdid);
-    Register(ID_REFRESH_PROGRAMS, &InputSourceCommands::OnRefreshProgramList);
-    Register(ID_SDR_TO_HDR, &InputSourceCommands::OnSdrToHdr);
-    Register(ID_EQ_VALUE, &InputSourceCommands::OnSourceEqValue);
-    Register(ID_HOT_BACKUP, &InputSourceCommands::OnSourceHotBackup);
-    CommandRegistry& registry = m_session.Commands();
+    struct Row
+    {
+        int command;
+        void (InputSourceCommands::*handler)();
+    };
+    const Row rows[] = {
+        {ID_RENAME_SOURCE, &InputSourceCommands::OnRenameSource},
+        {ID_CHARACTER_OVERLAY, &InputSourceCommands::OnCharOverlay},
+        {ID_RSLK_PROPERTY, &InputSourceCommands::OnRslkProperty},
+        {ID_BRIGHTNESS_CONTRAST, &InputSourceCommands::OnSourceBrightnessContrast},
+        {ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace},
+        {ID_EDID_READING, &InputSourceCommands::OnReadSourceEdid},
+        {ID_REFRESH_PROGRAMS, &InputSourceCommands::OnRefreshProgramList},
+        {ID_SDR_TO_HDR, &InputSourceCommands::OnSdrToHdr},
+        {ID_EQ_VALUE, &InputSourceCommands::OnSourceEqValue},
+        {ID_HOT_BACKUP, &InputSourceCommands::OnSourceHotBackup},
+    };
+    for (const Row& row : rows) {
+        m_commands.Add(row.command, [this, handler = row.handler](int) { (this->*handler)(); });
+    }
     for (const WorkModeRow& row : kWorkModes) {
         const auto state = [this](int command) {
             const int caption = kFirstWorkModeCaption + (command - ID_AUTO_DP);
             return CommandState{true, IsWorkModeChecked(command),
                                 m_session.Texts().Caption(caption)};
         };
-        if (registry.Register(
-                row.command, [this](int command) { OnDpHdmiWorkMode(command); }, state)) {
-            m_registered.push_back(row.command);
-        }
+        m_commands.Add(
+            row.command, [this](int command) { OnDpHdmiWorkMode(command); }, state);
     }
-    registry.NotifyStateChanged();
-}
-
-InputSourceCommands::~InputSourceCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
-}
-
-void InputSourceCommands::Register(int command, void (InputSourceCommands::*handler)())
-{
-    if (m_session.Commands().Register(command, [this, handler](int) { (this->*handler)(); })) {
-        m_registered.push_back(command);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 std::optional<int> InputSourceCommands::WorkModeOfCommand(int command)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "device/DeviceKind.h"
 #include "device/ModelCode.h"
 #include "settings/InputSourceDialogs.h"
 
 #include <optional>
-#include <vector>
 
 class QString;
 class ViewSession;
@@ -38,7 +38,6 @@ public:
 
     // The session must outlive the commands.
     InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs);
-    ~InputSourceCommands();
 
     InputSourceCommands(const InputSourceCommands&) = delete;
     InputSourceCommands& operator=(const InputSourceCommands&) = delete;
@@ -89,7 +88,6 @@ public:
     static int WorkModeImage(int image, int mode);
 
 private:
-    void Register(int command, void (InputSourceCommands::*handler)());
     // The selected source and its address; none for a source outside the source-tree records.
     std::optional<InputAddress> SelectedAddress(SourceRef& source);
     // E9 b1 command b3 b4 on the link in use when it is open.
@@ -101,5 +99,6 @@ private:
 
     ViewSession& m_session;
     InputSourceDialogs m_dialogs;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -11,23 +11,12 @@
 OpenWindowCommand::OpenWindowCommand(ViewSession& session, const WallCanvas& canvas,
                                      std::function<bool(int)> sourceGroupPrompt, QObject* context)
     : m_session(session), m_canvas(canvas), m_sourceGroupPrompt(std::move(sourceGroupPrompt)),
-      m_sender(session, context)
+      m_sender(session, context), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    const bool added = registry.Register(
+    m_commands.Add(
         ID_OPEN_WINDOW, [this](int) { OnOpenWindow(); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kOpenWindowCaption)); });
-    if (added) {
-        m_registered.push_back(ID_OPEN_WINDOW);
-    }
-    registry.NotifyStateChanged();
-}
-
-OpenWindowCommand::~OpenWindowCommand()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 void OpenWindowCommand::OnOpenWindow()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/LayerSender.h"
 
 #include <functional>
-#include <vector>
 
 class QObject;
 class ViewSession;
@@ -23,7 +23,6 @@ public:
     // (the owner of the send pauses) must outlive the command.
     OpenWindowCommand(ViewSession& session, const WallCanvas& canvas,
                       std::function<bool(int sourceNumber)> sourceGroupPrompt, QObject* context);
-    ~OpenWindowCommand();
 
     OpenWindowCommand(const OpenWindowCommand&) = delete;
     OpenWindowCommand& operator=(const OpenWindowCommand&) = delete;
@@ -39,5 +38,6 @@ private:
     const WallCanvas& m_canvas;
     std::function<bool(int)> m_sourceGroupPrompt;
     LayerSender m_sender;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

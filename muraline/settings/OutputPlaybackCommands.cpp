@@ -5,27 +5,13 @@
 #include "wall/session/ViewSession.h"
 
 OutputPlaybackCommands::OutputPlaybackCommands(ViewSession& session, PlaybackDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs))
+    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
     Register();
 }
 
-OutputPlaybackCommands::~OutputPlaybackCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
-}
-
 void OutputPlaybackCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
-    const auto add = [&](int command, CommandRegistry::Handler handler,
-                         CommandRegistry::StateProvider state) {
-        if (registry.Register(command, std::move(handler), std::move(state))) {
-            m_registered.push_back(command);
-        }
-    };
     const auto checked = [](std::function<bool()> isChecked) {
         return [isChecked = std::move(isChecked)](int) {
             return CommandState{true, isChecked(), std::nullopt};
@@ -36,27 +22,27 @@ void OutputPlaybackCommands::Register()
             return BlackScreenState() == state;
         };
     };
-    add(
+    m_commands.Add(
         ID_BLACK_MENU, [this](int id) { OnBlackScreen(id); },
         checked([this] { return BlackScreenState() == 1 || BlackScreenState() == 2; }));
-    add(
+    m_commands.Add(
         ID_NORMAL_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(0)));
-    add(
+    m_commands.Add(
         ID_BLACK_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(1)));
-    add(
+    m_commands.Add(
         ID_BLUE_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(2)));
-    add(ID_VERSION, [this](int) { OnVersion(); }, {});
-    add(ID_OUTPUT_ON, [this](int id) { OnOutputSwitch(id); }, {});
-    add(ID_OUTPUT_OFF, [this](int id) { OnOutputSwitch(id); }, {});
-    add(
+    m_commands.Add(ID_VERSION, [this](int) { OnVersion(); }, {});
+    m_commands.Add(ID_OUTPUT_ON, [this](int id) { OnOutputSwitch(id); }, {});
+    m_commands.Add(ID_OUTPUT_OFF, [this](int id) { OnOutputSwitch(id); }, {});
+    m_commands.Add(
         ID_OUTPUT_50HZ, [this](int) { OnOutput50Hz(); },
         checked([this] { return m_switches.output50Hz; }));
-    add(
+    m_commands.Add(
         ID_MULTI_SYNC, [this](int) { OnMultiSyncSwitch(); },
         checked([this] { return m_switches.multiSyncOn; }));
-    add(ID_PLAY_TYPE, [this](int) { OnPlayType(); }, {});
-    add(ID_PLAY_MEMORY, [this](int) { OnPlayMemory(); }, {});
-    registry.NotifyStateChanged();
+    m_commands.Add(ID_PLAY_TYPE, [this](int) { OnPlayType(); }, {});
+    m_commands.Add(ID_PLAY_MEMORY, [this](int) { OnPlayMemory(); }, {});
+    m_commands.NotifyStateChanged();
 }
 
 int& OutputPlaybackCommands::BlackScreenState() const

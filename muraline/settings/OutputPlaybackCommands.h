@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/CommandScope.h"
+
 #include <functional>
 #include <optional>
-#include <vector>
 
 class QString;
 class ViewSession;
@@ -50,7 +51,6 @@ public:
 
     // The session must outlive the commands.
     OutputPlaybackCommands(ViewSession& session, PlaybackDialogs dialogs);
-    ~OutputPlaybackCommands();
 
     OutputPlaybackCommands(const OutputPlaybackCommands&) = delete;
     OutputPlaybackCommands& operator=(const OutputPlaybackCommands&) = delete;
@@ -83,5 +83,6 @@ private:
     ViewSession& m_session;
     PlaybackDialogs m_dialogs;
     OutputSwitches m_switches;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

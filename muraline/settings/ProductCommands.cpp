@@ -41,9 +41,9 @@ int RowCount(BackupDialogKind kind)
 
 ProductCommands::ProductCommands(ViewSession& session, QObject* context, ProductDialogs dialogs)
     : m_session(session), m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); })
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
+      m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
     const auto captioned = [this](int command) {
         const bool backup = command == ID_MODE_EFFECT ||
                             BackupDialogOf(m_session.Link().m_state.m_modelCode).has_value();
@@ -51,21 +51,10 @@ ProductCommands::ProductCommands(ViewSession& session, QObject* context, Product
             command == ID_MODE_EFFECT ? kModeEffectCaption
                                       : (backup ? kHotBackupCaption : kProductTypeCaption)));
     };
-    if (registry.Register(
-            ID_HOT_BACKUP, [this](int) { OnHotBackup(); }, captioned)) {
-        m_registered.push_back(ID_HOT_BACKUP);
-    }
-    if (registry.Register(
-            ID_MODE_EFFECT, [this](int) { OnModeEffect(); }, captioned)) {
-        m_registered.push_back(ID_MODE_EFFECT);
-    }
-}
-
-ProductCommands::~ProductCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.Add(
+        ID_HOT_BACKUP, [this](int) { OnHotBackup(); }, captioned);
+    m_commands.Add(
+        ID_MODE_EFFECT, [this](int) { OnModeEffect(); }, captioned);
 }
 
 std::optional<BackupDialogKind> ProductCommands::BackupDialogOf(int modelCode)

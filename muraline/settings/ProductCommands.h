@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "scenes/UserModeChoice.h"
 #include "wall/commands/FramePacer.h"
 
@@ -73,7 +74,6 @@ public:
 
     // The session must outlive the commands; the pauses run on the context's timers.
     ProductCommands(ViewSession& session, QObject* context, ProductDialogs dialogs);
-    ~ProductCommands();
 
     ProductCommands(const ProductCommands&) = delete;
     ProductCommands& operator=(const ProductCommands&) = delete;
@@ -99,5 +99,6 @@ private:
     FramePacer m_pacer;
     std::array<int, kBackupRows> m_inputBackup = {};
     ProductTypeChoice m_productType{true, QStringLiteral("XXXXX")};
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -13,27 +13,18 @@ constexpr int kFirstCaption = 35;
 
 ScreenPowerCommands::ScreenPowerCommands(ViewSession& session, ScreenPowerTimers& timers,
                                          ScreenPowerDialogs dialogs)
-    : m_session(session), m_timers(timers), m_dialogs(std::move(dialogs))
+    : m_session(session), m_timers(timers), m_dialogs(std::move(dialogs)),
+      m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
     for (int command = ID_OPEN_SCREENS; command <= ID_CHANNEL_SETTING; ++command) {
-        if (registry.Register(
-                command, [this](int id) { OnScreenPower(id); },
-                [this](int id) {
-                    return CaptionedState(
-                        m_session.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS));
-                })) {
-            m_registered.push_back(command);
-        }
+        m_commands.Add(
+            command, [this](int id) { OnScreenPower(id); },
+            [this](int id) {
+                return CaptionedState(
+                    m_session.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS));
+            });
     }
-    registry.NotifyStateChanged();
-}
-
-ScreenPowerCommands::~ScreenPowerCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 void ScreenPowerCommands::OnScreenPower(int command)

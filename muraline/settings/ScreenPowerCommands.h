@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/CommandScope.h"
+
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class ScreenPowerTimers;
 class ViewSession;
@@ -31,7 +32,6 @@ public:
     // The session and the timers must outlive the commands.
     ScreenPowerCommands(ViewSession& session, ScreenPowerTimers& timers,
                         ScreenPowerDialogs dialogs);
-    ~ScreenPowerCommands();
 
     ScreenPowerCommands(const ScreenPowerCommands&) = delete;
     ScreenPowerCommands& operator=(const ScreenPowerCommands&) = delete;
@@ -42,5 +42,6 @@ private:
     ViewSession& m_session;
     ScreenPowerTimers& m_timers;
     ScreenPowerDialogs m_dialogs;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -25,20 +25,12 @@ constexpr int kPairableInputs = 6;
 ShortcutCommand::ShortcutCommand(ViewSession& session, const WallCanvas& canvas,
                                  SourceGroupPrompt& prompt, QObject* context, ShortcutDialog dialog)
     : m_session(session), m_canvas(canvas), m_prompt(prompt), m_sender(session, context),
-      m_dialog(std::move(dialog))
+      m_dialog(std::move(dialog)), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    m_registered = registry.Register(
+    m_commands.Add(
         ID_SHORTCUT, [this](int) { OnShortcut(); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kCaption)); });
-    registry.NotifyStateChanged();
-}
-
-ShortcutCommand::~ShortcutCommand()
-{
-    if (m_registered) {
-        m_session.Commands().Unregister(ID_SHORTCUT);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 int ShortcutCommand::SourceOfEntry(ModelCode code, const QStringList& types, int entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "osd/ShortcutWindows.h"
 #include "wall/commands/LayerSender.h"
 
@@ -33,7 +34,6 @@ public:
     // Everything given must outlive the command; context owns the timers of the paced frames.
     ShortcutCommand(ViewSession& session, const WallCanvas& canvas, SourceGroupPrompt& prompt,
                     QObject* context, ShortcutDialog dialog);
-    ~ShortcutCommand();
 
     ShortcutCommand(const ShortcutCommand&) = delete;
     ShortcutCommand& operator=(const ShortcutCommand&) = delete;
@@ -57,5 +57,6 @@ private:
     SourceGroupPrompt& m_prompt;
     LayerSender m_sender;
     ShortcutDialog m_dialog;
-    bool m_registered = false;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -34,32 +34,18 @@ UserModeCallCommands::UserModeCallCommands(ViewSession& session, SceneController
                                            UserModeNumberDialog callDialog,
                                            UserModeNumberDialog saveDialog)
     : m_session(session), m_scenes(scenes), m_callDialog(std::move(callDialog)),
-      m_saveDialog(std::move(saveDialog))
+      m_saveDialog(std::move(saveDialog)), m_commands(session.Commands())
 {
     Register();
 }
 
-UserModeCallCommands::~UserModeCallCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
-}
-
 void UserModeCallCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
-    const auto add = [&](int command, CommandRegistry::Handler handler,
-                         CommandRegistry::StateProvider state) {
-        if (registry.Register(command, std::move(handler), std::move(state))) {
-            m_registered.push_back(command);
-        }
-    };
     const auto sceneEnabled = [this](int mode) {
         return mode <= kAlwaysEnabledScenes || SceneFileCount() >= mode;
     };
     for (int command = ID_FIRST_DEVICE_MODE; command <= ID_LAST_DEVICE_MODE; ++command) {
-        add(
+        m_commands.Add(
             command, [this](int id) { OnCallDeviceUseMode(id); },
             [this](int id) {
                 const int mode = id - (ID_FIRST_DEVICE_MODE - 1);
@@ -67,14 +53,14 @@ void UserModeCallCommands::Register()
                                       true, m_session.Link().m_state.m_currentUserMode == mode);
             });
     }
-    add(
+    m_commands.Add(
         ID_CALL_MODE, [this](int id) { OnCallUseMode(id); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kCallModeCaption)); });
-    add(
+    m_commands.Add(
         ID_SAVE_MODE, [this](int id) { OnSaveUseMode(id); },
         [this](int) { return CaptionedState(m_session.Texts().Caption(kSaveModeCaption)); });
     for (int command = kFirstSceneCall; command <= kLastSceneCall; ++command) {
-        add(
+        m_commands.Add(
             command, [this](int id) { OnCallUseMode(id); },
             [this, sceneEnabled](int id) {
                 const int mode = id - ID_CALL_MODE;
@@ -84,7 +70,7 @@ void UserModeCallCommands::Register()
             });
     }
     for (int command = kFirstSceneSave; command <= kLastSceneSave; ++command) {
-        add(
+        m_commands.Add(
             command, [this](int id) { OnSaveUseMode(id); },
             [this, sceneEnabled](int id) {
                 const int mode = id - ID_SAVE_MODE;
@@ -93,7 +79,7 @@ void UserModeCallCommands::Register()
                     m_session.Link().m_state.m_userModeSaved.other[std::size_t(mode - 1)] != 0);
             });
     }
-    registry.NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }
 
 int UserModeCallCommands::SceneFileCount() const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "scenes/UserModeChoice.h"
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class SceneController;
 class ViewSession;
@@ -35,7 +35,6 @@ public:
     // The session and the scenes must outlive the commands; an empty dialog opens nothing.
     UserModeCallCommands(ViewSession& session, SceneController& scenes,
                          UserModeNumberDialog callDialog, UserModeNumberDialog saveDialog);
-    ~UserModeCallCommands();
 
     UserModeCallCommands(const UserModeCallCommands&) = delete;
     UserModeCallCommands& operator=(const UserModeCallCommands&) = delete;
@@ -65,5 +64,6 @@ private:
     SceneController& m_scenes;
     UserModeNumberDialog m_callDialog;
     UserModeNumberDialog m_saveDialog;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

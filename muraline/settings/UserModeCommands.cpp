@@ -48,22 +48,10 @@ bool HasLoopTree(ModelCode code)
 UserModeCommands::UserModeCommands(ViewSession& session, RenameModesDialog dialog,
                                    PreeditPresets preedit, std::function<int()> selectedIndex)
     : m_session(session), m_dialog(std::move(dialog)), m_preedit(std::move(preedit)),
-      m_selectedIndex(std::move(selectedIndex))
+      m_selectedIndex(std::move(selectedIndex)), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    if (registry.Register(ID_RENAME_MODE, [this](int) { OnRenameUseMode(); })) {
-        m_registered.push_back(ID_RENAME_MODE);
-    }
-    if (registry.Register(ID_INVOKE_MODE, [this](int) { OnInvokeMode(); })) {
-        m_registered.push_back(ID_INVOKE_MODE);
-    }
-}
-
-UserModeCommands::~UserModeCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.Add(ID_RENAME_MODE, [this](int) { OnRenameUseMode(); });
+    m_commands.Add(ID_INVOKE_MODE, [this](int) { OnInvokeMode(); });
 }
 
 bool UserModeCommands::PreeditIsLive() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CommandScope.h"
+
 #include <QString>
 
 #include <functional>
@@ -36,7 +38,6 @@ public:
     // frame shows as selected; empty takes the mode tree's selection.
     UserModeCommands(ViewSession& session, RenameModesDialog dialog, PreeditPresets preedit,
                      std::function<int()> selectedIndex = {});
-    ~UserModeCommands();
 
     UserModeCommands(const UserModeCommands&) = delete;
     UserModeCommands& operator=(const UserModeCommands&) = delete;
@@ -64,5 +65,6 @@ private:
     RenameModesDialog m_dialog;
     PreeditPresets m_preedit;
     std::function<int()> m_selectedIndex;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -11,30 +11,21 @@ constexpr int kFitZoom = 10;
 
 } // namespace
 
-WallSelectCommands::WallSelectCommands(ViewSession& session) : m_session(session)
+WallSelectCommands::WallSelectCommands(ViewSession& session)
+    : m_session(session), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
     for (int command = ID_FIRST_WALL; command <= ID_LAST_WALL; ++command) {
-        if (registry.Register(
-                command, [this](int id) { OnSelectWall(id); },
-                [this](int id) {
-                    const int wall = id - ID_FIRST_WALL + 1;
-                    const WallState& state = m_session.Wall();
-                    return CaptionedState(m_session.Texts().Caption(kFirstCaption + wall - 1),
-                                          state.m_screenGroupCount >= wall,
-                                          state.m_screenLayout.currentWall == wall);
-                })) {
-            m_registered.push_back(command);
-        }
+        m_commands.Add(
+            command, [this](int id) { OnSelectWall(id); },
+            [this](int id) {
+                const int wall = id - ID_FIRST_WALL + 1;
+                const WallState& state = m_session.Wall();
+                return CaptionedState(m_session.Texts().Caption(kFirstCaption + wall - 1),
+                                      state.m_screenGroupCount >= wall,
+                                      state.m_screenLayout.currentWall == wall);
+            });
     }
-    registry.NotifyStateChanged();
-}
-
-WallSelectCommands::~WallSelectCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 void WallSelectCommands::OnSelectWall(int command)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include "core/CommandScope.h"
 
 class ViewSession;
 
@@ -16,7 +16,6 @@ public:
 
     // The session must outlive the commands.
     explicit WallSelectCommands(ViewSession& session);
-    ~WallSelectCommands();
 
     WallSelectCommands(const WallSelectCommands&) = delete;
     WallSelectCommands& operator=(const WallSelectCommands&) = delete;
@@ -25,5 +24,6 @@ public:
 
 private:
     ViewSession& m_session;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -26,27 +26,15 @@ QString ByteText(int value)
 } // namespace
 
 EdidCommands::EdidCommands(ViewSession& session, EdidDialogHost dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs))
+    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    if (registry.Register(
-            ID_EDID, [this](int) { OnEdidBurn(); },
-            [this](int) {
-                return CommandState{true, false, m_session.Texts().Caption(kEdidCaption)};
-            })) {
-        m_registered.push_back(ID_EDID);
-    }
-    if (registry.Register(ID_SOURCE_EDID_SETTING, [this](int) { OnSourceEdidSetting(); })) {
-        m_registered.push_back(ID_SOURCE_EDID_SETTING);
-    }
-    registry.NotifyStateChanged();
-}
-
-EdidCommands::~EdidCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.Add(
+        ID_EDID, [this](int) { OnEdidBurn(); },
+        [this](int) {
+            return CommandState{true, false, m_session.Texts().Caption(kEdidCaption)};
+        });
+    m_commands.Add(ID_SOURCE_EDID_SETTING, [this](int) { OnSourceEdidSetting(); });
+    m_commands.NotifyStateChanged();
 }
 
 void EdidCommands::OnEdidBurn()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "sources/edid/EdidDialogHost.h"
-
-#include <vector>
 
 class ViewSession;
 
@@ -19,7 +18,6 @@ public:
 
     // The session must outlive the commands.
     EdidCommands(ViewSession& session, EdidDialogHost dialogs);
-    ~EdidCommands();
 
     EdidCommands(const EdidCommands&) = delete;
     EdidCommands& operator=(const EdidCommands&) = delete;
@@ -36,5 +34,6 @@ private:
 
     ViewSession& m_session;
     EdidDialogHost m_dialogs;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

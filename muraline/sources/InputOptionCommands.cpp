@@ -18,7 +18,7 @@ constexpr std::array kFrameRates = {60, 50, 30, 60};
 } // namespace
 
 InputOptionCommands::InputOptionCommands(ViewSession& session, InputOptionDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs))
+    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
     const std::array<std::pair<int, void (InputOptionCommands::*)()>, 3> commands = {{
         {ID_FRAME_SYNC, &InputOptionCommands::OnFrameSync},
@@ -26,17 +26,7 @@ InputOptionCommands::InputOptionCommands(ViewSession& session, InputOptionDialog
         {ID_INPUT_COLOUR_SPACE, &InputOptionCommands::OnInputColorSpace},
     }};
     for (const auto& [command, handler] : commands) {
-        if (m_session.Commands().Register(command,
-                                          [this, handler = handler](int) { (this->*handler)(); })) {
-            m_registered.push_back(command);
-        }
-    }
-}
-
-InputOptionCommands::~InputOptionCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
+        m_commands.Add(command, [this, handler = handler](int) { (this->*handler)(); });
     }
 }
 

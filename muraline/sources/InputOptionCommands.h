@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "sources/FrameSyncRows.h"
 
 #include <functional>
@@ -52,7 +53,6 @@ public:
 
     // The session must outlive the commands.
     InputOptionCommands(ViewSession& session, InputOptionDialogs dialogs);
-    ~InputOptionCommands();
 
     InputOptionCommands(const InputOptionCommands&) = delete;
     InputOptionCommands& operator=(const InputOptionCommands&) = delete;
@@ -79,7 +79,8 @@ private:
 
     ViewSession& m_session;
     InputOptionDialogs m_dialogs;
-    std::vector<int> m_registered;
     int m_outputFrameRate = 60;
     int m_inputColorSpace = 0;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

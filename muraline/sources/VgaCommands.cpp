@@ -15,23 +15,11 @@ constexpr ModelCode kModel301 = 10;
 } // namespace
 
 VgaCommands::VgaCommands(ViewSession& session, std::chrono::milliseconds offsetGap)
-    : m_session(session), m_offsetGap(offsetGap)
+    : m_session(session), m_offsetGap(offsetGap), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    if (registry.Register(ID_VGA_AUTO, [this](int) { OnVgaAuto(); })) {
-        m_registered.push_back(ID_VGA_AUTO);
-    }
-    if (registry.Register(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); })) {
-        m_registered.push_back(ID_VGA_CORRECTION);
-    }
-    registry.NotifyStateChanged();
-}
-
-VgaCommands::~VgaCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.Add(ID_VGA_AUTO, [this](int) { OnVgaAuto(); });
+    m_commands.Add(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); });
+    m_commands.NotifyStateChanged();
 }
 
 VgaAutoOpening VgaCommands::Opening(VgaAutoMember member) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "sources/VgaAutoForm.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 class ViewSession;
 
@@ -62,7 +62,6 @@ public:
     // The session must outlive the commands. offsetGap: the pause between the 301's two frames.
     explicit VgaCommands(ViewSession& session,
                          std::chrono::milliseconds offsetGap = std::chrono::milliseconds(200));
-    ~VgaCommands();
 
     VgaCommands(const VgaCommands&) = delete;
     VgaCommands& operator=(const VgaCommands&) = delete;
@@ -82,7 +81,8 @@ private:
     ViewSession& m_session;
     VgaCommandHost m_host;
     std::chrono::milliseconds m_offsetGap;
-    std::vector<int> m_registered;
     // The 301's second frame waits on it; dropped with the commands.
     QObject m_context;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -7,18 +7,10 @@
 #include "wall/session/ViewSession.h"
 
 DemoDeviceCommand::DemoDeviceCommand(ViewSession& session, DemoDeviceDialog dialog)
-    : m_session(session), m_dialog(std::move(dialog))
+    : m_session(session), m_dialog(std::move(dialog)), m_commands(session.Commands())
 {
-    m_registered =
-        m_session.Commands().Register(ID_SEPARATION_DEMO, [this](int) { OnSeparationDemo(); }, {});
-    m_session.Commands().NotifyStateChanged();
-}
-
-DemoDeviceCommand::~DemoDeviceCommand()
-{
-    if (m_registered) {
-        m_session.Commands().Unregister(ID_SEPARATION_DEMO);
-    }
+    m_commands.Add(ID_SEPARATION_DEMO, [this](int) { OnSeparationDemo(); }, {});
+    m_commands.NotifyStateChanged();
 }
 
 DemoDevice::DialogSetup DemoDeviceCommand::Setup() const

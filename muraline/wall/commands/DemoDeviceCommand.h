@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "screens/rules/DemoDevice.h"
 
 #include <functional>
@@ -23,7 +24,6 @@ public:
 
     // The session must outlive the command; an empty dialog leaves the command doing nothing.
     DemoDeviceCommand(ViewSession& session, DemoDeviceDialog dialog);
-    ~DemoDeviceCommand();
 
     DemoDeviceCommand(const DemoDeviceCommand&) = delete;
     DemoDeviceCommand& operator=(const DemoDeviceCommand&) = delete;
@@ -37,5 +37,6 @@ private:
 
     ViewSession& m_session;
     DemoDeviceDialog m_dialog;
-    bool m_registered = false;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

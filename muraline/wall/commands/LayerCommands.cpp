@@ -16,7 +16,7 @@ LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QOb
                              SourceGroupPromptDialog prompt)
     : m_session(session), m_sender(session, context), m_prompt(session, std::move(prompt)),
       m_effects(session, m_sender), m_sources(session, canvas, m_sender, m_prompt),
-      m_inputs(session, m_sender), m_drop(session, m_sender)
+      m_inputs(session, m_sender), m_drop(session, m_sender), m_commands(session.Commands())
 {
     m_timerConnection =
         QObject::connect(&session.Timers(), &ViewTimers::Timeout, context, [this](int id) {
@@ -30,20 +30,14 @@ LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QOb
 LayerCommands::~LayerCommands()
 {
     QObject::disconnect(m_timerConnection);
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
 }
 
 void LayerCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
-    const auto add = [&](int first, int last, CommandRegistry::Handler handler,
-                         const CommandRegistry::StateProvider& state) {
+    const auto add = [this](int first, int last, const CommandRegistry::Handler& handler,
+                            const CommandRegistry::StateProvider& state) {
         for (int command = first; command <= last; ++command) {
-            if (registry.Register(command, handler, state)) {
-                m_registered.push_back(command);
-            }
+            m_commands.Add(command, handler, state);
         }
     };
     for (int command = EffectCommands::ID_EFFECTS; command <= EffectCommands::ID_LAST_EFFECT;
@@ -74,7 +68,7 @@ void LayerCommands::Register()
             return CommandState{true, m_session.Wall().m_positionLock,
                                 caption.isEmpty() ? std::nullopt : std::optional(caption)};
         });
-    registry.NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }
 
 void LayerCommands::OnDropSource(const DropSource& source, QPoint point)

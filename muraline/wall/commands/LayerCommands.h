@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/EffectCommands.h"
 #include "wall/commands/InputSelectCommands.h"
 #include "wall/commands/LayerSender.h"
@@ -9,8 +10,6 @@
 
 #include <QMetaObject>
 #include <QPoint>
-
-#include <vector>
 
 class QObject;
 class ViewSession;
@@ -58,6 +57,7 @@ private:
     SourceCommands m_sources;
     InputSelectCommands m_inputs;
     SourceDrop m_drop;
-    std::vector<int> m_registered;
     QMetaObject::Connection m_timerConnection;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

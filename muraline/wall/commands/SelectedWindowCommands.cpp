@@ -7,16 +7,9 @@
 SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
     : m_session(session), m_steps(session), m_state(m_steps), m_name(m_steps, dialogs.windowName),
-      m_effects(m_steps, dialogs), m_stack(m_steps, gestures)
+      m_effects(m_steps, dialogs), m_stack(m_steps, gestures), m_commands(session.Commands())
 {
     Register();
-}
-
-SelectedWindowCommands::~SelectedWindowCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
 }
 
 void SelectedWindowCommands::Register()
@@ -57,13 +50,10 @@ void SelectedWindowCommands::Register()
              m_stack.OnWindowCommand(command);
          }},
     };
-    CommandRegistry& registry = m_session.Commands();
     for (const auto& range : ranges) {
         for (int command = range.first; command <= range.last; ++command) {
-            if (registry.Register(command, range.handler)) {
-                m_registered.push_back(command);
-            }
+            m_commands.Add(command, range.handler);
         }
     }
-    registry.NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }

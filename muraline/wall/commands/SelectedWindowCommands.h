@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/commands/WindowDialogs.h"
 #include "wall/commands/WindowEffectCommands.h"
 #include "wall/commands/WindowNameCommand.h"
 #include "wall/commands/WindowStackCommands.h"
 #include "wall/commands/WindowStateCommands.h"
-
-#include <vector>
 
 class CanvasGestures;
 class ViewSession;
@@ -22,7 +21,6 @@ public:
     // The session and the gestures must outlive the commands.
     SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
                            const WindowDialogs& dialogs);
-    ~SelectedWindowCommands();
 
     SelectedWindowCommands(const SelectedWindowCommands&) = delete;
     SelectedWindowCommands& operator=(const SelectedWindowCommands&) = delete;
@@ -36,5 +34,6 @@ private:
     WindowNameCommand m_name;
     WindowEffectCommands m_effects;
     WindowStackCommands m_stack;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -22,18 +22,10 @@ QStringList RootTexts(const ViewSession& session)
 } // namespace
 
 ShapeSpliceCommand::ShapeSpliceCommand(ViewSession& session, ShapeSpliceDialog dialog)
-    : m_session(session), m_dialog(std::move(dialog))
+    : m_session(session), m_dialog(std::move(dialog)), m_commands(session.Commands())
 {
-    m_registered =
-        m_session.Commands().Register(ID_SHAPE_SPLICE, [this](int) { OnShapeSplice(); }, {});
-    m_session.Commands().NotifyStateChanged();
-}
-
-ShapeSpliceCommand::~ShapeSpliceCommand()
-{
-    if (m_registered) {
-        m_session.Commands().Unregister(ID_SHAPE_SPLICE);
-    }
+    m_commands.Add(ID_SHAPE_SPLICE, [this](int) { OnShapeSplice(); }, {});
+    m_commands.NotifyStateChanged();
 }
 
 void ShapeSpliceCommand::OnShapeSplice()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "screens/rules/ShapeSplice.h"
 
 #include <QStringList>
@@ -25,7 +26,6 @@ public:
 
     // The session must outlive the command; an empty dialog leaves the command doing nothing.
     ShapeSpliceCommand(ViewSession& session, ShapeSpliceDialog dialog);
-    ~ShapeSpliceCommand();
 
     ShapeSpliceCommand(const ShapeSpliceCommand&) = delete;
     ShapeSpliceCommand& operator=(const ShapeSpliceCommand&) = delete;
@@ -37,5 +37,6 @@ public:
 private:
     ViewSession& m_session;
     ShapeSpliceDialog m_dialog;
-    bool m_registered = false;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

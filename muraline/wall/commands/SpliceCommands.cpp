@@ -22,28 +22,18 @@ int LastOnGroup(const WallState& wall, int group)
 } // namespace
 
 SpliceCommands::SpliceCommands(ViewSession& session, SpliceDialogHost dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs))
+    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
-    CommandRegistry& registry = m_session.Commands();
-    const auto add = [&](int command, void (SpliceCommands::*handler)(), int caption) {
-        if (registry.Register(
-                command, [this, handler](int) { (this->*handler)(); },
-                [this, caption](int) {
-                    return CommandState{true, false, m_session.Texts().Caption(caption)};
-                })) {
-            m_registered.push_back(command);
-        }
+    const auto add = [this](int command, void (SpliceCommands::*handler)(), int caption) {
+        m_commands.Add(
+            command, [this, handler](int) { (this->*handler)(); },
+            [this, caption](int) {
+                return CommandState{true, false, m_session.Texts().Caption(caption)};
+            });
     };
     add(ID_SPLICE, &SpliceCommands::OnSpliceConfig, kSpliceCaption);
     add(ID_MULTI_SPLICE, &SpliceCommands::OnMultiSplice, kMultiSpliceCaption);
-    registry.NotifyStateChanged();
-}
-
-SpliceCommands::~SpliceCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
+    m_commands.NotifyStateChanged();
 }
 
 void SpliceCommands::OnSpliceConfig()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/SpliceDialogHost.h"
-
-#include <vector>
 
 class ViewSession;
 
@@ -18,7 +17,6 @@ public:
 
     // The session must outlive the commands.
     SpliceCommands(ViewSession& session, SpliceDialogHost dialogs);
-    ~SpliceCommands();
 
     SpliceCommands(const SpliceCommands&) = delete;
     SpliceCommands& operator=(const SpliceCommands&) = delete;
@@ -34,5 +32,6 @@ public:
 private:
     ViewSession& m_session;
     SpliceDialogHost m_dialogs;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

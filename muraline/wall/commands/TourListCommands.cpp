@@ -302,16 +302,13 @@ void ShowTable(Kind& kind, int tours, StepText stepText)
 } // namespace
 
 TourListCommands::TourListCommands(ViewSession& session, TourDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs))
+    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
     Register();
 }
 
 TourListCommands::~TourListCommands()
 {
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
     ReplyDispatcher& dispatcher = m_session.Link().m_dispatcher;
     for (const ReplyHandlerId id : {ReplyHandlerId::LoopFrameAck, ReplyHandlerId::LayoutLoopReply,
                                     ReplyHandlerId::SourceLoopReply}) {
@@ -321,7 +318,6 @@ TourListCommands::~TourListCommands()
 
 void TourListCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
     const auto state = [this](int command) {
         CommandState shown;
         shown.enabled = IsEnabled(command);
@@ -333,22 +329,18 @@ void TourListCommands::Register()
         }
         // The command without a button keeps whatever its elements show.
         const bool shown = command != ID_LOOP_UNUSED;
-        if (registry.Register(
-                command, [this](int id) { OnTourCommand(id); },
-                shown ? CommandRegistry::StateProvider(state) : CommandRegistry::StateProvider())) {
-            m_registered.push_back(command);
-        }
+        m_commands.Add(
+            command, [this](int id) { OnTourCommand(id); },
+            shown ? CommandRegistry::StateProvider(state) : CommandRegistry::StateProvider());
     }
-    if (registry.Register(
-            ID_LOOP_MODE,
-            [this](int) {
-                if (m_dialogs.loopModeSelection) {
-                    OnLoopModeSelected(m_dialogs.loopModeSelection());
-                }
-            },
-            state)) {
-        m_registered.push_back(ID_LOOP_MODE);
-    }
+    m_commands.Add(
+        ID_LOOP_MODE,
+        [this](int) {
+            if (m_dialogs.loopModeSelection) {
+                OnLoopModeSelected(m_dialogs.loopModeSelection());
+            }
+        },
+        state);
     ReplyDispatcher& dispatcher = m_session.Link().m_dispatcher;
     dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck,
                           [this](const ByteReader&) { OnLoopFrameAck(); });
@@ -356,7 +348,7 @@ void TourListCommands::Register()
                           [this](const ByteReader& frame) { OnLayoutLoopReply(frame); });
     dispatcher.SetHandler(ReplyHandlerId::SourceLoopReply,
                           [this](const ByteReader& frame) { OnSourceLoopReply(frame); });
-    registry.NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }
 
 bool TourListCommands::IsEnabled(int command) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "link/protocol/PreparedFrameList.h"
 #include "wall/commands/TourDialogs.h"
 #include "wall/sources/TourTableReply.h"
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
 class ByteReader;
 class ViewSession;
@@ -97,5 +97,6 @@ private:
     PreparedFrameList m_loopFrames;
     TourTableReceiver m_layoutTable;
     TourTableReceiver m_groupTable;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -42,35 +42,21 @@ QString ModeByte(int mode)
 } // namespace
 
 WallCommands::WallCommands(ViewSession& session, const WallEnvironment& environment)
-    : m_session(session), m_environment(environment)
+    : m_session(session), m_environment(environment), m_commands(session.Commands())
 {
     Register();
 }
 
-WallCommands::~WallCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
-}
-
 void WallCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
-    const auto add = [&](int command, CommandRegistry::Handler handler,
-                         CommandRegistry::StateProvider state) {
-        if (registry.Register(command, std::move(handler), std::move(state))) {
-            m_registered.push_back(command);
-        }
-    };
-    add(
+    m_commands.Add(
         ID_SCREEN_PARAMETERS, [this](int) { OnScreenParameters(); },
         [this](int) {
             return CommandState{true, false, m_session.Texts().Caption(kScreenConfigCaption)};
         });
     for (int command = ScreenModes::ID_SCREEN_MODE_FIRST; command <= ScreenModes::ID_OTHER_MODE;
          ++command) {
-        add(
+        m_commands.Add(
             command, [this](int id) { OnScreenMode(id); },
             [this](int id) {
                 return CommandState{
@@ -78,17 +64,17 @@ void WallCommands::Register()
                     ScreenModes::Caption(id, m_session.DeviceType(), m_session.Texts())};
             });
     }
-    add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
-    add(ID_SCREEN_GAP, [this](int) { OnScreenGap(); }, {});
-    add(ID_OUTPUT_TIMING, [this](int) { OnOutputTiming(); }, {});
-    add(ID_OUTPUT_SYNC_SOURCE, [this](int) { OnOutputSyncSource(); }, {});
-    add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
-    add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
+    m_commands.Add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
+    m_commands.Add(ID_SCREEN_GAP, [this](int) { OnScreenGap(); }, {});
+    m_commands.Add(ID_OUTPUT_TIMING, [this](int) { OnOutputTiming(); }, {});
+    m_commands.Add(ID_OUTPUT_SYNC_SOURCE, [this](int) { OnOutputSyncSource(); }, {});
+    m_commands.Add(ID_CLEAR_PICTURES, [this](int) { OnClearPictures(); }, {});
+    m_commands.Add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
     for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
-        add(
+        m_commands.Add(
             pane, [](int) {}, [this](int id) { return StatusPanes::State(id, m_session); });
     }
-    registry.NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }
 
 void WallCommands::ShowFunctionLocked() const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/WallEnvironment.h"
-
-#include <vector>
 
 class ViewSession;
 
@@ -26,7 +25,6 @@ public:
 
     // The session and the environment's objects must outlive the commands.
     WallCommands(ViewSession& session, const WallEnvironment& environment);
-    ~WallCommands();
 
     WallCommands(const WallCommands&) = delete;
     WallCommands& operator=(const WallCommands&) = delete;
@@ -71,7 +69,8 @@ private:
 
     ViewSession& m_session;
     WallEnvironment m_environment;
-    std::vector<int> m_registered;
     // The output sync source, kept for the run.
     SyncSource::Choice m_syncSource;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

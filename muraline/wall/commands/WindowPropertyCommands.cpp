@@ -38,28 +38,16 @@ WindowPropertyCommands::WindowPropertyCommands(ViewSession& session, const WallC
                                                const WindowDialogs& dialogs)
     : m_session(session), m_canvas(canvas), m_prompt(prompt), m_steps(session),
       m_sender(session, context), m_propertyDialog(dialogs.property),
-      m_infoDialog(dialogs.windowInfo)
+      m_infoDialog(dialogs.windowInfo), m_commands(session.Commands())
 {
     Register();
 }
 
-WindowPropertyCommands::~WindowPropertyCommands()
-{
-    for (const int command : m_registered) {
-        m_session.Commands().Unregister(command);
-    }
-}
-
 void WindowPropertyCommands::Register()
 {
-    CommandRegistry& registry = m_session.Commands();
-    if (registry.Register(ID_PROPERTY, [this](int) { OnWindowProperty(); })) {
-        m_registered.push_back(ID_PROPERTY);
-    }
-    if (registry.Register(ID_WINDOW_INFO, [this](int) { OnWindowInfo(); })) {
-        m_registered.push_back(ID_WINDOW_INFO);
-    }
-    registry.NotifyStateChanged();
+    m_commands.Add(ID_PROPERTY, [this](int) { OnWindowProperty(); });
+    m_commands.Add(ID_WINDOW_INFO, [this](int) { OnWindowInfo(); });
+    m_commands.NotifyStateChanged();
 }
 
 PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& window) const

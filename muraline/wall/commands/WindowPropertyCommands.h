@@ -1,11 +1,10 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "device/SourceRef.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/commands/WindowDialogs.h"
-
-#include <vector>
 
 class CRectangle;
 class QObject;
@@ -37,7 +36,6 @@ public:
     WindowPropertyCommands(ViewSession& session, const WallCanvas& canvas,
                            SourceGroupPrompt& prompt, QObject* context,
                            const WindowDialogs& dialogs);
-    ~WindowPropertyCommands();
 
     WindowPropertyCommands(const WindowPropertyCommands&) = delete;
     WindowPropertyCommands& operator=(const WindowPropertyCommands&) = delete;
@@ -71,5 +69,6 @@ private:
     LayerSender m_sender;
     PropertyDialog m_propertyDialog;
     WindowInfoDialog m_infoDialog;
-    std::vector<int> m_registered;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

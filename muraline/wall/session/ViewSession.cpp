@@ -113,9 +113,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
 ViewSession::~ViewSession()
 {
     // First: a refresh while the parts go must not ask them for their states.
-    for (const int command : m_registeredCommands) {
-        m_commands->Unregister(command);
-    }
+    m_registeredCommands.reset();
     UnregisterTransferReplies(m_link.m_dispatcher);
     SaveSignalNames(true);
     const QString kindFile = m_link.m_state.m_kindIniPath;
@@ -199,11 +197,10 @@ void ViewSession::RegisterCommands()
         {ID_SELECT_KIND, ID_SELECT_KIND, nothing, kindState},
         {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, kindState},
     };
+    m_registeredCommands.emplace(*m_commands);
     for (const Row& row : rows) {
         for (int command = row.first; command <= row.last; ++command) {
-            if (m_commands->Register(command, row.handler, row.state)) {
-                m_registeredCommands.push_back(command);
-            }
+            m_registeredCommands->Add(command, row.handler, row.state);
         }
     }
     m_commands->NotifyStateChanged();

@@ -25,6 +25,7 @@
 // commands it registers, and does the construction and close sequences. UI thread only.
 
 #include "commands/CommandRegistry.h"
+#include "core/CommandScope.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
@@ -332,7 +333,8 @@ private:
     AccountDialog m_accountDialog;
     std::unique_ptr<CommandRegistry> m_ownCommands;
     CommandRegistry* m_commands;
-    std::vector<int> m_registeredCommands;
+    // Reset first when the session goes, before its parts.
+    std::optional<CommandScope> m_registeredCommands;
     // Declared after the link: it stops its watchdog before the link objects go.
     std::unique_ptr<ViewConnection> m_connect;
 };
