@@ -13,29 +13,31 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 using namespace SourceTreeIds;
 
 // Takes the left clicks on an item's check box away from the tree and reports them, with the
-// check state the item had.
+// check state the item had. It goes with the viewport it watches, which still gets events while
+// the tree is being destroyed: it tells them by the viewport, not by asking the tree, and calls on
+// the tree only for a mouse button.
 class CheckClickFilter final : public QObject
 {
 public:
-    using Report = std::function<void(const TreeItemPath& item, bool wasChecked)>;
-
-    CheckClickFilter(QTreeWidget& tree, Report report)
-        : QObject(&tree), m_tree(tree), m_report(std::move(report))
+    CheckClickFilter(QTreeWidget& tree, CheckClickReport report)
+        : QObject(tree.viewport()), m_tree(tree), m_viewport(tree.viewport()),
+          m_report(std::move(report))
     {
-        tree.viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (watched != m_tree.viewport() ||
+        if (watched != m_viewport ||
             (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
              type != QEvent::MouseButtonDblClick)) {
             return false;
@@ -57,7 +59,7 @@ private:
     QRect CheckBoxRect(QTreeWidgetItem& item) const
     {
         QStyleOptionViewItem option;
-        option.initFrom(m_tree.viewport());
+        option.initFrom(m_viewport);
         option.rect = m_tree.visualItemRect(&item);
         option.features = QStyleOptionViewItem::HasCheckIndicator;
         return m_tree.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option,
@@ -65,7 +67,8 @@ private:
     }
 
     QTreeWidget& m_tree;
-    Report m_report;
+    QWidget* const m_viewport;
+    CheckClickReport m_report;
 };
 
 void OnDoubleClick(CMainFrame& frame, int treeId,
@@ -84,6 +87,11 @@ void OnDoubleClick(CMainFrame& frame, int treeId,
 }
 
 } // namespace
+
+void WatchCheckClicks(QTreeWidget& tree, CheckClickReport report)
+{
+    new CheckClickFilter(tree, std::move(report));
+}
 
 void ConnectTreeClicks(CMainFrame& frame, Console& view)
 {
@@ -104,7 +112,7 @@ void ConnectTreeClicks(CMainFrame& frame, Console& view)
         view.TreeClicks().OnSourceGroupTreeDblClk(item);
     });
     if (QTreeWidget* cards = frame.FindTree(ID_SOURCE_TREE_CARDS)) {
-        new CheckClickFilter(*cards, [&view](const TreeItemPath& item, bool wasChecked) {
+        WatchCheckClicks(*cards, [&view](const TreeItemPath& item, bool wasChecked) {
             view.TreeClicks().OnSourceTreeCheckClick(item, wasChecked);
         });
     }

@@ -82,13 +82,37 @@ QMessageBox::Icon IconOf(unsigned type)
 
 } // namespace
 
+QWidget* BoxParent(QObject* owner)
+{
+    for (QObject* object = owner; object != nullptr; object = object->parent()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget != nullptr && widget->window()->isVisible()) {
+            return widget;
+        }
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 int ShowWidgetMessageBox(const Request& request)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return WriteToErrorStream(request);
     }
     QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton,
-                    qobject_cast<QWidget*>(request.owner));
+                    BoxParent(request.owner));
     const std::vector<int> buttons = ButtonsOf(request.type);
     std::vector<QPushButton*> pushButtons;
     for (int result : buttons) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 // A DDC bus with EDID memories of its own instead of displays: it records every piece written
@@ -57,6 +58,8 @@ public:
         return 0;
     }
 
+    // The displays the next search finds.
+    void SetDisplays(std::vector<DdcDisplay> displays) { m_displays = std::move(displays); }
     // The piece (counted from 1) that is refused with EIO; 0 for none.
     void FailPiece(int piece) { m_failingPiece = piece; }
     void SetWriteProtected(bool on) { m_writeProtected = on; }

@@ -143,8 +143,9 @@ public slots:
 protected:
     // Asks "QuitProgramText" first; only OK closes.
     void closeEvent(QCloseEvent* event) override;
-    // A right click in a tree leaves its selection where it is: the menu refers to the selected
-    // item. In the tour trees, which show no menu, it selects the item under it instead.
+    // A right press in a tree selects the item under it, so that the menu that follows refers to
+    // that item, as the keyboard's menu refers to the selected one. The tree itself never sees
+    // the right button: a right double click puts no source into a window.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -164,9 +165,9 @@ private:
     bool OnEndLabelEdit(QTreeWidgetItem& item, QString& text);
     void OnSourceTreeFocusLost();
     void OnTreeCaretChanged(int id, QTreeWidgetItem* caret);
-    // A right press at position in a tour tree's viewport: the item there is selected and the
-    // tree takes the focus. Any other viewport is left alone.
-    void SelectTourItemAt(QObject* viewport, const QPoint& position);
+    // A right press at position in a tree's viewport: the item there, if any, is selected and
+    // the tree takes the focus.
+    void SelectItemAt(QObject* viewport, const QPoint& position);
     void OnRibbonCommand(int command);
     // The tour pages' tool bars and combo box: whether each is enabled, and the combo's texts in
     // the frame's language.

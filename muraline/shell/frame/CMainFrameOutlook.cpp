@@ -343,17 +343,18 @@ void CMainFrame::OnTreeCaretChanged(int id, QTreeWidgetItem* caret)
     tree->viewport()->update();
 }
 
-void CMainFrame::SelectTourItemAt(QObject* viewport, const QPoint& position)
+void CMainFrame::SelectItemAt(QObject* viewport, const QPoint& position)
 {
-    auto* tree = qobject_cast<QTreeWidget*>(viewport->parent());
-    if (tree == nullptr ||
-        (tree != FindTree(ID_LAYOUT_LOOP_TREE) && tree != FindTree(ID_SOURCE_GROUP_TREE))) {
+    for (const auto& [id, tree] : m_trees) {
+        if (tree->viewport() != viewport) {
+            continue;
+        }
+        if (QTreeWidgetItem* item = tree->itemAt(position)) {
+            tree->setCurrentItem(item);
+        }
+        tree->setFocus();
         return;
     }
-    if (QTreeWidgetItem* item = tree->itemAt(position)) {
-        tree->setCurrentItem(item);
-    }
-    tree->setFocus();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
@@ -364,7 +365,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
             if (type == QEvent::MouseButtonPress) {
-                SelectTourItemAt(watched, mouse->position().toPoint());
+                SelectItemAt(watched, mouse->position().toPoint());
             }
             return true;
         }

@@ -45,7 +45,12 @@ CPreeditOutlookPane::CPreeditOutlookPane(QWidget* parent)
     }
 }
 
-CPreeditOutlookPane::~CPreeditOutlookPane() = default;
+CPreeditOutlookPane::~CPreeditOutlookPane()
+{
+    if (m_sourceViewport != nullptr) {
+        m_sourceViewport->removeEventFilter(this);
+    }
+}
 
 QString CPreeditOutlookPane::SourceKeyFormat()
 {
@@ -251,7 +256,8 @@ void CPreeditOutlookPane::WatchSourceTree(QTreeWidget* tree)
         return;
     }
     m_sourceTree = tree;
-    tree->viewport()->installEventFilter(this);
+    m_sourceViewport = tree->viewport();
+    m_sourceViewport->installEventFilter(this);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         PreeditSources::OnSourceTreeDblClk(m_pane);
         update();
@@ -260,12 +266,15 @@ void CPreeditOutlookPane::WatchSourceTree(QTreeWidget* tree)
 
 bool CPreeditOutlookPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_sourceTree == nullptr || watched != m_sourceTree->viewport()) {
+    const QEvent::Type type = event->type();
+    // The viewport is the tree's child: while it gets mouse events, the tree is whole.
+    if (watched != m_sourceViewport ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)) {
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseButtonPress) {
         m_dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
-    } else if (event->type() == QEvent::MouseMove) {
+    } else {
         const auto* move = static_cast<QMouseEvent*>(event);
         QTreeWidgetItem* item = m_sourceTree->itemAt(m_dragStart);
         if ((move->buttons() & Qt::LeftButton) == 0 || item == nullptr ||

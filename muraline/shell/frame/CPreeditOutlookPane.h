@@ -8,6 +8,7 @@
 #include "wall/paint/OsdPictureCache.h"
 #include "wall/paint/WallPainter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -87,6 +88,10 @@ private:
     PresetHost m_presets;
     QScrollBar* m_horizontal = nullptr;
     QScrollBar* m_vertical = nullptr;
-    QTreeWidget* m_sourceTree = nullptr;
+    // The tree a drag of a source starts from, and its viewport, which the pane's event filter
+    // tells by its address: the viewport gets events while the tree is being destroyed, when
+    // nothing of the tree's own may be asked.
+    QPointer<QTreeWidget> m_sourceTree;
+    QPointer<QObject> m_sourceViewport;
     QPoint m_dragStart;
 };

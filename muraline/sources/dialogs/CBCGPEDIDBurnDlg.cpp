@@ -197,22 +197,29 @@ void CBCGPEDIDBurnDlg::RefreshDisplayList()
 {
     m_displayList->clear();
     m_displays.clear();
-    if (m_setup.displays == nullptr) {
-        return;
+    DdcDisplayList found;
+    if (m_setup.displays != nullptr) {
+        found = m_setup.displays->Displays();
     }
-    DdcDisplayList found = m_setup.displays->Displays();
-    if (found.error != 0) {
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("EDIDErrorText"),
-                               ErrorCode(found.error));
+    const bool usable = found.error == 0 && !found.displays.empty();
+    // Most computers have no display to write into, and the operator mostly wants the
+    // processor's input: the display row says why it is off, with no box over the dialog.
+    m_displayList->setEnabled(usable);
+    Control<QPushButton>(IDC_WRITE)->setEnabled(usable);
+    if (!usable) {
+        if (found.error != 0) {
+            m_displayList->addItem(
+                LanguageText::FormatMessage(m_texts.GetLangString(QStringLiteral("MessageText"),
+                                                                  QStringLiteral("EDIDErrorText")),
+                                            ErrorCode(found.error), QString(), QString()));
+        }
         return;
     }
     m_displays = std::move(found.displays);
     for (const DdcDisplay& display : m_displays) {
         m_displayList->addItem(display.name);
     }
-    if (!m_displays.empty()) {
-        m_displayList->setCurrentIndex(0);
-    }
+    m_displayList->setCurrentIndex(0);
 }
 
 void CBCGPEDIDBurnDlg::WriteDisplay()

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -55,6 +57,24 @@ private:
                 texts << action->text();
             }
         }
+        return texts;
+    }
+
+    // Right-clicks the window at point and returns the texts of the menu that opened, which it
+    // closes unchosen; none when no menu opened.
+    static QStringList RightClickMenu(QWidget& window, const QPoint& point)
+    {
+        QStringList texts;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&texts] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                texts = ActionTexts(*menu);
+                menu->close();
+            }
+        });
+        watch.start();
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, point);
         return texts;
     }
 
@@ -250,29 +270,68 @@ private slots:
         QVERIFY(modes->actions()[1]->isChecked());
     }
 
-    void rightClickKeepsTheSelection()
+    void rightClickOpensTheMenuOfTheItemUnderIt_data()
     {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tree");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("source") << kSourcePage << ID_SOURCE_TREE << 2
+                                << QStringList{QStringLiteral("Rename"),
+                                               QStringLiteral("Brightness Contrast Control")};
+        QTest::newRow("user mode")
+            << kUserModePage << ID_USER_MODE_TREE << 6
+            << QStringList{QStringLiteral("Invoke Mode"), QStringLiteral("Rename")};
+        QTest::newRow("osd") << kOsdPage << ID_OSD_TREE << 3
+                             << QStringList{QStringLiteral("Invoke OSD"), QStringLiteral("Rename"),
+                                            QStringLiteral("Insert Image"),
+                                            QStringLiteral("Multicolor subtitles"),
+                                            QStringLiteral("Insert Text")};
+        // The tour trees show no menu; the click selects all the same.
+        QTest::newRow("layout loop")
+            << kLayoutLoopPage << ID_LAYOUT_LOOP_TREE << 1 << QStringList();
+    }
+
+    // The click goes through the window, as the window system delivers it, so that the context
+    // menu event follows the press.
+    void rightClickOpensTheMenuOfTheItemUnderIt()
+    {
+        QFETCH(int, page);
+        QFETCH(int, tree);
+        QFETCH(int, row);
+        QFETCH(QStringList, menu);
         auto frame = ShownFrame();
         QVERIFY(frame);
-        frame->ShowOutlookPage(kSourcePage, true);
-        frame->ActivateOutlookPage(kSourcePage);
-        QCoreApplication::processEvents();
-        QTreeWidget* sources = frame->FindTree(ID_SOURCE_TREE);
-        const QRect third = sources->visualItemRect(sources->topLevelItem(2));
-        QTest::mouseClick(sources->viewport(), Qt::RightButton, {}, third.center());
-        QCOMPARE(sources->currentItem(), sources->topLevelItem(0));
-
-        // The tour trees show no menu: a right click selects the item under it.
-        frame->ShowOutlookPage(kLayoutLoopPage, true);
-        frame->ActivateOutlookPage(kLayoutLoopPage);
-        QTreeWidget* loops = frame->FindTree(ID_LAYOUT_LOOP_TREE);
-        for (const char* name : {"Loop 1", "Loop 2"}) {
-            new QTreeWidgetItem(loops, QStringList{QLatin1String(name)});
+        frame->ShowOutlookPage(page, true);
+        frame->ActivateOutlookPage(page);
+        QTreeWidget* items = frame->FindTree(tree);
+        if (tree == ID_LAYOUT_LOOP_TREE) {
+            for (const char* name : {"Loop 1", "Loop 2"}) {
+                new QTreeWidgetItem(items, QStringList{QLatin1String(name)});
+            }
         }
-        QCoreApplication::processEvents();
-        const QRect second = loops->visualItemRect(loops->topLevelItem(1));
-        QTest::mouseClick(loops->viewport(), Qt::RightButton, {}, second.center());
-        QCOMPARE(loops->currentItem(), loops->topLevelItem(1));
+        QTRY_VERIFY(items->isVisible());
+        QTreeWidgetItem* clicked = items->topLevelItem(row);
+        QVERIFY(items->currentItem() != clicked);
+        QSignalSpy commands(frame.get(), &CMainFrame::PaneCommand);
+
+        const QPoint point =
+            items->viewport()->mapTo(frame.get(), items->visualItemRect(clicked).center());
+        QCOMPARE(RightClickMenu(*frame, point), menu);
+        QCOMPARE(items->currentItem(), clicked);
+        if (page == kUserModePage) {
+            QCOMPARE(frame->ContextItem(), row);
+        }
+        // The keyboard's menu, at the selected item, is the same.
+        const std::unique_ptr<QMenu> keyboard = frame->BuildContextMenu(CaretPoint(*items));
+        QCOMPARE(keyboard ? ActionTexts(*keyboard) : QStringList(), menu);
+
+        // A right double click is no double click of the tree's.
+        QSignalSpy doubleClicks(items, &QTreeWidget::itemDoubleClicked);
+        QTest::mouseDClick(items->viewport(), Qt::RightButton, {},
+                           items->visualItemRect(clicked).center());
+        QCOMPARE(doubleClicks.count(), 0);
+        QCOMPARE(commands.count(), 0);
     }
 
     void sourceLabelsKeepTheirPrefix()

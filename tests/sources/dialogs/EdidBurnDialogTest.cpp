@@ -223,16 +223,37 @@ TEST_F(EdidBurnDialogTest, WriteAsksForTheNamedDisplayAndChecksTheReadBack)
     }
 }
 
-TEST_F(EdidBurnDialogTest, NoDisplayIsToldAtTheSearchAndAtTheWrite)
+// Without a display to write into, the display row says why and is off; no box opens over the
+// dialog, which is there for the processor's input. Refresh finds a display attached since.
+TEST_F(EdidBurnDialogTest, NoDisplayIsShownInTheDisplayRow)
 {
     RecordingMessageBox boxes;
-    FakeDdc none;
-    Dlg dialog(Setup(&none));
+    FakeDdc attached;
+    Dlg dialog(Setup(&attached));
+    auto* displays = dialog.Control<QComboBox>(Dlg::IDC_DISPLAYS);
+    auto* write = dialog.Control<QPushButton>(Dlg::IDC_WRITE);
+    ASSERT_EQ(displays->count(), 1);
+    EXPECT_EQ(displays->itemText(0), QStringLiteral("EDIDErrorText 13 %s"));
+    EXPECT_FALSE(displays->isEnabled());
+    EXPECT_FALSE(write->isEnabled());
+    EXPECT_TRUE(dialog.Control<QPushButton>(Dlg::IDC_REFRESH)->isEnabled());
     Click(dialog, Dlg::IDC_WRITE);
-    EXPECT_EQ(boxes.TextKeys(),
-              (std::vector<QString>{"EDIDErrorText", "EDIDWriteTimeText", "EDIDNoDeviceText"}));
-    EXPECT_EQ(boxes.Requests()[0].text, QStringLiteral("EDIDErrorText 13 %s"));
-    EXPECT_EQ(none.Reads(), 0);
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(attached.Reads(), 0);
+
+    attached.SetDisplays({kWall});
+    Click(dialog, Dlg::IDC_REFRESH);
+    ASSERT_EQ(displays->count(), 1);
+    EXPECT_EQ(displays->currentText(), QStringLiteral("Wall 1"));
+    EXPECT_TRUE(displays->isEnabled());
+    EXPECT_TRUE(write->isEnabled());
+
+    // Gone again: the row is off once more.
+    attached.SetDisplays({});
+    Click(dialog, Dlg::IDC_REFRESH);
+    EXPECT_FALSE(displays->isEnabled());
+    EXPECT_FALSE(write->isEnabled());
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 // The shipped texts name every control and add the custom entry, in each language.
