@@ -3,6 +3,7 @@
 #include "FakeDeviceView.h"
 #include "PtyPair.h"
 #include "SpinEventLoop.h"
+#include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/BlockTransfer.h"
 #include "link/protocol/HexText.h"
@@ -11,11 +12,10 @@
 #include "link/replies/ReplyRefresh.h"
 #include "link/session/LinkReplySender.h"
 #include "link/session/LinkState.h"
-#include "link/transport/SerialLink.h"
-#include "link/transport/UdpLink.h"
-#include "device/ConnectionSettings.h"
 #include "link/session/SendOperation.h"
 #include "link/transport/CSerialPort.h"
+#include "link/transport/SerialLink.h"
+#include "link/transport/UdpLink.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -2,11 +2,11 @@
 #include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecordFrames.h"
 #include "link/protocol/HexText.h"
+#include "settings/SourceColorFrame.h"
 #include "shell/frame/PaneTreeAccess.h"
 #include "sources/FrameSyncRows.h"
 #include "sources/HotBackupLists.h"
 #include "sources/InputOptionCommands.h"
-#include "settings/SourceColorFrame.h"
 #include "sources/SourceSettingLists.h"
 
 #include <QTreeWidget>

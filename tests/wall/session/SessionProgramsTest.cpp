@@ -4,8 +4,8 @@
 #include "OneTreeFrame.h"
 #include "SessionRig.h"
 #include "TestDataFolder.h"
-#include "sources/SourcesController.h"
 #include "shell/frame/PaneTree.h"
+#include "sources/SourcesController.h"
 
 #include <QTreeWidget>
 
