@@ -7,6 +7,7 @@
 #include "settings/DeviceSyncCommand.h"
 #include "settings/FactoryDefaultCommand.h"
 #include "settings/OpenWindowCommand.h"
+#include "settings/OutputPlaybackCommands.h"
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WindowStackCommands.h"
 #include "wall/model/CBMPPicture.h"
@@ -98,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedLinkRow{"OpenWinOverSerial", OpenWindowCommand::ID_OPEN_WINDOW, true, {}, {}},
         ClosedLinkRow{"FactoryDefault", FactoryDefaultCommand::ID_FACTORY_DEFAULT, false, {}, {}},
         ClosedLinkRow{"OutputTiming", WallCommands::ID_OUTPUT_TIMING, true, {}, {}},
+        // The settings commands' one send.
+        ClosedLinkRow{"BlackScreen", OutputPlaybackCommands::ID_BLACK_SCREEN, false, {}, {}},
         ClosedLinkRow{"CloseAllWindows",
                       WindowStackCommands::ID_CLOSE_ALL,
                       false,
