@@ -216,6 +216,8 @@ void WallPainter::PaintWallImage(QPainter& painter, const WallDrawing& drawing, 
                                   caption.clipRight - caption.at.x());
         DrawText(painter, m_captions, caption);
         for (const DrawnText& line : window.details) {
+            // Their own clip: the caption's ends before the caption buttons.
+            painter.setClipRect(ClipOf(line, f.left, f.top) & shown);
             DrawText(painter, m_captions, line);
         }
         painter.setClipRect(shown);

@@ -111,6 +111,22 @@ TEST_F(WallPainterTest, AtTwiceThePixelRatioTheDrawingKeepsItsLogicalPlaces)
     EXPECT_EQ(image.pixel(2 * 930, 2 * 288), qRgb(165, 243, 165));
 }
 
+TEST_F(WallPainterTest, OnANarrowWindowTheDetailsStillReachPastTheCaptionButtons)
+{
+    // 100 pixels wide: its buttons begin 69 pixels left of its right edge, at x 131.
+    rig.AddWindow(3, {0, 2160, 400, 3000}, {100, 350, 200, 500}, rig.scale.Area());
+    const QImage image = Paint();
+    const QRgb tint = image.pixel(190, 480);
+    int inked = 0;
+    // The first detail line, between the first button's left edge and the window's right one.
+    for (int x = 133; x < 197; ++x) {
+        for (int y = 371; y < 387; ++y) {
+            inked += image.pixel(x, y) != tint ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
+
 TEST(FitCaptionTest, ACaptionTooLongForItsRoomEndsInAnEllipsisWithinIt)
 {
     QFont font;
