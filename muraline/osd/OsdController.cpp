@@ -12,6 +12,7 @@
 #include "osd/OsdPictureProperty.h"
 #include "scenes/OsdItemSettings.h"
 #include "scenes/SceneData.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
 #include "wall/edit/WallHitTest.h"
@@ -140,14 +141,9 @@ bool OsdController::IsNewGenerationModel() const
     return m_session.IsNewGenerationModel();
 }
 
-bool OsdController::CanSend() const
-{
-    return m_session.Link().IsLinkOpen();
-}
-
 void OsdController::Send(const QString& frame, int pauseAfterMs)
 {
-    if (CanSend()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         m_pacer.Send(frame, pauseAfterMs);
     }
 }
@@ -259,6 +255,9 @@ UploadResult OsdController::Transfer(const UploadJob& job, std::int64_t chunks)
     if (chunks < 1 || chunks > PictureUpload::kMaxChunks) {
         return UploadResult::LoadFailed;
     }
+    // With the link closed the upload sends nothing and ends at once; the picture stays on the
+    // wall, and the status bar says why the device did not get it.
+    LinkOpenOrSayWhy(m_session);
     SetUploadIdle(false);
     if (!m_pictureUpload.Start(job)) {
         SetUploadIdle(true);

@@ -153,7 +153,7 @@ private:
     void SendCancel(int osdIndex);
     // The frames that tell the device where the pictures are.
     void SendPicturePlaces();
-    bool CanSend() const;
+    // Paced; with the link closed nothing goes out and the status bar says why.
     void Send(const QString& frame, int pauseAfterMs = 0);
     void Repaint() const;
     int Message(const QString& key, const QString& insert = QString(), unsigned type = 0x41) const;

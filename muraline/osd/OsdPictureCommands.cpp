@@ -4,6 +4,7 @@
 #include "link/protocol/ShortFrame.h"
 #include "osd/OsdPictureFlags.h"
 #include "wall/commands/FramePacer.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
 #include "wall/edit/WallHitTest.h"
@@ -53,7 +54,7 @@ OsdPictureCommands::OsdPictureCommands(ViewSession& session, const WallCanvas& c
 
 void OsdPictureCommands::Send(const QString& frame, int pauseAfterMs)
 {
-    if (m_session.Link().IsLinkOpen()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         m_pacer.Send(frame, pauseAfterMs);
     }
 }

@@ -5,6 +5,7 @@
 #include "preedit/PreeditLive.h"
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditSources.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/ViewTimers.h"
@@ -132,7 +133,7 @@ void LiveModeCommands::OnApplyPreedit()
 
 void LiveModeCommands::SendLayout()
 {
-    if (!m_session.Link().IsLinkOpen()) {
+    if (!LinkOpenOrSayWhy(m_session)) {
         return;
     }
     m_session.SendWindowLayout();

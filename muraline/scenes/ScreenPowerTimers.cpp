@@ -1,6 +1,7 @@
 #include "scenes/ScreenPowerTimers.h"
 
 #include "MessageBoxSeam.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/ViewSession.h"
 
 #include <QObject>
@@ -67,7 +68,7 @@ void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
         return;
     }
     DeviceChannel& link = m_session.Link();
-    if (link.IsLinkOpen()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         link.CurrentLink().SendFrameText(step.frame.text, m_session.Texts());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "link/session/SetupFrames.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/ViewSession.h"
 
 DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, QObject* context)
@@ -27,9 +28,7 @@ void DeviceSyncCommand::OnSyncDevice()
             QStringLiteral("SyncDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
-    // A closed link sends nothing and says nothing.
-    DeviceChannel& link = m_session.Link();
-    if (link.IsLinkOpen()) {
-        link.CurrentLink().SendFrameTextQuiet(SetupFrames::ReadBack());
+    if (LinkOpenOrSayWhy(m_session)) {
+        m_session.Link().CurrentLink().SendFrameTextQuiet(SetupFrames::ReadBack());
     }
 }

@@ -6,6 +6,7 @@
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/KindLayouts.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
@@ -75,7 +76,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     }
     DeviceChannel& link = m_session.Link();
     DeviceStateMirror& state = link.m_state;
-    if (link.IsLinkOpen()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         link.CurrentLink().SendFrameTextQuiet(
             BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("04"),
                             QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));

@@ -2,6 +2,7 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/ViewSession.h"
 
 namespace {
@@ -27,5 +28,8 @@ int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int 
 
 int SendSettingsText(ViewSession& session, const QString& frameText)
 {
-    return frameText.isEmpty() ? 0 : session.Link().CurrentLink().SendFrameTextQuiet(frameText);
+    if (frameText.isEmpty() || !LinkOpenOrSayWhy(session)) {
+        return 0;
+    }
+    return session.Link().CurrentLink().SendFrameTextQuiet(frameText);
 }

@@ -338,8 +338,8 @@ void InputSourceCommands::OnSourceHotBackup()
     record.hotBackup = answer->switchOn ? 1 : 0;
     record.backupCard = answer->value1.trimmed().toInt();
     record.backupPort = answer->value2.trimmed().toInt();
-    m_session.Link().CurrentLink().SendFrameTextQuiet(
-        BuildSourceHotBackupFrame(source.card, source.subIndex, position, records));
+    SendSettingsText(m_session,
+                     BuildSourceHotBackupFrame(source.card, source.subIndex, position, records));
     if (changed) {
         RecaptionSelectedSource(source.card, source.subIndex, answer->switchOn);
         m_session.FillSourceGroupTree();

@@ -1,6 +1,7 @@
 #include "settings/OpenWindowCommand.h"
 
 #include "settings/OpenWindowPlacement.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
@@ -68,7 +69,8 @@ void OpenWindowCommand::OnOpenWindow()
                                  record.attributes.name);
         }
     }
-    if (m_sender.LinkOpenWithWindows()) {
+    // The window stays on the wall with the link closed, as a drawn one does.
+    if (LinkOpenOrSayWhy(m_session)) {
         // The frame of a window just made carries no modify command.
         m_session.SetWindowModify(false);
         const bool sent = kind == DeviceKind::VideoWall || kind == DeviceKind::Separation

@@ -2,6 +2,7 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
@@ -144,9 +145,11 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
         }
     }
     const DeviceStateMirror& state = m_session.Link().m_state;
-    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-        state.m_deviceKind, state.m_modelCode, QStringLiteral("FE"), QStringLiteral("01"),
-        IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1), QStringLiteral("00")));
+    SendSettingsText(m_session,
+                     BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("FE"),
+                                     QStringLiteral("01"),
+                                     IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1),
+                                     QStringLiteral("00")));
 }
 
 void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)

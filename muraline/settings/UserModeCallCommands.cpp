@@ -5,6 +5,7 @@
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceType_State.h"
 #include "scenes/SceneController.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
@@ -98,10 +99,10 @@ QString UserModeCallCommands::SceneFile(int mode) const
 
 void UserModeCallCommands::SendModeFrame(const char* command, int mode)
 {
-    DeviceChannel& link = m_session.Link();
-    if (!link.IsLinkOpen()) {
+    if (!LinkOpenOrSayWhy(m_session)) {
         return;
     }
+    DeviceChannel& link = m_session.Link();
     const DeviceStateMirror& state = link.m_state;
     link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),

@@ -4,6 +4,7 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelCodes.h"
+#include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
@@ -169,7 +170,10 @@ void UserModeCommands::OnInvokeMode()
         return;
     }
     const DeviceStateMirror& state = m_session.Link().m_state;
-    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-        state.m_deviceKind, state.m_modelCode, QStringLiteral("11"), QStringLiteral("01"),
-        IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1), QStringLiteral("00")));
+    SendSettingsText(
+        m_session,
+        BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("11"),
+                        QStringLiteral("01"),
+                        IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),
+                        QStringLiteral("00")));
 }

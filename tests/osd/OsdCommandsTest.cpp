@@ -292,6 +292,37 @@ INSTANTIATE_TEST_SUITE_P(
                              {HexBytes(QStringLiteral("EA 01 51 00 1C"))}}),
     [](const testing::TestParamInfo<ModelRow>& row) { return row.param.name; });
 
+TEST_F(OsdCommandsTest, TheOsdLayerTheDeviceReportsIsWhatTheRibbonAndTheWallShow)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    CommandRegistry& commands = view->Session().Commands();
+    const int& layer = view->Session().Link().m_state.m_osdPictureFlags[2];
+    ASSERT_EQ(layer, 1);
+    // One OSD window of 400 x 200 at (100, 50), its layer off, then on.
+    const struct
+    {
+        const char* reply;
+        int layer;
+    } reports[] = {
+        {"EA 01 16 00 18 00 01 00 00 00 00 01 90 00 C8 00 64 00 32 04 01 0E 0D 0A", 0},
+        {"EA 01 16 00 18 00 01 00 00 00 01 01 90 00 C8 00 64 00 32 04 01 0F 0D 0A", 1},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.reply);
+        int ribbon = 0;
+        QObject listener;
+        QObject::connect(&commands, &CommandRegistry::StateChanged, &listener, [&] { ++ribbon; });
+        device.Send(DeviceReply(HexBytes(QString::fromLatin1(report.reply))));
+        ASSERT_TRUE(SpinEventLoop([&] { return layer == report.layer; }));
+        EXPECT_EQ(Pictures().Count(), 1);
+        // The ribbon hears of it, so that Open OSD is not left checked over a wall without
+        // pictures.
+        EXPECT_GE(ribbon, 1);
+        EXPECT_EQ(commands.State(OsdController::ID_OPEN_OSD)->checked, report.layer == 1);
+        EXPECT_EQ(commands.State(OsdController::ID_CLOSE_OSD)->checked, report.layer == 0);
+    }
+}
+
 TEST_F(OsdCommandsTest, DisplayModesAskBeforeOriginalSizeAndStoreWithoutPictures)
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));

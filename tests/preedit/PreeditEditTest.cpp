@@ -28,14 +28,14 @@ class PreeditHandleTest : public testing::TestWithParam<HandleCase>
 
 const HandleCase kHandleCases[] = {
     {"BottomRightCorner", {556, 350}, 1},
-    {"CornerReachesThreePixels", {559, 353}, 1},
-    {"CornerEndsAtFourPixels", {560, 354}, 0},
+    {"CornerReachesSixPixels", {562, 356}, 1},
+    {"CornerEndsAtSevenPixels", {563, 357}, 0},
     {"TopRightCorner", {556, 70}, 2},
     {"TopLeftCorner", {56, 70}, 3},
     {"BottomLeftCorner", {56, 350}, 4},
     {"LeftEdgeReachesFivePixels", {51, 200}, 5},
     {"LeftEdgeEndsAtSixPixels", {50, 200}, 0},
-    {"EdgeStopsShortOfTheCorner", {56, 74}, 0},
+    {"CornerTakesWhereTheEdgeStops", {56, 74}, 3},
     {"RightEdge", {561, 200}, 6},
     {"BottomEdge", {300, 355}, 7},
     {"TopEdge", {300, 65}, 8},

@@ -5,16 +5,6 @@
 #include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
 
-namespace {
-
-QLatin1String LinkDownText(LinkPath path)
-{
-    return path == LinkPath::Serial ? QLatin1String("COMOpenStateText")
-                                    : QLatin1String("NetConnectStateText");
-}
-
-} // namespace
-
 bool DeviceLinkRef::IsUsable() const
 {
     return link != nullptr && !held && link->IsOpen();
@@ -29,10 +19,16 @@ int DeviceLinkRef::SendFrameText(const QString& frameText, const LanguageText& t
     return SendFrameTextQuiet(frameText);
 }
 
-void DeviceLinkRef::ShowLinkDown(const LanguageText& texts) const
+QLatin1String DeviceLinkRef::LinkDownKey() const
 {
     const LinkPath path = link != nullptr ? link->Path() : LinkPath::Network;
-    texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, LinkDownText(path));
+    return path == LinkPath::Serial ? QLatin1String("COMOpenStateText")
+                                    : QLatin1String("NetConnectStateText");
+}
+
+void DeviceLinkRef::ShowLinkDown(const LanguageText& texts) const
+{
+    texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, LinkDownKey());
 }
 
 int DeviceLinkRef::SendFrameTextQuiet(const QString& frameText) const

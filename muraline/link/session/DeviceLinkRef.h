@@ -24,6 +24,10 @@ struct DeviceLinkRef
     // written, or kFrameTextRefused for a text that does not convert whole.
     int SendFrameText(const QString& frameText, const LanguageText& texts) const;
 
+    // The key of the link-down text of the link's path ("COMOpenStateText" for the serial link,
+    // "NetConnectStateText" for the network link), in the message section.
+    QLatin1String LinkDownKey() const;
+
     // Tells the operator in the texts' language that the link cannot send: the link-down text of
     // its path, as a send on a closed link shows it.
     void ShowLinkDown(const LanguageText& texts) const;

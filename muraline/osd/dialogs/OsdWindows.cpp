@@ -127,9 +127,6 @@ OsdDialogs MakeOsdWindows(QWidget* owner)
         }
         return path;
     };
-    dialogs.progress = [parent](PictureUpload& upload, int maximum, int) {
-        return RunOsdProgress(upload, maximum, parent);
-    };
     dialogs.renameItem = [parent](int language, int n, const QString& name) {
         return CRenameOSDSourceDlg::Run(language, n, name, parent);
     };
@@ -141,6 +138,14 @@ OsdDialogs MakeOsdWindows(QWidget* owner)
     };
     dialogs.renderLabel = RenderOsdLabelBitmap;
     auto subtitle = std::make_shared<SubtitleWindow>();
+    // The subtitle window stays on top of the view it covers: the progress of the picture it
+    // hands over must open over it, not hidden beneath it.
+    dialogs.progress = [parent, subtitle](PictureUpload& upload, int maximum, int) {
+        QWidget* over = subtitle->window && subtitle->window->isVisible()
+                            ? static_cast<QWidget*>(subtitle->window.data())
+                            : parent.data();
+        return RunOsdProgress(upload, maximum, over);
+    };
     dialogs.subtitleWindow = [parent,
                               subtitle](int language, const QString& modelFolder,
                                         std::function<void(const TextBitmapInfo&)> handOver) {

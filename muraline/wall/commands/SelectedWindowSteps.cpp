@@ -1,6 +1,7 @@
 #include "wall/commands/SelectedWindowSteps.h"
 
 #include "MessageBoxSeam.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/model/WallRects.h"
@@ -39,7 +40,7 @@ CRectangle* SelectedWindowSteps::Replace(const CRectangle& window,
 
 bool SelectedWindowSteps::CanTellDevice() const
 {
-    return m_session.Link().IsLinkOpen() && !m_session.Wall().m_pWindowList->IsEmpty();
+    return !m_session.Wall().m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session);
 }
 
 void SelectedWindowSteps::TellDevice(const CRectangle* window)

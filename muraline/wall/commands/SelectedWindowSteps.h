@@ -30,8 +30,8 @@ public:
     // put in the window's place (the stacking order stays); it becomes the selection.
     CRectangle* Replace(const CRectangle& window, const WindowAttributes& attributes);
 
-    // Whether the device can be told of a window now: the link in use is open and the window list
-    // is not empty.
+    // Whether the device can be told of a window now: the window list is not empty and the link
+    // in use is open (when it is not, the status bar says why nothing was sent).
     bool CanTellDevice() const;
     // Tells the device of the changed window when it can be told: the window's own frame in the
     // video-wall and separation kinds, the whole layout (command 66) otherwise. A frame the

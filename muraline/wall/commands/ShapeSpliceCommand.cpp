@@ -1,5 +1,6 @@
 #include "wall/commands/ShapeSpliceCommand.h"
 
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/session/ViewFrameServices.h"
@@ -44,7 +45,7 @@ void ShapeSpliceCommand::OnShapeSplice()
                                m_session.InputTypes().Names(), state.m_currentSource, &windows);
     m_session.RefreshInputPane();
     m_session.OnInitialUpdate();
-    if (m_session.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty()) {
+    if (!wall.m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session)) {
         m_session.SendWindowLayout();
     }
 }

@@ -10,6 +10,7 @@
 #include "screens/rules/GridScreenLayout.h"
 #include "screens/rules/GroupCount.h"
 #include "screens/rules/GroupDialogResult.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
 #include "wall/paint/OutputResolution.h"
@@ -129,7 +130,7 @@ void WallCommands::OnScreenParameters()
     FormatToResolution();
     ResetScreenGroups();
     m_session.OnInitialUpdate();
-    if (m_session.Link().IsLinkOpen()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         SendScreenParameters();
     }
 }
@@ -168,7 +169,7 @@ void WallCommands::OnScreenMode(int command)
     m_session.RefreshInputPane();
     ResetScreenGroups();
     m_session.OnInitialUpdate();
-    if (m_session.Link().IsLinkOpen()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         SendScreenMode();
     }
 }
@@ -272,7 +273,7 @@ void WallCommands::RelayOutScreens()
     wall.ClearWindows();
     wall.m_pPictureList->Clear();
     m_session.OnInitialUpdate();
-    if (m_session.Link().IsLinkOpen()) {
+    if (LinkOpenOrSayWhy(m_session)) {
         SendScreenParameters();
     }
     m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
@@ -286,7 +287,7 @@ void WallCommands::OnOutputTiming()
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
     frame.U8(link.m_state.m_currentScreenGroup - 1).U8(0).Seal();
     // A group outside the frame's byte builds no frame: nothing goes out.
-    if (!frame.IsRefused() && link.IsLinkOpen()) {
+    if (!frame.IsRefused() && LinkOpenOrSayWhy(m_session)) {
         link.CurrentLink().SendFrameTextQuiet(frame.FrameText());
     }
 }
@@ -309,7 +310,7 @@ void WallCommands::OnOutputSyncSource()
     // not fit its byte builds no frame: nothing goes out.
     const QString frame = SyncSource::Frame(m_syncSource);
     DeviceChannel& link = m_session.Link();
-    if (!frame.isEmpty() && link.IsLinkOpen()) {
+    if (!frame.isEmpty() && LinkOpenOrSayWhy(m_session)) {
         link.CurrentLink().SendFrameTextQuiet(frame);
     }
 }
@@ -323,7 +324,7 @@ void WallCommands::OnClearPictures()
 void WallCommands::OnSendOutputPictures()
 {
     DeviceChannel& link = m_session.Link();
-    if (m_session.Wall().m_pPictureList->IsEmpty() || !link.IsLinkOpen()) {
+    if (m_session.Wall().m_pPictureList->IsEmpty() || !LinkOpenOrSayWhy(m_session)) {
         return;
     }
     const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;

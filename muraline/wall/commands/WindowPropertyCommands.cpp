@@ -1,6 +1,7 @@
 #include "wall/commands/WindowPropertyCommands.h"
 
 #include "link/frames/SwitchFrames.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
@@ -267,7 +268,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
     const DeviceStateMirror& state = m_session.Link().m_state;
     const bool processor = state.m_deviceKind == DeviceKind::Processor;
     const CRectangle* window = m_session.Wall().m_pWindowList->At(index);
-    if (window != nullptr && m_sender.LinkOpenWithWindows()) {
+    if (window != nullptr && LinkOpenOrSayWhy(m_session)) {
         if (processor) {
             m_sender.SendLayout(kInputSelectPauseMs);
         } else {

@@ -2,6 +2,7 @@
 
 #include "link/frames/WindowOrderFrames.h"
 #include "wall/commands/CanvasGestures.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
 #include "wall/session/ViewSession.h"
@@ -74,7 +75,7 @@ void WindowStackCommands::CloseAll()
     RemoveWallWindows(wall, current);
     session.RefreshInputPane();
     // The device hears of it even when the wall was empty already.
-    if (!session.Link().IsLinkOpen()) {
+    if (!LinkOpenOrSayWhy(session)) {
         return;
     }
     const DeviceStateMirror& state = session.Link().m_state;

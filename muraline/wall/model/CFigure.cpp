@@ -18,7 +18,9 @@ bool Within(int low, int high, int coordinate, int reach)
 }
 
 constexpr int kEdgeReach = 5;
-constexpr int kCornerReach = 3;
+// Past the edge zones' ends, so that no point beside a corner belongs to no grip, and wide enough
+// for a mouse to find (a 13-pixel square).
+constexpr int kCornerReach = 6;
 
 } // namespace
 

@@ -27,7 +27,8 @@ public:
     virtual bool HitRightEdge(QPoint point) const;
     virtual bool HitBottomEdge(QPoint point) const;
     virtual bool HitTopEdge(QPoint point) const;
-    // The corner zones reach 3 pixels to either side.
+    // The corner zones reach 6 pixels to either side; where they meet an edge or the move zone,
+    // the callers let the corner win.
     virtual bool HitBottomRight(QPoint point) const;
     virtual bool HitBottomLeft(QPoint point) const;
     virtual bool HitTopRight(QPoint point) const;

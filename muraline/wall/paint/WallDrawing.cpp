@@ -19,6 +19,8 @@ constexpr int kFirstDetail = 21;
 constexpr int kIconsMinWidth = 70;
 constexpr int kIconSize = 16;
 constexpr std::array<int, 4> kIconOffsets = {69, 52, 35, 18};
+// The room left between a caption and the first caption button.
+constexpr int kCaptionGap = 2;
 
 void AddGrid(const ScreenLayout& layout, const WallScale& scale, WallDrawing& drawing)
 {
@@ -154,6 +156,8 @@ DrawnWindow DrawWindow(const CRectangle& window, const IntRect& frame, bool sele
         for (const int offset : kIconOffsets) {
             drawn.icons.push_back(QPoint(r - offset, t + 1));
         }
+        // The caption ends before the buttons instead of running on beneath them.
+        drawn.caption.clipRight = drawn.icons.front().x() - kCaptionGap;
     }
     return drawn;
 }

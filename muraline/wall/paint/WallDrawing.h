@@ -43,6 +43,8 @@ struct DrawnWindow
     IntRect frame; // left, top, right, bottom: the window's outline
     QRect titleBar;
     ColorRef titleColour = 0;
+    // Cut short with an ellipsis where it would pass its clip, which ends before the caption
+    // buttons when they are shown.
     DrawnText caption;
     // The body's tint; none for a locked window, one without room for details, or one that
     // shows a live thumbnail.

@@ -4,8 +4,10 @@
 #include "wall/paint/WallColours.h"
 #include "wall/paint/WallDrawing.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -98,6 +100,13 @@ void PaintPicture(QPainter& painter, const DrawnPicture& picture, OsdPictureCach
 }
 
 } // namespace
+
+QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    return metrics.horizontalAdvance(caption) <= width
+               ? caption
+               : metrics.elidedText(caption, Qt::ElideRight, std::max(width, 0));
+}
 
 WallPainter::WallPainter(int logicalDpiY)
     : m_numbers(WallFont(kNumberPoints, logicalDpiY, true)),
@@ -202,8 +211,13 @@ void WallPainter::PaintWallImage(QPainter& painter, const WallDrawing& drawing, 
             painter.fillRect(*window.body, ToQColor(window.tint));
         }
         painter.setClipRect(ClipOf(window.caption, f.left, f.top) & shown);
-        DrawText(painter, m_captions, window.caption);
+        DrawnText caption = window.caption;
+        caption.text = FitCaption(caption.text, QFontMetrics(m_captions.Font()),
+                                  caption.clipRight - caption.at.x());
+        DrawText(painter, m_captions, caption);
         for (const DrawnText& line : window.details) {
+            // Their own clip: the caption's ends before the caption buttons.
+            painter.setClipRect(ClipOf(line, f.left, f.top) & shown);
             DrawText(painter, m_captions, line);
         }
         painter.setClipRect(shown);

@@ -8,6 +8,7 @@
 #include <QStaticText>
 
 class OsdPictureCache;
+class QFontMetrics;
 class QPainter;
 struct DrawnText;
 struct WallDrawing;
@@ -17,6 +18,10 @@ struct WallDrawing;
 // the view shows. The fonts take their pixel sizes from the points of the drawing and the view's
 // vertical dots per inch. Texts are laid out once and kept while they are drawn: a repaint lays out
 // only the texts that changed.
+// The caption as it fits into width pixels of the metrics' font: whole when it fits, else cut
+// short with an ellipsis (empty when not even that fits).
+QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width);
+
 class WallPainter
 {
 public:

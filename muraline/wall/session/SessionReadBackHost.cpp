@@ -112,7 +112,7 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
         tools.m_blackScreen = *values.blackScreen;
     }
     if (values.osdShown.value_or(false)) {
-        m_session.Link().m_state.m_osdPictureFlags[kOsdShownFlag] = 1;
+        SetOsdShown(true);
     }
     if (values.programId) {
         const auto& programs = tools.m_programs;
@@ -139,7 +139,15 @@ void SessionReadBackHost::SetFrameRate(int frameRate)
 
 void SessionReadBackHost::SetOsdShown(bool shown)
 {
-    m_session.Link().m_state.m_osdPictureFlags[kOsdShownFlag] = shown ? 1 : 0;
+    int& flag = m_session.Link().m_state.m_osdPictureFlags[kOsdShownFlag];
+    if ((flag != 0) == shown) {
+        return;
+    }
+    flag = shown ? 1 : 0;
+    // The wall draws its pictures by this flag (repainted after every reply) and Open OSD and
+    // Close OSD show it as their check marks: the ribbon must learn of the device's state too,
+    // or it goes on showing the layer open while the wall draws none.
+    m_session.Commands().NotifyStateChanged();
 }
 
 QString SessionReadBackHost::SaveOsdItemReport(int n, const OsdItemReport& report)

@@ -7,6 +7,7 @@
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPOSDPropertyDlg.h"
 #include "osd/dialogs/CBCGPRenameDlg.h"
+#include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "osd/dialogs/CBCGPSetProperty.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/COSDInsertTextDlg.h"
@@ -657,4 +658,55 @@ TEST_F(OsdDialogsTest, TheProgressWindowTakesACancelOnlyWhileChunksAreStillToGo)
         upload.Abort();
         upload.Wait();
     }
+}
+
+TEST_F(OsdDialogsTest, TheProgressOfAnUploadOpensOverTheSubtitleWindowWhileThatIsShown)
+{
+    QWidget view;
+    view.resize(800, 600);
+    view.show();
+    const OsdDialogs dialogs = MakeOsdWindows(&view);
+    BmpFile::Image picture;
+    picture.width = 4000;
+    picture.height = 1;
+    picture.bgr.assign(std::size_t(picture.width) * 3, 0x40);
+    const QString path = folder.Path(QStringLiteral("upload.bmp"));
+    ASSERT_TRUE(BmpFile::Write(path, picture));
+    // The window each progress opened over: first with the subtitle window closed, then open.
+    std::vector<QWidget*> owners;
+    for (const bool subtitleShown : {false, true}) {
+        if (subtitleShown) {
+            dialogs.subtitleWindow(0, folder.Path(QStringLiteral("model")),
+                                   [](const TextBitmapInfo&) {});
+        }
+        UploadJob job;
+        job.path = path;
+        job.delayMs = 500;
+        job.send = [](QByteArrayView) {
+            return ChunkSendResult::Sent;
+        };
+        PictureUpload upload;
+        ASSERT_TRUE(upload.Start(job));
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* window = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+                owners.push_back(window->parentWidget());
+                emit window->canceled();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(10000, [] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                window->close();
+            }
+        });
+        dialogs.progress(upload, 20, 0);
+        poll.stop();
+        upload.Abort();
+        upload.Wait();
+    }
+    CBCGPSendTextDlg* subtitle = view.findChild<CBCGPSendTextDlg*>();
+    ASSERT_NE(subtitle, nullptr);
+    ASSERT_TRUE(subtitle->isVisible());
+    EXPECT_EQ(owners, (std::vector<QWidget*>{&view, subtitle}));
 }

@@ -27,11 +27,23 @@ TEST_F(WallHitTestTest, GripsOfTheSelectedWindowAndTheirCursors)
         Qt::CursorShape cursor;
     } const cases[] = {
         {{102, 102}, 3, Qt::SizeFDiagCursor}, // 2 pixels from the top-left corner
-        {{100, 104}, 0, Qt::ArrowCursor},     // too far for the corner, too near it for the edge
-        {{100, 105}, 5, Qt::SizeHorCursor},   {{205, 140}, 6, Qt::SizeHorCursor},
-        {{150, 183}, 7, Qt::SizeVerCursor},   {{150, 95}, 8, Qt::SizeVerCursor},
-        {{203, 183}, 1, Qt::SizeFDiagCursor}, {{197, 97}, 2, Qt::SizeBDiagCursor},
-        {{97, 183}, 4, Qt::SizeBDiagCursor},  {{150, 140}, 0, Qt::ArrowCursor},
+        // A corner's grip reaches 6 pixels every way, beyond where the edges' grips begin: no
+        // point beside a corner is left without a grip.
+        {{100, 104}, 3, Qt::SizeFDiagCursor},
+        {{106, 106}, 3, Qt::SizeFDiagCursor},
+        {{94, 94}, 3, Qt::SizeFDiagCursor},
+        {{93, 100}, 0, Qt::ArrowCursor},
+        {{107, 100}, 8, Qt::SizeVerCursor},
+        {{100, 107}, 5, Qt::SizeHorCursor},
+        {{206, 186}, 1, Qt::SizeFDiagCursor},
+        {{107, 107}, 0, Qt::ArrowCursor},
+        {{205, 140}, 6, Qt::SizeHorCursor},
+        {{150, 183}, 7, Qt::SizeVerCursor},
+        {{150, 95}, 8, Qt::SizeVerCursor},
+        {{203, 183}, 1, Qt::SizeFDiagCursor},
+        {{197, 97}, 2, Qt::SizeBDiagCursor},
+        {{97, 183}, 4, Qt::SizeBDiagCursor},
+        {{150, 140}, 0, Qt::ArrowCursor},
     };
     for (const Case& c : cases) {
         const int grip = ResizeGripAt(rig.wall, c.point);

@@ -125,19 +125,22 @@ TEST(FiguresTest, HitZones)
         {{200, 160}, true, false, false, false, false, false, false, false, false, true},
         {{200, 100}, true, false, false, false, false, false, false, true, false, false},
         {{100, 160}, true, false, false, false, false, false, false, false, true, false},
-        // Three pixels beside a corner is still the corner; four is not.
-        {{103, 97}, false, false, false, false, false, false, true, false, false, false},
-        {{104, 100}, true, false, false, false, false, false, false, false, false, false},
-        // Edges reach five pixels to either side and stop five short of the corners.
+        // Six pixels beside a corner is still the corner; seven is not.
+        {{106, 94}, false, false, false, false, false, false, true, false, false, false},
+        {{93, 100}, false, false, false, false, false, false, false, false, false, false},
+        {{104, 100}, true, false, false, false, false, false, true, false, false, false},
+        {{107, 100}, true, false, false, false, true, false, false, false, false, false},
+        // Edges reach five pixels to either side and stop five short of the corners, where the
+        // corners' zones already reach.
         {{95, 130}, false, false, true, false, false, false, false, false, false, false},
-        {{105, 105}, true, true, true, false, true, false, false, false, false, false},
-        {{205, 155}, false, false, false, true, false, false, false, false, false, false},
-        {{205, 156}, false, false, false, false, false, false, false, false, false, false},
+        {{105, 105}, true, true, true, false, true, false, true, false, false, false},
+        {{205, 155}, false, false, false, true, false, false, false, false, false, true},
+        {{205, 156}, false, false, false, false, false, false, false, false, false, true},
         {{150, 165}, false, false, false, false, false, true, false, false, false, false},
         {{150, 94}, false, false, false, false, false, false, false, false, false, false},
         // The move zone: at least five pixels inside every edge.
         {{150, 130}, true, true, false, false, false, false, false, false, false, false},
-        {{195, 155}, true, true, false, true, false, true, false, false, false, false},
+        {{195, 155}, true, true, false, true, false, true, false, false, false, true},
         {{196, 130}, true, false, false, true, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -282,6 +282,9 @@ TEST_F(WallDrawingTest, TitleBarAndDetailsFollowTheWindowsHeight)
     EXPECT_EQ(high.caption.text, QLatin1String("Win-2:"));
     EXPECT_EQ(high.caption.colour, MakeColorRef(255, 255, 255));
     EXPECT_EQ(high.icons, (std::vector<QPoint>{{81, 53}, {98, 53}, {115, 53}, {132, 53}}));
+    // The caption stops short of the first button; a locked window, without buttons, gives it
+    // the whole title bar.
+    EXPECT_EQ(high.caption.clipRight, 79);
 }
 
 TEST_F(WallDrawingTest, ALockedWindowShowsNeitherTintNorIcons)
@@ -293,6 +296,7 @@ TEST_F(WallDrawingTest, ALockedWindowShowsNeitherTintNorIcons)
     ASSERT_EQ(drawing.windows.size(), 1u);
     EXPECT_FALSE(drawing.windows[0].body);
     EXPECT_TRUE(drawing.windows[0].icons.empty());
+    EXPECT_EQ(drawing.windows[0].caption.clipRight, 148);
     EXPECT_FALSE(drawing.windows[0].details.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "wall/paint/WallDrawing.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,38 @@ TEST_F(WallPainterTest, AtTwiceThePixelRatioTheDrawingKeepsItsLogicalPlaces)
     ASSERT_EQ(image.size(), QSize(2000, 1200));
     EXPECT_EQ(image.pixel(2 * 49, 600), Grey(100));
     EXPECT_EQ(image.pixel(2 * 930, 2 * 288), qRgb(165, 243, 165));
+}
+
+TEST_F(WallPainterTest, OnANarrowWindowTheDetailsStillReachPastTheCaptionButtons)
+{
+    // 100 pixels wide: its buttons begin 69 pixels left of its right edge, at x 131.
+    rig.AddWindow(3, {0, 2160, 400, 3000}, {100, 350, 200, 500}, rig.scale.Area());
+    const QImage image = Paint();
+    const QRgb tint = image.pixel(190, 480);
+    int inked = 0;
+    // The first detail line, between the first button's left edge and the window's right one.
+    for (int x = 133; x < 197; ++x) {
+        for (int y = 371; y < 387; ++y) {
+            inked += image.pixel(x, y) != tint ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 0);
+}
+
+TEST(FitCaptionTest, ACaptionTooLongForItsRoomEndsInAnEllipsisWithinIt)
+{
+    QFont font;
+    font.setPixelSize(16);
+    const QFontMetrics metrics(font);
+    const QString caption = QStringLiteral("Win-12:Camera(HDMI)");
+    const int whole = metrics.horizontalAdvance(caption);
+    EXPECT_EQ(FitCaption(caption, metrics, whole), caption);
+    for (const int width : {whole - 1, whole / 2, 1, 0, -5}) {
+        const QString fitted = FitCaption(caption, metrics, width);
+        EXPECT_LE(metrics.horizontalAdvance(fitted), std::max(width, 0)) << width;
+        EXPECT_TRUE(fitted.isEmpty() || fitted.endsWith(QChar(0x2026))) << width;
+    }
+    EXPECT_TRUE(FitCaption(caption, metrics, whole / 2).startsWith(QLatin1String("Win-")));
 }
 
 TEST(OsdPictureCacheTest, APictureIsReadOnceAndAFailureReportedOnce)

@@ -42,3 +42,25 @@ TEST_F(CanvasDeviceTest, TheDeviceRecordsTheLayoutOfADrawnAndThenAMovedWindow)
                                                     " 00 00 00 00 00 00 03 EA 01 F1 03 C4 02 DC"
                                                     " F7 0D 0A")));
 }
+
+TEST_F(CanvasDeviceTest, AResizeFromAnywhereInTheCornerGripSendsTheSameFrameAsFromTheCorner)
+{
+    // The window of the test above: canvas (275, 160) to (501, 331).
+    Drag({275, 160}, {500, 330});
+    ASSERT_TRUE(SpinEventLoop([&] { return Layouts().size() == 1; }));
+    // Each drag pulls the bottom-right corner 30 left and 20 up, first from the corner itself,
+    // then from 5 pixels inside it, which only the corner grip reaches: from there the window
+    // is resized, not moved. Right (421 x 4.2667) = 1796.27, width 836 (0344); bottom (263 x
+    // 2160 / 504) = 1127.14, height 647 (0287); then right 1668.27, width 708 (02C4), bottom
+    // 1041.43, height 561 (0231). Left 960 and top 480 stay.
+    Drag({501, 331}, {471, 311});
+    ASSERT_TRUE(SpinEventLoop([&] { return Layouts().size() == 2; }));
+    EXPECT_EQ(Layouts()[1], HexBytes(QStringLiteral("EA 01 66 20 01 00 01 00 00 00 00 00 00 00 00"
+                                                    " 00 00 00 00 00 00 03 C0 01 E0 03 44 02 87"
+                                                    " E7 0D 0A")));
+    Drag({466, 306}, {436, 286});
+    ASSERT_TRUE(SpinEventLoop([&] { return Layouts().size() == 3; }));
+    EXPECT_EQ(Layouts()[2], HexBytes(QStringLiteral("EA 01 66 20 01 00 01 00 00 00 00 00 00 00 00"
+                                                    " 00 00 00 00 00 00 03 C0 01 E0 02 C4 02 31"
+                                                    " 10 0D 0A")));
+}

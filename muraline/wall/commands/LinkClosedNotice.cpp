@@ -1,0 +1,25 @@
+#include "wall/commands/LinkClosedNotice.h"
+
+#include "shell/language/LanguageText.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/session/ViewSession.h"
+
+#include <QDebug>
+
+bool LinkOpenOrSayWhy(const ViewSession& session)
+{
+    const DeviceChannel& link = session.Link();
+    if (link.IsLinkOpen()) {
+        return true;
+    }
+    const LanguageText& texts = session.Texts();
+    const QString section = QStringLiteral("MessageText");
+    const QString why = texts.GetLangString(section, QStringLiteral("NotSentText")) +
+                        QLatin1Char(' ') +
+                        texts.GetLangString(section, link.CurrentLink().LinkDownKey());
+    qInfo() << "command not sent:" << why;
+    if (ViewFrameServices* frame = session.FrameServices()) {
+        frame->ShowStatusMessage(why);
+    }
+    return false;
+}
