@@ -103,10 +103,15 @@ for _ in $(seq 1 600); do
 done
 [ -n "${login}" ] || fail "no login window; the program told: $(cat "${work}/err")"
 
-# Closing the login ends the program quietly, with no sanitizer report.
-DISPLAY="${display}" xdotool key --window "${login}" Escape
+# Closing the login ends the program quietly, with no sanitizer report. The window found may
+# be replaced while it is first laid out, so the key goes to the one visible at each try.
 for _ in $(seq 1 300); do
   kill -0 "${console}" 2>/dev/null || break
+  window=$(DISPLAY="${display}" xdotool search --onlyvisible --name '^User Login$' 2>/dev/null |
+    head -n 1 || true)
+  if [ -n "${window}" ]; then
+    DISPLAY="${display}" xdotool key --window "${window}" Escape 2>/dev/null || true
+  fi
   sleep 0.1
 done
 set +e

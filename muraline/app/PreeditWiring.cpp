@@ -1,0 +1,46 @@
+#include "app/Console.h"
+#include "app/ConsoleWiring.h"
+#include "app/PreeditPresetWiring.h"
+#include "models/PreeditUi.h"
+#include "osd/dialogs/CBCGPOSDPropertyDlg.h"
+#include "preedit/LiveModeCommands.h"
+#include "preedit/PreeditPresetCommands.h"
+#include "shell/frame/CMainFrame.h"
+#include "shell/frame/CPreeditOutlookPane.h"
+#include "wall/view/CMURALINEView.h"
+
+std::unique_ptr<LiveModeCommands>
+ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const WallEnvironment& wall)
+{
+    CMainFrame* frame = &parts.frame;
+    CPreeditOutlookPane* preedit = frame->PreeditPane();
+    preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
+    preedit->WatchSourceTree(frame->FindTree(PreeditUi::kSourceTree));
+    preedit->SetWindowDialogs(wall.windowDialogs);
+    preedit->SetPictureDialog([frame](const OsdPictureProperty::Inputs& inputs) {
+        return CBCGPOSDPropertyDlg::Run(inputs, frame);
+    });
+    preedit->SetPresetHost(PresetHostOf(*frame, *preedit));
+    console.Osd().SetPreeditInvoke([preedit] {
+        if (!preedit->Pane().m_liveMode) {
+            return false;
+        }
+        if (PreeditPresetCommands::InvokeOsd(preedit->Pane(), preedit->Presets())) {
+            preedit->update();
+        }
+        return true;
+    });
+    ConnectPresetCommands(console.Session().Commands(), *frame, *preedit);
+    LiveModeHost liveHost;
+    liveHost.showPreeditBar = [frame](bool show) {
+        frame->ShowPreeditBar(show);
+    };
+    liveHost.repaintPane = [preedit] {
+        preedit->update();
+    };
+    liveHost.repaintWall = [view = &console.View()] {
+        view->update();
+    };
+    return std::make_unique<LiveModeCommands>(console.Session(), preedit->Pane(),
+                                              std::move(liveHost), frame);
+}

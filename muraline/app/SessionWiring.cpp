@@ -1,0 +1,35 @@
+#include "app/ConsoleWiring.h"
+#include "app/MainFrameServices.h"
+#include "app/ProgramDialogs.h"
+#include "screens/dialogs/PortMapDialogs.h"
+#include "shell/frame/CMainFrame.h"
+#include "sources/dialogs/EdidSaveDialog.h"
+#include "sources/dialogs/InputSettingDialogs.h"
+#include "sources/dialogs/VgaAutoDialogs.h"
+
+ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
+{
+    CMainFrame* frame = &parts.frame;
+    ViewEnvironment environment;
+    environment.persistence = &parts.persistence;
+    environment.frameLabels = &parts.frame;
+    environment.communicationDialog = ProgramDialogs::Communication;
+    environment.accountDialog = ProgramDialogs::Accounts;
+    environment.frameServices = &parts.frameServices;
+    environment.portMapDialog = [frame](const PortMapRequest& request) {
+        PortMapDialogs::Open(request, frame);
+    };
+    environment.timingDialog = [frame](int language, const std::vector<std::uint8_t>& reply) {
+        return ProgramDialogs::TimingReply(language, reply, frame);
+    };
+    environment.commands = &parts.commands;
+    environment.inputDialogs.saveEdid = [frame](const QString& folder, const QString& name) {
+        return AskEdidSavePath(frame, folder, name);
+    };
+    environment.inputDialogs.vgaAuto = [vgaDialogs = &parts.vgaDialogs](int channel,
+                                                                        const VgaValues& values) {
+        return vgaDialogs->Report(channel, values);
+    };
+    InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, frame);
+    return environment;
+}

@@ -1,0 +1,70 @@
+#include "app/ConsoleWiring.h"
+#include "app/ProgramDialogs.h"
+#include "osd/dialogs/CBCGPInputDlg.h"
+#include "osd/dialogs/CBCGPShortcutDlg.h"
+#include "osd/dialogs/COSDSendDelayDlg.h"
+#include "preedit/PreeditPresetCommands.h"
+#include "scenes/dialogs/UserModeDialogs.h"
+#include "shell/frame/CMainFrame.h"
+#include "shell/frame/CPreeditOutlookPane.h"
+#include "sources/dialogs/InputSettingDialogs.h"
+
+SettingsEnvironment ConsoleWiring::SettingsDialogs(const ProgramParts& parts)
+{
+    CMainFrame* frame = &parts.frame;
+    SettingsEnvironment settings;
+    settings.playback.playType = [frame](int language, bool flag) {
+        return UserModeDialogs::PlayType(language, flag, frame);
+    };
+    settings.playback.playMemory = [frame](int language, bool flag) {
+        return UserModeDialogs::PlayMemory(language, flag, frame);
+    };
+    settings.products.modeEffect = [frame](const LanguageText& texts, int language, int code,
+                                           int sixtieths) {
+        return UserModeDialogs::ModeEffect(texts, language, code, sixtieths, frame);
+    };
+    settings.delays.osdSendDelay = [frame](int language, const QString& delay) {
+        return COSDSendDelayDlg::Run(language, delay, frame);
+    };
+    // The mode the user-mode menu was opened on.
+    settings.selectedModeIndex = [frame] {
+        return frame->ContextItem();
+    };
+    InputSettingDialogs::FillSourceDialogs(settings.inputDialogs, frame);
+    settings.inputDialogs.renameSource = [frame](int language, int card, int port, int subIndex,
+                                                 const QString& name) {
+        return ProgramDialogs::SourceName(language, card, port, subIndex, name, frame);
+    };
+    settings.inputDialogs.charOverlay = [frame](const CharOverlayDialogInput& input) {
+        return ProgramDialogs::CharOverlay(input, frame);
+    };
+    settings.renameModes = [frame](int language, int selected, const std::vector<QString>& names,
+                                   const std::vector<bool>&) {
+        return ProgramDialogs::RenameModes(language, selected, names, frame);
+    };
+    settings.inputCardPanel = [frame](int language) {
+        CBCGPInputDlg::Run(language, frame);
+    };
+    settings.callMode = [frame](int language, const UserModeChoice::NumberDialogSetup& setup) {
+        return UserModeDialogs::CallMode(language, setup, frame);
+    };
+    settings.saveMode = [frame](int language, const UserModeChoice::NumberDialogSetup& setup) {
+        return UserModeDialogs::SaveMode(language, setup, frame);
+    };
+    settings.shortcut = [frame](const ShortcutDialogInputs& inputs) {
+        return CBCGPShortcutDlg::Run(inputs, frame);
+    };
+    CPreeditOutlookPane* preedit = parts.frame.PreeditPane();
+    // While live mode is open, renaming and invoking user modes act on the pre-edit presets.
+    settings.preedit.isLive = [preedit] {
+        return preedit->Pane().m_liveMode;
+    };
+    settings.preedit.renamePreset = [preedit] {
+        PreeditPresetCommands::RenamePreset(preedit->Pane(), preedit->Presets());
+    };
+    settings.preedit.loadSelectedPreset = [preedit] {
+        PreeditPresetCommands::LoadSelectedPreset(preedit->Pane(), preedit->Presets());
+        preedit->update();
+    };
+    return settings;
+}
