@@ -28,7 +28,8 @@ struct ModelRibbonElement
 
     Kind kind = Kind::Separator;
     int command = 0;
-    QString caption;
+    QString caption;                 // the English caption
+    int captionSlot = 0;             // caption of the caption tables in the other languages; 0 none
     int smallImage = -1;             // of the category's image list; -1 none
     int largeImage = -1;             // -1: a small button
     int menu = 0;                    // the drop-down menu's resource number; 0 none

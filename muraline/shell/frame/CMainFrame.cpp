@@ -9,9 +9,11 @@
 #include "shell/frame/CAboutDlg.h"
 #include "shell/frame/CChildFrame.h"
 #include "shell/frame/CaptionBar.h"
+#include "shell/frame/DockTitles.h"
 #include "shell/frame/FrameRelabel.h"
 #include "shell/frame/FrameStatusBar.h"
 #include "shell/frame/RibbonBuilder.h"
+#include "shell/frame/RibbonCaptions.h"
 #include "shell/frame/RibbonImages.h"
 #include "shell/frame/RibbonLayout.h"
 #include "shell/frame/SvgIcon.h"
@@ -21,6 +23,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -294,6 +297,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::RenameElements(const LanguageText& texts)
 {
+    // The buttons first: the frame lays the ribbon out again once the panels are renamed.
+    RibbonCaptions::Rename(*m_wndRibbonBar, texts, m_nLanguage);
+    m_shortcutsDock->setWindowTitle(DockTitles::Title(DockTitles::Bar::Shortcuts, m_nLanguage));
+    for (QDockWidget* dock : {m_displayDock, m_preeditDock}) {
+        dock->setWindowTitle(DockTitles::Title(DockTitles::Bar::View, m_nLanguage));
+    }
     RenameFrameElements(texts, *this);
 }
 

@@ -210,6 +210,7 @@ private:
     CDisplayOutlookPane* m_wndDisplayPane = nullptr;
     OutlookBar* m_wndPreeditBar = nullptr;
     CPreeditOutlookPane* m_wndPreeditPane = nullptr;
+    QDockWidget* m_shortcutsDock = nullptr;
     QDockWidget* m_displayDock = nullptr;
     QDockWidget* m_preeditDock = nullptr;
     CButtonBCGPOutlookBarPane* m_wndInputButtons = nullptr;
