@@ -131,6 +131,9 @@ std::optional<ModelRibbonElement> Element(int command, const ModelUiTexts& texts
     element.caption = entry->fromText == kFixed ? QString::fromLatin1(entry->text)
                                                 : texts.texts[std::size_t(entry->fromText)];
     element.captionSlot = entry->caption;
+    if (entry->fromText == kFixed && entry->caption != 0) {
+        element.englishCaption = element.caption;
+    }
     element.smallImage = entry->image;
     element.largeImage = entry->image;
     element.menu = entry->menu;

@@ -91,11 +91,13 @@ public:
         return m_frame->Language() == language;
     }
 
-    // One ribbon the operator can reach: every processor model, then the other device kinds.
+    // One ribbon the operator can reach: every processor model chosen by hand, the other device
+    // kinds, and the separation models as their hello answers name them.
     struct Stop
     {
         std::string name;
-        int command;
+        int command;           // the command that takes it; 0 for a hello answer
+        int separationVariant; // the hello answer's variant byte
     };
     static std::vector<Stop> Stops()
     {
@@ -104,20 +106,38 @@ public:
              ++command) {
             const std::optional<ModelCode> code = ModelCodeFromCommand(command);
             if (const ModelCodeInfo* model = code ? FindModelCode(*code) : nullptr) {
-                stops.push_back({model->designation, command});
+                stops.push_back({model->designation, command, 0});
             }
         }
-        stops.push_back({"video wall", ViewSession::ID_SWITCH_VIDEO_WALL});
-        stops.push_back({"separation", ViewSession::ID_SWITCH_SEPARATION});
-        stops.push_back({"edge blending", ViewSession::ID_SWITCH_EDGE_BLENDING});
+        stops.push_back({"video wall", ViewSession::ID_SWITCH_VIDEO_WALL, 0});
+        stops.push_back({"separation", ViewSession::ID_SWITCH_SEPARATION, 0});
+        for (int variant = 2; variant <= kSeparationVariants; ++variant) {
+            stops.push_back({"separation variant " + std::to_string(variant), 0, variant});
+        }
+        stops.push_back({"edge blending", ViewSession::ID_SWITCH_EDGE_BLENDING, 0});
         return stops;
     }
 
     // Takes the stop's ribbon; false when the command changed nothing it could run.
-    bool Reach(const Stop& stop) { return m_registry.Dispatch(stop.command); }
+    bool Reach(const Stop& stop)
+    {
+        if (stop.command != 0) {
+            return m_registry.Dispatch(stop.command);
+        }
+        // E9 <size> 01 <model: the separation family> <variant> <sum> 0D 0A.
+        std::vector<std::uint8_t> hello = {0xE9, 0x00, 0x01, 0xA0,
+                                           std::uint8_t(stop.separationVariant)};
+        unsigned sum = 0;
+        for (const std::uint8_t byte : hello) {
+            sum += byte;
+        }
+        hello.insert(hello.end(), {std::uint8_t(sum & 0xFF), 0x0D, 0x0A});
+        m_view->Session().Link().m_dispatcher.DispatchReply({hello.data(), hello.size()});
+        return true;
+    }
 
-    // One element the operator sees: a button, check box or combo box of a shown panel of a
-    // shown category or of the tab row, or an item of a button's menu.
+    // One element of the ribbon: a button, check box or combo box of a panel or of the tab row,
+    // or an item of a button's menu.
     struct Element
     {
         std::string where;
@@ -125,7 +145,9 @@ public:
         QWidget* widget; // null for a menu item
         QAction* action; // null for a widget
     };
-    std::vector<Element> VisibleElements() const
+    // The elements in the order of the categories and panels; with shownOnly, those the operator
+    // sees: of shown categories and panels, and not hidden themselves.
+    std::vector<Element> Elements(bool shownOnly = true) const
     {
         std::vector<Element> elements;
         const Ribbon& ribbon = *m_frame->RibbonBar();
@@ -142,17 +164,17 @@ public:
             }
         };
         for (int c = 1; c < ribbon.CategoryCount(); ++c) {
-            if (!ribbon.IsCategoryVisible(c)) {
+            if (shownOnly && !ribbon.IsCategoryVisible(c)) {
                 continue;
             }
             const RibbonCategory& category = *ribbon.Category(c);
             for (int p = 0; p < category.PanelCount(); ++p) {
                 const RibbonPanel& panel = *category.Panel(p);
-                if (panel.isHidden()) {
+                if (shownOnly && panel.isHidden()) {
                     continue;
                 }
                 for (const RibbonPanel::Element& element : panel.Elements()) {
-                    if (element.command != 0 && !element.widget->isHidden()) {
+                    if (element.command != 0 && !(shownOnly && element.widget->isHidden())) {
                         add(std::to_string(c) + '.' + std::to_string(p) + ' ' +
                                 std::to_string(element.command),
                             element.command, element.widget);
@@ -167,6 +189,9 @@ public:
     }
 
 private:
+    // The separation models a hello answer names, by variant byte from 1.
+    static constexpr int kSeparationVariants = 9;
+
     TestDataFolder m_folder;
     RecordingMessageBox m_boxes{MessageBoxSeam::IDOK};
     ScenePersistence m_persistence;

@@ -37,17 +37,24 @@ QString TextOf(const ProgramRibbonRig::Element& element)
 }
 
 // The elements of every model's ribbon that show an English text of the caption tables where
-// the tables have another text in the language.
-std::string LeftInEnglish(ProgramRibbonRig& rig, int language)
+// the tables have another text in the language. With switching, each model is taken in English
+// and the language chosen then.
+std::string LeftInEnglish(ProgramRibbonRig& rig, int language, bool switching)
 {
     const auto translations = TranslationsInto(language);
     std::string english;
     for (const ProgramRibbonRig::Stop& stop : ProgramRibbonRig::Stops()) {
+        if (switching && !rig.SwitchLanguage(LanguageText::kEnglish)) {
+            return "no language combo on the way to " + stop.name;
+        }
         if (!rig.Reach(stop)) {
             english += stop.name + " not reached\n";
             continue;
         }
-        for (const ProgramRibbonRig::Element& element : rig.VisibleElements()) {
+        if (switching && !rig.SwitchLanguage(language)) {
+            return "no language combo on " + stop.name;
+        }
+        for (const ProgramRibbonRig::Element& element : rig.Elements()) {
             const QString text = TextOf(element).simplified();
             const auto found = translations.find(text);
             if (found != translations.end() && !found->second.contains(text)) {
@@ -74,18 +81,18 @@ class RibbonCaptionsTest : public testing::TestWithParam<int>
 TEST_P(RibbonCaptionsTest, AtStart)
 {
     ProgramRibbonRig rig(GetParam());
-    EXPECT_EQ(LeftInEnglish(rig, GetParam()), "");
+    EXPECT_EQ(LeftInEnglish(rig, GetParam(), false), "");
     EXPECT_NE(ShortcutsTitle(rig), QLatin1String("Shortcuts"));
 }
 
-// ... and the language chosen while it runs.
+// ... and the language chosen while it runs, whatever model it shows.
 TEST_P(RibbonCaptionsTest, OnASwitch)
 {
     ProgramRibbonRig rig(LanguageText::kEnglish);
     ASSERT_EQ(ShortcutsTitle(rig), QLatin1String("Shortcuts"));
     ASSERT_TRUE(rig.SwitchLanguage(GetParam()));
-    EXPECT_EQ(LeftInEnglish(rig, GetParam()), "");
     EXPECT_NE(ShortcutsTitle(rig), QLatin1String("Shortcuts"));
+    EXPECT_EQ(LeftInEnglish(rig, GetParam(), true), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RibbonCaptionsTest,

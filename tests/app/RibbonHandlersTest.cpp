@@ -10,7 +10,7 @@ TEST(RibbonHandlersTest, NoElementIsEnabledWithoutAHandler)
     ProgramRibbonRig rig(0);
     for (const ProgramRibbonRig::Stop& stop : ProgramRibbonRig::Stops()) {
         ASSERT_TRUE(rig.Reach(stop)) << stop.name;
-        for (const ProgramRibbonRig::Element& element : rig.VisibleElements()) {
+        for (const ProgramRibbonRig::Element& element : rig.Elements()) {
             const bool enabled = element.widget != nullptr ? element.widget->isEnabled()
                                                            : element.action->isEnabled();
             const int command = element.command;

@@ -212,8 +212,9 @@ void AddElement(RibbonPanel& panel, ImageList images, const ModelRibbonElement& 
     switch (element.kind) {
     case ModelRibbonElement::Kind::Button:
         AddButton(panel, images,
-                  {element.command, element.captionSlot, element.caption, element.smallImage,
-                   element.largeImage, element.menu, element.menuDefaultCommand,
+                  {element.command, element.captionSlot,
+                   element.captionSlot != 0 ? element.englishCaption : element.caption,
+                   element.smallImage, element.largeImage, element.menu, element.menuDefaultCommand,
                    element.menuRightAligned},
                   captions, language, SvgIcon::Load);
         break;
