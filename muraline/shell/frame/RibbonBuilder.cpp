@@ -78,7 +78,8 @@ void AddButton(RibbonPanel& panel, ImageList images, const ButtonSpec& spec,
         spec.caption != 0 ? RibbonCaptions::Text(captions, language, spec.caption, 0, spec.english)
                           : spec.english;
     RibbonButton* button = panel.AddButton(
-        spec.command, text, icon(RibbonImages::Path(images, large ? spec.large : spec.small)),
+        spec.command, text,
+        icon(RibbonImages::ButtonPath(spec.command, images, large ? spec.large : spec.small)),
         large ? RibbonButton::Size::Large : RibbonButton::Size::Small);
     if (spec.caption != 0) {
         RibbonCaptions::Mark(*button, spec.caption, 0, spec.english);
@@ -110,7 +111,8 @@ public:
     void AddTabRow(Ribbon& ribbon)
     {
         RibbonButton* style =
-            ribbon.AddTabRowButton(ID_UI_STYLE, m_captions.Caption(kUiStyleCaption), QIcon());
+            ribbon.AddTabRowButton(ID_UI_STYLE, m_captions.Caption(kUiStyleCaption),
+                                   Icon(RibbonImages::CommandPath(ID_UI_STYLE)));
         SetMenu(*style, kUiStyleMenu, false, true, m_captions, m_language);
         ribbon.AddTabRowButton(ID_APP_ABOUT, QString(),
                                Icon(RibbonImages::PanelPath(kAboutPanelImage)));

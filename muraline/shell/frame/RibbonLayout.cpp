@@ -341,7 +341,7 @@ constexpr ElementSpec kUserPreset[] = {
     Separator(),
     Combo(ID_LANGUAGE_COMBO, ComboItems::Languages, 100),
 };
-constexpr ElementSpec kWalls2User[] = {Button(33080, 25, 8, 8), Button(33081, 26, 8, 8)};
+constexpr ElementSpec kWalls2User[] = {Button(33080, 25, 9, 9), Button(33081, 26, 9, 9)};
 
 constexpr PanelSpec kCategory10[] = {
     Panel(251, 1, kUserPreset),
