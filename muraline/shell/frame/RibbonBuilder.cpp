@@ -54,12 +54,13 @@ void SetMenu(RibbonButton& button, int id, bool defaultCommand, bool rightAligne
     }
 }
 
-// A button with the picture `small` or, when `large` is not -1, the large picture `large` of the
-// category's strip, and its menu. A button named by caption `caption` (0: by its fixed text) is
-// marked for a language switch; `english` is its own English name, if it has one.
+// A button with the text `text`, the picture `small` or, when `large` is not -1, the large picture
+// `large` of the category's strip, and its menu. A button that caption `caption` names (0: none)
+// is marked for a language switch; `english` is its own English name, if it has one.
 struct ButtonSpec
 {
     int command;
+    QString text;
     int caption;
     QString english;
     int small;
@@ -74,11 +75,8 @@ void AddButton(RibbonPanel& panel, ImageList images, const ButtonSpec& spec,
                const LanguageText& captions, int language, IconLoader&& icon)
 {
     const bool large = spec.large >= 0;
-    const QString text =
-        spec.caption != 0 ? RibbonCaptions::Text(captions, language, spec.caption, 0, spec.english)
-                          : spec.english;
     RibbonButton* button = panel.AddButton(
-        spec.command, text,
+        spec.command, spec.text,
         icon(RibbonImages::ButtonPath(spec.command, images, large ? spec.large : spec.small)),
         large ? RibbonButton::Size::Large : RibbonButton::Size::Small);
     if (spec.caption != 0) {
@@ -163,9 +161,8 @@ private:
         switch (element.kind) {
         case ElementKind::Button:
             AddButton(panel, images,
-                      {element.command, element.caption,
-                       element.caption != 0 ? QString() : QString::fromUtf8(element.text),
-                       element.smallImage, element.largeImage, element.menu,
+                      {element.command, Text(element.caption, element.text), element.caption,
+                       QString(), element.smallImage, element.largeImage, element.menu,
                        element.menuDefaultCommand, element.menuRightAligned},
                       m_captions, m_language, [this](const QString& path) { return Icon(path); });
             break;
@@ -213,10 +210,16 @@ void AddElement(RibbonPanel& panel, ImageList images, const ModelRibbonElement& 
 {
     switch (element.kind) {
     case ModelRibbonElement::Kind::Button:
+        // A set-up names an element with a name of its own in English only, not knowing the
+        // language; any other text it made is in the language already.
         AddButton(panel, images,
-                  {element.command, element.captionSlot,
-                   element.captionSlot != 0 ? element.englishCaption : element.caption,
-                   element.smallImage, element.largeImage, element.menu, element.menuDefaultCommand,
+                  {element.command,
+                   element.englishCaption.isEmpty()
+                       ? element.caption
+                       : RibbonCaptions::Text(captions, language, element.captionSlot, 0,
+                                              element.englishCaption),
+                   element.captionSlot, element.englishCaption, element.smallImage,
+                   element.largeImage, element.menu, element.menuDefaultCommand,
                    element.menuRightAligned},
                   captions, language, SvgIcon::Load);
         break;
