@@ -51,7 +51,10 @@ bool CommandRegistry::Dispatch(int command)
 std::optional<CommandState> CommandRegistry::State(int command) const
 {
     const auto found = m_entries.find(command);
-    if (found == m_entries.end() || !found->second.state) {
+    if (found == m_entries.end()) {
+        return CommandState{false, false, std::nullopt};
+    }
+    if (!found->second.state) {
         return std::nullopt;
     }
     return found->second.state(command);

@@ -38,7 +38,8 @@ public:
     bool Dispatch(int command);
 
     // The state of the command's elements, or nothing when the command has no state provider
-    // (its elements keep what they show).
+    // (its elements are enabled and keep their check and text). A command nobody registered is
+    // disabled: an element that does nothing when chosen must not look as if it would.
     std::optional<CommandState> State(int command) const;
 
     void NotifyStateChanged();

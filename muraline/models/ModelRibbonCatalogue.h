@@ -6,8 +6,9 @@
 #include <optional>
 
 // The ribbon elements that the models' set-ups put into the panels they fill: each command's kind,
-// caption, picture and drop-down menu. A caption is a fixed text, the same in every language, or
-// one of the captions of ModelUiTexts; both pictures are the same index of the category's list.
+// caption, picture and drop-down menu. A caption is a fixed English text, named in the other
+// languages by a caption of the caption tables where one names the command, or one of the captions
+// of ModelUiTexts; both pictures are the same index of the category's list.
 // The source buttons (33165 to 33188) are the models' own and not listed here.
 namespace ModelRibbonCatalogue {
 

@@ -28,7 +28,9 @@ struct ModelRibbonElement
 
     Kind kind = Kind::Separator;
     int command = 0;
-    QString caption;
+    QString caption;                 // as made
+    int captionSlot = 0;             // the caption of the caption tables naming it; 0 none
+    QString englishCaption;          // its own English name, when it keeps one
     int smallImage = -1;             // of the category's image list; -1 none
     int largeImage = -1;             // -1: a small button
     int menu = 0;                    // the drop-down menu's resource number; 0 none

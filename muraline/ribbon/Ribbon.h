@@ -41,13 +41,16 @@ public:
 
     // A small button on the tab row, right of the tabs, in the order added.
     RibbonButton* AddTabRowButton(int command, const QString& text, const QIcon& icon);
+    // The buttons of the tab row, in the order added.
+    const std::vector<RibbonButton*>& TabRowButtons() const { return m_tabRowButtons; }
 
     // The first element with that command: in the categories in index order, then on the tab
     // row. visibleOnly skips hidden categories, panels and elements. Null when there is none.
     QWidget* FindByCommand(int command, bool visibleOnly = true) const;
 
     // Gives every element, in hidden categories and panels too, the state query reports for its
-    // command: enabled, checked and caption; elements it reports nothing for keep theirs. The
+    // command: enabled, checked and caption; elements it reports nothing for are enabled and keep
+    // their check and caption. The
     // ribbon has no idle update: its owner calls this whenever states may have changed.
     void ApplyCommandStates(const RibbonStateQuery& query);
 

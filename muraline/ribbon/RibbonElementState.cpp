@@ -35,6 +35,8 @@ bool ApplyRibbonState(QWidget& element, int command, const RibbonStateQuery& que
         } else {
             element.setEnabled(state->enabled);
         }
+    } else {
+        element.setEnabled(true);
     }
     const auto* ribbonButton = qobject_cast<RibbonButton*>(&element);
     if (ribbonButton == nullptr || ribbonButton->Menu() == nullptr) {
@@ -46,6 +48,8 @@ bool ApplyRibbonState(QWidget& element, int command, const RibbonStateQuery& que
         }
         if (const std::optional<CommandState> state = query(item->data().toInt())) {
             ApplyTo(*item, *state);
+        } else {
+            item->setEnabled(true);
         }
     }
     return textChanged;

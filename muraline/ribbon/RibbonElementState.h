@@ -8,7 +8,8 @@
 class QWidget;
 
 // What the ribbon asks when it refreshes: the state of the elements with that command, or nothing
-// to leave them as they are. The ribbon knows the state value only, not who keeps it.
+// for a command that runs without telling a state (its elements are enabled and keep their check
+// and text). The ribbon knows the state value only, not who keeps it.
 using RibbonStateQuery = std::function<std::optional<CommandState>(int command)>;
 
 // Applies the state of command to element (a button, check box or combo box) and, for a button

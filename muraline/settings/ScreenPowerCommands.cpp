@@ -21,10 +21,18 @@ ScreenPowerCommands::ScreenPowerCommands(ViewSession& session, ScreenPowerTimers
             command, [this](int id) { OnScreenPower(id); },
             [this](int id) {
                 return CaptionedState(
-                    m_session.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS));
+                    m_session.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS),
+                    id != ID_CHANNEL_SETTING || HasChannelDialog());
             });
     }
     m_commands.NotifyStateChanged();
+}
+
+bool ScreenPowerCommands::HasChannelDialog() const
+{
+    return m_session.Link().m_state.m_deviceKind == DeviceKind::VideoWall
+               ? bool(m_dialogs.channelSetting)
+               : bool(m_dialogs.screenOperation);
 }
 
 void ScreenPowerCommands::OnScreenPower(int command)

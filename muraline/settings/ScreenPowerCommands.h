@@ -20,8 +20,8 @@ struct ScreenPowerDialogs
 
 // "Open Screens" (32767) and "Close Screens" (32768) run the displays' power sequence of the
 // model's "ScrConfig.ini" after the operator's consent, when the file's switch is on; "Channel
-// Setting" (32769) opens the dialog of the kind. Registered in the session's command registry
-// for the commands' lifetime. UI thread only.
+// Setting" (32769) opens the dialog of the kind, and is disabled while the program gives it none.
+// Registered in the session's command registry for the commands' lifetime. UI thread only.
 class ScreenPowerCommands
 {
 public:
@@ -39,6 +39,9 @@ public:
     void OnScreenPower(int command);
 
 private:
+    // Whether Channel Setting has the dialog of the current kind to open.
+    bool HasChannelDialog() const;
+
     ViewSession& m_session;
     ScreenPowerTimers& m_timers;
     ScreenPowerDialogs m_dialogs;

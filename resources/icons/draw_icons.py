@@ -140,6 +140,46 @@ def power(colour):
             path("M16 6 V12.5", line=colour, width=2.4))
 
 
+def star(cx, cy, r, fill=YELLOW):
+    """A five-pointed star of outer radius r."""
+    import math
+    points = []
+    for i in range(10):
+        radius = r if i % 2 == 0 else r * 0.45
+        angle = math.pi / 2 + i * math.pi / 5
+        points.append(f"{cx + radius * math.cos(angle):.1f} {cy - radius * math.sin(angle):.1f}")
+    return path("M" + " L".join(points) + " Z", fill=fill, width=1)
+
+
+def eye(cx=16, cy=13):
+    return (path(f"M{cx - 9} {cy} C{cx - 6} {cy - 5}, {cx + 6} {cy - 5}, {cx + 9} {cy} "
+                 f"C{cx + 6} {cy + 5}, {cx - 6} {cy + 5}, {cx - 9} {cy} Z", fill=WHITE, width=1.3) +
+            circle(cx, cy, 2.6, BLUE, None))
+
+
+def chip(fill, letter=None, grid=False):
+    """A chip with pins on two sides, marked by a letter or by logic cells."""
+    parts = [rect(4, 9, 16, 16, fill, rx=1.5)]
+    for i in range(4):
+        y = 12 + i * 3.3
+        parts.append(path(f"M1.5 {y:.1f} H4 M20 {y:.1f} H22.5", width=1.3))
+    if grid:
+        parts.append(path("M9.3 9 V25 M14.7 9 V25 M4 14.3 H20 M4 19.7 H20", width=1))
+    if letter:
+        parts.append(text(12, 20.5, letter, 9))
+    return "".join(parts)
+
+
+def document(gear_fill=GREY):
+    return (path("M4 3 H16 L21 8 V29 H4 Z", fill=WHITE) + path("M16 3 V8 H21") +
+            gear(12.5, 19, 3.8, gear_fill))
+
+
+def overlay_circle(cx, cy, r, fill):
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" fill-opacity="0.75" '
+            f'{stroke(1.1)}/>')
+
+
 ICONS = {
     # devices and the link
     "device-select": rect(3, 9, 21, 13, PALE_GREY) + circle(8, 15.5, 1.6, GREEN, None) +
@@ -304,6 +344,120 @@ ICONS = {
     "temperature": path("M13 20 V7 A3 3 0 0 1 19 7 V20 A5.5 5.5 0 1 1 13 20 Z", fill=WHITE) +
     circle(16, 24.5, 3.3, RED, None) + path("M16 22 V11", line=RED, width=2.4) +
     path("M21.5 9 H24 M21.5 13 H24 M21.5 17 H24", width=1.2),
+    # screen modes
+    "monitor-comb-dual": monitor() + path("M9.5 4 V22 M16 4 V22 M22.5 4 V22"),
+    "monitoring-mode": monitor() + path("M11.7 4 V22 M20.3 4 V22 M3 10 H29 M3 16 H29"),
+    "copy-mode": rect(2, 4, 15, 11, PALE_BLUE) + rect(15, 17, 15, 11, PALE_BLUE) +
+    rect(4.5, 6.5, 6, 4, BLUE, rx=0.5, line=None) + rect(17.5, 19.5, 6, 4, BLUE, rx=0.5,
+                                                        line=None) +
+    arrow(8, 17, 12.5, 23, GREEN, 2.2),
+    "mode-effect": rect(3, 4, 20, 16, WHITE) + rect(5.5, 6.5, 7, 11, PALE_BLUE, rx=0.5) +
+    rect(14, 6.5, 6.5, 5, PALE_BLUE, rx=0.5) + star(24, 23, 7),
+    "multi-splice": wall_grid(2, 7, 12, 12, 2, 2) + wall_grid(18, 7, 12, 12, 2, 2) +
+    path("M14 13 H18", line=ORANGE, width=2.2) + path("M4 23 V26 H28 V23", line=BLUE, width=2),
+    # the echo of the wall and live mode
+    "echo-on": monitor() + eye() + badge(GREEN, "check"),
+    "echo-off": monitor() + eye() + badge(RED, "cross"),
+    "open-live": monitor() + circle(9, 9, 2.2, RED, None) +
+    path("M14 8 L21.5 13 L14 18 Z", fill=GREEN, line=None),
+    "monitoring": monitor() + path("M5 13 H10 L12 8 L15 18 L18 9.5 L20 13 H27", line=RED,
+                                   width=1.8),
+    "preset-open": folder(True) + star(21, 19, 5.5),
+    "preset-save": floppy() + star(16.5, 22.5, 4.5),
+    # OSD
+    "text": rect(4, 4, 24, 24, WHITE) + path("M9.5 9.5 H22.5 M16 9.5 V23.5", line=BLUE, width=3.2),
+    "insert-background": rect(2, 4, 23, 19, "#cfe8d5") +
+    path("M3 21 L10 13 L14 17 L19 11 L24 21 Z", fill=GREEN, line=None) +
+    rect(6, 6.5, 8, 5.5, WHITE, rx=0.5, width=1.1) + badge(BLUE, "plus"),
+    # picture adjustment
+    "color-space": overlay_circle(12, 12, 7, RED) + overlay_circle(20, 12, 7, GREEN) +
+    overlay_circle(16, 19.5, 7, BLUE),
+    "color-temperature": '<defs><linearGradient id="t" x1="0" x2="0" y1="0" y2="1"><stop '
+    'offset="0" stop-color="' + BLUE + '"/><stop offset="1" stop-color="' + ORANGE +
+    '"/></linearGradient></defs>' + rect(4, 4, 8, 24, "url(#t)", rx=2) +
+    path("M18 20 V7 A3 3 0 0 1 24 7 V20 A5.5 5.5 0 1 1 18 20 Z", fill=WHITE) +
+    circle(21, 24.5, 3.3, ORANGE, None) + path("M21 22 V11", line=ORANGE, width=2.4),
+    "correction": circle(16, 16, 10, WHITE) + path("M16 3 V29 M3 16 H29", line=BLUE, width=1.8) +
+    circle(16, 16, 2.6, RED, None),
+    # tools
+    "registers": chip(DARK) + text(12, 20.2, "R", 9) + arrow(25, 7, 25, 17, GREEN, 2) +
+    arrow(29, 27, 29, 17, BLUE, 2),
+    "navigation": circle(16, 16, 12, WHITE, width=1.6) +
+    path("M16 5.5 L20 16 H12 Z", fill=RED, line=None) +
+    path("M16 26.5 L20 16 H12 Z", fill=GREY, line=None) + circle(16, 16, 1.6, INK, None),
+    "shape-splice": rect(2, 6, 9, 20, PALE_BLUE, rx=1) + rect(13, 6, 17, 9, PALE_BLUE, rx=1) +
+    rect(13, 17, 11, 9, PALE_BLUE, rx=1) + text(27, 26, "3", 8, INK),
+    "net-control": circle(16, 7, 3.5, BLUE) + path("M8 7 H12.5 M19.5 7 H24 M16 10.5 V17",
+                                                   width=1.6) +
+    rect(4, 17, 24, 10, PALE_GREY, rx=5) + circle(22.5, 22, 3.5, GREEN),
+    "firmware-upgrade": chip(DARK, "S") + arrow(27, 27, 27, 5, GREEN, 2.6),
+    "arm-upgrade": chip(BLUE, "A") + arrow(27, 27, 27, 5, GREEN, 2.6),
+    "fpga-upgrade": chip(PALE_GREEN, grid=True) + arrow(27, 27, 27, 5, ORANGE, 2.6),
+    "allotype": path("M4 9 L14 4 L28 9 L25 27 L7 28 Z", fill=PALE_BLUE) +
+    path("M9 12 L15 9.5 L22 12 L20 22 L11 23 Z", fill=WHITE, width=1.1),
+    "framerate": rect(3, 6, 26, 20, DARK, rx=2) +
+    "".join(rect(5 + i * 5, 7.5, 2.5, 2, WHITE, rx=0.3, line=None) for i in range(5)) +
+    "".join(rect(5 + i * 5, 22.5, 2.5, 2, WHITE, rx=0.3, line=None) for i in range(5)) +
+    text(16, 19.5, "60", 8.5, YELLOW),
+    "play-type": circle(11, 16, 8.5, GREEN, None) + path("M8.5 11.5 L15 16 L8.5 20.5 Z",
+                                                        fill=WHITE, line=None) +
+    path("M22 10 H29 M22 16 H29 M22 22 H29", width=2),
+    "play-memory": circle(11, 11, 8.5, GREEN, None) + path("M8.5 6.5 L15 11 L8.5 15.5 Z",
+                                                          fill=WHITE, line=None) +
+    path("M17 16 H27 L30 19 V29 H17 Z", fill=BLUE, width=1.2) + rect(20, 16, 6, 4, WHITE,
+                                                                     rx=0.3, width=1),
+    "audio": path("M4 12 H9 L16 6 V26 L9 20 H4 Z", fill=PALE_GREY) +
+    path("M20 11.5 A6 6 0 0 1 20 20.5", line=BLUE, width=2) +
+    path("M23.5 7.5 A11 11 0 0 1 23.5 24.5", line=BLUE, width=2),
+    "reminder": path("M16 5 C10.5 5, 9 9.5, 9 14.5 V20 L6 23.5 H26 L23 20 V14.5 C23 9.5, 21.5 5, "
+                     "16 5 Z", fill=YELLOW) + path("M13 26.5 A3 3 0 0 0 19 26.5", width=1.8) +
+    circle(16, 3.8, 1.3, INK, None),
+    "ui-style": path("M16 3 C7 3, 3 10, 3 16 C3 23, 9 29, 15 29 C18 29, 18 26, 16.5 24.5 "
+                     "C15 23, 16 20.5, 19 20.5 H23 C27 20.5, 29 18, 29 14.5 C29 8, 23 3, 16 3 Z",
+                     fill=PALE_GREY) + circle(9.5, 14, 2.3, RED, None) +
+    circle(13, 8.5, 2.3, YELLOW, None) + circle(20, 8.5, 2.3, GREEN, None) +
+    circle(24.5, 13.5, 2.3, BLUE, None),
+    "import-config": document() + arrow(26, 4, 26, 24, GREEN, 2.6),
+    "export-config": document() + arrow(26, 24, 26, 4, BLUE, 2.6),
+    # separation outputs
+    "qfs": monitor() + path("M18 6 L12 14 H16 L14 20 L21 11 H17 Z", fill=YELLOW, width=1.1),
+    "multi-sync": rect(2, 5, 12, 8, PALE_GREY) + rect(18, 19, 12, 8, PALE_GREY) +
+    circle(5.5, 9, 1.2, GREEN, None) + circle(21.5, 23, 1.2, GREEN, None) +
+    arrow(16, 8, 25, 16, BLUE, 2.2) + arrow(16, 24, 7, 16, GREEN, 2.2),
+    "output-on": arrow(3, 16, 20, 16, GREEN, 2.8) + rect(20, 6, 9, 15, PALE_GREY, rx=1) +
+    badge(GREEN, "check"),
+    "output-off": path("M3 16 H19", line=GREY, width=2.8) + rect(20, 6, 9, 15, PALE_GREY, rx=1) +
+    badge(RED, "cross"),
+    "output-50hz": monitor() + text(16, 16.5, "50", 9, BLUE),
+    "output-timing": rect(3, 6, 26, 20, WHITE) + path("M5 21 H9 V11 H15 V21 H21 V11 H27",
+                                                     line=BLUE, width=2),
+    # edge blending
+    "load-device": rect(3, 4, 19, 10, PALE_GREY) + circle(7, 9, 1.4, GREEN, None) +
+    path("M11 7.5 H18 M11 10.5 H18") + rect(17, 18, 12, 10, WHITE, rx=1) +
+    arrow(10, 16, 15, 23, BLUE, 2.2),
+    "save-config": floppy() + gear(23.5, 23.5, 4.2),
+    "output-config": monitor() + arrow(7, 13, 19, 13, GREEN, 2.4) + gear(24, 22, 4),
+    "grid-parameters": wall_grid(3, 3, 26, 26, 4, 4, WHITE) +
+    "".join(circle(3 + 6.5 * c, 3 + 6.5 * r, 1.3, ORANGE, None) for r in range(1, 4)
+            for c in range(1, 4)),
+    "rotation": '<g transform="rotate(-18 16 17)">' + rect(8, 11, 16, 11, PALE_BLUE) + '</g>' +
+    path("M6 9 A12 12 0 0 1 26 7", line=BLUE, width=2.2) +
+    path("M27.5 2.5 L26.5 7.5 L21.5 7", line=BLUE, width=2.2),
+    "color-control": "".join(
+        path("M16 16 L16 4 A12 12 0 0 1 26.4 10 Z", fill=c, width=1).replace(
+            "/>", f' transform="rotate({i * 60} 16 16)"/>')
+        for i, c in enumerate([RED, ORANGE, YELLOW, GREEN, BLUE, "#c15fc7"])) +
+    circle(16, 16, 4, WHITE, width=1.1),
+    "blending-setting": path("M3 7 H18 V25 H3 Z", fill=PALE_BLUE) +
+    path("M14 7 H29 V25 H14 Z", fill="#fde7c0") + rect(14, 7, 4, 18, "#b9c9a5", rx=0, line=None) +
+    path("M3 7 H29 V25 H3 Z M14 7 V25 M18 7 V25") + gear(25, 24, 4),
+    "blending-curve": path("M5 4 V27 H28", width=1.6) +
+    path("M6 26 C14 26, 16 6, 27 6", line=BLUE, width=2.4),
+    "compensate": rect(3, 6, 26, 20, DARK, rx=1) + rect(16, 6, 13, 20, GREY, rx=0, line=None) +
+    rect(3, 6, 26, 20, "none", rx=1) + path("M9.5 12 V20 M5.5 16 H13.5", line=WHITE, width=2.2),
+    "gamut": path("M5 27 C4 15, 9 5, 14 3 C20 6, 28 14, 28 24 Z", fill=PALE_GREY) +
+    path("M9 23 L14 7 L24 21 Z", fill=WHITE, width=1.2) + circle(14, 7, 2, GREEN, None) +
+    circle(24, 21, 2, RED, None) + circle(9, 23, 2, BLUE, None),
     # live mode
     "close-live": monitor() + rect(12, 9, 8, 8, RED, rx=1, line=None),
     "apply-preedit": rect(3, 4, 20, 16, WHITE) + rect(5.5, 6.5, 7, 11, PALE_BLUE, rx=0.5) +

@@ -71,11 +71,13 @@ TEST_P(CommandRegistryTest, DispatchRunsTheFirstHandlerAndStatesComeFromTheProvi
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandRegistryTest,
-    testing::Values(DispatchCase{"HandlerWithoutState", kPlain, true, 'p', std::nullopt},
-                    DispatchCase{"HandlerWithState", kStated, true, 's',
-                                 CommandState{false, true, QStringLiteral("Caption 20")}},
-                    DispatchCase{"Unregistered", kRemoved, false, 0, std::nullopt},
-                    DispatchCase{"Unknown", kUnknown, false, 0, std::nullopt}),
+    testing::Values(
+        DispatchCase{"HandlerWithoutState", kPlain, true, 'p', std::nullopt},
+        DispatchCase{"HandlerWithState", kStated, true, 's',
+                     CommandState{false, true, QStringLiteral("Caption 20")}},
+        // A command nobody handles shows disabled.
+        DispatchCase{"Unregistered", kRemoved, false, 0, CommandState{false, false, std::nullopt}},
+        DispatchCase{"Unknown", kUnknown, false, 0, CommandState{false, false, std::nullopt}}),
     [](const testing::TestParamInfo<DispatchCase>& row) { return std::string(row.param.name); });
 
 TEST(CommandRegistryRules, AnEmptyHandlerIsRefused)

@@ -261,6 +261,16 @@ private slots:
         QVERIFY(!check->isEnabled());
         QVERIFY(!check->isChecked());
         QCOMPARE(check->text(), QStringLiteral("Unchecked"));
+
+        // A command that runs without telling a state is enabled, whatever it showed before, and
+        // keeps its check and text.
+        states[8] = {false, true, QStringLiteral("Kept")};
+        ribbon.ApplyCommandStates(query);
+        states.erase(8);
+        ribbon.ApplyCommandStates(query);
+        QVERIFY(check->isEnabled());
+        QVERIFY(check->isChecked());
+        QCOMPARE(check->text(), QStringLiteral("Kept"));
     }
 
     void rightAlignedMenuOpensUnderTheRightEdge()

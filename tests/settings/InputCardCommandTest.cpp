@@ -13,7 +13,7 @@ TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener
     SessionRig rig(FrameEnvironment(frame));
     {
         const InputCardCommand without(rig.session, {});
-        EXPECT_FALSE(rig.session.Commands().State(InputCardCommand::ID_INPUT_CARD));
+        EXPECT_FALSE(rig.session.Commands().IsRegistered(InputCardCommand::ID_INPUT_CARD));
     }
     std::vector<int> opened;
     const InputCardCommand command(rig.session,

@@ -247,12 +247,27 @@ TEST_F(UserModeCallTest, ScreenPowerAsksOnlyWhenSwitchedOnAndRunsTheSequence)
               unsigned(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION));
 
     // Channel Setting: the operation dialog on the file, the channel dialog in the video wall.
+    EXPECT_TRUE(StateOf(ScreenPowerCommands::ID_CHANNEL_SETTING).enabled);
     view->OnCommand(ScreenPowerCommands::ID_CHANNEL_SETTING);
     Session().SetDeviceKind(DeviceKind::VideoWall);
     view->OnCommand(ScreenPowerCommands::ID_CHANNEL_SETTING);
     EXPECT_EQ(channelDialogs, (std::vector<QString>{ini, QString()}));
     EXPECT_EQ(*StateOf(ScreenPowerCommands::ID_OPEN_SCREENS).caption,
               QLatin1String("Open Screens"));
+}
+
+// Without the dialog of the kind, Channel Setting would do nothing: it shows disabled.
+TEST_F(UserModeCallTest, ChannelSettingWithoutItsDialogIsDisabled)
+{
+    SettingsEnvironment settings;
+    settings.screenPower.channelSetting = [](int) {
+    };
+    Console bare(FrameEnvironment(frame, &persistence), WallEnvironment{}, settings);
+    const CommandRegistry& commands = bare.Session().Commands();
+    EXPECT_FALSE(commands.State(ScreenPowerCommands::ID_CHANNEL_SETTING)->enabled);
+    bare.Session().SetDeviceKind(DeviceKind::VideoWall);
+    EXPECT_TRUE(commands.State(ScreenPowerCommands::ID_CHANNEL_SETTING)->enabled);
+    EXPECT_TRUE(commands.State(ScreenPowerCommands::ID_OPEN_SCREENS)->enabled);
 }
 
 TEST_F(UserModeCallTest, WallSelectShowsANewWallOnlyAndFollowsTheWallCount)

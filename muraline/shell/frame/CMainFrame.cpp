@@ -9,9 +9,11 @@
 #include "shell/frame/CAboutDlg.h"
 #include "shell/frame/CChildFrame.h"
 #include "shell/frame/CaptionBar.h"
+#include "shell/frame/DockTitles.h"
 #include "shell/frame/FrameRelabel.h"
 #include "shell/frame/FrameStatusBar.h"
 #include "shell/frame/RibbonBuilder.h"
+#include "shell/frame/RibbonCaptions.h"
 #include "shell/frame/RibbonImages.h"
 #include "shell/frame/RibbonLayout.h"
 #include "shell/frame/SvgIcon.h"
@@ -21,6 +23,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -219,15 +222,21 @@ void CMainFrame::UpdateLookCommands()
 
 void CMainFrame::OnRibbonCommand(int command)
 {
-    if (ApplicationLook::Find(command) != nullptr) {
+    if (!HandlesCommand(command)) {
+        emit RibbonCommand(command);
+    } else if (ApplicationLook::Find(command) != nullptr) {
         OnApplicationLook(command);
     } else if (command == RibbonLayout::ID_APP_ABOUT) {
         OnAppAbout();
     } else if (command == RibbonLayout::ID_APP_EXIT) {
         close();
-    } else if (command != RibbonLayout::ID_UI_STYLE) {
-        emit RibbonCommand(command);
     }
+}
+
+bool CMainFrame::HandlesCommand(int command)
+{
+    return ApplicationLook::Find(command) != nullptr || command == RibbonLayout::ID_APP_ABOUT ||
+           command == RibbonLayout::ID_APP_EXIT || command == RibbonLayout::ID_UI_STYLE;
 }
 
 void CMainFrame::AttachCommands(CommandRegistry& registry)
@@ -247,14 +256,17 @@ void CMainFrame::RefreshCommandStates()
     if (m_commands == nullptr) {
         return;
     }
-    const auto stateOf = [this](int command) {
-        return m_commands->State(command);
-    };
-    m_wndRibbonBar->ApplyCommandStates(stateOf);
-    m_wndStatusBar->ApplyStates(stateOf);
-    RefreshTourBars([&stateOf](int command) {
-        const std::optional<CommandState> state = stateOf(command);
-        return state && state->enabled;
+    // The frame's own commands are always there to run.
+    m_wndRibbonBar->ApplyCommandStates([this](int command) {
+        return HandlesCommand(command) ? std::nullopt : m_commands->State(command);
+    });
+    // The status panes are no commands: only those a part registered follow a state.
+    m_wndStatusBar->ApplyStates([this](int id) {
+        return m_commands->IsRegistered(id) ? m_commands->State(id) : std::nullopt;
+    });
+    RefreshTourBars([this](int command) {
+        const std::optional<CommandState> state = m_commands->State(command);
+        return !state || state->enabled;
     });
 }
 
@@ -285,6 +297,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::RenameElements(const LanguageText& texts)
 {
+    // The buttons first: the frame lays the ribbon out again once the panels are renamed.
+    RibbonCaptions::Rename(*m_wndRibbonBar, texts, m_nLanguage);
+    m_shortcutsDock->setWindowTitle(DockTitles::Title(DockTitles::Bar::Shortcuts, m_nLanguage));
+    for (QDockWidget* dock : {m_displayDock, m_preeditDock}) {
+        dock->setWindowTitle(DockTitles::Title(DockTitles::Bar::View, m_nLanguage));
+    }
     RenameFrameElements(texts, *this);
 }
 

@@ -114,6 +114,9 @@ public:
     // now and whenever the registry says they may have changed. The registry must outlive the
     // frame.
     void AttachCommands(CommandRegistry& registry);
+    // Whether the frame runs the command itself (the looks, About, Exit, the "UI Style" menu)
+    // rather than the registry.
+    static bool HandlesCommand(int command);
     // Gives the ribbon's elements and the status bar's panes the states of the attached registry;
     // nothing before one is.
     void RefreshCommandStates();
@@ -208,6 +211,7 @@ private:
     CDisplayOutlookPane* m_wndDisplayPane = nullptr;
     OutlookBar* m_wndPreeditBar = nullptr;
     CPreeditOutlookPane* m_wndPreeditPane = nullptr;
+    QDockWidget* m_shortcutsDock = nullptr;
     QDockWidget* m_displayDock = nullptr;
     QDockWidget* m_preeditDock = nullptr;
     CButtonBCGPOutlookBarPane* m_wndInputButtons = nullptr;

@@ -7,6 +7,7 @@
 #include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/CPreeditOutlookPane.h"
+#include "shell/frame/DockTitles.h"
 #include "shell/frame/OutlookPages.h"
 #include "shell/frame/PaneImages.h"
 #include "shell/frame/PaneTree.h"
@@ -71,8 +72,9 @@ QDockWidget* CMainFrame::AddBarDock(OutlookBar* bar, const QString& objectName,
 void CMainFrame::CreateOutlookBar()
 {
     m_wndOutlookBar = new OutlookBar;
-    QDockWidget* dock = AddBarDock(m_wndOutlookBar, QStringLiteral("ShortcutsBar"),
-                                   QStringLiteral("Shortcuts"), Qt::LeftDockWidgetArea);
+    m_shortcutsDock = AddBarDock(m_wndOutlookBar, QStringLiteral("ShortcutsBar"),
+                                 DockTitles::Title(DockTitles::Bar::Shortcuts, m_nLanguage),
+                                 Qt::LeftDockWidgetArea);
     m_wndOutlookBar->SetPageImages(PaneImages::Strip(IDB_SHORTCUTS_PAGES, kPageImageCount));
     connect(m_wndOutlookBar, &OutlookBar::ContextMenuRequested, this,
             &CMainFrame::OnToolbarContextMenu);
@@ -92,7 +94,7 @@ void CMainFrame::CreateOutlookBar()
     const bool animate =
         m_workspace == nullptr || m_workspace->value(QLatin1String(kAnimationKey), 1).toInt() != 0;
     m_wndOutlookBar->EnableAnimation(animate);
-    resizeDocks({dock}, {kShortcutsWidth}, Qt::Horizontal);
+    resizeDocks({m_shortcutsDock}, {kShortcutsWidth}, Qt::Horizontal);
 }
 
 QWidget* CMainFrame::CreatePage(int page)
@@ -198,8 +200,9 @@ OutlookBarPane* CMainFrame::CreateButtonPane(int page)
 void CMainFrame::CreateDisplayBar()
 {
     m_wndDisplayBar = new OutlookBar;
-    m_displayDock = AddBarDock(m_wndDisplayBar, QStringLiteral("DisplayBar"),
-                               QStringLiteral("view"), Qt::BottomDockWidgetArea);
+    m_displayDock =
+        AddBarDock(m_wndDisplayBar, QStringLiteral("DisplayBar"),
+                   DockTitles::Title(DockTitles::Bar::View, m_nLanguage), Qt::BottomDockWidgetArea);
     m_wndDisplayPane = new CDisplayOutlookPane;
     m_wndDisplayPane->setObjectName(ControlId::ObjectName(ID_DISPLAY_PANE));
     m_wndDisplayBar->AddPage(m_wndDisplayPane, QString(), 0);
@@ -210,8 +213,9 @@ void CMainFrame::CreateDisplayBar()
 void CMainFrame::CreatePreeditBar()
 {
     m_wndPreeditBar = new OutlookBar;
-    m_preeditDock = AddBarDock(m_wndPreeditBar, QStringLiteral("PreeditBar"),
-                               QStringLiteral("view"), Qt::RightDockWidgetArea);
+    m_preeditDock =
+        AddBarDock(m_wndPreeditBar, QStringLiteral("PreeditBar"),
+                   DockTitles::Title(DockTitles::Bar::View, m_nLanguage), Qt::RightDockWidgetArea);
     m_wndPreeditBar->SetPageImages(PaneImages::Strip(IDB_PREEDIT_PAGES, 1));
     m_wndPreeditPane = new CPreeditOutlookPane;
     m_wndPreeditPane->setObjectName(ControlId::ObjectName(ID_PREEDIT_PANE));

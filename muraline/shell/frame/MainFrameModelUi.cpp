@@ -144,7 +144,8 @@ bool MainFrameModelUi::ApplyModelUi(const ModelUiPlan& plan)
             RibbonLayout::Categories()[std::size_t(fill.panel.category - 1)].images;
         panel.RemoveAllElements();
         for (const ModelRibbonElement& element : fill.elements) {
-            RibbonBuilder::AddElement(panel, images, element, m_frame.Captions());
+            RibbonBuilder::AddElement(panel, images, element, m_frame.Captions(),
+                                      m_frame.Language());
         }
     }
     for (const ModelPanelTrim& trim : plan.trims) {
@@ -192,7 +193,8 @@ void MainFrameModelUi::ApplyTrim(const ModelPanelTrim& trim)
     for (const ModelRibbonElement& element : trim.append) {
         if (element.kind == ModelRibbonElement::Kind::Separator ||
             panel.FindByCommand(element.command, false) == nullptr) {
-            RibbonBuilder::AddElement(panel, images, element, m_frame.Captions());
+            RibbonBuilder::AddElement(panel, images, element, m_frame.Captions(),
+                                      m_frame.Language());
         }
     }
 }

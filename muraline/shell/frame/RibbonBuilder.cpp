@@ -4,12 +4,14 @@
 #include "ribbon/Ribbon.h"
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonPanel.h"
+#include "shell/frame/RibbonCaptions.h"
 #include "shell/frame/RibbonImages.h"
 #include "shell/frame/RibbonLayout.h"
 #include "shell/frame/SvgIcon.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/LanguageText.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -25,28 +27,42 @@ constexpr const char* kResolutions[] = {
     "1440x900",  "1680x1050", "800x600",   "1400x1050", "3840x2160",
 };
 
-std::vector<RibbonMenuItem> MenuItems(const LanguageText& captions, int id)
+// Gives the button the menu with that resource number, its items named and marked for a
+// language switch.
+void SetMenu(RibbonButton& button, int id, bool defaultCommand, bool rightAligned,
+             const LanguageText& captions, int language)
 {
+    const MenuSpec* menu = FindMenu(id);
+    if (menu == nullptr) {
+        button.SetMenu({}, defaultCommand, rightAligned);
+        return;
+    }
     std::vector<RibbonMenuItem> items;
-    if (const MenuSpec* menu = FindMenu(id)) {
-        for (const MenuItemSpec& item : menu->items) {
-            QString text =
-                item.caption != 0 ? captions.Caption(item.caption) : QString::fromUtf8(item.text);
-            if (item.number != 0) {
-                text += QString::number(item.number);
-            }
-            items.push_back({item.command, text});
+    for (const MenuItemSpec& item : menu->items) {
+        items.push_back(
+            {item.command, item.caption != 0
+                               ? RibbonCaptions::Text(captions, language, item.caption, item.number)
+                               : QString::fromUtf8(item.text)});
+    }
+    button.SetMenu(items, defaultCommand, rightAligned);
+    const QList<QAction*> actions = button.Menu()->actions();
+    for (qsizetype i = 0; i < actions.size() && i < qsizetype(menu->items.size()); ++i) {
+        const MenuItemSpec& item = menu->items[std::size_t(i)];
+        if (item.caption != 0) {
+            RibbonCaptions::Mark(*actions.at(i), item.caption, item.number);
         }
     }
-    return items;
 }
 
-// A button with the picture `small` or, when `large` is not -1, the large picture `large` of the
-// category's strip, and its menu.
+// A button with the text `text`, the picture `small` or, when `large` is not -1, the large picture
+// `large` of the category's strip, and its menu. A button that caption `caption` names (0: none)
+// is marked for a language switch; `english` is its own English name, if it has one.
 struct ButtonSpec
 {
     int command;
     QString text;
+    int caption;
+    QString english;
     int small;
     int large;
     int menu;
@@ -56,15 +72,19 @@ struct ButtonSpec
 
 template <class IconLoader>
 void AddButton(RibbonPanel& panel, ImageList images, const ButtonSpec& spec,
-               const LanguageText& captions, IconLoader&& icon)
+               const LanguageText& captions, int language, IconLoader&& icon)
 {
     const bool large = spec.large >= 0;
     RibbonButton* button = panel.AddButton(
-        spec.command, spec.text, icon(RibbonImages::Path(images, large ? spec.large : spec.small)),
+        spec.command, spec.text,
+        icon(RibbonImages::ButtonPath(spec.command, images, large ? spec.large : spec.small)),
         large ? RibbonButton::Size::Large : RibbonButton::Size::Small);
+    if (spec.caption != 0) {
+        RibbonCaptions::Mark(*button, spec.caption, 0, spec.english);
+    }
     if (spec.menu != 0) {
-        button->SetMenu(MenuItems(captions, spec.menu), spec.menuDefaultCommand,
-                        spec.menuRightAligned);
+        SetMenu(*button, spec.menu, spec.menuDefaultCommand, spec.menuRightAligned, captions,
+                language);
     }
 }
 
@@ -89,8 +109,9 @@ public:
     void AddTabRow(Ribbon& ribbon)
     {
         RibbonButton* style =
-            ribbon.AddTabRowButton(ID_UI_STYLE, m_captions.Caption(kUiStyleCaption), QIcon());
-        style->SetMenu(MenuItems(m_captions, kUiStyleMenu), false, true);
+            ribbon.AddTabRowButton(ID_UI_STYLE, m_captions.Caption(kUiStyleCaption),
+                                   Icon(RibbonImages::CommandPath(ID_UI_STYLE)));
+        SetMenu(*style, kUiStyleMenu, false, true, m_captions, m_language);
         ribbon.AddTabRowButton(ID_APP_ABOUT, QString(),
                                Icon(RibbonImages::PanelPath(kAboutPanelImage)));
     }
@@ -140,10 +161,10 @@ private:
         switch (element.kind) {
         case ElementKind::Button:
             AddButton(panel, images,
-                      {element.command, Text(element.caption, element.text), element.smallImage,
-                       element.largeImage, element.menu, element.menuDefaultCommand,
-                       element.menuRightAligned},
-                      m_captions, [this](const QString& path) { return Icon(path); });
+                      {element.command, Text(element.caption, element.text), element.caption,
+                       QString(), element.smallImage, element.largeImage, element.menu,
+                       element.menuDefaultCommand, element.menuRightAligned},
+                      m_captions, m_language, [this](const QString& path) { return Icon(path); });
             break;
         case ElementKind::CheckBox:
             panel.AddCheckBox(element.command, QString::fromUtf8(element.text));
@@ -185,14 +206,22 @@ void Build(Ribbon& ribbon, const LanguageText& captions, int language, int userT
 }
 
 void AddElement(RibbonPanel& panel, ImageList images, const ModelRibbonElement& element,
-                const LanguageText& captions)
+                const LanguageText& captions, int language)
 {
     switch (element.kind) {
     case ModelRibbonElement::Kind::Button:
+        // A set-up names an element with a name of its own in English only, not knowing the
+        // language; any other text it made is in the language already.
         AddButton(panel, images,
-                  {element.command, element.caption, element.smallImage, element.largeImage,
-                   element.menu, element.menuDefaultCommand, element.menuRightAligned},
-                  captions, SvgIcon::Load);
+                  {element.command,
+                   element.englishCaption.isEmpty()
+                       ? element.caption
+                       : RibbonCaptions::Text(captions, language, element.captionSlot, 0,
+                                              element.englishCaption),
+                   element.captionSlot, element.englishCaption, element.smallImage,
+                   element.largeImage, element.menu, element.menuDefaultCommand,
+                   element.menuRightAligned},
+                  captions, language, SvgIcon::Load);
         break;
     case ModelRibbonElement::Kind::CheckBox:
         panel.AddCheckBox(element.command, element.caption);

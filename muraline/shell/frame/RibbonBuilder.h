@@ -17,9 +17,9 @@ namespace RibbonBuilder {
 void Build(Ribbon& ribbon, const LanguageText& captions, int language, int userType);
 
 // Appends an element that a model's set-up made to a panel of a category whose pictures are
-// `images`, as Build makes the elements of the tables; its menu items take their texts from
-// captions.
+// `images`, as Build makes the elements of the tables; it and its menu items take their texts in
+// `language` from captions.
 void AddElement(RibbonPanel& panel, RibbonLayout::ImageList images,
-                const ModelRibbonElement& element, const LanguageText& captions);
+                const ModelRibbonElement& element, const LanguageText& captions, int language);
 
 } // namespace RibbonBuilder

@@ -108,7 +108,8 @@ constexpr Picture kPictures[] = {
     {ImageList::UserFunctions, 2, "source-cvbs"},
     {ImageList::UserFunctions, 3, "source-hdmi"},
     {ImageList::UserFunctions, 4, "source-input"},
-    {ImageList::UserFunctions, 8, "wall"},
+    {ImageList::UserFunctions, 8, "source-signal"},
+    {ImageList::UserFunctions, 9, "wall"},
     {ImageList::UserFunctions, 11, "cut"},
     {ImageList::UserFunctions, 12, "fade"},
     {ImageList::UserFunctions, 13, "effects"},
@@ -122,6 +123,83 @@ constexpr Picture kPictures[] = {
     {ImageList::LiveMode, 22, "load-config"},
     {ImageList::LiveMode, 23, "mode-save"},
     {ImageList::LiveMode, 24, "apply-preedit"},
+};
+
+// The commands that show a picture of their own: their number in the strip stands for commands
+// of other meanings too, or names no picture of it.
+struct CommandPicture
+{
+    int command;
+    const char* name;
+};
+
+constexpr CommandPicture kCommandPictures[] = {
+    // screen modes and the wall
+    {33090, "monitor-comb-1"},
+    {33091, "monitor-comb-dual"},
+    {33092, "monitor-comb-2"},
+    {33093, "monitoring-mode"},
+    {33094, "copy-mode"},
+    {32778, "config"},
+    {32782, "screen-config"},
+    {32700, "multi-splice"},
+    {33119, "mode-effect"},
+    // the echo of the wall, monitoring and live mode
+    {32740, "echo-on"},
+    {32741, "echo-off"},
+    {33270, "monitoring"},
+    {32750, "open-live"},
+    {32755, "preset-open"},
+    {32756, "preset-save"},
+    // OSD
+    {33099, "text"},
+    {33103, "insert-background"},
+    // picture adjustment
+    {32795, "correction"},
+    {32801, "color-space"},
+    {32807, "color-temperature"},
+    // tools
+    {32600, "registers"},
+    {32602, "test"},
+    {32604, "navigation"},
+    {32605, "shape-splice"},
+    {32702, "net-control"},
+    {32705, "firmware-upgrade"},
+    {32710, "allotype"},
+    {32711, "framerate"},
+    {32796, "import-config"},
+    {32797, "export-config"},
+    {32798, "play-type"},
+    {32799, "play-memory"},
+    {32802, "audio"},
+    {32804, "reminder"},
+    {32808, "multi-sync"},
+    {RibbonLayout::ID_UI_STYLE, "ui-style"},
+    // separation devices
+    {32810, "qfs"},
+    {32811, "output-50hz"},
+    {32812, "multi-sync"},
+    {32814, "arm-upgrade"},
+    {32815, "output-timing"},
+    {32816, "fpga-upgrade"},
+    {32817, "multi-sync"},
+    {32819, "output-on"},
+    {32820, "output-off"},
+    // edge blending
+    {12002, "load-device"},
+    {12003, "save-config"},
+    {35000, "reset"},
+    {35001, "output-config"},
+    {35003, "expert"},
+    {35050, "load-device"},
+    {35051, "save-config"},
+    {35070, "grid-parameters"},
+    {35071, "rotation"},
+    {35150, "color-control"},
+    {35151, "blending-setting"},
+    {35152, "blending-curve"},
+    {35153, "compensate"},
+    {35154, "gamut"},
 };
 
 struct PanelPicture
@@ -150,6 +228,20 @@ QString Path(ImageList list, int index)
                                         return picture.list == list && picture.index == index;
                                     });
     return found == std::end(kPictures) ? QString() : ResourcePath(found->name);
+}
+
+QString CommandPath(int command)
+{
+    const auto found = std::find_if(
+        std::begin(kCommandPictures), std::end(kCommandPictures),
+        [command](const CommandPicture& picture) { return picture.command == command; });
+    return found == std::end(kCommandPictures) ? QString() : ResourcePath(found->name);
+}
+
+QString ButtonPath(int command, ImageList list, int index)
+{
+    const QString own = CommandPath(command);
+    return own.isEmpty() ? Path(list, index) : own;
 }
 
 QString PanelPath(int index)

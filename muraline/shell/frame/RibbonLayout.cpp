@@ -108,9 +108,9 @@ constexpr MenuItemSpec kEffectsMenu[] = {
 };
 
 constexpr MenuItemSpec kScreenStateMenu[] = {
-    {33211, 0, "Normal", 0},
-    {33212, 0, "Black Screen", 0},
-    {33213, 0, "Blue Screen", 0},
+    {33211, 172, "", 0},
+    {33212, 173, "", 0},
+    {33213, 174, "", 0},
 };
 
 constexpr MenuItemSpec kScheduleMenu[] = {
@@ -120,8 +120,8 @@ constexpr MenuItemSpec kScheduleMenu[] = {
     {33217, 169, "", 0},
 };
 
-constexpr MenuItemSpec kChannel1Menu[] = {{35680, 0, "Close", 0}};
-constexpr MenuItemSpec kChannel2Menu[] = {{35681, 0, "Close", 0}};
+constexpr MenuItemSpec kChannel1Menu[] = {{35680, 191, "", 0}};
+constexpr MenuItemSpec kChannel2Menu[] = {{35681, 191, "", 0}};
 
 constexpr MenuItemSpec kUiStyleMenuItems[] = {
     {33251, 73, "", 0}, {33252, 74, "", 0}, {33253, 75, "", 0},
@@ -341,7 +341,7 @@ constexpr ElementSpec kUserPreset[] = {
     Separator(),
     Combo(ID_LANGUAGE_COMBO, ComboItems::Languages, 100),
 };
-constexpr ElementSpec kWalls2User[] = {Button(33080, 25, 8, 8), Button(33081, 26, 8, 8)};
+constexpr ElementSpec kWalls2User[] = {Button(33080, 25, 9, 9), Button(33081, 26, 9, 9)};
 
 constexpr PanelSpec kCategory10[] = {
     Panel(251, 1, kUserPreset),

@@ -103,6 +103,7 @@ std::vector<ModelRibbonElement> Elements(std::span<const Button> buttons,
             element.kind = ModelRibbonElement::Kind::Button;
             element.command = button.command;
             element.caption = texts.caption(button.caption);
+            element.captionSlot = button.caption;
             element.smallImage = element.largeImage = button.image;
         }
         elements.push_back(element);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -208,10 +209,19 @@ private slots:
         QCOMPARE(grid->count(), 6);
         QCOMPARE(grid->currentText(), QString::fromUtf8("紅色"));
 
-        // Category 19 keeps its English, and buttons keep the texts they were made with.
+        // The buttons and their menus' items follow, Exit too, which no part's state names, and
+        // so do the bars' titles.
+        QCOMPARE(Element<RibbonButton>(frame, 32770)->text(), QString::fromUtf8("連接設備"));
+        QCOMPARE(Element<RibbonButton>(frame, RibbonLayout::ID_APP_EXIT)->text(),
+                 QString::fromUtf8("退出"));
+        QCOMPARE(Element<RibbonButton>(frame, 33210)->MenuAction(33212)->text(),
+                 QString::fromUtf8("黑屏"));
+        QCOMPARE(frame.findChild<QDockWidget*>(QStringLiteral("ShortcutsBar"))->windowTitle(),
+                 QString::fromUtf8("快捷列"));
+
+        // Category 19 keeps its English.
         QCOMPARE(ribbon->Category(19)->Name(), QStringLiteral("MainFunctions"));
         QCOMPARE(ribbon->Category(19)->Panel(1)->Name(), QStringLiteral("Fusion Control"));
-        QCOMPARE(Element<RibbonButton>(frame, 32770)->text(), QStringLiteral("Connect"));
         QCOMPARE(StatusText(frame, CMainFrame::ID_STATUS_LINK_LABEL),
                  QStringLiteral("Communicate State:"));
     }

@@ -132,5 +132,5 @@ TEST_F(SpliceCommandsTest, TheCommandsCarryTheirRibbonCaptionsAndGoWithTheirObje
         EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 3);
         EXPECT_EQ(r.session.Tools().m_multiSplice, MultiSpliceState{});
     }
-    EXPECT_FALSE(r.session.Commands().State(SpliceCommands::ID_SPLICE));
+    EXPECT_FALSE(r.session.Commands().IsRegistered(SpliceCommands::ID_SPLICE));
 }
