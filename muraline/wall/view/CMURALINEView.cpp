@@ -32,12 +32,7 @@ namespace {
 ProgressWaitDialog MakeProgressWait(QWidget* parent)
 {
     return [parent](int language, int position, int minimum, int maximum) {
-        CProgressDlg dialog(parent);
-        dialog.m_language = language;
-        dialog.m_position = position;
-        dialog.m_rangeMin = minimum;
-        dialog.m_rangeMax = maximum;
-        dialog.exec();
+        CProgressDlg::Run(language, position, minimum, maximum, parent);
     };
 }
 
@@ -59,7 +54,8 @@ CMURALINEView::CMURALINEView(const ViewEnvironment& environment, const WallEnvir
           [this](const ScenePicture& picture, int) { return m_osd.UploadScenePicture(picture); }),
       m_schedules(m_session, this),
       m_scheduleTimers(m_session, m_scenes.Controller(), m_schedules.RunState(), this),
-      m_screenPower(m_session, this), m_progressWaits(m_session, this, MakeProgressWait(this)),
+      m_screenPower(m_session, this),
+      m_progressWaits(m_session.Timers(), m_session.Texts(), this, MakeProgressWait(this)),
       m_layers(m_session, m_canvas, this, wall.sourceGroupPrompt),
       m_tours(m_session, wall.tourDialogs),
       m_propertyCommands(m_session, m_canvas, m_layers.Prompt(), this, wall.windowDialogs),
