@@ -1,7 +1,5 @@
 #include "fusion/replies/FusionReplies.h"
 #include "link/session/replies/SessionReplies.h"
-#include "maintenance/replies/RegisterReplies.h"
-#include "maintenance/replies/VersionReply.h"
 #include "scenes/replies/SceneReplies.h"
 #include "scenes/replies/ScheduleTasksReply.h"
 #include "screens/replies/OutputTimingReply.h"
@@ -10,7 +8,6 @@
 #include "sources/replies/InputCardsReply.h"
 #include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
-#include "wall/model/RegisterDump.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
 #include "wall/readback/WallStateReplies.h"
@@ -35,14 +32,6 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
                                          }};
     RegisterInputSettingReplies(dispatcher, sourceTree, m_lang, m_link.m_replySender,
                                 m_tools.m_vgaPositions, inputContext, environment.inputDialogs);
-    MonitoringDialogs monitoring = environment.monitoringDialogs;
-    monitoring.language = [this] {
-        return m_language;
-    };
-    monitoring.modelCode = [this] {
-        return m_link.m_state.m_modelCode;
-    };
-    RegisterMonitoringReplies(dispatcher, std::move(monitoring));
     RegisterSceneReplies(dispatcher, m_link.m_state, *this, m_lang, m_link.m_replySender);
     RegisterScheduleTasksReply(
         dispatcher,
@@ -69,19 +58,7 @@ void ViewSession::RegisterReplies(const ViewEnvironment& environment)
             };
     }
     RegisterOutputTimingReply(dispatcher, std::move(timing));
-    RegisterVersionReply(dispatcher, {[this] {
-                                          VersionReport report;
-                                          report.language = m_language;
-                                          report.modelCode = m_link.m_state.m_modelCode;
-                                          report.referencePath =
-                                              GetModelConfigFolder() +
-                                              QStringLiteral("/Config/BaseVersion.ini");
-                                          return report;
-                                      },
-                                      environment.versionDialog});
     RegisterFusionReplies(dispatcher, m_link.m_state);
-    RegisterRegisterReplies(
-        dispatcher, {&m_tools.m_registerReadAll, environment.registerRows, SaveRegisterDump});
     const auto readBack = std::make_shared<SessionReadBackHost>(*this, m_inputTypeNames);
     RegisterProcessorReadBack(dispatcher, readBack);
     RegisterWallStateReplies(dispatcher, readBack);

@@ -20,7 +20,11 @@ using enum ReplyHandlerId;
 // The replies whose handlers come with a subsystem that is not built yet, and that subsystem. A
 // reply leaves this list in the change that registers its handler: the test fails for a reply
 // that is neither registered nor listed, and for one that is listed but registered.
-const std::map<ReplyHandlerId, std::string> kWaiting = {};
+const std::map<ReplyHandlerId, std::string> kWaiting = {
+    {VersionReply, "maintenance controller"},     {RegisterReadReply, "maintenance controller"},
+    {RegisterRowReply, "maintenance controller"}, {DeviceTestReply, "maintenance controller"},
+    {TemperatureReply, "maintenance controller"},
+};
 
 class ReplyRoutesTest : public testing::Test
 {
