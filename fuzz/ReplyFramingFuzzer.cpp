@@ -3,6 +3,7 @@
 #include "FakeSourceTreeHost.h"
 #include "MessageBoxSeam.h"
 #include "SpliceFuzzHost.h"
+#include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
@@ -282,20 +283,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterOutputTimingReply(dispatcher, {ReadTiming, [] {
                                                return DeviceLinkRef{};
                                            }});
-    RegisterVersionReply(dispatcher,
-                         {[] { return VersionReport{}; },
-                          [](const VersionReport& report) {
-                              if (report.cards.size() > std::size_t(VersionReport::kMaxCards)) {
-                                  __builtin_trap();
-                              }
-                          }});
+    // The maintenance replies are routed as their controller routes them, in place of the reader
+    // every reply was given above.
+    ReplyRoutes routes(dispatcher);
+    ReplyRouteSet maintenanceRoutes(routes);
+    for (const ReplyHandlerId id :
+         {ReplyHandlerId::VersionReply, ReplyHandlerId::RegisterReadReply,
+          ReplyHandlerId::RegisterRowReply, ReplyHandlerId::DeviceTestReply,
+          ReplyHandlerId::TemperatureReply}) {
+        dispatcher.SetHandler(id, {});
+    }
+    RouteVersionReply(maintenanceRoutes,
+                      {[] { return VersionReport{}; },
+                       [](const VersionReport& report) {
+                           if (report.cards.size() > std::size_t(VersionReport::kMaxCards)) {
+                               __builtin_trap();
+                           }
+                       }});
     static RegisterReadAll readAll;
     static RegisterRowTexts rows;
     readAll.active = (data[1] & 1) != 0;
-    RegisterRegisterReplies(dispatcher, {&readAll, [] { return &rows; },
-                                         [](const QString&, std::span<const std::uint8_t>) {
-                                             return true;
-                                         }});
+    RouteRegisterReplies(maintenanceRoutes, {&readAll, [] { return &rows; },
+                                             [](const QString&, std::span<const std::uint8_t>) {
+                                                 return true;
+                                             }});
     TourTableReceiver layoutTable;
     TourTableReceiver groupTable;
     dispatcher.SetHandler(ReplyHandlerId::LayoutLoopReply, [&](const ByteReader& frame) {
@@ -314,7 +325,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      return QString();
                                  }},
                                 CheckingInputDialogs());
-    RegisterMonitoringReplies(dispatcher, CheckingMonitoringDialogs());
+    RouteMonitoringReplies(maintenanceRoutes, CheckingMonitoringDialogs());
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
     SpliceFuzzHost spliceHost(state, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);

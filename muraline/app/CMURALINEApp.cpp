@@ -88,9 +88,9 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                              }};
     m_mainFrame->AttachCommands(*m_commands);
     const WallEnvironment wall = ConsoleWiring::WallDialogs(parts);
-    m_console = std::make_unique<Console>(ConsoleWiring::SessionDialogs(parts), wall,
-                                          ConsoleWiring::SettingsDialogs(parts),
-                                          ConsoleWiring::SourceOptionDialogs(parts));
+    m_console = std::make_unique<Console>(
+        ConsoleWiring::SessionDialogs(parts), wall, ConsoleWiring::SettingsDialogs(parts),
+        ConsoleWiring::SourceOptionDialogs(parts), ConsoleWiring::MaintenanceDialogsOver(parts));
     ConsoleWiring::WireSources(*m_console, parts);
     ConsoleWiring::WireScenes(*m_console, parts);
     m_screenDialogs->SetLinkOpenQuery([this] { return m_console->Session().Link().IsLinkOpen(); });

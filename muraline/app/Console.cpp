@@ -1,30 +1,12 @@
 #include "app/Console.h"
 
-#include "maintenance/dialogs/CProgressDlg.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/view/CMURALINEView.h"
 
-namespace {
-
-// The busy bar over the view, run modally until it has filled itself.
-ProgressWaitDialog MakeProgressWait(QWidget* parent)
-{
-    return [parent](int language, int position, int minimum, int maximum) {
-        CProgressDlg dialog(parent);
-        dialog.m_language = language;
-        dialog.m_position = position;
-        dialog.m_rangeMin = minimum;
-        dialog.m_rangeMax = maximum;
-        dialog.exec();
-    };
-}
-
-} // namespace
-
 Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
                  const SettingsEnvironment& settings, const InputOptionDialogs& inputOptions,
-                 QWidget* parent)
+                 MaintenanceDialogs maintenance, QWidget* parent)
     : m_view(std::make_unique<CMURALINEView>(parent))
 {
     CMURALINEView* view = m_view.get();
@@ -44,8 +26,10 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         *m_session, view, MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); });
 
-    // Maintenance: the device's waits after the screen groups and the factory default.
-    m_progressWaits = std::make_unique<ProgressWaits>(*m_session, view, MakeProgressWait(view));
+    // Maintenance: the versions, the registers, the monitoring replies and the device's waits
+    // after the screen groups and the factory default.
+    m_maintenance = std::make_unique<MaintenanceController>(
+        m_session->Context(), m_session->Timers(), std::move(maintenance), view);
 
     // OSD pictures and subtitles.
     m_osd = std::make_unique<OsdController>(
@@ -79,7 +63,7 @@ Console::~Console()
     m_fusion.reset();
     m_settings.reset();
     m_osd.reset();
-    m_progressWaits.reset();
+    m_maintenance.reset();
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fusion/FusionController.h"
-#include "maintenance/ProgressWaits.h"
+#include "maintenance/MaintenanceController.h"
 #include "osd/OsdController.h"
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
@@ -26,7 +26,7 @@ public:
     // The dialogs the controllers open are parented to the view; parent becomes the view's.
     Console(const ViewEnvironment& environment = {}, const WallEnvironment& wall = {},
             const SettingsEnvironment& settings = {}, const InputOptionDialogs& inputOptions = {},
-            QWidget* parent = nullptr);
+            MaintenanceDialogs maintenance = {}, QWidget* parent = nullptr);
     // The controllers go before the session, the session before the view.
     ~Console();
 
@@ -47,6 +47,7 @@ public:
     VgaCommands& Vga() { return m_sources->Vga(); }
     OsdController& Osd() { return *m_osd; }
     SettingsController& Settings() { return *m_settings; }
+    MaintenanceController& Maintenance() { return *m_maintenance; }
     // The double clicks and check clicks of the frame's trees.
     TreeDoubleClicks& TreeClicks() { return m_settings->TreeClicks(); }
     UserModeCommands& UserModes() { return m_settings->UserModes(); }
@@ -58,7 +59,7 @@ private:
     std::unique_ptr<WallController> m_wall;
     std::unique_ptr<SourcesController> m_sources;
     std::unique_ptr<ScenesController> m_scenes;
-    std::unique_ptr<ProgressWaits> m_progressWaits;
+    std::unique_ptr<MaintenanceController> m_maintenance;
     std::unique_ptr<OsdController> m_osd;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<FusionController> m_fusion;

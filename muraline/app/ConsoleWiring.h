@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/MaintenanceController.h"
 #include "settings/SettingsEnvironment.h"
 #include "sources/InputOptionCommands.h"
 #include "wall/commands/WallEnvironment.h"
@@ -41,6 +42,8 @@ ViewEnvironment SessionDialogs(const ProgramParts& parts);
 WallEnvironment WallDialogs(const ProgramParts& parts);
 // The processor settings' dialogs.
 SettingsEnvironment SettingsDialogs(const ProgramParts& parts);
+// The maintenance dialogs: the card versions and the busy bar.
+MaintenanceDialogs MaintenanceDialogsOver(const ProgramParts& parts);
 // The per-input option dialogs of the source tree's menu.
 InputOptionDialogs SourceOptionDialogs(const ProgramParts& parts);
 

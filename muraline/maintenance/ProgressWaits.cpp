@@ -1,17 +1,19 @@
 #include "maintenance/ProgressWaits.h"
 
-#include "wall/session/ViewSession.h"
+#include "shell/language/LanguageText.h"
+#include "wall/session/ViewTimers.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
 
 #include <utility>
 
-ProgressWaits::ProgressWaits(ViewSession& session, QObject* context, ProgressWaitDialog dialog)
-    : m_session(session), m_dialog(std::move(dialog))
+ProgressWaits::ProgressWaits(ViewTimers& timers, const LanguageText& texts, QObject* context,
+                             ProgressWaitDialog dialog)
+    : m_timers(timers), m_texts(texts), m_dialog(std::move(dialog))
 {
-    m_timerConnection = QObject::connect(&session.Timers(), &ViewTimers::Timeout, context,
-                                         [this](int id) { OnTimer(id); });
+    m_timerConnection =
+        QObject::connect(&timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });
 }
 
 ProgressWaits::~ProgressWaits()
@@ -30,10 +32,10 @@ void ProgressWaits::OnTimer(int id)
 
 void ProgressWaits::Wait(int timerId, int steps)
 {
-    m_session.Timers().Stop(timerId);
+    m_timers.Stop(timerId);
     if (m_showing || !m_dialog) {
         return;
     }
     const QScopedValueRollback showing(m_showing, true);
-    m_dialog(m_session.Language(), 0, 0, steps);
+    m_dialog(m_texts.Language(), 0, 0, steps);
 }

@@ -4,8 +4,9 @@
 
 #include <functional>
 
+class LanguageText;
 class QObject;
-class ViewSession;
+class ViewTimers;
 
 // Shows the self-filling progress window modally in the language given, from position to
 // maximum (one step per 100 ms); returns when it has closed.
@@ -14,16 +15,18 @@ using ProgressWaitDialog =
 
 // The waits the device needs after some commands, on the view's one-shot timers: 11 after the
 // screen groups and the live mode were sent (90 steps, 9 s) and 12 after the factory defaults
-// (120 steps, 12 s). Each stops its timer and shows the progress window; a tick that comes while
-// the window is open is let pass. UI thread only.
+// (120 steps, 12 s). Each stops its timer and shows the progress window in the language of the
+// texts; a tick that comes while the window is open is let pass. UI thread only.
 class ProgressWaits
 {
 public:
     static constexpr int kScreenGroupsSteps = 90;
     static constexpr int kFactoryResetSteps = 120;
 
-    // The session and the context must outlive the waits; an empty dialog shows nothing.
-    ProgressWaits(ViewSession& session, QObject* context, ProgressWaitDialog dialog);
+    // The timers, the texts and the context must outlive the waits; an empty dialog shows
+    // nothing.
+    ProgressWaits(ViewTimers& timers, const LanguageText& texts, QObject* context,
+                  ProgressWaitDialog dialog);
     ~ProgressWaits();
 
     ProgressWaits(const ProgressWaits&) = delete;
@@ -35,7 +38,8 @@ public:
 private:
     void Wait(int timerId, int steps);
 
-    ViewSession& m_session;
+    ViewTimers& m_timers;
+    const LanguageText& m_texts;
     ProgressWaitDialog m_dialog;
     bool m_showing = false;
     QMetaObject::Connection m_timerConnection;

@@ -20,12 +20,13 @@ class WaitsRig : private WallRefresh
 public:
     WaitsRig()
         : session(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          waits(session, &window, [this](int language, int position, int minimum, int maximum) {
-              shown.push_back({language, position, minimum, maximum});
-              if (whileOpen) {
-                  whileOpen();
-              }
-          })
+          waits(session.Timers(), session.Texts(), &window,
+                [this](int language, int position, int minimum, int maximum) {
+                    shown.push_back({language, position, minimum, maximum});
+                    if (whileOpen) {
+                        whileOpen();
+                    }
+                })
     {}
 
     QWidget window;

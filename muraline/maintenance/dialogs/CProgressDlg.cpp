@@ -14,6 +14,16 @@ CProgressDlg::CProgressDlg(QWidget* parent) : IdDialog(IDD, parent)
     setModal(true);
 }
 
+void CProgressDlg::Run(int language, int position, int minimum, int maximum, QWidget* parent)
+{
+    CProgressDlg dialog(parent);
+    dialog.m_language = language;
+    dialog.m_position = position;
+    dialog.m_rangeMin = minimum;
+    dialog.m_rangeMax = maximum;
+    dialog.exec();
+}
+
 void CProgressDlg::showEvent(QShowEvent* event)
 {
     auto* bar = Control<QProgressBar>(IDC_PROGRESS);

@@ -20,6 +20,10 @@ public:
 
     explicit CProgressDlg(QWidget* parent = nullptr);
 
+    // Runs the bar modally over parent in the language, from position to maximum, until it has
+    // filled itself.
+    static void Run(int language, int position, int minimum, int maximum, QWidget* parent);
+
     // Set by the opener before showing it; the language is not used by the window.
     int m_language = 0;
     int m_position = 0;

@@ -1,9 +1,9 @@
 #include "maintenance/replies/MonitoringReplies.h"
 
+#include "core/ReplyRoutes.h"
 #include "link/protocol/ByteReader.h"
 #include "link/protocol/LongFrameFields.h"
 #include "link/replies/ReplyDialogQueue.h"
-#include "link/replies/ReplyDispatcher.h"
 
 #include <QDebug>
 
@@ -92,11 +92,11 @@ struct Monitoring
 
 } // namespace
 
-void RegisterMonitoringReplies(ReplyDispatcher& dispatcher, MonitoringDialogs dialogs)
+void RouteMonitoringReplies(ReplyRouteSet& routes, MonitoringDialogs dialogs)
 {
     const auto monitoring = std::make_shared<Monitoring>();
     monitoring->dialogs = std::move(dialogs);
-    dispatcher.SetHandler(ReplyHandlerId::DeviceTestReply, [monitoring](const ByteReader& frame) {
+    routes.Add(ReplyHandlerId::DeviceTestReply, [monitoring](const ByteReader& frame) {
         const std::optional<DeviceTestRecord> record = ReadDeviceTest(LongFrameFields(frame));
         const MonitoringDialogs& shown = monitoring->dialogs;
         if (!record || !shown.deviceTest) {
@@ -108,7 +108,7 @@ void RegisterMonitoringReplies(ReplyDispatcher& dispatcher, MonitoringDialogs di
             open(language, model, record);
         });
     });
-    dispatcher.SetHandler(ReplyHandlerId::TemperatureReply, [monitoring](const ByteReader& frame) {
+    routes.Add(ReplyHandlerId::TemperatureReply, [monitoring](const ByteReader& frame) {
         const std::optional<TemperatureRecord> record = ReadTemperatures(LongFrameFields(frame));
         if (record && monitoring->dialogs.temperatures) {
             monitoring->dialogs.temperatures(*record);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-class ReplyDispatcher;
+class ReplyRouteSet;
 
 // The device's self-test: per card nine status values, and on newer devices two extension values.
 struct DeviceTestRecord
@@ -48,8 +48,9 @@ struct MonitoringDialogs
     std::function<ModelCode()> modelCode;
 };
 
-// Registers the device test (EA FD, at most 16 cards) and the temperatures (EA FE, at most 17
+// Routes the device test (EA FD, at most 16 cards) and the temperatures (EA FE, at most 17
 // cards) with the dispatcher. A reply with more cards, or whose fields lie past the frame's data
 // (LongFrameFields), is dropped. The device-test dialog is modal: it opens by a queued call after
-// the dispatch, one at a time, over the record copied from the frame. UI thread only.
-void RegisterMonitoringReplies(ReplyDispatcher& dispatcher, MonitoringDialogs dialogs);
+// the dispatch, one at a time, over the record copied from the frame; a call still pending when
+// the routes go never runs. UI thread only.
+void RouteMonitoringReplies(ReplyRouteSet& routes, MonitoringDialogs dialogs);

@@ -1,6 +1,6 @@
 #include "maintenance/replies/RegisterReplies.h"
 
-#include "link/replies/ReplyDispatcher.h"
+#include "core/ReplyRoutes.h"
 #include "link/replies/ShortReply.h"
 
 #include <QDebug>
@@ -50,9 +50,9 @@ void ShowValue(const RegisterReplyHost& host, int firstRow, int lastRow, const Q
 
 } // namespace
 
-void RegisterRegisterReplies(ReplyDispatcher& dispatcher, RegisterReplyHost host)
+void RouteRegisterReplies(ReplyRouteSet& routes, RegisterReplyHost host)
 {
-    dispatcher.SetHandler(ReplyHandlerId::RegisterReadReply, [host](const ByteReader& frame) {
+    routes.Add(ReplyHandlerId::RegisterReadReply, [host](const ByteReader& frame) {
         const std::optional<ShortReply> reply = ReadShortReply(frame);
         if (!reply) {
             return;
@@ -64,13 +64,12 @@ void RegisterRegisterReplies(ReplyDispatcher& dispatcher, RegisterReplyHost host
         }
         ShowValue(host, 0, RegisterRows::kWideRows - 1, Hex(address, 4), reply->unit, -1);
     });
-    dispatcher.SetHandler(
-        ReplyHandlerId::RegisterRowReply, [host = std::move(host)](const ByteReader& frame) {
-            const std::optional<ShortReply> reply = ReadShortReply(frame);
-            if (!reply || reply->unit < 1 || reply->unit > 3) {
-                return;
-            }
-            ShowValue(host, RegisterRows::kWideRows, RegisterRows::kRowCount - 1, Hex(reply->b3, 2),
-                      reply->b4, RegisterRows::kWideRows - 1 + reply->unit);
-        });
+    routes.Add(ReplyHandlerId::RegisterRowReply, [host = std::move(host)](const ByteReader& frame) {
+        const std::optional<ShortReply> reply = ReadShortReply(frame);
+        if (!reply || reply->unit < 1 || reply->unit > 3) {
+            return;
+        }
+        ShowValue(host, RegisterRows::kWideRows, RegisterRows::kRowCount - 1, Hex(reply->b3, 2),
+                  reply->b4, RegisterRows::kWideRows - 1 + reply->unit);
+    });
 }

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-class ReplyDispatcher;
+class ReplyRouteSet;
 
 // The register dialog's rows as the register replies see them: an address text and a value text
 // each. Rows 0 to 29 hold four-digit addresses (read one register at a time, E9 F2), rows 30 to
@@ -55,7 +55,7 @@ struct RegisterReadAll
 // What the register replies need of the console.
 struct RegisterReplyHost
 {
-    // The running full read; must outlive the dispatcher.
+    // The running full read; must outlive the routes.
     RegisterReadAll* readAll = nullptr;
     // The rows of the register dialog while it is open, or null.
     std::function<RegisterRows*()> rows;
@@ -63,9 +63,9 @@ struct RegisterReplyHost
     std::function<bool(const QString& path, std::span<const std::uint8_t> values)> saveDump;
 };
 
-// Registers the register value (E9 F2: value byte 1, address bytes 3 and 4) and the row value
+// Routes the register value (E9 F2: value byte 1, address bytes 3 and 4) and the row value
 // (E9 F6: row 1 to 3 in byte 1, address byte 3, value byte 4). During a full read every F2 value
 // is collected; otherwise each row 0 to 29 whose address text is the address ("%04X", either
 // case) shows the value ("%02X"), and an F6 value shows in row 29 + its row when that row's
 // address text is the address ("%02X"). A dump that cannot be written is logged. UI thread only.
-void RegisterRegisterReplies(ReplyDispatcher& dispatcher, RegisterReplyHost host);
+void RouteRegisterReplies(ReplyRouteSet& routes, RegisterReplyHost host);

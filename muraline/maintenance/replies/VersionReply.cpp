@@ -1,7 +1,8 @@
 #include "maintenance/replies/VersionReply.h"
 
+#include "core/ReplyRoutes.h"
+#include "link/protocol/ByteReader.h"
 #include "link/replies/ReplyDialogQueue.h"
-#include "link/replies/ReplyDispatcher.h"
 
 #include <utility>
 
@@ -12,11 +13,6 @@ constexpr std::size_t kFirstCard = 9;
 constexpr std::size_t kCardSize = 11;
 constexpr std::size_t kFrameTail = 3;
 constexpr std::int32_t kYearBase = 2000;
-
-bool IsSeparation106Family(ModelCode code)
-{
-    return code >= 106 && code <= 109;
-}
 
 CardVersion ReadCard(std::span<const std::uint8_t> bytes)
 {
@@ -37,6 +33,11 @@ CardVersion ReadCard(std::span<const std::uint8_t> bytes)
 } // namespace
 
 namespace VersionReply {
+
+bool IsShortStampModel(ModelCode code)
+{
+    return code >= 106 && code <= 109;
+}
 
 std::optional<std::vector<CardVersion>> ReadCards(const ByteReader& frame)
 {
@@ -81,8 +82,7 @@ QString StampText(const CardVersion& card, bool first, ModelCode modelCode)
     const auto value = [&](std::size_t k) {
         return card.values[base + k];
     };
-    // The 106 family shows minute and second without a leading zero.
-    const int width = IsSeparation106Family(modelCode) ? 0 : 2;
+    const int width = IsShortStampModel(modelCode) ? 0 : 2;
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
         .arg(value(0))
         .arg(value(1))
@@ -94,10 +94,10 @@ QString StampText(const CardVersion& card, bool first, ModelCode modelCode)
 
 } // namespace VersionReply
 
-void RegisterVersionReply(ReplyDispatcher& dispatcher, VersionReplyHost host)
+void RouteVersionReply(ReplyRouteSet& routes, VersionReplyHost host)
 {
     const ReplyDialogQueue dialogs;
-    dispatcher.SetHandler(
+    routes.Add(
         ReplyHandlerId::VersionReply, [host = std::move(host), dialogs](const ByteReader& frame) {
             std::optional<std::vector<CardVersion>> cards = VersionReply::ReadCards(frame);
             if (!cards || !host.context || !host.showVersions) {

@@ -11,10 +11,11 @@
 #include <vector>
 
 class ByteReader;
-class ReplyDispatcher;
+class ReplyRouteSet;
 
-// The versions of one card of the device: its type and two time stamps (the first its build, the
-// second its release), each year (in full), month, day, hour, minute and second.
+// The versions of one card of the device: its type and the build stamps of its two programs (the
+// first its ARM program's, the second its FPGA program's), each year (in full), month, day, hour,
+// minute and second.
 struct CardVersion
 {
     enum Field
@@ -62,6 +63,10 @@ namespace VersionReply {
 // extension run past its data gives nothing.
 std::optional<std::vector<CardVersion>> ReadCards(const ByteReader& frame);
 
+// The separation models 106 to 109, whose stamps are shown without padded minutes and seconds
+// and compared only to the hour.
+bool IsShortStampModel(ModelCode code);
+
 // A stamp as the dialog shows it: "%d-%d-%d %02d:%02d:%02d", or for model codes 106 to 109
 // "%d-%d-%d %02d:%d:%d". first picks the stamp.
 QString StampText(const CardVersion& card, bool first, ModelCode modelCode);
@@ -78,7 +83,8 @@ struct VersionReplyHost
     std::function<void(const VersionReport&)> showVersions;
 };
 
-// Registers the version reply: the cards it reads go into the context's report, which
+// Routes the version reply into routes: the cards it reads go into the context's report, which
 // showVersions gets by a queued call after the dispatch, one dialog at a time; a reply that does
-// not read whole opens nothing. Nothing is sent. UI thread only.
-void RegisterVersionReply(ReplyDispatcher& dispatcher, VersionReplyHost host);
+// not read whole opens nothing, and a call still pending when the route goes never runs. Nothing
+// is sent. UI thread only.
+void RouteVersionReply(ReplyRouteSet& routes, VersionReplyHost host);

@@ -43,6 +43,7 @@ LanguageText::LanguageText()
 void LanguageText::SetLanguage(int language, QObject* owner)
 {
     m_owner = owner;
+    m_language = language;
     const LanguageEntry& entry = EntryOf(language);
     m_filePath = ProgramFolder::FilePath(QLatin1String(entry.file));
     m_langId = entry.langId;

@@ -75,6 +75,8 @@ public:
     void ApplyLanguage(int language, FrameLabels& frame);
 
     QObject* Owner() const { return m_owner; }
+    // The language number last given to SetLanguage (0 before the first).
+    int Language() const { return m_language; }
     unsigned short LangId() const { return m_langId; }
     const QString& FilePath() const { return m_filePath; }
 
@@ -87,6 +89,7 @@ private:
 
     std::array<QString, kCaptionCount> m_captions;
     QPointer<QObject> m_owner;
+    int m_language = kEnglish;
     unsigned short m_langId = 1033;
     QString m_filePath;
 };

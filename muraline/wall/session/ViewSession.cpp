@@ -73,7 +73,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    RegisterReplies(environment);
+    RegisterReplies();
     for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
         m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }

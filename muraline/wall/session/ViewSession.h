@@ -35,8 +35,6 @@
 #include "link/session/DeviceChannel.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
-#include "maintenance/replies/MonitoringReplies.h"
-#include "maintenance/replies/VersionReply.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "screens/replies/PortMapReply.h"
@@ -88,13 +86,8 @@ struct ViewEnvironment
     // frame that sends the timing back. Empty opens nothing.
     std::function<std::optional<QString>(int language, const std::vector<std::uint8_t>& reply)>
         timingDialog;
-    // Shows the card versions of the device's version reply; empty opens nothing.
-    std::function<void(const VersionReport&)> versionDialog;
-    // The rows of the register dialog while it is open, or null; empty when there is none.
-    std::function<RegisterRows*()> registerRows;
-    // The dialogs of the per-input and monitoring replies; those left empty open nothing.
+    // The dialogs of the per-input replies; those left empty open nothing.
     InputReplyDialogs inputDialogs;
-    MonitoringDialogs monitoringDialogs;
 };
 
 // The window the session belongs to: the owner of its message boxes and timers, and the parent
@@ -292,10 +285,9 @@ private:
     // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
     // pane rebuilt when stale and the initial update.
     void RefreshAfterReplies();
-    // The session's own replies and the maintenance replies (until the maintenance controller
-    // takes them); the hello answer is registered by the connection part, every other reply by
-    // its subsystem's controller.
-    void RegisterReplies(const ViewEnvironment& environment);
+    // The session's own replies; the hello answer is registered by the connection part, every
+    // other reply by its subsystem's controller.
+    void RegisterReplies();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
     // The tree captions from the names and records, without applying the language to the frame.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "device/IntRect.h"
-#include "maintenance/replies/RegisterReplies.h"
 #include "scenes/schedule/ScheduleRunState.h"
 #include "screens/rules/MultiSplice.h"
 #include "wall/session/FusionChannels.h"
@@ -28,7 +27,6 @@ struct ViewToolState
     static constexpr int kProgramCount = 10;
     static constexpr int kFunctionLockCount = 13;
     static constexpr int kFrameDelayCount = 24;
-    static constexpr int kTransferLimit = 2097152;
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
     // Scenes and schedules.
@@ -52,13 +50,11 @@ struct ViewToolState
     int m_usableSources = 1024; // limits of the separation family
     int m_usableCores = 1024;
 
-    // OSD, fusion and maintenance.
+    // OSD, fusion and the live preview.
     int m_osdSendDelay = 40;
     int m_currentFusionChannel = 1;
     std::array<FusionChannel, kFusionChannelCount> m_fusionChannels = {};
     FusionWorkingState m_fusion;
-    int m_transferLimit = kTransferLimit;
-    RegisterReadAll m_registerReadAll;
     bool m_livePreview = false;
 
     // One RGB24 frame of the display preview.

@@ -1,6 +1,7 @@
 #include "maintenance/replies/MonitoringReplies.h"
 
 #include "HexBytes.h"
+#include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -56,7 +57,7 @@ protected:
         dialogs.modelCode = [] {
             return 23;
         };
-        RegisterMonitoringReplies(dispatcher, std::move(dialogs));
+        RouteMonitoringReplies(routeSet, std::move(dialogs));
     }
 
     void Dispatch(const QByteArray& frame)
@@ -74,6 +75,8 @@ protected:
 
     DeviceStateMirror state;
     ReplyDispatcher dispatcher{state};
+    ReplyRoutes routes{dispatcher};
+    ReplyRouteSet routeSet{routes};
     std::vector<DeviceTestRecord> tests;
     std::vector<int> languages;
     std::vector<ModelCode> models;

@@ -1,6 +1,7 @@
 #include "maintenance/replies/RegisterReplies.h"
 
 #include "HexBytes.h"
+#include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -28,13 +29,13 @@ class RegisterRepliesTest : public testing::Test
 protected:
     RegisterRepliesTest()
     {
-        RegisterRegisterReplies(m_dispatcher,
-                                {&m_readAll, [this] { return m_open ? &m_rows : nullptr; },
-                                 [this](const QString& path, std::span<const std::uint8_t> values) {
-                                     m_dumps.push_back(path);
-                                     m_dumped.assign(values.begin(), values.end());
-                                     return m_writable;
-                                 }});
+        RouteRegisterReplies(m_routeSet,
+                             {&m_readAll, [this] { return m_open ? &m_rows : nullptr; },
+                              [this](const QString& path, std::span<const std::uint8_t> values) {
+                                  m_dumps.push_back(path);
+                                  m_dumped.assign(values.begin(), values.end());
+                                  return m_writable;
+                              }});
     }
 
     void Dispatch(const QString& hex)
@@ -54,6 +55,8 @@ protected:
 
     DeviceStateMirror m_state;
     ReplyDispatcher m_dispatcher{m_state};
+    ReplyRoutes m_routes{m_dispatcher};
+    ReplyRouteSet m_routeSet{m_routes};
     RegisterReadAll m_readAll;
     Rows m_rows;
     bool m_open = true;

@@ -1,6 +1,7 @@
 #include "maintenance/replies/VersionReply.h"
 
 #include "HexBytes.h"
+#include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -95,18 +96,19 @@ TEST(VersionReplyTest, TheReportOpensOnceAfterTheDispatch)
 {
     DeviceStateMirror state;
     ReplyDispatcher dispatcher(state);
+    ReplyRoutes routes(dispatcher);
+    ReplyRouteSet routeSet(routes);
     std::vector<VersionReport> shown;
-    RegisterVersionReply(dispatcher, {[] {
-                                          VersionReport report;
-                                          report.language = 2;
-                                          report.modelCode = 23;
-                                          report.referencePath =
-                                              QStringLiteral("m/BaseVersion.ini");
-                                          return report;
-                                      },
-                                      [&](const VersionReport& report) {
-                                          shown.push_back(report);
-                                      }});
+    RouteVersionReply(routeSet, {[] {
+                                     VersionReport report;
+                                     report.language = 2;
+                                     report.modelCode = 23;
+                                     report.referencePath = QStringLiteral("m/BaseVersion.ini");
+                                     return report;
+                                 },
+                                 [&](const VersionReport& report) {
+                                     shown.push_back(report);
+                                 }});
     const auto dispatch = [&](const QByteArray& frame) {
         dispatcher.DispatchReply(Reader(frame).Bytes());
     };

@@ -1,0 +1,62 @@
+#include "maintenance/MaintenanceController.h"
+
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "shell/language/LanguageText.h"
+#include "wall/model/RegisterDump.h"
+
+#include <utility>
+
+std::vector<const char*> MaintenanceDialogs::MissingSeams() const
+{
+    const std::pair<const char*, bool> seams[] = {
+        {"versionDialog", bool(versionDialog)}, {"registerRows", bool(registerRows)},
+        {"deviceTest", bool(deviceTest)},       {"temperatures", bool(temperatures)},
+        {"progressWait", bool(progressWait)},
+    };
+    std::vector<const char*> missing;
+    for (const auto& [name, set] : seams) {
+        if (!set) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
+}
+
+MaintenanceController::MaintenanceController(const ControllerContext& context, ViewTimers& timers,
+                                             MaintenanceDialogs dialogs, QObject* parent)
+    : QObject(parent), m_device(context.device), m_texts(context.texts),
+      m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
+      m_routes(context.routes)
+{
+    RouteVersionReply(m_routes,
+                      {[this] { return VersionContext(); }, std::move(dialogs.versionDialog)});
+    RouteRegisterReplies(m_routes,
+                         {&m_registerReadAll, std::move(dialogs.registerRows), SaveRegisterDump});
+    MonitoringDialogs monitoring;
+    monitoring.deviceTest = std::move(dialogs.deviceTest);
+    monitoring.temperatures = std::move(dialogs.temperatures);
+    monitoring.language = [this] {
+        return m_texts.Language();
+    };
+    monitoring.modelCode = [this] {
+        return m_device.Model();
+    };
+    RouteMonitoringReplies(m_routes, std::move(monitoring));
+}
+
+MaintenanceController::~MaintenanceController() = default;
+
+void MaintenanceController::StartRegisterReadAll(const QString& dumpPath)
+{
+    m_registerReadAll.Start(dumpPath);
+}
+
+VersionReport MaintenanceController::VersionContext() const
+{
+    VersionReport report;
+    report.language = m_texts.Language();
+    report.modelCode = m_device.Model();
+    report.referencePath = m_device.ModelConfigFolder() + QStringLiteral("/Config/BaseVersion.ini");
+    return report;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/ReplyRoutes.h"
+#include "maintenance/ProgressWaits.h"
+#include "maintenance/replies/MonitoringReplies.h"
+#include "maintenance/replies/RegisterReplies.h"
+#include "maintenance/replies/VersionReply.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CurrentDevice;
+class LanguageText;
+class ViewTimers;
+struct ControllerContext;
+
+// The dialogs of maintenance, which app/ provides. Each must be set: one left empty is a wiring
+// fault (MissingSeams names it), since the reply or wait it serves would then show nothing.
+struct MaintenanceDialogs
+{
+    // Shows the card versions of a version reply modally.
+    std::function<void(const VersionReport& report)> versionDialog;
+    // The rows of the register dialog while it is open, or null.
+    std::function<RegisterRows*()> registerRows;
+    // Runs the self-test dialog modally in the language for the model over the record.
+    std::function<void(int language, ModelCode model, const DeviceTestRecord& record)> deviceTest;
+    // The temperature monitor takes the record and, while it monitors, shows it.
+    std::function<void(const TemperatureRecord& record)> temperatures;
+    // The busy bar shown while the device works after some commands.
+    ProgressWaitDialog progressWait;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const;
+};
+
+// Maintenance and monitoring: the device's card versions, register values, self-test and
+// temperatures reach their dialogs through its reply routes, a full register read collects its
+// values into the dump file, and the waits the device needs after some commands show the busy
+// bar. Its routes and the timer connection go with it, and a dialog still pending then never
+// opens. UI thread only.
+class MaintenanceController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The context and the timers must outlive the controller. The timers are the session's
+    // numbered timers, which the commands that make the device wait start.
+    MaintenanceController(const ControllerContext& context, ViewTimers& timers,
+                          MaintenanceDialogs dialogs, QObject* parent = nullptr);
+    ~MaintenanceController() override;
+
+    MaintenanceController(const MaintenanceController&) = delete;
+    MaintenanceController& operator=(const MaintenanceController&) = delete;
+
+    // Starts a full register read whose dump goes to dumpPath: from now on the register values
+    // the device answers are collected, not shown, until the dump is written.
+    void StartRegisterReadAll(const QString& dumpPath);
+    // Whether a full register read collects values (m_registerReadAll).
+    bool IsRegisterReadAllActive() const { return m_registerReadAll.active; }
+
+private:
+    // The language, the model and its reference file as a version reply finds them.
+    VersionReport VersionContext() const;
+
+    const CurrentDevice& m_device;
+    const LanguageText& m_texts;
+    RegisterReadAll m_registerReadAll;
+    ProgressWaits m_progressWaits;
+    // Last: the routes go before the state their handlers use.
+    ReplyRouteSet m_routes;
+};

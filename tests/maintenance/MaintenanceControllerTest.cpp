@@ -1,0 +1,226 @@
+#include "maintenance/MaintenanceController.h"
+
+#include "HexBytes.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "commands/CommandRegistry.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "link/session/DeviceChannel.h"
+#include "link/transport/MemoryLink.h"
+#include "shell/language/LanguageText.h"
+#include "wall/session/ViewTimers.h"
+
+#include <QFile>
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Model9 final : public CurrentDevice
+{
+public:
+    DeviceKind Kind() const override { return DeviceKind::Processor; }
+    ModelCode Model() const override { return 9; }
+    DeviceType_State* ModelObject() const override { return nullptr; }
+    QString ModelConfigFolder() const override { return QStringLiteral("/data/M9"); }
+    bool IsNewGeneration() const override { return false; }
+};
+
+class Rows final : public RegisterRows
+{
+public:
+    QString AddressText(int row) const override { return addresses[std::size_t(row)]; }
+    void SetValueText(int row, const QString& text) override { values[std::size_t(row)] = text; }
+
+    std::array<QString, kRowCount> addresses;
+    std::array<QString, kRowCount> values;
+};
+
+// Two cards: an input card (ARM 2024-3-15 10:30:05, FPGA 2023-12-31 09:45:59) and the control
+// card (ARM 2024-2-1 08:00:00, FPGA 2023-11-20 16:07:08), their FPGA minutes and seconds in the
+// FF 01 extension.
+const char* const kVersionReply = "EA 01 0D 00 29 00 00 00 02"
+                                  " 02 18 03 0F 0A 1E 05 17 0C 1F 09"
+                                  " 00 18 02 01 08 00 00 17 0B 14 10"
+                                  " FF 01 02 2D 3B 07 08 A9 0D 0A";
+// One output card of the self-test: kind 1, signals 3, 4, 5, memory and video passed.
+const char* const kDeviceTestReply = "EA 01 FD 00 14 01 00 00 01 03 04 05 00 00 00 01 01 0C 0D 0A";
+
+// A controller on a device channel over in-memory links, its network link open, in traditional
+// Chinese for model 9; its dialogs record what they were given.
+class MaintenanceControllerTest : public testing::Test
+{
+protected:
+    MaintenanceControllerTest()
+    {
+        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
+        channel.m_linkState.SetNetLinked(true);
+        texts.SetLanguage(LanguageText::kTraditionalChinese, &window);
+        controller = std::make_unique<MaintenanceController>(context, timers, Dialogs());
+    }
+
+    MaintenanceDialogs Dialogs()
+    {
+        MaintenanceDialogs dialogs;
+        dialogs.versionDialog = [this](const VersionReport& report) {
+            versions.push_back(report);
+        };
+        dialogs.registerRows = [this] {
+            return &rows;
+        };
+        dialogs.deviceTest = [this](int language, ModelCode model, const DeviceTestRecord& record) {
+            deviceTests.push_back({language, model, record.cardCount, record.status[0][0]});
+        };
+        dialogs.temperatures = [](const TemperatureRecord&) {
+        };
+        dialogs.progressWait = [this](int language, int position, int minimum, int maximum) {
+            waits.push_back({language, position, minimum, maximum});
+        };
+        return dialogs;
+    }
+
+    void Feed(const char* hex) { network.Feed(HexBytes(QLatin1String(hex))); }
+    // Hands the frame to the channel at once, as a delivery of the link does.
+    void Receive(const char* hex)
+    {
+        const QByteArray bytes = HexBytes(QLatin1String(hex));
+        channel.Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  std::size_t(bytes.size())),
+                        LinkPath::Network);
+    }
+
+    TestDataFolder folder;
+    QObject window;
+    MemoryLink serial{LinkPath::Serial};
+    MemoryLink network{LinkPath::Network};
+    LanguageText texts;
+    DeviceChannel channel{texts, serial, network};
+    CommandRegistry commands;
+    ReplyRoutes routes{channel.m_dispatcher};
+    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
+    Model9 device;
+    DeviceEvents events;
+    ViewTimers timers;
+    ControllerContext context{commands, routes, sender, device, events, texts};
+    Rows rows;
+    std::vector<VersionReport> versions;
+    std::vector<std::array<int, 4>> deviceTests;
+    std::vector<std::array<int, 4>> waits;
+    std::unique_ptr<MaintenanceController> controller;
+};
+
+} // namespace
+
+TEST_F(MaintenanceControllerTest, AVersionReplyReachesItsDialogWithTheConsolesLanguageAndModel)
+{
+    Feed(kVersionReply);
+    ASSERT_TRUE(SpinEventLoop([&] { return !versions.empty(); }));
+    ASSERT_EQ(versions.size(), 1u);
+    const VersionReport& report = versions[0];
+    EXPECT_EQ(report.language, LanguageText::kTraditionalChinese);
+    EXPECT_EQ(report.modelCode, 9);
+    EXPECT_EQ(report.referencePath, QLatin1String("/data/M9/Config/BaseVersion.ini"));
+    ASSERT_EQ(report.cards.size(), 2u);
+    EXPECT_EQ(report.cards[0].values, (std::array<std::int32_t, CardVersion::FieldCount>{
+                                          2, 2024, 3, 15, 10, 30, 5, 2023, 12, 31, 9, 45, 59}));
+    EXPECT_EQ(report.cards[1].values, (std::array<std::int32_t, CardVersion::FieldCount>{
+                                          0, 2024, 2, 1, 8, 0, 0, 2023, 11, 20, 16, 7, 8}));
+
+    Feed(kDeviceTestReply);
+    ASSERT_TRUE(SpinEventLoop([&] { return !deviceTests.empty(); }));
+    EXPECT_EQ(deviceTests,
+              (std::vector<std::array<int, 4>>{{LanguageText::kTraditionalChinese, 9, 1, 1}}));
+    // A reply is answered with nothing.
+    EXPECT_TRUE(network.Writes().empty());
+}
+
+// Outside a full read a register value shows in the rows of its address; during one it is
+// collected, and the value of the last register ends the read with the dump file.
+TEST_F(MaintenanceControllerTest, ARegisterValueShowsOrIsCollectedByTheFullRead)
+{
+    rows.addresses[0] = QStringLiteral("0001");
+    Feed("E9 5A F2 00 01 36 0D 0A");
+    ASSERT_TRUE(SpinEventLoop([&] { return !rows.values[0].isEmpty(); }));
+    EXPECT_EQ(rows.values[0], QLatin1String("5A"));
+
+    const QString dump = folder.Path(QStringLiteral("RegAllValue.txt"));
+    controller->StartRegisterReadAll(dump);
+    EXPECT_TRUE(controller->IsRegisterReadAllActive());
+    Feed("E9 11 F2 00 01 ED 0D 0A");
+    Feed("E9 C8 F2 20 FF C2 0D 0A");
+    ASSERT_TRUE(SpinEventLoop([&] { return !controller->IsRegisterReadAllActive(); }));
+    EXPECT_EQ(rows.values[0], QLatin1String("5A"));
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("0x0000=00, 0\r\n0x0001=11, 17\r\n")) << text.left(40).data();
+    EXPECT_TRUE(text.endsWith("0x20FE=00, 0\r\n0x20FF=C8, 200\r\n")) << text.right(40).data();
+    EXPECT_TRUE(network.Writes().empty());
+}
+
+// With the controller its routes and its waits go, and a dialog its reply asked for before never
+// opens.
+TEST_F(MaintenanceControllerTest, EverythingItRoutedGoesWithIt)
+{
+    constexpr ReplyHandlerId kRouted[] = {
+        ReplyHandlerId::VersionReply,     ReplyHandlerId::RegisterReadReply,
+        ReplyHandlerId::RegisterRowReply, ReplyHandlerId::DeviceTestReply,
+        ReplyHandlerId::TemperatureReply,
+    };
+    for (const ReplyHandlerId id : kRouted) {
+        EXPECT_TRUE(routes.IsRouted(id)) << int(id);
+    }
+    emit timers.Timeout(ViewTimers::kScreenGroupsWait);
+    EXPECT_EQ(waits,
+              (std::vector<std::array<int, 4>>{{LanguageText::kTraditionalChinese, 0, 0, 90}}));
+
+    Receive(kVersionReply);
+    controller.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    for (const ReplyHandlerId id : kRouted) {
+        EXPECT_FALSE(routes.IsRouted(id)) << int(id);
+    }
+    Receive(kVersionReply);
+    rows.addresses[0] = QStringLiteral("0001");
+    Receive("E9 5A F2 00 01 36 0D 0A");
+    emit timers.Timeout(ViewTimers::kScreenGroupsWait);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(versions.empty());
+    EXPECT_TRUE(rows.values[0].isEmpty());
+    EXPECT_EQ(waits.size(), 1u);
+}
+
+TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
+{
+    const auto missing = [](const MaintenanceDialogs& dialogs) {
+        const std::vector<const char*> names = dialogs.MissingSeams();
+        return std::vector<std::string>(names.begin(), names.end());
+    };
+    MaintenanceDialogs dialogs;
+    EXPECT_EQ(missing(dialogs),
+              (std::vector<std::string>{"versionDialog", "registerRows", "deviceTest",
+                                        "temperatures", "progressWait"}));
+    dialogs.versionDialog = [](const VersionReport&) {
+    };
+    dialogs.registerRows = [] {
+        return nullptr;
+    };
+    dialogs.deviceTest = [](int, ModelCode, const DeviceTestRecord&) {
+    };
+    dialogs.temperatures = [](const TemperatureRecord&) {
+    };
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait"}));
+    dialogs.progressWait = [](int, int, int, int) {
+    };
+    EXPECT_TRUE(missing(dialogs).empty());
+}
