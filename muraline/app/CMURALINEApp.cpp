@@ -27,6 +27,7 @@
 #include "screens/dialogs/PortMapDialogs.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "screens/dialogs/SpliceDialogs.h"
+#include "shell/accounts/AdminManager.h"
 #include "shell/accounts/CUserLoginDlg.h"
 #include "shell/accounts/Credentials.h"
 #include "shell/accounts/UserConfig.h"
@@ -105,7 +106,12 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     environment.frameLabels = m_mainFrame.get();
     m_frameServices = std::make_unique<MainFrameServices>(*m_mainFrame);
     environment.communicationDialog = ProgramDialogs::Communication;
-    environment.accountDialog = ProgramDialogs::Accounts;
+    environment.accountDialog = [this](int language, QWidget* parent) {
+        ProgramDialogs::Accounts(language, m_mainFrame->UserType(), parent);
+    };
+    environment.accountsAllowed = [this] {
+        return AdminManager::MayManage(m_mainFrame->UserType());
+    };
     environment.frameServices = m_frameServices.get();
     environment.portMapDialog = [this](const PortMapRequest& request) {
         PortMapDialogs::Open(request, m_mainFrame.get());

@@ -107,7 +107,12 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
                  "[UserInfo-ops]\nName=ops\nPassword=x\nType=2\n");
     CMainFrame frame(0, nullptr);
     ViewEnvironment environment;
-    environment.accountDialog = ProgramDialogs::Accounts;
+    environment.accountDialog = [](int language, QWidget* parent) {
+        ProgramDialogs::Accounts(language, kUserTypeAdministrator, parent);
+    };
+    environment.accountsAllowed = [] {
+        return true;
+    };
     auto* view = new CMURALINEView(environment);
     frame.AttachView(view);
     QObject::connect(&frame, &CMainFrame::RibbonCommand, view, &CMURALINEView::OnCommand);
