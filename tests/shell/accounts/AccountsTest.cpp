@@ -151,14 +151,37 @@ TEST_F(AccountsTest, LoginWithAccountsRecordsTheTypeAndUpgradesPlainPasswords)
         UserLogin::Check(users, CredentialsPath(), QStringLiteral("carl"), QStringLiteral("Cee")));
 }
 
+// Only a whole number from 0 to 2 is a rights level; anything else in a damaged file counts as
+// the least, never as the administrator's 0.
 TEST_F(AccountsTest, ATamperedRightsLevelCountsAsTheLeast)
 {
-    m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-eve\n"
-                                  "[UserInfo-eve]\nName=eve\nPassword=x\nType=-7\n");
-    UserConfig users(AccountsPath());
-    EXPECT_EQ(
-        UserLogin::Check(users, CredentialsPath(), QStringLiteral("eve"), QStringLiteral("x")),
-        kUserTypeUser);
+    struct Row
+    {
+        const char* typeLine;
+        int level;
+    };
+    const Row rows[] = {
+        {"Type=-7\n", kUserTypeUser},
+        {"Type=3\n", kUserTypeUser},
+        {"", kUserTypeUser},
+        {"Type=\n", kUserTypeUser},
+        {"Type=x\n", kUserTypeUser},
+        {"Type=0x\n", kUserTypeUser},
+        {"Type= 1\n", kUserTypeAdvanced},
+        {"Type=0\n", kUserTypeAdministrator},
+    };
+    for (const Row& row : rows) {
+        m_folder.Write(kAccountsFile,
+                       QByteArray("[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-eve\n"
+                                  "[UserInfo-eve]\nName=eve\nPassword=x\n") +
+                           row.typeLine);
+        UserConfig users(AccountsPath());
+        EXPECT_EQ(
+            UserLogin::Check(users, CredentialsPath(), QStringLiteral("eve"), QStringLiteral("x")),
+            row.level)
+            << row.typeLine;
+        EXPECT_EQ(users.Account(1).type, row.level) << row.typeLine;
+    }
 }
 
 TEST_F(AccountsTest, AccountDialogListsRowsInFileOrder)
