@@ -31,9 +31,9 @@ bool Communication(int language, CSerialPort& serialPort, CommunicationChoice& c
     return true;
 }
 
-void Accounts(int language, QWidget* parent)
+void Accounts(int language, int rightsLevel, QWidget* parent)
 {
-    CAdminManagerDlg dialog(UserConfig(UserConfig::DefaultPath()), language, parent);
+    CAdminManagerDlg dialog(UserConfig(UserConfig::DefaultPath()), language, rightsLevel, parent);
     dialog.exec();
 }
 

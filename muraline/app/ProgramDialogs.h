@@ -19,8 +19,9 @@ namespace ProgramDialogs {
 bool Communication(int language, CSerialPort& serialPort, CommunicationChoice& choice,
                    QWidget* parent);
 
-// The account dialog on "Config/UserConfig.ini" of the data folder.
-void Accounts(int language, QWidget* parent);
+// The account dialog on "Config/UserConfig.ini" of the data folder, worked by a user of the
+// rights level given.
+void Accounts(int language, int rightsLevel, QWidget* parent);
 
 // The dialog of the further screen modes with the current mode; the mode chosen on OK.
 std::optional<int> OtherScreenMode(int language, int currentMode, QWidget* parent);

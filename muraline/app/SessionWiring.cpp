@@ -2,6 +2,7 @@
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
 #include "screens/dialogs/PortMapDialogs.h"
+#include "shell/accounts/AdminManager.h"
 #include "shell/frame/CMainFrame.h"
 #include "sources/dialogs/EdidSaveDialog.h"
 #include "sources/dialogs/InputSettingDialogs.h"
@@ -14,7 +15,12 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
     environment.persistence = &parts.persistence;
     environment.frameLabels = &parts.frame;
     environment.communicationDialog = ProgramDialogs::Communication;
-    environment.accountDialog = ProgramDialogs::Accounts;
+    environment.accountDialog = [frame](int language, QWidget* parent) {
+        ProgramDialogs::Accounts(language, frame->UserType(), parent);
+    };
+    environment.accountsAllowed = [frame] {
+        return AdminManager::MayManage(frame->UserType());
+    };
     environment.frameServices = &parts.frameServices;
     environment.portMapDialog = [frame](const PortMapRequest& request) {
         PortMapDialogs::Open(request, frame);

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,12 +20,83 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReceiveBuffer = 65536;
+// No console frame holds this text: a serial frame starts with 0xE9, 0xEA, 0x01 or 0x02 or is a
+// single control byte, and a datagram of the console starts with one of them too. A marker ends
+// with a line feed.
+constexpr char kMarkerHead[] = "devsim marker ";
+
+// Takes the markers out of the serial stream: moves them from stream into arrived and returns the
+// bytes before the first marker still incomplete, which stays in stream. Only while a marker is on
+// its way (expecting) may a tail that could begin one wait, so that no frame waits for nothing.
+QByteArray TakeMarkers(QByteArray& stream, std::vector<QByteArray>& arrived, bool expecting)
+{
+    const QByteArray head(kMarkerHead);
+    QByteArray clean;
+    while (!stream.isEmpty()) {
+        const qsizetype at = stream.indexOf(head);
+        if (at < 0) {
+            // A tail that may begin a marker waits for the rest.
+            qsizetype keep = 0;
+            for (qsizetype n = expecting ? std::min(stream.size(), head.size() - 1) : 0; n > 0;
+                 --n) {
+                if (head.startsWith(stream.right(n))) {
+                    keep = n;
+                    break;
+                }
+            }
+            clean += stream.left(stream.size() - keep);
+            stream.remove(0, stream.size() - keep);
+            break;
+        }
+        const qsizetype end = stream.indexOf('\n', at);
+        clean += stream.left(at);
+        if (end < 0) {
+            stream.remove(0, at);
+            break;
+        }
+        arrived.push_back(stream.mid(at, end + 1 - at));
+        stream.remove(0, end + 1);
+    }
+    return clean;
+}
+
+// One datagram into buffer, with its sender and the time the kernel received it (when it says).
+ssize_t ReceiveDatagram(int fd, QByteArray& buffer, sockaddr_in& from,
+                        std::optional<Clock::time_point>& arrived)
+{
+    iovec data{buffer.data(), kReceiveBuffer};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t count = ::recvmsg(fd, &message, 0);
+    for (cmsghdr* header = count >= 0 ? CMSG_FIRSTHDR(&message) : nullptr; header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec stamp{};
+            std::memcpy(&stamp, CMSG_DATA(header), sizeof stamp);
+            // The stamp is wall-clock time; the record keeps the steady clock.
+            const auto wallNow = std::chrono::system_clock::now().time_since_epoch();
+            const auto steadyNow = Clock::now();
+            const auto age = wallNow - (std::chrono::seconds(stamp.tv_sec) +
+                                        std::chrono::nanoseconds(stamp.tv_nsec));
+            arrived = steadyNow - std::chrono::duration_cast<Clock::duration>(
+                                      std::max(age, decltype(age)::zero()));
+        }
+    }
+    return count;
+}
 
 QString ErrorText(const char* what)
 {
@@ -100,6 +172,10 @@ struct DeviceSimulator::State
     QByteArray serialOut;
     sockaddr_in peer{};
     bool hasPeer = false;
+    int markersIssued = 0;
+    std::vector<QByteArray> markersArrived;
+    // The serial bytes held back while they may begin a marker.
+    QByteArray serialHeld;
 };
 
 DeviceSimulator::DeviceSimulator() : m_state(std::make_unique<State>())
@@ -129,6 +205,10 @@ bool DeviceSimulator::ListenUdp(QString* error)
         }
         return false;
     }
+    // Each datagram carries the time the kernel took it in: on a loaded machine the thread may read
+    // it much later, and the frames' spacing is the console's, not the thread's.
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
     m_state->fd = fd;
     m_state->udp = true;
     m_udpPort = ntohs(address.sin_port);
@@ -209,6 +289,19 @@ void DeviceSimulator::ClearRecord()
     m_state->received.clear();
 }
 
+QByteArray DeviceSimulator::NextMarker()
+{
+    const std::lock_guard lock(m_state->mutex);
+    return QByteArray(kMarkerHead) + QByteArray::number(++m_state->markersIssued) + '\n';
+}
+
+bool DeviceSimulator::MarkerArrived(const QByteArray& marker) const
+{
+    const std::lock_guard lock(m_state->mutex);
+    const std::vector<QByteArray>& arrived = m_state->markersArrived;
+    return std::find(arrived.begin(), arrived.end(), marker) != arrived.end();
+}
+
 bool DeviceSimulator::WaitForFrames(std::size_t count, int timeoutMs) const
 {
     std::unique_lock lock(m_state->mutex);
@@ -270,16 +363,29 @@ void DeviceSimulator::Run()
 
         if ((fds[1].revents & POLLIN) != 0) {
             sockaddr_in from{};
-            socklen_t fromLength = sizeof from;
-            const ssize_t count = state.udp
-                                      ? ::recvfrom(state.fd, buffer.data(), kReceiveBuffer, 0,
-                                                   reinterpret_cast<sockaddr*>(&from), &fromLength)
-                                      : ::read(state.fd, buffer.data(), kReceiveBuffer);
-            if (count >= 0) {
-                const QByteArray bytes = buffer.left(count);
+            std::optional<Clock::time_point> arrived;
+            const ssize_t count = state.udp ? ReceiveDatagram(state.fd, buffer, from, arrived)
+                                            : ::read(state.fd, buffer.data(), kReceiveBuffer);
+            if (count >= 0 && state.udp && buffer.left(count).startsWith(kMarkerHead)) {
+                const std::lock_guard lock(state.mutex);
+                state.markersArrived.push_back(buffer.left(count));
+            } else if (count >= 0) {
+                std::vector<QByteArray> markers;
+                QByteArray bytes = buffer.left(count);
+                if (!state.udp) {
+                    bool expecting = false;
+                    {
+                        const std::lock_guard lock(state.mutex);
+                        expecting = std::size_t(state.markersIssued) > state.markersArrived.size();
+                    }
+                    state.serialHeld += bytes;
+                    bytes = TakeMarkers(state.serialHeld, markers, expecting);
+                }
                 const std::vector<QByteArray> frames =
                     state.udp ? std::vector<QByteArray>{bytes} : framer.Feed(bytes);
                 const std::lock_guard lock(state.mutex);
+                state.markersArrived.insert(state.markersArrived.end(), markers.begin(),
+                                            markers.end());
                 state.received.append(bytes);
                 if (state.udp) {
                     state.peer = from;
@@ -288,7 +394,7 @@ void DeviceSimulator::Run()
                 const Clock::time_point now = Clock::now();
                 for (const QByteArray& frame : frames) {
                     state.frames.push_back(frame);
-                    state.frameTimes.push_back(now);
+                    state.frameTimes.push_back(arrived.value_or(now));
                     for (const DeviceReply& reply : state.script.Answer(frame)) {
                         state.Schedule(reply, state.peer, now);
                     }

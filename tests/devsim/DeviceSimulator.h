@@ -43,6 +43,12 @@ public:
     QByteArray ReceivedBytes() const;
     void ClearRecord();
 
+    // A datagram that the device keeps out of its record and does not answer, only noting that it
+    // came: written by the console's link behind other frames, it tells when they have all
+    // arrived (SpinUntilDelivered). Each call gives a new one.
+    QByteArray NextMarker();
+    bool MarkerArrived(const QByteArray& marker) const;
+
     // Bounded waits for the record to grow and for scheduled output to leave.
     bool WaitForFrames(std::size_t count, int timeoutMs) const;
     bool WaitForBytes(qsizetype count, int timeoutMs) const;

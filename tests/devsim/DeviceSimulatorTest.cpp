@@ -86,7 +86,7 @@ TEST(DeviceSimulator, RecordsDatagramsAndAnswersThemWithDelaysAndSplits)
     EXPECT_EQ(console.Receive(2000), state.mid(9));
 
     console.Send(HexBytes("E9 01 F8 00 00 E2 0D 0A"));
-    ASSERT_TRUE(device.WaitForFrames(3, 2000));
+    ASSERT_TRUE(device.WaitForFrames(3, 15000));
     EXPECT_FALSE(console.Receive(100).has_value());
     EXPECT_EQ(device.Frames()[2], HexBytes("E9 01 F8 00 00 E2 0D 0A"));
 
@@ -117,7 +117,7 @@ TEST(DeviceSimulator, FramesThePtyStreamAndAnswersOnIt)
     const QByteArray stream = HexBytes("55 31") + kHello;
     ASSERT_EQ(::write(console, stream.constData(), static_cast<std::size_t>(stream.size())),
               stream.size());
-    ASSERT_TRUE(device.WaitForFrames(3, 2000));
+    ASSERT_TRUE(device.WaitForFrames(3, 15000));
     EXPECT_EQ(device.Frames()[2], kHello);
     EXPECT_EQ(device.ReceivedBytes(), stream);
 
@@ -134,4 +134,52 @@ TEST(DeviceSimulator, FramesThePtyStreamAndAnswersOnIt)
     }
     EXPECT_EQ(answer, kAnswer);
     ::close(console);
+}
+
+// A marker written behind frames arrives after them and stays out of the record, whole or in
+// pieces on the pty stream.
+TEST(DeviceSimulator, KeepsMarkersOutOfTheRecordAndNotesTheirArrival)
+{
+    const QByteArray second = HexBytes("E9 01 05 00 00 EF 0D 0A");
+    DeviceSimulator udp;
+    ASSERT_TRUE(udp.ListenUdp());
+    const QByteArray marker = udp.NextMarker();
+    EXPECT_NE(udp.NextMarker(), marker);
+    EXPECT_FALSE(udp.MarkerArrived(marker));
+    LoopbackClient console(udp.UdpPort());
+    for (const QByteArray& datagram : {kHello, marker, second}) {
+        console.Send(datagram);
+    }
+    ASSERT_TRUE(udp.WaitForFrames(2, 15000));
+    EXPECT_TRUE(udp.MarkerArrived(marker));
+    EXPECT_EQ(udp.Frames(), (std::vector<QByteArray>{kHello, second}));
+    EXPECT_EQ(udp.ReceivedBytes(), kHello + second);
+
+    PtyPair pty;
+    if (!pty.IsReady()) {
+        GTEST_SKIP() << pty.Error().toStdString();
+    }
+    DeviceSimulator serial;
+    ASSERT_TRUE(serial.OpenSerial(pty.DeviceSide()));
+    const QByteArray serialMarker = serial.NextMarker();
+    const int line =
+        ::open(QFile::encodeName(pty.ConsoleSide()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(line, 0);
+    termios settings{};
+    ::tcgetattr(line, &settings);
+    cfmakeraw(&settings);
+    ::tcsetattr(line, TCSANOW, &settings);
+    // The marker split inside its head, each piece read before the next is written.
+    const auto write = [line](const QByteArray& piece) {
+        return ::write(line, piece.constData(), static_cast<std::size_t>(piece.size())) ==
+               piece.size();
+    };
+    ASSERT_TRUE(write(kHello + serialMarker.left(4)));
+    ASSERT_TRUE(serial.WaitForFrames(1, 15000));
+    ASSERT_TRUE(write(serialMarker.mid(4) + second));
+    ASSERT_TRUE(serial.WaitForFrames(2, 15000));
+    EXPECT_TRUE(serial.MarkerArrived(serialMarker));
+    EXPECT_EQ(serial.Frames(), (std::vector<QByteArray>{kHello, second}));
+    EXPECT_EQ(serial.ReceivedBytes(), kHello + second);
+    ::close(line);
 }

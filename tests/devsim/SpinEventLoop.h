@@ -9,7 +9,7 @@
 // it waits for deliveries. The loop sleeps between events; a short timer wakes it to look at the
 // clock.
 template <class Predicate>
-bool SpinEventLoop(Predicate done, int timeoutMs = 5000)
+bool SpinEventLoop(Predicate done, int timeoutMs = 15000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -21,8 +21,22 @@ bool SpinEventLoop(Predicate done, int timeoutMs = 5000)
     return done();
 }
 
-// Runs the event loop for a while, so that anything still on its way would arrive.
+// Runs the event loop for a while. Only for a check that nothing more happens where no event
+// marks the end of what could happen (a watchdog's worker thread keeps its own time): such a wait
+// can miss a late event on a loaded machine, never fail a sound run. A test that waits for
+// something to arrive waits for the condition instead.
 inline void SpinEventLoopFor(int milliseconds)
 {
     SpinEventLoop([] { return false; }, milliseconds);
+}
+
+// Runs the event loop until every event posted to this thread before the call (queued calls among
+// them) has been delivered: a call queued behind them must have run, and posted events run in
+// the order they were posted.
+inline bool RunPostedEvents()
+{
+    bool ran = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    return SpinEventLoop([&ran] { return ran; });
 }

@@ -155,7 +155,7 @@ TEST_P(ConnectorOverLinksTest, ConnectEndsAsTheDeviceAnswers)
     SpinEventLoopFor(500);
     if (c.operatorDisconnects) {
         rig.connector->OnDisconnect();
-        SpinEventLoopFor(100);
+        ASSERT_TRUE(RunPostedEvents());
     }
 
     EXPECT_EQ(rig.boxes.TextKeys(), c.boxes);
@@ -267,7 +267,7 @@ TEST_P(MemoryLinkEndTest, TheLinkEndsOnceAndOnlyALossIsTold)
 {
     Connect();
     GetParam().end(m_rig, m_link);
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
 
     EXPECT_EQ(m_rig.boxes.TextKeys(), GetParam().boxes);
     if (!GetParam().lostText.isEmpty()) {

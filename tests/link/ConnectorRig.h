@@ -53,6 +53,7 @@ public:
         SetArpAnswer(0, QString());
         options.arpProgram = data.Path(QStringLiteral("ip"));
         options.reachesDevice = [this](std::uint32_t) {
+            ++reachChecks;
             return deviceReachable;
         };
 
@@ -113,6 +114,8 @@ public:
     QString arpLog;
     // Whether the host still has a route to the device, as the reminder sees it.
     bool deviceReachable = true;
+    // How often the reminder asked whether the host reaches the device.
+    int reachChecks = 0;
     DeviceStateMirror state;
     ConnectionSettings settings;
     FakeDeviceView deviceView;

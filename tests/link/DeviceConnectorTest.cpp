@@ -4,6 +4,7 @@
 #include "LoopbackPort.h"
 #include "PtyPair.h"
 #include "SpinEventLoop.h"
+#include "SpinUntilDelivered.h"
 #include "link/session/SerialPortErrors.h"
 #include "link/session/SetupFrames.h"
 #include "models/DeviceTypes.h"
@@ -51,7 +52,7 @@ TEST_F(UdpConnectTest, TheAnsweredHelloSelectsTheModelAndMarksTheLinkConnected)
     ConnectorRig rig;
     Connect(rig);
     ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 3; }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(SpinUntilDelivered(*rig.netLink, m_device));
 
     // Hello, then the state query of the watchdog and the read-back that the new-generation
     // model's sync offer sent on OK, in either order.
@@ -109,7 +110,7 @@ TEST_F(UdpConnectTest, ASilentDeviceGetsFourHellosThenTheTimeOutAndTheLinkCloses
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
     // The hello of Connect and three more 0.9 s apart; the time-out follows the last one.
     EXPECT_GE(elapsed, 2700);
-    ASSERT_TRUE(m_device.WaitForFrames(4, 1000));
+    ASSERT_TRUE(m_device.WaitForFrames(4, 15000));
     EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>(4, kHello)));
     EXPECT_EQ(rig.settings.m_connected, 0);
 
@@ -121,7 +122,7 @@ TEST_F(UdpConnectTest, ASilentDeviceGetsFourHellosThenTheTimeOutAndTheLinkCloses
 
     rig.connector->OnDisconnect();
     EXPECT_EQ(rig.view.calls.back(), QLatin1String("status disconnected"));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(SpinUntilDelivered(*rig.netLink, m_device, 100));
     EXPECT_EQ(m_device.Frames().size(), 4U);
 }
 
@@ -131,7 +132,8 @@ TEST_F(UdpConnectTest, ASecondConnectEndsTheFirstWatchdog)
     Connect(rig);
     Connect(rig);
     ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.TextKeys().empty(); }));
-    SpinEventLoopFor(400);
+    // A first watchdog still running would have timed out first, after hellos of its own.
+    ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 5; }));
     // One hello per Connect and the three repeats of the second watchdog only.
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
     EXPECT_EQ(m_device.Frames().size(), 5U);
@@ -199,7 +201,8 @@ TEST_F(UdpConnectTest, TheReminderDropsALinkToADeviceTheHostNoLongerReaches)
     Connect(rig);
     ASSERT_TRUE(SpinEventLoop([&] { return rig.settings.m_connected == 1; }));
     ASSERT_TRUE(rig.connector->IsReminderActive());
-    SpinEventLoopFor(100);
+    const int checks = rig.reachChecks;
+    ASSERT_TRUE(SpinEventLoop([&] { return rig.reachChecks >= checks + 3; }));
     EXPECT_TRUE(rig.netLink->IsOpen()) << "the host reaches the device";
 
     rig.deviceReachable = false;
@@ -257,7 +260,7 @@ TEST_F(SerialConnectTest, ASilentDeviceTimesOutAndThePortCloses)
     rig.connector->ConnectDevice();
     ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.TextKeys().empty(); }));
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ConnectTimeOutText")}));
-    ASSERT_TRUE(m_device.WaitForFrames(4, 1000));
+    ASSERT_TRUE(m_device.WaitForFrames(4, 15000));
     EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>(4, kHello)));
     EXPECT_FALSE(rig.serialLink.IsOpen());
 }
@@ -278,7 +281,7 @@ TEST_F(SerialConnectTest, APortThatVanishesWhileConnectedIsOneDisconnectAndOneMe
 
     m_pty.Kill();
     ASSERT_TRUE(SpinEventLoop([&] { return !rig.boxes.Requests().empty(); }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     ASSERT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
     EXPECT_EQ(rig.boxes.Requests()[0].text,
               QLatin1String("The connection to the device was lost (read(): Input/output error)!"));
@@ -305,7 +308,7 @@ TEST_F(SerialConnectTest, ANetworkLinkLeftOpenThatDiesKeepsTheSerialConnection)
     // Nobody listens there: the port-unreachable answer kills the network link.
     ASSERT_TRUE(rig.netLink->Write(kHello));
     ASSERT_TRUE(SpinEventLoop([&] { return !rig.netLink->IsOpen(); }));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_FALSE(rig.links.NetLinked());
     EXPECT_EQ(rig.settings.m_connected, 1);
     EXPECT_TRUE(rig.serialLink.IsOpen());

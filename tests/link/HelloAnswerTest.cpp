@@ -67,7 +67,7 @@ TEST_F(HelloAnswerTest, TheFirstAnswerSwitchesAndOffersTheReadBackOnce)
                                              "refresh model ui", "status connected"}));
     EXPECT_EQ(m_rig.settings.m_connected, 1);
     EXPECT_EQ(m_rig.ConnectConfig("Connect_State"), QLatin1String("1"));
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(RunPostedEvents());
     // Answered OK: the read-back goes out on the link.
     EXPECT_EQ(m_rig.boxes.TextKeys(), (std::vector<QString>{QStringLiteral("SyncDeviceText")}));
     ASSERT_EQ(m_link.Writes().size(), 1U);
@@ -78,7 +78,7 @@ TEST_F(HelloAnswerTest, TheFirstAnswerSwitchesAndOffersTheReadBackOnce)
     m_rig.view.calls.clear();
     Answer(3, 17, 2);
     Answer(3, 25, 1);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_rig.view.model.get(), model);
     EXPECT_EQ(m_rig.view.calls, (QStringList{"status connected", "status connected"}));
     EXPECT_EQ(m_rig.boxes.TextKeys().size(), 1U) << "no second offer in the same connection";
@@ -91,7 +91,7 @@ TEST_F(HelloAnswerTest, ALinkClosedBeforeTheOfferIsShownGetsNoOffer)
     Answer(3, 17, 2);
     ASSERT_EQ(m_rig.settings.m_connected, 1);
     m_rig.connector->OnDisconnect();
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
     EXPECT_TRUE(m_link.Writes().empty());
     EXPECT_EQ(m_rig.ConnectConfig("Connect_State"), QLatin1String("0"));
@@ -109,7 +109,7 @@ TEST_F(HelloAnswerTest, AVariantOutsideTheTableKeepsTheCurrentModel)
 TEST_F(HelloAnswerTest, TheBootLoaderGetsNoOfferAndTheSmallestTransferSize)
 {
     Answer(0xFF, 17, 2);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_TRUE(m_rig.settings.m_bootMode);
     EXPECT_EQ(m_rig.settings.m_transferSize, 2 * 1024 * 1024);
     EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
@@ -133,7 +133,7 @@ TEST_F(HelloAnswerTest, TheSeparationSetUpEndsTheBootMode)
     m_rig.connector->OnDisconnect();
     OpenLink();
     Answer(0, 17, 2);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(RunPostedEvents());
     ASSERT_FALSE(m_rig.boxes.TextKeys().empty());
     EXPECT_EQ(m_rig.boxes.TextKeys().front(), QLatin1String("SyncDeviceText"));
 }
@@ -158,7 +158,7 @@ TEST_F(HelloAnswerTest, EdgeBlendingKeepsItsModelAndStartsNoReminder)
     m_rig.state.m_deviceKind = DeviceKind::EdgeBlending;
     m_rig.state.m_modelCode = 5;
     Answer(1, 17, 2);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_rig.state.m_modelCode, 5);
     EXPECT_EQ(m_rig.view.model, nullptr);
     EXPECT_EQ(m_rig.settings.m_transferSize, 4 * 1024 * 1024);

@@ -110,7 +110,7 @@ TEST_P(MemoryLinkEndTest, TheOwnerHearsOfADeathOnceAndOfItsOwnCloseNever)
     m_link.Feed("before");
     GetParam().end(m_link);
     m_link.Feed("after");
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
 
     EXPECT_EQ(m_disconnects, GetParam().disconnects);
     EXPECT_STREQ(m_error.call, GetParam().call);
@@ -167,7 +167,7 @@ TEST_F(MemoryLinkTest, AHandlerThatClosesTheLinkGetsNothingMore)
     ASSERT_FALSE(m_link.Open(SerialLinkSettings{}, owner));
     m_link.Feed("one");
     m_link.Feed("two");
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_deliveries.size(), 1U);
 }
 

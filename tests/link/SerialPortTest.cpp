@@ -156,7 +156,7 @@ TEST_F(SerialPortTest, ClosingThePortEndsItsThreadAndDeliversNothingMore)
     EXPECT_FALSE(m_port.IsOpen());
     EXPECT_FALSE(m_port.WriteToPort(QByteArray("x")));
     m_device.Send({QByteArray("after")});
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_received, "before");
 }
 
@@ -171,7 +171,7 @@ TEST_F(SerialPortTest, AHandlerThatClosesThePortStopsTheDeliveryAtOnce)
     ASSERT_TRUE(m_port.StartMonitoring());
     m_device.Send({QByteArray("abc")});
     ASSERT_TRUE(SpinEventLoop([&] { return !m_received.isEmpty(); }));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_received, "a");
     EXPECT_FALSE(m_port.IsOpen());
 
@@ -187,7 +187,7 @@ TEST_F(SerialPortTest, OpeningAgainEndsTheFirstThreadBeforeTheSecondOpen)
     ASSERT_TRUE(Open());
     m_device.Send({QByteArray("once")});
     ASSERT_TRUE(SpinEventLoop([&] { return m_received.size() >= 4; }));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_received, "once");
 }
 
@@ -229,7 +229,7 @@ TEST_F(SerialPortLoss, TheOwnerLearnsOnceWhichCallFailedAndThePortIsClosed)
     }));
 
     ASSERT_TRUE(SpinEventLoop([&] { return !errors.empty(); }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_STREQ(errors[0].call, "read()");
     EXPECT_EQ(errors[0].errorCode, EIO);
@@ -243,7 +243,7 @@ TEST_F(SerialPortLoss, WithoutAHandlerThePortClosesAndShowsNothing)
     ASSERT_TRUE(OpenAndVanish({}));
 
     ASSERT_TRUE(SpinEventLoop([&] { return !m_port.IsOpen(); }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_FALSE(m_port.IsMonitoring());
     EXPECT_TRUE(m_boxes.Requests().empty());
 }
@@ -266,7 +266,7 @@ TEST_F(SerialPortLoss, AWriteTheVanishedDeviceRefusesIsTheOneFailureReported)
     m_pty.Kill();
 
     ASSERT_TRUE(SpinEventLoop([&] { return !errors.empty(); }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_STREQ(errors[0].call, "write()");
     EXPECT_EQ(errors[0].errorCode, EIO);
@@ -286,7 +286,7 @@ TEST_F(SerialPortLoss, APortTheOwnerClosedBeforeTheReportRanIsNotReported)
     }
     ASSERT_FALSE(m_port.IsMonitoring());
     m_port.ClosePort();
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(linkDowns, 0);
     EXPECT_TRUE(m_boxes.Requests().empty());
 }

@@ -5,6 +5,7 @@
 #include "HexBytes.h"
 #include "PtyPair.h"
 #include "SpinEventLoop.h"
+#include "SpinUntilDelivered.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         m_rig.connector->ConnectDevice();
         ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
         // The watchdog's last step passes.
-        SpinEventLoopFor(150);
+        ASSERT_TRUE(SpinUntilDelivered(*m_rig.netLink, m_device, 150));
         m_device.ClearRecord();
         m_rig.view.calls.clear();
     }
@@ -42,7 +43,7 @@ protected:
         m_rig.connector->ConnectDevice();
         ASSERT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= 2; }));
         // The watchdog's last step passes.
-        SpinEventLoopFor(150);
+        ASSERT_TRUE(SpinUntilDelivered(m_rig.serialLink, m_device, 150));
         m_device.ClearRecord();
         m_rig.view.calls.clear();
     }
@@ -51,8 +52,8 @@ protected:
     QStringList FramesAfter(std::size_t count)
     {
         // The commands may send from a timer: the event loop runs while the frames come in.
-        EXPECT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= count; }, 2000));
-        SpinEventLoopFor(50);
+        EXPECT_TRUE(SpinEventLoop([&] { return m_device.Frames().size() >= count; }));
+        EXPECT_TRUE(SpinUntilDelivered(m_rig.links.InUse(), m_device, 50));
         QStringList frames;
         for (const QByteArray& frame : m_device.Frames()) {
             frames.append(HexText(frame));
@@ -74,7 +75,7 @@ TEST_F(SetupCommandsTest, ResetNetGoesOutOnlyOnTheLinkedNetwork)
 
     m_rig.settings.m_connectMode = 1;
     m_commands.OnNetCommand(SetupCommands::ID_RESET_NET);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(SpinUntilDelivered(*m_rig.netLink, m_device, 100));
     EXPECT_EQ(m_device.Frames().size(), 1U);
     EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
 }

@@ -5,6 +5,7 @@
 #include "LoopbackPort.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
+#include "SpinUntilDelivered.h"
 #include "TestDataFolder.h"
 #include "link/transport/CSocClt.h"
 #include "link/transport/UdpLocalPort.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -29,6 +31,43 @@ namespace {
 
 const QByteArray kHello = HexBytes("E9 01 01 00 00 EB 0D 0A");
 const QByteArray kAnswer = HexBytes("E9 01 01 19 00 04 0D 0A");
+
+// The client's sends as SpinUntilDelivered writes its marker.
+struct ClientWrites
+{
+    CSocClt& client;
+    bool Write(QByteArrayView bytes) { return client.SendBytes(bytes); }
+};
+
+// This process's UDP socket bound to the loopback port, or -1.
+int UdpSocketOnPort(int port)
+{
+    for (int fd = 0; fd < 1024; ++fd) {
+        int type = 0;
+        socklen_t typeLength = sizeof type;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Waits (bounded) until the socket holds an error for its next call, as a port-unreachable answer
+// leaves one; looks without taking it.
+bool WaitForPendingError(int fd)
+{
+    for (int i = 0; i < 1000; ++i) {
+        pollfd watched{fd, 0, 0};
+        if (::poll(&watched, 1, 10) > 0 && (watched.revents & POLLERR) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // A console link to a simulated device on loopback; the console's local port is the system's
 // choice.
@@ -83,7 +122,8 @@ TEST_F(UdpLinkTest, EachFrameArrivesAsOneDatagramByteForByte)
     EXPECT_FALSE(m_client.SendBytes(QByteArray())) << "a count of 0 sends nothing";
     EXPECT_FALSE(m_client.SendBytes(QByteArray(CSocketComm::kMaxDatagram + 1, 'x')));
     ASSERT_TRUE(m_device.WaitForFrames(frames.size(), 5000));
-    QThread::msleep(50);
+    ClientWrites writes{m_client};
+    ASSERT_TRUE(SpinUntilDelivered(writes, m_device));
     EXPECT_EQ(m_device.Frames(), frames);
 }
 
@@ -120,7 +160,7 @@ TEST_F(UdpLinkTest, StoppingEndsTheReaderAtOnceAndNothingArrivesAfter)
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_FALSE(m_client.Link().IsOpen());
     EXPECT_FALSE(m_client.Link().IsStarted());
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_TRUE(m_datagrams.empty());
     EXPECT_EQ(m_linkDowns, 0) << "a stop by the owner is no link failure";
     EXPECT_FALSE(m_client.SendBytes(kHello));
@@ -137,7 +177,7 @@ TEST_F(UdpLinkTest, AHandlerThatStopsTheLinkNeitherDeadlocksNorGetsMore)
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(m_client.SendBytes(kHello));
     ASSERT_TRUE(SpinEventLoop([&] { return !m_datagrams.empty(); }));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_datagrams.size(), 1U);
     EXPECT_FALSE(m_client.Link().IsOpen());
 
@@ -155,7 +195,7 @@ TEST_F(UdpLinkTest, AReceiveErrorEndsTheReaderAndTellsTheUiThreadOnce)
     // Nobody listens: the port-unreachable answer comes back as a receive error.
     ASSERT_TRUE(m_client.SendBytes(kHello));
     ASSERT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_linkDowns, 1);
     EXPECT_STREQ(m_linkError.call, "recv()");
     EXPECT_EQ(m_linkError.errorCode, ECONNREFUSED);
@@ -368,7 +408,7 @@ TEST_F(UdpLinkTest, ASendThatTakesThePortUnreachableErrorEndsTheLinkOnce)
         ++handled;
         peer.Vanish();
         m_client.SendBytes(kHello);
-        QThread::msleep(50);
+        EXPECT_TRUE(WaitForPendingError(UdpSocketOnPort(m_client.Link().BoundLocalPort())));
         secondSendRefused = !m_client.SendBytes(kHello);
     };
     ASSERT_TRUE(
@@ -378,8 +418,8 @@ TEST_F(UdpLinkTest, ASendThatTakesThePortUnreachableErrorEndsTheLinkOnce)
     ASSERT_EQ(handled, 1);
     ASSERT_TRUE(secondSendRefused);
 
-    EXPECT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }, 2000));
-    SpinEventLoopFor(100);
+    EXPECT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }));
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_linkDowns, 1);
     EXPECT_STREQ(m_linkError.call, "send()");
     EXPECT_EQ(m_linkError.errorCode, ECONNREFUSED);

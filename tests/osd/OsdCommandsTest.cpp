@@ -61,7 +61,7 @@ protected:
             return newName;
         };
         view->Osd().SetDialogs(dialogs);
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
         boxesBefore = boxes.Requests().size();
     }
 
@@ -69,7 +69,7 @@ protected:
     // passed.
     void SettleAndForget()
     {
-        SpinEventLoopFor(600);
+        ASSERT_TRUE(Delivered(600));
         device.ClearRecord();
     }
 
@@ -132,7 +132,7 @@ TEST_F(OsdCommandsTest, CancelledUploadTakesTheFigureOffAndTellsTheDevice)
     EXPECT_EQ(Pictures().Count(), 0);
     ASSERT_TRUE(SpinEventLoop([&] { return Cancels().size() == 1; }));
     EXPECT_EQ(Cancels()[0], HexBytes(QStringLiteral("E9 01 56 00 00 40 0D 0A")));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(Delivered(200));
     // No chunk follows the cancel frame.
     const std::vector<QByteArray> all = device.Frames();
     const auto cancelAt = std::find(all.begin(), all.end(), Cancels()[0]);
@@ -153,7 +153,7 @@ TEST_F(OsdCommandsTest, CancelledReplacementKeepsTheOldPictureOnCanvasAndDevice)
     // Pick the picture under the pointer (its drawing starts at the wall image's corner).
     Mouse(QEvent::MouseButtonPress, {60, 55}, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, {60, 55}, Qt::LeftButton, Qt::NoButton);
-    SettleAndForget();
+    ASSERT_NO_FATAL_FAILURE(SettleAndForget());
     chosen = Picture("new.bmp", PlainPicture(200, 30, 0xFF, 0, 0));
     cancelAfterChunks = 1;
     Command(OsdController::ID_REPLACE_PICTURE);
@@ -212,7 +212,7 @@ TEST_F(OsdCommandsTest, FilesThatAreNotPicturesAreRefusedWithTheirMessage)
                                             QStringLiteral("LoadPictureFailText"),
                                             QStringLiteral("BMPFileText")}));
     EXPECT_EQ(Pictures().Count(), 0);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(100));
     EXPECT_TRUE(FramesOf(0x77).empty());
 }
 
@@ -246,7 +246,7 @@ TEST_P(OsdModelTest, CommandStatesAndTheOsdLayerFrames)
     chosen = Picture("one.bmp", PlainPicture(2, 2, 0, 0, 0));
     Command(OsdController::ID_INSERT_PICTURE);
     ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() == 1; }));
-    SettleAndForget();
+    ASSERT_NO_FATAL_FAILURE(SettleAndForget());
     Command(OsdController::ID_CLOSE_OSD);
     EXPECT_FALSE(checked(OsdController::ID_OPEN_OSD));
     EXPECT_TRUE(checked(OsdController::ID_CLOSE_OSD));
@@ -259,7 +259,7 @@ TEST_P(OsdModelTest, CommandStatesAndTheOsdLayerFrames)
         return found;
     };
     ASSERT_TRUE(SpinEventLoop([&] { return layerFrames().size() == expected.size(); }));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(300));
     const std::vector<QByteArray> frames = layerFrames();
     ASSERT_EQ(frames.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -334,7 +334,7 @@ TEST_F(OsdCommandsTest, DisplayModesAskBeforeOriginalSizeAndStoreWithoutPictures
     Command(OsdController::ID_ORIGINAL_IMAGE);
     EXPECT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 1);
     Command(OsdController::ID_CLOSE_OSD);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(300));
     EXPECT_TRUE(FramesOf(0x50, 0xE9).empty());
     EXPECT_TRUE(FramesOf(0x51, 0xEA).empty());
     const DeviceStateMirror& state = view->Session().Link().m_state;
@@ -449,6 +449,7 @@ TEST_F(OsdCommandsTest, TheSubtitleWindowsPictureGoesOnTheWallInTwoColours)
     EXPECT_EQ(placed.GetFileName(),
               view->Session().GetModelConfigFolder() + QStringLiteral("/Bitmap_0.bmp"));
     EXPECT_TRUE(placed.IsTransparent());
+    ASSERT_TRUE(Delivered());
     ASSERT_FALSE(FramesOf(0x78).empty());
     // The two-colour chunks carry the picture's own size.
     const QByteArray first = FramesOf(0x78)[0];
@@ -472,6 +473,7 @@ TEST_F(OsdCommandsTest, TemplatesGoOutInGreyOneAtATime)
             return r.text == QStringLiteral("Load template success!");
         });
     }));
+    ASSERT_TRUE(Delivered());
     const std::vector<QByteArray> frames = FramesOf(0x79);
     ASSERT_EQ(frames.size(), 3U);
     for (std::size_t chunk = 0; chunk < frames.size(); ++chunk) {
@@ -486,7 +488,7 @@ TEST_F(OsdCommandsTest, TemplatesGoOutInGreyOneAtATime)
     keys.erase(std::remove(keys.begin(), keys.end(), QString()), keys.end());
     EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("TemplateBusyText"),
                                           QStringLiteral("TemplateFileNExistText")}));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(100));
     EXPECT_EQ(FramesOf(0x79).size(), 3U);
 }
 
@@ -510,7 +512,7 @@ TEST_F(OsdCommandsTest, PicturePropertySendsWhatChangedAndCloseAlwaysTellsTheDev
     view->View().grab();
     Mouse(QEvent::MouseButtonPress, {60, 55}, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, {60, 55}, Qt::LeftButton, Qt::NoButton);
-    SettleAndForget();
+    ASSERT_NO_FATAL_FAILURE(SettleAndForget());
     const auto property = [&](const char* x, int mode, const char* speed) {
         answer = OsdPictureProperty::Answer{2, QLatin1String(x), QStringLiteral("0"), mode,
                                             QLatin1String(speed)};
@@ -532,7 +534,7 @@ TEST_F(OsdCommandsTest, PicturePropertySendsWhatChangedAndCloseAlwaysTellsTheDev
     property("0", 0, "10");
     answer.reset();
     Command(OsdPictureCommands::ID_PICTURE_PROPERTY);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(300));
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(Pictures().At(0), before);
     ASSERT_EQ(shown.size(), 2U);
@@ -550,7 +552,7 @@ TEST_F(OsdCommandsTest, PicturePropertySendsWhatChangedAndCloseAlwaysTellsTheDev
     // A new start and no scrolling: the start, the mode and the speed as 0, 200 ms apart.
     property("300", 4, "50");
     ASSERT_TRUE(SpinEventLoop([&] { return sent().size() == 3; }));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(300));
     const std::vector<QByteArray> all = device.Frames();
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all[0], HexBytes(QStringLiteral("E9 01 51 01 2C 68 0D 0A")));

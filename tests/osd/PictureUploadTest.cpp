@@ -4,6 +4,7 @@
 #include "BmpFile.h"
 #include "DeviceSimulator.h"
 #include "SpinEventLoop.h"
+#include "SpinUntilDelivered.h"
 #include "TestDataFolder.h"
 #include "link/transport/UdpLink.h"
 #include "osd/PictureChunks.h"
@@ -262,7 +263,7 @@ QByteArray ColourPicture()
 TEST_F(PictureUploadTest, ColourPictureGoesOutTopRowFirstInChunksOf200)
 {
     ASSERT_EQ(Run(Job(Write("colour.bmp", ColourPicture()), kOpaque, 1)), UploadResult::Completed);
-    ASSERT_TRUE(device.WaitForFrames(2, 3000));
+    ASSERT_TRUE(device.WaitForFrames(2, 15000));
     const std::vector<QByteArray> frames = device.Frames();
     ASSERT_EQ(frames.size(), 2U);
     const QByteArray first =
@@ -284,7 +285,7 @@ TEST_F(PictureUploadTest, TwoColourAndGreyPicturesGoOutInTheirFormats)
     // 2 x 1 grey template number 2: the slot is the number itself.
     const QByteArray grey = BitmapFile({2, 1}, Bytes({50, 200, 100, 0, 0, 255, 0, 0}));
     ASSERT_EQ(Run(Job(Write("grey.bmp", grey), kGrey, 2)), UploadResult::Completed);
-    ASSERT_TRUE(device.WaitForFrames(2, 3000));
+    ASSERT_TRUE(device.WaitForFrames(2, 15000));
     const std::vector<QByteArray> frames = device.Frames();
     ASSERT_EQ(frames.size(), 2U);
     EXPECT_EQ(frames[0].toHex(' '), Sealed(Bytes({0xEA, 0x00, 0x78, 0x00, 0x12, 0x00, 0x02, 0x00,
@@ -302,7 +303,7 @@ TEST_F(PictureUploadTest, PacesChunksWith200MsAfterTheFirstThenTheDelay)
     const QByteArray rows = Repeated(Repeated(Bytes({1, 2, 3}), 134) + QByteArray(2, '\0'), 3);
     ASSERT_EQ(Run(Job(Write("paced.bmp", BitmapFile({134, 3}, rows)), kGrey, 0, 100)),
               UploadResult::Completed);
-    ASSERT_TRUE(device.WaitForFrames(3, 3000));
+    ASSERT_TRUE(device.WaitForFrames(3, 15000));
     const std::vector<QByteArray> frames = device.Frames();
     const auto times = device.FrameTimes();
     ASSERT_EQ(frames.size(), 3U);
@@ -323,10 +324,10 @@ TEST_F(PictureUploadTest, AbortStopsBeforeTheNextChunk)
     QObject::connect(&upload, &PictureUpload::Progress,
                      [&reported](int chunks) { reported = chunks; });
     ASSERT_TRUE(upload.Start(Job(Write("long.bmp", BitmapFile({200, 5}, rows)), kOpaque, 0, 2000)));
-    ASSERT_TRUE(device.WaitForFrames(1, 3000));
+    ASSERT_TRUE(device.WaitForFrames(1, 15000));
     upload.Abort();
     EXPECT_EQ(upload.Wait(), UploadResult::Cancelled);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(SpinUntilDelivered(link, device, 300));
     EXPECT_EQ(device.Frames().size(), 1U);
     EXPECT_FALSE(upload.IsRunning());
 }
@@ -367,7 +368,7 @@ TEST_F(PictureUploadTest, RefusesFilesTheDeviceCannotTake)
               UploadResult::LoadFailed);
     EXPECT_EQ(Run(Job(folder.Path(QStringLiteral("missing.bmp")), kOpaque, 0)),
               UploadResult::LoadFailed);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(SpinUntilDelivered(link, device, 100));
     EXPECT_TRUE(device.Frames().empty());
     // 4096 x 4096 would need more chunks than the 16-bit chunk number counts.
     EXPECT_GT(ChunkCount(PictureFormat::Colour565, 4096, 4096), PictureUpload::kMaxChunks);

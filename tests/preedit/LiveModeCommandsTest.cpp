@@ -68,8 +68,8 @@ TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhen
     EXPECT_FALSE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait))
         << "no screen-group wait without new screen parameters";
     // The layout goes at once, the OSD windows 200 ms after it; the timers run in the event loop.
-    SpinEventLoopFor(400);
-    ASSERT_TRUE(device.WaitForFrames(2, 5000));
+    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }));
+    ASSERT_TRUE(Delivered(rig.session, device, 400));
     const std::vector<int> commands = Commands();
     ASSERT_EQ(commands.size(), 2U);
     EXPECT_EQ(commands[0], 0x66);
@@ -91,8 +91,8 @@ TEST_F(LiveModeCommandsTest, ApplySendsTheScreenParametersFirstWhenTheScreenChan
     EXPECT_TRUE(rig.session.Wall().m_pWindowList->IsEmpty());
     // 55 (and whatever else the screen parameters are), the device's 6 s, the layout (66), 200 ms,
     // the OSD windows; the waits run in the event loop.
-    SpinEventLoop([&] { return Commands().size() >= 3 && Commands().back() != 0x66; }, 9000);
-    SpinEventLoopFor(100);
+    SpinEventLoop([&] { return Commands().size() >= 3 && Commands().back() != 0x66; }, 20000);
+    ASSERT_TRUE(Delivered(rig.session, device, 100));
     const std::vector<int> commands = Commands();
     const auto times = device.FrameTimes();
     ASSERT_GE(commands.size(), 3U);

@@ -14,12 +14,12 @@
 #include "wall/session/WallRefresh.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 
@@ -110,28 +110,25 @@ TEST_F(SceneCommandsTest, CallingASceneSendsTheScreenParametersThenTheLayoutHalf
     r.session.Wall().ClearWindows();
     ASSERT_TRUE(r.OpenLink(device));
 
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 2);
-    ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }, 2000));
-    const qint64 parametersAt = clock.elapsed();
+    ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }));
     const std::size_t parameterFrames = device.Frames().size();
     for (const QByteArray& frame : device.Frames()) {
         EXPECT_EQ(CommandOf(frame), 0x55);
     }
-    ASSERT_TRUE(SpinEventLoop(
-        [&] {
-            const std::vector<QByteArray> frames = device.Frames();
-            return frames.size() > parameterFrames;
-        },
-        3000));
-    const qint64 layoutAt = clock.elapsed();
+    ASSERT_TRUE(SpinEventLoop([&] {
+        const std::vector<QByteArray> frames = device.Frames();
+        return frames.size() > parameterFrames;
+    }));
     EXPECT_EQ(CommandOf(device.Frames().back()), 0x66);
-    EXPECT_GE(layoutAt - parametersAt, SceneController::kLayoutDelayMs - 50);
+    // As the frames reached the device's socket.
+    const auto times = device.FrameTimes();
+    EXPECT_GE(times.back() - times.front(),
+              std::chrono::milliseconds(SceneController::kLayoutDelayMs - 50));
     // The pair goes once: nothing follows within another second.
     const std::size_t total = device.Frames().size();
-    SpinEventLoopFor(1000);
+    ASSERT_TRUE(Delivered(r.session, device, 1000));
     EXPECT_EQ(device.Frames().size(), total);
     EXPECT_TRUE(boxes.TextKeys().empty());
 }
@@ -145,7 +142,7 @@ TEST_F(SceneCommandsTest, ASceneWithAWrongTagSendsNothingAndSaysSo)
                  "[PROCESSOR_TYPE_729]\nconfigFlag=QuenzaPROCESSOR_TYPE_713\nrectnum=0\n");
     EXPECT_FALSE(r.scenes.Controller().CallScene(r.SceneFile(2)));
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("UseModeNoneDataText")});
-    SpinEventLoopFor(SceneController::kLayoutDelayMs + 300);
+    ASSERT_TRUE(Delivered(r.session, device, SceneController::kLayoutDelayMs + 300));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
 }

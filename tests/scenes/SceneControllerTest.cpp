@@ -185,7 +185,8 @@ TEST_F(SceneControllerTest, ACallSendsTheScreenParametersThenTheLayoutHalfASecon
     ASSERT_EQ(host.sends.size(), 1U);
     EXPECT_EQ(host.sends[0].command, 55);
     EXPECT_TRUE(controller.LayoutPending());
-    SpinEventLoopFor(SceneController::kLayoutDelayMs + 700);
+    // Once the layout is no longer pending, nothing more is to come.
+    ASSERT_TRUE(SpinEventLoop([&] { return !controller.LayoutPending(); }));
     ASSERT_EQ(host.sends.size(), 2U);
     EXPECT_EQ(host.sends[1].command, 66);
     const qint64 gap = host.sends[1].atMs - host.sends[0].atMs;
@@ -221,7 +222,7 @@ TEST_F(SceneControllerTest, OutsideTheProcessorKindACallLoadsNothingAndStillSend
     EXPECT_EQ(host.wall.m_pWindowList->Count(), 1);
     EXPECT_FALSE(controller.ExportScene(SceneFile() + QStringLiteral(".new")));
     EXPECT_FALSE(QFileInfo::exists(SceneFile() + QStringLiteral(".new")));
-    ASSERT_TRUE(SpinEventLoop([&] { return host.sends.size() == 2; }, 2000));
+    ASSERT_TRUE(SpinEventLoop([&] { return host.sends.size() == 2; }));
     EXPECT_EQ(host.sends[0].command, 55);
     EXPECT_EQ(host.sends[1].command, 66);
 }

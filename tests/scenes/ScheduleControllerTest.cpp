@@ -92,10 +92,10 @@ protected:
 
     bool Open() { return OpenLoopbackLink(rig->session, rig->window, device); }
 
-    // The frames the device has, once no more come for a while.
+    // The frames the device has, with those the session's timers send within 500 ms.
     std::vector<QByteArray> SettledFrames()
     {
-        SpinEventLoopFor(500);
+        EXPECT_TRUE(Delivered(rig->session, device, 500));
         return device.Frames();
     }
 
@@ -120,7 +120,7 @@ TEST_F(ScheduleControllerTest, StartingSendsTheDeviceTasksPacedAndOnlyOnce)
     EXPECT_FALSE(rig->schedule.RunState().chainFlag);
     rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
 
-    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }, 3000));
+    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }));
     const std::vector<QByteArray> frames = SettledFrames();
     ASSERT_EQ(frames.size(), 2U);
     EXPECT_EQ(frames[0], HexBytes(QStringLiteral("EA 00 36 0E 1E 01 02 03 04 05 02 00 0D 0A")));
@@ -137,7 +137,7 @@ TEST_F(ScheduleControllerTest, ManyTasksArePacedFrameByFrame)
     }
     ASSERT_TRUE(Open());
     rig->schedule.StartFromDialog();
-    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 4; }, 4000));
+    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 4; }));
     const auto times = device.FrameTimes();
     for (std::size_t k = 1; k < times.size(); ++k) {
         EXPECT_GE(times[k] - times[k - 1], kLeastTaskGap) << k;

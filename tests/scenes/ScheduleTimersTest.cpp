@@ -130,11 +130,12 @@ class ScheduleTimersTest : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(device.ListenUdp()); }
 
-    // The frames that arrived once count of them did and a quiet second followed.
+    // The frames that arrived once count of them did, with those the session's timers send within
+    // a second after.
     std::vector<QByteArray> FramesAfter(std::size_t count)
     {
-        EXPECT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= count; }, 3000));
-        SpinEventLoopFor(1000);
+        EXPECT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= count; }));
+        EXPECT_TRUE(Delivered(rig->session, device, 1000));
         return device.Frames();
     }
 
@@ -231,7 +232,7 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
         EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kUserModeReplay)) << step;
         r.timers.OnTimer(ViewTimers::kUserModeReplay);
         if (saved[std::size_t(step)] != 0) {
-            SpinEventLoopFor(ScheduleTimers::kStoreAfterCallMs + 300);
+            ASSERT_TRUE(Delivered(r.session, device, ScheduleTimers::kStoreAfterCallMs + 300));
         }
     }
     EXPECT_EQ(r.timers.ReplayStep(), ScheduleTimers::kReplaySteps);
@@ -262,7 +263,7 @@ TEST_F(ScheduleTimersTest, AReplayedModeWhoseFileFailsIsNotStored)
     ASSERT_TRUE(r.OpenLink(device));
     r.timers.StartUserModeReplay();
     r.timers.OnTimer(ViewTimers::kUserModeReplay);
-    SpinEventLoopFor(ScheduleTimers::kStoreAfterCallMs + 300);
+    ASSERT_TRUE(Delivered(r.session, device, ScheduleTimers::kStoreAfterCallMs + 300));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("UseModeNoneDataText")});
     r.session.Timers().Stop(ViewTimers::kUserModeReplay);
@@ -310,7 +311,7 @@ TEST_F(ScheduleTimersTest, TheOpenSequenceSendsItsLinesOnePerTickThenStopsRearme
     r.screenPower.OnTimer(ViewTimers::kScreenOpen);
     EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kScreenOpen));
     EXPECT_EQ(ProfileIni::GetInt(ini, section, QStringLiteral("OTotal"), -1), 3);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(r.session, device, 300));
     EXPECT_TRUE(device.Frames().empty());
 }
 

@@ -64,7 +64,7 @@ TEST_F(DeviceSyncCommandTest, SyncAsksAndThenReadsTheWholeStateOnAnOpenLinkOnly)
     // A closed link: the question, then nothing sent and nothing more shown.
     Session().Connection().m_connector.OnDisconnect();
     Sync();
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_EQ(device.Frames().size(), 1u);
     EXPECT_EQ(boxes.Requests().size(), 3u);
 }
@@ -90,8 +90,8 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
     // Channel 1's record with the optimised search option, then channel 2's with its reset flag,
     // each carrying its channel index.
     // The second record waits for the controller's pause on the event loop.
-    SpinEventLoop([&] { return device.ReceivedBytes().size() >= 2 * MESHBEND_RECORD_SIZE; }, 3000);
-    SpinEventLoopFor(100);
+    SpinEventLoop([&] { return device.ReceivedBytes().size() >= 2 * MESHBEND_RECORD_SIZE; });
+    ASSERT_TRUE(Delivered(Session(), device, 100));
     const QByteArray bytes = device.ReceivedBytes();
     ASSERT_EQ(bytes.size(), 2 * MESHBEND_RECORD_SIZE);
     const QByteArray option = bytes.left(MESHBEND_RECORD_SIZE);
@@ -116,6 +116,6 @@ TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
     Session().Link().m_linkState.SetNetLinked(false);
     Sync();
     EXPECT_EQ(Session().Tools().m_fusionChannels[5].width, StartingFusionChannel(QString()).width);
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_TRUE(device.ReceivedBytes().isEmpty());
 }

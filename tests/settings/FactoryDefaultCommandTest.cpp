@@ -102,7 +102,7 @@ TEST_F(FactoryDefaultTest, CancelChangesNothing)
     AddWindow();
     boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
     Reset();
-    SpinEventLoopFor(150);
+    ASSERT_TRUE(Delivered(Session(), device, 150));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(ReadModelFile(QStringLiteral("Setting.ini")), QByteArray("[A]\nb=1\n"));
     EXPECT_EQ(Session().Wall().m_pWindowList->Count(), 1);
@@ -165,7 +165,7 @@ TEST_F(FactoryDefaultTest, AFileThatCannotBeWrittenStopsBeforeAnythingIsSent)
     QDir().mkpath(ModelFile(QStringLiteral("ScrConfig.ini")));
     AddWindow();
     Reset();
-    SpinEventLoopFor(150);
+    ASSERT_TRUE(Delivered(Session(), device, 150));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(ReadModelFile(QStringLiteral("Config.ini")), QByteArray("[Keep]\nk=1\n"))
         << "the file before it is left as it was";

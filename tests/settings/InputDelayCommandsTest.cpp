@@ -76,7 +76,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     rig.session.Tools().m_frameDelays[1] = 3;
 
     rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty()) << "Cancel";
     EXPECT_EQ(shownRows, (FrameDelayRows{0, 3, 0, 0, 0, 0}));
     EXPECT_EQ(shownNames, (QStringList{QStringLiteral("DVI"), QStringLiteral("HDMI")}));

@@ -296,7 +296,7 @@ TEST_F(InputSourceCommandsTest, AClosedLinkSendsNothingAndSaysNothing)
           InputSourceCommands::ID_EQ_VALUE, InputSourceCommands::ID_AUTO_DP}) {
         rig.session.OnCommand(command);
     }
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_TRUE(boxes.Requests().empty());
     // What the handlers store is stored all the same.

@@ -36,7 +36,7 @@ TEST_F(ModelChangeTest, AnotherModelClosesTheLinkAndRewritesTheProcessorSection)
     EXPECT_TRUE(Session().Commands().State(33028)->checked);
     EXPECT_FALSE(Session().Commands().State(33025)->checked);
     // Nothing was sent.
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_TRUE(device.Frames().empty());
     // The section is the new model's application state, in place; the other sections stay.
     const std::string text = KindFileText().toStdString();

@@ -103,7 +103,7 @@ TEST_F(OpenWindowCommandTest, TheCascadeKeepsAFullWidthAndStepsBackFromANarrowMa
         EXPECT_EQ(Windows().At(1)->GetLayerIndex(), 4);
     }
     // A closed link: nothing went out.
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(Session(), device, 100));
     EXPECT_TRUE(device.Frames().empty());
 }
 

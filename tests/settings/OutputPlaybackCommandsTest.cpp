@@ -147,7 +147,7 @@ TEST_F(OutputPlaybackCommandsTest, ClosedLinkKeepsTheNewStateAndSendsNothing)
                          Ids::ID_PLAY_TYPE, Ids::ID_VERSION, Ids::ID_OUTPUT_ON}) {
         rig.session.OnCommand(id);
     }
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(rig.session.Tools().m_blackScreen, 2);
     EXPECT_TRUE(commands.Switches().output50Hz);

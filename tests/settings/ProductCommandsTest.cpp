@@ -173,7 +173,7 @@ TEST_F(ProductCommandsTest, Backup713MapsItsRowsAndSendsTheDialogsCode)
     ASSERT_EQ(backupOpenings.size(), 1U);
     EXPECT_EQ(backupOpenings[0].rows, (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(FramesAfter(device, 1), QStringList{Sealed(QStringLiteral("E9 01 08 02 01"))});
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(rig.session, device, 300));
     EXPECT_EQ(device.Frames().size(), 1U);
     EXPECT_EQ(commands.InputBackup(), (std::array<int, 6>{1, 2, 0, 0, 0, 0}));
 }
@@ -193,7 +193,7 @@ TEST_F(ProductCommandsTest, ProductTypeSendsTheNameOnlyForTheSecondType)
     productAnswer = ProductTypeChoice{true, QStringLiteral("P1")};
     rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
     EXPECT_EQ(FramesAfter(device, 3).back(), Sealed(QStringLiteral("E9 00 FA 88 88")));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(rig.session, device, 300));
     EXPECT_EQ(device.Frames().size(), 3U) << "the first type carries no name";
     EXPECT_EQ(commands.ProductType().name, QStringLiteral("P1"));
 }
@@ -203,7 +203,7 @@ TEST_F(ProductCommandsTest, TooLongNameIsRefusedAndNothingChanges)
     BecomeModel(1);
     productAnswer = ProductTypeChoice{false, QStringLiteral("ABCDEFG")};
     rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(rig.session, device, 100));
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("PModelLengthLimitText")});
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_TRUE(commands.ProductType().firstType);

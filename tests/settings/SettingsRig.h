@@ -83,6 +83,6 @@ inline QStringList ReceivedFrames(const DeviceSimulator& device)
 // Waits (bounded) until the device holds count frames, then gives them all.
 inline QStringList FramesAfter(const DeviceSimulator& device, std::size_t count)
 {
-    SpinEventLoop([&] { return device.Frames().size() >= count; }, 2000);
+    SpinEventLoop([&] { return device.Frames().size() >= count; });
     return ReceivedFrames(device);
 }

@@ -124,21 +124,21 @@ TEST_F(ShortcutCommandTest, StackingAloneMovesTheWindowAndSendsTheLayout)
     // Keep with nothing changed: rebuilt in place, nothing sent.
     answer = Unchanged(1, ShortcutStacking::Keep);
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(Session(), device, 300));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(Windows().At(0)->GetRecord().layerIndex, 1);
 
     answer = Unchanged(1, ShortcutStacking::Top);
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
-    ASSERT_TRUE(device.WaitForFrames(1, 3000));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(device.WaitForFrames(1, 15000));
+    ASSERT_TRUE(Delivered(Session(), device, 300));
     EXPECT_EQ(Commands(), std::vector<int>{0x66}) << "no source switch: the source stayed";
     ASSERT_EQ(Windows().Count(), 2);
     EXPECT_EQ(Windows().At(1)->GetRecord().layerIndex, 1) << "drawn in front";
 
     answer = Unchanged(1, ShortcutStacking::Bottom);
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
-    ASSERT_TRUE(device.WaitForFrames(2, 3000));
+    ASSERT_TRUE(device.WaitForFrames(2, 15000));
     EXPECT_EQ(Windows().At(0)->GetRecord().layerIndex, 1) << "drawn behind";
 }
 
@@ -150,7 +150,7 @@ TEST_F(ShortcutCommandTest, ANewSourceFollowsTheLayoutExceptOnThe301)
     answer->windowTexts = {QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("960"),
                            QStringLiteral("540")};
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
-    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }, 3000));
+    ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }));
     const auto times = device.FrameTimes();
     EXPECT_EQ(Commands(), (std::vector<int>{0x66, 0x03}));
     EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(times[1] - times[0]).count(),
@@ -164,8 +164,8 @@ TEST_F(ShortcutCommandTest, ANewSourceFollowsTheLayoutExceptOnThe301)
     Session().Link().m_state.m_modelCode = 10;
     answer->sourceIndex = 0;
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
-    ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }, 3000));
-    SpinEventLoopFor(400);
+    ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }));
+    ASSERT_TRUE(Delivered(Session(), device, 400));
     EXPECT_EQ(Commands(), std::vector<int>{0x66}) << "the 301 takes the source with the layout";
 }
 

@@ -139,7 +139,7 @@ TEST_F(TreeDoubleClicksTest, SeparationDoubleClickBesideEveryWindowDoesNothing)
     clicks.OnSourceTreeDblClk();
     EXPECT_EQ(Window().source.sourceNumber, 2);
     EXPECT_EQ(rig.session.Wall().m_pSelectedWindow, nullptr);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
 }
 
@@ -152,7 +152,7 @@ TEST_F(TreeDoubleClicksTest, ProcessorDoubleClickPutsTheSourceIntoTheSelectedWin
     frame.Widget(ID_SOURCE_TREE_729)
         .setCurrentItem(frame.Widget(ID_SOURCE_TREE_729).topLevelItem(2));
     clicks.OnSetWindowSourceFromTree();
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty()) << "no window selected";
 
     rig.session.Wall().m_pSelectedWindow = AddWindow({0, 1, 0, 0, 0});
@@ -218,7 +218,7 @@ TEST_F(TreeDoubleClicksTest, LoopDoubleClickRunsAnotherLoop)
     rig.session.SourceRecords().m_layoutLoopRunning = true;
     clicks.OnLoopTreeDblClk(TreeItemPath{2});
     rig.session.SourceRecords().m_layoutLoopRunning = false;
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(loops[0].current, 1);
 

@@ -83,7 +83,7 @@ protected:
     std::vector<QString> Frames(std::size_t count)
     {
         const QStringList frames = FramesAfter(device, count);
-        SpinEventLoopFor(100);
+        EXPECT_TRUE(Delivered(Session(), device, 100));
         return {frames.begin(), frames.end()};
     }
 
@@ -192,7 +192,7 @@ TEST_F(UserModeCallTest, NumberDialogsOpenOnTheirDefaultModesAndActOnOk)
     EXPECT_EQ(saveOpenings[1].fields.number, QLatin1String("11")) << "after the highest saved";
     EXPECT_EQ(saveOpenings[2].fields.number, QLatin1String("32")) << "the last one itself";
     EXPECT_EQ(callOpenings[1].maxNumber, 32);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(Session(), device, 100));
     EXPECT_TRUE(device.Frames().empty()) << "Cancel sends nothing";
 
     answers = {ChosenMode{9, QString()}, ChosenMode{7, QStringLiteral("Lobby")}};

@@ -90,7 +90,7 @@ TEST_F(UserModeCommandsTest, InvokeCallsTheSelectedModeOnTheDevice)
 {
     ASSERT_TRUE(rig.OpenLink(device));
     rig.session.OnCommand(UserModeCommands::ID_INVOKE_MODE);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty()) << "no mode selected";
 
     Select(ID_USER_MODE_TREE_32, 2);
@@ -110,7 +110,7 @@ TEST_F(UserModeCommandsTest, LivePreeditActsOnItsPresetInstead)
     renames = {QStringLiteral("Never")};
     rig.session.OnCommand(UserModeCommands::ID_INVOKE_MODE);
     rig.session.OnCommand(UserModeCommands::ID_RENAME_MODE);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_EQ(presetLoads, 1);
     EXPECT_EQ(presetRenames, 1);
     EXPECT_TRUE(openings.empty());

@@ -36,11 +36,12 @@ protected:
     ViewSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }
 
-    // Waits for the frames the device should have by now, then a little longer for strays.
+    // Waits for the frames the device should have by now, then for strays the view's timers send
+    // within 200 ms.
     std::vector<QByteArray> FramesAfter(std::size_t expected)
     {
-        SpinEventLoop([&] { return device.Frames().size() >= expected; }, 3000);
-        SpinEventLoopFor(200);
+        SpinEventLoop([&] { return device.Frames().size() >= expected; });
+        EXPECT_TRUE(Delivered(Session(), device, 200));
         return device.Frames();
     }
 

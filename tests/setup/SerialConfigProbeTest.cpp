@@ -63,7 +63,7 @@ TEST_F(SerialConfigProbeTest, TheSearchStopsAtTheOneRateTheDeviceAnswers)
                       {DeviceReply(HexBytes(QStringLiteral("E9 01 18 00 04 06 0D 0A")))}});
     m_probe->StartBaudSearch(m_pty.ConsoleSide());
     ASSERT_TRUE(SpinEventLoop([&] { return m_ended > 0; }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
 
     EXPECT_EQ(m_found, std::vector<int>{4});
     EXPECT_EQ(m_ended, 1);
@@ -83,7 +83,7 @@ TEST_F(SerialConfigProbeTest, WithoutAnAnswerTheSearchEndsAfterTheSlowestRate)
     ASSERT_TRUE(SpinEventLoop([&] { return m_ended > 0; }));
     EXPECT_TRUE(m_found.empty());
     EXPECT_EQ(m_steps, 9);
-    ASSERT_TRUE(m_device.WaitForFrames(8, 2000));
+    ASSERT_TRUE(m_device.WaitForFrames(8, 15000));
     std::vector<QByteArray> probes;
     for (int index = 7; index >= 0; --index) {
         probes.push_back(Probe(index));
@@ -103,10 +103,10 @@ TEST_F(SerialConfigProbeTest, APortThatCannotBeOpenedEndsTheSearch)
 TEST_F(SerialConfigProbeTest, APortThatDiesUnderTheProbeShowsTheFailedCallOnce)
 {
     ASSERT_TRUE(m_probe->ReadNetSettings(m_pty.ConsoleSide(), 7));
-    ASSERT_TRUE(m_device.WaitForFrames(1, 2000));
+    ASSERT_TRUE(m_device.WaitForFrames(1, 15000));
     m_pty.Kill();
     ASSERT_TRUE(SpinEventLoop([&] { return !m_boxes.Requests().empty(); }));
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(RunPostedEvents());
     ASSERT_EQ(m_boxes.Requests().size(), 1U);
     EXPECT_EQ(m_boxes.Requests()[0].caption, QLatin1String("Application Error"));
     EXPECT_EQ(m_boxes.Requests()[0].text, SerialPortErrors::Text(QStringLiteral("read()"), EIO, 0));

@@ -31,8 +31,9 @@ bool IsUsableName(const QString& name)
 
 } // namespace
 
-AdminManager::AdminManager(UserConfig users, int language)
-    : m_users(std::move(users)), m_texts(AdminManagerTexts::ForLanguage(language))
+AdminManager::AdminManager(UserConfig users, int language, int rightsLevel)
+    : m_users(std::move(users)), m_texts(AdminManagerTexts::ForLanguage(language)),
+      m_rightsLevel(rightsLevel)
 {}
 
 AdminManager::Row AdminManager::RowFor(const UserAccount& account) const
@@ -110,6 +111,9 @@ QString AdminManager::Finish()
 
 QString AdminManager::Add()
 {
+    if (!MayManage()) {
+        return Utf8(m_texts.adminOnly);
+    }
     if (!SameText(password, repeatPassword)) {
         return Utf8(m_texts.passwordsDiffer);
     }
@@ -125,6 +129,9 @@ QString AdminManager::Add()
 
 QString AdminManager::Edit()
 {
+    if (!MayManage()) {
+        return Utf8(m_texts.adminOnly);
+    }
     if (!SameText(name, m_selectedName)) {
         return Utf8(m_texts.nameChanged);
     }
@@ -144,6 +151,9 @@ QString AdminManager::Edit()
 
 QString AdminManager::Delete()
 {
+    if (!MayManage()) {
+        return Utf8(m_texts.adminOnly);
+    }
     if (SameText(name, kAdministrator)) {
         return Utf8(m_texts.adminUndeletable);
     }

@@ -34,6 +34,7 @@ struct AdminManagerTexts
     const char* nameChanged;
     const char* adminUndeletable;
     const char* saveFailed;
+    const char* adminOnly;
 
     // The texts of language 1 or 2, English for any other number.
     static const AdminManagerTexts& ForLanguage(int language);
@@ -55,7 +56,14 @@ public:
     // deleted.
     static inline const QString kAdministrator = QStringLiteral("Administrator");
 
-    AdminManager(UserConfig users, int language);
+    // Whether a user of this rights level may manage accounts: only an administrator may add,
+    // edit or delete one, or change its type. Any other number (none logged in) may not.
+    static bool MayManage(int rightsLevel) { return rightsLevel == kUserTypeAdministrator; }
+
+    // rightsLevel: that of the user logged in, who works the dialog.
+    AdminManager(UserConfig users, int language, int rightsLevel);
+
+    bool MayManage() const { return MayManage(m_rightsLevel); }
 
     const AdminManagerTexts& Texts() const { return m_texts; }
 
@@ -83,6 +91,7 @@ public:
     void SetType(int type);
 
     // Each returns the error text to show, or an empty text when the file and the rows changed.
+    // Without the rights to manage accounts (MayManage) each refuses and writes nothing.
     // After every write the rows are read back from the file, so that they show what it holds.
     // Add and Edit act on the values above; Edit and Delete on the account of that name, doing
     // nothing when there is none (the stand-in row); Delete on the name held since the last row
@@ -100,6 +109,7 @@ private:
 
     UserConfig m_users;
     const AdminManagerTexts& m_texts;
+    int m_rightsLevel;
     std::vector<Row> m_rows;
     // Whether the row standing for the administrator leads the rows.
     bool m_standIn = false;

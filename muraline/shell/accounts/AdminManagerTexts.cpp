@@ -27,7 +27,8 @@ constexpr std::array<AdminManagerTexts, 3> kTexts{{
      "Use Other Name,Error",
      "You can't modify user name",
      "Can't delete Admin User",
-     "The account file cannot be saved"},
+     "The account file cannot be saved",
+     "Only an administrator can manage users"},
     {"用户管理-ADMIN",
      "用户列表",
      "用户管理",
@@ -50,7 +51,8 @@ constexpr std::array<AdminManagerTexts, 3> kTexts{{
      "相同用户名已存在",
      "用户名称不可以改变",
      "不能删除Administrator用户",
-     "无法保存用户文件"},
+     "无法保存用户文件",
+     "只有管理员可以管理用户"},
     {"用戶管理-ADMIN",
      "用戶列表",
      "用戶管理",
@@ -73,7 +75,8 @@ constexpr std::array<AdminManagerTexts, 3> kTexts{{
      "相同用戶名已存在",
      "用戶名稱不可以改變",
      "不能刪除Administrator用戶",
-     "無法保存用戶文件"},
+     "無法保存用戶文件",
+     "只有管理員可以管理用戶"},
 }};
 
 } // namespace

@@ -30,8 +30,9 @@ QStringList Items(const std::array<const char*, N>& texts)
 
 } // namespace
 
-CAdminManagerDlg::CAdminManagerDlg(UserConfig users, int languageNumber, QWidget* parent)
-    : IdDialog(IDD, parent), m_manager(std::move(users), languageNumber)
+CAdminManagerDlg::CAdminManagerDlg(UserConfig users, int languageNumber, int rightsLevel,
+                                   QWidget* parent)
+    : IdDialog(IDD, parent), m_manager(std::move(users), languageNumber, rightsLevel)
 {
     const AdminManagerTexts& texts = m_manager.Texts();
     setWindowTitle(Utf8(texts.caption));
@@ -70,9 +71,10 @@ CAdminManagerDlg::CAdminManagerDlg(UserConfig users, int languageNumber, QWidget
     auto* add = MakeControl<QPushButton>(IDC_ADD, Utf8(texts.add));
     auto* edit = MakeControl<QPushButton>(IDC_EDIT, Utf8(texts.edit));
     auto* remove = MakeControl<QPushButton>(IDC_DELETE, Utf8(texts.remove));
-    actions->addWidget(add);
-    actions->addWidget(edit);
-    actions->addWidget(remove);
+    for (QPushButton* action : {add, edit, remove}) {
+        action->setEnabled(m_manager.MayManage());
+        actions->addWidget(action);
+    }
     auto* manageLayout = new QVBoxLayout(manageGroup);
     manageLayout->addLayout(form);
     manageLayout->addLayout(actions);

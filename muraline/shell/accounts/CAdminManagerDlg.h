@@ -4,7 +4,8 @@
 #include "shell/dialogs/IdDialog.h"
 
 // The account dialog: lists the accounts and adds, edits and deletes them. Every change is
-// written at once; OK and Cancel only close. Errors appear in the caption, not in a box.
+// written at once; OK and Cancel only close. Errors appear in the caption, not in a box. A user
+// without the rights to manage accounts sees the list with Add, Edit and Delete disabled.
 class CAdminManagerDlg : public IdDialog
 {
     Q_OBJECT
@@ -27,7 +28,9 @@ public:
     static constexpr int IDC_REPEAT_LABEL = 1158;
     static constexpr int IDC_TYPE_LABEL = 1159;
 
-    CAdminManagerDlg(UserConfig users, int languageNumber, QWidget* parent = nullptr);
+    // rightsLevel: that of the user logged in.
+    CAdminManagerDlg(UserConfig users, int languageNumber, int rightsLevel,
+                     QWidget* parent = nullptr);
 
     const AdminManager& Manager() const { return m_manager; }
 

@@ -24,9 +24,14 @@ QString UserInfoKey(int n)
     return kUserInfo + QString::number(n);
 }
 
-int ClampType(int type)
+// The rights level a Type value stands for. Anything but a whole number from 0 to 2 (a value that
+// is missing, empty, out of range or not a number) reads as the least: a damaged file never grants
+// rights.
+int TypeOf(const QString& text)
 {
-    return type >= kUserTypeAdministrator && type <= kUserTypeUser ? type : kUserTypeUser;
+    bool number = false;
+    const int type = text.trimmed().toInt(&number);
+    return number && type >= kUserTypeAdministrator && type <= kUserTypeUser ? type : kUserTypeUser;
 }
 
 } // namespace
@@ -86,7 +91,7 @@ UserAccount UserConfig::AccountIn(const QString& section) const
     account.name = NameIn(section);
     account.password =
         ProfileIni::GetString(m_path, section, kPassword, QString(), ProfileIni::kMaxPathBuffer);
-    account.type = ClampType(ProfileIni::GetInt(m_path, section, kType, 0));
+    account.type = TypeOf(ProfileIni::GetString(m_path, section, kType));
     account.wallNumber = ProfileIni::GetInt(m_path, section, kWallNum, 0);
     return account;
 }

@@ -47,7 +47,8 @@ public:
     // section) are skipped; the first call on this object that meets such damage logs it.
     std::vector<int> Listed() const;
 
-    // Account n, one of Listed(). A rights level outside 0 to 2 reads as the least, 2.
+    // Account n, one of Listed(). A rights level that is missing, not a number or outside 0 to 2
+    // reads as the least, 2.
     UserAccount Account(int n) const;
 
     // The number (1 to Count) of the account whose name matches without regard to case; 0 if none.

@@ -50,7 +50,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
           m_link.m_state, m_lang),
       m_wall(m_document), m_persistence(environment.persistence),
       m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
-      m_accountDialog(environment.accountDialog),
+      m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed),
       m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
                                                     : nullptr),
       m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
@@ -154,10 +154,16 @@ void ViewSession::RegisterCommands()
     const auto comConfig = [this](int) {
         m_connect->m_setupCommands.OnComConfig();
     };
-    const auto userAdmin = [this](int) {
-        if (m_accountDialog) {
+    const auto accountsAllowed = [this] {
+        return m_accountsAllowed && m_accountsAllowed();
+    };
+    const auto userAdmin = [this, accountsAllowed](int) {
+        if (m_accountDialog && accountsAllowed()) {
             m_accountDialog(m_language, m_window.widget);
         }
+    };
+    const auto userAdminState = [accountsAllowed](int) {
+        return CommandState{accountsAllowed(), false, std::nullopt};
     };
     const auto selectModel = [this](int command) {
         OnSelectDeviceModel(command);
@@ -192,7 +198,7 @@ void ViewSession::RegisterCommands()
          connection},
         {ID_RESET_NET, ID_NET_CONFIG, netCommand, setup},
         {ID_COM_CONFIG, ID_COM_CONFIG, comConfig, setup},
-        {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, {}},
+        {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, userAdminState},
         {ID_FIRST_MODEL, ID_LAST_MODEL, selectModel, selectedModel},
         {ID_SELECT_KIND, ID_SELECT_KIND, nothing, kindState},
         {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, kindState},

@@ -75,6 +75,9 @@ struct ViewEnvironment
     ViewFrameServices* frameServices = nullptr;
     CommunicationDialog communicationDialog;
     AccountDialog accountDialog;
+    // Whether the user logged in may manage accounts; while empty or false the "User" command is
+    // disabled and opens nothing.
+    std::function<bool()> accountsAllowed;
     // The pace of the connection watchdog and reminder, and the host services they use.
     DeviceConnector::Options connectorOptions;
     // The program's one command registry, which must outlive the view; null gives the view one of
@@ -323,6 +326,7 @@ private:
     FrameLabels* m_frameLabels;
     ViewFrameServices* m_frameServices;
     AccountDialog m_accountDialog;
+    std::function<bool()> m_accountsAllowed;
     std::unique_ptr<CommandRegistry> m_ownCommands;
     CommandRegistry* m_commands;
     // Reset first when the session goes, before its parts.

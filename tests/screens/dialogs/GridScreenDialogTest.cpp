@@ -6,6 +6,7 @@
 #include "ScreenDialogFixture.h"
 #include "ScreenGridTyping.h"
 #include "SpinEventLoop.h"
+#include "SpinUntilDelivered.h"
 #include "TestDataFolder.h"
 #include "link/session/DeviceLinkRef.h"
 #include "link/transport/CSerialPort.h"
@@ -62,6 +63,8 @@ public:
     virtual ~DeviceSide() = default;
     virtual bool Open(QString& why) = 0;
     virtual DeviceLinkRef Link() = 0;
+    // Waits until all the link carried so far has reached the device (SpinUntilDelivered).
+    virtual bool Delivered() = 0;
     DeviceSimulator device;
 };
 
@@ -76,6 +79,7 @@ public:
                           {});
     }
     DeviceLinkRef Link() override { return {&link, false}; }
+    bool Delivered() override { return SpinUntilDelivered(link, device); }
     UdpLink link;
 };
 
@@ -92,6 +96,7 @@ public:
                !link.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&owner, {}, {}});
     }
     DeviceLinkRef Link() override { return {&link, false}; }
+    bool Delivered() override { return SpinUntilDelivered(link, device); }
     PtyPair pty;
     QObject owner;
     CSerialPort port;
@@ -157,7 +162,7 @@ TEST_P(GridScreenDialogTest, EveryAcceptedKeystrokeReachesTheDeviceInOrder)
         HexBytes(QStringLiteral("E9 13 20 05 07 28 0D 0A")), // blue of every screen: 7
     };
     ASSERT_TRUE(side->device.WaitForFrames(expected.size(), 5000));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(side->Delivered());
     EXPECT_EQ(side->device.Frames(), expected);
 
     const GridScreenValues& values = dialog.Values();
@@ -208,7 +213,7 @@ TEST_P(GridScreenDialogTest, EveryAcceptedGroupGapIsStoredAndSentAtOnce)
         HexBytes(QStringLiteral("E9 01 14 04 09 0B 0D 0A")),
     };
     ASSERT_TRUE(side->device.WaitForFrames(expected.size(), 5000));
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(side->Delivered());
     EXPECT_EQ(side->device.Frames(), expected);
     // Cancel leaves every change in the records.
     EXPECT_EQ(groups[2].gapHorizontal, 120);

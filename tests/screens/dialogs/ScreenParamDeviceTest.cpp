@@ -22,7 +22,7 @@ protected:
         previous = ModelServices::SetScreenDialogs(&dialogs);
         ASSERT_NO_FATAL_FAILURE(Connect());
         LayOutStartWall();
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     }
 
     // The view goes first, before the dialogs it was handed, as when the fixture held both.
@@ -77,14 +77,15 @@ TEST_F(ScreenParamDeviceTest, ANarrowerColumnIsDrawnAndSentAsScreenParameters)
 
 TEST_F(ScreenParamDeviceTest, WithTheLinkClosedNothingIsSentAndTheOperatorIsAsked)
 {
+    // What went out before the link closes has arrived before it is forgotten.
+    ASSERT_TRUE(Delivered());
     view->OnCommand(DeviceConnector::ID_DISCONNECT);
     ASSERT_TRUE(SpinEventLoop([&] { return !view->Session().Link().IsLinkOpen(); }));
-    SpinEventLoopFor(200);
     device.ClearRecord();
     RecordingMessageBox keep(MessageBoxSeam::IDYES);
     OnNextModal(NarrowTheSecondColumn);
     view->OnCommand(WallCommands::ID_SCREEN_PARAMETERS);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(keep.TextKeys(), std::vector<QString>{QStringLiteral("ScreenParamNotSentText")});
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(view->Session().Wall().m_screenLayout.cellWidthTexts[1], QStringLiteral("1000"));

@@ -151,19 +151,42 @@ TEST_F(AccountsTest, LoginWithAccountsRecordsTheTypeAndUpgradesPlainPasswords)
         UserLogin::Check(users, CredentialsPath(), QStringLiteral("carl"), QStringLiteral("Cee")));
 }
 
+// Only a whole number from 0 to 2 is a rights level; anything else in a damaged file counts as
+// the least, never as the administrator's 0.
 TEST_F(AccountsTest, ATamperedRightsLevelCountsAsTheLeast)
 {
-    m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-eve\n"
-                                  "[UserInfo-eve]\nName=eve\nPassword=x\nType=-7\n");
-    UserConfig users(AccountsPath());
-    EXPECT_EQ(
-        UserLogin::Check(users, CredentialsPath(), QStringLiteral("eve"), QStringLiteral("x")),
-        kUserTypeUser);
+    struct Row
+    {
+        const char* typeLine;
+        int level;
+    };
+    const Row rows[] = {
+        {"Type=-7\n", kUserTypeUser},
+        {"Type=3\n", kUserTypeUser},
+        {"", kUserTypeUser},
+        {"Type=\n", kUserTypeUser},
+        {"Type=x\n", kUserTypeUser},
+        {"Type=0x\n", kUserTypeUser},
+        {"Type= 1\n", kUserTypeAdvanced},
+        {"Type=0\n", kUserTypeAdministrator},
+    };
+    for (const Row& row : rows) {
+        m_folder.Write(kAccountsFile,
+                       QByteArray("[UserNum]\nUserNum=1\n[UserInfo]\nUserInfo1=UserInfo-eve\n"
+                                  "[UserInfo-eve]\nName=eve\nPassword=x\n") +
+                           row.typeLine);
+        UserConfig users(AccountsPath());
+        EXPECT_EQ(
+            UserLogin::Check(users, CredentialsPath(), QStringLiteral("eve"), QStringLiteral("x")),
+            row.level)
+            << row.typeLine;
+        EXPECT_EQ(users.Account(1).type, row.level) << row.typeLine;
+    }
 }
 
 TEST_F(AccountsTest, AccountDialogListsRowsInFileOrder)
 {
-    AdminManager empty(UserConfig(AccountsPath()), 0);
+    AdminManager empty(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     empty.Load();
     ASSERT_EQ(empty.Rows().size(), 1u);
     EXPECT_EQ(empty.Rows()[0].name, QStringLiteral("Administrator"));
@@ -171,7 +194,7 @@ TEST_F(AccountsTest, AccountDialogListsRowsInFileOrder)
     EXPECT_EQ(empty.Rows()[0].wallText, QStringLiteral("All"));
 
     WriteThreeAccounts();
-    AdminManager manager(UserConfig(AccountsPath()), 1);
+    AdminManager manager(UserConfig(AccountsPath()), 1, kUserTypeAdministrator);
     manager.Load();
     ASSERT_EQ(manager.Rows().size(), 3u);
     EXPECT_EQ(manager.Rows()[1].name, QStringLiteral("Bob"));
@@ -193,7 +216,7 @@ TEST_F(AccountsTest, AccountDialogListsRowsInFileOrder)
 TEST_F(AccountsTest, AddRefusesAndWrites)
 {
     WriteThreeAccounts();
-    AdminManager manager(UserConfig(AccountsPath()), 0);
+    AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     manager.Load();
     const QByteArray before = m_folder.Read(kAccountsFile);
 
@@ -235,10 +258,70 @@ TEST_F(AccountsTest, AddRefusesAndWrites)
         << "every write replaces the plain passwords";
 }
 
+// Only an administrator manages accounts: at any other level (or none) Add, Edit and Delete
+// refuse and the file stays as it was to the byte, even for the steps that would make the user an
+// administrator or remove one.
+TEST_F(AccountsTest, OnlyAnAdministratorManagesAccounts)
+{
+    EXPECT_TRUE(AdminManager::MayManage(kUserTypeAdministrator));
+    for (const int level : {int(kUserTypeAdvanced), int(kUserTypeUser), -1, 3}) {
+        EXPECT_FALSE(AdminManager::MayManage(level)) << level;
+    }
+
+    struct Step
+    {
+        const char* what;
+        std::function<QString(AdminManager&)> run;
+    };
+    const Step steps[] = {
+        {"add an administrator",
+         [](AdminManager& m) {
+             m.name = QStringLiteral("mallory");
+             m.password = m.repeatPassword = QStringLiteral("pw");
+             m.SetType(kUserTypeAdministrator);
+             return m.Add();
+         }},
+        {"raise carl to administrator",
+         [](AdminManager& m) {
+             m.SelectRow(2);
+             m.password = m.repeatPassword = QStringLiteral("pw");
+             m.SetType(kUserTypeAdministrator);
+             return m.Edit();
+         }},
+        {"delete zoe",
+         [](AdminManager& m) {
+             m.SelectRow(0);
+             return m.Delete();
+         }},
+    };
+    WriteThreeAccounts();
+    const QByteArray before = m_folder.Read(kAccountsFile);
+    for (const int level : {int(kUserTypeAdvanced), int(kUserTypeUser)}) {
+        for (const Step& step : steps) {
+            AdminManager manager(UserConfig(AccountsPath()), 0, level);
+            manager.Load();
+            EXPECT_EQ(step.run(manager), QStringLiteral("Only an administrator can manage users"))
+                << step.what << " at level " << level;
+            EXPECT_EQ(manager.Rows().size(), 3u) << step.what;
+            EXPECT_EQ(m_folder.Read(kAccountsFile), before) << step.what << " at level " << level;
+        }
+    }
+
+    // The same steps at the administrator's level all write.
+    for (const Step& step : steps) {
+        AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
+        manager.Load();
+        EXPECT_TRUE(step.run(manager).isEmpty()) << step.what;
+    }
+    EXPECT_EQ(Value(AccountsPath(), "UserInfo-mallory", "Type"), QStringLiteral("0"));
+    EXPECT_EQ(Value(AccountsPath(), "UserInfo-carl", "Type"), QStringLiteral("0"));
+    EXPECT_EQ(Value(AccountsPath(), "UserInfo-zoe", "Name"), QStringLiteral("<missing>"));
+}
+
 TEST_F(AccountsTest, EditKeepsTheName)
 {
     WriteThreeAccounts();
-    AdminManager manager(UserConfig(AccountsPath()), 0);
+    AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     manager.Load();
     manager.SelectRow(2);
     manager.name = QStringLiteral("carlos");
@@ -258,7 +341,7 @@ TEST_F(AccountsTest, EditKeepsTheName)
 TEST_F(AccountsTest, DeleteRemovesTheNamedAccountAndMovesTheLaterOnesDown)
 {
     WriteThreeAccounts();
-    AdminManager manager(UserConfig(AccountsPath()), 0);
+    AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     manager.Load();
     manager.SelectRow(1);
     EXPECT_TRUE(manager.Delete().isEmpty());
@@ -273,7 +356,7 @@ TEST_F(AccountsTest, DeleteRemovesTheNamedAccountAndMovesTheLaterOnesDown)
 TEST_F(AccountsTest, DeleteActsOnTheHeldNameNotOnTheSelectedRow)
 {
     WriteThreeAccounts();
-    AdminManager manager(UserConfig(AccountsPath()), 0);
+    AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     manager.Load();
     manager.SelectRow(0);
     manager.name = QStringLiteral("carl"); // held from an Add or Edit, row 0 still selected
@@ -362,7 +445,7 @@ TEST_F(AccountsTest, AccountsWithoutTheirEntriesAreSkippedAndTheDamageIsLoggedOn
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("99999")))
         << warnings.front().toStdString();
 
-    AdminManager manager(UserConfig(AccountsPath()), 0);
+    AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     manager.Load();
     ASSERT_EQ(manager.Rows().size(), 1u);
     EXPECT_EQ(manager.Rows()[0].name, QStringLiteral("Administrator"));
@@ -396,7 +479,7 @@ TEST_F(AccountsTest, AccountsWithoutTheirEntriesAreSkippedAndTheDamageIsLoggedOn
 TEST_F(AccountsTest, AnAccountAddedAfterACountBeyondTheAccountsIsListed)
 {
     m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=99999\n");
-    AdminManager manager(UserConfig(AccountsPath()), 0);
+    AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
     manager.Load();
     manager.name = QStringLiteral("dave");
     manager.password = QStringLiteral("pw");

@@ -228,7 +228,8 @@ private slots:
 
     void accountDialogAddsSelectsAndReportsInItsCaption()
     {
-        CAdminManagerDlg dialog(UserConfig(Path("Config/UserConfig.ini")), 2);
+        CAdminManagerDlg dialog(UserConfig(Path("Config/UserConfig.ini")), 2,
+                                kUserTypeAdministrator);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("用戶管理-ADMIN"));
         auto* list = dialog.Control<QTableWidget>(CAdminManagerDlg::IDC_LIST);
         QCOMPARE(list->rowCount(), 1);
@@ -269,6 +270,21 @@ private slots:
         QVERIFY(!wall->isEnabled());
         dialog.Control<QPushButton>(CAdminManagerDlg::IDC_DELETE)->click();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("不能刪除Administrator用戶"));
+    }
+
+    // A user who may not manage accounts sees them but finds Add, Edit and Delete disabled.
+    void accountDialogOffersNoChangeWithoutTheRights()
+    {
+        for (const int level :
+             {int(kUserTypeAdministrator), int(kUserTypeAdvanced), int(kUserTypeUser)}) {
+            CAdminManagerDlg dialog(UserConfig(Path("Config/UserConfig.ini")), 0, level);
+            for (const int button : {CAdminManagerDlg::IDC_ADD, CAdminManagerDlg::IDC_EDIT,
+                                     CAdminManagerDlg::IDC_DELETE}) {
+                QCOMPARE(dialog.Control<QPushButton>(button)->isEnabled(),
+                         level == kUserTypeAdministrator);
+            }
+            QVERIFY(dialog.Control<QPushButton>(IdDialog::IDOK)->isEnabled());
+        }
     }
 
     void accountListFollowsTheFile_data()
@@ -332,7 +348,8 @@ private slots:
         if (!file.isEmpty()) {
             m_folder->Write(QStringLiteral("Config/UserConfig.ini"), file);
         }
-        CAdminManagerDlg dialog(UserConfig(Path("Config/UserConfig.ini")), 0);
+        CAdminManagerDlg dialog(UserConfig(Path("Config/UserConfig.ini")), 0,
+                                kUserTypeAdministrator);
         const QString standIn = QStringLiteral("Administrator/Admin/All");
         for (int i = 0; i < steps.size(); ++i) {
             Perform(dialog, steps[i]);

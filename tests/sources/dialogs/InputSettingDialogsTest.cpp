@@ -218,7 +218,7 @@ TEST_F(InputSettingDialogsTest, OfflineEqOpensOnZeroAndSendsNothing)
     });
     rig.session.OnCommand(InputSourceCommands::ID_EQ_VALUE);
     EXPECT_EQ(shown, QLatin1String("0x00"));
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
 }
 
@@ -356,7 +356,7 @@ TEST_F(InputSettingDialogsTest, FrameSyncWithoutAReferenceSendsNothing)
     });
     const std::size_t before = device.Frames().size();
     rig.session.OnCommand(InputOptionCommands::ID_FRAME_SYNC);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(rig.session, device, 100));
     for (const QString& frameText : ReceivedFrames(device).mid(qsizetype(before))) {
         EXPECT_FALSE(frameText.startsWith(QLatin1String("EA 01 29"))) << frameText.toStdString();
     }
@@ -413,7 +413,7 @@ TEST_F(InputSettingDialogsTest, FrameRateAndInputColourSpaceSendOnOk)
     // Cancel keeps the option and sends nothing.
     OnNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     rig.session.OnCommand(InputOptionCommands::ID_INPUT_COLOUR_SPACE);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_EQ(device.Frames().size(), before + 3);
     EXPECT_EQ(options.InputColorSpace(), 1);
 }

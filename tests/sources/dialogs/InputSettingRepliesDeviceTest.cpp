@@ -37,7 +37,7 @@ protected:
         InputSettingDialogs::FillSourceDialogs(settings.inputDialogs, nullptr);
         view = std::make_unique<Console>(environment, WallEnvironment{}, settings);
         ASSERT_NO_FATAL_FAILURE(Connect());
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
         // The processor's third source.
         for (int n = 1; n <= 4; ++n) {
             new QTreeWidgetItem(&frame.tree, QStringList{QStringLiteral("Signal %1").arg(n)});

@@ -98,7 +98,7 @@ protected:
         MakeVgaView();
         ASSERT_NO_FATAL_FAILURE(Connect());
         LayOutStartWall();
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
         view->Session().Link().m_state.m_deviceKind = kind;
         view->Session().Link().m_state.m_modelCode = code;
     }
@@ -167,7 +167,7 @@ TEST_F(VgaCommandsDeviceTest, TheDevicesReportReachesTheOpenDialog)
     // Closed, the dialog takes no report and the table stays.
     device.Send(
         DeviceReply(HexBytes(QStringLiteral("EA 02 24 00 10 00 01 00 01 00 01 00 01 24 0D 0A"))));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(RepliesHandled());
     EXPECT_EQ(view->Session().Tools().m_vgaPositions[2], (IntRect{640, 20, 1664, 788}));
 }
 
@@ -195,7 +195,7 @@ TEST_F(VgaCommandsDeviceTest, The301PositionIsStoredAndSentOnOk)
     positionAnswer.reset();
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     EXPECT_EQ(positionAsked, (std::pair{96, 35})) << "the values of the last OK";
-    SpinEventLoopFor(400);
+    ASSERT_TRUE(Delivered(400));
     EXPECT_TRUE(FramesOf(0x13).empty()) << Received().join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(view->Session().Tools().m_vgaCorrectionH, 96);
     EXPECT_EQ(view->Session().Tools().m_vgaCorrectionV, 35);
@@ -207,7 +207,7 @@ TEST_F(VgaCommandsDeviceTest, The301PositionWithoutALinkIsStoredQuietly)
     view->Session().Link().m_state.m_modelCode = 10;
     positionAnswer = {QStringLiteral("7"), QStringLiteral("x")};
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
-    SpinEventLoopFor(400);
+    ASSERT_TRUE(Delivered(400));
     EXPECT_EQ(view->Session().Tools().m_vgaCorrectionH, 7);
     EXPECT_EQ(view->Session().Tools().m_vgaCorrectionV, 0);
     EXPECT_TRUE(device.Frames().empty());
@@ -263,7 +263,8 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionIsSavedAndStoredOnlyOnOk)
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     EXPECT_EQ(afterReset, (QStringList{"0", "0", "0", "0"}));
     EXPECT_EQ(edges[std::pair(1, 2)], (IntRect{-5, 0, 12, 0}));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(SpinEventLoop([&] { return !Correction().empty(); }));
+    ASSERT_TRUE(Delivered(300));
     EXPECT_EQ(Correction(),
               QStringList{"EA 01 23 00 16 00 01 00 00 00 00 00 00 00 00 00 00 00 00 25 0D 0A"});
 }
@@ -277,7 +278,7 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionNeedsAnInputSelected)
         frame.tree.selection = selection;
         view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     }
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(Delivered(200));
     EXPECT_TRUE(edges.empty());
     EXPECT_TRUE(Correction().empty());
 }

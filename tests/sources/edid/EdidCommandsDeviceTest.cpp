@@ -79,7 +79,7 @@ protected:
 TEST_F(EdidCommandsDeviceTest, SeparationModels106To109SendTheDialogsEdidAsTheDevicesOwn)
 {
     ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(kHelloAnswer729, std::nullopt, Dialogs(true)));
-    ForgetStartFrames();
+    ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     BecomeSeparationModel(106);
     OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
     view->OnCommand(EdidCommands::ID_EDID);
@@ -110,7 +110,7 @@ TEST_F(EdidCommandsDeviceTest, OtherModelsOpenTheBurnDialogOnTheLink)
 TEST_F(EdidCommandsDeviceTest, TheSourceEdidGoesToTheSelectedInputAfterItIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(kHelloAnswer729, std::nullopt, Dialogs()));
-    ForgetStartFrames();
+    ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     // Nothing selected: the first input, card 0 and sub-index 0. A device number above 255 is the
     // dialog's to refuse; the frame carries its low byte.
     answer = CountingRecord(0x107);
@@ -124,7 +124,8 @@ TEST_F(EdidCommandsDeviceTest, TheSourceEdidGoesToTheSelectedInputAfterItIsNamed
     device.ClearRecord();
     answer.reset();
     view->OnCommand(EdidCommands::ID_SOURCE_EDID_SETTING);
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(SpinEventLoop([&] { return !EdidFrames().empty(); }));
+    ASSERT_TRUE(Delivered(300));
     EXPECT_EQ(EdidFrames(), std::vector<QString>{QStringLiteral("E9 00 BA 00 00 A3 0D 0A")})
         << "Cancel sends no EDID";
 }
@@ -137,6 +138,6 @@ TEST_F(EdidCommandsDeviceTest, AnEdidForALinkThatIsDownSaysSo)
     view->OnCommand(EdidCommands::ID_EDID);
     EXPECT_EQ(customOpenings, std::vector<int>{0});
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("NetConnectStateText")});
-    SpinEventLoopFor(200);
+    ASSERT_TRUE(Delivered(200));
     EXPECT_TRUE(device.Frames().empty());
 }

@@ -65,7 +65,7 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
     EXPECT_EQ(pane.frames[0].size(), 320u * 1920u * 3u);
     EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
     // No monitor address is asked of a processor.
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
 }
 
@@ -85,9 +85,9 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     r.preview.UpdateDisplayPane();
     ASSERT_TRUE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
     // The timer's own expiry, as the view's timers deliver it.
-    ASSERT_TRUE(SpinEventLoop([&] { return !starts.empty(); }, 2000));
+    ASSERT_TRUE(SpinEventLoop([&] { return !starts.empty(); }));
     EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(r.session, device, 300));
     EXPECT_EQ(starts, (std::vector<QStringList>{
                           {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.9")}}));
 }

@@ -140,7 +140,7 @@ protected:
     {
         // The frames after a pause leave on a timer: the event loop runs while they are awaited.
         EXPECT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= count; }));
-        SpinEventLoopFor(settleMs);
+        EXPECT_TRUE(Delivered(Rig().session, device, settleMs));
         std::vector<QString> frames;
         for (const QByteArray& frame : device.Frames()) {
             frames.push_back(HexText(frame));

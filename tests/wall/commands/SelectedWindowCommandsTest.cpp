@@ -115,12 +115,12 @@ protected:
     // The frames the device has received once count arrived (or the time ran out).
     std::vector<QByteArray> FramesAfter(std::size_t count)
     {
-        SpinEventLoop([&] { return device.Frames().size() >= count; }, 2000);
+        SpinEventLoop([&] { return device.Frames().size() >= count; });
         return device.Frames();
     }
     std::vector<QByteArray> NothingSent()
     {
-        SpinEventLoopFor(100);
+        EXPECT_TRUE(Delivered(Rig().session, device, 100));
         return device.Frames();
     }
     std::vector<const CRectangle*> Order() const

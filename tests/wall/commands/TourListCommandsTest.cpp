@@ -241,9 +241,9 @@ protected:
     // The frames the device got, as text, after giving the link a moment.
     std::vector<QString> Received(std::size_t expected)
     {
-        SpinEventLoop([&] { return device.Frames().size() >= expected; }, 2000);
-        // A frame the test did not expect has time to arrive as well.
-        SpinEventLoopFor(50);
+        SpinEventLoop([&] { return device.Frames().size() >= expected; });
+        // A frame the test did not expect, sent by then, has arrived as well.
+        EXPECT_TRUE(Delivered(rig.session, device, 50));
         std::vector<QString> frames;
         for (const QByteArray& bytes : device.Frames()) {
             frames.push_back(HexText(bytes));

@@ -53,7 +53,7 @@ TEST_F(CommandsTest, ARelayoutFitsTheWindowsAndSendsTheLayoutHalfASecondLater)
     EXPECT_EQ(std::uint8_t(layout[2]), 0x66);
     // A second paint has nothing pending and sends nothing more.
     r.canvas.Prepare(QSize(1000, 600));
-    SpinEventLoopFor(WallCanvas::kRelayoutSendDelayMs + 200);
+    ASSERT_TRUE(Delivered(r.session, device, WallCanvas::kRelayoutSendDelayMs + 200));
     EXPECT_EQ(device.Frames().size(), 1u);
 }
 
@@ -72,10 +72,10 @@ TEST_F(CommandsTest, AWindowTheRulesRefuseIsReportedOnceAfterThePaint)
     r.canvas.Prepare(QSize(1000, 600));
     EXPECT_EQ(checks, 2);
     EXPECT_TRUE(boxes.TextKeys().empty());
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(SpinEventLoop([&] { return !boxes.TextKeys().empty(); }));
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("WindowTotalText")});
     r.canvas.Prepare(QSize(1000, 600));
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_EQ(boxes.TextKeys().size(), 1u);
     EXPECT_EQ(checks, 2);
 }

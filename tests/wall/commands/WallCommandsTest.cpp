@@ -49,7 +49,7 @@ TEST_F(CommandsTest, APresetCommandOnItsOwnModeDoesNothing)
     r.session.OnCommand(33093);
     EXPECT_EQ(r.session.Wall().m_screenLayout, before);
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(r.session, device, 100));
     EXPECT_TRUE(device.Frames().empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)
     ASSERT_TRUE(r.OpenLink(device));
     r.session.OnCommand(33248);
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_EQ(device.Frames(),
               std::vector<QByteArray>{HexBytes(QStringLiteral("E9 01 55 02 00 41 0D 0A"))});
     EXPECT_TRUE(boxes.TextKeys().empty());
@@ -185,7 +185,7 @@ TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)
     EXPECT_TRUE(r.session.Wall().m_pPictureList->IsEmpty());
     EXPECT_GT(r.refreshes, refreshes);
     r.session.OnCommand(33248);
-    SpinEventLoopFor(50);
+    ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_EQ(device.Frames().size(), 1u);
 }
 
@@ -370,7 +370,7 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
     AddWindow(r.session.Wall(), 1);
     r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(r.session, device, 100));
     EXPECT_TRUE(device.Frames().empty());
 
     // The separation models without screen groups have the grid too; 106 has its groups.
@@ -412,7 +412,7 @@ TEST_F(CommandsTest, TheSyncSourceIsKeptAndSentOnOk)
     answer = SyncSource::Choice{-1, 0, 0};
     r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
     r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
-    SpinEventLoopFor(100);
+    ASSERT_TRUE(Delivered(r.session, device, 100));
     EXPECT_EQ(device.Frames().size(), 1u);
     EXPECT_EQ(stored,
               (std::vector<SyncSource::Choice>{{0, 0, 0}, {1, 3, 2}, {1, 3, 2}, {-1, 0, 0}}));

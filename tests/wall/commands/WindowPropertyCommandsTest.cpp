@@ -151,7 +151,7 @@ protected:
     std::vector<QString> FramesAfter(std::size_t count)
     {
         EXPECT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= count; }));
-        SpinEventLoopFor(300);
+        EXPECT_TRUE(Delivered(rig->session, device, 300));
         std::vector<QString> frames;
         for (const QByteArray& frame : device.Frames()) {
             frames.push_back(HexText(frame));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceSimulator.h"
+#include "SpinUntilDelivered.h"
 #include "models/ModelFactory.h"
 #include "wall/session/ViewSession.h"
 
@@ -21,6 +22,13 @@ inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const Device
         owner);
     link.m_linkState.SetNetLinked(opened);
     return opened;
+}
+
+// Waits until everything the session sent on its network link so far, and what its timers due
+// within afterMs send, has reached the device (SpinUntilDelivered).
+inline bool Delivered(ViewSession& session, DeviceSimulator& device, int afterMs = 0)
+{
+    return SpinUntilDelivered(session.Link().m_netLink, device, afterMs);
 }
 
 // Makes the model of the code current with its default layout, as a model switch does.

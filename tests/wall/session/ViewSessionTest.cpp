@@ -235,16 +235,34 @@ TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
 {
     folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=2\n");
     std::vector<std::pair<int, QWidget*>> opened;
+    bool allowed = true;
     ViewEnvironment environment;
     environment.persistence = &persistence;
     environment.accountDialog = [&opened](int language, QWidget* parent) {
         opened.emplace_back(language, parent);
     };
+    environment.accountsAllowed = [&allowed] {
+        return allowed;
+    };
     SessionRig rig(environment);
+    EXPECT_TRUE(rig.session.Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
     rig.session.OnCommand(ViewSession::ID_USER_ADMIN);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, 2);
     EXPECT_EQ(opened[0].second, &rig.window);
+
+    // A user who may not manage accounts finds the command disabled, and it opens nothing.
+    allowed = false;
+    EXPECT_FALSE(rig.session.Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
+    rig.session.OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_EQ(opened.size(), 1u);
+
+    // Without the rights check handed in, nobody may.
+    environment.accountsAllowed = nullptr;
+    SessionRig unchecked(environment);
+    EXPECT_FALSE(unchecked.session.Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
+    unchecked.session.OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_EQ(opened.size(), 1u);
 
     // Without a dialog handed in, the command does nothing.
     MakeRig()->session.OnCommand(ViewSession::ID_USER_ADMIN);

@@ -14,7 +14,7 @@ protected:
         ASSERT_TRUE(view->Canvas().Scale());
         ASSERT_EQ(view->Canvas().Scale()->originX, 50);
         ASSERT_EQ(view->Canvas().Scale()->drawWidth, 901);
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     }
 };
 

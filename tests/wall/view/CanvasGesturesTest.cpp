@@ -68,11 +68,12 @@ protected:
         QApplication::sendEvent(&view->View(), &event);
     }
 
-    // Waits for the frames the device should have by now, then a little longer for strays.
+    // Waits for the frames the device should have by now, then for strays the view's timers send
+    // within 300 ms.
     std::vector<QByteArray> FramesAfter(std::size_t expected)
     {
-        SpinEventLoop([&] { return device.Frames().size() >= expected; }, 3000);
-        SpinEventLoopFor(300);
+        SpinEventLoop([&] { return device.Frames().size() >= expected; });
+        EXPECT_TRUE(Delivered(Session(), device, 300));
         return device.Frames();
     }
 
@@ -93,7 +94,7 @@ TEST_F(CanvasGesturesTest, ABandMakesAWindowOnTopAndTheLayoutGoesOutOnlyAtTheRel
     Press({400, 300});
     MoveTo({500, 380});
     MoveTo({600, 450});
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(Session(), device, 300));
     EXPECT_EQ(device.Frames().size(), 1u); // the first window's layout only
     Release({600, 450});
     ASSERT_EQ(Windows().Count(), 2);
@@ -264,7 +265,7 @@ TEST_F(CanvasGesturesTest, DraggingTheBottomRightCornerResizesTheSelectedWindow)
     Press({301, 251});
     MoveTo({351, 276});
     MoveTo({401, 301});
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(Delivered(Session(), device, 300));
     EXPECT_TRUE(device.Frames().empty());
     Release({401, 301});
     const CRectangle& window = *Windows().At(0);

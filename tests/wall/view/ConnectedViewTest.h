@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../session/LoopbackSession.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "LoopbackViewSetup.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The answer of a 729 to the hello: size code 3, model 17, variant 2.
@@ -80,11 +82,34 @@ protected:
         LayOutStartWall(maxWindows);
     }
 
-    // Lets the frames of the connection's start pass, then forgets them.
+    // Lets the frames of the connection's start pass, then forgets them. The state query is the
+    // last of them: the watchdog sends it once the device has answered a hello, the read-back
+    // offer after it shows nothing while the device has not answered the query.
     void ForgetStartFrames()
     {
-        SpinEventLoopFor(600);
+        ASSERT_TRUE(SpinEventLoop([&] { return !FramesOf(0xF8, 0xE9).empty(); }));
+        ASSERT_TRUE(Delivered());
         device.ClearRecord();
+    }
+
+    // Waits until everything the view sent so far, and what its timers due within afterMs send,
+    // has reached the device (SpinUntilDelivered); then the record is complete.
+    bool Delivered(int afterMs = 0) { return ::Delivered(view->Session(), device, afterMs); }
+
+    // Waits until the view has handled every reply the device sent so far: the device's answer to
+    // the state query, sent behind them, must have come through. The two flags that answer sets
+    // are put back as they were.
+    bool RepliesHandled()
+    {
+        DeviceStateMirror& state = view->Session().Link().m_state;
+        const bool toSync = std::exchange(state.m_stateToSync, false);
+        const bool answered = std::exchange(state.m_deviceAnsweredF8, false);
+        EXPECT_TRUE(device.WaitUntilSent(15000));
+        device.Send(DeviceReply(HexBytes(QStringLiteral("E9 01 F8 00 00 E2 0D 0A"))));
+        const bool handled = SpinEventLoop([&] { return state.m_deviceAnsweredF8; });
+        state.m_stateToSync = toSync;
+        state.m_deviceAnsweredF8 = answered;
+        return handled;
     }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,

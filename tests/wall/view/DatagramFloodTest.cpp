@@ -251,8 +251,14 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
 {
     m_view->OnCommand(DeviceConnector::ID_CONNECT);
     ASSERT_TRUE(SpinEventLoop([&] { return Link().m_connection.m_connected == 1; }));
-    // The watchdog's state query and its offer to read the device back come and go.
-    SpinEventLoopFor(400);
+    // The watchdog's state query, the last frame of the start, has gone out; its offer to read the
+    // device back shows nothing for a device that does not answer the query.
+    ASSERT_TRUE(SpinEventLoop([&] {
+        const std::vector<QByteArray> frames = m_device.Frames();
+        return std::any_of(frames.begin(), frames.end(), [](const QByteArray& frame) {
+            return frame.startsWith(HexBytes(QStringLiteral("E9 01 F8")));
+        });
+    }));
     const std::optional<UdpSocketQueue> start = ConsoleQueue();
     ASSERT_TRUE(start) << "the console's socket is not in /proc/net/udp";
     const int expectedTransferSize = Link().m_connection.m_transferSize;

@@ -31,7 +31,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(helloAnswer, 16, wallEnvironment));
         ASSERT_TRUE(view->Canvas().Scale());
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     }
 
     void Key(QEvent::Type type, int key)
@@ -53,7 +53,7 @@ protected:
             return frames;
         };
         EXPECT_TRUE(SpinEventLoop([&] { return commands().size() >= count; }));
-        SpinEventLoopFor(400);
+        EXPECT_TRUE(Delivered(400));
         const std::vector<QByteArray> frames = commands();
         device.ClearRecord();
         return frames;
@@ -173,6 +173,6 @@ TEST_F(LayerDeviceTest, ANewWindowBesideAnotherInputOfItsCardAsksFirst)
     Drag({600, 160}, {800, 330});
     EXPECT_EQ(modes, std::vector<int>{SourceGroupPrompt::kNewWindow});
     EXPECT_EQ(view->Session().Wall().m_pWindowList->Count(), 1);
-    SpinEventLoopFor(400);
+    ASSERT_TRUE(Delivered(400));
     EXPECT_TRUE(device.Frames().empty());
 }

@@ -31,7 +31,7 @@ TEST_F(ConnectedViewTest, AShapedSpliceReplacesTheWindowsAndResendsTheLayout)
         return answer;
     };
     ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(kHelloAnswer729, 16, environment));
-    ForgetStartFrames();
+    ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     const std::size_t boxesBefore = boxes.Requests().size();
     WallState& wall = view->Session().Wall();
     ASSERT_EQ(wall.m_screenLayout.cellWidthTexts[0], QStringLiteral("1920"));

@@ -1,3 +1,4 @@
+#include "../session/LoopbackSession.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "LoopbackViewSetup.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -59,7 +61,14 @@ TEST(SpliceDeviceTest, MultiSpliceSendsTheChosenModeToTheDevice)
     view.OnCommand(DeviceConnector::ID_CONNECT);
     ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; }));
     ASSERT_EQ(view.Session().Link().m_state.m_modelCode, 5);
-    SpinEventLoopFor(300);
+    // The watchdog's state query is the last of the connection's start frames.
+    ASSERT_TRUE(SpinEventLoop([&] {
+        const std::vector<QByteArray> frames = device.Frames();
+        return std::any_of(frames.begin(), frames.end(), [](const QByteArray& frame) {
+            return frame.startsWith(HexBytes(QStringLiteral("E9 01 F8")));
+        });
+    }));
+    ASSERT_TRUE(Delivered(view.Session(), device));
     device.ClearRecord();
 
     int shown = 0;

@@ -30,7 +30,7 @@ protected:
         };
         view = std::make_unique<Console>(environment, WallEnvironment{});
         ASSERT_NO_FATAL_FAILURE(Connect());
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     }
 };
 
@@ -51,8 +51,8 @@ TEST_P(TimingReplyDeviceTest, OkSendsTheTimingBackByteForByteAndCancelSendsNothi
     answer.start(20);
 
     view->OnCommand(WallCommands::ID_OUTPUT_TIMING);
-    ASSERT_TRUE(SpinEventLoop([&] { return answered > 0; }, 5000));
-    SpinEventLoopFor(300);
+    ASSERT_TRUE(SpinEventLoop([&] { return answered > 0; }));
+    ASSERT_TRUE(Delivered(300));
 
     EXPECT_EQ(FramesOf(0xEC, 0xE9),
               std::vector<QByteArray>{HexBytes(QStringLiteral("E9 01 EC 00 00 D6 0D 0A"))});

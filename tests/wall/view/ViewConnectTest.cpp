@@ -1,3 +1,4 @@
+#include "../session/LoopbackSession.h"
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "LoopbackPort.h"
@@ -96,8 +97,9 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
                                     QStringLiteral("CONNECT_CONFIG"),
                                     QStringLiteral("Connect_State")),
               QLatin1String("1"));
-    // Past several ticks of the reminder: the host reaches the loopback device, which stays.
-    SpinEventLoopFor(150);
+    // Past the reminder's ticks due within 150 ms: the host reaches the loopback device, which
+    // stays.
+    ASSERT_TRUE(Delivered(view.Session(), m_device, 150));
     EXPECT_EQ(view.Session().Link().m_connection.m_connected, 1);
     EXPECT_TRUE(view.Session().Link().IsLinkOpen());
 

@@ -108,7 +108,12 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
                  "[UserInfo-ops]\nName=ops\nPassword=x\nType=2\n");
     CMainFrame frame(0, nullptr);
     ViewEnvironment environment;
-    environment.accountDialog = ProgramDialogs::Accounts;
+    environment.accountDialog = [](int language, QWidget* parent) {
+        ProgramDialogs::Accounts(language, kUserTypeAdministrator, parent);
+    };
+    environment.accountsAllowed = [] {
+        return true;
+    };
     const auto view = std::make_unique<Console>(environment);
     frame.AttachView(&view->View());
     QObject::connect(&frame, &CMainFrame::RibbonCommand, &view->View(), &CMURALINEView::OnCommand);

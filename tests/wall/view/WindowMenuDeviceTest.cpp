@@ -31,7 +31,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ConnectedViewTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(kHelloAnswer729, 16));
-        SpinEventLoopFor(600);
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
         // Window 1 at wall 960, 480 and window 2 at wall 2346, 651.
         Drag({275, 160}, {500, 330});
         Drag({600, 200}, {800, 400});
@@ -80,7 +80,7 @@ protected:
     }
     bool WaitForLayouts(std::size_t count)
     {
-        return SpinEventLoop([&] { return Layouts().size() >= count; }, 3000);
+        return SpinEventLoop([&] { return Layouts().size() >= count; });
     }
 };
 
@@ -156,7 +156,7 @@ TEST_F(WindowMenuDeviceTest, ALockedWindowStaysWhereItIsWhenDragged)
     ASSERT_EQ(window->GetAttributes().positionLock, 1);
     const IntRect before = window->GetWallRect();
     Drag(kInsideB, kInsideB + QPoint(8, 6));
-    SpinEventLoopFor(400);
+    ASSERT_TRUE(Delivered(400));
     EXPECT_EQ(view->Session().Wall().m_pWindowList->Count(), 2);
     EXPECT_EQ(view->Session().Wall().m_pWindowList->At(1)->GetWallRect(), before);
     EXPECT_TRUE(Layouts().empty());

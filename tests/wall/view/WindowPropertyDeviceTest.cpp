@@ -30,10 +30,10 @@ protected:
             return std::optional(chosen);
         };
         ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(helloAnswer, 16, environment));
-        ForgetStartFrames();
+        ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
         Drag({275, 160}, {500, 330});
         ASSERT_TRUE(SpinEventLoop([&] { return Layouts().size() == 1; }));
-        SpinEventLoopFor(300);
+        ASSERT_TRUE(Delivered(300));
         device.ClearRecord();
         // A click on the window selects it, and its source becomes the current one.
         Mouse(QEvent::MouseButtonPress, kInside, Qt::LeftButton, Qt::LeftButton);
@@ -61,8 +61,8 @@ protected:
             }
             return frames;
         };
-        EXPECT_TRUE(SpinEventLoop([&] { return commands().size() >= count; }, 3000));
-        SpinEventLoopFor(500);
+        EXPECT_TRUE(SpinEventLoop([&] { return commands().size() >= count; }));
+        EXPECT_TRUE(Delivered(500));
         return commands();
     }
 
