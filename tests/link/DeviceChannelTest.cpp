@@ -16,7 +16,7 @@ namespace {
 // One channel over its own pair of in-memory links, its network link open and sending.
 struct ChannelOnMemory
 {
-    explicit ChannelOnMemory(const LanguageText& texts) : channel(texts, serial, network)
+    explicit ChannelOnMemory(const LanguageText& texts) : channel(texts, &serial, &network)
     {
         EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&context, {})));
         channel.m_linkState.SetNetLinked(true);

@@ -103,7 +103,7 @@ protected:
     MemoryLink serial{LinkPath::Serial};
     MemoryLink network{LinkPath::Network};
     LanguageText texts;
-    DeviceChannel channel{texts, serial, network};
+    DeviceChannel channel{texts, &serial, &network};
     CommandRegistry commands;
     ReplyRoutes routes{channel.m_dispatcher};
     FrameSender sender{[this] { return channel.CurrentLink(); }, texts};

@@ -4,15 +4,16 @@
 
 DeviceChannel::DeviceChannel(const LanguageText& texts, std::function<void()> refresh,
                              std::function<bool()> paused)
-    : DeviceChannel(texts, m_serialLink, m_netLink, std::move(refresh), std::move(paused))
+    : DeviceChannel(texts, nullptr, nullptr, std::move(refresh), std::move(paused))
 {}
 
-DeviceChannel::DeviceChannel(const LanguageText& texts, DeviceLink& serialLink,
-                             DeviceLink& networkLink, std::function<void()> refresh,
+DeviceChannel::DeviceChannel(const LanguageText& texts, DeviceLink* serialLink,
+                             DeviceLink* networkLink, std::function<void()> refresh,
                              std::function<bool()> paused)
-    : m_linkState(m_connection, serialLink, networkLink), m_replySender(m_linkState, texts),
-      m_refresh(std::move(refresh), std::move(paused)), m_dispatcher(m_state),
-      m_reception(m_state, m_dispatcher, m_refresh, *this, m_replySender)
+    : m_linkState(m_connection, serialLink != nullptr ? *serialLink : m_serialLink,
+                  networkLink != nullptr ? *networkLink : m_netLink),
+      m_replySender(m_linkState, texts), m_refresh(std::move(refresh), std::move(paused)),
+      m_dispatcher(m_state), m_reception(m_state, m_dispatcher, m_refresh, *this, m_replySender)
 {}
 DeviceChannel::~DeviceChannel()
 {

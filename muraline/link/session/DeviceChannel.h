@@ -28,9 +28,9 @@ public:
     // replies, never while paused says so (see ReplyRefresh); texts must outlive the channel.
     DeviceChannel(const LanguageText& texts, std::function<void()> refresh = {},
                   std::function<bool()> paused = {});
-    // Over the given links in place of its own (tests hand in MemoryLinks); both must outlive the
-    // channel.
-    DeviceChannel(const LanguageText& texts, DeviceLink& serialLink, DeviceLink& networkLink,
+    // Over the given links in place of its own where they are not null (tests hand in
+    // MemoryLinks); they must outlive the channel.
+    DeviceChannel(const LanguageText& texts, DeviceLink* serialLink, DeviceLink* networkLink,
                   std::function<void()> refresh = {}, std::function<bool()> paused = {});
     ~DeviceChannel() override;
 

@@ -42,7 +42,8 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
                          ViewWindow window)
     : m_refresh(refresh), m_window(window),
       m_link(
-          m_lang, [this] { RefreshAfterReplies(); }, [this] { return m_registerDebugActive; }),
+          m_lang, environment.serialLink, environment.networkLink,
+          [this] { RefreshAfterReplies(); }, [this] { return m_registerDebugActive; }),
       m_transfers(
           [this](QByteArrayView frame) {
               m_link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));

@@ -83,6 +83,10 @@ struct ViewEnvironment
     // The program's one command registry, which must outlive the view; null gives the view one of
     // its own.
     CommandRegistry* commands = nullptr;
+    // The links the session's device channel uses in place of its own where they are not null
+    // (tests hand in MemoryLinks); they must outlive the session.
+    DeviceLink* serialLink = nullptr;
+    DeviceLink* networkLink = nullptr;
     // Shows the port-map dialog of the device's port-map reply; empty opens nothing.
     std::function<void(const PortMapRequest&)> portMapDialog;
     // Shows the output-timing dialog in the language over the device's timing reply; on OK the

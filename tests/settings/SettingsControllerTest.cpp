@@ -1,0 +1,48 @@
+#include "settings/SettingsController.h"
+
+#include "ControllerRig.h"
+#include "scenes/ScenesController.h"
+#include "wall/controller/WallController.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// The settings with the wall and the scenes they reach.
+struct SettingsOnRig
+{
+    explicit SettingsOnRig(ControllerRig& rig)
+        : wall(rig.session, WallEnvironment{}, WallController::ReplyDialogs{}, &rig.context),
+          scenes(rig.session, &rig.context, SceneFileDialogs{}, PictureUploader{}),
+          settings(std::in_place, rig.session,
+                   SettingsController::Siblings{wall.Canvas(),
+                                                wall.Prompt(),
+                                                wall.Tours(),
+                                                scenes.Scenes(),
+                                                scenes.ScreenPower(),
+                                                {}},
+                   SettingsEnvironment{}, &rig.context)
+    {}
+
+    WallController wall;
+    ScenesController scenes;
+    std::optional<SettingsController> settings;
+};
+
+} // namespace
+
+TEST(SettingsController, SyncAsksTheDeviceForItsStateAndGoesWithTheController)
+{
+    ControllerRig rig;
+    SettingsOnRig parts(rig);
+    CommandRegistry& commands = rig.session.Commands();
+    ASSERT_TRUE(commands.Dispatch(DeviceSyncCommand::ID_SYNC_DEVICE));
+    EXPECT_EQ(rig.Written(), (std::vector<QString>{QStringLiteral("E9 01 05 00 00 EF 0D 0A")}));
+    EXPECT_TRUE(rig.session.Routes().IsRouted(ReplyHandlerId::SettingResult));
+
+    parts.settings.reset();
+    EXPECT_FALSE(commands.IsRegistered(DeviceSyncCommand::ID_SYNC_DEVICE));
+    EXPECT_FALSE(rig.session.Routes().IsRouted(ReplyHandlerId::SettingResult));
+}

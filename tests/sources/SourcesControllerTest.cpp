@@ -1,0 +1,27 @@
+#include "sources/SourcesController.h"
+
+#include "ControllerRig.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
+{
+    ControllerRig rig;
+    std::optional<SourcesController> sources(std::in_place, rig.session, EdidDialogHost{},
+                                             InputOptionDialogs{}, InputReplyDialogs{});
+    // Input 3 reports type 4 (HDMI), input 5 type 3 (VGA).
+    ASSERT_TRUE(rig.Feed("E9 00 02 03 04 F2 0D 0A"));
+    ASSERT_TRUE(rig.Feed("E9 00 02 05 03 F3 0D 0A"));
+    EXPECT_EQ(rig.session.InputTypes().Names().value(3), QStringLiteral("HDMI"));
+    EXPECT_EQ(rig.session.InputTypes().Names().value(5), QStringLiteral("VGA"));
+
+    sources.reset();
+    for (const ReplyHandlerId id : {ReplyHandlerId::InputTypeReply, ReplyHandlerId::InputSizeReply,
+                                    ReplyHandlerId::ProgramListReply}) {
+        EXPECT_FALSE(rig.session.Routes().IsRouted(id)) << int(id);
+    }
+    ASSERT_TRUE(rig.Feed("E9 00 02 03 03 F1 0D 0A"));
+    EXPECT_EQ(rig.session.InputTypes().Names().value(3), QStringLiteral("HDMI"));
+}
