@@ -32,6 +32,14 @@ if(MURALINE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Shared libraries are linked with --no-undefined, so that a missing symbol fails at their link
+# and not at a program's start. Clang links its sanitizer runtimes only into programs, so under
+# clang's sanitizers the libraries' references to the runtime stay open: the check is left out.
+set(MURALINE_NO_UNDEFINED "LINKER:--no-undefined")
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (MURALINE_FUZZ OR MURALINE_SANITIZE))
+    set(MURALINE_NO_UNDEFINED "")
+endif()
+
 # muraline_add_library(<name> [MOC] [WIDGETS] SOURCES ... [LIBS ...])
 # A static library for one folder. Includes are rooted at muraline/ ("link/session/SendOperation.h"),
 # so that an include names the folder it reaches into. MOC runs Qt's meta-object compiler over it

@@ -1,10 +1,16 @@
 #include "scenes/SceneSection.h"
 
 #include "ProfileIni.h"
+#include "device/IntRect.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcScenes, "muraline.scenes")
 
 // One pass over the keys of a scene section in their written order; the reader and the writer
 // below walk the same pass, so order, names and defaults have one definition.
@@ -53,9 +59,22 @@ class SceneReader
 public:
     // The section is read once: a scene holds tens of thousands of keys.
     SceneReader(const QString& file, const QString& section, const QString& prefix)
-        : m_values(ProfileIni::ReadSection(file, section)), m_section(section), m_prefix(prefix)
+        : m_values(ProfileIni::ReadSection(file, section)), m_file(file), m_section(section),
+          m_prefix(prefix)
     {}
     static constexpr bool kReading = true;
+
+    // A count clamped to its table, logged when the file holds more (or less than none).
+    int Count(const QString& key, int count, int limit) const
+    {
+        const int clamped = std::clamp(count, 0, limit);
+        if (clamped != count) {
+            qCWarning(lcScenes).noquote().nospace()
+                << m_file << " [" << m_section << "]: " << m_prefix + key << " is " << count
+                << ", read as " << clamped;
+        }
+        return clamped;
+    }
 
     void Int(const QString& key, int& value, int readDefault)
     {
@@ -81,6 +100,7 @@ public:
 
 private:
     const ProfileIni::SectionValues m_values;
+    const QString& m_file;
     const QString& m_section;
     const QString& m_prefix;
 };
@@ -96,14 +116,15 @@ void RectKeys(Io& io, const std::array<QString, 4>& keys, Rect& rect)
 {
     int left = rect.left;
     int top = rect.top;
-    int width = rect.right - rect.left;
-    int height = rect.bottom - rect.top;
+    int width = SaturatedInt32(std::int64_t{rect.right} - rect.left);
+    int height = SaturatedInt32(std::int64_t{rect.bottom} - rect.top);
     io.Int(keys[0], left, 0);
     io.Int(keys[1], top, 0);
     io.Int(keys[2], width, 0);
     io.Int(keys[3], height, 0);
     if constexpr (Io::kReading) {
-        rect = {left, top, left + width, top + height};
+        rect = {left, top, SaturatedInt32(std::int64_t{left} + width),
+                SaturatedInt32(std::int64_t{top} + height)};
     }
 }
 
@@ -258,11 +279,6 @@ void InputKeys(Io& io, int n, SceneInput& input)
     io.Int(stem + QStringLiteral("_VFormat"), input.vFormat, 0);
 }
 
-int Clamped(int count, int limit)
-{
-    return std::clamp(count, 0, limit);
-}
-
 // "rectnum" written 0, the blocks of the windows, "rectnum" rewritten with their count.
 void WriteWindows(SceneWriter& io, const std::vector<SceneWindow>& windows, int inputCount,
                   const SceneAllotype* allotype)
@@ -279,8 +295,8 @@ std::vector<SceneWindow> ReadWindows(SceneReader& io, int inputCount)
 {
     int count = 0;
     io.Int(QStringLiteral("rectnum"), count, 0);
-    std::vector<SceneWindow> windows(
-        static_cast<std::size_t>(Clamped(count, SceneSection::kMaxWindows)));
+    std::vector<SceneWindow> windows(static_cast<std::size_t>(
+        io.Count(QStringLiteral("rectnum"), count, SceneSection::kMaxWindows)));
     int i = 0;
     for (SceneWindow& window : windows) {
         WindowKeys(io, ++i, inputCount, nullptr, window);
@@ -302,8 +318,8 @@ std::vector<ScenePicture> ReadPictures(SceneReader& io)
 {
     int count = 0;
     io.Int(QStringLiteral("OSDnum"), count, 0);
-    std::vector<ScenePicture> pictures(
-        static_cast<std::size_t>(Clamped(count, SceneSection::kMaxPictures)));
+    std::vector<ScenePicture> pictures(static_cast<std::size_t>(
+        io.Count(QStringLiteral("OSDnum"), count, SceneSection::kMaxPictures)));
     int j = 0;
     for (ScenePicture& picture : pictures) {
         PictureKeys(io, ++j, picture);
@@ -325,7 +341,7 @@ void PresetLayoutKeys(Io& io, Preset& preset)
     int cells = int(preset.cellWidthTexts.size());
     io.Int(QStringLiteral("OutputPortNum"), cells, 0);
     if constexpr (Io::kReading) {
-        cells = Clamped(cells, SceneSection::kMaxPresetCells);
+        cells = io.Count(QStringLiteral("OutputPortNum"), cells, SceneSection::kMaxPresetCells);
         preset.cellWidthTexts.resize(static_cast<std::size_t>(cells));
         preset.cellHeightTexts.resize(static_cast<std::size_t>(cells));
     }
@@ -384,7 +400,7 @@ SceneData Read(const QString& file, const QString& section, const QString& prefi
     SceneReader io(file, section, prefix);
     SceneData scene;
     GlobalLayoutKeys(io, scene);
-    scene.sourceCount = Clamped(scene.sourceCount, kMaxInputs);
+    scene.sourceCount = io.Count(QStringLiteral("nSourceNum"), scene.sourceCount, kMaxInputs);
     scene.windows = ReadWindows(io, scene.sourceCount);
     GlobalSettingKeys(io, scene);
     scene.inputs.resize(static_cast<std::size_t>(scene.sourceCount));
@@ -413,7 +429,7 @@ PresetScene ReadPreset(const QString& file, const QString& section, const QStrin
     SceneReader io(file, section, prefix);
     PresetScene preset;
     PresetLayoutKeys(io, preset);
-    preset.sourceCount = Clamped(preset.sourceCount, kMaxInputs);
+    preset.sourceCount = io.Count(QStringLiteral("nSourceNum"), preset.sourceCount, kMaxInputs);
     preset.windows = ReadWindows(io, preset.sourceCount);
     preset.pictures = ReadPictures(io);
     return preset;

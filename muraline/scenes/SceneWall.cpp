@@ -2,9 +2,16 @@
 
 #include "wall/model/WallState.h"
 
+#include <QLoggingCategory>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSceneWall, "muraline.scenes")
 
 double AxisScale(int areaSize, int cells, int cellSize)
 {
@@ -12,9 +19,13 @@ double AxisScale(int areaSize, int cells, int cellSize)
     return wallPixels > 0.0 ? double(areaSize - 1) / wallPixels : 0.0;
 }
 
+// The position of a value read from a scene file: held inside the range of int, where a huge
+// value of a damaged file would make the conversion undefined.
 int Scaled(int value, double scale, int origin)
 {
-    return int(std::trunc(value * scale + origin));
+    const double scaled = std::trunc(value * scale + origin);
+    return int(std::clamp(scaled, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 } // namespace
@@ -121,8 +132,18 @@ int ApplyWindows(const SceneData& scene, WallState& wall, const WindowPlacement&
     const ScreenLayout& layout = wall.m_screenLayout;
     const CanvasMapping mapping(placement.area, layout.rows, layout.columns, layout.cellWidth,
                                 layout.cellHeight);
+    // A scene file may name more windows than the wall takes (a damaged count gives windows of
+    // nothing but defaults): past the limit of each screen wall they are left out.
+    const int limit = layout.maxWindows;
+    std::map<int, int> perWall;
+    int leftOut = 0;
     int added = 0;
     for (const SceneWindow& window : scene.windows) {
+        int& onWall = perWall[window.wallNumber];
+        if (limit > 0 && onWall >= limit) {
+            ++leftOut;
+            continue;
+        }
         auto candidate = std::make_unique<CRectangle>(
             BuildRecord(window, mapping, wall.m_layerCounter + 1, placement));
         if (placement.canOpen && !placement.canOpen(*candidate)) {
@@ -130,7 +151,13 @@ int ApplyWindows(const SceneData& scene, WallState& wall, const WindowPlacement&
         }
         ++wall.m_layerCounter;
         wall.m_pWindowList->Append(std::move(candidate));
+        ++onWall;
         ++added;
+    }
+    if (leftOut > 0) {
+        qCWarning(lcSceneWall).nospace()
+            << "a scene names " << scene.windows.size() << " windows; " << leftOut
+            << " past the wall's limit of " << limit << " windows are left out";
     }
     return added;
 }

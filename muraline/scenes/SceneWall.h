@@ -51,8 +51,9 @@ struct WindowPlacement
 };
 
 // Empties the wall's window list and rebuilds it from the scene in file order, layers 1, 2, ...;
-// a window the rules refuse is left out and the next one takes its layer. Returns the windows
-// added.
+// a window the rules refuse is left out and the next one takes its layer, and so are the windows
+// of a screen wall past the layout's maxWindows (when it is set), with one log line. Returns the
+// windows added.
 int ApplyWindows(const SceneData& scene, WallState& wall, const WindowPlacement& placement);
 
 // The record scene window builds: the canvas rectangle from the mapping, the layer given.

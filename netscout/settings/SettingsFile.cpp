@@ -13,13 +13,9 @@ QString path(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("etc/settings.db"));
 }
 
-Map read(const QString& path)
+Map parse(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QDataStream stream(&file);
+    QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_4_8);
     quint32 count = 0;
     stream >> count;
@@ -39,23 +35,36 @@ Map read(const QString& path)
     return stream.status() == QDataStream::Ok ? settings : Map();
 }
 
-bool write(const QString& path, const Map& settings)
+QByteArray serialize(const Map& settings)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QDataStream stream(&file);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_4_8);
     stream << static_cast<quint32>(settings.size());
     for (auto entry = settings.constEnd(); entry != settings.constBegin();) {
         --entry;
         stream << entry.key() << entry.value();
     }
-    return stream.status() == QDataStream::Ok && file.commit();
+    return bytes;
+}
+
+Map read(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return parse(file.read(kMaxFileBytes));
+}
+
+bool write(const QString& path, const Map& settings)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = serialize(settings);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace SettingsFile

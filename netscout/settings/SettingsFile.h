@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -15,6 +16,12 @@ constexpr qint64 kMaxFileBytes = 1024 * 1024;
 constexpr quint32 kMaxEntries = 1024;
 
 QString path(const QString& dataFolder);
+
+// The map the bytes of a settings file hold, or an empty one when they are not a whole map or
+// claim more than kMaxEntries entries.
+Map parse(const QByteArray& bytes);
+// The bytes of a settings file holding the map.
+QByteArray serialize(const Map& settings);
 
 // The map, or an empty one when the file is missing, too large or not a whole map.
 Map read(const QString& path);

@@ -130,7 +130,8 @@ void RemoveStaleTemporaries(int folder, std::string_view base)
 }
 
 // The permission bits go on before the first byte, so that the contents of a file that only its
-// owner may read are never readable by others, not even in the temporary.
+// owner may read are never readable by others, not even in the temporary (the umask may have
+// narrowed the bits it was created with).
 bool Fill(int fd, const QByteArray& bytes, std::optional<mode_t> mode)
 {
     if (mode && ::fchmod(fd, *mode) != 0) {
@@ -154,9 +155,9 @@ bool Fill(int fd, const QByteArray& bytes, std::optional<mode_t> mode)
 
 // The unnamed temporary, locked before anybody could see it; not open where the file system has
 // no unnamed files.
-Fd OpenUnnamed(int folder)
+Fd OpenUnnamed(int folder, mode_t mode)
 {
-    Fd fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    Fd fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (fd.IsOpen() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         return Fd();
     }
@@ -182,11 +183,11 @@ bool LinkUnnamed(int folder, int fd, const std::string& base, std::string* name)
 
 // A named temporary, locked. Another process's clean-up may take it between its creation and the
 // lock; the check afterwards sees that and tries a new name.
-Fd CreateNamed(int folder, const std::string& base, std::string* name)
+Fd CreateNamed(int folder, const std::string& base, mode_t mode, std::string* name)
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         *name = TemporaryName(base);
-        Fd fd(::openat(folder, name->c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        Fd fd(::openat(folder, name->c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
         if (!fd.IsOpen()) {
             if (errno != EEXIST) {
                 return Fd();
@@ -202,7 +203,7 @@ Fd CreateNamed(int folder, const std::string& base, std::string* name)
 
 } // namespace
 
-bool Replace(const QString& path, const QByteArray& bytes)
+bool Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
 {
     const QFileInfo info(path);
     const std::string base = QFile::encodeName(info.fileName()).toStdString();
@@ -224,10 +225,16 @@ bool Replace(const QString& path, const QByteArray& bytes)
     } else if (errno != ENOENT) {
         return false;
     }
+    if (mode) {
+        keptMode = *mode & 07777;
+    }
+    // Created with the final bits where they are known, so that not even an empty temporary is
+    // open to others for a moment.
+    const mode_t createMode = keptMode.value_or(0666);
     RemoveStaleTemporaries(folder.Get(), base);
 
     std::string name;
-    Fd fd = OpenUnnamed(folder.Get());
+    Fd fd = OpenUnnamed(folder.Get(), createMode);
     if (fd.IsOpen()) {
         if (!Fill(fd.Get(), bytes, keptMode)) {
             return false;
@@ -237,7 +244,7 @@ bool Replace(const QString& path, const QByteArray& bytes)
         }
     }
     if (!fd.IsOpen()) {
-        fd = CreateNamed(folder.Get(), base, &name);
+        fd = CreateNamed(folder.Get(), base, createMode, &name);
         if (!fd.IsOpen()) {
             return false;
         }

@@ -89,6 +89,8 @@ struct Cache
 {
     std::mutex mutex;
     std::unordered_map<QString, CacheEntry> entries;
+    // The files that only their owner may read or write (see KeepOwnerOnly).
+    QSet<QString> ownerOnly;
 };
 
 Cache& TheCache()
@@ -570,9 +572,12 @@ Acquired Acquire(Cache& cache, const QString& key)
     return {FileState::Loaded, &entry};
 }
 
-std::optional<Stamp> Save(const QString& key, const Document& doc)
+// Called with the cache's lock held.
+std::optional<Stamp> Save(const Cache& cache, const QString& key, const Document& doc)
 {
-    if (!FileReplace::Replace(key, Serialize(doc))) {
+    const std::optional<mode_t> mode =
+        cache.ownerOnly.contains(key) ? std::optional<mode_t>(0600) : std::nullopt;
+    if (!FileReplace::Replace(key, Serialize(doc), mode)) {
         return std::nullopt;
     }
     return StampOf(QFileInfo(key));
@@ -628,7 +633,7 @@ bool Modify(const QString& path, bool createsFile, Change&& change)
     if (!change(doc)) {
         return true;
     }
-    const std::optional<Stamp> stamp = Save(key, doc);
+    const std::optional<Stamp> stamp = Save(cache, key, doc);
     if (!stamp) {
         return false;
     }
@@ -842,6 +847,17 @@ bool DeleteSection(const QString& path, const QString& section)
     return Modify(path, false, [&](Document& doc) { return RemoveSection(doc, sectionName); });
 }
 
+void KeepOwnerOnly(const QString& path)
+{
+    const QString key = CachePath(path);
+    if (key.isEmpty()) {
+        return;
+    }
+    Cache& cache = TheCache();
+    const std::lock_guard lock(cache.mutex);
+    cache.ownerOnly.insert(key);
+}
+
 void ClearCache()
 {
     Cache& cache = TheCache();
@@ -874,7 +890,7 @@ bool Batch::Commit()
         if (found == cache.entries.end() || !found->second.dirty) {
             continue;
         }
-        if (const std::optional<Stamp> stamp = Save(key, found->second.doc)) {
+        if (const std::optional<Stamp> stamp = Save(cache, key, found->second.doc)) {
             found->second.stamp = *stamp;
             found->second.dirty = false;
         } else {

@@ -78,6 +78,10 @@ bool DeleteKey(const QString& path, const QString& section, const QString& key);
 // The Windows call's "null key": removes the section with all its keys.
 bool DeleteSection(const QString& path, const QString& section);
 
+// Every later write of path leaves the file readable and writable by its owner only (0600), a
+// new file as much as an old one that had wider rights: for files that hold secrets.
+void KeepOwnerOnly(const QString& path);
+
 // Forgets every cached file, for callers that changed files behind this layer's back.
 void ClearCache();
 

@@ -422,8 +422,9 @@ TEST(ScreenConfigTest, FrameRateChoices)
     for (const auto& [choice, stored] : {std::pair{0, 60}, {1, 50}, {2, 30}, {7, 60}, {-1, 60}}) {
         const std::unique_ptr<ScreenLayout> layout = MakeLayout(1);
         layout->frameRate = 30;
-        Edit("3150", *layout, [choice](ScreenDialogValues& values) {
-            values.frameRateChoice = choice;
+        // Captured by copy: clang 14 cannot capture a structured binding.
+        Edit("3150", *layout, [given = choice](ScreenDialogValues& values) {
+            values.frameRateChoice = given;
             values.resolutionIndex = 1;
             return true;
         });

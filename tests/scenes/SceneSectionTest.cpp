@@ -288,6 +288,30 @@ TEST_F(SceneSectionTest, StoredCountsAreClampedBeforeAnythingIsRead)
     EXPECT_EQ(read.inputs.size(), std::size_t(SceneSection::kMaxInputs));
 }
 
+// Edges and sizes at the ends of the range of int: the rectangle is held at those ends, and what
+// a save writes back reads as the same rectangle.
+TEST_F(SceneSectionTest, ExtremeRectanglesAreHeldInRange)
+{
+    folder.Write(
+        QStringLiteral("Config/Edge.ini"),
+        "[PROCESSOR_TYPE_729]\nrectnum=2\n"
+        "hpos_1=2147483647\nvpos_1=-2147483648\nhsize_1=2147483647\nvsize_1=-1\n"
+        "hpos_2=-2147483648\nhsize_2=2147483647\nCrop_hpos_2=-5\nCrop_hsize_2=-2147483648\n");
+    const QString file = File(QStringLiteral("Config/Edge.ini"));
+    const SceneData read = SceneSection::Read(file, kSection, QString());
+    ASSERT_EQ(read.windows.size(), 2U);
+    EXPECT_EQ(read.windows[0].wallRect,
+              (IntRect{2147483647, -2147483647 - 1, 2147483647, -2147483647 - 1}));
+    EXPECT_EQ(read.windows[1].wallRect, (IntRect{-2147483647 - 1, 0, -1, 0}));
+    EXPECT_EQ(read.windows[1].attributes.crop, (IntRect{-5, 0, -2147483647 - 1, 0}));
+
+    ASSERT_TRUE(SceneSection::Write(file, kSection, QString(), read, true));
+    const SceneData again = SceneSection::Read(file, kSection, QString());
+    EXPECT_EQ(again.windows[0].wallRect, read.windows[0].wallRect);
+    EXPECT_EQ(again.windows[1].wallRect, read.windows[1].wallRect);
+    EXPECT_EQ(again.windows[1].attributes.crop, read.windows[1].attributes.crop);
+}
+
 // A scene file of the older program: UTF-16LE with its mark and CRLF line ends, a name outside
 // Latin-1. It is read, and a save into it keeps the encoding and the line ends.
 TEST_F(SceneSectionTest, AnOlderUtf16FileIsReadAndWrittenBackInKind)

@@ -8,7 +8,9 @@
 #include <span>
 
 // Composes the data of a frame field by field: each field holds the low bits of its value,
-// big-endian, as the frames built from it document.
+// big-endian, as the frames built from it document. The Fitting fields are for values that must
+// reach the device whole (a window's position and size): one that does not fit its width, or is
+// negative, refuses the data (IsRefused, and the text is empty).
 class FrameFields
 {
 public:
@@ -32,7 +34,19 @@ public:
         m_writer.MaskedU32(value);
         return *this;
     }
+    FrameFields& FittingWord(long long value)
+    {
+        m_writer.U16(value);
+        return *this;
+    }
+    FrameFields& FittingTriple(long long value)
+    {
+        m_writer.U24(value);
+        return *this;
+    }
     FrameFields& Bytes(std::span<const std::uint8_t> bytes);
+
+    bool IsRefused() const { return m_writer.IsRefused(); }
 
     // The data as frame text, two upper-case digits per byte.
     QString Text() const { return m_writer.FrameText(); }

@@ -169,14 +169,7 @@ std::optional<std::vector<ScheduleTask>> DecodeScheduleTasks(const ByteReader& f
 
 bool SaveDeviceScheduleTasks(const std::vector<ScheduleTask>& tasks, const ScheduleFile& file)
 {
-    if (file.Names().IsEmpty()) {
-        return true;
-    }
-    bool written = true;
-    for (std::size_t k = 0; k < tasks.size(); ++k) {
-        written = file.Append(tasks[k], int(k) + 1) && written;
-    }
-    return written;
+    return file.Names().IsEmpty() || file.ReplaceFirst(tasks);
 }
 
 void RegisterScheduleTasksReply(ReplyDispatcher& dispatcher,

@@ -42,8 +42,9 @@ struct ScheduleReplyContext
 std::optional<std::vector<ScheduleTask>> DecodeScheduleTasks(const ByteReader& frame,
                                                              const ScheduleReplyContext& context);
 
-// Writes the tasks as tasks 1 to n of the file (the sections of older tasks stay, "TaskNum" says
-// how many count). Nothing for an empty list or a model without names; false when a write failed.
+// Writes the tasks as tasks 1 to n of the file in one replacement (ScheduleFile::ReplaceFirst: the
+// tasks they replace go, entries beyond n stay, "TaskNum" says how many count). Nothing for an
+// empty list or a model without names; false when a write failed.
 bool SaveDeviceScheduleTasks(const std::vector<ScheduleTask>& tasks, const ScheduleFile& file);
 
 // Registers the handler of the device's task list: the tasks decoded against the context at the

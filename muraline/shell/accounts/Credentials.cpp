@@ -4,8 +4,6 @@
 #include "ProgramFolder.h"
 #include "shell/accounts/PasswordHash.h"
 
-#include <QFile>
-
 namespace Credentials {
 namespace {
 
@@ -41,8 +39,9 @@ bool Verify(const QString& credentialsPath, Secret secret, const QString& typed)
     const bool match = PasswordHash::Verify(stored, typed);
     if (!PasswordHash::IsHashForm(stored)) {
         const QString hash = PasswordHash::Hash(stored);
-        if (!hash.isEmpty() && ProfileIni::WriteString(credentialsPath, kSection, key, hash)) {
-            QFile::setPermissions(credentialsPath, QFile::ReadOwner | QFile::WriteOwner);
+        if (!hash.isEmpty()) {
+            ProfileIni::KeepOwnerOnly(credentialsPath);
+            ProfileIni::WriteString(credentialsPath, kSection, key, hash);
         }
     }
     return match;

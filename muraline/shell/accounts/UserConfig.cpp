@@ -37,7 +37,10 @@ int TypeOf(const QString& text)
 } // namespace
 
 UserConfig::UserConfig(QString path) : m_path(std::move(path))
-{}
+{
+    // Every account's password hash is in the file: nobody but its owner reads it.
+    ProfileIni::KeepOwnerOnly(m_path);
+}
 
 QString UserConfig::DefaultPath()
 {
@@ -51,7 +54,21 @@ QString UserConfig::SectionFor(const QString& name)
 
 int UserConfig::Count() const
 {
-    return std::clamp(ProfileIni::GetInt(m_path, kUserNum, kUserNum, 0), 0, kMaxAccounts);
+    const int stored =
+        std::clamp(ProfileIni::GetInt(m_path, kUserNum, kUserNum, 0), 0, kMaxAccounts);
+    // A damaged count (0, negative, no number) must not hide the accounts listed past it, nor
+    // let the next account overwrite their entries.
+    int highest = 0;
+    for (const QString& key : ProfileIni::KeyNames(m_path, kUserInfo)) {
+        const QString digits = key.mid(kUserInfo.size());
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (ok && n > highest && n <= kMaxAccounts && digits == QString::number(n) &&
+            key.startsWith(kUserInfo, Qt::CaseInsensitive)) {
+            highest = n;
+        }
+    }
+    return std::max(stored, highest);
 }
 
 QString UserConfig::StoredSectionName(int n) const

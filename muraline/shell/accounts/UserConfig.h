@@ -39,7 +39,8 @@ public:
 
     const QString& Path() const { return m_path; }
 
-    // The stored number of accounts, UserNum, within 0 to kMaxAccounts.
+    // The number of account entries, within 0 to kMaxAccounts: UserNum, or the highest n of a
+    // key UserInfo<n> when one stands past it (a damaged count: 0, negative, not a number).
     int Count() const;
 
     // The numbers (1 to Count, in order) of the accounts the file really holds: key UserInfo<n>

@@ -97,16 +97,20 @@ BuiltFrame BuildWindowFrame(const CRectangle* window, const DeviceStateMirror& d
     if (window->IsPart()) {
         const IntRect crop = window->GetCropRect();
         data.Word((crop.left & 0xFFFF) + kCropFlag).Word(crop.top & 0xFFFF);
-        data.Word(crop.Width()).Word(crop.Height());
+        data.FittingWord(crop.Width()).FittingWord(crop.Height());
     } else {
         data.Word(0).Word(0).Word(0).Word(0);
     }
     const IntRect wall = window->GetWallRect();
-    data.Triple(wall.left).Triple(wall.top).Triple(wall.Width()).Triple(wall.Height());
+    data.FittingTriple(wall.left).FittingTriple(wall.top);
+    data.FittingTriple(wall.Width()).FittingTriple(wall.Height());
     const WindowAttributes attributes = window->GetAttributes();
     data.Byte(TransparencyByte(attributes)).Byte(EdgeByte(attributes));
     data.Byte(AllotypeByte(context.m_allotype)).Byte(AllotypeInputByte(context.m_allotype));
     data.Byte(MattingByte(attributes));
+    if (data.IsRefused()) {
+        return BuiltFrame::Refused(kFrameOverflowText);
+    }
     const QString command = context.m_windowModify ? QStringLiteral("67") : QStringLiteral("66");
     return BuiltFrame::Frame(BuildLongFrame(QStringLiteral("01"), command, data.Text()));
 }

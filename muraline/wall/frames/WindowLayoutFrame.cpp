@@ -59,13 +59,14 @@ bool CropDefinedForSource(const CFigure& window)
 void AppendCropSize(FrameFields& data, const CFigure& window)
 {
     const IntRect crop = window.GetCropRect();
-    data.Word(crop.Width()).Word(crop.Height());
+    data.FittingWord(crop.Width()).FittingWord(crop.Height());
 }
 
 void AppendWallRect(FrameFields& data, const CFigure& window)
 {
     const IntRect wall = window.GetWallRect();
-    data.Word(wall.left).Word(wall.top).Word(wall.Width()).Word(wall.Height());
+    data.FittingWord(wall.left).FittingWord(wall.top);
+    data.FittingWord(wall.Width()).FittingWord(wall.Height());
 }
 
 void AppendOlderRecord(FrameFields& data, const CFigure& window, const DeviceType_State* model,
@@ -108,12 +109,17 @@ void AppendNewRecord(FrameFields& data, const CFigure& window, const DeviceType_
 
 // The whole-layout frame of either record form; no window gives one record of zeros.
 BuiltFrame WholeLayout(const QString& command, const std::vector<const CRectangle*>& visible,
-                       int recordSize, const QString& data)
+                       int recordSize, const FrameFields& data)
 {
     if (AnyNegativePlacement(visible)) {
         return BuiltFrame::Refused(kFrameNegativeText);
     }
-    const QString records = visible.empty() ? QString(2 * recordSize, QLatin1Char('0')) : data;
+    // A position or size past its field would reach the device cut to its low bits.
+    if (data.IsRefused()) {
+        return BuiltFrame::Refused(kFrameOverflowText);
+    }
+    const QString records =
+        visible.empty() ? QString(2 * recordSize, QLatin1Char('0')) : data.Text();
     const std::optional<QString> frame =
         BuildOneByteLengthFrame(static_cast<int>(visible.size()), command, records);
     return frame ? BuiltFrame::Frame(*frame) : BuiltFrame::Refused(kFrameOverflowText);
@@ -134,7 +140,7 @@ LayoutFrames BuildLayoutFrame(const QString& command, const DeviceStateMirror& d
     for (const CRectangle* window : visible) {
         AppendOlderRecord(data, *window, model, code, device.m_stateToSync);
     }
-    LayoutFrames frames{QString(), WholeLayout(command, visible, kOlderRecordSize, data.Text())};
+    LayoutFrames frames{QString(), WholeLayout(command, visible, kOlderRecordSize, data)};
     const bool separateEffects = code == 4 || code == 5;
     if (separateEffects && !frames.layout.IsRefused() && context.m_linkUsable &&
         !windows.IsEmpty()) {
@@ -151,7 +157,7 @@ BuiltFrame BuildLayoutFrameNew(const QString& command, const DeviceType_State* m
     for (const CRectangle* window : visible) {
         AppendNewRecord(data, *window, model);
     }
-    return WholeLayout(command, visible, kNewRecordSize, data.Text());
+    return WholeLayout(command, visible, kNewRecordSize, data);
 }
 
 BuiltFrame BuildWindowEffectsFrame(const QString& command, const WindowList& windows,

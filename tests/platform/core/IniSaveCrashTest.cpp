@@ -176,3 +176,37 @@ TEST_F(IniSaveCrashTest, AReplacedFileKeepsItsPermissions)
         EXPECT_EQ(Bytes("perm.ini"), "[S]\nk=2\n");
     }
 }
+
+// A file that holds secrets is owner-only from its first write, whatever the umask lets through,
+// and an older copy with wider rights loses them at its next save.
+TEST_F(IniSaveCrashTest, AnOwnerOnlyFileIsCreatedAndKeptPrivate)
+{
+    const mode_t oldMask = ::umask(0022);
+    const auto modeOf = [this](const char* name) {
+        struct stat info
+        {};
+        return ::stat(QFile::encodeName(PathOf(name)).constData(), &info) == 0
+                   ? info.st_mode & 07777
+                   : mode_t{07777};
+    };
+    ProfileIni::KeepOwnerOnly(PathOf("new.ini"));
+    ASSERT_TRUE(ProfileIni::WriteString(PathOf("new.ini"), "S", "k", "1"));
+    EXPECT_EQ(modeOf("new.ini"), mode_t{0600});
+    {
+        ProfileIni::Batch batch;
+        ProfileIni::WriteString(PathOf("new.ini"), "S", "k", "2");
+        ASSERT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(modeOf("new.ini"), mode_t{0600});
+    EXPECT_EQ(Bytes("new.ini"), "[S]\nk=2\n");
+
+    Put("wide.ini", "[S]\nk=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(PathOf("wide.ini")).constData(), 0644), 0);
+    ProfileIni::KeepOwnerOnly(PathOf("wide.ini"));
+    ASSERT_TRUE(ProfileIni::WriteString(PathOf("wide.ini"), "S", "k", "2"));
+    EXPECT_EQ(modeOf("wide.ini"), mode_t{0600});
+
+    ASSERT_TRUE(ProfileIni::WriteString(PathOf("plain.ini"), "S", "k", "1"));
+    EXPECT_EQ(modeOf("plain.ini"), mode_t{0644});
+    ::umask(oldMask);
+}

@@ -282,6 +282,24 @@ TEST_F(ScheduleTasksReplyTest, ANewListReplacesTheEntriesAndKeepsOlderSections)
               8);
 }
 
+// A chain task is named by the PC's clock at each report: reports of the same device table keep
+// the file at the table's size instead of adding a section each time.
+TEST_F(ScheduleTasksReplyTest, RepeatedReportsDoNotGrowTheFile)
+{
+    const QByteArray report =
+        TaskList(2, QStringLiteral("60 36 00 5A 00 0A 00 00 01 00 00 00 00 00 00 00 64"
+                                   "00 36 18 0B 1E 07 08 09 03 00 00 00 00 00 00 00 64"));
+    for (int second = 0; second < 30; ++second) {
+        m_context.now = kNow.addSecs(second);
+        Dispatch(report);
+    }
+    EXPECT_EQ(
+        ProfileIni::SectionNames(File().Path()),
+        (QStringList{QStringLiteral("ScheduleTask-713"), QStringLiteral("2024-11-30,07:08:09,713"),
+                     QStringLiteral("2026-05-06,12:01:28,713")}));
+    EXPECT_EQ(File().TaskIds().size(), 2);
+}
+
 TEST_F(ScheduleTasksReplyTest, AFileThatCannotBeWrittenIsReported)
 {
     RecordingMessageBox boxes;

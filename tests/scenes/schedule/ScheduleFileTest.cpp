@@ -45,11 +45,11 @@ TEST_F(ScheduleFileTest, MissingListOrSectionsReadAsDefaults)
 {
     EXPECT_TRUE(File().Load().empty());
 
-    WriteFile("[ScheduleTask-713P]\nTaskNum=3\nSchedule1=A,713P\n");
+    WriteFile("[ScheduleTask-713P]\nTaskNum=3\nSchedule1=A,713P\nSchedule2=B\nSchedule3=C\n");
     const std::vector<ScheduleTask> tasks = File().Load();
     ASSERT_EQ(tasks.size(), 3U);
     EXPECT_EQ(tasks[0].TaskId, QStringLiteral("A,713P"));
-    EXPECT_EQ(tasks[2].TaskId, k713P.defaultId);
+    EXPECT_EQ(tasks[2].TaskId, QStringLiteral("C"));
     for (const ScheduleTask& task : tasks) {
         EXPECT_EQ(task.NotCareMode, kRuleOnce);
         EXPECT_EQ(
@@ -140,8 +140,14 @@ TEST_F(ScheduleFileTest, RemoveMovesLaterEntriesUp)
 
 TEST_F(ScheduleFileTest, TableBoundsAndNoModel)
 {
-    WriteFile("[ScheduleTask-713P]\nTaskNum=250\n");
-    EXPECT_EQ(File().Load().size(), static_cast<std::size_t>(kScheduleTableSize));
+    QByteArray list = "[ScheduleTask-713P]\nTaskNum=250\n";
+    for (int n = 1; n <= 250; ++n) {
+        list += "Schedule" + QByteArray::number(n) + "=t" + QByteArray::number(n) + "\n";
+    }
+    WriteFile(list.constData());
+    const std::vector<ScheduleTask> tasks = File().Load();
+    ASSERT_EQ(tasks.size(), static_cast<std::size_t>(kScheduleTableSize));
+    EXPECT_EQ(tasks.back().TaskId, QStringLiteral("t200"));
     EXPECT_EQ(File().StoredTaskCount(), 250);
 
     ScheduleTask task = FreshScheduleTask(k713P, m_dir.path());
@@ -151,6 +157,104 @@ TEST_F(ScheduleFileTest, TableBoundsAndNoModel)
     const ScheduleFile none(m_dir.path(), ScheduleNames{});
     EXPECT_TRUE(none.Load().empty());
     EXPECT_FALSE(none.Append(task, 1));
+}
+
+// A count that does not name the entries present: the list is the entries themselves, never
+// padded with the default task, and the next change writes them all back numbered from 1.
+TEST_F(ScheduleFileTest, ADamagedCountKeepsTheEntriesPresent)
+{
+    const QByteArray tasks = "[a]\nBrightness=1\n[b]\nBrightness=2\n[c]\nBrightness=3\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray list;
+    };
+    const Case cases[] = {
+        {"zero", "TaskNum=0\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"negative", "TaskNum=-5\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"letters", "TaskNum=x3\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"bytes", "TaskNum=\x01\xfe\x80z9\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"huge", "TaskNum=100000\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"past the entries", "TaskNum=5\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"missing", "Schedule1=a\nSchedule2=b\nSchedule3=c\n"},
+        {"gaps", "TaskNum=3\nSchedule1=a\nSchedule07=x\nSchedule5=c\nSchedule2=b\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(("[ScheduleTask-713P]\n" + c.list + tasks).constData());
+        ProfileIni::ClearCache();
+        const std::vector<ScheduleTask> loaded = File().Load();
+        ASSERT_EQ(loaded.size(), 3U);
+        for (std::size_t i = 0; i < loaded.size(); ++i) {
+            EXPECT_EQ(loaded[i].TaskId, QString(QChar(u'a' + int(i))));
+            EXPECT_EQ(loaded[i].Brightness, int(i) + 1);
+        }
+        ASSERT_EQ(File().StoredTaskCount(), 3);
+
+        ScheduleTask added = FreshScheduleTask(k713P, QStringLiteral("/m"));
+        added.TaskId = QStringLiteral("d");
+        ASSERT_TRUE(File().Append(added, 4));
+        const QString path = ScheduleFile::PathIn(m_dir.path());
+        EXPECT_FALSE(
+            ProfileIni::KeyNames(path, k713P.section).contains(QStringLiteral("Schedule5")))
+            << "entry 5 moved up to its place";
+        EXPECT_EQ(File().TaskIds().join(' '), QStringLiteral("a b c d"));
+        EXPECT_EQ(ProfileIni::GetInt(path, k713P.section, QStringLiteral("TaskNum"), 0), 4);
+        EXPECT_EQ(ProfileIni::GetInt(path, QStringLiteral("c"), QStringLiteral("Brightness"), 0),
+                  3);
+    }
+
+    WriteFile(("[ScheduleTask-713P]\nTaskNum=0\nSchedule1=a\nSchedule2=b\nSchedule3=c\n" + tasks)
+                  .constData());
+    ScheduleTask removed;
+    removed.TaskId = QStringLiteral("b");
+    ASSERT_TRUE(File().Remove(removed, 2, File().StoredTaskCount()));
+    EXPECT_EQ(File().TaskIds().join(' '), QStringLiteral("a c"));
+    EXPECT_EQ(ProfileIni::GetInt(ScheduleFile::PathIn(m_dir.path()), k713P.section,
+                                 QStringLiteral("TaskNum"), 0),
+              2);
+}
+
+// Durations come from the file: a chain whose sum leaves the range of int stops at its end.
+TEST_F(ScheduleFileTest, ChainSumsOfHugeDurationsStayInRange)
+{
+    WriteFile("[ScheduleTask-713P]\nTaskNum=3\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"
+              "[a]\nNotCareMode=6\nDuration=2147483647\n"
+              "[b]\nNotCareMode=6\nDuration=2147483647\n"
+              "[c]\nNotCareMode=7\nDuration=-2147483648\n");
+    const std::vector<ScheduleTask> tasks = File().Load();
+    ASSERT_EQ(tasks.size(), 3U);
+    EXPECT_EQ(tasks[1].Delay, 2147483647);
+    EXPECT_EQ(tasks[1].Interval, 2147483647);
+    EXPECT_EQ(tasks[2].Interval, -2147483647 - 1);
+}
+
+// The device's list replaces the first entries; the tasks it replaced go with their sections,
+// the entries beyond it stay, and no report leaves a section that nothing lists.
+TEST_F(ScheduleFileTest, ReplacingTheFirstTasksRemovesOnlyWhatTheyReplaced)
+{
+    WriteFile("[ScheduleTask-713P]\nTaskNum=3\nSchedule1=a\nSchedule2=b\nSchedule3=c\n"
+              "[a]\nRunFlag=0\n[b]\nRunFlag=0\n[c]\nRunFlag=0\n[other]\nKey=1\n");
+    std::vector<ScheduleTask> report(2, FreshScheduleTask(k713P, QStringLiteral("/m")));
+    report[0].TaskId = QStringLiteral("n");
+    report[1].TaskId = QStringLiteral("C");
+    ASSERT_TRUE(File().ReplaceFirst(report));
+    const QString path = ScheduleFile::PathIn(m_dir.path());
+    EXPECT_EQ(ProfileIni::SectionNames(path).join(' '),
+              QStringLiteral("ScheduleTask-713P c other n"));
+    EXPECT_EQ(File().TaskIds().join(' '), QStringLiteral("n C"));
+    EXPECT_EQ(ProfileIni::GetString(path, k713P.section, QStringLiteral("Schedule3")),
+              QStringLiteral("c"));
+
+    for (int round = 0; round < 20; ++round) {
+        report[0].TaskId = QStringLiteral("r") + QString::number(round);
+        report[1].TaskId = QStringLiteral("s") + QString::number(round);
+        ASSERT_TRUE(File().ReplaceFirst(report));
+    }
+    EXPECT_EQ(ProfileIni::SectionNames(path).join(' '),
+              QStringLiteral("ScheduleTask-713P c other r19 s19"));
+    EXPECT_TRUE(File().ReplaceFirst({}));
+    EXPECT_EQ(File().TaskIds().join(' '), QStringLiteral("r19 s19"));
 }
 
 TEST(ScheduleTaskIdTest, FormatsTheStartAndKeepsIdentifiersApart)

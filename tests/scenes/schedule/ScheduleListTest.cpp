@@ -210,7 +210,11 @@ TEST_F(ScheduleTaskListTest, AddIsRefusedWithoutModelOrRoomAndWhenTheFileCannotB
     EXPECT_EQ(none.Add(Task(1, 1)), ScheduleTaskList::AddResult::NoModel);
     EXPECT_TRUE(none.Tasks().empty());
 
-    WriteFile("[ScheduleTask-705]\nTaskNum=200\n");
+    QByteArray fullList = "[ScheduleTask-705]\nTaskNum=200\n";
+    for (int n = 1; n <= kScheduleTableSize; ++n) {
+        fullList += "Schedule" + QByteArray::number(n) + "=t" + QByteArray::number(n) + "\n";
+    }
+    WriteFile(fullList.constData());
     ScheduleTaskList full = List();
     ASSERT_EQ(full.Tasks().size(), static_cast<std::size_t>(kScheduleTableSize));
     EXPECT_EQ(full.Add(Task(1, 1)), ScheduleTaskList::AddResult::TableFull);

@@ -6,6 +6,9 @@
 #include "shell/accounts/UserConfig.h"
 #include "shell/accounts/UserLogin.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -496,4 +499,56 @@ TEST_F(AccountsTest, AnAccountAddedAfterACountBeyondTheAccountsIsListed)
                                   QStringLiteral("admin")));
     EXPECT_TRUE(
         UserLogin::Check(users, CredentialsPath(), QStringLiteral("dave"), QStringLiteral("PW")));
+}
+
+// A damaged count hides no account and lets the next one overwrite none: the entries past it
+// are read, and the account added after them is the fourth.
+TEST_F(AccountsTest, ADamagedCountKeepsTheAccountsListed)
+{
+    const QByteArray entries = "[UserInfo]\nUserInfo1=UserInfo-zoe\n"
+                               "UserInfo2=UserInfo-Bob\nUserInfo3=UserInfo-carl\n"
+                               "[UserInfo-zoe]\nName=zoe\nPassword=Zed\nType=0\n"
+                               "[UserInfo-Bob]\nName=Bob\nPassword=bee\nType=1\n"
+                               "[UserInfo-carl]\nName=carl\nPassword=cee\nType=2\n";
+    for (const char* count : {"0", "-5", "x3", "\x01\xfe\x80z", "100000"}) {
+        SCOPED_TRACE(count);
+        m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=" + QByteArray(count) + "\n" + entries);
+        AdminManager manager(UserConfig(AccountsPath()), 0);
+        manager.Load();
+        ASSERT_EQ(manager.Rows().size(), 3u);
+        manager.name = QStringLiteral("dave");
+        manager.password = QStringLiteral("pw");
+        manager.repeatPassword = QStringLiteral("pw");
+        EXPECT_TRUE(manager.Add().isEmpty());
+        EXPECT_EQ(Value(AccountsPath(), "UserNum", "UserNum"), QStringLiteral("4"));
+        EXPECT_EQ(Value(AccountsPath(), "UserInfo", "UserInfo1"), QStringLiteral("UserInfo-zoe"));
+        EXPECT_EQ(Value(AccountsPath(), "UserInfo", "UserInfo4"), QStringLiteral("UserInfo-dave"));
+        EXPECT_EQ(UserConfig(AccountsPath()).Listed(), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(UserConfig(AccountsPath()).Account(3).name, QStringLiteral("carl"));
+    }
+}
+
+// The file of every account's hash, and the one of the console's own secrets, are the owner's
+// alone from their first write on, also when they were copied in readable by all.
+TEST_F(AccountsTest, TheSecretFilesAreOwnerOnly)
+{
+    const auto modeOf = [](const QString& path) {
+        return QFileInfo(path).permissions() &
+               (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther |
+                QFile::ReadOwner | QFile::WriteOwner);
+    };
+    const QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    UserConfig users(AccountsPath());
+    ASSERT_TRUE(users.Append({QStringLiteral("ann"), QString(), kUserTypeAdministrator, 0},
+                             QStringLiteral("pw")));
+    EXPECT_EQ(modeOf(AccountsPath()), ownerOnly);
+
+    m_folder.Write(kCredentialsFile, "[Credentials]\nServicePassword=secret\n");
+    ASSERT_TRUE(
+        QFile::setPermissions(CredentialsPath(), ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(Credentials::Verify(CredentialsPath(), Credentials::Secret::Service,
+                                    QStringLiteral("secret")));
+    EXPECT_EQ(modeOf(CredentialsPath()), ownerOnly);
+    EXPECT_TRUE(
+        PasswordHash::IsHashForm(Value(CredentialsPath(), "Credentials", "ServicePassword")));
 }

@@ -259,3 +259,46 @@ TEST(WindowLayoutFrame, RefusesNegativePlacement)
         EXPECT_FALSE(layout.Whole().layout.IsRefused()) << "the crop of a whole window is unused";
     }
 }
+
+// A position or size past its field is refused, never sent cut to its low bits: 16 bits in the
+// layout frames of both record forms, 24 bits for the wall rectangle of the window's own frame.
+TEST(WindowLayoutFrame, RefusesPlacementPastItsField)
+{
+    struct Case
+    {
+        const char* name;
+        WindowRecord window;
+        bool layoutFits;
+        bool ownFits;
+    };
+    const Case cases[] = {
+        {"x 70000", WindowOn(1, 1, 1, {70000, 0, 71920, 1080}), false, true},
+        {"y 65536", WindowOn(1, 1, 1, {0, 65536, 1920, 66616}), false, true},
+        {"width 65536", WindowOn(1, 1, 1, {0, 0, 65536, 1080}), false, true},
+        {"x 2^24", WindowOn(1, 1, 1, {16777216, 0, 16777316, 10}), false, false},
+        {"crop width 70000", PartWindow({0, 0, 70000, 100}), false, false},
+        {"largest that fits", WindowOn(1, 1, 1, {0, 0, 65535, 65535}), true, true},
+    };
+    for (const Case& c : cases) {
+        for (const ModelCode code : {0, 20}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", model " << code);
+            LayoutRig layout(code);
+            Add(layout.windows, c.window);
+            const LayoutFrames whole = layout.Whole();
+            EXPECT_EQ(whole.layout.refusalKey, c.layoutFits ? QString() : kFrameOverflowText);
+            EXPECT_EQ(whole.layout.text.isEmpty(), !c.layoutFits);
+            const BuiltFrame one = BuildWindowFrame(layout.windows.At(0), layout.device,
+                                                    layout.windows, layout.context);
+            EXPECT_EQ(one.refusalKey, c.ownFits ? QString() : kFrameOverflowText);
+            EXPECT_EQ(one.text.isEmpty(), !c.ownFits);
+        }
+    }
+
+    LayoutRig older(0);
+    Add(older.windows, WindowOn(1, 1, 1, {0, 0, 65535, 65535}));
+    EXPECT_EQ(older.WholeBytes().mid(3 * 16, 23), QLatin1String("00 00 00 00 FF FF FF FF"));
+    LayoutRig own(0);
+    Add(own.windows, WindowOn(1, 1, 1, {70000, 0, 71920, 1080}));
+    EXPECT_EQ(own.OneBytes(0).mid(3 * 19, 35),
+              QLatin1String("01 11 70 00 00 00 00 07 80 00 04 38"));
+}

@@ -191,13 +191,17 @@ struct WallCase
 class WindowWallFields : public testing::TestWithParam<WallCase>
 {};
 
-// A window placed beyond 0xFFFF: the window's own frame has 24 bits for each field, the layouts
-// 16.
+// A window placed beyond 0xFFFF: the window's own frame has 24 bits for each field and takes it
+// whole; the layouts have 16 and refuse it (an empty wall text) rather than cut it.
 TEST_P(WindowWallFields, KeepTheirWidth)
 {
     const WallCase& row = GetParam();
     LayoutRig rig(row.code, row.kind);
     Add(rig.windows, WindowOn(1, 1, 3, {0x12345, 0x23456, 0x12345 + 0x34567, 0x23456 + 0x45678}));
+    if (*row.wall == '\0') {
+        EXPECT_TRUE(Built(rig, row.form).isEmpty());
+        return;
+    }
     EXPECT_EQ(Built(rig, row.form),
               Expected(row.form, QLatin1String(row.source), kNoCrop, QLatin1String(row.wall)));
 }
@@ -207,8 +211,8 @@ const WallCase kWallCases[] = {
      "01 23 45 02 34 56 03 45 67 04 56 78"},
     {"WindowOfVideoWall", 0, DeviceKind::VideoWall, Form::Window, "00 03",
      "01 23 45 02 34 56 03 45 67 04 56 78"},
-    {"Older", 0, DeviceKind::Processor, Form::Older, "02", "23 45 34 56 45 67 56 78"},
-    {"New", 20, DeviceKind::Processor, Form::New, "02", "23 45 34 56 45 67 56 78"},
+    {"Older", 0, DeviceKind::Processor, Form::Older, "02", ""},
+    {"New", 20, DeviceKind::Processor, Form::New, "02", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, WindowWallFields, testing::ValuesIn(kWallCases),
