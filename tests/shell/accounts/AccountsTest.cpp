@@ -513,7 +513,7 @@ TEST_F(AccountsTest, ADamagedCountKeepsTheAccountsListed)
     for (const char* count : {"0", "-5", "x3", "\x01\xfe\x80z", "100000"}) {
         SCOPED_TRACE(count);
         m_folder.Write(kAccountsFile, "[UserNum]\nUserNum=" + QByteArray(count) + "\n" + entries);
-        AdminManager manager(UserConfig(AccountsPath()), 0);
+        AdminManager manager(UserConfig(AccountsPath()), 0, kUserTypeAdministrator);
         manager.Load();
         ASSERT_EQ(manager.Rows().size(), 3u);
         manager.name = QStringLiteral("dave");
