@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -109,8 +110,7 @@ TEST_F(UdpLinkTest, StoppingEndsTheReaderAtOnceAndNothingArrivesAfter)
     m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{kAnswer}, {kAnswer}}});
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(m_client.SendBytes(kHello));
-    // The first answer is with the reader, which waits for the UI thread to take it; the second
-    // waits in the socket.
+    // Both answers are received and wait for the UI thread, which has not spun yet.
     ASSERT_TRUE(m_device.WaitUntilSent(5000));
     QThread::msleep(50);
 
@@ -356,32 +356,31 @@ private:
     int m_port = 0;
 };
 
-TEST_F(UdpLinkTest, ASendThatTakesThePortUnreachableErrorEndsTheLinkOnce)
+TEST_F(UdpLinkTest, APortUnreachableErrorEndsTheLinkOnceWhoeverTakesIt)
 {
     LoopbackPeer peer;
-    // The reader waits for this handler while it runs, so only the sends can see the error: the
-    // first datagram after the peer vanished comes back as port-unreachable, the next send reports
-    // it and takes it off the socket.
+    // The first datagram after the peer vanished comes back as port-unreachable; the reader's
+    // receive or the handler's next send takes the error off the socket, whichever comes first.
     int handled = 0;
-    bool secondSendRefused = false;
     m_owner.onDatagram = [&](std::span<const std::uint8_t>) {
         ++handled;
         peer.Vanish();
         m_client.SendBytes(kHello);
         QThread::msleep(50);
-        secondSendRefused = !m_client.SendBytes(kHello);
+        m_client.SendBytes(kHello);
     };
     ASSERT_TRUE(
         m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"), QString::number(peer.Port())));
     ASSERT_TRUE(peer.SendTo(m_client.Link().BoundLocalPort(), kAnswer));
     ASSERT_TRUE(SpinEventLoop([&] { return handled > 0; }));
     ASSERT_EQ(handled, 1);
-    ASSERT_TRUE(secondSendRefused);
 
     EXPECT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }, 2000));
     SpinEventLoopFor(100);
     EXPECT_EQ(m_linkDowns, 1);
-    EXPECT_STREQ(m_linkError.call, "send()");
+    EXPECT_TRUE(std::string_view(m_linkError.call) == "send()" ||
+                std::string_view(m_linkError.call) == "recv()")
+        << m_linkError.call;
     EXPECT_EQ(m_linkError.errorCode, ECONNREFUSED);
     EXPECT_FALSE(m_client.Link().IsOpen());
 }
