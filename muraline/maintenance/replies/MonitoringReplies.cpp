@@ -96,18 +96,20 @@ void RegisterMonitoringReplies(ReplyDispatcher& dispatcher, MonitoringDialogs di
 {
     const auto monitoring = std::make_shared<Monitoring>();
     monitoring->dialogs = std::move(dialogs);
-    dispatcher.SetHandler(ReplyHandlerId::DeviceTestReply, [monitoring](const ByteReader& frame) {
-        const std::optional<DeviceTestRecord> record = ReadDeviceTest(LongFrameFields(frame));
-        const MonitoringDialogs& shown = monitoring->dialogs;
-        if (!record || !shown.deviceTest) {
-            return;
-        }
-        const int language = shown.language ? shown.language() : 0;
-        const ModelCode model = shown.modelCode ? shown.modelCode() : kNoModelCode;
-        monitoring->queue.Open([open = shown.deviceTest, language, model, record = *record] {
-            open(language, model, record);
+    PendingReplies& pending = dispatcher.Pending();
+    dispatcher.SetHandler(
+        ReplyHandlerId::DeviceTestReply, [monitoring, &pending](const ByteReader& frame) {
+            const std::optional<DeviceTestRecord> record = ReadDeviceTest(LongFrameFields(frame));
+            const MonitoringDialogs& shown = monitoring->dialogs;
+            if (!record || !shown.deviceTest || !pending.Take(ReplyHandlerId::DeviceTestReply)) {
+                return;
+            }
+            const int language = shown.language ? shown.language() : 0;
+            const ModelCode model = shown.modelCode ? shown.modelCode() : kNoModelCode;
+            monitoring->queue.Open([open = shown.deviceTest, language, model, record = *record] {
+                open(language, model, record);
+            });
         });
-    });
     dispatcher.SetHandler(ReplyHandlerId::TemperatureReply, [monitoring](const ByteReader& frame) {
         const std::optional<TemperatureRecord> record = ReadTemperatures(LongFrameFields(frame));
         if (record && monitoring->dialogs.temperatures) {

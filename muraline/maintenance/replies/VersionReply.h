@@ -80,5 +80,6 @@ struct VersionReplyHost
 
 // Registers the version reply: the cards it reads go into the context's report, which
 // showVersions gets by a queued call after the dispatch, one dialog at a time; a reply that does
-// not read whole opens nothing. Nothing is sent. UI thread only.
+// not read whole, or that no version request of the console's waits for (the dispatcher's pending
+// replies), opens nothing. Nothing is sent. UI thread only.
 void RegisterVersionReply(ReplyDispatcher& dispatcher, VersionReplyHost host);

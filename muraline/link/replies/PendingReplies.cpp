@@ -1,0 +1,38 @@
+#include "link/replies/PendingReplies.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+PendingReplies::PendingReplies(std::function<Clock::time_point()> now) : m_now(std::move(now))
+{}
+
+void PendingReplies::Expect(ReplyHandlerId reply, int key)
+{
+    DropExpired();
+    if (m_notes.size() >= kMaxNotes) {
+        m_notes.erase(m_notes.begin());
+    }
+    m_notes.push_back({reply, key, m_now() + kLifetime});
+}
+
+bool PendingReplies::Take(ReplyHandlerId reply, int key)
+{
+    DropExpired();
+    const auto note = std::find_if(m_notes.begin(), m_notes.end(), [&](const Note& n) {
+        return n.reply == reply && (n.key == kAnyKey || n.key == key);
+    });
+    if (note == m_notes.end()) {
+        qDebug() << "a reply that no request of the console's waits for is dropped: handler"
+                 << static_cast<int>(reply) << "key" << key;
+        return false;
+    }
+    m_notes.erase(note);
+    return true;
+}
+
+void PendingReplies::DropExpired()
+{
+    const Clock::time_point now = m_now();
+    std::erase_if(m_notes, [now](const Note& note) { return note.expires <= now; });
+}
