@@ -1,8 +1,17 @@
 #include "link/replies/PendingReplies.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
+
+namespace {
+
+// Each drop is a debug line, off unless asked for (QT_LOGGING_RULES): anyone can send replies, a
+// line for each would flood the log. Their count is a warning, at most this often.
+Q_LOGGING_CATEGORY(lcPending, "muraline.link.pending", QtInfoMsg)
+constexpr std::chrono::seconds kCountInterval{10};
+
+} // namespace
 
 PendingReplies::PendingReplies(std::function<Clock::time_point()> now) : m_now(std::move(now))
 {}
@@ -23,8 +32,9 @@ bool PendingReplies::Take(ReplyHandlerId reply, int key)
         return n.reply == reply && (n.key == kAnyKey || n.key == key);
     });
     if (note == m_notes.end()) {
-        qDebug() << "a reply that no request of the console's waits for is dropped: handler"
-                 << static_cast<int>(reply) << "key" << key;
+        qCDebug(lcPending)
+            << "a reply that no request of the console's waits for is dropped: handler"
+            << static_cast<int>(reply) << "key" << key;
         return false;
     }
     m_notes.erase(note);

@@ -41,4 +41,7 @@ private:
 
     std::function<Clock::time_point()> m_now;
     std::vector<Note> m_notes;
+    // The replies dropped since the count was last logged, and when that was.
+    long long m_unasked = 0;
+    Clock::time_point m_lastCount{};
 };

@@ -3,9 +3,12 @@
 #include "MessageBoxSeam.h"
 #include "shell/language/LanguageText.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES): a device may repeat a reply without end.
+Q_LOGGING_CATEGORY(lcBoxes, "muraline.link.boxes", QtInfoMsg)
 
 // A box of a key that this object asks for while its own box of the key is open waits for it, up
 // to this many; beyond, or while another object's box of the key is open, it is dropped.
@@ -42,7 +45,7 @@ void ReplyBoxes::Queue(const QString& key, std::function<void()> show)
         }
     }
     if (KeysInUse().contains(key)) {
-        qDebug() << "a reply box" << key << "while one of its kind is open is dropped";
+        qCDebug(lcBoxes) << "a reply box" << key << "while one of its kind is open is dropped";
         return;
     }
     KeysInUse().insert(key);
