@@ -74,8 +74,8 @@ void CSocketComm::StopComm()
         m_received->Close();
         m_received.reset();
     }
-    // Joined first: the reader must not touch the socket once it is closed. A reader that cannot
-    // be joined yet waits inside a hand-off and leaves without touching it again.
+    // Joined first: the reader must not touch the socket once it is closed. It never waits for
+    // this thread (what it receives is queued), so the join returns as soon as it sees the stop.
     StopWorker(std::move(m_reader), m_stoppedReaders);
     ReapWorkers(m_stoppedReaders);
     const std::lock_guard lock(m_mutex);

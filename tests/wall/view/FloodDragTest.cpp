@@ -171,6 +171,9 @@ TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
 {
     m_view->OnCommand(DeviceConnector::ID_CONNECT);
     ASSERT_TRUE(SpinEventLoop([&] { return Link().m_connection.m_connected == 1; }));
+    // The watchdog's offer to read the device back comes and goes.
+    SpinEventLoop([&] { return !m_boxes.Requests().empty(); }, 2000);
+    const std::size_t boxesBefore = m_boxes.Requests().size();
     const int seconds = FloodSeconds();
     const Clock::time_point start = Clock::now();
     Flood flood(m_device, seconds);
@@ -203,6 +206,9 @@ TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
     ASSERT_GT(before, 0);
     EXPECT_LE(after, before + before / 10) << "resident bytes " << before << " -> " << after;
 
+    // A box would stand over the wall and take the operator's hand: none answers a request.
+    EXPECT_EQ(m_boxes.Requests().size(), boxesBefore)
+        << m_boxes.Requests().size() - boxesBefore << " boxes for results nobody asked for";
     ASSERT_TRUE(Link().IsLinkOpen());
     const auto drops = Link().m_netLink.ReceiveDrops();
     std::cout << "[ flood    ] " << flood.Sent() << " datagrams in " << seconds << " s, "
