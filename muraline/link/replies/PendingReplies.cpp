@@ -35,6 +35,15 @@ bool PendingReplies::Take(ReplyHandlerId reply, int key)
         qCDebug(lcPending)
             << "a reply that no request of the console's waits for is dropped: handler"
             << static_cast<int>(reply) << "key" << key;
+        ++m_unasked;
+        const Clock::time_point now = m_now();
+        if (m_lastCount == Clock::time_point{} || now - m_lastCount >= kCountInterval) {
+            qCWarning(lcPending).noquote()
+                << QStringLiteral("%1 replies that no request of the console's waited for dropped")
+                       .arg(m_unasked);
+            m_unasked = 0;
+            m_lastCount = now;
+        }
         return false;
     }
     m_notes.erase(note);
