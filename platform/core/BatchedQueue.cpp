@@ -31,8 +31,8 @@ struct BatchedQueue::State
     qsizetype waitingBytes = 0;
     bool drainQueued = false;
     bool closed = false;
-    Drops total;
-    Drops unlogged;
+    Counts total;
+    Counts unlogged;
 
     // Receiver's thread only.
     QElapsedTimer sinceLog;
@@ -127,6 +127,10 @@ void BatchedQueue::Drain(const std::shared_ptr<State>& state, bool whole)
         }
         state->deliver(block);
         ++delivered;
+        {
+            const std::lock_guard lock(state->mutex);
+            ++state->total.delivered;
+        }
     }
     LogDrops(*state, false);
     if (whole) {
@@ -149,10 +153,10 @@ void BatchedQueue::LogDrops(State& state, bool now)
     if (!now && state.sinceLog.isValid() && state.sinceLog.elapsed() < kLogIntervalMs) {
         return;
     }
-    Drops drops;
+    Counts drops;
     {
         const std::lock_guard lock(state.mutex);
-        drops = std::exchange(state.unlogged, Drops{});
+        drops = std::exchange(state.unlogged, Counts{});
     }
     if (drops.dropped == 0 && drops.coalesced == 0) {
         return;
@@ -184,7 +188,7 @@ void BatchedQueue::Close()
     LogDrops(*m_state, true);
 }
 
-BatchedQueue::Drops BatchedQueue::TotalDrops() const
+BatchedQueue::Counts BatchedQueue::TotalCounts() const
 {
     const std::lock_guard lock(m_state->mutex);
     return m_state->total;

@@ -36,8 +36,10 @@ public:
         qsizetype waitingBytes = 4 * 1024 * 1024;
     };
 
-    struct Drops
+    // What became of the blocks offered.
+    struct Counts
     {
+        std::int64_t delivered = 0;
         std::int64_t dropped = 0;   // over the limits
         std::int64_t coalesced = 0; // equal to one waiting
     };
@@ -64,7 +66,7 @@ public:
     void Close();
 
     // The totals since the queue was made; from any thread.
-    Drops TotalDrops() const;
+    Counts TotalCounts() const;
     int WaitingCount() const;
 
 private:

@@ -119,9 +119,9 @@ int CSocketComm::BoundLocalPort() const
     return ntohs(local.sin_port);
 }
 
-WindowMessage::BatchedQueue::Drops CSocketComm::Drops() const
+WindowMessage::BatchedQueue::Counts CSocketComm::ReceiveCounts() const
 {
-    return m_received ? m_received->TotalDrops() : WindowMessage::BatchedQueue::Drops{};
+    return m_received ? m_received->TotalCounts() : WindowMessage::BatchedQueue::Counts{};
 }
 
 void CSocketComm::Run(LinkWorker& reader, WindowMessage::BatchedQueue received, int socket,

@@ -57,8 +57,9 @@ public:
 
     bool IsOpen() const;
     bool IsStarted() const { return m_reader != nullptr; }
-    // The datagrams of the current connection dropped so far for want of time to handle them.
-    WindowMessage::BatchedQueue::Drops Drops() const;
+    // What became of the datagrams of the current connection: handled, or dropped for want of
+    // time to handle them.
+    WindowMessage::BatchedQueue::Counts ReceiveCounts() const;
     // The local port the socket is bound to; 0 when closed.
     int BoundLocalPort() const;
 

@@ -86,8 +86,8 @@ TEST(BatchedQueue, BeyondItsLimitsABlockIsDroppedAndARepeatCoalescedAndCounted)
     for (const Row& row : rows) {
         EXPECT_EQ(queue.Push(row.block), row.offer) << row.block.toStdString();
     }
-    EXPECT_EQ(queue.TotalDrops().dropped, 2);
-    EXPECT_EQ(queue.TotalDrops().coalesced, 1);
+    EXPECT_EQ(queue.TotalCounts().dropped, 2);
+    EXPECT_EQ(queue.TotalCounts().coalesced, 1);
     ASSERT_TRUE(SpinUntil([&] { return delivered.size() == 8; }));
     EXPECT_EQ(delivered.back(), Block(6));
     EXPECT_EQ(queue.Push(Block(0)), BatchedQueue::Offer::Queued) << "room again once handled";

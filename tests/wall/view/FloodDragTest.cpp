@@ -210,7 +210,7 @@ TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
     EXPECT_EQ(m_boxes.Requests().size(), boxesBefore)
         << m_boxes.Requests().size() - boxesBefore << " boxes for results nobody asked for";
     ASSERT_TRUE(Link().IsLinkOpen());
-    const auto drops = Link().m_netLink.ReceiveDrops();
+    const auto drops = Link().m_netLink.ReceiveCounts();
     std::cout << "[ flood    ] " << flood.Sent() << " datagrams in " << seconds << " s, "
               << drops.dropped << " dropped, " << drops.coalesced << " coalesced; layout after";
     for (const std::int64_t latency : latencies) {
