@@ -288,8 +288,12 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     m_device.ClearRecord();
     Link().m_connection.m_transferSize = -1;
     m_view->Session().Connection().m_connector.SendOnLink(kHello);
-    ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
-    EXPECT_EQ(m_device.Frames().front(), HexBytes(kHello));
+    // An answer the console gave to the flood (a 'C' to an announced transfer) may still be on its
+    // way to the device: the hello is looked for, not taken for the first frame.
+    EXPECT_TRUE(SpinEventLoop([&] {
+        const std::vector<QByteArray> frames = m_device.Frames();
+        return std::find(frames.begin(), frames.end(), HexBytes(kHello)) != frames.end();
+    })) << "the hello did not reach the device";
     EXPECT_TRUE(SpinEventLoop([&] {
         return Link().m_connection.m_transferSize == expectedTransferSize;
     })) << "the hello answer after the flood was not handled";
