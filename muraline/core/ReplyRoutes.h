@@ -45,6 +45,8 @@ public:
 
     [[nodiscard]] ReplyRoute Route(ReplyHandlerId id, ReplyDispatcher::FrameHandler handler);
     bool IsRouted(ReplyHandlerId id) const { return m_dispatcher.HasHandler(id); }
+    // The requests of the console's that still wait for their replies on this channel.
+    PendingReplies& Pending() const { return m_dispatcher.Pending(); }
 
     // The routes that a subsystem's registration function sets on the dispatcher (the form its
     // replies/ folder offers), as tokens: every reply that was unrouted before and has a handler

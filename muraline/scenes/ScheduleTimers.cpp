@@ -95,13 +95,12 @@ void ScheduleTimers::OnReplayStep()
         // A file that could not be called leaves the wall as it was: storing that would put
         // another mode's wall under this number.
         if (m_scenes.CallScene(UserModeFile(mode)) && m_sender.LinkOpen()) {
-            const QString store = ValueFrame(kStoreUserMode, mode);
             if (!m_scenes.LayoutPending()) {
-                m_sender.Send(store);
+                SendModeRequest(kStoreUserMode, mode);
             } else {
-                QTimer::singleShot(kStoreAfterCallMs, m_context, [this, store] {
+                QTimer::singleShot(kStoreAfterCallMs, m_context, [this, mode] {
                     if (m_sender.LinkOpen()) {
-                        m_sender.Send(store);
+                        SendModeRequest(kStoreUserMode, mode);
                     }
                 });
             }
@@ -117,7 +116,7 @@ void ScheduleTimers::Perform(const ScheduleTask& task)
     switch (task.TaskType) {
     case kTaskCallUserMode:
         if (m_sender.LinkOpen()) {
-            m_sender.Send(ValueFrame(kCallUserMode, task.ModeNum + 1));
+            SendModeRequest(kCallUserMode, task.ModeNum + 1);
         } else {
             m_scenes.CallScene(UserModeFile(task.ModeNum + 1));
         }
@@ -169,6 +168,20 @@ void ScheduleTimers::SendBrightness(int brightness)
     if (m_sender.LinkOpen()) {
         m_sender.Send(ValueFrame(kBrightness, brightness), kBrightnessPauseMs);
     }
+}
+
+void ScheduleTimers::SendModeRequest(const char* command, int mode)
+{
+    const QString frame = ValueFrame(command, mode);
+    if (frame.isEmpty()) {
+        return;
+    }
+    // The device's result is shown and kept only for a request it answers.
+    m_session.Link().m_dispatcher.Pending().Expect(command == kStoreUserMode
+                                                       ? ReplyHandlerId::UserModeSaveResult
+                                                       : ReplyHandlerId::UserModeCallResult,
+                                                   mode);
+    m_sender.Send(frame);
 }
 
 QString ScheduleTimers::ValueFrame(const char* command, int value) const

@@ -59,6 +59,8 @@ private:
     void SendBrightness(int brightness);
     // The short frame E9 01 command value 00; empty (nothing is sent) for a value beyond a byte.
     QString ValueFrame(const char* command, int value) const;
+    // Sends the call or store of the mode and notes the result it waits for.
+    void SendModeRequest(const char* command, int mode);
     QString UserModeFile(int mode) const;
 
     ViewSession& m_session;

@@ -77,6 +77,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     DeviceChannel& link = m_session.Link();
     DeviceStateMirror& state = link.m_state;
     if (LinkOpenOrSayWhy(m_session)) {
+        link.m_dispatcher.Pending().Expect(ReplyHandlerId::SettingResult);
         link.CurrentLink().SendFrameTextQuiet(
             BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("04"),
                             QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));

@@ -256,6 +256,7 @@ void InputSourceCommands::OnReadSourceEdid()
     if (source.kind == 1) {
         return;
     }
+    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EdidReadReply);
     SendShort(QStringLiteral("BE"), 1, source.card, source.subIndex);
 }
 
@@ -271,6 +272,7 @@ void InputSourceCommands::OnSdrToHdr()
     if (!address) {
         return;
     }
+    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::SdrToHdrReply);
     SendShort(QStringLiteral("BD"), 1, address->card, address->FramePosition());
     if (m_session.Link().m_connection.m_connected != 0 || !m_dialogs.sdrToHdr) {
         return;
@@ -291,6 +293,7 @@ void InputSourceCommands::OnSourceEqValue()
     if (!address) {
         return;
     }
+    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EqValueReply);
     SendShort(QStringLiteral("B5"), 1, address->card, address->FramePosition());
     if (m_session.Link().m_connection.m_connected == 0 && m_dialogs.eqValue) {
         m_dialogs.eqValue(m_session.Language());

@@ -66,6 +66,7 @@ void OutputPlaybackCommands::OnBlackScreen(int command)
 
 void OutputPlaybackCommands::OnVersion()
 {
+    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
     Send("0D", 0);
 }
 

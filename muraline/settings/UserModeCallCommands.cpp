@@ -104,9 +104,14 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
     }
     DeviceChannel& link = m_session.Link();
     const DeviceStateMirror& state = link.m_state;
+    const int modeByte = mode & 0xFF;
+    link.m_dispatcher.Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
+                                           ? ReplyHandlerId::UserModeSaveResult
+                                           : ReplyHandlerId::UserModeCallResult,
+                                       modeByte);
     link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
-        IntToHex(static_cast<unsigned>(mode) & 0xFFU, 1), QStringLiteral("00")));
+        IntToHex(static_cast<unsigned>(modeByte), 1), QStringLiteral("00")));
 }
 
 void UserModeCallCommands::OnCallDeviceUseMode(int command)

@@ -19,13 +19,13 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -38,36 +38,6 @@ struct ClientWrites
     CSocClt& client;
     bool Write(QByteArrayView bytes) { return client.SendBytes(bytes); }
 };
-
-// This process's UDP socket bound to the loopback port, or -1.
-int UdpSocketOnPort(int port)
-{
-    for (int fd = 0; fd < 1024; ++fd) {
-        int type = 0;
-        socklen_t typeLength = sizeof type;
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLength) == 0 && type == SOCK_DGRAM &&
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
-            address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
-            return fd;
-        }
-    }
-    return -1;
-}
-
-// Waits (bounded) until the socket holds an error for its next call, as a port-unreachable answer
-// leaves one; looks without taking it.
-bool WaitForPendingError(int fd)
-{
-    for (int i = 0; i < 1000; ++i) {
-        pollfd watched{fd, 0, 0};
-        if (::poll(&watched, 1, 10) > 0 && (watched.revents & POLLERR) != 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A console link to a simulated device on loopback; the console's local port is the system's
 // choice.
@@ -149,8 +119,7 @@ TEST_F(UdpLinkTest, StoppingEndsTheReaderAtOnceAndNothingArrivesAfter)
     m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{kAnswer}, {kAnswer}}});
     ASSERT_TRUE(Connect());
     ASSERT_TRUE(m_client.SendBytes(kHello));
-    // The first answer is with the reader, which waits for the UI thread to take it; the second
-    // waits in the socket.
+    // Both answers are received and wait for the UI thread, which has not spun yet.
     ASSERT_TRUE(m_device.WaitUntilSent(5000));
     QThread::msleep(50);
 
@@ -396,32 +365,29 @@ private:
     int m_port = 0;
 };
 
-TEST_F(UdpLinkTest, ASendThatTakesThePortUnreachableErrorEndsTheLinkOnce)
+TEST_F(UdpLinkTest, APortUnreachableErrorEndsTheLinkOnceWhoeverTakesIt)
 {
     LoopbackPeer peer;
-    // The reader waits for this handler while it runs, so only the sends can see the error: the
-    // first datagram after the peer vanished comes back as port-unreachable, the next send reports
-    // it and takes it off the socket.
+    // The first datagram after the peer vanished comes back as port-unreachable; the reader's
+    // receive or the handler's next send takes the error off the socket, whichever comes first.
     int handled = 0;
-    bool secondSendRefused = false;
     m_owner.onDatagram = [&](std::span<const std::uint8_t>) {
         ++handled;
         peer.Vanish();
         m_client.SendBytes(kHello);
-        EXPECT_TRUE(WaitForPendingError(UdpSocketOnPort(m_client.Link().BoundLocalPort())));
-        secondSendRefused = !m_client.SendBytes(kHello);
     };
     ASSERT_TRUE(
         m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"), QString::number(peer.Port())));
     ASSERT_TRUE(peer.SendTo(m_client.Link().BoundLocalPort(), kAnswer));
     ASSERT_TRUE(SpinEventLoop([&] { return handled > 0; }));
     ASSERT_EQ(handled, 1);
-    ASSERT_TRUE(secondSendRefused);
 
     EXPECT_TRUE(SpinEventLoop([&] { return m_linkDowns > 0; }));
     ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(m_linkDowns, 1);
-    EXPECT_STREQ(m_linkError.call, "send()");
+    EXPECT_TRUE(std::string_view(m_linkError.call) == "send()" ||
+                std::string_view(m_linkError.call) == "recv()")
+        << m_linkError.call;
     EXPECT_EQ(m_linkError.errorCode, ECONNREFUSED);
     EXPECT_FALSE(m_client.Link().IsOpen());
 }

@@ -122,6 +122,9 @@ protected:
 
 TEST_F(MaintenanceControllerTest, AVersionReplyReachesItsDialogWithTheConsolesLanguageAndModel)
 {
+    // Both replies answer requests of the console's.
+    channel.m_dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
+    channel.m_dispatcher.Pending().Expect(ReplyHandlerId::DeviceTestReply);
     Feed(kVersionReply);
     ASSERT_TRUE(SpinEventLoop([&] { return !versions.empty(); }));
     ASSERT_EQ(versions.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "link/protocol/ByteReader.h"
 #include "link/protocol/ReplySink.h"
+#include "link/replies/PendingReplies.h"
 #include "link/replies/ReplyHandlerId.h"
 
 #include <array>
@@ -37,6 +38,10 @@ public:
     // Whether a handler is registered: what the program's wiring is checked by.
     bool HasHandler(ReplyHandlerId id) const;
 
+    // The replies that requests of the console wait for on this connection: the commands note
+    // them, the handlers that open dialogs or keep results take them.
+    PendingReplies& Pending() { return m_pending; }
+
     // One complete frame, as the reception assembled it.
     void DispatchReply(std::span<const std::uint8_t> frame) override;
 
@@ -64,4 +69,5 @@ private:
 
     DeviceStateMirror& m_state;
     std::array<FrameHandler, kReplyHandlerCount> m_handlers;
+    PendingReplies m_pending;
 };

@@ -21,7 +21,7 @@ public:
     // disconnected (icon 229, caption 80) forms.
     virtual void ShowLinkStatus(bool connected) = 0;
 
-    // Forgets the reply being received.
+    // Forgets the reply being received and the replies that requests wait for.
     virtual void ResetReception() = 0;
 
     // The display pane's paging back to page 1 with thumbnail 1 selected, then UpdateDisplayPane.

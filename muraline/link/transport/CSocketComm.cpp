@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kEventReaderEnded = 2;
 
+// A turn of the owner's event loop handles at most this much of what was received; what waits
+// stays bounded well above any burst a device sends (the state reply comes in a few dozen
+// packets).
+constexpr WindowMessage::BatchedQueue::Limits kReceiveLimits{64, std::chrono::microseconds(4000),
+                                                             2048, 4 * 1024 * 1024};
+
 } // namespace
 
 CSocketComm::CSocketComm() = default;
@@ -46,17 +52,30 @@ bool CSocketComm::StartReader()
     if (socket < 0) {
         return false;
     }
+    m_received.emplace(
+        m_owner.window,
+        [onDatagram = m_owner.onDatagram](const QByteArray& datagram) {
+            if (onDatagram) {
+                onDatagram(std::span<const std::uint8_t>(
+                    reinterpret_cast<const std::uint8_t*>(datagram.constData()),
+                    static_cast<std::size_t>(datagram.size())));
+            }
+        },
+        QStringLiteral("Device datagrams"), kReceiveLimits);
     m_reader = std::make_unique<LinkWorker>(m_owner.window);
-    m_reader->Start([this, socket, sendRefused = m_sendRefused.Fd()](LinkWorker& reader) {
-        Run(reader, socket, sendRefused);
-    });
+    m_reader->Start([this, received = *m_received, socket, sendRefused = m_sendRefused.Fd()](
+                        LinkWorker& reader) { Run(reader, received, socket, sendRefused); });
     return true;
 }
 
 void CSocketComm::StopComm()
 {
-    // Joined first: the reader must not touch the socket once it is closed. A reader that cannot
-    // be joined yet waits inside a hand-off and leaves without touching it again.
+    if (m_received) {
+        m_received->Close();
+        m_received.reset();
+    }
+    // Joined first: the reader must not touch the socket once it is closed. It never waits for
+    // this thread (what it receives is queued), so the join returns as soon as it sees the stop.
     StopWorker(std::move(m_reader), m_stoppedReaders);
     ReapWorkers(m_stoppedReaders);
     const std::lock_guard lock(m_mutex);
@@ -100,7 +119,13 @@ int CSocketComm::BoundLocalPort() const
     return ntohs(local.sin_port);
 }
 
-void CSocketComm::Run(LinkWorker& reader, int socket, int sendRefused)
+WindowMessage::BatchedQueue::Counts CSocketComm::ReceiveCounts() const
+{
+    return m_received ? m_received->TotalCounts() : WindowMessage::BatchedQueue::Counts{};
+}
+
+void CSocketComm::Run(LinkWorker& reader, WindowMessage::BatchedQueue received, int socket,
+                      int sendRefused)
 {
     std::vector<std::uint8_t> buffer(kMaxDatagram);
     LinkError failure;
@@ -132,22 +157,13 @@ void CSocketComm::Run(LinkWorker& reader, int socket, int sendRefused)
         }
         // An empty datagram carries nothing to hand over.
         if (count > 0) {
-            OnDataReceived(reader, buffer.data(), static_cast<int>(count));
+            received.Push(QByteArray(reinterpret_cast<const char*>(buffer.data()),
+                                     static_cast<qsizetype>(count)));
         }
     }
     if (!reader.StopRequested()) {
         OnEvent(reader, kEventReaderEnded, failure);
     }
-}
-
-void CSocketComm::OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, int count)
-{
-    reader.HandOff([&] {
-        if (m_owner.onDatagram) {
-            m_owner.onDatagram(
-                std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(count)));
-        }
-    });
 }
 
 void CSocketComm::OnEvent(LinkWorker& reader, int eventCode, const LinkError& error)
@@ -165,6 +181,13 @@ void CSocketComm::OnReaderEnded(const LinkWorker* reader, const LinkError& error
     // for the reader of the current connection.
     if (reader != m_reader.get()) {
         return;
+    }
+    if (m_received) {
+        m_received->DeliverWaiting();
+        // A handler may have closed the link, or opened another, meanwhile.
+        if (reader != m_reader.get()) {
+            return;
+        }
     }
     StopComm();
     if (m_owner.onLinkDown) {

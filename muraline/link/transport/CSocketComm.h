@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BatchedQueue.h"
 #include "link/transport/EventFd.h"
 #include "link/transport/LinkError.h"
 #include "link/transport/LinkWorker.h"
@@ -11,15 +12,19 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
-// One UDP link: a connected socket, its reader thread and its owner. Each received datagram is
-// handed to the owner's thread, and the reader waits until the owner has handled it. Sends come
-// from any thread.
+// One UDP link: a connected socket, its reader thread and its owner. The reader queues each
+// received datagram for the owner's thread and reads on; the owner's thread handles them in
+// batches, between which its input and timers run (BatchedQueue: whoever can reach the port can
+// send faster than replies are handled, and the operator must keep the wall). Sends come from any
+// thread.
 //
 // A port-unreachable answer from the device's host is left on the socket as a pending error that
 // the next receive or send reports, once. The reader usually takes it and ends the link; when a
-// send takes it first (the reader is busy handing a datagram over), the send ends the link in the
-// reader's place, so that the owner learns of it all the same.
+// send takes it first (between the reader's poll and its receive), the send ends the link in the
+// reader's place, so that the owner learns of it all the same. The datagrams received before the
+// link ended are handled before the owner learns of it.
 class CSocketComm
 {
 public:
@@ -42,9 +47,8 @@ public:
     bool StartReader();
 
     // Ends the reader and closes the socket, on the owner's thread; nothing is delivered after it
-    // returns. The reader ends at once, also when it is just handing a datagram over. Allowed from
-    // inside the datagram handler (the reader, which waits for it, is joined by a later stop or
-    // the destructor); the link must not be destroyed from inside its own handler.
+    // returns, also of what was received and still waits. Allowed from inside the datagram
+    // handler; the link must not be destroyed from inside its own handler.
     void StopComm();
 
     // One datagram on the connected socket; false for an empty or oversized block, a closed link
@@ -53,12 +57,14 @@ public:
 
     bool IsOpen() const;
     bool IsStarted() const { return m_reader != nullptr; }
+    // What became of the datagrams of the current connection: handled, or dropped for want of
+    // time to handle them.
+    WindowMessage::BatchedQueue::Counts ReceiveCounts() const;
     // The local port the socket is bound to; 0 when closed.
     int BoundLocalPort() const;
 
 private:
-    void Run(LinkWorker& reader, int socket, int sendRefused);
-    void OnDataReceived(LinkWorker& reader, const std::uint8_t* bytes, int count);
+    void Run(LinkWorker& reader, WindowMessage::BatchedQueue received, int socket, int sendRefused);
     // The reader ended by itself with eventCode 2: the owner learns that the link is down and why.
     void OnEvent(LinkWorker& reader, int eventCode, const LinkError& error);
     void OnReaderEnded(const LinkWorker* reader, const LinkError& error);
@@ -70,5 +76,7 @@ private:
     EventFd m_sendRefused;
     LinkError m_sendFailure;
     std::unique_ptr<LinkWorker> m_reader;
+    // What the current reader received, on its way to the owner.
+    std::optional<WindowMessage::BatchedQueue> m_received;
     StoppedWorkers m_stoppedReaders;
 };

@@ -21,6 +21,11 @@ public:
 
     // The local port the open link is bound to (the system's choice for port 0).
     int BoundLocalPort() const { return m_client.Link().BoundLocalPort(); }
+    // The received datagrams of the open link handled, and those dropped for want of time.
+    WindowMessage::BatchedQueue::Counts ReceiveCounts() const
+    {
+        return m_client.Link().ReceiveCounts();
+    }
 
 private:
     CSocClt m_client;

@@ -96,10 +96,11 @@ void RouteMonitoringReplies(ReplyRouteSet& routes, MonitoringDialogs dialogs)
 {
     const auto monitoring = std::make_shared<Monitoring>();
     monitoring->dialogs = std::move(dialogs);
-    routes.Add(ReplyHandlerId::DeviceTestReply, [monitoring](const ByteReader& frame) {
+    PendingReplies& pending = routes.Routes().Pending();
+    routes.Add(ReplyHandlerId::DeviceTestReply, [monitoring, &pending](const ByteReader& frame) {
         const std::optional<DeviceTestRecord> record = ReadDeviceTest(LongFrameFields(frame));
         const MonitoringDialogs& shown = monitoring->dialogs;
-        if (!record || !shown.deviceTest) {
+        if (!record || !shown.deviceTest || !pending.Take(ReplyHandlerId::DeviceTestReply)) {
             return;
         }
         const int language = shown.language ? shown.language() : 0;

@@ -51,6 +51,7 @@ struct MonitoringDialogs
 // Routes the device test (EA FD, at most 16 cards) and the temperatures (EA FE, at most 17
 // cards) with the dispatcher. A reply with more cards, or whose fields lie past the frame's data
 // (LongFrameFields), is dropped. The device-test dialog is modal: it opens by a queued call after
-// the dispatch, one at a time, over the record copied from the frame; a call still pending when
-// the routes go never runs. UI thread only.
+// the dispatch, one at a time, over the record copied from the frame, and only for a device test
+// that the console asked for and that waits for it (the channel's pending replies); a call still
+// pending when the routes go never runs. UI thread only.
 void RouteMonitoringReplies(ReplyRouteSet& routes, MonitoringDialogs dialogs);

@@ -97,14 +97,16 @@ QString StampText(const CardVersion& card, bool first, ModelCode modelCode)
 void RouteVersionReply(ReplyRouteSet& routes, VersionReplyHost host)
 {
     const ReplyDialogQueue dialogs;
-    routes.Add(
-        ReplyHandlerId::VersionReply, [host = std::move(host), dialogs](const ByteReader& frame) {
-            std::optional<std::vector<CardVersion>> cards = VersionReply::ReadCards(frame);
-            if (!cards || !host.context || !host.showVersions) {
-                return;
-            }
-            VersionReport report = host.context();
-            report.cards = std::move(*cards);
-            dialogs.Open([show = host.showVersions, report = std::move(report)] { show(report); });
-        });
+    PendingReplies& pending = routes.Routes().Pending();
+    routes.Add(ReplyHandlerId::VersionReply, [host = std::move(host), dialogs,
+                                              &pending](const ByteReader& frame) {
+        std::optional<std::vector<CardVersion>> cards = VersionReply::ReadCards(frame);
+        if (!cards || !host.context || !host.showVersions ||
+            !pending.Take(ReplyHandlerId::VersionReply)) {
+            return;
+        }
+        VersionReport report = host.context();
+        report.cards = std::move(*cards);
+        dialogs.Open([show = host.showVersions, report = std::move(report)] { show(report); });
+    });
 }

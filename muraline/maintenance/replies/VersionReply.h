@@ -85,6 +85,7 @@ struct VersionReplyHost
 
 // Routes the version reply into routes: the cards it reads go into the context's report, which
 // showVersions gets by a queued call after the dispatch, one dialog at a time; a reply that does
-// not read whole opens nothing, and a call still pending when the route goes never runs. Nothing
-// is sent. UI thread only.
+// not read whole, or that no version request of the console's waits for (the channel's pending
+// replies), opens nothing, and a call still pending when the route goes never runs. Nothing is
+// sent. UI thread only.
 void RouteVersionReply(ReplyRouteSet& routes, VersionReplyHost host);

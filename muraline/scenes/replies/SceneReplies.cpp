@@ -25,8 +25,8 @@ class UserModeReplies
 {
 public:
     UserModeReplies(DeviceStateMirror& state, UserModeReplyView& view, const LanguageText& texts,
-                    ReplyLink& link)
-        : m_state(state), m_view(view), m_link(link), m_boxes(texts)
+                    ReplyLink& link, PendingReplies& pending)
+        : m_state(state), m_view(view), m_link(link), m_pending(pending), m_boxes(texts)
     {}
 
     void OnSaveResult(const ShortReply& reply);
@@ -38,6 +38,7 @@ private:
     DeviceStateMirror& m_state;
     UserModeReplyView& m_view;
     ReplyLink& m_link;
+    PendingReplies& m_pending;
     ReplyBoxes m_boxes;
 };
 
@@ -45,13 +46,15 @@ void UserModeReplies::OnSaveResult(const ShortReply& reply)
 {
     const int mode = reply.b3;
     const QString modeText = QString::number(mode);
+    const std::uint8_t result = reply.b4;
+    // The device asks about, or reports, only a save the console asked for, of that mode.
+    const bool answer = reply.unit == kModeHoldsData || result == kDone || result == kFailed;
+    if (!answer || !m_pending.Take(ReplyHandlerId::UserModeSaveResult, mode)) {
+        return;
+    }
     if (reply.unit == kModeHoldsData) {
         m_boxes.Ask(QStringLiteral("UseModeCoverText"), modeText,
                     [this, mode](bool ok) { AnswerOverwrite(mode, ok); });
-        return;
-    }
-    const std::uint8_t result = reply.b4;
-    if (result != kDone && result != kFailed) {
         return;
     }
     if (m_state.m_deviceKind == DeviceKind::EdgeBlending) {
@@ -75,6 +78,9 @@ void UserModeReplies::OnSaveResult(const ShortReply& reply)
 
 void UserModeReplies::AnswerOverwrite(int mode, bool overwrite)
 {
+    if (overwrite) {
+        m_pending.Expect(ReplyHandlerId::UserModeSaveResult, mode);
+    }
     m_link.SendOnLinkInUse(
         BuildShortFrame(m_state.m_deviceKind, m_state.m_modelCode, QStringLiteral("10"),
                         QStringLiteral("02"), IntToHex(static_cast<unsigned>(mode), 1),
@@ -84,6 +90,10 @@ void UserModeReplies::AnswerOverwrite(int mode, bool overwrite)
 void UserModeReplies::OnCallResult(const ShortReply& reply)
 {
     const int mode = reply.b3;
+    if ((reply.b4 != kDone && reply.b4 != kFailed) ||
+        !m_pending.Take(ReplyHandlerId::UserModeCallResult, mode)) {
+        return;
+    }
     if (reply.b4 == kDone) {
         m_state.m_currentUserMode = mode;
     } else if (reply.b4 == kFailed) {
@@ -101,7 +111,8 @@ void UserModeReplies::OnCallResult(const ShortReply& reply)
 void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
                           UserModeReplyView& view, const LanguageText& texts, ReplyLink& link)
 {
-    const auto replies = std::make_shared<UserModeReplies>(state, view, texts, link);
+    const auto replies =
+        std::make_shared<UserModeReplies>(state, view, texts, link, dispatcher.Pending());
     dispatcher.SetHandler(ReplyHandlerId::UserModeSaveResult, [replies](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
             replies->OnSaveResult(*reply);

@@ -15,9 +15,11 @@ constexpr std::size_t kTimingFrameSize = 49;
 void RegisterOutputTimingReply(ReplyDispatcher& dispatcher, OutputTimingReplyHost host)
 {
     const ReplyDialogQueue dialogs;
-    dispatcher.SetHandler(ReplyHandlerId::OutputTimingReply, [host = std::move(host),
-                                                              dialogs](const ByteReader& frame) {
-        if (frame.Size() != kTimingFrameSize || !host.editTiming || !host.link) {
+    PendingReplies& pending = dispatcher.Pending();
+    dispatcher.SetHandler(ReplyHandlerId::OutputTimingReply, [host = std::move(host), dialogs,
+                                                              &pending](const ByteReader& frame) {
+        if (frame.Size() != kTimingFrameSize || !host.editTiming || !host.link ||
+            !pending.Take(ReplyHandlerId::OutputTimingReply)) {
             return;
         }
         const std::span<const std::uint8_t> bytes = frame.Bytes();

@@ -25,5 +25,6 @@ struct OutputTimingReplyHost
 
 // Registers the output-timing reply (EA EC, 49 bytes): a copy of the frame goes to editTiming by
 // a queued call after the dispatch, one dialog at a time, and the frame it gives back is sent on
-// the link in use, when that is open. A frame of another size opens nothing. UI thread only.
+// the link in use, when that is open. A frame of another size, or one that no read of the timing
+// waits for (the dispatcher's pending replies), opens nothing. UI thread only.
 void RegisterOutputTimingReply(ReplyDispatcher& dispatcher, OutputTimingReplyHost host);

@@ -20,10 +20,11 @@ std::optional<PortMapForm> SeparationForm(ModelCode code)
     return std::nullopt;
 }
 
-void QueueOpen(const ReplyDialogQueue& dialogs, const PortMapReplyHost& host, PortMapForm form,
-               ModelCode modelCode, const ByteReader& frame)
+void QueueOpen(const ReplyDialogQueue& dialogs, PendingReplies& pending,
+               const PortMapReplyHost& host, PortMapForm form, ModelCode modelCode,
+               const ByteReader& frame)
 {
-    if (!host.context || !host.openPortMap) {
+    if (!host.context || !host.openPortMap || !pending.Take(ReplyHandlerId::OutputMapReply)) {
         return;
     }
     const std::span<const std::uint8_t> bytes = frame.Bytes();
@@ -37,14 +38,16 @@ void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror
                             PortMapReplyHost host)
 {
     const ReplyDialogQueue dialogs;
+    PendingReplies& pending = dispatcher.Pending();
     dispatcher.SetHandler(
-        ReplyHandlerId::OutputMapReplySeparation, [&state, host, dialogs](const ByteReader& frame) {
+        ReplyHandlerId::OutputMapReplySeparation,
+        [&state, host, dialogs, &pending](const ByteReader& frame) {
             if (const std::optional<PortMapForm> form = SeparationForm(state.m_modelCode)) {
-                QueueOpen(dialogs, host, *form, state.m_modelCode, frame);
+                QueueOpen(dialogs, pending, host, *form, state.m_modelCode, frame);
             }
         });
-    dispatcher.SetHandler(ReplyHandlerId::OutputMapReply, [&state, host = std::move(host),
-                                                           dialogs](const ByteReader& frame) {
-        QueueOpen(dialogs, host, PortMapForm::Processor, state.m_modelCode, frame);
+    dispatcher.SetHandler(ReplyHandlerId::OutputMapReply, [&state, host = std::move(host), dialogs,
+                                                           &pending](const ByteReader& frame) {
+        QueueOpen(dialogs, pending, host, PortMapForm::Processor, state.m_modelCode, frame);
     });
 }

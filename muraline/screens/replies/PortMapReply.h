@@ -54,6 +54,8 @@ struct PortMapReplyHost
 // processor kind (the processor form on every model): each asks openPortMap to show its map. The
 // dialogs are modal, so one opens by a queued call once the dispatch has returned; calls still
 // pending when the dispatcher goes never run. One map at a time: a reply while one is asked for or
-// showing opens nothing. The mirror must outlive the dispatcher. UI thread only.
+// showing opens nothing, and so does a reply that no read of the map (E9 01 31, which notes
+// ReplyHandlerId::OutputMapReply in the dispatcher's pending replies, whichever form answers)
+// waits for. The mirror must outlive the dispatcher. UI thread only.
 void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
                             PortMapReplyHost host);

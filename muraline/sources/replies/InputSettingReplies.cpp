@@ -81,15 +81,17 @@ void OnFrameSyncReply(const ByteReader& frame, SourceTreeHost& host)
 // What the handlers share: the boxes and the one dialog at a time.
 struct InputReplies
 {
-    InputReplies(const LanguageText& texts, ReplyLink& replyLink, InputReplyContext replyContext,
-                 InputReplyDialogs replyDialogs)
-        : boxes(texts), link(replyLink), context(std::move(replyContext)),
+    InputReplies(const LanguageText& texts, ReplyLink& replyLink, PendingReplies& pendingReplies,
+                 InputReplyContext replyContext, InputReplyDialogs replyDialogs)
+        : boxes(texts), link(replyLink), pending(pendingReplies), context(std::move(replyContext)),
           dialogs(std::move(replyDialogs))
     {}
 
     ReplyBoxes boxes;
     ReplyDialogQueue queue;
     ReplyLink& link;
+    // A dialog opens only for a read of the console's that waits for it.
+    PendingReplies& pending;
     InputReplyContext context;
     InputReplyDialogs dialogs;
 
@@ -126,7 +128,7 @@ void OnEdidReadReply(const ByteReader& frame, InputReplies& replies)
         qWarning() << "EDID reply dropped: its bytes reach past the frame";
         return;
     }
-    if (!replies.dialogs.saveEdid) {
+    if (!replies.dialogs.saveEdid || !replies.pending.Take(ReplyHandlerId::EdidReadReply)) {
         return;
     }
     const QByteArray edid(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
@@ -149,7 +151,7 @@ void OnSdrToHdrReply(const ByteReader& frame, InputReplies& replies)
         qWarning() << "SDR-to-HDR reply dropped: it is shorter than its fields";
         return;
     }
-    if (!replies.dialogs.sdrToHdr) {
+    if (!replies.dialogs.sdrToHdr || !replies.pending.Take(ReplyHandlerId::SdrToHdrReply)) {
         return;
     }
     const std::span<const std::uint8_t> v = *b;
@@ -181,7 +183,7 @@ void OnEqValueReply(const ByteReader& frame, InputReplies& replies)
         qWarning() << "EQ reply dropped: it is shorter than its fields";
         return;
     }
-    if (!replies.dialogs.eqValue) {
+    if (!replies.dialogs.eqValue || !replies.pending.Take(ReplyHandlerId::EqValueReply)) {
         return;
     }
     const int card = (*b)[0];
@@ -224,8 +226,8 @@ void RegisterInputSettingReplies(ReplyDispatcher& dispatcher, std::shared_ptr<So
     using enum ReplyHandlerId;
     dispatcher.SetHandler(FrameSyncReply,
                           [host](const ByteReader& frame) { OnFrameSyncReply(frame, *host); });
-    const auto replies =
-        std::make_shared<InputReplies>(texts, link, std::move(context), std::move(dialogs));
+    const auto replies = std::make_shared<InputReplies>(texts, link, dispatcher.Pending(),
+                                                        std::move(context), std::move(dialogs));
     const auto on = [&dispatcher, &replies](ReplyHandlerId id,
                                             void (*handler)(const ByteReader&, InputReplies&)) {
         dispatcher.SetHandler(

@@ -84,6 +84,7 @@ void ViewConnection::ShowLinkStatus(bool connected)
 void ViewConnection::ResetReception()
 {
     m_view.m_link.m_reception.ResetReception();
+    m_view.m_link.m_dispatcher.Pending().Clear();
 }
 
 bool ViewConnection::HasModelObject() const

@@ -58,6 +58,11 @@ protected:
             return 23;
         };
         RouteMonitoringReplies(routeSet, std::move(dialogs));
+        // The console's requests of a device test, one for each reply the tests send; a test
+        // nobody asked for is the hostile-replies table's.
+        for (int request = 0; request < 4; ++request) {
+            dispatcher.Pending().Expect(ReplyHandlerId::DeviceTestReply);
+        }
     }
 
     void Dispatch(const QByteArray& frame)

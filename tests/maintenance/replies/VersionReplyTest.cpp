@@ -110,6 +110,8 @@ TEST(VersionReplyTest, TheReportOpensOnceAfterTheDispatch)
                                      shown.push_back(report);
                                  }});
     const auto dispatch = [&](const QByteArray& frame) {
+        // Each reply answers a request of the console's: only the dialog keeps a second out.
+        dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
         dispatcher.DispatchReply(Reader(frame).Bytes());
     };
     dispatch(VersionFrame(QStringLiteral("03"), kTwoCards));

@@ -62,6 +62,9 @@ protected:
                                           static_cast<std::size_t>(frame.size())));
     }
 
+    // The console's request of the mode, which its result answers.
+    void Asked(ReplyHandlerId reply, int mode) { m_dispatcher.Pending().Expect(reply, mode); }
+
     // The boxes are queued calls; a box asked for inside another one's loop comes a turn later.
     static void RunQueuedBoxes()
     {
@@ -155,6 +158,7 @@ TEST_F(SceneRepliesTest, SavingUserModesKeepsTheSavedFlagOfItsTable)
         SetDevice(c.kind, c.model);
         m_state.m_userModeSaved.newGeneration[4] = 7; // mode 5
         m_state.m_userModeSaved.other[4] = 7;
+        Asked(ReplyHandlerId::UserModeSaveResult, 5);
         Dispatch(c.frame);
         // The flag and the view's calls come with the dispatch, the box after it.
         EXPECT_EQ(m_view.calls, c.calls);
@@ -177,6 +181,7 @@ TEST_F(SceneRepliesTest, AModeHoldingDataIsOverwrittenOnlyWhenTheUserAgrees)
           std::pair{MessageBoxSeam::IDCANCEL, "E9 02 10 0C 02 09 0D 0A"}}) {
         RecordingMessageBox boxes(answer);
         m_view.sent.clear();
+        Asked(ReplyHandlerId::UserModeSaveResult, 0x0C);
         Dispatch("E9 02 10 0C 00 07 0D 0A");
         EXPECT_TRUE(boxes.Requests().empty());
         EXPECT_TRUE(m_view.sent.empty());
@@ -200,6 +205,8 @@ TEST_F(SceneRepliesTest, AQuestionReceivedWhileTheBoxIsOpenIsAskedAfterIt)
             }
             return MessageBoxSeam::IDOK;
         });
+    Asked(ReplyHandlerId::UserModeSaveResult, 0x0C);
+    Asked(ReplyHandlerId::UserModeSaveResult, 3);
     Dispatch("E9 02 10 0C 00 07 0D 0A");
     RunQueuedBoxes();
     MessageBoxSeam::SetHandler(previous);
@@ -218,6 +225,8 @@ TEST_F(SceneRepliesTest, CallingAUserModeStoresTheCurrentMode)
         return ProfileIni::GetString(m_state.m_kindIniPath, m_state.m_kindIniSection,
                                      QStringLiteral("UserMode"));
     };
+    Asked(ReplyHandlerId::UserModeCallResult, 4);
+    Asked(ReplyHandlerId::UserModeCallResult, 9);
     Dispatch("E9 01 11 04 FF FE 0D 0A");
     EXPECT_EQ(m_state.m_currentUserMode, 4);
     EXPECT_EQ(stored(), QStringLiteral("4"));

@@ -16,6 +16,12 @@
 
 namespace {
 
+// The read of the map (E9 01 31) that its reply answers, in either form.
+void AskForTheMap(ReplyDispatcher& dispatcher)
+{
+    dispatcher.Pending().Expect(ReplyHandlerId::OutputMapReply);
+}
+
 void Dispatch(ReplyDispatcher& dispatcher, const QByteArray& frame)
 {
     dispatcher.DispatchReply(
@@ -62,6 +68,7 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
             opened.push_back(request);
         };
         RegisterScreenReplies(dispatcher, state, host);
+        AskForTheMap(dispatcher);
         Dispatch(dispatcher, PortMapReply());
         EXPECT_TRUE(opened.empty()) << c.model; // not inside the dispatch
         QCoreApplication::sendPostedEvents();
@@ -100,12 +107,17 @@ TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
                                }
                                --depth;
                            }});
+    // Each reply answers a read of the console's: only the open dialog keeps them out.
+    for (int read = 0; read < 3; ++read) {
+        AskForTheMap(dispatcher);
+    }
     Dispatch(dispatcher, PortMapReply());
     Dispatch(dispatcher, PortMapReply());
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(openAtOnce, 1);
 
+    AskForTheMap(dispatcher);
     Dispatch(dispatcher, PortMapReply());
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(opened, 2);
@@ -124,6 +136,7 @@ TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
                                [&opened](const PortMapRequest&) {
                                    ++opened;
                                }});
+        AskForTheMap(dispatcher);
         Dispatch(dispatcher, PortMapReply());
     }
     QCoreApplication::sendPostedEvents();
@@ -162,6 +175,9 @@ TEST(ScreenRepliesTest, TheTimingReplyOpensItsDialogOnceWithACopyOfTheFrame)
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(shown.empty());
 
+    // Two reads of the console's: the second reply finds the dialog asked for.
+    dispatcher.Pending().Expect(ReplyHandlerId::OutputTimingReply);
+    dispatcher.Pending().Expect(ReplyHandlerId::OutputTimingReply);
     Dispatch(dispatcher, timing);
     Dispatch(dispatcher, timing);
     EXPECT_TRUE(shown.empty());
@@ -171,6 +187,7 @@ TEST(ScreenRepliesTest, TheTimingReplyOpensItsDialogOnceWithACopyOfTheFrame)
         QByteArray(reinterpret_cast<const char*>(shown[0].data()), qsizetype(shown[0].size())),
         timing);
     // Once it is answered, the next reply opens it again.
+    dispatcher.Pending().Expect(ReplyHandlerId::OutputTimingReply);
     Dispatch(dispatcher, timing);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shown.size(), 2u);

@@ -35,6 +35,8 @@ TEST(SettingRepliesTest, SettingResultsShowTheirBoxOnceAfterTheDispatch)
         SCOPED_TRACE(c.frame);
         RecordingMessageBox boxes;
         const QByteArray frame = HexBytes(QLatin1String(c.frame));
+        // The factory default's request, which the result answers.
+        dispatcher.Pending().Expect(ReplyHandlerId::SettingResult);
         dispatcher.DispatchReply(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));

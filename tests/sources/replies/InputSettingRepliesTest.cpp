@@ -67,8 +67,19 @@ protected:
                                     m_link, m_positions, context, m_dialogs);
     }
 
+    // Each reply as the answer to the console's read of its kind (EDID, SDR to HDR, EQ); the
+    // replies nobody asked for are the hostile-replies table's.
     void Dispatch(const QByteArray& frame)
     {
+        const std::pair<std::uint8_t, ReplyHandlerId> reads[] = {
+            {0xBE, ReplyHandlerId::EdidReadReply},
+            {0xBD, ReplyHandlerId::SdrToHdrReply},
+            {0xB5, ReplyHandlerId::EqValueReply}};
+        for (const auto& [command, reply] : reads) {
+            if (frame.size() > 2 && std::uint8_t(frame[2]) == command) {
+                m_dispatcher.Pending().Expect(reply);
+            }
+        }
         m_dispatcher.DispatchReply(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));

@@ -213,21 +213,21 @@ protected:
         return FindUdpSocketQueue(Link().m_netLink.BoundLocalPort(), m_device.UdpPort());
     }
 
-    // Sends groups until count datagrams have gone, each group once the console has read the one
-    // before; false when the console stops reading or the time is up.
+    // Sends groups until count datagrams have gone, each group once the console has handled (or
+    // dropped) the one before; false when the console stops reading or the time is up.
     bool SendFlood(Flood& flood, int count, const QElapsedTimer& clock)
     {
         while (m_sent < count) {
             for (QByteArray& datagram : flood.NextGroup()) {
+                // An empty datagram is read and carries nothing to handle.
+                m_nonEmpty += datagram.isEmpty() ? 0 : 1;
                 m_device.Send(DeviceReply(std::move(datagram)));
                 ++m_sent;
             }
             const bool drained = SpinEventLoop([this] {
-                if (!m_device.WaitUntilSent(0)) {
-                    return false;
-                }
-                const std::optional<UdpSocketQueue> queue = ConsoleQueue();
-                return queue && queue->waitingBytes == 0;
+                const auto counts = Link().m_netLink.ReceiveCounts();
+                return counts.delivered + counts.dropped + counts.coalesced - m_countsBefore >=
+                       m_nonEmpty;
             });
             if (!drained || clock.elapsed() > kTimeLimitMs) {
                 return false;
@@ -241,6 +241,9 @@ protected:
     DeviceSimulator m_device;
     std::unique_ptr<Console> m_view;
     int m_sent = 0;
+    std::int64_t m_nonEmpty = 0;
+    // What the link had received before the flood.
+    std::int64_t m_countsBefore = 0;
 };
 
 } // namespace
@@ -262,6 +265,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     const std::optional<UdpSocketQueue> start = ConsoleQueue();
     ASSERT_TRUE(start) << "the console's socket is not in /proc/net/udp";
     const int expectedTransferSize = Link().m_connection.m_transferSize;
+    const auto countsBefore = Link().m_netLink.ReceiveCounts();
+    m_countsBefore = countsBefore.delivered + countsBefore.dropped + countsBefore.coalesced;
 
     QElapsedTimer clock;
     clock.start();
@@ -273,8 +278,10 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
 
     const std::optional<UdpSocketQueue> end = ConsoleQueue();
     ASSERT_TRUE(end);
-    const qint64 dropped = end->drops - start->drops;
-    EXPECT_LE(dropped, m_sent / 100) << "the flood must reach the reception, not the kernel's bin";
+    // The kernel's drops and the link's own beyond its limits (repeats of a datagram still
+    // waiting may be dropped by design).
+    const qint64 dropped = end->drops - start->drops + Link().m_netLink.ReceiveCounts().dropped;
+    EXPECT_LE(dropped, m_sent / 100) << "the flood must reach the reception, not a bin";
     ASSERT_GT(before, 0);
     EXPECT_LE(after, before + before / 10) << "resident bytes " << before << " -> " << after;
     EXPECT_GE(after, before - before / 10) << "resident bytes " << before << " -> " << after;
@@ -287,8 +294,12 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     m_device.ClearRecord();
     Link().m_connection.m_transferSize = -1;
     m_view->Session().Connection().m_connector.SendOnLink(kHello);
-    ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
-    EXPECT_EQ(m_device.Frames().front(), HexBytes(kHello));
+    // An answer the console gave to the flood (a 'C' to an announced transfer) may still be on its
+    // way to the device: the hello is looked for, not taken for the first frame.
+    EXPECT_TRUE(SpinEventLoop([&] {
+        const std::vector<QByteArray> frames = m_device.Frames();
+        return std::find(frames.begin(), frames.end(), HexBytes(kHello)) != frames.end();
+    })) << "the hello did not reach the device";
     EXPECT_TRUE(SpinEventLoop([&] {
         return Link().m_connection.m_transferSize == expectedTransferSize;
     })) << "the hello answer after the flood was not handled";

@@ -209,6 +209,8 @@ TEST_F(NameMomentsTest, TheHelloAnswerLoadsTheNamedModelAndASaveResultStoresTheM
     EXPECT_EQ(names.Take(), (Calls{"LoadSignalNames P20 L0", "LoadInputTypes P20 L0",
                                    "LoadCommunicateState P20 L0"}));
 
+    // The console's save of mode 3, which the result answers.
+    view->Session().Link().m_dispatcher.Pending().Expect(ReplyHandlerId::UserModeSaveResult, 3);
     device.Send(DeviceReply(kModeSaved));
     ASSERT_TRUE(SpinEventLoop(
         [&] { return view->Session().Link().m_state.m_userModeSaved.newGeneration[2] == 1; }));

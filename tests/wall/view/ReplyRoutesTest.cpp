@@ -69,6 +69,8 @@ TEST_F(ReplyRoutesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)
 TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
 {
     RecordingMessageBox boxes;
+    // The factory default's request, which the result answers.
+    m_view.Session().Link().m_dispatcher.Pending().Expect(SettingResult);
     Dispatch("E9 01 04 FF FF EC 0D 0A");
     EXPECT_TRUE(boxes.Requests().empty());
     QCoreApplication::sendPostedEvents();
@@ -103,6 +105,8 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         session.Wall().m_screenLayout.rows = 2;
         session.Wall().m_screenLayout.columns = 3;
         const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
+        // The read of the map that the reply answers.
+        session.Link().m_dispatcher.Pending().Expect(OutputMapReply);
         session.Link().m_dispatcher.DispatchReply(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
