@@ -85,11 +85,8 @@ void VgaCommands::CorrectSeparationInput()
     opening.port = input->subIndex;
     opening.edges = m_host.loadEdges(opening.card + 1, opening.port + 1);
     opening.link = m_session.Link().CurrentLink();
-    const std::optional<IntRect> applied = m_host.correctEdges(opening);
-    if (!applied) {
-        return;
-    }
-    if (!m_host.saveEdges(opening.card + 1, opening.port + 1, *applied)) {
+    const IntRect applied = m_host.correctEdges(opening);
+    if (!m_host.saveEdges(opening.card + 1, opening.port + 1, applied)) {
         m_session.Texts().LangMessageBox(
             MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("VGACorrectionSaveFailText"),
             m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini"));

@@ -33,9 +33,10 @@ struct VgaCommandHost
     // Runs the VGA adjustment dialog of the opening's member modally; the dialog sends its own
     // frames and writes the view's positions.
     std::function<void(const VgaAutoOpening&)> adjust;
-    // Runs the edge correction dialog modally; it sends the correction on OK and on its reset.
-    // The edges it sent last when it closed with OK, none when it closed otherwise.
-    std::function<std::optional<IntRect>(const VgaCorrectionOpening&)> correctEdges;
+    // Runs the edge correction dialog modally; it sends the correction on OK and on its reset,
+    // and stays open for the next. The edges the last OK or reset applied, however it closed
+    // (the opening's edges when neither was pressed).
+    std::function<IntRect(const VgaCorrectionOpening&)> correctEdges;
     // Runs the 301's position dialog modally over the two values; its two texts on OK.
     std::function<std::optional<std::pair<QString, QString>>(int language, int horizontal,
                                                              int vertical)>
@@ -49,8 +50,9 @@ struct VgaCommandHost
 // The view's VGA commands. "Auto" (32791): the VGA adjustment dialog of the model's family, given
 // afresh at every showing the view's positions, the wall's cell size and the inputs' types and
 // names. "VGA Correction" (32795): in the separation kind the edge correction of the input
-// selected in the source tree (nothing for a card or no selection), whose edges are saved and
-// stored by the device (E9 01 25) when it closes with OK; for the 301 the whole picture's
+// selected in the source tree (nothing for a card or no selection), whose applied edges are saved
+// and stored by the device (E9 01 25) however the dialog closes, so that the file keeps what the
+// device was last told; for the 301 the whole picture's
 // position, stored in the view on OK and sent as two frames 200 ms apart when the link can send.
 // Registered in the session's command registry for the commands' lifetime. UI thread only.
 class VgaCommands

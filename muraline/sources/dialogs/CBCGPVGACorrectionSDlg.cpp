@@ -66,33 +66,28 @@ CBCGPVGACorrectionSDlg::CBCGPVGACorrectionSDlg(const VgaCorrectionOpening& openi
     ApplyLanguageTexts(m_texts, {IDC_RESET, IDOK, IDCANCEL});
 }
 
-std::optional<IntRect> CBCGPVGACorrectionSDlg::Run(const VgaCorrectionOpening& opening,
-                                                   QWidget* parent)
+IntRect CBCGPVGACorrectionSDlg::Run(const VgaCorrectionOpening& opening, QWidget* parent)
 {
     CBCGPVGACorrectionSDlg dialog(opening, parent);
-    if (dialog.exec() != QDialog::Accepted) {
-        return std::nullopt;
-    }
+    dialog.exec();
     return dialog.Edges();
 }
 
-bool CBCGPVGACorrectionSDlg::Send()
+void CBCGPVGACorrectionSDlg::Send()
 {
     if (!m_opening.link.IsUsable()) {
         m_opening.link.ShowLinkDown(m_texts);
-        return false;
+        return;
     }
-    return m_opening.link.SendFrameText(
-               BuildVgaCorrectionFrame(m_opening.card, m_opening.port, m_edges), m_texts) > 0;
+    m_opening.link.SendFrameText(BuildVgaCorrectionFrame(m_opening.card, m_opening.port, m_edges),
+                                 m_texts);
 }
 
 void CBCGPVGACorrectionSDlg::accept()
 {
     m_edges = {DecimalText::Leading(m_edits[0]->text()), DecimalText::Leading(m_edits[1]->text()),
                DecimalText::Leading(m_edits[2]->text()), DecimalText::Leading(m_edits[3]->text())};
-    if (Send()) {
-        IdDialog::accept();
-    }
+    Send();
 }
 
 void CBCGPVGACorrectionSDlg::OnReset()

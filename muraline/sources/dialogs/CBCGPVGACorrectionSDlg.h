@@ -5,14 +5,14 @@
 #include "sources/VgaCommands.h"
 
 #include <array>
-#include <optional>
 
 class QLineEdit;
 class QSpinBox;
 
 // The edge correction of a separation input's VGA picture: the four edges around a picture of
-// the screen. OK sends the typed edges and closes; the reset button sends zero edges and stays
-// open. On a link that cannot send, OK says so and the dialog stays open.
+// the screen. OK sends the typed edges and the reset button zero edges; both leave the dialog
+// open, so the picture can be tuned step by step, and Cancel closes it. On a link that cannot
+// send, OK and reset say so and keep the new edges.
 class CBCGPVGACorrectionSDlg : public IdDialog
 {
     Q_OBJECT
@@ -28,17 +28,18 @@ public:
 
     CBCGPVGACorrectionSDlg(const VgaCorrectionOpening& opening, QWidget* parent);
 
-    // Modal; the edges sent last on OK, none otherwise.
-    static std::optional<IntRect> Run(const VgaCorrectionOpening& opening, QWidget* parent);
+    // Modal; the edges as the last OK or reset left them, however the dialog closed.
+    static IntRect Run(const VgaCorrectionOpening& opening, QWidget* parent);
 
     // The edges as the last OK or reset left them.
     const IntRect& Edges() const { return m_edges; }
 
+    // OK: applies the typed edges; the dialog stays open.
     void accept() override;
 
 private:
     void OnReset();
-    bool Send();
+    void Send();
 
     VgaCorrectionOpening m_opening;
     IntRect m_edges;

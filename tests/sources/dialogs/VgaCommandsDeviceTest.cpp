@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -214,13 +215,15 @@ TEST_F(VgaCommandsDeviceTest, The301PositionWithoutALinkIsStoredQuietly)
     EXPECT_TRUE(boxes.TextKeys().empty());
 }
 
-// The selected input's edges: OK sends them, saves them and has the device store them.
-TEST_F(VgaCommandsDeviceTest, SeparationCorrectionIsSavedAndStoredOnlyOnOk)
+// The selected input's edges: each OK sends them and leaves the dialog open; however it closes,
+// the edges last applied are saved and the device stores them, the text typed since is dropped.
+TEST_F(VgaCommandsDeviceTest, SeparationCorrectionAppliesOnOkAndIsStoredHoweverItCloses)
 {
     ASSERT_NO_FATAL_FAILURE(ConnectAs(101, DeviceKind::Separation));
     frame.tree.selection = TreeItemPath{0, 1};
     edges[{1, 2}] = {3, -4, 5, 6};
     QStringList opened;
+    std::vector<bool> openAfterOk;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<CBCGPVGACorrectionSDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -229,23 +232,34 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionIsSavedAndStoredOnlyOnOk)
         }
         EXPECT_EQ(dialog->Control<QSpinBox>(CBCGPVGACorrectionSDlg::kSpinIds[1])->minimum(), -1000);
         EXPECT_EQ(dialog->Control<QSpinBox>(CBCGPVGACorrectionSDlg::kSpinIds[1])->maximum(), 1920);
+        auto* ok = dialog->Control<QPushButton>(CBCGPVGACorrectionSDlg::IDOK);
         dialog->Control<QSpinBox>(CBCGPVGACorrectionSDlg::kSpinIds[0])->setValue(-5);
         dialog->Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[1])
             ->setText(QStringLiteral("0"));
         dialog->Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[2])
-            ->setText(QStringLiteral("12"));
+            ->setText(QStringLiteral("0"));
         dialog->Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[3])->setText(QString());
-        dialog->Control<QPushButton>(CBCGPVGACorrectionSDlg::IDOK)->click();
+        ok->click();
+        openAfterOk.push_back(dialog->isVisible());
+        dialog->Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[2])
+            ->setText(QStringLiteral("12"));
+        ok->click();
+        openAfterOk.push_back(dialog->isVisible());
+        dialog->Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[0])
+            ->setText(QStringLiteral("9"));
+        dialog->reject();
     });
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     EXPECT_EQ(opened, (QStringList{"3", "-4", "5", "6"}));
+    EXPECT_EQ(openAfterOk, (std::vector<bool>{true, true}));
     EXPECT_EQ(edges[std::pair(1, 2)], (IntRect{-5, 0, 12, 0}));
-    ASSERT_TRUE(SpinEventLoop([&] { return Correction().size() == 2; }));
+    ASSERT_TRUE(SpinEventLoop([&] { return Correction().size() == 3; }));
     EXPECT_EQ(Correction(),
-              (QStringList{"EA 01 23 00 16 00 01 01 00 05 00 00 00 00 00 0C 00 00 00 37 0D 0A",
+              (QStringList{"EA 01 23 00 16 00 01 01 00 05 00 00 00 00 00 00 00 00 00 2B 0D 0A",
+                           "EA 01 23 00 16 00 01 01 00 05 00 00 00 00 00 0C 00 00 00 37 0D 0A",
                            "E9 01 25 00 01 10 0D 0A"}));
 
-    // Reset sends zero edges at once; Cancel then saves nothing and stores nothing.
+    // Reset sends zero edges at once; Cancel then keeps the file with what the device holds.
     device.ClearRecord();
     QStringList afterReset;
     QTimer::singleShot(0, [&] {
@@ -262,11 +276,11 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionIsSavedAndStoredOnlyOnOk)
     });
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     EXPECT_EQ(afterReset, (QStringList{"0", "0", "0", "0"}));
-    EXPECT_EQ(edges[std::pair(1, 2)], (IntRect{-5, 0, 12, 0}));
-    ASSERT_TRUE(SpinEventLoop([&] { return !Correction().empty(); }));
-    ASSERT_TRUE(Delivered(300));
+    EXPECT_EQ(edges[std::pair(1, 2)], IntRect{});
+    ASSERT_TRUE(SpinEventLoop([&] { return Correction().size() == 2; }));
     EXPECT_EQ(Correction(),
-              QStringList{"EA 01 23 00 16 00 01 00 00 00 00 00 00 00 00 00 00 00 00 25 0D 0A"});
+              (QStringList{"EA 01 23 00 16 00 01 00 00 00 00 00 00 00 00 00 00 00 00 25 0D 0A",
+                           "E9 01 25 00 01 10 0D 0A"}));
 }
 
 // A card, or nothing, selected names no input: the command opens nothing.
@@ -283,7 +297,8 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionNeedsAnInputSelected)
     EXPECT_TRUE(Correction().empty());
 }
 
-// On a link that cannot send, OK says so and the dialog stays open; closed then, it saves nothing.
+// On a link that cannot send, OK says so and the dialog stays open with the new edges; closed
+// then, it saves them and the device's store is skipped without a second message.
 TEST_F(VgaCommandsDeviceTest, SeparationCorrectionOnALinkThatIsDownStaysOpen)
 {
     MakeVgaView();
@@ -304,5 +319,5 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionOnALinkThatIsDownStaysOpen)
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("NetConnectStateText")});
     EXPECT_EQ(edges.size(), 1u) << "the opening read card 3, input 1";
-    EXPECT_EQ(edges[std::pair(3, 1)], IntRect{});
+    EXPECT_EQ(edges[std::pair(3, 1)], (IntRect{8, 0, 0, 0}));
 }
