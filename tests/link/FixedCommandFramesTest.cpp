@@ -101,9 +101,16 @@ TEST(InputRecordFrames, FrameSyncTableListsEveryCardsInputs)
     records[4] = {1, 0, 0, {}, 1, 8, 9, 0, 0, 0};
     EXPECT_EQ(FrameBytes(BuildFrameSyncFrame(3, 6, records, true).text),
               Sealed(QStringLiteral("EA 01 29 00 16 03 01 02 01 04 05 00 06 07 01 01 08 09 00")));
-    // A card the tree does not hold sends no inputs instead of a count of -1.
+    // A card the tree does not hold sends the count FF and no triples, at the end of the table
+    // and between two cards (whose inputs are read on from where the first card's ended).
     EXPECT_EQ(FrameBytes(BuildFrameSyncFrame(2, 3, records, false).text),
-              Sealed(QStringLiteral("EA 01 29 00 12 02 00 02 01 04 05 00 06 07 00")));
+              Sealed(QStringLiteral("EA 01 29 00 12 02 00 02 01 04 05 00 06 07 FF")));
+    const std::vector<InputRecord> gap = {{0, 0, 0, {}, 0, 0, 0, 0, 0, 0},
+                                          {0, 0, 0, {}, 1, 4, 5, 0, 0, 0},
+                                          {2, 0, 0, {}, 0, 0, 0, 0, 0, 0},
+                                          {2, 0, 0, {}, 0, 6, 7, 0, 0, 0}};
+    EXPECT_EQ(FrameBytes(BuildFrameSyncFrame(3, 4, gap, true).text),
+              Sealed(QStringLiteral("EA 01 29 00 13 03 01 01 01 04 05 FF 01 00 06 07")));
     EXPECT_EQ(BuildFrameSyncFrame(256, 6, records, true).refusalKey, kFrameOverflowText);
 }
 

@@ -21,7 +21,8 @@ BuiltFrame BuildFrameSyncFrame(int cardCount, int itemCount, std::span<const Inp
         const auto members = std::count_if(tree.begin(), tree.end(),
                                            [card](const InputRecord& r) { return r.card == card; });
         if (members == 0) {
-            data.Byte(0);
+            // The device reads FF as a card the tree does not hold.
+            data.Byte(0xFF);
             continue;
         }
         ++position; // the card's own record carries no setting

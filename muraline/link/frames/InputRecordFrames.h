@@ -9,8 +9,9 @@
 
 // The frame-sync table (command 29) of cardCount cards over the first itemCount records: whether
 // frame sync is enabled, then per card the number of its inputs and per input its on flag, source
-// and reference. Records beyond the table are not read. A card without any record sends 0 inputs.
-// Refused with kFrameOverflowText when the card count or a card's input count exceeds its byte.
+// and reference. Records beyond the table are not read. A card without any record sends FF as its
+// count. Refused with kFrameOverflowText when the card count or a card's input count exceeds its
+// byte.
 BuiltFrame BuildFrameSyncFrame(int cardCount, int itemCount, std::span<const InputRecord> records,
                                bool frameSyncEnabled);
 
