@@ -237,10 +237,18 @@ TEST(UpgradeFrames, StartAndDataFramesOfAFile)
     // Byte 1024 of the file is 1024 % 251 = 20 (hexadecimal 14).
     EXPECT_EQ(HexText(frames.frames.at(1)),
               QLatin1String("EA 01 AB 00 0E 5A 00 01 00 02 14 15 0D 0A"));
+}
 
-    EXPECT_EQ(UpgradeKindCommand(1), 0xAB);
-    EXPECT_EQ(UpgradeKindCommand(2), 0xAC);
-    EXPECT_EQ(UpgradeKindCommand(4), 0);
+TEST(UpgradeFrames, KindCommandsWithOtherKindsAsInputCards)
+{
+    const struct
+    {
+        int kind;
+        int command;
+    } table[] = {{0, 0xA6}, {1, 0xAB}, {2, 0xAC}, {3, 0xAD}, {4, 0xA6}, {-1, 0xA6}, {255, 0xA6}};
+    for (const auto& row : table) {
+        EXPECT_EQ(UpgradeKindCommand(row.kind), row.command) << row.kind;
+    }
 }
 
 TEST(UpgradeFrames, AnUnreadableFileIsReportedNotThrown)

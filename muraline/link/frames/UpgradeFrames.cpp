@@ -24,7 +24,7 @@ int UpgradeKindCommand(int cardKind)
 {
     constexpr std::array<int, 4> kKindCommands = {0xA6, 0xAB, 0xAC, 0xAD};
     if (cardKind < 0 || cardKind >= static_cast<int>(kKindCommands.size())) {
-        return 0;
+        return kKindCommands[0];
     }
     return kKindCommands[static_cast<std::size_t>(cardKind)];
 }

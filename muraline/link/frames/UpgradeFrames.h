@@ -20,7 +20,7 @@ struct UpgradeFileEntry
 };
 
 // The kind command of the upgrade frames of card kind 0 to 3 (input, output, monitor and sync
-// cards): A6, AB, AC, AD; 0 for any other kind.
+// cards): A6, AB, AC, AD; any other kind goes as an input card, A6.
 int UpgradeKindCommand(int cardKind);
 
 // The 33-byte start frame of a kind: EA 01 kind command, the sub-command (the callers pass EA),
