@@ -49,6 +49,10 @@ TEST(ProductFrames, NameFrameEncodesAsciiAndGb2312Characters)
         {QString(), QStringLiteral("EA 01 FB 11 00 58 00 58 00 58 00 58 00 58")},
         // 啊 is B0A1, ¤ (U+00A4) is A1E8 though it lies just above the single-byte range.
         {QStringLiteral("A\u554A\u00A4z"), QStringLiteral("EA 01 FB 0F 00 41 B0 A1 A1 E8 00 7A")},
+        // Up to U+00A3 a character goes as itself, the C1 controls and the Latin-1 signs too;
+        // above it only the Latin-1 characters GB2312 holds have a code (§ A1EC), ¥ has none.
+        {QStringLiteral("\u0080\u009F\u00A0\u00A3\u00A5\u00A7"),
+         QStringLiteral("EA 01 FB 13 00 80 00 9F 00 A0 00 A3 FF FF A1 EC")},
         // The euro sign and a character beyond the BMP have no GB2312 code.
         {QStringLiteral("\u20AC") + QString::fromUcs4(U"\U0001F600"),
          QStringLiteral("EA 01 FB 0B FF FF FF FF")},
