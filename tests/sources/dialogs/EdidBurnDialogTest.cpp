@@ -202,7 +202,6 @@ TEST_F(EdidBurnDialogTest, WriteAsksForTheNamedDisplayAndChecksTheReadBack)
         ASSERT_EQ(m_ddc.Pieces().size(), 32u);
         EXPECT_EQ(m_ddc.WrittenConnectors().back(), QStringLiteral("card0-DP-2"));
         EXPECT_EQ(m_pauses.size(), 32u);
-        EXPECT_EQ(m_ddc.Memory().sliced(128), QByteArray(128, '\xFF'));
     }
     {
         RecordingMessageBox boxes;
@@ -220,6 +219,48 @@ TEST_F(EdidBurnDialogTest, WriteAsksForTheNamedDisplayAndChecksTheReadBack)
         Click(dialog, Dlg::IDC_WRITE);
         EXPECT_EQ(boxes.Requests().back().text, QStringLiteral("EDIDWriteErrorText 5 %s"));
         EXPECT_EQ(failing.Pieces().size(), 3u);
+    }
+}
+
+// A display's memory with an extension block after its base block, every byte its own.
+QByteArray MemoryWithExtension(char seed)
+{
+    QByteArray memory(128, '\x00');
+    for (int i = 0; i < 128; ++i) {
+        memory.append(static_cast<char>(seed + i * 3));
+    }
+    return memory;
+}
+
+// The write replaces the base block only: bytes 128 to 255 are what the refresh read from the
+// display written, re-read when another display is chosen, and erased only when nothing was read.
+TEST_F(EdidBurnDialogTest, WriteKeepsTheExtensionBlockTheDisplayHeld)
+{
+    RecordingMessageBox boxes;
+    const QByteArray wall = MemoryWithExtension(2);
+    const QByteArray desk = MemoryWithExtension(5);
+    {
+        m_ddc.SetMemory(wall);
+        Dlg dialog(Setup(&m_ddc));
+        Click(dialog, Dlg::IDC_WRITE);
+        ASSERT_EQ(m_ddc.Pieces().size(), 32u);
+        EXPECT_EQ(m_ddc.Memory().sliced(128), wall.sliced(128));
+        EXPECT_NE(m_ddc.Memory().first(8), wall.first(8)); // the base block was written
+
+        m_ddc.SetMemory(desk);
+        dialog.Control<QComboBox>(Dlg::IDC_DISPLAYS)->setCurrentIndex(1);
+        Click(dialog, Dlg::IDC_WRITE);
+        EXPECT_EQ(m_ddc.WrittenConnectors().back(), kDesk.connector);
+        EXPECT_EQ(m_ddc.Memory().sliced(128), desk.sliced(128));
+    }
+    {
+        FakeDdc unreadable({kWall});
+        unreadable.SetMemory(wall);
+        unreadable.SetReadError(EIO);
+        Dlg dialog(Setup(&unreadable));
+        Click(dialog, Dlg::IDC_WRITE);
+        ASSERT_EQ(unreadable.Pieces().size(), 32u);
+        EXPECT_EQ(unreadable.Pieces().back().bytes.sliced(1), QByteArray(8, '\xFF'));
     }
 }
 
