@@ -158,13 +158,27 @@ TEST_F(EdidBurnDialogTest, CustomEntryAsksForTheSizeOfTheItemLeft)
     EXPECT_EQ(height, QStringLiteral("1080"));
     EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1080"));
 
+    // Any size inside the 4,608,000 pixels is taken, 3840*1200 included.
+    Choose(dialog, 0, 8);
+    bool stayedOpen = false;
+    OnNextModal([&](QWidget* modal) {
+        qobject_cast<QDialog*>(modal)->accept();
+        stayedOpen = modal->isVisible();
+        modal->close();
+    });
+    Choose(dialog, 0, 40);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(dialog.CustomSize(0), (EdidSize{3840, 1200}));
+    EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1200"));
+
     // The presets change the selections only.
     Click(dialog, Dlg::IDC_PRESET2);
     EXPECT_EQ(dialog.Control<QComboBox>(Dlg::kListIds[0])->currentText(),
               QStringLiteral("3840*1024"));
     EXPECT_EQ(dialog.Control<QComboBox>(Dlg::kListIds[2])->currentText(),
               QStringLiteral("2400*600"));
-    EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1080"));
+    EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1200"));
 }
 
 TEST_F(EdidBurnDialogTest, RefusedTemplateSendsNothing)
