@@ -83,16 +83,8 @@ bool CBCGDefineOutputFormatDlg::PrepareTiming()
                                QString::number(OutputTiming::PixelLimit(m_setup.largeLimit)));
         return false;
     }
-    const std::optional<TimingBlock> timing = OutputTiming::Fit(m_timing, width, height);
-    if (!timing) {
-        // Too wide for its height: the blanking would be negative. The box names the widest
-        // size the timing holds at this height.
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                               QStringLiteral("DOutputFormatHText"),
-                               QString::number(OutputTiming::LargestWidth(width, height)));
-        return false;
-    }
-    m_timing = *timing;
+    // The pixel check alone decides: the generated timing holds every size it lets through.
+    m_timing = OutputTiming::Fit(m_timing, width, height);
     return true;
 }
 

@@ -46,13 +46,13 @@ public:
     QString HeightText() const;
     const TimingBlock& Timing() const { return m_timing; }
 
-    // Closes only when the size is within the pixel limit and the timing can hold it.
+    // Closes only when the size is within the pixel limit.
     void accept() override;
 
 private:
     void OnSizeEdited(QLineEdit* edit, QSpinBox* spin, int most, const char* messageKey);
     // The pixel check and a timing for the current size; false (after its message) when the
-    // size is refused.
+    // size is above the pixel limit.
     bool PrepareTiming();
     void OnOutputTiming();
 

@@ -321,10 +321,9 @@ BackupRead ReadBackup(QByteArrayView file, const Entries& current)
     if (sum != at(size - kTailBytes)) {
         return refused("DemoFileDamagedText");
     }
-    const ModelCode code = at(1);
-    if (!IsDemoModel(code)) {
-        return refused("DemoFileModelText");
-    }
+    // A code outside the separation family reads as the list's entry 3, whose records and
+    // absent output section it is read with: the dialog then shows and applies that entry.
+    const ModelCode code = IsDemoModel(at(1)) ? at(1) : kDeviceTypes[kOutsideListIndex].modelCode;
 
     Backup backup{{code, at(5), at(6) / PortsPerOutputCard(code), at(7)}, current};
     const qsizetype end = size - kTailBytes;

@@ -120,10 +120,10 @@ struct Backup
     Entries entries = {};
 };
 // The file's bytes checked whole before anything is taken: its size, header (EA, 15), length
-// field, checksum and tail, its model code (101 to 109), and that every card's records, their
-// type codes and the output section lie inside the frame and the entry table. On refusal the
-// [MessageText] key of the reason: "DemoFileDamagedText", "DemoFileSizeText" or
-// "DemoFileModelText".
+// field, checksum and tail, and that every card's records, their type codes and the output
+// section lie inside the frame and the entry table. A model code outside 101 to 109 is read as
+// that of list entry 3 (105). On refusal the [MessageText] key of the reason:
+// "DemoFileDamagedText" or "DemoFileSizeText".
 struct BackupRead
 {
     std::optional<Backup> backup;

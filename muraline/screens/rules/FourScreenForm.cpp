@@ -128,6 +128,22 @@ std::optional<ScreenMessage> FourScreenForm::CheckOk() const
             return ScreenMessage{QStringLiteral("ScreenSizeNumberText"), {}};
         }
     }
+    if (const std::optional<QSize> sums = Sums()) {
+        return TotalsRefusal(m_mode, *sums, QSize(m_totalWidth.toInt(), m_totalHeight.toInt()));
+    }
+    return std::nullopt;
+}
+
+std::optional<ScreenMessage> FourScreenForm::TotalsRefusal(int mode, QSize sums, QSize totals)
+{
+    const bool checksWidth = mode == 1 || mode == 3;
+    const bool checksHeight = mode == 2 || mode == 3;
+    if (checksWidth && totals.width() < sums.width()) {
+        return ScreenMessage{QStringLiteral("SSHSizeLimitText"), {}};
+    }
+    if (checksHeight && totals.height() < sums.height()) {
+        return ScreenMessage{QStringLiteral("SSVSizeLimitText"), {}};
+    }
     return std::nullopt;
 }
 
@@ -193,6 +209,15 @@ void FourScreenForm::ApplyLinks()
 
 void FourScreenForm::UpdateTotals()
 {
+    // Other modes (the 727N's one screen) keep the totals the layout had.
+    if (const std::optional<QSize> sums = Sums()) {
+        m_totalWidth = QString::number(sums->width());
+        m_totalHeight = QString::number(sums->height());
+    }
+}
+
+std::optional<QSize> FourScreenForm::Sums() const
+{
     int width = 0;
     int height = 0;
     if (Is404()) {
@@ -212,11 +237,9 @@ void FourScreenForm::UpdateTotals()
         width = Number(kWidth1) + Number(Width(1));
         height = Number(kHeight1) + Number(Height(2));
     } else {
-        // Other modes (the 727N's one screen) keep the totals the layout had.
-        return;
+        return std::nullopt;
     }
-    m_totalWidth = QString::number(width);
-    m_totalHeight = QString::number(height);
+    return QSize(width, height);
 }
 
 int FourScreenForm::Number(int field) const

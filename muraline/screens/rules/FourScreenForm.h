@@ -3,6 +3,7 @@
 #include "models/ScreenDialogFactory.h"
 #include "screens/rules/ScreenSizeForm.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +62,14 @@ public:
     // with its message; a negative one becomes 0. The sizes that follow it and the totals too.
     std::optional<ScreenMessage> Edit(int field, const QString& text);
 
-    // The message that keeps the dialog open at OK: an enabled size that is no whole number.
+    // The message that keeps the dialog open at OK: an enabled size that is no whole number, or
+    // a total below the sum of its mode's screens.
     std::optional<ScreenMessage> CheckOk() const;
+
+    // The OK check of the totals against the sums of the mode's screens: mode 1 (the 404's too)
+    // the width, "SSHSizeLimitText" when the total is smaller; mode 2 the height,
+    // "SSVSizeLimitText"; mode 3 both, the width first; other modes none.
+    static std::optional<ScreenMessage> TotalsRefusal(int mode, QSize sums, QSize totals);
 
     // The dialog's result in the opener's fields.
     void Store(ScreenDialogValues& values) const;
@@ -72,6 +79,8 @@ private:
     void ApplyEntry();
     void ApplyLinks();
     void UpdateTotals();
+    // The mode's width and height sums (the 404: screen 1); none in other modes.
+    std::optional<QSize> Sums() const;
     int Number(int field) const;
     void SetNumber(int field, int value);
     void SetText(int field, const QString& text)

@@ -1,5 +1,6 @@
 #include "screens/rules/OutputTiming.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -37,6 +38,9 @@ constexpr std::array kClockRows = {
 };
 
 constexpr int kExtraLines = 30;
+// The least horizontal blanking that holds a front porch and a sync of 4 each, the porch being
+// a third of the blanking rounded up to 4.
+constexpr int kLeastBlanking = 8;
 constexpr float kLowestRefresh = 59.98F;
 constexpr float kHighestRefresh = 60.0F;
 // Bounds the fit's line steps; a timing of the rows above needs a few dozen at most.
@@ -63,7 +67,8 @@ TimingBlock Blanking(int width, int height)
             break;
         }
     }
-    const int blanking = RoundUpTo4(row->lineBudget / (height + kExtraLines) - width);
+    const int blanking =
+        std::max(RoundUpTo4(row->lineBudget / (height + kExtraLines) - width), kLeastBlanking);
     const int frontPorch = RoundUpTo4(blanking / 3);
     return {width,
             frontPorch,
@@ -97,11 +102,6 @@ int FitLines(const TimingBlock& t)
     return lines;
 }
 
-bool Holds(const TimingBlock& t)
-{
-    return t.hFrontPorch >= 0 && t.hSync > 0 && t.hBackPorch >= 0 && t.vBackPorch >= 0;
-}
-
 } // namespace
 
 int PixelLimit(bool large)
@@ -114,47 +114,37 @@ bool WithinPixelLimit(int width, int height, bool large)
     return std::int64_t{width} * height <= PixelLimit(large);
 }
 
-std::optional<TimingBlock> Generate(int width, int height)
+TimingBlock Generate(int width, int height)
 {
-    if (width < 0 || height < 0) {
-        return std::nullopt;
-    }
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     TimingBlock timing = Blanking(width, height);
     for (const FixedFormat& fixed : kFixedFormats) {
         if (fixed.width == width && fixed.height == height) {
             timing = fixed.timing;
         }
     }
-    if (!Holds(timing)) {
-        return std::nullopt;
-    }
     const int lines = FitLines(timing);
     if (lines >= 0) {
         timing.vBackPorch += lines;
-    } else {
-        // Lines taken off come out of the vertical back porch up to three at a time; each four
-        // beyond that are made up by four pixels less horizontal back porch.
-        const int removed = -lines;
-        timing.vBackPorch -= removed % 4;
-        timing.hBackPorch -= (removed / 4) * 4;
+        return timing;
     }
-    if (!Holds(timing)) {
-        return std::nullopt;
+    // Lines taken off come out of the vertical back porch up to three at a time; each four
+    // beyond that are made up by four pixels less horizontal back porch. Past what that porch
+    // holds the refresh stays below 60 Hz: every vertical back porch above holds three lines.
+    const int removed = -lines;
+    int fours = removed / 4;
+    int ones = removed % 4;
+    if (fours > timing.hBackPorch / 4) {
+        fours = timing.hBackPorch / 4;
+        ones = 3;
     }
+    timing.vBackPorch -= ones;
+    timing.hBackPorch -= fours * 4;
     return timing;
 }
 
-int LargestWidth(int width, int height)
-{
-    for (int candidate = width; candidate > 0; --candidate) {
-        if (Generate(candidate, height)) {
-            return candidate;
-        }
-    }
-    return 0;
-}
-
-std::optional<TimingBlock> Fit(const TimingBlock& current, int width, int height)
+TimingBlock Fit(const TimingBlock& current, int width, int height)
 {
     if (current.activeWidth == width && current.activeHeight == height) {
         return current;

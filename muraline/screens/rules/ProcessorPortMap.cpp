@@ -11,6 +11,8 @@ namespace ProcessorPortMap {
 namespace {
 
 constexpr std::size_t kCountAt = 5;
+// The checksum and 0D 0A that close every reply follow the cells; they are no screens.
+constexpr std::size_t kTailBytes = 3;
 constexpr int kFrameLength = 21;
 
 } // namespace
@@ -25,12 +27,12 @@ ProcessorPortSetup Setup(int rows, int columns)
 
 void ReadReply(std::span<const std::uint8_t> frame, ProcessorPortSetup& setup)
 {
-    if (frame.size() <= kCountAt) {
+    const std::size_t first = kCountAt + 1;
+    if (frame.size() < first + kTailBytes) {
         return;
     }
-    const std::size_t first = kCountAt + 1;
     const std::size_t carried =
-        std::min({static_cast<std::size_t>(frame[kCountAt]), frame.size() - first,
+        std::min({static_cast<std::size_t>(frame[kCountAt]), frame.size() - first - kTailBytes,
                   static_cast<std::size_t>(ProcessorPortSetup::kPorts)});
     for (std::size_t port = 0; port < carried; ++port) {
         setup.screens[port] = frame[first + port];

@@ -32,8 +32,8 @@ namespace ProcessorPortMap {
 ProcessorPortSetup Setup(int rows, int columns);
 
 // Reads the device's port-map reply (EA, unit, 31, length, the count n at byte 5, then n screen
-// numbers, port 1 first): the first n ports, at most kPorts and as far as the frame holds them,
-// take the reply's screens.
+// numbers, port 1 first, then checksum and 0D 0A): the first n ports, at most kPorts and as far as
+// the cells before the checksum reach, take the reply's screens.
 void ReadReply(std::span<const std::uint8_t> frame, ProcessorPortSetup& setup);
 
 // The ports on screen (from 1), in port order.

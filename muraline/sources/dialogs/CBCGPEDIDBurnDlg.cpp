@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -106,6 +107,9 @@ CBCGPEDIDBurnDlg::CBCGPEDIDBurnDlg(Setup setup, QWidget* parent)
     connect(preset2, &QPushButton::clicked, this, [this] { OnPreset(kPreset2); });
     connect(refresh, &QPushButton::clicked, this, &CBCGPEDIDBurnDlg::RefreshDisplayList);
     connect(write, &QPushButton::clicked, this, &CBCGPEDIDBurnDlg::WriteDisplay);
+    // Another display holds another extension block: the bytes kept are always the target's.
+    connect(m_displayList, &QComboBox::currentIndexChanged, this,
+            &CBCGPEDIDBurnDlg::ReadSelectedDisplay);
 
     RefreshDisplayList();
 }
@@ -195,8 +199,8 @@ void CBCGPEDIDBurnDlg::accept()
 
 void CBCGPEDIDBurnDlg::RefreshDisplayList()
 {
-    m_displayList->clear();
     m_displays.clear();
+    m_displayList->clear();
     DdcDisplayList found;
     if (m_setup.displays != nullptr) {
         found = m_setup.displays->Displays();
@@ -216,10 +220,27 @@ void CBCGPEDIDBurnDlg::RefreshDisplayList()
         return;
     }
     m_displays = std::move(found.displays);
+    const QSignalBlocker filling(m_displayList);
     for (const DdcDisplay& display : m_displays) {
         m_displayList->addItem(display.name);
     }
     m_displayList->setCurrentIndex(0);
+    ReadSelectedDisplay();
+}
+
+void CBCGPEDIDBurnDlg::ReadSelectedDisplay()
+{
+    m_displayEdid.clear();
+    const int selected = m_displayList->currentIndex();
+    if (selected < 0 || selected >= static_cast<int>(m_displays.size()) ||
+        m_setup.displays == nullptr) {
+        return;
+    }
+    // A failed read leaves nothing kept: the write then fills bytes 128 to 255 with 0xFF.
+    if (m_setup.displays->ReadEdid(m_displays[static_cast<std::size_t>(selected)], m_displayEdid) !=
+        0) {
+        m_displayEdid.clear();
+    }
 }
 
 void CBCGPEDIDBurnDlg::WriteDisplay()
@@ -246,9 +267,9 @@ void CBCGPEDIDBurnDlg::WriteDisplay()
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EdidDisplayWriteResult result =
-        EdidDisplayWrite::Write(*m_setup.displays, display,
-                                EdidDisplayWrite::DisplayImage(composition.block), m_setup.pause);
+    const EdidDisplayWriteResult result = EdidDisplayWrite::Write(
+        *m_setup.displays, display,
+        EdidDisplayWrite::DisplayImage(composition.block, m_displayEdid), m_setup.pause);
     QApplication::restoreOverrideCursor();
 
     using Outcome = EdidDisplayWriteResult::Outcome;

@@ -60,6 +60,7 @@ private:
     void OnListChanged(int list, int item);
     void OnPreset(const std::array<int, 3>& items);
     void RefreshDisplayList();
+    void ReadSelectedDisplay();
     void WriteDisplay();
     void AskCustomSize(int list);
     EdidBurnChoice Choice() const;
@@ -74,4 +75,6 @@ private:
     std::array<EdidSize, 3> m_customSizes = {};
     QComboBox* m_displayList = nullptr;
     std::vector<DdcDisplay> m_displays;
+    // The selected display's EDID memory as last read; a write keeps its bytes 128 to 255.
+    QByteArray m_displayEdid;
 };

@@ -7,10 +7,16 @@
 
 namespace EdidDisplayWrite {
 
-QByteArray DisplayImage(QByteArrayView block)
+QByteArray DisplayImage(QByteArrayView block, QByteArrayView lastRead)
 {
-    QByteArray image =
-        block.first(std::min<qsizetype>(block.size(), DdcBus::kEdidBytes / 2)).toByteArray();
+    constexpr qsizetype kBaseBytes = DdcBus::kEdidBytes / 2;
+    QByteArray image = block.first(std::min(block.size(), kBaseBytes)).toByteArray();
+    image.append(kBaseBytes - image.size(), '\xFF');
+    if (lastRead.size() > kBaseBytes) {
+        image.append(
+            lastRead.sliced(kBaseBytes)
+                .first(std::min(lastRead.size(), qsizetype{DdcBus::kEdidBytes}) - kBaseBytes));
+    }
     image.append(DdcBus::kEdidBytes - image.size(), '\xFF');
     return image;
 }

@@ -32,9 +32,10 @@ inline constexpr int kPieceBytes = 8;
 inline constexpr int kPieces = 32;
 inline constexpr std::chrono::milliseconds kPieceGap{50};
 
-// The 256-byte image a display is given: the composed base block, then 128 bytes of 0xFF, the
-// erased state of memory that no extension block uses (the block counts none).
-QByteArray DisplayImage(QByteArrayView block);
+// The 256-byte image a display is given: the composed base block, then bytes 128 to 255 as the
+// display's memory last read held them, so that its extension block survives the write; 0xFF,
+// the erased state, where nothing was read.
+QByteArray DisplayImage(QByteArrayView block, QByteArrayView lastRead);
 
 // Writes the 256-byte image into the display's EDID memory in 32 pieces of the offset and 8
 // bytes, each after a pause of 50 ms, stopping at the first piece the bus refuses; then reads the

@@ -20,10 +20,8 @@ constexpr int kLargestSide = 3840;
 constexpr int kLargestTotal = 4095; // the 12 bits of the total and blank fields
 constexpr int kStep = 100;
 constexpr int kMostBlank = 800;
-// The smallest blank that leaves a back porch after the fixed porch and sync: 3 + 6 lines
-// vertically, 20 + 30 pixels horizontally.
-constexpr int kLeastVerticalBlank = 10;
-constexpr int kLeastHorizontalBlank = 50;
+// A blank across the searched side above this ends the search, landscape and portrait alike.
+constexpr int kLeastBlank = 10;
 
 struct Blanking
 {
@@ -40,9 +38,9 @@ struct SideBlanks
 
 // Searches the blank along the long side (landscape: horizontal) in steps of 100 from 100: it
 // grows while the other blank exceeds 100, up to 800 or the 12-bit total, and steps back once
-// when the other blank falls to leastAcross or less. No blanking when even the first step leaves
+// when the other blank falls to kLeastBlank or less. No blanking when even the first step leaves
 // that little on this clock.
-std::optional<SideBlanks> SearchBlanking(int along, int across, int budget, int leastAcross)
+std::optional<SideBlanks> SearchBlanking(int along, int across, int budget)
 {
     int blank = kStep;
     for (;;) {
@@ -57,7 +55,7 @@ std::optional<SideBlanks> SearchBlanking(int along, int across, int budget, int 
                 break;
             }
             blank += kStep;
-        } else if (other > leastAcross) {
+        } else if (other > kLeastBlank) {
             break;
         } else {
             if (blank == kStep) {
@@ -124,12 +122,10 @@ std::optional<QByteArray> MakeTimingDescriptor(int width, int height)
         const ClockClass& clock = kClasses[c];
         std::optional<Blanking> blanking;
         if (portrait) {
-            if (const auto found =
-                    SearchBlanking(height, width, clock.budget, kLeastHorizontalBlank)) {
+            if (const auto found = SearchBlanking(height, width, clock.budget)) {
                 blanking = Blanking{found->across, found->along};
             }
-        } else if (const auto found =
-                       SearchBlanking(width, height, clock.budget, kLeastVerticalBlank)) {
+        } else if (const auto found = SearchBlanking(width, height, clock.budget)) {
             blanking = Blanking{found->along, found->across};
         }
         if (blanking) {

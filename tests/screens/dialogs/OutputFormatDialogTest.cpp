@@ -49,7 +49,7 @@ TEST_F(OutputFormatDialogTest, AWidthAboveTheLargestIsClipped)
     EXPECT_EQ(width->text(), QStringLiteral("4095"));
 }
 
-TEST_F(OutputFormatDialogTest, PixelLimitsAndSizesTheTimingCannotHold)
+TEST_F(OutputFormatDialogTest, ThePixelLimitAloneDecides)
 {
     struct Case
     {
@@ -61,11 +61,9 @@ TEST_F(OutputFormatDialogTest, PixelLimitsAndSizesTheTimingCannotHold)
     const Case cases[] = {
         {"1920", "1400", false, "DOutputFormatText 1920 1400 2600000"},
         {"3840", "1201", true, "DOutputFormatText 3840 1201 4608000"},
-        // Within the pixel limits, but a negative blanking: refused with the widest width the
-        // timing holds at that height. 4061 leaves a blanking of 5, rounded to 8; at 2151 x 1200
-        // the refresh fit would take 16 pixels off a back porch of 12.
-        {"3840", "1200", true, "DOutputFormatHText 2150 "},
-        {"4095", "634", false, "DOutputFormatHText 4061 "},
+        // Within the limits, although the clock leaves them too little blanking for 60 Hz.
+        {"3840", "1200", true, nullptr},
+        {"4095", "634", false, nullptr},
         {"1920", "1080", false, nullptr},
     };
     for (const Case& c : cases) {
@@ -78,6 +76,9 @@ TEST_F(OutputFormatDialogTest, PixelLimitsAndSizesTheTimingCannotHold)
             ASSERT_EQ(boxes.Requests().size(), 1U);
             EXPECT_TRUE(boxes.Requests()[0].text.startsWith(QLatin1String(c.refusal)))
                 << boxes.Requests()[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(boxes.Requests().empty());
+            EXPECT_EQ(dialog.Timing().activeWidth, QLatin1String(c.width).toInt());
         }
     }
 }

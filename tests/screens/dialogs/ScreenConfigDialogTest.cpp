@@ -4,6 +4,7 @@
 #include "screens/dialogs/ScreenDialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +166,23 @@ TEST_F(ScreenConfigDialogTest, FactoryRunsTheDialogAndOkRefusesASizeThatIsNoNumb
     EXPECT_EQ(values.totalWidthText, QStringLiteral("1700"));
     EXPECT_EQ(values.totalHeightText, QStringLiteral("1200"));
     EXPECT_EQ(values.resolutionIndex, 12);
+}
+
+// The messages OK gives for a total below its screens' sum are in every shipped language.
+TEST(ScreenConfigLanguageTest, ShippedLanguagesHoldTheTotalsMessages)
+{
+    for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
+        QFile shipped(ShippedResource(QStringLiteral("Languages/") + QLatin1String(file)));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << file;
+        const QList<QByteArray> lines = shipped.readAll().split('\n');
+        for (const QByteArray key : {"SSHSizeLimitText=", "SSVSizeLimitText="}) {
+            const auto line = std::find_if(lines.begin(), lines.end(), [&key](const QByteArray& l) {
+                return l.startsWith(key);
+            });
+            ASSERT_NE(line, lines.end()) << file << " " << key.constData();
+            EXPECT_GT(line->trimmed().size(), key.size()) << file << " " << key.constData();
+        }
+    }
 }
 
 } // namespace

@@ -180,8 +180,9 @@ TEST(DemoDeviceTest, ADamagedFileIsRefusedWhole)
         {"header", Resealed(QByteArray(good).replace(0, 1, "\xE9")), "DemoFileDamagedText"},
         {"command", Resealed(QByteArray(good).replace(2, 1, "\x16")), "DemoFileDamagedText"},
         {"length", QByteArray(good).replace(4, 1, "\x34"), "DemoFileDamagedText"},
-        {"model 100", Resealed(model100), "DemoFileModelText"},
-        {"model 110", Resealed(model110), "DemoFileModelText"},
+        // An unknown code is read with entry 3's five-byte records: six-byte ones do not fit.
+        {"model 100", Resealed(model100), "DemoFileDamagedText"},
+        {"model 110", Resealed(model110), "DemoFileDamagedText"},
         {"cards past the records", Resealed(moreCards), "DemoFileDamagedText"},
         {"records past the frame", Resealed(manyRecords), "DemoFileDamagedText"},
         {"type 0", Resealed(typeZero), "DemoFileDamagedText"},
@@ -196,6 +197,27 @@ TEST(DemoDeviceTest, ADamagedFileIsRefusedWhole)
         EXPECT_EQ(read.refusalKey, QLatin1String(row.key)) << row.name;
     }
     EXPECT_TRUE(ReadBackup(good, DefaultEntries()).backup);
+}
+
+// A file of a model outside 101 to 109 imports as list entry 3 (105): its five-byte records,
+// no output section, the output cards of six ports.
+TEST(DemoDeviceTest, AnUnknownModelImportsAsEntryThree)
+{
+    const std::vector<QStringList> cells = {{kDvi, QStringLiteral("HS"), kDvi},
+                                            {QStringLiteral("NET"), kDvi, QStringLiteral("HS")}};
+    const QByteArray known = Frame(105, 2, 3, cells);
+    for (const int code : {0, 100, 110, 255}) {
+        QByteArray file = known;
+        file[1] = char(code);
+        const BackupRead read = ReadBackup(Resealed(file), DefaultEntries());
+        ASSERT_TRUE(read.backup) << code << " " << qPrintable(read.refusalKey);
+        const Configuration& got = read.backup->configuration;
+        EXPECT_EQ(got.modelCode, 105) << code;
+        EXPECT_EQ(ListIndexOf(got.modelCode), 3) << code;
+        EXPECT_EQ(got.inputCards, 2) << code;
+        EXPECT_EQ(got.outputCards, 3) << code;
+        EXPECT_EQ(CellTexts(got.modelCode, got.inputCards, read.backup->entries), cells) << code;
+    }
 }
 
 TEST(DemoDeviceTest, TheBackupNameEndsInIni)

@@ -219,4 +219,36 @@ TEST(FourScreenFormTest, OkRefusesASizeThatIsNoNumber)
     EXPECT_EQ(FourScreenForm(values, {}).CheckOk(), std::nullopt);
 }
 
+// The totals follow every edit, so at OK they equal their sums; a total below its sum is
+// refused with the message of its side, only on the sides the mode adds up.
+TEST(FourScreenFormTest, OkRefusesATotalBelowTheSumOfItsScreens)
+{
+    const ScreenMessage wide{QStringLiteral("SSHSizeLimitText"), {}};
+    const ScreenMessage high{QStringLiteral("SSVSizeLimitText"), {}};
+    const struct
+    {
+        int mode;
+        QSize sums;
+        QSize totals;
+        std::optional<ScreenMessage> refusal;
+    } cases[] = {
+        {1, {5120, 1024}, {5120, 1024}, std::nullopt},
+        {1, {5120, 1024}, {5119, 1024}, wide},
+        {1, {5120, 1024}, {5120, 1000}, std::nullopt},
+        {2, {1280, 4096}, {1280, 4095}, high},
+        {2, {1280, 4096}, {1000, 4096}, std::nullopt},
+        {3, {2560, 2048}, {2559, 2047}, wide},
+        {3, {2560, 2048}, {2560, 2047}, high},
+        {3, {2560, 2048}, {2600, 2100}, std::nullopt},
+        {4, {2560, 2048}, {0, 0}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FourScreenForm::TotalsRefusal(c.mode, c.sums, c.totals), c.refusal)
+            << "mode " << c.mode << " totals " << c.totals.width() << "*" << c.totals.height();
+    }
+    for (const int mode : {1, 2, 3}) {
+        EXPECT_EQ(FourScreenForm(Values(0, mode, 12), {}).CheckOk(), std::nullopt) << mode;
+    }
+}
+
 } // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
 struct GeneratedCase
@@ -29,36 +27,49 @@ TEST(OutputTimingTest, GeneratesTheTimingOfEachRowAndFixedFormat)
 {
     for (const GeneratedCase& c : kGenerated) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-        const std::optional<TimingBlock> timing = OutputTiming::Generate(c.width, c.height);
-        ASSERT_TRUE(timing);
-        EXPECT_EQ(*timing, c.expected);
+        EXPECT_EQ(OutputTiming::Generate(c.width, c.height), c.expected);
     }
 }
 
-TEST(OutputTimingTest, RefusesSizesWhoseBlankingWouldBeNegative)
+// Where the row's clock leaves a blanking below 8 (or a negative one), the timing keeps a front
+// porch and sync of 4, and the fit takes off no more lines than the back porches hold.
+constexpr GeneratedCase kLeastBlanking[] = {
+    // 2700000 / 1230 - 3840 is negative; the fit would take 531 lines, 3 can go.
+    {3840, 1200, {3840, 4, 4, 0, 1200, 3, 5, 5, 1, 1, 158000}},
+    // 2700000 / 664 = 4066: 4058 leaves exactly 8, 4062 leaves 4, raised to 8.
+    {4058, 634, {4058, 4, 4, 0, 634, 3, 5, 6, 1, 1, 158000}},
+    {4062, 634, {4062, 4, 4, 0, 634, 3, 5, 6, 1, 1, 158000}},
+    // 2195 - 2150 = 45, rounded to 48: porches 16, 16, 16; the fit takes 17 lines off, 1 from
+    // the vertical back porch and 16 pixels from the horizontal one.
+    {2150, 1200, {2150, 16, 16, 0, 1200, 3, 5, 7, 1, 1, 158000}},
+    // 44: porches 16, 16, 12; of the 16 lines to take off, 12 pixels and 3 lines can go.
+    {2151, 1200, {2151, 16, 16, 0, 1200, 3, 5, 5, 1, 1, 158000}},
+};
+
+TEST(OutputTimingTest, SizesWithLittleBlankingKeepTheLeastThatHolds)
 {
-    // 2700000 / 1230 - 3840 and 2700000 / 664 - 4095 are negative blankings.
-    EXPECT_FALSE(OutputTiming::Generate(3840, 1200));
-    EXPECT_FALSE(OutputTiming::Generate(4095, 634));
-    EXPECT_FALSE(OutputTiming::Generate(-1, 600));
-    // 2700000 / 664 = 4066: a width of 4058 leaves a blanking of 8 (front porch and sync 4,
-    // back porch 0); 4062 leaves 4, whose back porch would be 4 - 2 x 4.
-    EXPECT_TRUE(OutputTiming::Generate(4058, 634));
-    EXPECT_FALSE(OutputTiming::Generate(4062, 634));
+    for (const GeneratedCase& c : kLeastBlanking) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(OutputTiming::Generate(c.width, c.height), c.expected);
+    }
+    EXPECT_EQ(OutputTiming::Generate(-1, 600), OutputTiming::Generate(0, 600));
 }
 
-TEST(OutputTimingTest, TheLargestWidthIsTheLastOneTheTimingHolds)
+// Every size the large pixel limit lets through has a timing with no negative porch and a sync.
+TEST(OutputTimingTest, EverySizeWithinTheLimitHasATimingThatHolds)
 {
-    // 4066 - 4061 = 5, rounded up to 8: front porch and sync 4, back porch 0.
-    EXPECT_EQ(OutputTiming::LargestWidth(4095, 634), 4061);
-    // 2195 - 2150 = 45, rounded to 48: porches 16, 16, 16. The fit then takes 17 lines off,
-    // 1 from the vertical back porch and 16 pixels from the horizontal one; at 2151 that back
-    // porch is 12 and would go negative.
-    EXPECT_EQ(OutputTiming::LargestWidth(3840, 1200), 2150);
-    EXPECT_EQ(OutputTiming::Generate(2150, 1200),
-              (TimingBlock{2150, 16, 16, 0, 1200, 3, 5, 7, 1, 1, 158000}));
-    EXPECT_FALSE(OutputTiming::Generate(2151, 1200));
-    EXPECT_EQ(OutputTiming::LargestWidth(1920, 1080), 1920);
+    for (int width = 0; width <= 4095; width += 61) {
+        for (int height = 0; height <= 4000; height += 47) {
+            if (!OutputTiming::WithinPixelLimit(width, height, true)) {
+                continue;
+            }
+            const TimingBlock t = OutputTiming::Generate(width, height);
+            ASSERT_TRUE(t.activeWidth == width && t.activeHeight == height && t.hFrontPorch >= 0 &&
+                        t.hSync > 0 && t.hBackPorch >= 0 && t.vFrontPorch >= 0 && t.vSync > 0 &&
+                        t.vBackPorch >= 0)
+                << width << " x " << height;
+        }
+    }
 }
 
 TEST(OutputTimingTest, PixelLimits)

@@ -43,7 +43,9 @@ TEST(ProcessorPortMapTest, FrameIsRefusedForAScreenItCannotCarry)
     EXPECT_TRUE(ProcessorPortMap::Frame(screens).isEmpty());
 }
 
-TEST(ProcessorPortMapTest, ReplyGivesAtMostTwelvePortsAndOnlyWhatTheFrameHolds)
+// Every reply ends in its checksum and 0D 0A; a count larger than the cells sent must not read
+// them as screens.
+TEST(ProcessorPortMapTest, ReplyGivesAtMostTwelvePortsAndOnlyTheCellsTheFrameHolds)
 {
     const struct
     {
@@ -55,11 +57,18 @@ TEST(ProcessorPortMapTest, ReplyGivesAtMostTwelvePortsAndOnlyWhatTheFrameHolds)
          {0xEA, 0x01, 0x31, 0x00, 0x0C, 3, 4, 0, 9, 0x55, 0x0D, 0x0A},
          {4, 0, 9, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"count above twelve",
-         {0xEA, 0x01, 0x31, 0x00, 0x00, 14, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5},
+         {0xEA, 0x01, 0x31, 0x00, 0x00, 14, 2, 2, 2,    2,    2,   2,
+          2,    2,    2,    2,    2,    3,  4, 5, 0x77, 0x0D, 0x0A},
          {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}},
-        {"count past the frame",
-         {0xEA, 0x01, 0x31, 0x00, 0x00, 12, 6, 6},
+        {"count past the cells",
+         {0xEA, 0x01, 0x31, 0x00, 0x0B, 12, 6, 6, 0x77, 0x0D, 0x0A},
          {6, 6, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"count past the frame, tail cut",
+         {0xEA, 0x01, 0x31, 0x00, 0x00, 12, 6, 6, 0x77},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"no cells",
+         {0xEA, 0x01, 0x31, 0x00, 0x09, 12, 0x77, 0x0D, 0x0A},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"no count", {0xEA, 0x01, 0x31, 0x00, 0x00}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     };
     for (const auto& c : cases) {

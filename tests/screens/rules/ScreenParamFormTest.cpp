@@ -104,6 +104,10 @@ const ReductionCase kReductions[] = {
     {"w713P_2x1_wide", k713P, 2, 1, 17, "1280,1280", "960,960", true},
     {"w713P_1x2_wide", k713P, 1, 2, 17, "2560,2560", "960,576", true},
     {"w713P_1x2", k713P, 1, 2, 13, "1920,1920", "1080,456", true},
+    // 3840*660 on one column: only screen 0, which gives the column its width, becomes 2560.
+    {"w713P_1x2_wider", k713P, 1, 2, 18, "2560,3840", "660,660", true},
+    // 1536*1536 on one column: 3072 down, both screens share the 1536.
+    {"w713P_1x2_tall", k713P, 1, 2, 16, "1536,1536", "768,768", true},
     // One 3840 screen: the 713P never refuses a single screen.
     {"w713P_1x1", k713P, 1, 1, 18, "3840", "660", true},
     {"w729_4x1", k729, 4, 1, 18, "3840,3840,3840,3840", "660,660,660,660", true},

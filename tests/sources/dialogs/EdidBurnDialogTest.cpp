@@ -158,13 +158,27 @@ TEST_F(EdidBurnDialogTest, CustomEntryAsksForTheSizeOfTheItemLeft)
     EXPECT_EQ(height, QStringLiteral("1080"));
     EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1080"));
 
+    // Any size inside the 4,608,000 pixels is taken, 3840*1200 included.
+    Choose(dialog, 0, 8);
+    bool stayedOpen = false;
+    OnNextModal([&](QWidget* modal) {
+        qobject_cast<QDialog*>(modal)->accept();
+        stayedOpen = modal->isVisible();
+        modal->close();
+    });
+    Choose(dialog, 0, 40);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(dialog.CustomSize(0), (EdidSize{3840, 1200}));
+    EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1200"));
+
     // The presets change the selections only.
     Click(dialog, Dlg::IDC_PRESET2);
     EXPECT_EQ(dialog.Control<QComboBox>(Dlg::kListIds[0])->currentText(),
               QStringLiteral("3840*1024"));
     EXPECT_EQ(dialog.Control<QComboBox>(Dlg::kListIds[2])->currentText(),
               QStringLiteral("2400*600"));
-    EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1080"));
+    EXPECT_EQ(dialog.Control<QLabel>(Dlg::kCustomLabelIds[0])->text(), QStringLiteral("3840*1200"));
 }
 
 TEST_F(EdidBurnDialogTest, RefusedTemplateSendsNothing)
@@ -202,7 +216,6 @@ TEST_F(EdidBurnDialogTest, WriteAsksForTheNamedDisplayAndChecksTheReadBack)
         ASSERT_EQ(m_ddc.Pieces().size(), 32u);
         EXPECT_EQ(m_ddc.WrittenConnectors().back(), QStringLiteral("card0-DP-2"));
         EXPECT_EQ(m_pauses.size(), 32u);
-        EXPECT_EQ(m_ddc.Memory().sliced(128), QByteArray(128, '\xFF'));
     }
     {
         RecordingMessageBox boxes;
@@ -220,6 +233,48 @@ TEST_F(EdidBurnDialogTest, WriteAsksForTheNamedDisplayAndChecksTheReadBack)
         Click(dialog, Dlg::IDC_WRITE);
         EXPECT_EQ(boxes.Requests().back().text, QStringLiteral("EDIDWriteErrorText 5 %s"));
         EXPECT_EQ(failing.Pieces().size(), 3u);
+    }
+}
+
+// A display's memory with an extension block after its base block, every byte its own.
+QByteArray MemoryWithExtension(char seed)
+{
+    QByteArray memory(128, '\x00');
+    for (int i = 0; i < 128; ++i) {
+        memory.append(static_cast<char>(seed + i * 3));
+    }
+    return memory;
+}
+
+// The write replaces the base block only: bytes 128 to 255 are what the refresh read from the
+// display written, re-read when another display is chosen, and erased only when nothing was read.
+TEST_F(EdidBurnDialogTest, WriteKeepsTheExtensionBlockTheDisplayHeld)
+{
+    RecordingMessageBox boxes;
+    const QByteArray wall = MemoryWithExtension(2);
+    const QByteArray desk = MemoryWithExtension(5);
+    {
+        m_ddc.SetMemory(wall);
+        Dlg dialog(Setup(&m_ddc));
+        Click(dialog, Dlg::IDC_WRITE);
+        ASSERT_EQ(m_ddc.Pieces().size(), 32u);
+        EXPECT_EQ(m_ddc.Memory().sliced(128), wall.sliced(128));
+        EXPECT_NE(m_ddc.Memory().first(8), wall.first(8)); // the base block was written
+
+        m_ddc.SetMemory(desk);
+        dialog.Control<QComboBox>(Dlg::IDC_DISPLAYS)->setCurrentIndex(1);
+        Click(dialog, Dlg::IDC_WRITE);
+        EXPECT_EQ(m_ddc.WrittenConnectors().back(), kDesk.connector);
+        EXPECT_EQ(m_ddc.Memory().sliced(128), desk.sliced(128));
+    }
+    {
+        FakeDdc unreadable({kWall});
+        unreadable.SetMemory(wall);
+        unreadable.SetReadError(EIO);
+        Dlg dialog(Setup(&unreadable));
+        Click(dialog, Dlg::IDC_WRITE);
+        ASSERT_EQ(unreadable.Pieces().size(), 32u);
+        EXPECT_EQ(unreadable.Pieces().back().bytes.sliced(1), QByteArray(8, '\xFF'));
     }
 }
 

@@ -172,6 +172,35 @@ TEST(CustomEdid, TheDetailsClockStaysUntilSizeOrRateChange)
     EXPECT_EQ(form.Timing().hFrontPorch, 40);
 }
 
+// Porches and syncs past their low bits: byte 64 holds the low four bits of the vertical front
+// porch and sync, byte 65 the upper two bits of all four.
+TEST(CustomEdid, PorchAndSyncBitsAboveTheLowByteAndNibble)
+{
+    struct Case
+    {
+        const char* name;
+        TimingBlock timing;
+        const char* descriptor; // bytes 54 to 71
+    };
+    const Case cases[] = {
+        {"V front porch 16, sync 17",
+         {1920, 88, 44, 148, 1080, 16, 17, 36, 1, 1, 148500},
+         "02 3A 80 18 71 38 45 40 58 2C 01 05 5F 59 21 00 00 1A"},
+        {"H 256 and 512, V 32 and 16",
+         {1920, 256, 512, 100, 1080, 32, 16, 20, 1, 1, 148500},
+         "02 3A 80 64 73 38 44 40 00 00 00 69 5F 59 21 00 00 1A"},
+        {"largest fields",
+         {1920, 1023, 1023, 0, 1080, 63, 63, 0, 1, 1, 148500},
+         "02 3A 80 FE 77 38 7E 40 FF FF FF FF 5F 59 21 00 00 1A"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CustomEdid::FitsDescriptor(c.timing)) << c.name;
+        const CustomEdid::EdidBytes edid = CustomEdid::BuildEdid(c.timing);
+        EXPECT_EQ(Hex(edid, 54, 18), QLatin1String(c.descriptor)) << c.name;
+        EXPECT_EQ(BlockSum(edid, 0, 128), 0) << c.name;
+    }
+}
+
 TEST(CustomEdid, DetailValuesADescriptorCannotHoldAreRefused)
 {
     struct Case

@@ -134,8 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Blocks, EdidDecodeCheckTest, testing::Values(
                {"2560x1440@297.000000", "2560x1440@297.000000", "3840x1200@303.300000"}},
     DecodeCase{"CustomMiddleClock", {kCustom, 25, 25}, {2000, 1200},
                {"2000x1200@216.000000", "1920x1080@148.500000", "1920x1080@148.500000"}},
-    DecodeCase{"CustomPortrait", {kCustom, kCustom, kCustom}, {1600, 2400},
-               {"1600x2400@297.000000", "1600x2400@297.000000", "1600x2400@297.000000"}}),
+    // A portrait blank of 50 pixels or less is the fixed porch and sync with no back porch,
+    // which edid-decode refuses: this one leaves 37.
+    DecodeCase{"CustomPortrait", {kCustom, kCustom, kCustom}, {1080, 1920},
+               {"1080x1920@148.500000", "1080x1920@148.500000", "1080x1920@148.500000"}}),
     [](const testing::TestParamInfo<DecodeCase>& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -26,12 +26,31 @@ QByteArray NumberedBlock()
 void NoPause(std::chrono::milliseconds)
 {}
 
-TEST(EdidDisplayWrite, ImageIsTheBlockThenErasedBytes)
+// Bytes 128 to 255 come from the memory last read, as far as it reaches; 0xFF after it.
+TEST(EdidDisplayWrite, ImageIsTheBlockThenTheExtensionLastRead)
 {
-    const QByteArray image = EdidDisplayWrite::DisplayImage(NumberedBlock());
-    ASSERT_EQ(image.size(), 256);
-    EXPECT_EQ(image.first(128), NumberedBlock());
-    EXPECT_EQ(image.sliced(128), QByteArray(128, '\xFF'));
+    QByteArray read(128, '\x11');
+    for (int i = 0; i < 128; ++i) {
+        read.append(static_cast<char>(255 - i));
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray lastRead;
+        QByteArray tail;
+    } cases[] = {
+        {"nothing read", {}, QByteArray(128, '\xFF')},
+        {"whole memory", read, read.sliced(128)},
+        {"base block only", read.first(128), QByteArray(128, '\xFF')},
+        {"short read", read.first(130), read.sliced(128, 2) + QByteArray(126, '\xFF')},
+        {"long read", read + QByteArray(8, '\x22'), read.sliced(128)},
+    };
+    for (const auto& c : cases) {
+        const QByteArray image = EdidDisplayWrite::DisplayImage(NumberedBlock(), c.lastRead);
+        ASSERT_EQ(image.size(), 256) << c.name;
+        EXPECT_EQ(image.first(128), NumberedBlock()) << c.name;
+        EXPECT_EQ(image.sliced(128), c.tail) << c.name;
+    }
 }
 
 // 32 pieces of the offset and 8 bytes, 50 ms apart as the bus saw them, then read back.
@@ -39,7 +58,7 @@ TEST(EdidDisplayWrite, ThirtyTwoPiecesFiftyMillisecondsApart)
 {
     FakeDdc bus;
     bus.SetMemory(QByteArray(256, '\x5A')); // what the display held before: all of it replaced
-    const QByteArray image = EdidDisplayWrite::DisplayImage(NumberedBlock());
+    const QByteArray image = EdidDisplayWrite::DisplayImage(NumberedBlock(), {});
     const EdidDisplayWriteResult result =
         EdidDisplayWrite::Write(bus, kDisplay, image, [](std::chrono::milliseconds pause) {
             std::this_thread::sleep_for(pause);
@@ -67,7 +86,7 @@ TEST(EdidDisplayWrite, StopsAtTheFirstRefusedPiece)
     FakeDdc bus;
     bus.FailPiece(3);
     const EdidDisplayWriteResult result = EdidDisplayWrite::Write(
-        bus, kDisplay, EdidDisplayWrite::DisplayImage(NumberedBlock()), NoPause);
+        bus, kDisplay, EdidDisplayWrite::DisplayImage(NumberedBlock(), {}), NoPause);
     EXPECT_EQ(result.outcome, Outcome::PieceFailed);
     EXPECT_EQ(result.error, EIO);
     EXPECT_EQ(result.offset, 16);
@@ -81,7 +100,7 @@ TEST(EdidDisplayWrite, StopsAtTheFirstRefusedPiece)
 
 TEST(EdidDisplayWrite, ReadBackShowsWhatDidNotTake)
 {
-    const QByteArray image = EdidDisplayWrite::DisplayImage(NumberedBlock());
+    const QByteArray image = EdidDisplayWrite::DisplayImage(NumberedBlock(), {});
     {
         FakeDdc bus;
         bus.SetWriteProtected(true);

@@ -71,9 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TimingDescriptorTest, testing::Values(
     Case{"TotalCapped", 3840, 400, 14850, 255, 204},
     Case{"NextClass", 2000, 1200, 21600, 800, 85},
     Case{"Qhd", 2560, 1440, 29700, 700, 78},
-    // Portrait: the vertical blank is searched the same way; a horizontal blank of 50 would
-    // leave no back porch after the porch and sync, so the search steps back from 600.
-    Case{"Portrait297", 1600, 2400, 29700, 106, 500},
+    // Portrait: the vertical blank is searched the same way and stops at a horizontal blank
+    // above 10.
+    Case{"Portrait297", 1600, 2400, 29700, 50, 600},
+    Case{"PortraitShortBlank", 1560, 3000, 29700, 36, 100},
+    Case{"PortraitBlank11", 1585, 3000, 29700, 11, 100},
+    Case{"PortraitBlank10", 1586, 3000, 0, 0, 0},
     Case{"Portrait148", 1080, 1920, 14850, 87, 200},
     // No descriptor.
     Case{"PortraitNoBlank", 1700, 2900, 0, 0, 0},

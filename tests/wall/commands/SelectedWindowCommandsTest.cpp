@@ -197,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Windows numbered per wall: the wall, then the window.
         OrderCase{"Separation101Top", DeviceKind::Separation, 101, 2, true, "E9 01 6A 01 02"},
         OrderCase{"Separation107Bottom", DeviceKind::Separation, 107, 2, false, "E9 01 6B 01 02"},
+        OrderCase{"Separation102Top", DeviceKind::Separation, 102, 2, true, "E9 01 6A 01 02"},
+        OrderCase{"Separation106Bottom", DeviceKind::Separation, 106, 2, false, "E9 01 6B 01 02"},
+        OrderCase{"Separation108Top", DeviceKind::Separation, 108, 2, true, "E9 01 6A 01 02"},
+        OrderCase{"Separation109Bottom", DeviceKind::Separation, 109, 2, false, "E9 01 6B 01 02"},
+        // The rest of the family numbers its windows across the walls.
         OrderCase{"Separation103Top", DeviceKind::Separation, 103, 2, true, "E9 01 6A 02 00"},
+        OrderCase{"Separation105Bottom", DeviceKind::Separation, 105, 2, false, "E9 01 6B 02 00"},
         OrderCase{"VideoWallBottom", DeviceKind::VideoWall, 9, 1, false, "E9 01 6B 02 00"},
         // The processor sends the whole layout of the visible windows in the new order.
         OrderCase{"ProcessorTop", DeviceKind::Processor, 9, 1, true,
