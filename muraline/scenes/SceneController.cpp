@@ -6,7 +6,6 @@
 #include "scenes/SceneWall.h"
 #include "wall/model/WallState.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 SceneController::SceneController(SceneHost& host, QObject* context) : m_host(host)
@@ -82,11 +81,6 @@ void SceneController::LoadPictures(const SceneData& scene)
         if (!QFileInfo::exists(picture.fileName)) {
             continue;
         }
-        // A scene file is outside input: it may name any file, which must not reach the device.
-        if (!PictureInModelFolder(picture.fileName)) {
-            m_host.ShowMessage(QStringLiteral("LoadPictureFailText"), picture.fileName);
-            continue;
-        }
         const BmpCheck::Result checked =
             BmpCheck::JudgeFile(picture.fileName, m_host.PictureLimit());
         if (checked.verdict == BmpCheck::Verdict::Unreadable) {
@@ -96,6 +90,8 @@ void SceneController::LoadPictures(const SceneData& scene)
             m_host.ShowMessage(QStringLiteral("BMPBits24Text"));
             continue;
         }
+        // The file is outside input wherever it lies: a size the device cannot take, or rows the
+        // file does not hold, would reach the device as garbage.
         if (checked.verdict == BmpCheck::Verdict::BadSize) {
             m_host.ShowMessage(QStringLiteral("LoadPictureFailText"), picture.fileName);
             continue;
@@ -113,13 +109,6 @@ void SceneController::LoadPictures(const SceneData& scene)
             m_host.CancelPicture(picture.osdIndex);
         }
     }
-}
-
-bool SceneController::PictureInModelFolder(const QString& path) const
-{
-    const QString folder = QDir(m_host.ModelFolder()).canonicalPath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
 void SceneController::Close()

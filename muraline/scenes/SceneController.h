@@ -37,7 +37,6 @@ public:
 
 private:
     void LoadPictures(const SceneData& scene);
-    bool PictureInModelFolder(const QString& path) const;
     void Close();
 
     SceneHost& m_host;

@@ -332,25 +332,32 @@ TEST_F(SceneControllerTest, PicturesAreCheckedBeforeTheyArePlacedOrUploaded)
     }
 }
 
-TEST_F(SceneControllerTest, APictureOutsideTheModelFolderOrMissingIsNeverUploaded)
+// The OSD commands store whatever file the operator chose: a called scene must bring it back
+// wherever it lies, and skip silently only one that does not open.
+TEST_F(SceneControllerTest, APictureIsKeptWhereverItLiesAndOnlyOneThatDoesNotOpenIsSkipped)
 {
     folder.Write(QStringLiteral("elsewhere/osd.bmp"), Bitmap(8, 8));
     folder.Write(QStringLiteral("729/osd.bmp"), Bitmap(8, 8));
+    QDir().mkpath(folder.Path(QStringLiteral("729/folder.bmp")));
     const QString outside = folder.Path(QStringLiteral("elsewhere/osd.bmp"));
     const QString climbing = host.modelFolder + QStringLiteral("/../elsewhere/osd.bmp");
     const QString missing = host.modelFolder + QStringLiteral("/none.bmp");
+    const QString directory = folder.Path(QStringLiteral("729/folder.bmp"));
     const QString inside = folder.Path(QStringLiteral("729/osd.bmp"));
     std::vector<ScenePicture> pictures;
-    for (const QString& file : {outside, climbing, missing, inside}) {
-        pictures.push_back({1, 1, 0, 0, 0, 8, 8, false, 0, 0, file});
+    int index = 0;
+    for (const QString& file : {outside, climbing, missing, directory, inside}) {
+        pictures.push_back({1, ++index, 0, 0, 0, 8, 8, false, 0, 0, file});
     }
     SaveFixture(pictures);
     ASSERT_TRUE(controller.CallScene(SceneFile()));
-    EXPECT_EQ(host.messages, (std::vector<QString>{"LoadPictureFailText|" + outside,
-                                                   "LoadPictureFailText|" + climbing}));
-    ASSERT_EQ(host.uploads.size(), 1U);
-    EXPECT_EQ(host.uploads[0].file, inside);
-    EXPECT_EQ(host.wall.m_pPictureList->Count(), 1);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.uploads.size(), 3U);
+    EXPECT_EQ(host.uploads[0].file, outside);
+    EXPECT_EQ(host.uploads[1].file, climbing);
+    EXPECT_EQ(host.uploads[2].file, inside);
+    ASSERT_EQ(host.wall.m_pPictureList->Count(), 3);
+    EXPECT_EQ(host.wall.m_pPictureList->At(2)->GetFlag(), 5);
 }
 
 TEST_F(SceneControllerTest, ACancelledUploadTakesThePictureOffAndTellsTheDevice)
