@@ -18,6 +18,9 @@ SceneController::SceneController(SceneHost& host, QObject* context) : m_host(hos
         if (m_host.LinkOpen() && !m_host.Wall().m_pWindowList->IsEmpty()) {
             m_host.SendWindowLayout();
         }
+        if (m_closingsLeft > 0) {
+            Close(m_closingsLeft);
+        }
     });
 }
 
@@ -51,8 +54,11 @@ bool SceneController::CallScene(const QString& file)
             return false;
         }
         LoadScene(QString(), section, file);
+        // The processor is told the loaded wall twice: the load closes, and so does the call.
+        Close(2);
+        return true;
     }
-    Close();
+    Close(1);
     return true;
 }
 
@@ -111,15 +117,19 @@ void SceneController::LoadPictures(const SceneData& scene)
     }
 }
 
-void SceneController::Close()
+void SceneController::Close(int closings)
 {
     m_layoutTimer.stop();
+    m_closingsLeft = closings - 1;
     m_host.ResetDrawing();
-    if (!m_host.LinkOpen()) {
-        return;
+    if (m_host.LinkOpen()) {
+        m_host.SendScreenParameters();
+        if (!m_host.Wall().m_pWindowList->IsEmpty()) {
+            m_layoutTimer.start();
+            return;
+        }
     }
-    m_host.SendScreenParameters();
-    if (!m_host.Wall().m_pWindowList->IsEmpty()) {
-        m_layoutTimer.start();
+    if (m_closingsLeft > 0) {
+        Close(m_closingsLeft);
     }
 }

@@ -178,20 +178,25 @@ TEST_F(SceneControllerTest, ASavedWallComesBackWindowForWindowWithItsSourceGroup
     EXPECT_EQ(host.applied.inputs, fixture.settings.inputs);
 }
 
-TEST_F(SceneControllerTest, ACallSendsTheScreenParametersThenTheLayoutHalfASecondLaterOnce)
+// The processor is told the called wall twice: screen parameters, half a second later the
+// layout, then the same pair again.
+TEST_F(SceneControllerTest, ACallInTheProcessorKindSendsTheScreenParametersAndTheLayoutTwice)
 {
     SaveFixture();
     ASSERT_TRUE(controller.CallScene(SceneFile()));
     ASSERT_EQ(host.sends.size(), 1U);
     EXPECT_EQ(host.sends[0].command, 55);
     EXPECT_TRUE(controller.LayoutPending());
-    // Once the layout is no longer pending, nothing more is to come.
+    // Once no layout is pending, nothing more is to come.
     ASSERT_TRUE(SpinEventLoop([&] { return !controller.LayoutPending(); }));
-    ASSERT_EQ(host.sends.size(), 2U);
-    EXPECT_EQ(host.sends[1].command, 66);
-    const qint64 gap = host.sends[1].atMs - host.sends[0].atMs;
-    EXPECT_GE(gap, SceneController::kLayoutDelayMs);
-    EXPECT_EQ(host.resets, 1);
+    std::vector<int> commands;
+    for (const RecordingHost::Send& send : host.sends) {
+        commands.push_back(send.command);
+    }
+    ASSERT_EQ(commands, (std::vector<int>{55, 66, 55, 66}));
+    EXPECT_GE(host.sends[1].atMs - host.sends[0].atMs, 500);
+    EXPECT_GE(host.sends[3].atMs - host.sends[2].atMs, 500);
+    EXPECT_EQ(host.resets, 2);
 }
 
 TEST_F(SceneControllerTest, AWrongTagShowsItsMessageAndLeavesWallAndDeviceAlone)
