@@ -6,7 +6,6 @@
 #include "scenes/SceneWall.h"
 #include "wall/model/WallState.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 SceneController::SceneController(SceneHost& host, QObject* context) : m_host(host)
@@ -18,6 +17,9 @@ SceneController::SceneController(SceneHost& host, QObject* context) : m_host(hos
     QObject::connect(&m_layoutTimer, &QTimer::timeout, context, [this] {
         if (m_host.LinkOpen() && !m_host.Wall().m_pWindowList->IsEmpty()) {
             m_host.SendWindowLayout();
+        }
+        if (m_closingsLeft > 0) {
+            Close(m_closingsLeft);
         }
     });
 }
@@ -52,8 +54,11 @@ bool SceneController::CallScene(const QString& file)
             return false;
         }
         LoadScene(QString(), section, file);
+        // The processor is told the loaded wall twice: the load closes, and so does the call.
+        Close(2);
+        return true;
     }
-    Close();
+    Close(1);
     return true;
 }
 
@@ -82,11 +87,6 @@ void SceneController::LoadPictures(const SceneData& scene)
         if (!QFileInfo::exists(picture.fileName)) {
             continue;
         }
-        // A scene file is outside input: it may name any file, which must not reach the device.
-        if (!PictureInModelFolder(picture.fileName)) {
-            m_host.ShowMessage(QStringLiteral("LoadPictureFailText"), picture.fileName);
-            continue;
-        }
         const BmpCheck::Result checked =
             BmpCheck::JudgeFile(picture.fileName, m_host.PictureLimit());
         if (checked.verdict == BmpCheck::Verdict::Unreadable) {
@@ -96,6 +96,8 @@ void SceneController::LoadPictures(const SceneData& scene)
             m_host.ShowMessage(QStringLiteral("BMPBits24Text"));
             continue;
         }
+        // The file is outside input wherever it lies: a size the device cannot take, or rows the
+        // file does not hold, would reach the device as garbage.
         if (checked.verdict == BmpCheck::Verdict::BadSize) {
             m_host.ShowMessage(QStringLiteral("LoadPictureFailText"), picture.fileName);
             continue;
@@ -115,22 +117,19 @@ void SceneController::LoadPictures(const SceneData& scene)
     }
 }
 
-bool SceneController::PictureInModelFolder(const QString& path) const
-{
-    const QString folder = QDir(m_host.ModelFolder()).canonicalPath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !folder.isEmpty() && !file.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
-}
-
-void SceneController::Close()
+void SceneController::Close(int closings)
 {
     m_layoutTimer.stop();
+    m_closingsLeft = closings - 1;
     m_host.ResetDrawing();
-    if (!m_host.LinkOpen()) {
-        return;
+    if (m_host.LinkOpen()) {
+        m_host.SendScreenParameters();
+        if (!m_host.Wall().m_pWindowList->IsEmpty()) {
+            m_layoutTimer.start();
+            return;
+        }
     }
-    m_host.SendScreenParameters();
-    if (!m_host.Wall().m_pWindowList->IsEmpty()) {
-        m_layoutTimer.start();
+    if (m_closingsLeft > 0) {
+        Close(m_closingsLeft);
     }
 }

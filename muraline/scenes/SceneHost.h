@@ -19,8 +19,7 @@ public:
     virtual bool IsProcessorKind() const = 0;
     // The section of the current model in a scene file ("PROCESSOR_TYPE_" and the designation).
     virtual QString ModelSection() const = 0;
-    // The model folder: exported and imported files start there, and a called scene's pictures
-    // must lie inside it.
+    // The model folder: exported and imported files start there.
     virtual QString ModelFolder() const = 0;
 
     virtual WallState& Wall() = 0;

@@ -179,11 +179,12 @@ void WindowKeys(Io& io, int i, int inputCount, const SceneAllotype* allotype, Wi
     io.Int(QStringLiteral("Transparency") + n, a.transparency, 0);
     io.Flag(QStringLiteral("BTransparency") + n, a.transparencyOff, 1);
     io.Int(QStringLiteral("EdgeFeather") + n, a.edgeFeather, 1);
-    // A missing flag reads as off (1), the state of a fresh window.
-    io.Flag(QStringLiteral("BEdgeFeather") + n, a.edgeFeatherOff, 1);
+    // Missing feather and matting flags read as 0, as scene files have always been read, even
+    // though a fresh window starts with both at 1.
+    io.Flag(QStringLiteral("BEdgeFeather") + n, a.edgeFeatherOff, 0);
     io.Int(QStringLiteral("MinMatting") + n, a.minMatting, 0);
     io.Int(QStringLiteral("MaxMatting") + n, a.maxMatting, 0);
-    io.Flag(QStringLiteral("BMatting") + n, a.mattingOff, 1);
+    io.Flag(QStringLiteral("BMatting") + n, a.mattingOff, 0);
     if constexpr (!Io::kReading) {
         // The shaped-window settings are the scene's; every window carries a copy of them.
         if (allotype != nullptr) {

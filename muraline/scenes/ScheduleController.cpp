@@ -135,18 +135,13 @@ void ScheduleController::SendScheduleTasks()
     }
 }
 
-bool ScheduleController::Start()
+void ScheduleController::Start()
 {
-    const DeviceLinkRef link = m_session.Link().CurrentLink();
-    if (!link.IsUsable()) {
-        link.ShowLinkDown(m_session.Texts());
-        return false;
-    }
+    // A closed link only skips the frames: the console's tick still runs the scene-file tasks.
     if (m_session.Names().m_scheduleCommunicate) {
         m_session.Timers().Start(ViewTimers::kScheduleTick, kTickMs);
     }
     RunState().running = true;
-    return true;
 }
 
 void ScheduleController::Stop()
@@ -160,16 +155,16 @@ void ScheduleController::Stop()
 
 void ScheduleController::OnStartSchedule()
 {
-    if (!RunState().running && Start()) {
+    if (!RunState().running) {
+        Start();
         SendScheduleTasks();
     }
 }
 
 void ScheduleController::StartFromDialog()
 {
-    if (Start()) {
-        SendScheduleTasks();
-    }
+    Start();
+    SendScheduleTasks();
     m_session.Commands().NotifyStateChanged();
 }
 

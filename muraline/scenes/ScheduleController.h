@@ -25,9 +25,8 @@ using ScheduleDialogOpener = std::function<void(const ScheduleDialogContext&, Sc
 // and the sync command asks for the device's list (E9 01 5B 00 00, whose answer the schedule-task
 // reply writes into TimeSchedule.ini). With the communicate switch on, starting also starts the
 // console's own tick (view timer 1, every second). Every frame goes out only on a usable link and
-// is skipped silently otherwise; starting on a link that is down tells the operator and leaves
-// the schedule stopped. Registers the ribbon's Schedule, Start, Stop and Sync commands for its
-// lifetime. UI thread only.
+// is skipped silently otherwise; the running state and the tick change all the same. Registers the
+// ribbon's Schedule, Start, Stop and Sync commands for its lifetime. UI thread only.
 class ScheduleController final : public ScheduleRunControl
 {
 public:
@@ -72,9 +71,8 @@ private:
     void Register();
     ScheduleFile File() const;
     ScheduleDialogContext Opening() const;
-    // Starts the tick when the communicate switch is on and sets the schedule running; false
-    // (with the link-down text) when the link is down.
-    bool Start();
+    // Starts the tick when the communicate switch is on and sets the schedule running.
+    void Start();
     void Stop();
     // A short frame E9 01 command 00 00 on a usable link.
     void SendShortFrame(const QString& command);

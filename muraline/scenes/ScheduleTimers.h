@@ -24,9 +24,10 @@ public:
     static constexpr int kReplayPeriodMs = 5000;
     // The pause after a brightness frame.
     static constexpr int kBrightnessPauseMs = 200;
-    // A replayed user mode is stored on the device after the scene call's window layout (and
-    // the effects pause before it) has gone out.
-    static constexpr int kStoreAfterCallMs = 800;
+    // A replayed user mode is stored on the device after both window layouts of the scene call
+    // (each half a second after its screen parameters, with the effects pause before it) have
+    // gone out.
+    static constexpr int kStoreAfterCallMs = 1500;
 
     // The session, the scenes, the run state (the schedule controller's) and the context (owner
     // of the timers' callbacks) must outlive the timers.

@@ -101,8 +101,13 @@ int CommandOf(const QByteArray& frame)
     return frame.size() > 2 ? std::uint8_t(frame[2]) : -1;
 }
 
-TEST_F(SceneCommandsTest, CallingASceneSendsTheScreenParametersThenTheLayoutHalfASecondLater)
+// As the device saw it: the screen parameters, the layout at least half a second after them,
+// then the same pair again, and nothing after.
+TEST_F(SceneCommandsTest, CallingASceneSendsTheScreenParametersThenTheLayoutHalfASecondLaterTwice)
 {
+    // The 500 ms pause less what a loaded machine may add to the device thread's timestamp of the
+    // frame before it.
+    constexpr std::chrono::milliseconds kLeastLayoutGap(450);
     ScenesRig& r = Rig();
     r.AddWindow(1, {0, 0, 960, 540});
     r.AddWindow(2, {960, 0, 1920, 1080});
@@ -112,24 +117,28 @@ TEST_F(SceneCommandsTest, CallingASceneSendsTheScreenParametersThenTheLayoutHalf
 
     ASSERT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 2);
-    ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }));
-    const std::size_t parameterFrames = device.Frames().size();
-    for (const QByteArray& frame : device.Frames()) {
-        EXPECT_EQ(CommandOf(frame), 0x55);
-    }
-    ASSERT_TRUE(SpinEventLoop([&] {
+    const auto layouts = [this] {
         const std::vector<QByteArray> frames = device.Frames();
-        return frames.size() > parameterFrames;
-    }));
-    EXPECT_EQ(CommandOf(device.Frames().back()), 0x66);
-    // As the frames reached the device's socket.
-    const auto times = device.FrameTimes();
-    EXPECT_GE(times.back() - times.front(),
-              std::chrono::milliseconds(SceneController::kLayoutDelayMs - 50));
-    // The pair goes once: nothing follows within another second.
-    const std::size_t total = device.Frames().size();
+        return std::count_if(frames.begin(), frames.end(),
+                             [](const QByteArray& frame) { return CommandOf(frame) == 0x66; });
+    };
+    ASSERT_TRUE(SpinEventLoop([&] { return layouts() >= 2; }));
     ASSERT_TRUE(Delivered(r.session, device, 1000));
-    EXPECT_EQ(device.Frames().size(), total);
+    const std::vector<QByteArray> frames = device.Frames();
+    const auto times = device.FrameTimes();
+    ASSERT_EQ(times.size(), frames.size());
+    std::vector<int> commands;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int command = CommandOf(frames[i]);
+        if (command == 0x66) {
+            ASSERT_GT(i, 0U);
+            EXPECT_GE(times[i] - times[i - 1], kLeastLayoutGap) << i;
+        }
+        if (commands.empty() || commands.back() != command) {
+            commands.push_back(command);
+        }
+    }
+    EXPECT_EQ(commands, (std::vector<int>{0x55, 0x66, 0x55, 0x66}));
     EXPECT_TRUE(boxes.TextKeys().empty());
 }
 

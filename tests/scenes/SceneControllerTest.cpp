@@ -178,20 +178,25 @@ TEST_F(SceneControllerTest, ASavedWallComesBackWindowForWindowWithItsSourceGroup
     EXPECT_EQ(host.applied.inputs, fixture.settings.inputs);
 }
 
-TEST_F(SceneControllerTest, ACallSendsTheScreenParametersThenTheLayoutHalfASecondLaterOnce)
+// The processor is told the called wall twice: screen parameters, half a second later the
+// layout, then the same pair again.
+TEST_F(SceneControllerTest, ACallInTheProcessorKindSendsTheScreenParametersAndTheLayoutTwice)
 {
     SaveFixture();
     ASSERT_TRUE(controller.CallScene(SceneFile()));
     ASSERT_EQ(host.sends.size(), 1U);
     EXPECT_EQ(host.sends[0].command, 55);
     EXPECT_TRUE(controller.LayoutPending());
-    // Once the layout is no longer pending, nothing more is to come.
+    // Once no layout is pending, nothing more is to come.
     ASSERT_TRUE(SpinEventLoop([&] { return !controller.LayoutPending(); }));
-    ASSERT_EQ(host.sends.size(), 2U);
-    EXPECT_EQ(host.sends[1].command, 66);
-    const qint64 gap = host.sends[1].atMs - host.sends[0].atMs;
-    EXPECT_GE(gap, SceneController::kLayoutDelayMs);
-    EXPECT_EQ(host.resets, 1);
+    std::vector<int> commands;
+    for (const RecordingHost::Send& send : host.sends) {
+        commands.push_back(send.command);
+    }
+    ASSERT_EQ(commands, (std::vector<int>{55, 66, 55, 66}));
+    EXPECT_GE(host.sends[1].atMs - host.sends[0].atMs, 500);
+    EXPECT_GE(host.sends[3].atMs - host.sends[2].atMs, 500);
+    EXPECT_EQ(host.resets, 2);
 }
 
 TEST_F(SceneControllerTest, AWrongTagShowsItsMessageAndLeavesWallAndDeviceAlone)
@@ -332,25 +337,32 @@ TEST_F(SceneControllerTest, PicturesAreCheckedBeforeTheyArePlacedOrUploaded)
     }
 }
 
-TEST_F(SceneControllerTest, APictureOutsideTheModelFolderOrMissingIsNeverUploaded)
+// The OSD commands store whatever file the operator chose: a called scene must bring it back
+// wherever it lies, and skip silently only one that does not open.
+TEST_F(SceneControllerTest, APictureIsKeptWhereverItLiesAndOnlyOneThatDoesNotOpenIsSkipped)
 {
     folder.Write(QStringLiteral("elsewhere/osd.bmp"), Bitmap(8, 8));
     folder.Write(QStringLiteral("729/osd.bmp"), Bitmap(8, 8));
+    QDir().mkpath(folder.Path(QStringLiteral("729/folder.bmp")));
     const QString outside = folder.Path(QStringLiteral("elsewhere/osd.bmp"));
     const QString climbing = host.modelFolder + QStringLiteral("/../elsewhere/osd.bmp");
     const QString missing = host.modelFolder + QStringLiteral("/none.bmp");
+    const QString directory = folder.Path(QStringLiteral("729/folder.bmp"));
     const QString inside = folder.Path(QStringLiteral("729/osd.bmp"));
     std::vector<ScenePicture> pictures;
-    for (const QString& file : {outside, climbing, missing, inside}) {
-        pictures.push_back({1, 1, 0, 0, 0, 8, 8, false, 0, 0, file});
+    int index = 0;
+    for (const QString& file : {outside, climbing, missing, directory, inside}) {
+        pictures.push_back({1, ++index, 0, 0, 0, 8, 8, false, 0, 0, file});
     }
     SaveFixture(pictures);
     ASSERT_TRUE(controller.CallScene(SceneFile()));
-    EXPECT_EQ(host.messages, (std::vector<QString>{"LoadPictureFailText|" + outside,
-                                                   "LoadPictureFailText|" + climbing}));
-    ASSERT_EQ(host.uploads.size(), 1U);
-    EXPECT_EQ(host.uploads[0].file, inside);
-    EXPECT_EQ(host.wall.m_pPictureList->Count(), 1);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.uploads.size(), 3U);
+    EXPECT_EQ(host.uploads[0].file, outside);
+    EXPECT_EQ(host.uploads[1].file, climbing);
+    EXPECT_EQ(host.uploads[2].file, inside);
+    ASSERT_EQ(host.wall.m_pPictureList->Count(), 3);
+    EXPECT_EQ(host.wall.m_pPictureList->At(2)->GetFlag(), 5);
 }
 
 TEST_F(SceneControllerTest, ACancelledUploadTakesThePictureOffAndTellsTheDevice)

@@ -248,7 +248,7 @@ TEST_F(SceneSectionTest, TheTagIsComparedWithoutCaseAndOnlyInItsOwnSection)
     EXPECT_FALSE(SceneSection::HasValidTag(File(QStringLiteral("Config/None.ini")), kSection));
 }
 
-TEST_F(SceneSectionTest, MissingWindowKeysGiveAFreshWindowWithFeatherAndMattingOff)
+TEST_F(SceneSectionTest, MissingWindowKeysGiveTheStoredFormatsDefaults)
 {
     folder.Write(QStringLiteral("Config/Short.ini"),
                  "[PROCESSOR_TYPE_729]\nconfigFlag=QuenzaPROCESSOR_TYPE_729\nrectnum=1\n"
@@ -256,10 +256,13 @@ TEST_F(SceneSectionTest, MissingWindowKeysGiveAFreshWindowWithFeatherAndMattingO
     const SceneData read =
         SceneSection::Read(File(QStringLiteral("Config/Short.ini")), kSection, QString());
     ASSERT_EQ(read.windows.size(), 1U);
-    // The transparency flag keeps the stored format's default: off.
-    WindowAttributes fresh;
-    fresh.transparencyOff = 1;
-    EXPECT_EQ(read.windows[0].attributes, fresh);
+    // The stored format's defaults, not a fresh window's: the transparency flag 1, the edge
+    // feather and matting flags 0.
+    WindowAttributes expected;
+    expected.transparencyOff = 1;
+    expected.edgeFeatherOff = 0;
+    expected.mattingOff = 0;
+    EXPECT_EQ(read.windows[0].attributes, expected);
     EXPECT_EQ(read.windows[0].source, (SourceRef{0, 4, 4, 0, 0}));
     EXPECT_EQ(read.modeEffect, 1);
     EXPECT_EQ(read.modeTime, 36);

@@ -184,26 +184,30 @@ TEST_F(ScheduleControllerTest, TheCommunicateSwitchStartsTheConsolesTickWithTheS
     EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
 }
 
-// Nothing goes out on a closed link; starting there tells the operator and leaves the schedule
-// stopped, stopping still stops it.
-TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleDoesNotStart)
+// Nothing goes out on a closed link, and nothing is shown: the schedule starts and stops all the
+// same, so that the console's tick runs the tasks that need no device (scene files).
+TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleRunsAllTheSame)
 {
     rig->AddTask(kTaskCallUserMode, 1, 1);
     rig->session.Names().m_scheduleCommunicate = true;
+    ViewTimers& timers = rig->session.Timers();
     rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
-    rig->schedule.StartFromDialog();
+    EXPECT_TRUE(rig->schedule.IsScheduleRunning());
+    EXPECT_TRUE(timers.IsActive(ViewTimers::kScheduleTick));
+    rig->session.OnCommand(ScheduleController::ID_STOP_SCHEDULE);
     EXPECT_FALSE(rig->schedule.IsScheduleRunning());
-    EXPECT_FALSE(rig->session.Timers().IsActive(ViewTimers::kScheduleTick));
-    EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("NetConnectStateText"),
-                                                      QStringLiteral("NetConnectStateText")}));
+    EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
 
-    rig->schedule.RunState().running = true;
+    rig->schedule.StartFromDialog();
+    EXPECT_TRUE(rig->schedule.IsScheduleRunning());
+    EXPECT_TRUE(timers.IsActive(ViewTimers::kScheduleTick));
     rig->schedule.StopFromDialog();
     rig->session.OnCommand(ScheduleController::ID_SYNC_DEVICE_SCHEDULE);
     rig->session.OnCommand(ScheduleController::ID_TASK_SCHEDULE);
     EXPECT_FALSE(rig->schedule.IsScheduleRunning());
+    EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
     EXPECT_TRUE(SettledFrames().empty());
-    EXPECT_EQ(boxes.Requests().size(), 2U);
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 TEST_F(ScheduleControllerTest, SyncAsksTheDeviceForItsList)

@@ -239,7 +239,7 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
     EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kUserModeReplay));
     EXPECT_EQ(r.session.Link().m_state.m_currentUserMode, 5);
 
-    // Each stored mode follows the layout of its call.
+    // Each stored mode follows the second layout of its call.
     std::vector<int> commands;
     std::vector<QByteArray> stores;
     for (const QByteArray& frame : device.Frames()) {
@@ -250,7 +250,8 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
             stores.push_back(frame);
         }
     }
-    EXPECT_EQ(commands, (std::vector<int>{0x55, 0x66, 0x10, 0x55, 0x66, 0x10}));
+    EXPECT_EQ(commands,
+              (std::vector<int>{0x55, 0x66, 0x55, 0x66, 0x10, 0x55, 0x66, 0x55, 0x66, 0x10}));
     EXPECT_EQ(stores, (Frames{HexBytes(QStringLiteral("E9 01 10 02 00 FC 0D 0A")),
                               HexBytes(QStringLiteral("E9 01 10 05 00 FF 0D 0A"))}));
     EXPECT_TRUE(boxes.TextKeys().empty());

@@ -475,9 +475,7 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
     }
     const DeviceStateMirror& state = m_session.Link().m_state;
     if (state.m_deviceKind == DeviceKind::Processor) {
-        if (m_session.Wall().m_pWindowList->IsEmpty()) {
-            return;
-        }
+        // Also after the last window: the empty layout is what clears it from the device.
         const LayoutFrames frames =
             BuildLayoutFrame(QStringLiteral("66"), state, m_session.DeviceType(),
                              *m_session.Wall().m_pWindowList, m_session.FrameContext());

@@ -10,8 +10,9 @@ class WindowList : public FigureList<CRectangle>
 public:
     // The visible windows of the wall (hidden companions are not counted).
     int CountVisible(int wallNumber) const;
-    // The lowest window number from 1 to limit that no visible window of the wall carries, or 0
-    // when every one is taken: a number is never given twice on one wall.
+    // The lowest window number below limit that no figure of the wall carries (a hidden
+    // companion keeps its number in use), or limit itself when 1 to limit - 1 are all taken; 1
+    // when limit is 1 or less.
     int FreeWindowNumber(int wallNumber, int limit) const;
 };
 

@@ -11,14 +11,13 @@ int WindowList::CountVisible(int wallNumber) const
 
 int WindowList::FreeWindowNumber(int wallNumber, int limit) const
 {
-    for (int number = 1; number <= limit; ++number) {
+    for (int number = 1; number < limit; ++number) {
         const bool used = std::any_of(begin(), end(), [&](const auto& window) {
-            return !window->IsHidden() && window->GetWallNumber() == wallNumber &&
-                   window->GetWindowNumber() == number;
+            return window->GetWallNumber() == wallNumber && window->GetWindowNumber() == number;
         });
         if (!used) {
             return number;
         }
     }
-    return 0;
+    return std::max(limit, 1);
 }

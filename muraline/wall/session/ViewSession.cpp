@@ -216,16 +216,23 @@ void ViewSession::RegisterCommands()
 void ViewSession::OnConnectStateSwitch()
 {
     DeviceStateMirror& state = m_link.m_state;
-    state.m_connectStateSwitch = !state.m_connectStateSwitch;
     const QString modelConfig = GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    // The file decides what is switched: it may have changed since the last device reset.
+    state.m_connectStateSwitch = ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
+                                                    QStringLiteral("ConnectStateSwitch"), 1) == 0;
+    DeviceConnector& connector = m_connect->m_connector;
+    // The check reports a lost network device; a serial link, edge blending or a device that
+    // never answered has nothing for it to report.
+    if (!state.m_connectStateSwitch) {
+        connector.StopReminder();
+    } else if (connector.Links().PathInUse() == LinkPath::Network &&
+               state.m_deviceKind != DeviceKind::EdgeBlending &&
+               connector.Settings().m_connected != 0) {
+        connector.StartReminder();
+    }
     ProgramFolder::MakeFolderFor(modelConfig);
     ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
                          QStringLiteral("ConnectStateSwitch"), state.m_connectStateSwitch ? 1 : 0);
-    if (state.m_connectStateSwitch) {
-        m_connect->m_connector.StartReminder();
-    } else {
-        m_connect->m_connector.StopReminder();
-    }
 }
 
 void ViewSession::SetDeviceKind(DeviceKind kind)

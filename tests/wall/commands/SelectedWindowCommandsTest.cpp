@@ -301,6 +301,42 @@ TEST_F(SelectedWindowCommandsTest, CloseFromTheMenuRenumbersTheWindowsAboveAndTe
                                              " 0100 1100 1200 0201"))));
 }
 
+// The device would keep showing a window the console no longer has: closing the last one sends
+// the empty layout, from the menu command and from the caption's close button alike.
+TEST_F(SelectedWindowCommandsTest, ClosingTheLastWindowSendsTheEmptyLayout)
+{
+    // No window: the count byte 00 and one record of zeros.
+    const QString empty =
+        QStringLiteral("EA 00 66 1B 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    for (const bool fromMenu : {true, false}) {
+        SCOPED_TRACE(fromMenu ? "menu" : "caption");
+        rig.reset();
+        WindowCommandsRig& r = Rig();
+        device.ClearRecord();
+        ASSERT_TRUE(r.OpenLink(device));
+        ASSERT_TRUE(r.canvas.Prepare(QSize(1000, 600)));
+        CRectangle* window = Add(1, 1, 1, kRectA);
+        WindowRecord wide = window->GetRecord();
+        wide.canvasRect = {100, 100, 300, 200};
+        window = Wall().ReplaceWindow(0, std::make_unique<CRectangle>(wide));
+        PointAt(*window);
+        if (fromMenu) {
+            r.session.OnCommand(33225);
+        } else {
+            const QPoint close(290, 108);
+            r.gestures.Press(close);
+            r.gestures.Release(close);
+        }
+        EXPECT_TRUE(Wall().m_pWindowList->IsEmpty());
+        // A caption press may first tell the device the selection; the layout comes last.
+        const QByteArray expected = SealedBytes(empty);
+        SpinEventLoop(
+            [&] { return !device.Frames().empty() && device.Frames().back() == expected; });
+        ASSERT_FALSE(device.Frames().empty());
+        EXPECT_EQ(Hex(device.Frames().back()), Hex(expected));
+    }
+}
+
 TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost1920By1200)
 {
     struct Case

@@ -236,20 +236,27 @@ TEST(FiguresTest, ListsOwnTheirFiguresAndKeepStackingOrder)
     EXPECT_EQ(list.At(-1), nullptr);
 }
 
-TEST(FiguresTest, FreeWindowNumberNeverGivesANumberTwiceOnAWall)
+TEST(FiguresTest, FreeWindowNumberCountsHiddenFiguresAndAnswersTheLimitOnAFullWall)
 {
     WindowList list;
     EXPECT_EQ(list.FreeWindowNumber(1, 1), 1);
+    EXPECT_EQ(list.FreeWindowNumber(1, 0), 1);
     list.Append(Window(1, 1));
-    // With one window allowed and number 1 taken there is no free number.
-    EXPECT_EQ(list.FreeWindowNumber(1, 1), 0);
-    EXPECT_EQ(list.FreeWindowNumber(1, 0), 0);
-    list.Append(Window(1, 3));
-    list.Append(Window(2, 2));
-    // A hidden companion carries its window's number and does not take one.
-    list.Append(Window(1, 2, true));
-    EXPECT_EQ(list.FreeWindowNumber(1, 8), 2);
-    EXPECT_EQ(list.FreeWindowNumber(2, 8), 1);
-    EXPECT_EQ(list.CountVisible(1), 2);
+    list.Append(Window(1, 2));
+    list.Append(Window(1, 4));
+    list.Append(Window(2, 3));
+    EXPECT_EQ(list.FreeWindowNumber(1, 10), 3);
+    EXPECT_EQ(list.FreeWindowNumber(2, 10), 1);
+    // Only numbers below the limit are searched; a full range answers the limit.
+    EXPECT_EQ(list.FreeWindowNumber(1, 3), 3);
+    EXPECT_EQ(list.FreeWindowNumber(1, 1), 1);
+    // A hidden figure keeps its number in use.
+    list.Append(Window(1, 3, true));
+    EXPECT_EQ(list.FreeWindowNumber(1, 10), 5);
+    for (int number = 5; number <= 9; ++number) {
+        list.Append(Window(1, number));
+    }
+    EXPECT_EQ(list.FreeWindowNumber(1, 10), 10);
+    EXPECT_EQ(list.CountVisible(1), 8);
     EXPECT_EQ(list.CountVisible(2), 1);
 }

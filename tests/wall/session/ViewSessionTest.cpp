@@ -8,7 +8,9 @@
 #include "wall/sources/SourceTreeIds.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 
@@ -211,24 +213,57 @@ TEST_F(ViewSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
     EXPECT_EQ(wall.m_pWindowList->Count(), 1);
 }
 
-TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndTimer)
+// The switch starts from what the file holds now, and its check runs only where it can report
+// something: on the network link, outside edge blending, with the device connected.
+TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNetworkLink)
 {
-    const auto rig = MakeRig();
-    ASSERT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
-    rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
-    const QString modelConfig = folder.Path(QStringLiteral("727/Config/Config.ini"));
-    EXPECT_FALSE(rig->session.Link().m_state.m_connectStateSwitch);
-    EXPECT_EQ(ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
-                                 QStringLiteral("ConnectStateSwitch"), -1),
-              0);
-    EXPECT_FALSE(rig->session.Connection().m_connector.IsReminderActive());
-    rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
-    EXPECT_EQ(ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
-                                 QStringLiteral("ConnectStateSwitch"), -1),
-              1);
-    EXPECT_TRUE(rig->session.Connection().m_connector.IsReminderActive());
+    struct Case
+    {
+        const char* name;
+        int connectMode;
+        DeviceKind kind;
+        int connected;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"network", 0, DeviceKind::Processor, 1, true},
+        {"serial", 1, DeviceKind::Processor, 1, false},
+        {"edge blending", 0, DeviceKind::EdgeBlending, 1, false},
+        {"not connected", 0, DeviceKind::Processor, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write(QStringLiteral("727/Config/Config.ini"),
+                     "[Infomation]\nConnectStateSwitch=1\n");
+        const auto rig = MakeRig();
+        ConnectionSettings& settings = rig->session.Connection().m_connector.Settings();
+        settings.m_connectMode = c.connectMode;
+        settings.m_connected = c.connected;
+        rig->session.Link().m_state.m_deviceKind = c.kind;
+        const DeviceConnector& connector = rig->session.Connection().m_connector;
+        // The kind chooses the model folder, whose file says off while the console still holds
+        // on: the file decides.
+        const QString modelConfig =
+            rig->session.GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+        QDir().mkpath(QFileInfo(modelConfig).path());
+        ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
+                             QStringLiteral("ConnectStateSwitch"), 0);
+        const auto stored = [&modelConfig] {
+            return ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
+                                      QStringLiteral("ConnectStateSwitch"), -1);
+        };
+        ASSERT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
+        rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
+        EXPECT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
+        EXPECT_EQ(stored(), 1);
+        EXPECT_EQ(connector.IsReminderActive(), c.runs);
+        rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
+        EXPECT_FALSE(rig->session.Link().m_state.m_connectStateSwitch);
+        EXPECT_EQ(stored(), 0);
+        EXPECT_FALSE(connector.IsReminderActive());
+    }
     // A command without a handler is ignored.
-    rig->session.OnCommand(1);
+    MakeRig()->session.OnCommand(1);
 }
 
 TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
