@@ -7,7 +7,6 @@
 #include "app/Console.h"
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
-#include "app/TreeClickWiring.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "preedit/LiveModeCommands.h"
@@ -87,16 +86,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                                  return m_console.get();
                              }};
     m_mainFrame->AttachCommands(*m_commands);
-    const WallEnvironment wall = ConsoleWiring::WallDialogs(parts);
-    m_console = std::make_unique<Console>(
-        ConsoleWiring::SessionDialogs(parts), wall, ConsoleWiring::SettingsDialogs(parts),
-        ConsoleWiring::SourceOptionDialogs(parts), ConsoleWiring::MaintenanceDialogsOver(parts));
-    ConsoleWiring::WireSources(*m_console, parts);
-    ConsoleWiring::WireScenes(*m_console, parts);
+    m_liveMode = ConsoleWiring::BuildConsole(parts, m_console);
     m_screenDialogs->SetLinkOpenQuery([this] { return m_console->Session().Link().IsLinkOpen(); });
-    m_mainFrame->AttachView(&m_console->View());
-    m_liveMode = ConsoleWiring::WirePreedit(*m_console, parts, wall);
-    ConnectTreeClicks(*m_mainFrame, *m_console);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();
