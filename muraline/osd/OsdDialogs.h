@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osd/AllotypeWindow.h"
 #include "osd/OsdPictureProperty.h"
 #include "scenes/SettingRecords.h"
 
@@ -60,6 +61,9 @@ struct OsdDialogs
     // The property dialog of an OSD picture; the operator's choice, none when cancelled.
     std::function<std::optional<OsdPictureProperty::Answer>(const OsdPictureProperty::Inputs&)>
         pictureProperty;
+    // The special-shaped window's dialog; the operator's choice on OK, none on Cancel.
+    std::function<std::optional<AllotypeWindow::Choice>(const AllotypeWindow::Opening&)>
+        allotypeWindow;
     // The live pre-edit pane takes the Invoke OSD command; false when live mode is off.
     std::function<bool()> preeditInvoke;
     // Shows the new name on the OSD tree's selected item.

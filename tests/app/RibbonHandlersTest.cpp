@@ -42,6 +42,9 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         {32742, "echo card address"},
     };
     ProgramRibbonRig rig(0);
+    // The special-shaped window's dialog is the program's own: its command runs wherever shown.
+    const std::optional<CommandState> allotype = rig.Registry().State(32710);
+    EXPECT_TRUE(rig.Registry().IsRegistered(32710) && (!allotype || allotype->enabled));
     for (const ProgramRibbonRig::Stop& stop : ProgramRibbonRig::Stops()) {
         ASSERT_TRUE(rig.Reach(stop)) << stop.name;
         const std::vector<ProgramRibbonRig::Element> elements = rig.Elements();
