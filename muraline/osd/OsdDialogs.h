@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "osd/AllotypeWindow.h"
 #include "osd/OsdPictureProperty.h"
 #include "scenes/SettingRecords.h"
@@ -68,4 +69,19 @@ struct OsdDialogs
     std::function<bool()> preeditInvoke;
     // Shows the new name on the OSD tree's selected item.
     std::function<void(const QString& name)> showItemName;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"openPicture", bool(openPicture)},
+                           {"progress", bool(progress)},
+                           {"renameItem", bool(renameItem)},
+                           {"insertText", bool(insertText)},
+                           {"subtitleWindow", bool(subtitleWindow)},
+                           {"renderLabel", bool(renderLabel)},
+                           {"pictureProperty", bool(pictureProperty)},
+                           {"allotypeWindow", bool(allotypeWindow)},
+                           {"preeditInvoke", bool(preeditInvoke)},
+                           {"showItemName", bool(showItemName)}});
+    }
 };
