@@ -7,6 +7,7 @@
 #include "app/Console.h"
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
+#include "app/TerminationSignals.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "preedit/LiveModeCommands.h"
@@ -21,6 +22,7 @@
 #include "sources/dialogs/VgaAutoDialogs.h"
 #include "wall/view/CMURALINEView.h"
 
+#include <QDialog>
 #include <QScreen>
 #include <QSettings>
 
@@ -30,6 +32,9 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 {
     ApplicationIdentity::Apply();
     MessageBoxSeam::SetHandler(MessageBoxSeam::ShowWidgetMessageBox);
+    m_termination = std::make_unique<TerminationSignals>();
+    connect(m_termination.get(), &TerminationSignals::Requested, this,
+            &CMURALINEApp::OnTerminationRequested);
 }
 
 CMURALINEApp::~CMURALINEApp()
@@ -92,6 +97,29 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();
     return Start::Running;
+}
+
+void CMURALINEApp::OnTerminationRequested()
+{
+    // Dialogs open over dialogs are few; the bound only guards against one that will not go.
+    constexpr int kMostDialogs = 32;
+    QWidget* last = nullptr;
+    for (int i = 0; i < kMostDialogs; ++i) {
+        QWidget* modal = activeModalWidget();
+        if (modal == nullptr || modal == last) {
+            break;
+        }
+        last = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+    if (m_mainFrame) {
+        m_mainFrame->CloseWithoutQuestion();
+    }
+    exit(0);
 }
 
 int CMURALINEApp::Run()
