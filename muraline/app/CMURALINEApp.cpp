@@ -7,7 +7,7 @@
 #include "app/Console.h"
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
-#include "app/TreeClickWiring.h"
+#include "app/TerminationSignals.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelServices.h"
 #include "preedit/LiveModeCommands.h"
@@ -22,6 +22,7 @@
 #include "sources/dialogs/VgaAutoDialogs.h"
 #include "wall/view/CMURALINEView.h"
 
+#include <QDialog>
 #include <QScreen>
 #include <QSettings>
 
@@ -31,6 +32,9 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 {
     ApplicationIdentity::Apply();
     MessageBoxSeam::SetHandler(MessageBoxSeam::ShowWidgetMessageBox);
+    m_termination = std::make_unique<TerminationSignals>();
+    connect(m_termination.get(), &TerminationSignals::Requested, this,
+            &CMURALINEApp::OnTerminationRequested);
 }
 
 CMURALINEApp::~CMURALINEApp()
@@ -87,20 +91,35 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                                  return m_console.get();
                              }};
     m_mainFrame->AttachCommands(*m_commands);
-    const WallEnvironment wall = ConsoleWiring::WallDialogs(parts);
-    m_console = std::make_unique<Console>(
-        ConsoleWiring::SessionDialogs(parts), wall, ConsoleWiring::SettingsDialogs(parts),
-        ConsoleWiring::SourceOptionDialogs(parts), ConsoleWiring::MaintenanceDialogsOver(parts));
-    ConsoleWiring::WireSources(*m_console, parts);
-    ConsoleWiring::WireScenes(*m_console, parts);
+    m_liveMode = ConsoleWiring::BuildConsole(parts, m_console);
     m_screenDialogs->SetLinkOpenQuery([this] { return m_console->Session().Link().IsLinkOpen(); });
-    m_mainFrame->AttachView(&m_console->View());
-    m_liveMode = ConsoleWiring::WirePreedit(*m_console, parts, wall);
-    ConnectTreeClicks(*m_mainFrame, *m_console);
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();
     return Start::Running;
+}
+
+void CMURALINEApp::OnTerminationRequested()
+{
+    // Dialogs open over dialogs are few; the bound only guards against one that will not go.
+    constexpr int kMostDialogs = 32;
+    QWidget* last = nullptr;
+    for (int i = 0; i < kMostDialogs; ++i) {
+        QWidget* modal = activeModalWidget();
+        if (modal == nullptr || modal == last) {
+            break;
+        }
+        last = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+    if (m_mainFrame) {
+        m_mainFrame->CloseWithoutQuestion();
+    }
+    exit(0);
 }
 
 int CMURALINEApp::Run()

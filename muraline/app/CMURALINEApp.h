@@ -14,6 +14,7 @@ class MainFrameModelUi;
 class MainFrameServices;
 class QSettings;
 class ScreenDialogs;
+class TerminationSignals;
 class ViewPersistence;
 class VgaAutoDialogs;
 
@@ -40,6 +41,12 @@ public:
     int Run();
 
 private:
+    // A SIGTERM or SIGINT: the open dialogs are dismissed and the frame closes without the quit
+    // question, saving what a close saves; the event loop ends with 0, and the console saves its
+    // names and state and closes its links as it goes.
+    void OnTerminationRequested();
+
+    std::unique_ptr<TerminationSignals> m_termination;
     // Outlives the frame, whose view saves its names and state through it when it is destroyed.
     std::unique_ptr<ViewPersistence> m_persistence;
     // Every command's handler and state; outlives the frame that routes to it and shows its states.

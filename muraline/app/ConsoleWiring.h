@@ -47,6 +47,12 @@ MaintenanceDialogs MaintenanceDialogsOver(const ProgramParts& parts);
 // The per-input option dialogs of the source tree's menu.
 InputOptionDialogs SourceOptionDialogs(const ProgramParts& parts);
 
+// Builds the console into console (which parts.console answers from) with every subsystem's
+// dialogs as above, attaches its view to the frame and wires the sources, the scenes, the pre-edit
+// pane and the trees' clicks. The live-mode commands it returns must go before the console.
+std::unique_ptr<LiveModeCommands> BuildConsole(const ProgramParts& parts,
+                                               std::unique_ptr<Console>& console);
+
 // The VGA adjustment's dialogs and the positions it keeps in the scene files.
 void WireSources(Console& console, const ProgramParts& parts);
 // The schedule dialog.

@@ -1,16 +1,40 @@
 #pragma once
 
 #include "device/ModelCode.h"
+#include "link/session/DeviceLinkRef.h"
 #include "wall/commands/WindowPropertyValues.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // The special-shaped (allotype) window of the device as its dialog sets it: the template's shape
 // and the source shown in it, the controls the switch and template enable, and the frame.
 namespace AllotypeWindow {
+
+// The window as the operator chose it: the switch (0 on, any other off), the template and the
+// source, as the lists' entries from 0.
+struct Choice
+{
+    int switchIndex = 1;
+    int templateIndex = 0;
+    int sourceIndex = 0;
+};
+
+// What the dialog opens with: the language, the model, the source tree's top-level inputs with
+// their types, the stored choice, the link its send button uses, and the request of a template
+// picture it makes: (1, 3) or (1, 4).
+struct Opening
+{
+    int language = 0;
+    ModelCode modelCode = kStartModelCode;
+    std::vector<PropertySource> sources;
+    Choice choice;
+    DeviceLinkRef link;
+    std::function<void(int wParam, int lParam)> testPattern;
+};
 
 // The templates whose picture the operator loads (template pictures 3 and 4).
 inline constexpr int kPictureTemplate3 = 4;

@@ -18,7 +18,9 @@
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/model/CBMPPicture.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
+#include "wall/sources/FrameTree.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -118,9 +120,48 @@ void OsdController::RegisterCommands()
         {ID_ITEM_IMAGE, item, {}},
         {ID_ITEM_SUBTITLE, item, {}},
         {ID_ITEM_TEXT, item, {}},
+        {ID_ALLOTYPE_WINDOW, [this](int) { OnAllotypeWindow(); },
+         [this](int) {
+             return CommandState{bool(m_dialogs.allotypeWindow), false, std::nullopt};
+         }},
     };
     for (const auto& [command, handler, state] : rows) {
         m_commands->Add(command, handler, state);
+    }
+}
+
+void OsdController::OnAllotypeWindow()
+{
+    if (!m_dialogs.allotypeWindow) {
+        return;
+    }
+    AllotypeSettings& stored = m_session.Allotype();
+    AllotypeWindow::Opening opening;
+    opening.language = m_session.Language();
+    opening.modelCode = m_session.Link().m_state.m_modelCode;
+    opening.choice = {stored.allotype, stored.allotypeTemplate, stored.allotypeInput};
+    opening.link = m_session.Link().CurrentLink();
+    opening.testPattern = [this](int wParam, int lParam) {
+        OnTestPattern(wParam, lParam);
+    };
+    const QStringList& types = m_session.InputTypes().Names();
+    const FrameTrees* frame = m_session.FrameServices();
+    if (const FrameTree* tree =
+            frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+        for (int root = 0; root < tree->RootCount(); ++root) {
+            opening.sources.push_back({tree->Text(TreeItemPath{root}), types.value(root), 0, 0});
+        }
+    }
+    const std::optional<AllotypeWindow::Choice> chosen = m_dialogs.allotypeWindow(opening);
+    if (!chosen) {
+        return;
+    }
+    stored.allotype = std::uint8_t(chosen->switchIndex);
+    stored.allotypeTemplate = chosen->templateIndex;
+    stored.allotypeInput = chosen->sourceIndex;
+    if (LinkOpenOrSayWhy(m_session)) {
+        m_session.Link().CurrentLink().SendFrameTextQuiet(
+            AllotypeWindow::Frame(chosen->switchIndex, chosen->templateIndex, chosen->sourceIndex));
     }
 }
 

@@ -35,6 +35,7 @@ class OsdController : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int ID_ALLOTYPE_WINDOW = 32710;
     static constexpr int ID_OSD_TEXT = 33099;
     static constexpr int ID_INSERT_PICTURE = 33100;
     static constexpr int ID_INSERT_SUBTITLE = 33101;
@@ -133,6 +134,9 @@ private:
     void OnInsertPicture(int command);
     void OnReplacePicture(int command);
     void OnOsdText();
+    // The special-shaped window: its dialog over the stored choice; on OK the choice is stored
+    // and its frame sent.
+    void OnAllotypeWindow();
     void OnOsdDisplayMode(int command);
     void OnInvokeOsd();
     void OnRenameOsd();

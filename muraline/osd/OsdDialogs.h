@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DialogSeams.h"
+#include "osd/AllotypeWindow.h"
 #include "osd/OsdPictureProperty.h"
 #include "scenes/SettingRecords.h"
 
@@ -60,8 +62,26 @@ struct OsdDialogs
     // The property dialog of an OSD picture; the operator's choice, none when cancelled.
     std::function<std::optional<OsdPictureProperty::Answer>(const OsdPictureProperty::Inputs&)>
         pictureProperty;
+    // The special-shaped window's dialog; the operator's choice on OK, none on Cancel.
+    std::function<std::optional<AllotypeWindow::Choice>(const AllotypeWindow::Opening&)>
+        allotypeWindow;
     // The live pre-edit pane takes the Invoke OSD command; false when live mode is off.
     std::function<bool()> preeditInvoke;
     // Shows the new name on the OSD tree's selected item.
     std::function<void(const QString& name)> showItemName;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"openPicture", bool(openPicture)},
+                           {"progress", bool(progress)},
+                           {"renameItem", bool(renameItem)},
+                           {"insertText", bool(insertText)},
+                           {"subtitleWindow", bool(subtitleWindow)},
+                           {"renderLabel", bool(renderLabel)},
+                           {"pictureProperty", bool(pictureProperty)},
+                           {"allotypeWindow", bool(allotypeWindow)},
+                           {"preeditInvoke", bool(preeditInvoke)},
+                           {"showItemName", bool(showItemName)}});
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 #include "scenes/LanguageSwitch.h"
 #include "scenes/SceneController.h"
 #include "scenes/SessionSceneHost.h"
@@ -19,6 +20,12 @@ struct SceneFileDialogs
 {
     std::function<std::optional<QString>(const QString& folder)> openScene;
     std::function<std::optional<QString>(const QString& folder)> saveScene;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"openScene", bool(openScene)}, {"saveScene", bool(saveScene)}});
+    }
 };
 
 // The scene commands of the ribbon: Import (32786) calls a scene from a file the user picks,

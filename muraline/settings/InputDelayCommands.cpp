@@ -10,8 +10,17 @@ InputDelayCommands::InputDelayCommands(ViewSession& session, QObject* context,
       m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
       m_commands(session.Commands())
 {
-    m_commands.Add(ID_DELAY_FRAME, [this](int) { OnDelayFrame(); });
-    m_commands.Add(ID_OSD_SEND_DELAY, [this](int) { OnOsdSendDelay(); });
+    // Each is enabled only while the program gives it its dialog.
+    m_commands.Add(
+        ID_DELAY_FRAME, [this](int) { OnDelayFrame(); },
+        [this](int) {
+            return CommandState{bool(m_dialogs.frameDelay), false, {}};
+        });
+    m_commands.Add(
+        ID_OSD_SEND_DELAY, [this](int) { OnOsdSendDelay(); },
+        [this](int) {
+            return CommandState{bool(m_dialogs.osdSendDelay), false, {}};
+        });
 }
 
 void InputDelayCommands::OnDelayFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 #include "wall/commands/FramePacer.h"
 
 #include <QString>
@@ -26,6 +27,12 @@ struct InputDelayDialogs
         frameDelay;
     // The pause between OSD data packets as decimal text.
     std::function<std::optional<QString>(int language, const QString& delay)> osdSendDelay;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"frameDelay", bool(frameDelay)}, {"osdSendDelay", bool(osdSendDelay)}});
+    }
 };
 
 // The ribbon's frame delay (32792) and OSD send delay (32800). The frame delay stores the six

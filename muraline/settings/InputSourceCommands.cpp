@@ -67,7 +67,6 @@ InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialog
     const Row rows[] = {
         {ID_RENAME_SOURCE, &InputSourceCommands::OnRenameSource},
         {ID_CHARACTER_OVERLAY, &InputSourceCommands::OnCharOverlay},
-        {ID_RSLK_PROPERTY, &InputSourceCommands::OnRslkProperty},
         {ID_BRIGHTNESS_CONTRAST, &InputSourceCommands::OnSourceBrightnessContrast},
         {ID_COLOUR_SPACE, &InputSourceCommands::OnSourceColorSpace},
         {ID_EDID_READING, &InputSourceCommands::OnReadSourceEdid},
@@ -79,6 +78,12 @@ InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialog
     for (const Row& row : rows) {
         m_commands.Add(row.command, [this, handler = row.handler](int) { (this->*handler)(); });
     }
+    // The monitor card's dialog is the program's to give: without it the item stays greyed.
+    m_commands.Add(
+        ID_RSLK_PROPERTY, [this](int) { OnRslkProperty(); },
+        [this](int) {
+            return CommandState{bool(m_dialogs.rslkAddress), false, {}};
+        });
     for (const WorkModeRow& row : kWorkModes) {
         const auto state = [this](int command) {
             const int caption = kFirstWorkModeCaption + (command - ID_AUTO_DP);

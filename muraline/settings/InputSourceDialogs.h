@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "device/ModelCode.h"
 #include "link/session/DeviceLinkRef.h"
 #include "scenes/SettingRecords.h"
@@ -89,4 +90,17 @@ struct InputSourceDialogs
     // The EQ value, while the device is not connected; nothing comes back.
     std::function<void(int language)> eqValue;
     std::function<std::optional<HotBackupAnswer>(const HotBackupDialogInput& input)> hotBackup;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"renameSource", bool(renameSource)},
+                           {"charOverlay", bool(charOverlay)},
+                           {"rslkAddress", bool(rslkAddress)},
+                           {"sourceColor", bool(sourceColor)},
+                           {"colourSpace", bool(colourSpace)},
+                           {"sdrToHdr", bool(sdrToHdr)},
+                           {"eqValue", bool(eqValue)},
+                           {"hotBackup", bool(hotBackup)}});
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,12 @@ struct PlaybackDialogs
 {
     PlayOptionDialog playType;
     PlayOptionDialog playMemory;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"playType", bool(playType)}, {"playMemory", bool(playMemory)}});
+    }
 };
 
 // The switches and playback options of the outputs as the console last set them.

@@ -44,12 +44,18 @@ ProductCommands::ProductCommands(ViewSession& session, QObject* context, Product
       m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
       m_commands(session.Commands())
 {
+    // Each command is enabled only while the program gives it the dialog it opens for the model.
     const auto captioned = [this](int command) {
         const bool backup = command == ID_MODE_EFFECT ||
                             BackupDialogOf(m_session.Link().m_state.m_modelCode).has_value();
-        return CaptionedState(m_session.Texts().Caption(
-            command == ID_MODE_EFFECT ? kModeEffectCaption
-                                      : (backup ? kHotBackupCaption : kProductTypeCaption)));
+        const bool hasDialog = command == ID_MODE_EFFECT ? bool(m_dialogs.modeEffect)
+                                                         : (backup ? bool(m_dialogs.hotBackup)
+                                                                   : bool(m_dialogs.productType));
+        return CaptionedState(
+            m_session.Texts().Caption(command == ID_MODE_EFFECT
+                                          ? kModeEffectCaption
+                                          : (backup ? kHotBackupCaption : kProductTypeCaption)),
+            hasDialog);
     };
     m_commands.Add(
         ID_HOT_BACKUP, [this](int) { OnHotBackup(); }, captioned);

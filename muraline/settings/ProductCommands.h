@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 #include "scenes/UserModeChoice.h"
 #include "wall/commands/FramePacer.h"
 
@@ -57,6 +58,14 @@ struct ProductDialogs
     std::function<std::optional<UserModeChoice::ModeEffect>(const LanguageText& texts, int language,
                                                             int code, int sixtieths)>
         modeEffect;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"hotBackup", bool(hotBackup)},
+                           {"productType", bool(productType)},
+                           {"modeEffect", bool(modeEffect)}});
+    }
 };
 
 // Command 32784, the input hot backup of most models and the product type and model name of the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 
 #include <QString>
 
@@ -16,6 +17,13 @@ struct ScreenPowerDialogs
 {
     std::function<void(int language)> channelSetting;
     std::function<void(int language, const QString& iniPath)> screenOperation;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams(
+            {{"channelSetting", bool(channelSetting)}, {"screenOperation", bool(screenOperation)}});
+    }
 };
 
 // "Open Screens" (32767) and "Close Screens" (32768) run the displays' power sequence of the

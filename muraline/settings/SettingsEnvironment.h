@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "settings/InputDelayCommands.h"
 #include "settings/InputSourceDialogs.h"
 #include "settings/OutputPlaybackCommands.h"
@@ -29,4 +30,15 @@ struct SettingsEnvironment
     PlaybackDialogs playback;
     ProductDialogs products;
     InputDelayDialogs delays;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"renameModes", bool(renameModes)},
+                           {"selectedModeIndex", bool(selectedModeIndex)},
+                           {"inputCardPanel", bool(inputCardPanel)},
+                           {"callMode", bool(callMode)},
+                           {"saveMode", bool(saveMode)},
+                           {"shortcut", bool(shortcut)}});
+    }
 };

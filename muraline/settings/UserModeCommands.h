@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 
 #include <QString>
 
@@ -23,6 +24,14 @@ struct PreeditPresets
     std::function<bool()> isLive;
     std::function<void()> renamePreset;
     std::function<void()> loadSelectedPreset;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"isLive", bool(isLive)},
+                           {"renamePreset", bool(renamePreset)},
+                           {"loadSelectedPreset", bool(loadSelectedPreset)}});
+    }
 };
 
 // The user-mode context commands "Rename" (32952) and "Invoke Mode" (32996), and the double click

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DialogSeams.h"
 #include "sources/FrameSyncRows.h"
 
 #include <functional>
@@ -37,6 +38,14 @@ struct InputOptionDialogs
     std::function<std::optional<int>(int language, int entry)> frameRate;
     // The input colour-space option, 0 or 1, opening on the option given.
     std::function<std::optional<int>(int language, int option)> inputColourSpace;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"frameSync", bool(frameSync)},
+                           {"frameRate", bool(frameRate)},
+                           {"inputColourSpace", bool(inputColourSpace)}});
+    }
 };
 
 // The ribbon's input options: frame sync (32810), frame rate (32711) and the input colour space

@@ -3,8 +3,8 @@
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
+#include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
-#include "app/PreeditPresetWiring.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelCodes.h"
 #include "models/ModelServices.h"
@@ -17,6 +17,8 @@
 #include "shell/frame/CPreeditOutlookPane.h"
 #include "shell/frame/MainFrameModelUi.h"
 #include "shell/frame/RibbonLayout.h"
+#include "sources/dialogs/VgaAutoDialogs.h"
+#include "sources/edid/EdidBurnSelection.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QAction>
@@ -28,8 +30,8 @@
 #include <string>
 #include <vector>
 
-// The main frame with every part that registers commands, made as the program makes them, in the
-// language "Config.ini" names; every question is answered OK.
+// The main frame with every part that registers commands and every dialog seam, wired as the
+// program wires them, in the language "Config.ini" names; every question is answered OK.
 class ProgramRibbonRig
 {
 public:
@@ -48,18 +50,23 @@ public:
         m_modelUi = std::make_unique<MainFrameModelUi>(*m_frame);
         ModelServices::SetFrame(m_modelUi.get());
         m_services = std::make_unique<MainFrameServices>(*m_frame);
+        m_vgaDialogs = std::make_unique<VgaAutoDialogs>(m_frame.get());
         m_frame->AttachCommands(m_registry);
-        ViewEnvironment environment;
-        environment.persistence = &m_persistence;
-        environment.frameLabels = m_frame.get();
-        environment.frameServices = m_services.get();
-        environment.commands = &m_registry;
-        m_console = std::make_unique<Console>(environment);
-        m_frame->AttachView(&m_console->View());
-        CPreeditOutlookPane& preedit = *m_frame->PreeditPane();
-        ConnectPresetCommands(m_registry, *m_frame, preedit);
-        m_liveMode = std::make_unique<LiveModeCommands>(m_console->Session(), preedit.Pane(),
-                                                        LiveModeHost{}, m_frame.get());
+        m_liveMode = ConsoleWiring::BuildConsole(Parts(), m_console);
+    }
+
+    // The parts the program hands its wiring, over this rig's frame and registry.
+    ProgramParts Parts()
+    {
+        return {*m_frame,
+                *m_services,
+                m_persistence,
+                m_registry,
+                *m_vgaDialogs,
+                m_edidBurnSelection,
+                [this] {
+                    return m_console.get();
+                }};
     }
 
     ~ProgramRibbonRig()
@@ -196,6 +203,8 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<MainFrameModelUi> m_modelUi;
     std::unique_ptr<MainFrameServices> m_services;
+    std::unique_ptr<VgaAutoDialogs> m_vgaDialogs;
+    EdidBurnSelection m_edidBurnSelection;
     std::unique_ptr<Console> m_console;
     std::unique_ptr<LiveModeCommands> m_liveMode;
 };

@@ -581,3 +581,38 @@ TEST_F(OsdCommandsTest, PicturePropertySendsWhatChangedAndCloseAlwaysTellsTheDev
     EXPECT_EQ(sent()[0], HexBytes(QStringLiteral("E9 01 50 01 02 3D 0D 0A")));
     EXPECT_EQ(sent()[1], sent()[0]);
 }
+
+// The special-shaped window's dialog opens on the stored choice; OK stores the new one and sends
+// its frame, Cancel stores and sends nothing.
+TEST_F(OsdCommandsTest, AllotypeWindowStoresTheChoiceAndSendsItsFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    std::optional<AllotypeWindow::Choice> answer = AllotypeWindow::Choice{0, 0, 4};
+    std::vector<AllotypeWindow::Choice> openedOn;
+    OsdDialogs dialogs;
+    dialogs.allotypeWindow = [&](const AllotypeWindow::Opening& opening) {
+        openedOn.push_back(opening.choice);
+        return answer;
+    };
+    view->Osd().SetDialogs(dialogs);
+    ASSERT_TRUE(view->Session().Commands().State(OsdController::ID_ALLOTYPE_WINDOW)->enabled);
+
+    Command(OsdController::ID_ALLOTYPE_WINDOW);
+    // On, template 0 (shape 5) and source 4 (code 10): E9 01 65 15 10, sum 74.
+    ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x65, 0xE9).size() == 1; }));
+    EXPECT_EQ(FramesOf(0x65, 0xE9)[0], HexBytes(QStringLiteral("E9 01 65 15 10 74 0D 0A")));
+    const AllotypeSettings& stored = view->Session().Allotype();
+    EXPECT_EQ(stored.allotype, 0);
+    EXPECT_EQ(stored.allotypeTemplate, 0);
+    EXPECT_EQ(stored.allotypeInput, 4);
+
+    answer = std::nullopt;
+    Command(OsdController::ID_ALLOTYPE_WINDOW);
+    ASSERT_EQ(openedOn.size(), 2U);
+    EXPECT_EQ(openedOn[0].switchIndex, 1);
+    EXPECT_EQ(openedOn[1].switchIndex, 0);
+    EXPECT_EQ(openedOn[1].sourceIndex, 4);
+    ASSERT_TRUE(Delivered(200));
+    EXPECT_EQ(FramesOf(0x65, 0xE9).size(), 1U);
+    EXPECT_EQ(view->Session().Allotype().allotypeInput, 4);
+}

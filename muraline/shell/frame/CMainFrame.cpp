@@ -276,16 +276,24 @@ void CMainFrame::OnAppAbout()
     dialog.exec();
 }
 
+void CMainFrame::CloseWithoutQuestion()
+{
+    m_closeWithoutQuestion = true;
+    close();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    ReadLanguage();
-    m_langText.SetLanguage(m_nLanguage, this);
-    const int answer =
-        m_langText.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
-                                  QStringLiteral("QuitProgramText"));
-    if (answer != MessageBoxSeam::IDOK) {
-        event->ignore();
-        return;
+    if (!m_closeWithoutQuestion) {
+        ReadLanguage();
+        m_langText.SetLanguage(m_nLanguage, this);
+        const int answer = m_langText.LangMessageBox(MessageBoxSeam::MB_OKCANCEL |
+                                                         MessageBoxSeam::MB_ICONINFORMATION,
+                                                     QStringLiteral("QuitProgramText"));
+        if (answer != MessageBoxSeam::IDOK) {
+            event->ignore();
+            return;
+        }
     }
     if (m_workspace != nullptr) {
         m_workspace->setValue(kGeometryKey, saveGeometry());

@@ -135,6 +135,10 @@ public:
     // Applies one of the five looks (33251 to 33255) and stores it in the workspace.
     void OnApplicationLook(int id);
 
+    // Closes as the operator's close does, saving the layout, but without the quit question:
+    // the session is ending and nobody may be there to answer it.
+    void CloseWithoutQuestion();
+
 signals:
     void RibbonCommand(int command);
     // A button of an outlook pane or an item of an outlook page's context menu was chosen.
@@ -144,7 +148,7 @@ public slots:
     void OnAppAbout();
 
 protected:
-    // Asks "QuitProgramText" first; only OK closes.
+    // Asks "QuitProgramText" first, unless CloseWithoutQuestion closes; only OK closes.
     void closeEvent(QCloseEvent* event) override;
     // A right press in a tree selects the item under it, so that the menu that follows refers to
     // that item, as the keyboard's menu refers to the selected one. The tree itself never sees
@@ -196,6 +200,7 @@ private:
     int m_nContextItem = 0;
     QString m_strLabelPrefix;
     int m_nLanguage = 0;
+    bool m_closeWithoutQuestion = false;
     int m_nUserType;
     int m_nAppLook;
     LanguageText m_langText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "link/frames/FixedCommandFrames.h"
 #include "link/session/DeviceLinkRef.h"
 
@@ -21,4 +22,10 @@ struct EdidDialogHost
     // opener's. Nothing is read back.
     std::function<void(int language, const QString& programFolder, const DeviceLinkRef& link)>
         burnEdid;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"customEdid", bool(customEdid)}, {"burnEdid", bool(burnEdid)}});
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "device/IntRect.h"
 #include "link/frames/FixedCommandFrames.h"
 
@@ -49,6 +50,16 @@ struct InputReplyDialogs
     // texts and gives them back as its texts read; none when no dialog is open or the first open
     // one does not serve the channel.
     std::function<std::optional<VgaValues>(int channel, const VgaValues& values)> vgaAuto;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"sdrToHdr", bool(sdrToHdr)},
+                           {"eqValue", bool(eqValue)},
+                           {"saveEdid", bool(saveEdid)},
+                           {"echoCardAddress", bool(echoCardAddress)},
+                           {"vgaAuto", bool(vgaAuto)}});
+    }
 };
 
 // What the per-input replies read of the console when they come.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "link/session/DeviceLinkRef.h"
 #include "models/ModelCodes.h"
 #include "screens/rules/MultiSplice.h"
@@ -23,4 +24,11 @@ struct SpliceDialogHost
     std::function<bool(int language, ModelCode modelCode, MultiSpliceState& state,
                        const DeviceLinkRef& link)>
         editMultiSplice;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams(
+            {{"editSplice", bool(editSplice)}, {"editMultiSplice", bool(editMultiSplice)}});
+    }
 };

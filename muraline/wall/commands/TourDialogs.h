@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "device/DeviceStateMirror.h"
 #include "link/frames/TourRecords.h"
 #include "wall/sources/TourLists.h"
@@ -67,4 +68,13 @@ struct TourDialogs
     SourceGroupEditor sourceGroup;
     std::function<int()> loopModeSelection;
     std::function<void(int position)> showLoopMode;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"layoutLoop", bool(layoutLoop)},
+                           {"sourceGroup", bool(sourceGroup)},
+                           {"loopModeSelection", bool(loopModeSelection)},
+                           {"showLoopMode", bool(showLoopMode)}});
+    }
 };

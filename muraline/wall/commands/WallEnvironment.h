@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "device/ModelCode.h"
 #include "models/ScreenLayout.h"
 #include "screens/rules/GroupWriteBack.h"
@@ -92,4 +93,23 @@ struct WallEnvironment
     SourceGroupPromptDialog sourceGroupPrompt;
     // The tour editors and the loop-mode combo box of the tour panes.
     TourDialogs tourDialogs;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"otherModeDialog", bool(otherModeDialog)},
+                           {"screenGroupDialog", bool(screenGroupDialog)},
+                           {"screenGroupCountDialog", bool(screenGroupCountDialog)},
+                           {"screenGapDialog", bool(screenGapDialog)},
+                           {"gridScreenDialog", bool(gridScreenDialog)},
+                           {"syncSourceDialog", bool(syncSourceDialog)},
+                           {"shapeSpliceDialog", bool(shapeSpliceDialog)},
+                           {"demoDeviceDialog", bool(demoDeviceDialog)},
+                           {"displayPane", displayPane != nullptr},
+                           {"startWallStream", bool(startWallStream)},
+                           {"treeChildren", bool(treeChildren)},
+                           {"selectedOsdIndex", bool(selectedOsdIndex)},
+                           {"rightsLevel", bool(rightsLevel)},
+                           {"sourceGroupPrompt", bool(sourceGroupPrompt)}});
+    }
 };

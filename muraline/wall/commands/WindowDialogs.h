@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DialogSeams.h"
 #include "wall/commands/WindowPropertyValues.h"
 
 #include <QString>
@@ -45,4 +46,15 @@ struct WindowDialogs
     EffectDialog matting;
     PropertyDialog property;
     WindowInfoDialog windowInfo;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"windowName", bool(windowName)},
+                           {"transparency", bool(transparency)},
+                           {"edgeFeather", bool(edgeFeather)},
+                           {"matting", bool(matting)},
+                           {"property", bool(property)},
+                           {"windowInfo", bool(windowInfo)}});
+    }
 };

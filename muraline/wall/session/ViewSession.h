@@ -29,6 +29,7 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
+#include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
 #include "device/DeviceViewServices.h"
@@ -95,6 +96,20 @@ struct ViewEnvironment
         timingDialog;
     // The dialogs of the per-input replies; those left empty open nothing.
     InputReplyDialogs inputDialogs;
+
+    // The names of the seams left empty, in declaration order.
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"persistence", persistence != nullptr},
+                           {"frameLabels", frameLabels != nullptr},
+                           {"frameServices", frameServices != nullptr},
+                           {"communicationDialog", bool(communicationDialog)},
+                           {"accountDialog", bool(accountDialog)},
+                           {"accountsAllowed", bool(accountsAllowed)},
+                           {"commands", commands != nullptr},
+                           {"portMapDialog", bool(portMapDialog)},
+                           {"timingDialog", bool(timingDialog)}});
+    }
 };
 
 // The window the session belongs to: the owner of its message boxes and timers, and the parent

@@ -1,0 +1,20 @@
+#include "app/Console.h"
+#include "app/ConsoleWiring.h"
+#include "app/TreeClickWiring.h"
+#include "preedit/LiveModeCommands.h"
+#include "shell/frame/CMainFrame.h"
+#include "wall/view/CMURALINEView.h"
+
+std::unique_ptr<LiveModeCommands> ConsoleWiring::BuildConsole(const ProgramParts& parts,
+                                                              std::unique_ptr<Console>& console)
+{
+    const WallEnvironment wall = WallDialogs(parts);
+    console = std::make_unique<Console>(SessionDialogs(parts), wall, SettingsDialogs(parts),
+                                        SourceOptionDialogs(parts), MaintenanceDialogsOver(parts));
+    WireSources(*console, parts);
+    WireScenes(*console, parts);
+    parts.frame.AttachView(&console->View());
+    std::unique_ptr<LiveModeCommands> liveMode = WirePreedit(*console, parts, wall);
+    ConnectTreeClicks(parts.frame, *console);
+    return liveMode;
+}
