@@ -4,6 +4,7 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "core/DeviceEvents.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
@@ -24,6 +25,7 @@
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -53,10 +55,23 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
               }),
       m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
-      m_commands(std::in_place, session.Commands())
+      m_device(CurrentIdentity()), m_commands(std::in_place, session.Commands())
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });
+    // The pictures go back to the wall's origin when the wall they were placed on changes: a
+    // screen mode, or another kind or model (a device reset or model refresh that keeps the
+    // device, as after a state read-back, leaves them where the device has them).
+    DeviceEvents& events = session.Events();
+    const auto onDeviceChange = [this] {
+        const DeviceIdentity now = CurrentIdentity();
+        if (std::exchange(m_device, now) != now) {
+            RefreshOsdFigures(true);
+        }
+    };
+    connect(&events, &DeviceEvents::deviceReset, this, onDeviceChange);
+    connect(&events, &DeviceEvents::modelChanged, this, onDeviceChange);
+    connect(&events, &DeviceEvents::screenModeChanged, this, [this] { RefreshOsdFigures(true); });
     RegisterCommands();
 }
 
@@ -480,8 +495,17 @@ void OsdController::OnOsdDisplayMode(int command)
     }
 }
 
+OsdController::DeviceIdentity OsdController::CurrentIdentity() const
+{
+    const DeviceStateMirror& state = m_session.Link().m_state;
+    return {state.m_deviceKind, state.m_modelCode};
+}
+
 void OsdController::SendPicturePlaces()
 {
+    if (!m_session.Link().IsLinkOpen()) {
+        return;
+    }
     const DeviceStateMirror& state = m_session.Link().m_state;
     const PictureList& pictures = *m_session.Wall().m_pPictureList;
     for (const auto& picture : pictures) {

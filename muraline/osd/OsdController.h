@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "device/DeviceKind.h"
 #include "device/IntRect.h"
+#include "device/ModelCode.h"
 #include "osd/OsdDialogs.h"
 #include "osd/OsdPictureCommands.h"
 #include "osd/PictureUpload.h"
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CBMPPicture;
 class ViewSession;
@@ -98,8 +101,9 @@ public:
     // scene takes the figure off and tells the device when this returns false).
     bool UploadScenePicture(const ScenePicture& picture);
 
-    // Every picture moved to the wall's origin, and the device told; nothing when send is false
-    // or there are no pictures.
+    // Every picture moved to the wall's origin, and the device told when the link is open;
+    // nothing when send is false or there are no pictures. Runs by itself after a screen mode
+    // and after a switch to another device kind or model.
     void RefreshOsdFigures(bool send);
 
     // A test dialog's request: (0, 1 or 2) calls test configuration 1 or 2 of the model folder;
@@ -151,7 +155,10 @@ private:
     void OnTemplateFinished(UploadResult result);
     void StartTemplate();
     void SendCancel(int osdIndex);
-    // The frames that tell the device where the pictures are.
+    // The device kind and model the pictures were placed for.
+    using DeviceIdentity = std::pair<DeviceKind, ModelCode>;
+    DeviceIdentity CurrentIdentity() const;
+    // The frames that tell the device where the pictures are, when the link is open.
     void SendPicturePlaces();
     // Paced; with the link closed nothing goes out and the status bar says why.
     void Send(const QString& frame, int pauseAfterMs = 0);
@@ -179,6 +186,7 @@ private:
     QString m_templatePath;
     PictureUpload m_pictureUpload;
     PictureUpload m_templateUpload;
+    DeviceIdentity m_device;
     // Reset first when the controller goes, before the uploads stop.
     std::optional<CommandScope> m_commands;
 };

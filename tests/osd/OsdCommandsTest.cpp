@@ -1,12 +1,16 @@
+#include "../sources/RootsTree.h"
 #include "BitmapBytes.h"
 #include "ConnectedViewTest.h"
 #include "ProfileIni.h"
+#include "models/ModelCodes.h"
 #include "osd/OsdController.h"
 #include "osd/OsdPictureCommands.h"
 #include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/OsdItemSettings.h"
 #include "wall/model/CBMPPicture.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/sources/SourceTreeIds.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -359,6 +364,112 @@ TEST_F(OsdCommandsTest, FreeIndexCountsOnlyTheCurrentWall)
     add(3, current);
     EXPECT_EQ(view->Osd().FindFreeOsdIndex(), 2);
 }
+
+// What moves the pictures back to the wall's origin: a screen mode, another model, another
+// device kind; a model refresh that keeps the device (as a state read-back runs it) does not.
+// A switch of model or kind closes the link right after, so only the screen mode's frames are
+// all on the wire.
+struct OriginRow
+{
+    const char* name;
+    std::function<void(Console&)> change;
+    bool toOrigin;
+    bool linkStaysOpen;
+};
+
+class OsdOriginTest : public OsdCommandsTest, public testing::WithParamInterface<OriginRow>
+{};
+
+// An older processor model than the 713, which takes the pictures' places as start frames too.
+int OlderModelCommand()
+{
+    for (int command = ViewSession::ID_FIRST_MODEL; command <= ViewSession::ID_LAST_MODEL;
+         ++command) {
+        const std::optional<ModelCode> code = ModelCodeFromCommand(command);
+        if (code && *code != 2 && !IsNewGenerationModelCode(*code) && *code < 20) {
+            return command;
+        }
+    }
+    return 0;
+}
+
+TEST_P(OsdOriginTest, PicturesGoBackToTheOriginWhenTheirWallChanges)
+{
+    // The 713 takes the pictures' places as two start frames each.
+    ASSERT_NO_FATAL_FAILURE(Start(HexBytes(QStringLiteral("E9 03 01 02 00 EF 0D 0A"))));
+    WallState& wall = view->Session().Wall();
+    const int panel = wall.m_screenLayout.currentWall;
+    for (const auto& [index, start] : {std::pair{1, QPoint(300, 0x123)}, {2, QPoint(10, 520)}}) {
+        wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
+            40, 30, 64, 32, index, 0, panel, 4, 1, start.x(), start.y(), false, 0, 0, 0, 0,
+            QStringLiteral("p%1.bmp").arg(index)));
+    }
+    GetParam().change(*view);
+    ASSERT_EQ(Pictures().Count(), 2);
+    if (!GetParam().toOrigin) {
+        ASSERT_TRUE(Delivered(500));
+        EXPECT_EQ(Pictures().At(0)->GetStart(), QPoint(300, 0x123));
+        EXPECT_TRUE(FramesOf(0x51, 0xE9).empty());
+        EXPECT_TRUE(FramesOf(0x52, 0xE9).empty());
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const CBMPPicture& picture = *Pictures().At(i);
+        EXPECT_EQ(picture.GetStart(), QPoint(0, 0));
+        EXPECT_EQ(picture.GetCanvasPos(), QPoint(0, 0));
+        EXPECT_EQ(picture.GetFlag(), i + 1);
+        EXPECT_EQ(picture.GetSize(), QSize(64, 32));
+        EXPECT_EQ(picture.GetFileName(), QStringLiteral("p%1.bmp").arg(i + 1));
+    }
+    if (!GetParam().linkStaysOpen) {
+        return;
+    }
+    const auto starts = [&] {
+        std::vector<QByteArray> found;
+        for (const QByteArray& frame : device.Frames()) {
+            if (frame.size() > 3 && std::uint8_t(frame[0]) == 0xE9 &&
+                (frame[2] == 0x51 || frame[2] == 0x52)) {
+                found.push_back(frame);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(SpinEventLoop([&] { return starts().size() == 4; }, 5000));
+    const std::vector<QByteArray> expected = {
+        HexBytes(QStringLiteral("E9 00 51 00 00 3A 0D 0A")),
+        HexBytes(QStringLiteral("E9 00 52 00 00 3B 0D 0A")),
+        HexBytes(QStringLiteral("E9 01 51 00 00 3B 0D 0A")),
+        HexBytes(QStringLiteral("E9 01 52 00 00 3C 0D 0A")),
+    };
+    EXPECT_EQ(starts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OsdOriginTest,
+    testing::Values(OriginRow{"ScreenMode",
+                              [](Console& console) {
+                                  const int mode = console.Session().Wall().m_screenLayout.modeId;
+                                  console.OnCommand(mode == 3 ? 33090 : 33092);
+                                  EXPECT_NE(console.Session().Wall().m_screenLayout.modeId, mode);
+                              },
+                              true, true},
+                    OriginRow{"Model",
+                              [](Console& console) {
+                                  ASSERT_NE(OlderModelCommand(), 0);
+                                  console.OnCommand(OlderModelCommand());
+                              },
+                              true, false},
+                    OriginRow{"Kind",
+                              [](Console& console) {
+                                  console.OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
+                                  EXPECT_EQ(console.Session().Link().m_state.m_deviceKind,
+                                            DeviceKind::VideoWall);
+                              },
+                              true, false},
+                    OriginRow{"SameModelRefresh",
+                              [](Console& console) { console.Session().RefreshModelUi(); }, false,
+                              true}),
+    [](const testing::TestParamInfo<OriginRow>& row) { return row.param.name; });
 
 TEST_F(OsdCommandsTest, InvokedItemsStepAlongTheWallAndRenameSendsTheName)
 {
