@@ -19,7 +19,10 @@
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/model/CBMPPicture.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
+#include "wall/sources/FrameTree.h"
+#include "wall/sources/SourceTreeIds.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -601,10 +604,20 @@ void OsdController::OnRenameOsd()
     if (!OsdItemSettings::Save(folder, item, n)) {
         qCWarning(lcOsd) << "the name of OSD item" << n << "could not be stored";
     }
-    if (m_dialogs.showItemName) {
-        m_dialogs.showItemName(*name);
-    }
+    RetitleSelectedItem(*name);
     Send(BuildOsdRenameFrame(n, *name));
+}
+
+void OsdController::RetitleSelectedItem(const QString& name)
+{
+    const ViewFrameServices* frame = m_session.FrameServices();
+    FrameTree* tree = frame != nullptr ? frame->FindTree(SourceTreeIds::ID_OSD_TREE) : nullptr;
+    if (tree == nullptr) {
+        return;
+    }
+    if (const std::optional<TreeItemPath> selected = tree->Selection()) {
+        tree->SetText(*selected, name);
+    }
 }
 
 void OsdController::OnOsdItemPicture(int command)

@@ -141,6 +141,8 @@ private:
     void OnInvokeOsd();
     void OnRenameOsd();
     void OnOsdItemPicture(int command);
+    // The OSD tree's selected item takes the name.
+    void RetitleSelectedItem(const QString& name);
     bool LoadItemImage(int n, bool transparent, int mode);
     bool LoadItemText(int n);
     // After an item's new picture: the current wall's figures of the item take it.

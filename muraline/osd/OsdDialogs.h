@@ -62,6 +62,4 @@ struct OsdDialogs
         pictureProperty;
     // The live pre-edit pane takes the Invoke OSD command; false when live mode is off.
     std::function<bool()> preeditInvoke;
-    // Shows the new name on the OSD tree's selected item.
-    std::function<void(const QString& name)> showItemName;
 };

@@ -516,6 +516,53 @@ TEST_F(OsdCommandsTest, InvokedItemsStepAlongTheWallAndRenameSendsTheName)
     EXPECT_EQ(OsdItemSettings::Load(folder729, 3).displayName, QStringLiteral("Seventh"));
 }
 
+// The main frame's OSD tree, its roots named as the test sets them, one of them selected.
+class OsdTreeFrame : public ViewFrameServices
+{
+public:
+    class Tree : public RootsTree
+    {
+    public:
+        std::optional<TreeItemPath> Selection() const override
+        {
+            return selected >= 0 ? std::optional<TreeItemPath>(TreeItemPath{selected})
+                                 : std::nullopt;
+        }
+        int selected = -1;
+    };
+
+    FrameTree* FindTree(int id) const override
+    {
+        return id == SourceTreeIds::ID_OSD_TREE ? &osd : nullptr;
+    }
+    int ActiveOutlookPage() const override { return 0; }
+    QStringList TopLevelTexts(int) const override { return {}; }
+    void ShowLinkStatus(bool) override {}
+    void SetModelCode(int) override {}
+    void ShowStatusMessage(const QString&) override {}
+
+    mutable Tree osd;
+};
+
+TEST_F(OsdCommandsTest, RenameRetitlesTheSelectedTreeItemOnly)
+{
+    OsdTreeFrame frame;
+    frameServices = &frame;
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    frame.osd.texts = {QStringLiteral("OSD1"), QStringLiteral("OSD2"), QStringLiteral("OSD3")};
+    frame.osd.selected = 1;
+    selectedItem = 2;
+    newName = QStringLiteral("Logo");
+    Command(OsdController::ID_RENAME_OSD);
+    EXPECT_EQ(frame.osd.texts, (QStringList{QStringLiteral("OSD1"), QStringLiteral("Logo"),
+                                            QStringLiteral("OSD3")}));
+    newName.reset();
+    Command(OsdController::ID_RENAME_OSD);
+    EXPECT_EQ(frame.osd.texts[1], QStringLiteral("Logo"));
+    EXPECT_EQ(OsdItemSettings::Load(view->Session().GetModelConfigFolder(), 2).displayName,
+              QStringLiteral("Logo"));
+}
+
 TEST_F(OsdCommandsTest, ItemPictureIsStoredOnlyAfterACompletedUpload)
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
