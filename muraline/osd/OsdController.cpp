@@ -58,23 +58,17 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
               }),
       m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
-      m_device(CurrentIdentity()), m_commands(std::in_place, session.Commands())
+      m_deviceSwitch(session, session.Events()), m_commands(std::in_place, session.Commands())
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });
     // The pictures go back to the wall's origin when the wall they were placed on changes: a
-    // screen mode, or another kind or model (a device reset or model refresh that keeps the
-    // device, as after a state read-back, leaves them where the device has them).
-    DeviceEvents& events = session.Events();
-    const auto onDeviceChange = [this] {
-        const DeviceIdentity now = CurrentIdentity();
-        if (std::exchange(m_device, now) != now) {
-            RefreshOsdFigures(true);
-        }
+    // screen mode, another kind or model. A state read-back leaves them where the device has them.
+    const auto toOrigin = [this] {
+        RefreshOsdFigures(true);
     };
-    connect(&events, &DeviceEvents::deviceReset, this, onDeviceChange);
-    connect(&events, &DeviceEvents::modelChanged, this, onDeviceChange);
-    connect(&events, &DeviceEvents::screenModeChanged, this, [this] { RefreshOsdFigures(true); });
+    connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, this, toOrigin);
+    connect(&session.Events(), &DeviceEvents::screenModeChanged, this, toOrigin);
     RegisterCommands();
 }
 
@@ -496,12 +490,6 @@ void OsdController::OnOsdDisplayMode(int command)
                              << state.m_kindIniPath;
         }
     }
-}
-
-OsdController::DeviceIdentity OsdController::CurrentIdentity() const
-{
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    return {state.m_deviceKind, state.m_modelCode};
 }
 
 void OsdController::SendPicturePlaces()

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/CommandScope.h"
-#include "device/DeviceKind.h"
+#include "core/DeviceSwitchWatch.h"
 #include "device/IntRect.h"
-#include "device/ModelCode.h"
 #include "osd/OsdDialogs.h"
 #include "osd/OsdPictureCommands.h"
 #include "osd/PictureUpload.h"
@@ -17,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 class CBMPPicture;
 class ViewSession;
@@ -157,9 +155,6 @@ private:
     void OnTemplateFinished(UploadResult result);
     void StartTemplate();
     void SendCancel(int osdIndex);
-    // The device kind and model the pictures were placed for.
-    using DeviceIdentity = std::pair<DeviceKind, ModelCode>;
-    DeviceIdentity CurrentIdentity() const;
     // The frames that tell the device where the pictures are, when the link is open.
     void SendPicturePlaces();
     // Paced; with the link closed nothing goes out and the status bar says why.
@@ -188,7 +183,7 @@ private:
     QString m_templatePath;
     PictureUpload m_pictureUpload;
     PictureUpload m_templateUpload;
-    DeviceIdentity m_device;
+    DeviceSwitchWatch m_deviceSwitch;
     // Reset first when the controller goes, before the uploads stop.
     std::optional<CommandScope> m_commands;
 };
