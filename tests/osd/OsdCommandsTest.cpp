@@ -12,13 +12,16 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/sources/SourceTreeIds.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -54,6 +57,9 @@ protected:
             maxima.push_back(maximum);
             insertEnabledDuringUpload =
                 view->Session().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled;
+            if (duringUpload) {
+                duringUpload();
+            }
             if (cancelAfterChunks) {
                 const auto chunks = std::size_t(*std::exchange(cancelAfterChunks, std::nullopt));
                 EXPECT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() >= chunks; }));
@@ -99,6 +105,7 @@ protected:
     std::optional<QString> newName;
     std::vector<int> maxima;
     bool insertEnabledDuringUpload = true;
+    std::function<void()> duringUpload;
     int selectedItem = 0;
     std::size_t boxesBefore = 0;
 };
@@ -561,6 +568,53 @@ TEST_F(OsdCommandsTest, RenameRetitlesTheSelectedTreeItemOnly)
     EXPECT_EQ(frame.osd.texts[1], QStringLiteral("Logo"));
     EXPECT_EQ(OsdItemSettings::Load(view->Session().GetModelConfigFolder(), 2).displayName,
               QStringLiteral("Logo"));
+}
+
+// The commands of the menu a right click at the view point opens; empty when none opens.
+std::set<int> MenuAt(CMURALINEView& view, QPoint at)
+{
+    qDeleteAll(view.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    SendMouse(view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    SendMouse(view, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    std::set<int> commands;
+    for (QMenu* menu : view.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        for (const QAction* action : menu->actions()) {
+            if (action->data().isValid()) {
+                commands.insert(action->data().toInt());
+            }
+        }
+        menu->close();
+    }
+    return commands;
+}
+
+// Over a picture the picture menu opens only while no upload runs and pictures are drawn to scale;
+// otherwise the window menu opens, with its window commands grayed.
+TEST_F(OsdCommandsTest, ThePictureMenuWaitsForTheUploadAndTheScaledDrawing)
+{
+    constexpr int kClosePicture = 33245;
+    constexpr int kWindowProperty = 32998;
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    // Inside the 46 x 23 canvas pixels a 200 x 100 picture takes at the wall's origin (50, 48).
+    const QPoint onPicture(60, 56);
+    std::set<int> whileUploading;
+    duringUpload = [&] {
+        whileUploading = MenuAt(view->View(), onPicture);
+    };
+    chosen = Picture("menu.bmp", PlainPicture(200, 100, 0, 0, 0xFF));
+    Command(OsdController::ID_INSERT_PICTURE);
+    ASSERT_EQ(Pictures().Count(), 1);
+    EXPECT_EQ(whileUploading.count(kClosePicture), 0u);
+    EXPECT_EQ(whileUploading.count(kWindowProperty), 1u);
+    EXPECT_EQ(MenuAt(view->View(), onPicture).count(kClosePicture), 1u);
+
+    Command(OsdController::ID_ORIGINAL_IMAGE);
+    ASSERT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 1);
+    const std::set<int> actualSize = MenuAt(view->View(), onPicture);
+    EXPECT_EQ(actualSize.count(kClosePicture), 0u);
+    EXPECT_EQ(actualSize.count(kWindowProperty), 1u);
+    Command(OsdController::ID_SCALED_IMAGE);
+    EXPECT_EQ(MenuAt(view->View(), onPicture).count(kClosePicture), 1u);
 }
 
 TEST_F(OsdCommandsTest, ItemPictureIsStoredOnlyAfterACompletedUpload)
