@@ -70,6 +70,11 @@ void MainFrameServices::SetPreview(const PreviewLayout& layout,
     m_frame.DisplayPane()->SetScreens(cells);
 }
 
+void MainFrameServices::ResetPaging()
+{
+    m_frame.DisplayPane()->ResetPaging();
+}
+
 void MainFrameServices::SetFrame(std::span<const std::uint8_t> frame)
 {
     m_frame.DisplayPane()->SetFrame(frame);

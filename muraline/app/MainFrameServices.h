@@ -31,6 +31,7 @@ public:
     void SetPreview(const PreviewLayout& layout, const std::vector<PreviewCell>& cells) override;
     void SetFrame(std::span<const std::uint8_t> frame) override;
     void RecalcRibbonLayout() override;
+    void ResetPaging() override;
 
 private:
     CMainFrame& m_frame;

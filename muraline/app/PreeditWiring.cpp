@@ -30,6 +30,9 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
         }
         return true;
     });
+    console.View().SetLiveDrop([preedit](const DropSource& source, QPoint screenPoint) {
+        return preedit->DropScreenSource(source, screenPoint);
+    });
     ConnectPresetCommands(console.Session().Commands(), *frame, *preedit);
     LiveModeHost liveHost;
     liveHost.showPreeditBar = [frame](bool show) {

@@ -5,8 +5,9 @@
 // What happens to the device as a whole, for every controller that keeps state about it: the
 // device answered (connected), the connection ended (disconnected: exactly once per connection,
 // however it ended), another kind or model was taken (model changed), the device-state reset ran
-// (device reset), and the operator switched the language. The session and the device profile
-// raise them; controllers react instead of being called one by one. UI thread only.
+// (device reset), the wall took another screen mode, and the operator switched the language. The
+// session and the device profile raise them; controllers react instead of being called one by one.
+// UI thread only.
 class DeviceEvents : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     void NotifyDisconnected();
     void NotifyModelChanged() { emit modelChanged(); }
     void NotifyDeviceReset() { emit deviceReset(); }
+    // Raised once the new mode's layout is the wall's and before the wall is emptied.
+    void NotifyScreenModeChanged() { emit screenModeChanged(); }
     void NotifyLanguageChanged(int language) { emit languageChanged(language); }
 
 signals:
@@ -28,6 +31,7 @@ signals:
     void disconnected();
     void modelChanged();
     void deviceReset();
+    void screenModeChanged();
     void languageChanged(int language);
 
 private:

@@ -4,6 +4,7 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "core/DeviceEvents.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
@@ -21,11 +22,13 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/FrameTree.h"
+#include "wall/sources/SourceTreeIds.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -55,10 +58,17 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
               }),
       m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
-      m_commands(std::in_place, session.Commands())
+      m_deviceSwitch(session, session.Events()), m_commands(std::in_place, session.Commands())
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });
+    // The pictures go back to the wall's origin when the wall they were placed on changes: a
+    // screen mode, another kind or model. A state read-back leaves them where the device has them.
+    const auto toOrigin = [this] {
+        RefreshOsdFigures(true);
+    };
+    connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, this, toOrigin);
+    connect(&session.Events(), &DeviceEvents::screenModeChanged, this, toOrigin);
     RegisterCommands();
 }
 
@@ -523,6 +533,9 @@ void OsdController::OnOsdDisplayMode(int command)
 
 void OsdController::SendPicturePlaces()
 {
+    if (!m_session.Link().IsLinkOpen()) {
+        return;
+    }
     const DeviceStateMirror& state = m_session.Link().m_state;
     const PictureList& pictures = *m_session.Wall().m_pPictureList;
     for (const auto& picture : pictures) {
@@ -618,10 +631,20 @@ void OsdController::OnRenameOsd()
     if (!OsdItemSettings::Save(folder, item, n)) {
         qCWarning(lcOsd) << "the name of OSD item" << n << "could not be stored";
     }
-    if (m_dialogs.showItemName) {
-        m_dialogs.showItemName(*name);
-    }
+    RetitleSelectedItem(*name);
     Send(BuildOsdRenameFrame(n, *name));
+}
+
+void OsdController::RetitleSelectedItem(const QString& name)
+{
+    const ViewFrameServices* frame = m_session.FrameServices();
+    FrameTree* tree = frame != nullptr ? frame->FindTree(SourceTreeIds::ID_OSD_TREE) : nullptr;
+    if (tree == nullptr) {
+        return;
+    }
+    if (const std::optional<TreeItemPath> selected = tree->Selection()) {
+        tree->SetText(*selected, name);
+    }
 }
 
 void OsdController::OnOsdItemPicture(int command)

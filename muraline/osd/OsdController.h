@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/DeviceSwitchWatch.h"
 #include "device/IntRect.h"
 #include "osd/OsdDialogs.h"
 #include "osd/OsdPictureCommands.h"
@@ -99,8 +100,9 @@ public:
     // scene takes the figure off and tells the device when this returns false).
     bool UploadScenePicture(const ScenePicture& picture);
 
-    // Every picture moved to the wall's origin, and the device told; nothing when send is false
-    // or there are no pictures.
+    // Every picture moved to the wall's origin, and the device told when the link is open;
+    // nothing when send is false or there are no pictures. Runs by itself after a screen mode
+    // and after a switch to another device kind or model.
     void RefreshOsdFigures(bool send);
 
     // A test dialog's request: (0, 1 or 2) calls test configuration 1 or 2 of the model folder;
@@ -141,6 +143,8 @@ private:
     void OnInvokeOsd();
     void OnRenameOsd();
     void OnOsdItemPicture(int command);
+    // The OSD tree's selected item takes the name.
+    void RetitleSelectedItem(const QString& name);
     bool LoadItemImage(int n, bool transparent, int mode);
     bool LoadItemText(int n);
     // After an item's new picture: the current wall's figures of the item take it.
@@ -155,7 +159,7 @@ private:
     void OnTemplateFinished(UploadResult result);
     void StartTemplate();
     void SendCancel(int osdIndex);
-    // The frames that tell the device where the pictures are.
+    // The frames that tell the device where the pictures are, when the link is open.
     void SendPicturePlaces();
     // Paced; with the link closed nothing goes out and the status bar says why.
     void Send(const QString& frame, int pauseAfterMs = 0);
@@ -183,6 +187,7 @@ private:
     QString m_templatePath;
     PictureUpload m_pictureUpload;
     PictureUpload m_templateUpload;
+    DeviceSwitchWatch m_deviceSwitch;
     // Reset first when the controller goes, before the uploads stop.
     std::optional<CommandScope> m_commands;
 };

@@ -67,8 +67,6 @@ struct OsdDialogs
         allotypeWindow;
     // The live pre-edit pane takes the Invoke OSD command; false when live mode is off.
     std::function<bool()> preeditInvoke;
-    // Shows the new name on the OSD tree's selected item.
-    std::function<void(const QString& name)> showItemName;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const
@@ -81,7 +79,6 @@ struct OsdDialogs
                            {"renderLabel", bool(renderLabel)},
                            {"pictureProperty", bool(pictureProperty)},
                            {"allotypeWindow", bool(allotypeWindow)},
-                           {"preeditInvoke", bool(preeditInvoke)},
-                           {"showItemName", bool(showItemName)}});
+                           {"preeditInvoke", bool(preeditInvoke)}});
     }
 };

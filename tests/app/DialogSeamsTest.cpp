@@ -68,7 +68,6 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
         {"settings.screenPower.channelSetting", "the display walls' channel dialog"},
         {"settings.screenPower.screenOperation", "the display-wall power sequence dialog"},
         {"wall.startWallStream", "the wall-stream receiver program"},
-        {"osd.showItemName", "the OSD tree's retitle after a rename"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke"};

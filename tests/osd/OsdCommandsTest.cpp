@@ -1,19 +1,27 @@
+#include "../sources/RootsTree.h"
 #include "BitmapBytes.h"
 #include "ConnectedViewTest.h"
 #include "ProfileIni.h"
+#include "models/ModelCodes.h"
 #include "osd/OsdController.h"
 #include "osd/OsdPictureCommands.h"
 #include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/OsdItemSettings.h"
 #include "wall/model/CBMPPicture.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/sources/SourceTreeIds.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -49,6 +57,9 @@ protected:
             maxima.push_back(maximum);
             insertEnabledDuringUpload =
                 view->Session().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled;
+            if (duringUpload) {
+                duringUpload();
+            }
             if (cancelAfterChunks) {
                 const auto chunks = std::size_t(*std::exchange(cancelAfterChunks, std::nullopt));
                 EXPECT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() >= chunks; }));
@@ -94,6 +105,7 @@ protected:
     std::optional<QString> newName;
     std::vector<int> maxima;
     bool insertEnabledDuringUpload = true;
+    std::function<void()> duringUpload;
     int selectedItem = 0;
     std::size_t boxesBefore = 0;
 };
@@ -360,6 +372,112 @@ TEST_F(OsdCommandsTest, FreeIndexCountsOnlyTheCurrentWall)
     EXPECT_EQ(view->Osd().FindFreeOsdIndex(), 2);
 }
 
+// What moves the pictures back to the wall's origin: a screen mode, another model, another
+// device kind; a model refresh that keeps the device (as a state read-back runs it) does not.
+// A switch of model or kind closes the link right after, so only the screen mode's frames are
+// all on the wire.
+struct OriginRow
+{
+    const char* name;
+    std::function<void(Console&)> change;
+    bool toOrigin;
+    bool linkStaysOpen;
+};
+
+class OsdOriginTest : public OsdCommandsTest, public testing::WithParamInterface<OriginRow>
+{};
+
+// An older processor model than the 713, which takes the pictures' places as start frames too.
+int OlderModelCommand()
+{
+    for (int command = ViewSession::ID_FIRST_MODEL; command <= ViewSession::ID_LAST_MODEL;
+         ++command) {
+        const std::optional<ModelCode> code = ModelCodeFromCommand(command);
+        if (code && *code != 2 && !IsNewGenerationModelCode(*code) && *code < 20) {
+            return command;
+        }
+    }
+    return 0;
+}
+
+TEST_P(OsdOriginTest, PicturesGoBackToTheOriginWhenTheirWallChanges)
+{
+    // The 713 takes the pictures' places as two start frames each.
+    ASSERT_NO_FATAL_FAILURE(Start(HexBytes(QStringLiteral("E9 03 01 02 00 EF 0D 0A"))));
+    WallState& wall = view->Session().Wall();
+    const int panel = wall.m_screenLayout.currentWall;
+    for (const auto& [index, start] : {std::pair{1, QPoint(300, 0x123)}, {2, QPoint(10, 520)}}) {
+        wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
+            40, 30, 64, 32, index, 0, panel, 4, 1, start.x(), start.y(), false, 0, 0, 0, 0,
+            QStringLiteral("p%1.bmp").arg(index)));
+    }
+    GetParam().change(*view);
+    ASSERT_EQ(Pictures().Count(), 2);
+    if (!GetParam().toOrigin) {
+        ASSERT_TRUE(Delivered(500));
+        EXPECT_EQ(Pictures().At(0)->GetStart(), QPoint(300, 0x123));
+        EXPECT_TRUE(FramesOf(0x51, 0xE9).empty());
+        EXPECT_TRUE(FramesOf(0x52, 0xE9).empty());
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const CBMPPicture& picture = *Pictures().At(i);
+        EXPECT_EQ(picture.GetStart(), QPoint(0, 0));
+        EXPECT_EQ(picture.GetCanvasPos(), QPoint(0, 0));
+        EXPECT_EQ(picture.GetFlag(), i + 1);
+        EXPECT_EQ(picture.GetSize(), QSize(64, 32));
+        EXPECT_EQ(picture.GetFileName(), QStringLiteral("p%1.bmp").arg(i + 1));
+    }
+    if (!GetParam().linkStaysOpen) {
+        return;
+    }
+    const auto starts = [&] {
+        std::vector<QByteArray> found;
+        for (const QByteArray& frame : device.Frames()) {
+            if (frame.size() > 3 && std::uint8_t(frame[0]) == 0xE9 &&
+                (frame[2] == 0x51 || frame[2] == 0x52)) {
+                found.push_back(frame);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(SpinEventLoop([&] { return starts().size() == 4; }, 5000));
+    const std::vector<QByteArray> expected = {
+        HexBytes(QStringLiteral("E9 00 51 00 00 3A 0D 0A")),
+        HexBytes(QStringLiteral("E9 00 52 00 00 3B 0D 0A")),
+        HexBytes(QStringLiteral("E9 01 51 00 00 3B 0D 0A")),
+        HexBytes(QStringLiteral("E9 01 52 00 00 3C 0D 0A")),
+    };
+    EXPECT_EQ(starts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OsdOriginTest,
+    testing::Values(OriginRow{"ScreenMode",
+                              [](Console& console) {
+                                  const int mode = console.Session().Wall().m_screenLayout.modeId;
+                                  console.OnCommand(mode == 3 ? 33090 : 33092);
+                                  EXPECT_NE(console.Session().Wall().m_screenLayout.modeId, mode);
+                              },
+                              true, true},
+                    OriginRow{"Model",
+                              [](Console& console) {
+                                  ASSERT_NE(OlderModelCommand(), 0);
+                                  console.OnCommand(OlderModelCommand());
+                              },
+                              true, false},
+                    OriginRow{"Kind",
+                              [](Console& console) {
+                                  console.OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
+                                  EXPECT_EQ(console.Session().Link().m_state.m_deviceKind,
+                                            DeviceKind::VideoWall);
+                              },
+                              true, false},
+                    OriginRow{"SameModelRefresh",
+                              [](Console& console) { console.Session().RefreshModelUi(); }, false,
+                              true}),
+    [](const testing::TestParamInfo<OriginRow>& row) { return row.param.name; });
+
 TEST_F(OsdCommandsTest, InvokedItemsStepAlongTheWallAndRenameSendsTheName)
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
@@ -403,6 +521,100 @@ TEST_F(OsdCommandsTest, InvokedItemsStepAlongTheWallAndRenameSendsTheName)
                   .toHex(' '));
     EXPECT_EQ(FramesOf(0x7A, 0xEA)[1].mid(6, 10).toHex(' '), "00 53 00 65 00 76 00 65 00 6e");
     EXPECT_EQ(OsdItemSettings::Load(folder729, 3).displayName, QStringLiteral("Seventh"));
+}
+
+// The main frame's OSD tree, its roots named as the test sets them, one of them selected.
+class OsdTreeFrame : public ViewFrameServices
+{
+public:
+    class Tree : public RootsTree
+    {
+    public:
+        std::optional<TreeItemPath> Selection() const override
+        {
+            return selected >= 0 ? std::optional<TreeItemPath>(TreeItemPath{selected})
+                                 : std::nullopt;
+        }
+        int selected = -1;
+    };
+
+    FrameTree* FindTree(int id) const override
+    {
+        return id == SourceTreeIds::ID_OSD_TREE ? &osd : nullptr;
+    }
+    int ActiveOutlookPage() const override { return 0; }
+    QStringList TopLevelTexts(int) const override { return {}; }
+    void ShowLinkStatus(bool) override {}
+    void SetModelCode(int) override {}
+    void ShowStatusMessage(const QString&) override {}
+
+    mutable Tree osd;
+};
+
+TEST_F(OsdCommandsTest, RenameRetitlesTheSelectedTreeItemOnly)
+{
+    OsdTreeFrame frame;
+    frameServices = &frame;
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    frame.osd.texts = {QStringLiteral("OSD1"), QStringLiteral("OSD2"), QStringLiteral("OSD3")};
+    frame.osd.selected = 1;
+    selectedItem = 2;
+    newName = QStringLiteral("Logo");
+    Command(OsdController::ID_RENAME_OSD);
+    EXPECT_EQ(frame.osd.texts, (QStringList{QStringLiteral("OSD1"), QStringLiteral("Logo"),
+                                            QStringLiteral("OSD3")}));
+    newName.reset();
+    Command(OsdController::ID_RENAME_OSD);
+    EXPECT_EQ(frame.osd.texts[1], QStringLiteral("Logo"));
+    EXPECT_EQ(OsdItemSettings::Load(view->Session().GetModelConfigFolder(), 2).displayName,
+              QStringLiteral("Logo"));
+}
+
+// The commands of the menu a right click at the view point opens; empty when none opens.
+std::set<int> MenuAt(CMURALINEView& view, QPoint at)
+{
+    qDeleteAll(view.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    SendMouse(view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    SendMouse(view, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    std::set<int> commands;
+    for (QMenu* menu : view.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        for (const QAction* action : menu->actions()) {
+            if (action->data().isValid()) {
+                commands.insert(action->data().toInt());
+            }
+        }
+        menu->close();
+    }
+    return commands;
+}
+
+// Over a picture the picture menu opens only while no upload runs and pictures are drawn to scale;
+// otherwise the window menu opens, with its window commands grayed.
+TEST_F(OsdCommandsTest, ThePictureMenuWaitsForTheUploadAndTheScaledDrawing)
+{
+    constexpr int kClosePicture = 33245;
+    constexpr int kWindowProperty = 32998;
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    // Inside the 46 x 23 canvas pixels a 200 x 100 picture takes at the wall's origin (50, 48).
+    const QPoint onPicture(60, 56);
+    std::set<int> whileUploading;
+    duringUpload = [&] {
+        whileUploading = MenuAt(view->View(), onPicture);
+    };
+    chosen = Picture("menu.bmp", PlainPicture(200, 100, 0, 0, 0xFF));
+    Command(OsdController::ID_INSERT_PICTURE);
+    ASSERT_EQ(Pictures().Count(), 1);
+    EXPECT_EQ(whileUploading.count(kClosePicture), 0u);
+    EXPECT_EQ(whileUploading.count(kWindowProperty), 1u);
+    EXPECT_EQ(MenuAt(view->View(), onPicture).count(kClosePicture), 1u);
+
+    Command(OsdController::ID_ORIGINAL_IMAGE);
+    ASSERT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 1);
+    const std::set<int> actualSize = MenuAt(view->View(), onPicture);
+    EXPECT_EQ(actualSize.count(kClosePicture), 0u);
+    EXPECT_EQ(actualSize.count(kWindowProperty), 1u);
+    Command(OsdController::ID_SCALED_IMAGE);
+    EXPECT_EQ(MenuAt(view->View(), onPicture).count(kClosePicture), 1u);
 }
 
 TEST_F(OsdCommandsTest, ItemPictureIsStoredOnlyAfterACompletedUpload)

@@ -225,28 +225,51 @@ void CPreeditOutlookPane::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
+bool CPreeditOutlookPane::DropScreenSource(const DropSource& source, QPoint screenPoint)
+{
+    if (!m_pane.m_liveMode) {
+        return false;
+    }
+    DropSourceOnPane(m_pane, PanePoint(mapFromGlobal(screenPoint)), source.selected);
+    update();
+    return true;
+}
+
+bool CPreeditOutlookPane::TakesDrag(const QMimeData& mime) const
+{
+    return mime.hasFormat(SourceKeyFormat()) ||
+           (m_pane.m_liveMode && DropSourceMime::Read(mime).has_value());
+}
+
 void CPreeditOutlookPane::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(SourceKeyFormat())) {
+    if (TakesDrag(*event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void CPreeditOutlookPane::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasFormat(SourceKeyFormat())) {
+    if (TakesDrag(*event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void CPreeditOutlookPane::dropEvent(QDropEvent* event)
 {
+    const QPoint at = event->position().toPoint();
+    if (const std::optional<DropSource> thumbnail = DropSourceMime::Read(*event->mimeData())) {
+        if (DropScreenSource(*thumbnail, mapToGlobal(at))) {
+            event->acceptProposedAction();
+        }
+        return;
+    }
     const std::optional<quint32> key = ReadSourceKey(*event->mimeData());
     if (!key) {
         return;
     }
     event->acceptProposedAction();
-    DropSourceOnPane(m_pane, PanePoint(event->position().toPoint()), int(*key));
+    DropSourceOnPane(m_pane, PanePoint(at), int(*key));
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditPresetCommands.h"
 #include "preedit/PreeditWindowCommands.h"
+#include "wall/commands/DropSource.h"
 #include "wall/commands/WindowDialogs.h"
 #include "wall/paint/OsdPictureCache.h"
 #include "wall/paint/WallPainter.h"
@@ -50,6 +51,11 @@ public:
     // click, and repaints when it changed something shown.
     void RunCommand(int command);
 
+    // A screen thumbnail of the display pane dropped at the screen point while live mode is
+    // open, taken as a source item with the thumbnail's number for its key; false (nothing
+    // done) while live mode is closed.
+    bool DropScreenSource(const DropSource& source, QPoint screenPoint);
+
     // The drag data of a source item of the pre-edit source tree: its 32-bit key.
     static QString SourceKeyFormat();
     static void WriteSourceKey(QMimeData& data, quint32 key);
@@ -74,6 +80,8 @@ protected:
 
 private:
     QPoint PanePoint(QPoint client) const;
+    // A source item of the pre-edit tree, or a screen thumbnail while live mode is open.
+    bool TakesDrag(const QMimeData& mime) const;
     void Apply(const PreeditFeedback& feedback);
     // The scroll bars over the zoomed drawing's sizes; centred puts both in the middle.
     void UpdateScrollBars(bool centred);

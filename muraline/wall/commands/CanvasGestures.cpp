@@ -582,6 +582,8 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     in.rightsLevel = Rights();
     in.wallPositionLocked = wall.m_positionLock;
     in.osdLayerOpen = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    in.uploadRunning = state.m_osdPictureFlags[kUploadIdleFlag] == 0;
+    in.actualPictureMode = state.m_osdPictureFlags[kOriginalSizeFlag] != 0;
     if (in.kind == DeviceKind::Processor && m_session.DeviceType() != nullptr) {
         in.modeCount = m_session.DeviceType()->GetModeCount();
     }

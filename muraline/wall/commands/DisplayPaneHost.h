@@ -28,6 +28,8 @@ public:
     // pane copies it and repaints.
     virtual void SetFrame(std::span<const std::uint8_t> frame) = 0;
     virtual void RecalcRibbonLayout() = 0;
+    // Back to the first page of thumbnails with the first one selected.
+    virtual void ResetPaging() = 0;
 
 protected:
     DisplayPaneHost() = default;

@@ -1,5 +1,6 @@
 #include "wall/commands/DisplayPreview.h"
 
+#include "core/DeviceEvents.h"
 #include "link/frames/FixedCommandFrames.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
@@ -18,8 +19,13 @@ DisplayPreview::DisplayPreview(ViewSession& session, DisplayPaneHost* host,
                                std::function<std::vector<QStringList>(int treeId)> treeChildren,
                                WallStreamStarter startWallStream)
     : m_session(session), m_host(host), m_treeChildren(std::move(treeChildren)),
-      m_startWallStream(std::move(startWallStream))
+      m_startWallStream(std::move(startWallStream)), m_deviceSwitch(session, session.Events())
 {
+    const auto reset = [this] {
+        ResetDisplayPane();
+    };
+    QObject::connect(&session.Events(), &DeviceEvents::disconnected, &m_deviceSwitch, reset);
+    QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, &m_deviceSwitch, reset);
     ViewTimers* timers = &session.Timers();
     m_timerConnection = QObject::connect(timers, &ViewTimers::Timeout, timers, [this](int id) {
         if (id == ViewTimers::kDisplayPreview) {
@@ -31,6 +37,14 @@ DisplayPreview::DisplayPreview(ViewSession& session, DisplayPaneHost* host,
 DisplayPreview::~DisplayPreview()
 {
     QObject::disconnect(m_timerConnection);
+}
+
+void DisplayPreview::ResetDisplayPane()
+{
+    if (m_host != nullptr) {
+        m_host->ResetPaging();
+    }
+    UpdateDisplayPane();
 }
 
 void DisplayPreview::OnPreviewTimer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DeviceSwitchWatch.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/paint/PreviewCells.h"
 
@@ -36,6 +37,11 @@ public:
     // otherwise hides it and stops the monitor receiver.
     void UpdateDisplayPane();
 
+    // The pane back on its first page, then shown or hidden as UpdateDisplayPane decides: after
+    // the link went down and after a switch to another kind or model, both of which it does by
+    // itself.
+    void ResetDisplayPane();
+
     // The preview timer's expiry: it stops, and the wall-stream receiver starts with the
     // network link's local address and the device's address.
     void OnPreviewTimer();
@@ -62,6 +68,7 @@ private:
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     WallStreamStarter m_startWallStream;
     QMetaObject::Connection m_timerConnection;
+    DeviceSwitchWatch m_deviceSwitch;
     PreviewLayout m_layout;
     std::vector<PreviewCell> m_cells;
 };

@@ -164,6 +164,7 @@ void WallCommands::OnScreenMode(int command)
     ScreenLayout layout;
     ScreenModes::LayoutOfMode(*model, mode, layout);
     wall.m_screenLayout = layout;
+    m_session.Events().NotifyScreenModeChanged();
 
     wall.ClearWindows();
     m_session.RefreshInputPane();

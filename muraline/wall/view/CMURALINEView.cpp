@@ -43,6 +43,9 @@ void CMURALINEView::Attach(ViewSession& session, WallController& wall,
     m_adoptPlaceholders = std::move(adoptPlaceholders);
     connect(this, &CMURALINEView::SourceDropped, this,
             [this](const DropSource& source, const QPoint& at) {
+                if (m_liveDrop && m_liveDrop(source, mapToGlobal(at))) {
+                    return;
+                }
                 m_wall->Layers().OnDropSource(source, at);
             });
     update();

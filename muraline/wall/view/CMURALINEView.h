@@ -36,6 +36,13 @@ public:
     // A command of the ribbon, a pane or a menu, run through the command registry.
     void OnCommand(int command);
 
+    // Takes a dropped screen thumbnail, with the drop point on the screen, instead of the wall
+    // while it returns true: the pre-edit pane's, while the operator edits offline.
+    void SetLiveDrop(std::function<bool(const DropSource& source, QPoint screenPoint)> takeDrop)
+    {
+        m_liveDrop = std::move(takeDrop);
+    }
+
     // A frame of the monitor receiver (RGB, rows packed): shown in the display pane and in the
     // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
     bool OnPreviewFrame(const QByteArray& frame);
@@ -85,6 +92,7 @@ private:
     ViewSession* m_session = nullptr;
     WallController* m_wall = nullptr;
     std::function<void(const QStringList&)> m_adoptPlaceholders;
+    std::function<bool(const DropSource&, QPoint)> m_liveDrop;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.

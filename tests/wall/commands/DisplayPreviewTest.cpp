@@ -18,12 +18,14 @@ public:
         frames.emplace_back(frame.begin(), frame.end());
     }
     void RecalcRibbonLayout() override { ++recalcs; }
+    void ResetPaging() override { ++pagingResets; }
 
     std::vector<bool> shown;
     PreviewLayout layout;
     std::vector<PreviewCell> cells;
     std::vector<std::vector<std::uint8_t>> frames;
     int recalcs = 0;
+    int pagingResets = 0;
 };
 
 class DisplayPreviewTest : public CommandsTest

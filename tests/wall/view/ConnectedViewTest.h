@@ -43,8 +43,9 @@ protected:
 
     void MakeView(const WallEnvironment& wallEnvironment = {})
     {
-        view = std::make_unique<Console>(LoopbackViewEnvironment(folder, device.UdpPort()),
-                                         wallEnvironment);
+        ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
+        environment.frameServices = frameServices;
+        view = std::make_unique<Console>(environment, wallEnvironment);
         view->View().resize(1000, 600);
     }
 
@@ -137,6 +138,8 @@ protected:
     std::vector<QByteArray> Layouts() const { return FramesOf(0x66, 0xEA); }
 
     TestDataFolder folder;
+    // The main frame's trees and status bar the view is made with; none when null.
+    ViewFrameServices* frameServices = nullptr;
     RecordingMessageBox boxes;
     DeviceSimulator device;
     std::unique_ptr<Console> view;

@@ -1,9 +1,14 @@
+#include "DeviceSimulator.h"
+#include "HexBytes.h"
+#include "LoopbackViewSetup.h"
 #include "ProfileIni.h"
+#include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
 #include "commands/CommandRegistry.h"
+#include "link/session/DeviceConnector.h"
 #include "models/ModelFactory.h"
 #include "ribbon/Ribbon.h"
 #include "ribbon/RibbonCategory.h"
@@ -221,4 +226,46 @@ TEST(ViewFrameWiringTest, TheDisplayPaneTakesThePreviewAndItsFrames)
     EXPECT_TRUE(frame.IsDisplayBarVisible());
     services.ShowDisplayBar(false);
     EXPECT_FALSE(frame.IsDisplayBarVisible());
+}
+
+// The display pane goes back to its first page when the link goes down and when another model is
+// taken; a model refresh that keeps the model (a state read-back) leaves it on its page.
+TEST(ViewFrameWiringTest, TheDisplayPaneStartsOverAfterADisconnectAndAModelSwitch)
+{
+    TestDataFolder folder;
+    PrepareLoopbackDataFolder(folder);
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    device.AddRule({FramePattern(QStringLiteral("E9 01 01")),
+                    {DeviceReply(HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A")))}});
+    CMainFrame frame(0, nullptr);
+    MainFrameServices services(frame);
+    ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
+    environment.frameServices = &services;
+    WallEnvironment wall;
+    wall.displayPane = &services;
+    Console console(environment, wall);
+    frame.AttachView(&console.View());
+    CDisplayOutlookPane& pane = *frame.DisplayPane();
+    // Twelve thumbnails, six to a page, on their second page.
+    const auto secondPage = [&] {
+        services.SetPreview({12, 6, 2, 1, false}, {});
+        pane.PageForward();
+        return pane.Page() == 2;
+    };
+
+    console.OnCommand(DeviceConnector::ID_CONNECT);
+    ASSERT_TRUE(SpinEventLoop([&] { return console.Session().Link().m_connection.m_connected; }));
+    ASSERT_TRUE(secondPage());
+    console.OnCommand(DeviceConnector::ID_DISCONNECT);
+    EXPECT_EQ(pane.Page(), 1);
+
+    ASSERT_TRUE(secondPage());
+    console.Session().RefreshModelUi();
+    EXPECT_EQ(pane.Page(), 2);
+
+    const ModelCode before = console.Session().Link().m_state.m_modelCode;
+    console.OnCommand(ViewSession::ID_FIRST_MODEL + 1);
+    ASSERT_NE(console.Session().Link().m_state.m_modelCode, before);
+    EXPECT_EQ(pane.Page(), 1);
 }
