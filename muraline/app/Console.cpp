@@ -40,6 +40,9 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                      m_scenes->Scenes().CallScene(scene);
                                  }},
         MakeOsdWindows(view), view);
+    m_wall->SetOsdPictureFiles([this](int osdNumber, int windowNumber, int width, int height) {
+        return m_osd->CreateOsdPictureFile(osdNumber, windowNumber, width, height);
+    });
 
     // The processor's settings.
     m_settings = std::make_unique<SettingsController>(
@@ -62,6 +65,7 @@ Console::~Console()
 {
     m_fusion.reset();
     m_settings.reset();
+    m_wall->SetOsdPictureFiles({});
     m_osd.reset();
     m_maintenance.reset();
     m_scenes.reset();

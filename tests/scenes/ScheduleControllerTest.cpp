@@ -283,7 +283,8 @@ TEST_F(ScheduleControllerTest, TheCheckMarksFollowTheRunStateAndTheDevicesReadBa
     int changed = 0;
     QObject::connect(&rig->session.Commands(), &CommandRegistry::StateChanged, &rig->window,
                      [&changed] { ++changed; });
-    SessionReadBackHost host(rig->session, rig->session.InputTypes());
+    const SessionReadBackHost::PictureFileMaker noPictureFiles;
+    SessionReadBackHost host(rig->session, rig->session.InputTypes(), noPictureFiles);
     ProcessorToolValues values;
     values.scheduleRunning = false;
     host.TakeToolValues(values);

@@ -51,7 +51,8 @@ void WallController::RouteReplies(ViewSession& session, ReplyDialogs dialogs)
             };
         }
         RegisterOutputTimingReply(dispatcher, std::move(timing));
-        const auto readBack = std::make_shared<SessionReadBackHost>(session, session.InputTypes());
+        const auto readBack =
+            std::make_shared<SessionReadBackHost>(session, session.InputTypes(), m_osdPictureFiles);
         RegisterProcessorReadBack(dispatcher, readBack);
         RegisterWallStateReplies(dispatcher, readBack);
         RegisterSpliceReadBack(dispatcher, m_spliceReadBack);

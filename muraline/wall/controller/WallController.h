@@ -14,6 +14,7 @@
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/commands/WindowPropertyCommands.h"
+#include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSpliceReadBack.h"
 
 #include <QString>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -63,11 +65,18 @@ public:
     TourListCommands& Tours() { return m_tours; }
     DisplayPreview& Preview() { return m_preview; }
     const DisplayPreview& Preview() const { return m_preview; }
+    // Where the read-back gets the placeholder files of the OSD pictures the device reports
+    // (the OSD pictures' own maker); empty to drop it before that maker goes.
+    void SetOsdPictureFiles(SessionReadBackHost::PictureFileMaker files)
+    {
+        m_osdPictureFiles = std::move(files);
+    }
 
 private:
     void RouteReplies(ViewSession& session, ReplyDialogs dialogs);
 
     ViewSpliceReadBack m_spliceReadBack;
+    SessionReadBackHost::PictureFileMaker m_osdPictureFiles;
     // After the read-back its routes hand replies to.
     ReplyRouteSet m_routes;
     WallCommands m_commands;

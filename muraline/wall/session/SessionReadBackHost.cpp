@@ -22,8 +22,9 @@ constexpr std::size_t kOsdShownFlag = 2;
 
 } // namespace
 
-SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes)
-    : m_session(session), m_inputTypes(inputTypes)
+SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
+                                         const PictureFileMaker& pictureFiles)
+    : m_session(session), m_inputTypes(inputTypes), m_pictureFiles(pictureFiles)
 {}
 
 WallState& SessionReadBackHost::Wall()
@@ -93,9 +94,13 @@ QString SessionReadBackHost::SettingFile() const
     return m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
 }
 
-QString SessionReadBackHost::OsdPictureFile(int /*osdNumber*/, int /*width*/, int /*height*/)
+QString SessionReadBackHost::OsdPictureFile(int osdNumber, int windowNumber, int width, int height)
 {
-    return {};
+    if (!m_pictureFiles) {
+        qWarning() << "no OSD picture files are wired: OSD" << osdNumber << "is drawn without one";
+        return {};
+    }
+    return m_pictureFiles(osdNumber, windowNumber, width, height);
 }
 
 void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)

@@ -3,6 +3,8 @@
 #include "wall/readback/ProcessorReadBackHost.h"
 #include "wall/readback/WallStateReplies.h"
 
+#include <functional>
+
 class ViewSession;
 
 // The host of the processor read-back and of the window and OSD state replies over the view
@@ -12,7 +14,14 @@ class ViewSession;
 class SessionReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
-    SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes);
+    // Makes the placeholder picture file of an OSD number, its window, width and height; its path.
+    using PictureFileMaker =
+        std::function<QString(int osdNumber, int windowNumber, int width, int height)>;
+
+    // The picture files come from pictureFiles, which must outlive the host; while it is empty
+    // (no OSD pictures are wired) a picture is drawn without a file.
+    SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
+                        const PictureFileMaker& pictureFiles);
 
     WallState& Wall() override;
     DeviceStateMirror& State() override;
@@ -24,8 +33,7 @@ public:
     QString WindowName(int mode, int windowNumber) const override;
     void SetWindowName(int mode, int windowNumber, const QString& name) override;
     QString SettingFile() const override;
-    // No picture files are made yet: the path is empty and the picture is drawn without one.
-    QString OsdPictureFile(int osdNumber, int width, int height) override;
+    QString OsdPictureFile(int osdNumber, int windowNumber, int width, int height) override;
     // The frame rate, the schedule's running state, the black screen, the OSD layer shown (a
     // reply only ever shows it) and the current program: the first of the program table's
     // entries with the id, none matching keeping the current one. The console keeps no play
@@ -43,4 +51,5 @@ public:
 private:
     ViewSession& m_session;
     InputTypeNames& m_inputTypes;
+    const PictureFileMaker& m_pictureFiles;
 };

@@ -10,6 +10,9 @@
 #include "scenes/ScenePersistence.h"
 #include "wall/view/CMURALINEView.h"
 
+#include <QFileInfo>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,4 +123,24 @@ TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
     view.View().grab();
     EXPECT_FALSE(view.Canvas().Scale());
     EXPECT_EQ(view.Session().Wall().m_pWindowList->At(0)->GetRect(), IntRect{});
+}
+
+// The device reports an OSD picture the console never uploaded (OSD 1 of 64 x 32): the wall's
+// picture gets the placeholder file of its OSD index in the model folder, a picture of its size,
+// instead of no file at all.
+TEST(ReadBackDevice, AnOsdPictureTheDeviceReportsGetsItsPlaceholderFile)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    Console view{ViewEnvironment{}};
+    view.Session().Link().m_state.m_modelCode = 4;
+    Dispatch(view, HexBytes(QStringLiteral("EA 01 16 00 18 00 01 00"
+                                           " 00 00 01 00 40 00 20 00 10 00 08 02 03 00 0D 0A")));
+
+    const PictureList& pictures = *view.Session().Wall().m_pPictureList;
+    ASSERT_EQ(pictures.Count(), 1);
+    const QString file = pictures.At(0)->GetFileName();
+    EXPECT_EQ(file, view.Session().GetModelConfigFolder() + QStringLiteral("/bmp_1.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QImage(file).size(), QSize(64, 32));
 }

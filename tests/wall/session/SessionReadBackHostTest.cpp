@@ -38,7 +38,8 @@ protected:
     ScenePersistence persistence;
     FakeFrameTrees trees;
     SessionRig rig{Environment(persistence, trees)};
-    SessionReadBackHost host{rig.session, rig.session.InputTypes()};
+    SessionReadBackHost::PictureFileMaker pictureFiles;
+    SessionReadBackHost host{rig.session, rig.session.InputTypes(), pictureFiles};
 };
 
 } // namespace
