@@ -54,6 +54,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                      }},
         settings, view);
 
+    m_wall->SetPlaybackSinks(
+        [this](bool first) { m_settings->Outputs().Switches().playTypeFirst = first; },
+        [this](bool output50Hz, bool multiSync) {
+            OutputSwitches& switches = m_settings->Outputs().Switches();
+            switches.output50Hz = output50Hz;
+            switches.multiSyncOn = multiSync;
+        });
+
     // Projector fusion.
     m_fusion = std::make_unique<FusionController>(*m_session);
 
@@ -64,6 +72,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 Console::~Console()
 {
     m_fusion.reset();
+    m_wall->SetPlaybackSinks({}, {});
     m_settings.reset();
     m_wall->SetOsdPictureFiles({});
     m_osd.reset();

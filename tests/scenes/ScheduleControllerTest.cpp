@@ -284,7 +284,8 @@ TEST_F(ScheduleControllerTest, TheCheckMarksFollowTheRunStateAndTheDevicesReadBa
     QObject::connect(&rig->session.Commands(), &CommandRegistry::StateChanged, &rig->window,
                      [&changed] { ++changed; });
     const SessionReadBackHost::PictureFileMaker noPictureFiles;
-    SessionReadBackHost host(rig->session, rig->session.InputTypes(), noPictureFiles);
+    const ReadBackSettingSinks noSinks;
+    SessionReadBackHost host(rig->session, rig->session.InputTypes(), noPictureFiles, noSinks);
     ProcessorToolValues values;
     values.scheduleRunning = false;
     host.TakeToolValues(values);

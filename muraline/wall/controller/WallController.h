@@ -65,6 +65,15 @@ public:
     TourListCommands& Tours() { return m_tours; }
     DisplayPreview& Preview() { return m_preview; }
     const DisplayPreview& Preview() const { return m_preview; }
+    // Where the read-back hands the play type and the 50 Hz and multi-machine sync switches
+    // (the output and playback commands' own state); the output sync source it hands to the
+    // wall's commands itself.
+    void SetPlaybackSinks(std::function<void(bool first)> playType,
+                          std::function<void(bool output50Hz, bool multiSync)> outputSwitches)
+    {
+        m_settingSinks.playType = std::move(playType);
+        m_settingSinks.outputSwitches = std::move(outputSwitches);
+    }
     // Where the read-back gets the placeholder files of the OSD pictures the device reports
     // (the OSD pictures' own maker); empty to drop it before that maker goes.
     void SetOsdPictureFiles(SessionReadBackHost::PictureFileMaker files)
@@ -75,8 +84,9 @@ public:
 private:
     void RouteReplies(ViewSession& session, ReplyDialogs dialogs);
 
-    ViewSpliceReadBack m_spliceReadBack;
     SessionReadBackHost::PictureFileMaker m_osdPictureFiles;
+    ReadBackSettingSinks m_settingSinks;
+    ViewSpliceReadBack m_spliceReadBack;
     // After the read-back its routes hand replies to.
     ReplyRouteSet m_routes;
     WallCommands m_commands;

@@ -23,8 +23,9 @@ constexpr std::size_t kOsdShownFlag = 2;
 } // namespace
 
 SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
-                                         const PictureFileMaker& pictureFiles)
-    : m_session(session), m_inputTypes(inputTypes), m_pictureFiles(pictureFiles)
+                                         const PictureFileMaker& pictureFiles,
+                                         const ReadBackSettingSinks& sinks)
+    : m_session(session), m_inputTypes(inputTypes), m_pictureFiles(pictureFiles), m_sinks(sinks)
 {}
 
 WallState& SessionReadBackHost::Wall()
@@ -115,6 +116,13 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
     }
     if (values.blackScreen) {
         tools.m_blackScreen = *values.blackScreen;
+    }
+    if (values.playType) {
+        if (m_sinks.playType) {
+            m_sinks.playType(*values.playType != 0);
+        } else {
+            qWarning() << "the read-back's play type reaches no console state";
+        }
     }
     if (values.osdShown.value_or(false)) {
         SetOsdShown(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wall/readback/ProcessorReadBackHost.h"
+#include "wall/readback/ReadBackSettingSinks.h"
 #include "wall/readback/WallStateReplies.h"
 
 #include <functional>
@@ -18,10 +19,11 @@ public:
     using PictureFileMaker =
         std::function<QString(int osdNumber, int windowNumber, int width, int height)>;
 
-    // The picture files come from pictureFiles, which must outlive the host; while it is empty
-    // (no OSD pictures are wired) a picture is drawn without a file.
+    // The picture files come from pictureFiles and the play type goes to the sinks, both of
+    // which must outlive the host; while the maker is empty (no OSD pictures are wired) a
+    // picture is drawn without a file.
     SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
-                        const PictureFileMaker& pictureFiles);
+                        const PictureFileMaker& pictureFiles, const ReadBackSettingSinks& sinks);
 
     WallState& Wall() override;
     DeviceStateMirror& State() override;
@@ -36,8 +38,8 @@ public:
     QString OsdPictureFile(int osdNumber, int windowNumber, int width, int height) override;
     // The frame rate, the schedule's running state, the black screen, the OSD layer shown (a
     // reply only ever shows it) and the current program: the first of the program table's
-    // entries with the id, none matching keeping the current one. The console keeps no play
-    // type of its own yet, so that is left.
+    // entries with the id, none matching keeping the current one; the play type goes to the
+    // play-type command's flag (1 the first choice).
     void TakeToolValues(const ProcessorToolValues& values) override;
 
     // WallStateReplyHost
@@ -52,4 +54,5 @@ private:
     ViewSession& m_session;
     InputTypeNames& m_inputTypes;
     const PictureFileMaker& m_pictureFiles;
+    const ReadBackSettingSinks& m_sinks;
 };

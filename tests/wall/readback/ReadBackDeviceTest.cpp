@@ -3,11 +3,14 @@
 #include "LoopbackViewSetup.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
+#include "SpliceReplyFixtures.h"
 #include "StateReplyFixtures.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
 #include "link/session/DeviceConnector.h"
 #include "scenes/ScenePersistence.h"
+#include "settings/OutputPlaybackCommands.h"
+#include "wall/commands/WallCommands.h"
 #include "wall/view/CMURALINEView.h"
 
 #include <QFileInfo>
@@ -143,4 +146,44 @@ TEST(ReadBackDevice, AnOsdPictureTheDeviceReportsGetsItsPlaceholderFile)
     EXPECT_EQ(file, view.Session().GetModelConfigFolder() + QStringLiteral("/bmp_1.bmp"));
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(QImage(file).size(), QSize(64, 32));
+}
+
+// The play type a 402 reports and the switches and output sync source a video wall reports are
+// what the console's own commands then work from: the play-type and sync-source dialogs open on
+// the device's values, and the 50 Hz and multi-machine sync switches toggle from the device's.
+TEST(ReadBackDevice, TheDevicesOutputSettingsAreWhatTheirCommandsOpenOn)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    std::vector<bool> playTypesShown;
+    SettingsEnvironment settings;
+    settings.playback.playType = [&playTypesShown](int, bool flag) {
+        playTypesShown.push_back(flag);
+        return std::optional<bool>();
+    };
+    std::vector<SyncSource::Choice> syncShown;
+    WallEnvironment wall;
+    wall.syncSourceDialog = [&syncShown](int, const SyncSource::Cards&,
+                                         const SyncSource::Choice& stored) {
+        syncShown.push_back(stored);
+        return std::optional<SyncSource::Choice>();
+    };
+    Console view(ViewEnvironment{}, wall, settings);
+    DeviceStateMirror& state = view.Session().Link().m_state;
+
+    state.m_modelCode = 1;
+    view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
+    Dispatch(view, StateReplyFixtures::Reply402());
+    view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
+    EXPECT_EQ(playTypesShown, (std::vector<bool>{false, true}));
+
+    state.m_deviceKind = DeviceKind::VideoWall;
+    state.m_modelCode = 0;
+    Dispatch(view, StateReply(QString::fromLatin1(kSpliceData)));
+    view.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    ASSERT_EQ(syncShown.size(), 1u);
+    EXPECT_EQ(syncShown[0], (SyncSource::Choice{5, 6, 0}));
+    const OutputSwitches& switches = view.Settings().Outputs().Switches();
+    EXPECT_TRUE(switches.output50Hz);
+    EXPECT_FALSE(switches.multiSyncOn);
 }

@@ -39,7 +39,8 @@ protected:
     FakeFrameTrees trees;
     SessionRig rig{Environment(persistence, trees)};
     SessionReadBackHost::PictureFileMaker pictureFiles;
-    SessionReadBackHost host{rig.session, rig.session.InputTypes(), pictureFiles};
+    ReadBackSettingSinks sinks;
+    SessionReadBackHost host{rig.session, rig.session.InputTypes(), pictureFiles, sinks};
 };
 
 } // namespace
