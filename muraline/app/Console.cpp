@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "link/protocol/ByteReader.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/view/CMURALINEView.h"
@@ -25,6 +26,20 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_scenes = std::make_unique<ScenesController>(
         *m_session, view, MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); });
+
+    // The device's user modes exported into the model's scene files, on the console's request:
+    // read by the state read-back of the model's family first, where it has one.
+    m_session->Transfers().m_replies.SetSceneExport(
+        m_session->Link().m_dispatcher.Pending(),
+        [this](const ExportDataRoute& route, const ByteReader& frame) {
+            if (route.decoder) {
+                m_session->Link().m_dispatcher.Run(*route.decoder, frame);
+            }
+            const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
+            if (!file.isEmpty()) {
+                m_scenes->Scenes().ExportScene(m_session->GetModelConfigFolder() + file);
+            }
+        });
 
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
@@ -77,6 +92,7 @@ Console::~Console()
     m_wall->SetOsdPictureFiles({});
     m_osd.reset();
     m_maintenance.reset();
+    m_session->Transfers().m_replies.SetSceneExport(m_session->Link().m_dispatcher.Pending(), {});
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();

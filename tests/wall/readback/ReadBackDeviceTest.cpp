@@ -13,6 +13,7 @@
 #include "wall/commands/WallCommands.h"
 #include "wall/view/CMURALINEView.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -186,4 +187,26 @@ TEST(ReadBackDevice, TheDevicesOutputSettingsAreWhatTheirCommandsOpenOn)
     const OutputSwitches& switches = view.Settings().Outputs().Switches();
     EXPECT_TRUE(switches.output50Hz);
     EXPECT_FALSE(switches.multiSyncOn);
+}
+
+// The console asks a 412 (model 12, whose export is no data file) for its user modes: the
+// device's answer for user mode 3 is stored in that mode's scene file; an answer for a mode the
+// console did not ask for again writes nothing.
+TEST(ReadBackDevice, TheDevicesUserModesAreExportedIntoTheSceneFilesItWasAskedFor)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    Console view{ViewEnvironment{}};
+    view.Session().Link().m_state.m_modelCode = 12;
+    const QString folderPath = view.Session().GetModelConfigFolder();
+    const QByteArray mode3 = HexBytes(QStringLiteral("EA 03 87 00 0B 00 00 00 00 0D 0A"));
+
+    Dispatch(view, mode3);
+    EXPECT_FALSE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
+    ASSERT_TRUE(view.Session().Transfers().m_replies.RequestSceneExport());
+    Dispatch(view, mode3);
+    EXPECT_TRUE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
+    QFile::remove(folderPath + QStringLiteral("/Config/UseConfig3.ini"));
+    Dispatch(view, mode3);
+    EXPECT_FALSE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
 }
