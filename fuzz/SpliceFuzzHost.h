@@ -30,6 +30,8 @@ public:
     ConnectionSettings& Connection() override { return m_connection; }
     WallState& Wall() override { return m_wall; }
     SpliceDeviceValues& DeviceValues() override { return m_values; }
+    void TakeOutputSwitches(bool /*output50Hz*/, bool /*multiSync*/) override {}
+    void TakeOutputSync(std::size_t /*index*/, int /*value*/) override {}
     SpliceSourceTree SourceTree() const override
     {
         SpliceSourceTree tree = m_tree;

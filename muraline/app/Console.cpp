@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "link/protocol/ByteReader.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/view/CMURALINEView.h"
@@ -26,6 +27,20 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         *m_session, view, MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); });
 
+    // The device's user modes exported into the model's scene files, on the console's request:
+    // read by the state read-back of the model's family first, where it has one.
+    m_session->Transfers().m_replies.SetSceneExport(
+        m_session->Link().m_dispatcher.Pending(),
+        [this](const ExportDataRoute& route, const ByteReader& frame) {
+            if (route.decoder) {
+                m_session->Link().m_dispatcher.Run(*route.decoder, frame);
+            }
+            const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
+            if (!file.isEmpty()) {
+                m_scenes->Scenes().ExportScene(m_session->GetModelConfigFolder() + file);
+            }
+        });
+
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
     m_maintenance = std::make_unique<MaintenanceController>(
@@ -40,6 +55,9 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                      m_scenes->Scenes().CallScene(scene);
                                  }},
         MakeOsdWindows(view), view);
+    m_wall->SetOsdPictureFiles([this](int osdNumber, int windowNumber, int width, int height) {
+        return m_osd->CreateOsdPictureFile(osdNumber, windowNumber, width, height);
+    });
 
     // The processor's settings.
     m_settings = std::make_unique<SettingsController>(
@@ -51,6 +69,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                      }},
         settings, view);
 
+    m_wall->SetPlaybackSinks(
+        [this](bool first) { m_settings->Outputs().Switches().playTypeFirst = first; },
+        [this](bool output50Hz, bool multiSync) {
+            OutputSwitches& switches = m_settings->Outputs().Switches();
+            switches.output50Hz = output50Hz;
+            switches.multiSyncOn = multiSync;
+        });
+
     // Projector fusion.
     m_fusion = std::make_unique<FusionController>(*m_session);
 
@@ -61,9 +87,12 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 Console::~Console()
 {
     m_fusion.reset();
+    m_wall->SetPlaybackSinks({}, {});
     m_settings.reset();
+    m_wall->SetOsdPictureFiles({});
     m_osd.reset();
     m_maintenance.reset();
+    m_session->Transfers().m_replies.SetSceneExport(m_session->Link().m_dispatcher.Pending(), {});
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();

@@ -56,6 +56,7 @@ public:
 
     TreeDoubleClicks& TreeClicks() { return m_treeClicks; }
     UserModeCommands& UserModes() { return m_userModes; }
+    OutputPlaybackCommands& Outputs() { return m_outputs; }
 
 private:
     ReplyRouteSet m_routes;

@@ -287,7 +287,9 @@ TEST_F(ScheduleControllerTest, TheCheckMarksFollowTheRunStateAndTheDevicesReadBa
     int changed = 0;
     QObject::connect(&rig->session.Commands(), &CommandRegistry::StateChanged, &rig->window,
                      [&changed] { ++changed; });
-    SessionReadBackHost host(rig->session, rig->session.InputTypes());
+    const SessionReadBackHost::PictureFileMaker noPictureFiles;
+    const ReadBackSettingSinks noSinks;
+    SessionReadBackHost host(rig->session, rig->session.InputTypes(), noPictureFiles, noSinks);
     ProcessorToolValues values;
     values.scheduleRunning = false;
     host.TakeToolValues(values);

@@ -44,6 +44,9 @@ public:
 
     // One complete frame, as the reception assembled it.
     void DispatchReply(std::span<const std::uint8_t> frame) override;
+    // The handler of one reply run on a frame of another, as the user-mode export reply is read
+    // by the state read-back of its model's family; nothing without a handler.
+    void Run(ReplyHandlerId id, const ByteReader& frame) { Call(id, frame); }
 
 private:
     using Route = void (ReplyDispatcher::*)(const ByteReader&);

@@ -6,7 +6,10 @@
 #include "link/protocol/ByteReader.h"
 #include "link/protocol/FrameCheck.h"
 #include "link/protocol/HexText.h"
+#include "link/replies/PendingReplies.h"
 #include "shell/language/LanguageText.h"
+
+#include <QDebug>
 
 #include <utility>
 
@@ -28,6 +31,9 @@ const QString kExportDamagedText = QStringLiteral("ExportBlockDamagedText");
 const QString kExportOrderText = QStringLiteral("ExportBlockOrderText");
 const QString kExportOverrunText = QStringLiteral("ExportOverrunText");
 const QString kFileWriteText = QStringLiteral("TransferFileWriteText");
+
+// The user modes a scene export fills, from 1 (their scene files "UseConfig1.ini" on).
+constexpr int kSceneExportModes = 12;
 
 std::uint32_t U24(const ByteReader& frame, std::size_t pos)
 {
@@ -201,6 +207,19 @@ bool TransferReplies::StartStreamExport(const QString& path, const TransferRun::
     return true;
 }
 
+bool TransferReplies::RequestSceneExport()
+{
+    if (!m_sceneExport ||
+        RouteExportData(m_state.m_modelCode).kind != ExportDataRoute::Kind::Scene) {
+        return false;
+    }
+    for (int mode = 1; mode <= kSceneExportModes; ++mode) {
+        m_pending->Expect(ReplyHandlerId::ExportDataReply, mode);
+    }
+    m_run.Send(ExportRequestFrame());
+    return true;
+}
+
 void TransferReplies::OnExportBlockReply(const ByteReader& frame)
 {
     if (!m_run.IsRunning(TransferRun::Kind::ExportBlocks)) {
@@ -228,9 +247,14 @@ void TransferReplies::OnExportDataReply(const ByteReader& frame)
 {
     const ExportDataRoute route = RouteExportData(m_state.m_modelCode);
     if (route.kind == ExportDataRoute::Kind::Scene) {
-        if (m_sceneExport) {
-            m_sceneExport(route, frame);
+        const std::optional<std::uint8_t> mode = frame.U8(1);
+        if (!m_sceneExport || !mode ||
+            !m_pending->Take(ReplyHandlerId::ExportDataReply, int{*mode})) {
+            qWarning() << "user-mode export reply dropped: the console asked for no export of"
+                       << "that mode";
+            return;
         }
+        m_sceneExport(route, frame);
         return;
     }
     if (!m_run.IsRunning(TransferRun::Kind::ExportStream)) {

@@ -21,6 +21,7 @@
 class ByteReader;
 class DeviceStateMirror;
 class LanguageText;
+class PendingReplies;
 
 // The device's replies that move a transfer of frames on or bring exported data, with the starts
 // they answer: the acknowledgements of the import and the ARM firmware (A3, A5), of the FPGA
@@ -35,7 +36,8 @@ class TransferReplies final : public UpgradeSequence
 {
 public:
     using UpgradeEntries = std::array<UpgradeFileEntry, kUpgradeCardKinds>;
-    // Stores the user mode of an export reply of a model without a data file in its scene file.
+    // Stores the user mode of an export reply of a model without a data file in its scene file
+    // (byte 1 of the frame names the mode, 1 to 12).
     using SceneExport = std::function<void(const ExportDataRoute& route, const ByteReader& frame)>;
 
     // All three must outlive the replies.
@@ -65,8 +67,19 @@ public:
     void OnExportBlockReply(const ByteReader& frame);
     void OnExportDataReply(const ByteReader& frame);
 
-    // Where the export replies of the models without a data file go; unset, they are dropped.
-    void SetSceneExport(SceneExport exportScene) { m_sceneExport = std::move(exportScene); }
+    // Where the export replies of the models without a data file go, and the notes of the
+    // requests they answer: a reply whose user mode no request of the console noted is dropped,
+    // so that no stray frame overwrites a scene file. Unset, every such reply is dropped. The
+    // notes must outlive the replies.
+    void SetSceneExport(PendingReplies& pending, SceneExport exportScene)
+    {
+        m_pending = &pending;
+        m_sceneExport = std::move(exportScene);
+    }
+    // The export of the device's user modes into the model's scene files, for a model without a
+    // data file: notes a reply for each of the twelve user modes and sends E9 01 87 87 87. False,
+    // with nothing sent, for a model whose export is a data file or before the scene export is set.
+    bool RequestSceneExport();
 
     // The upgrade's entries as the last upgrade set them (m_upgradeEntries), and the kind that
     // runs (-1 when none).
@@ -101,6 +114,7 @@ private:
     std::size_t m_exportTotal = 0;
     std::size_t m_exportReceived = 0;
     int m_nextExportBlock = 0;
+    PendingReplies* m_pending = nullptr;
     SceneExport m_sceneExport;
 
     // The boxes are shown from the event loop, after the dispatch that caused them.

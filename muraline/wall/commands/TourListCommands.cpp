@@ -25,6 +25,8 @@ constexpr int kGroupPrefixCaption = 383;
 constexpr int kSingleLoopCaption = 397;
 constexpr int kAllLoopsCaption = 398;
 
+const QString kTourTableLostText = QStringLiteral("TourTableLostText");
+
 enum class Action
 {
     Add,
@@ -304,6 +306,8 @@ void ShowTable(Kind& kind, int tours, StepText stepText)
 TourListCommands::TourListCommands(ViewSession& session, TourDialogs dialogs)
     : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
 {
+    m_ackWatch.setInterval(kAckCheckPeriod);
+    QObject::connect(&m_ackWatch, &QTimer::timeout, [this] { CheckAck(); });
     Register();
 }
 
@@ -389,6 +393,7 @@ template <class Kind>
 void TourListCommands::Run(Kind& kind, int actionNumber)
 {
     const auto action = static_cast<Action>(actionNumber);
+    NoteConfirmed();
     auto& table = kind.Table();
     FrameTree* tree = kind.TreeControl();
     const TourSelection selected = SelectionIn(tree, table);
@@ -513,6 +518,7 @@ void TourListCommands::OnLoopModeSelected(int position)
         }
         return;
     }
+    NoteConfirmed();
     m_session.SourceRecords().m_layoutLoopMode = position;
     SendLayoutLoops();
 }
@@ -547,16 +553,91 @@ void TourListCommands::SendFirst(const BuiltFrame& built)
     }
     if (m_loopFrames.Count() > 0 && m_session.Link().IsLinkOpen()) {
         m_session.Link().CurrentLink().SendFrameTextQuiet(built.text);
+        AwaitAck();
     }
 }
 
 void TourListCommands::OnLoopFrameAck()
 {
     ++m_loopFrames.m_pendingIndex;
-    if (m_loopFrames.m_pendingIndex < m_loopFrames.Count() && m_session.Link().IsLinkOpen()) {
+    if (m_loopFrames.m_pendingIndex >= m_loopFrames.Count()) {
+        // The whole table is the device's now.
+        m_awaitingAck = false;
+        m_ackWatch.stop();
+        return;
+    }
+    if (m_session.Link().IsLinkOpen()) {
         m_session.Link().CurrentLink().SendFrameTextQuiet(
             BytesToFrameText(m_loopFrames.m_pendingFrames.value(m_loopFrames.m_pendingIndex)));
+        AwaitAck();
     }
+}
+
+void TourListCommands::NoteConfirmed()
+{
+    if (m_awaitingAck) {
+        return;
+    }
+    const SourceTreeRecords& records = m_session.SourceRecords();
+    const ViewNames& names = m_session.Names();
+    m_confirmed = ConfirmedTours{records.m_layoutLoops,       records.m_sourceGroups,
+                                 records.m_layoutLoopRunning, records.m_sourceGroupRunning,
+                                 records.m_layoutLoopMode,    names.m_layoutLoopNames,
+                                 names.m_sourceGroupNames};
+}
+
+void TourListCommands::AwaitAck()
+{
+    m_awaitingAck = true;
+    m_ackDeadline = m_now() + kAckBound;
+    if (!m_ackWatch.isActive()) {
+        m_ackWatch.start();
+    }
+}
+
+void TourListCommands::CheckAck()
+{
+    if (!m_awaitingAck) {
+        m_ackWatch.stop();
+        return;
+    }
+    if (m_now() >= m_ackDeadline) {
+        OnAckLost();
+    }
+}
+
+void TourListCommands::OnAckLost()
+{
+    m_awaitingAck = false;
+    m_ackWatch.stop();
+    // A late acknowledgement sends nothing more of the table.
+    m_loopFrames.Replace({});
+    if (m_confirmed) {
+        SourceTreeRecords& records = m_session.SourceRecords();
+        ViewNames& names = m_session.Names();
+        records.m_layoutLoops = m_confirmed->loops;
+        records.m_sourceGroups = m_confirmed->groups;
+        records.m_layoutLoopRunning = m_confirmed->loopRunning;
+        records.m_sourceGroupRunning = m_confirmed->groupRunning;
+        records.m_layoutLoopMode = m_confirmed->loopMode;
+        names.m_layoutLoopNames = m_confirmed->loopNames;
+        names.m_sourceGroupNames = m_confirmed->groupNames;
+        const auto used = [](const auto& table) {
+            return static_cast<int>(std::count_if(table.begin(), table.end(),
+                                                  [](const auto& tour) { return tour.used != 0; }));
+        };
+        LoopTours loops(m_session, m_dialogs);
+        ShowTable(loops, used(records.m_layoutLoops),
+                  [&loops](const LayoutModeInfo& step) { return loops.StepText(step); });
+        GroupTours groups(m_session, m_dialogs);
+        ShowTable(groups, used(records.m_sourceGroups),
+                  [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
+        if (m_dialogs.showLoopMode) {
+            m_dialogs.showLoopMode(records.m_layoutLoopMode);
+        }
+        m_session.Commands().NotifyStateChanged();
+    }
+    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
 }
 
 std::optional<std::span<const std::uint8_t>>

@@ -3,11 +3,15 @@
 #include "core/CommandScope.h"
 #include "link/protocol/PreparedFrameList.h"
 #include "wall/commands/TourDialogs.h"
+#include "wall/model/ViewNames.h"
 #include "wall/sources/TourTableReply.h"
 
 #include <QStringList>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -23,7 +27,10 @@ struct BuiltFrame;
 // neither deleted, edited nor moved. While the link is closed nothing changes and nothing is
 // sent: the operator is told, and an editor's OK leaves the editor open. The tables the device
 // sends back (block after block, each further one asked for) replace the tours in use and refill
-// the trees; their names stay. The commands are registered in the session's command registry, the
+// the trees; their names stay. A table whose next acknowledgement does not come within kAckBound
+// is given up: the operator is told ("TourTableLostText"), and the tours, their names, the
+// running flags and the loop mode go back to what they were before the change, which is what
+// the device still plays. The commands are registered in the session's command registry, the
 // acknowledgement and the tables with its reply dispatcher, for the commands' lifetime. UI thread
 // only.
 class TourListCommands
@@ -47,6 +54,12 @@ public:
     static constexpr int ID_GROUP_START = 33616;
     static constexpr int ID_GROUP_STOP = 33617;
     // A double click on a loop of the layout-loop tree: the loop tree's own id.
+
+    using Clock = std::chrono::steady_clock;
+    // How long the device may take to acknowledge a frame of a tour table.
+    static constexpr std::chrono::seconds kAckBound{3};
+    // How often a table on its way is looked at.
+    static constexpr std::chrono::milliseconds kAckCheckPeriod{250};
 
     // The session must outlive the commands.
     TourListCommands(ViewSession& session, TourDialogs dialogs);
@@ -79,10 +92,32 @@ public:
     void SendLayoutLoops();
     // Whether the link is open to take a change; when it is closed the operator is told.
     bool LinkReady() const;
+    // The clock the acknowledgement bound is measured by: the steady clock unless a test sets
+    // another.
+    void SetClock(std::function<Clock::time_point()> now) { m_now = std::move(now); }
 
 private:
+    // The tours as the device last confirmed them, names included.
+    struct ConfirmedTours
+    {
+        LayoutLoops loops;
+        SourceGroups groups;
+        bool loopRunning = false;
+        bool groupRunning = false;
+        int loopMode = 1;
+        decltype(ViewNames::m_layoutLoopNames) loopNames;
+        decltype(ViewNames::m_sourceGroupNames) groupNames;
+    };
+
     template <class Kind>
     void Run(Kind& kind, int action);
+    // Before a change: the tours as they are count as confirmed unless a table is on its way.
+    void NoteConfirmed();
+    // A frame went out: its acknowledgement is due within the bound.
+    void AwaitAck();
+    void CheckAck();
+    // The acknowledgement did not come: the rest stays unsent and the confirmed tours return.
+    void OnAckLost();
     void Register();
     // The table's first frame on the open link; a table the frames cannot carry is reported.
     void SendFirst(const BuiltFrame& built);
@@ -97,6 +132,11 @@ private:
     PreparedFrameList m_loopFrames;
     TourTableReceiver m_layoutTable;
     TourTableReceiver m_groupTable;
+    std::function<Clock::time_point()> m_now = Clock::now;
+    std::optional<ConfirmedTours> m_confirmed;
+    bool m_awaitingAck = false;
+    Clock::time_point m_ackDeadline;
+    QTimer m_ackWatch;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;
 };

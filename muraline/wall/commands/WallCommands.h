@@ -55,6 +55,9 @@ public:
     // The message of a command whose function lock is set.
     void ShowFunctionLocked() const;
 
+    // The output sync source as last chosen or read back from the device.
+    SyncSource::Choice& SyncSourceChoice() { return m_syncSource; }
+
 private:
     void Register();
     // The layout's output size from its format and the current wall's screen group.

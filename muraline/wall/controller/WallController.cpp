@@ -9,10 +9,12 @@
 #include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSession.h"
 
+#include <array>
+
 WallController::WallController(ViewSession& session, const WallEnvironment& environment,
                                ReplyDialogs replyDialogs, QObject* context)
-    : m_spliceReadBack(session), m_routes(session.Routes()), m_commands(session, environment),
-      m_splice(session, environment.spliceDialogs),
+    : m_spliceReadBack(session, m_settingSinks), m_routes(session.Routes()),
+      m_commands(session, environment), m_splice(session, environment.spliceDialogs),
       m_shapeSplice(session, environment.shapeSpliceDialog),
       m_demoDevice(session, environment.demoDeviceDialog),
       m_preview(session, environment.displayPane, environment.treeChildren,
@@ -24,6 +26,13 @@ WallController::WallController(ViewSession& session, const WallEnvironment& envi
       m_tours(session, environment.tourDialogs),
       m_propertyCommands(session, m_canvas, m_layers.Prompt(), context, environment.windowDialogs)
 {
+    m_settingSinks.outputSync = [this](std::size_t index, int value) {
+        SyncSource::Choice& choice = m_commands.SyncSourceChoice();
+        const std::array<int*, 3> fields = {&choice.syncSwitch, &choice.card, &choice.port};
+        if (index < fields.size()) {
+            *fields[index] = value;
+        }
+    };
     RouteReplies(session, std::move(replyDialogs));
     m_gestures.SetSourceGroupPrompt([this](int sourceNumber) {
         return m_layers.Prompt().PromptSourceGroupSwitch(sourceNumber,
@@ -51,7 +60,8 @@ void WallController::RouteReplies(ViewSession& session, ReplyDialogs dialogs)
             };
         }
         RegisterOutputTimingReply(dispatcher, std::move(timing));
-        const auto readBack = std::make_shared<SessionReadBackHost>(session, session.InputTypes());
+        const auto readBack = std::make_shared<SessionReadBackHost>(
+            session, session.InputTypes(), m_osdPictureFiles, m_settingSinks);
         RegisterProcessorReadBack(dispatcher, readBack);
         RegisterWallStateReplies(dispatcher, readBack);
         RegisterSpliceReadBack(dispatcher, m_spliceReadBack);

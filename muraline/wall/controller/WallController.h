@@ -14,6 +14,7 @@
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/commands/WindowPropertyCommands.h"
+#include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSpliceReadBack.h"
 
 #include <QString>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -63,10 +65,27 @@ public:
     TourListCommands& Tours() { return m_tours; }
     DisplayPreview& Preview() { return m_preview; }
     const DisplayPreview& Preview() const { return m_preview; }
+    // Where the read-back hands the play type and the 50 Hz and multi-machine sync switches
+    // (the output and playback commands' own state); the output sync source it hands to the
+    // wall's commands itself.
+    void SetPlaybackSinks(std::function<void(bool first)> playType,
+                          std::function<void(bool output50Hz, bool multiSync)> outputSwitches)
+    {
+        m_settingSinks.playType = std::move(playType);
+        m_settingSinks.outputSwitches = std::move(outputSwitches);
+    }
+    // Where the read-back gets the placeholder files of the OSD pictures the device reports
+    // (the OSD pictures' own maker); empty to drop it before that maker goes.
+    void SetOsdPictureFiles(SessionReadBackHost::PictureFileMaker files)
+    {
+        m_osdPictureFiles = std::move(files);
+    }
 
 private:
     void RouteReplies(ViewSession& session, ReplyDialogs dialogs);
 
+    SessionReadBackHost::PictureFileMaker m_osdPictureFiles;
+    ReadBackSettingSinks m_settingSinks;
     ViewSpliceReadBack m_spliceReadBack;
     // After the read-back its routes hand replies to.
     ReplyRouteSet m_routes;

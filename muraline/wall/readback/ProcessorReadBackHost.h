@@ -46,7 +46,8 @@ public:
     virtual void SetWindowName(int mode, int windowNumber, const QString& name) = 0;
     // The model's "Setting.ini"; empty when there is none to write.
     virtual QString SettingFile() const = 0;
-    // The picture file of an OSD number at a size, made when missing; its path.
-    virtual QString OsdPictureFile(int osdNumber, int width, int height) = 0;
+    // The picture file of an OSD number (for the OSD window from 1, 0 for none) at a size: the
+    // placeholder the console makes for a picture it has not uploaded itself; its path.
+    virtual QString OsdPictureFile(int osdNumber, int windowNumber, int width, int height) = 0;
     virtual void TakeToolValues(const ProcessorToolValues& values) = 0;
 };

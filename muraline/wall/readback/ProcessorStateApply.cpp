@@ -142,7 +142,7 @@ void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, Processo
         list.Append(std::make_unique<CBMPPicture>(
             0, 0, picture.width, picture.height, picture.osdNumber, 0, 1, picture.transparency,
             picture.mode, picture.x, picture.y, true, 0, 0, 0, 0,
-            host.OsdPictureFile(picture.osdNumber, picture.width, picture.height)));
+            host.OsdPictureFile(picture.osdNumber, 0, picture.width, picture.height)));
     }
 }
 

@@ -9,10 +9,6 @@
 struct SpliceDeviceValues
 {
     int colourSpace = 0; // the value of the colour-space command
-    // The options of device commands 2A and 2B.
-    std::array<bool, 2> optionFlags = {};
-    // The output-sync values; the third only models 106 to 109 report.
-    std::array<int, 3> outputSync = {};
     // Contrast red, green, blue of every output cell, all walls' cells in wall order (the
     // brightness is the layout's cell colour texts).
     std::array<std::array<int, 3>, ScreenLayout::kCellCapacity> cellContrast = {};

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class CRectangle;
 class DeviceStateMirror;
 class WallState;
@@ -24,6 +26,11 @@ public:
     virtual ConnectionSettings& Connection() = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;
+    // The 50 Hz output and multi-machine sync switches (device commands 2A and 2B) a reply
+    // carried, and one value of the output sync source (0 the switch, 1 the card, 2 the port;
+    // the third only models 106 to 109 report): the console's commands keep them.
+    virtual void TakeOutputSwitches(bool output50Hz, bool multiSync) = 0;
+    virtual void TakeOutputSync(std::size_t index, int value) = 0;
 
     // The source tree as it is now.
     virtual SpliceSourceTree SourceTree() const = 0;

@@ -315,14 +315,14 @@ void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
         values.cellContrast[cell] = colour.contrast;
     }
     if (tail.optionFlags) {
-        values.optionFlags = *tail.optionFlags;
+        host.TakeOutputSwitches((*tail.optionFlags)[0], (*tail.optionFlags)[1]);
     }
     if (tail.outputSync) {
-        values.outputSync[0] = (*tail.outputSync)[0];
-        values.outputSync[1] = (*tail.outputSync)[1];
+        host.TakeOutputSync(0, (*tail.outputSync)[0]);
+        host.TakeOutputSync(1, (*tail.outputSync)[1]);
     }
     if (tail.thirdOutputSync) {
-        values.outputSync[2] = *tail.thirdOutputSync;
+        host.TakeOutputSync(2, *tail.thirdOutputSync);
     }
     if (tail.userModeSaved) {
         auto& saved = UserModeSavedTable(state);

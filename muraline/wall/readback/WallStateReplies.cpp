@@ -186,12 +186,13 @@ bool OnOsdStateReply(const ByteReader& frame, bool newGeneration, WallStateReply
             host.SetOsdShown(record.on);
         }
         const int osdNumber = record.osdIndex + 1;
+        const int windowNumber = newGeneration ? record.window + 1 : 0;
         // Canvas position and area 0: the next paint places the picture at its start point on
         // the drawing it then has.
         pictures.Append(std::make_unique<CBMPPicture>(
-            0, 0, record.width, record.height, osdNumber, newGeneration ? record.window + 1 : 0, 1,
-            record.scrollMode, record.scrollSpeed, record.startX, record.startY, true, 0, 0, 0, 0,
-            host.OsdPictureFile(osdNumber, record.width, record.height)));
+            0, 0, record.width, record.height, osdNumber, windowNumber, 1, record.scrollMode,
+            record.scrollSpeed, record.startX, record.startY, true, 0, 0, 0, 0,
+            host.OsdPictureFile(osdNumber, windowNumber, record.width, record.height)));
     }
     if (newGeneration) {
         ApplyOsdItems(*itemBytes, *itemCount, host);

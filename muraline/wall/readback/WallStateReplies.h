@@ -24,8 +24,9 @@ public:
     virtual AllotypeSettings& Allotype() = 0;
     virtual void SetFrameRate(int frameRate) = 0;
     virtual void SetOsdShown(bool shown) = 0;
-    // The picture file of an OSD number at a size, made when missing; its path.
-    virtual QString OsdPictureFile(int osdNumber, int width, int height) = 0;
+    // The picture file of an OSD number (for the OSD window from 1, 0 for none) at a size: the
+    // placeholder the console makes for a picture it has not uploaded itself; its path.
+    virtual QString OsdPictureFile(int osdNumber, int windowNumber, int width, int height) = 0;
     // Stores what the device reports of OSD item n (from 1); the item's name as stored.
     virtual QString SaveOsdItemReport(int n, const OsdItemReport& report) = 0;
     // The main frame's OSD tree; null without one.

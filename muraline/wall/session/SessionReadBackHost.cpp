@@ -22,8 +22,10 @@ constexpr std::size_t kOsdShownFlag = 2;
 
 } // namespace
 
-SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes)
-    : m_session(session), m_inputTypes(inputTypes)
+SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
+                                         const PictureFileMaker& pictureFiles,
+                                         const ReadBackSettingSinks& sinks)
+    : m_session(session), m_inputTypes(inputTypes), m_pictureFiles(pictureFiles), m_sinks(sinks)
 {}
 
 WallState& SessionReadBackHost::Wall()
@@ -93,9 +95,13 @@ QString SessionReadBackHost::SettingFile() const
     return m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
 }
 
-QString SessionReadBackHost::OsdPictureFile(int /*osdNumber*/, int /*width*/, int /*height*/)
+QString SessionReadBackHost::OsdPictureFile(int osdNumber, int windowNumber, int width, int height)
 {
-    return {};
+    if (!m_pictureFiles) {
+        qWarning() << "no OSD picture files are wired: OSD" << osdNumber << "is drawn without one";
+        return {};
+    }
+    return m_pictureFiles(osdNumber, windowNumber, width, height);
 }
 
 void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
@@ -110,6 +116,13 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
     }
     if (values.blackScreen) {
         tools.m_blackScreen = *values.blackScreen;
+    }
+    if (values.playType) {
+        if (m_sinks.playType) {
+            m_sinks.playType(*values.playType != 0);
+        } else {
+            qWarning() << "the read-back's play type reaches no console state";
+        }
     }
     if (values.osdShown.value_or(false)) {
         SetOsdShown(true);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "wall/readback/ProcessorReadBackHost.h"
+#include "wall/readback/ReadBackSettingSinks.h"
 #include "wall/readback/WallStateReplies.h"
+
+#include <functional>
 
 class ViewSession;
 
@@ -12,7 +15,15 @@ class ViewSession;
 class SessionReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
-    SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes);
+    // Makes the placeholder picture file of an OSD number, its window, width and height; its path.
+    using PictureFileMaker =
+        std::function<QString(int osdNumber, int windowNumber, int width, int height)>;
+
+    // The picture files come from pictureFiles and the play type goes to the sinks, both of
+    // which must outlive the host; while the maker is empty (no OSD pictures are wired) a
+    // picture is drawn without a file.
+    SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
+                        const PictureFileMaker& pictureFiles, const ReadBackSettingSinks& sinks);
 
     WallState& Wall() override;
     DeviceStateMirror& State() override;
@@ -24,12 +35,11 @@ public:
     QString WindowName(int mode, int windowNumber) const override;
     void SetWindowName(int mode, int windowNumber, const QString& name) override;
     QString SettingFile() const override;
-    // No picture files are made yet: the path is empty and the picture is drawn without one.
-    QString OsdPictureFile(int osdNumber, int width, int height) override;
+    QString OsdPictureFile(int osdNumber, int windowNumber, int width, int height) override;
     // The frame rate, the schedule's running state, the black screen, the OSD layer shown (a
     // reply only ever shows it) and the current program: the first of the program table's
-    // entries with the id, none matching keeping the current one. The console keeps no play
-    // type of its own yet, so that is left.
+    // entries with the id, none matching keeping the current one; the play type goes to the
+    // play-type command's flag (1 the first choice).
     void TakeToolValues(const ProcessorToolValues& values) override;
 
     // WallStateReplyHost
@@ -43,4 +53,6 @@ public:
 private:
     ViewSession& m_session;
     InputTypeNames& m_inputTypes;
+    const PictureFileMaker& m_pictureFiles;
+    const ReadBackSettingSinks& m_sinks;
 };

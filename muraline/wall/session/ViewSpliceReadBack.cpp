@@ -2,6 +2,8 @@
 
 #include "wall/session/ViewSession.h"
 
+#include <QDebug>
+
 DeviceStateMirror& ViewSpliceReadBack::State()
 {
     return m_session.Link().m_state;
@@ -50,4 +52,22 @@ void ViewSpliceReadBack::SetWindowName(int mode, int windowNumber, const QString
     if (const ViewPersistence* persistence = m_session.Persistence()) {
         persistence->SetWindowName(m_session.FileContext(), mode, windowNumber, name);
     }
+}
+
+void ViewSpliceReadBack::TakeOutputSwitches(bool output50Hz, bool multiSync)
+{
+    if (!m_sinks.outputSwitches) {
+        qWarning() << "the read-back's output switches reach no console state";
+        return;
+    }
+    m_sinks.outputSwitches(output50Hz, multiSync);
+}
+
+void ViewSpliceReadBack::TakeOutputSync(std::size_t index, int value)
+{
+    if (!m_sinks.outputSync) {
+        qWarning() << "the read-back's output sync source reaches no console state";
+        return;
+    }
+    m_sinks.outputSync(index, value);
 }

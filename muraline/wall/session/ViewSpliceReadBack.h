@@ -1,16 +1,20 @@
 #pragma once
 
+#include "wall/readback/ReadBackSettingSinks.h"
 #include "wall/readback/SpliceDeviceValues.h"
 #include "wall/readback/SpliceReadBackHost.h"
 
 class ViewSession;
 
 // The view session as the read-back of the video-wall and separation kinds sees it, and the
-// device values of those kinds that have no other home. The session must outlive it.
+// device values of those kinds that have no other home; the output settings go to the sinks.
+// The session and the sinks must outlive it.
 class ViewSpliceReadBack final : public SpliceReadBackHost
 {
 public:
-    explicit ViewSpliceReadBack(ViewSession& session) : m_session(session) {}
+    ViewSpliceReadBack(ViewSession& session, const ReadBackSettingSinks& sinks)
+        : m_session(session), m_sinks(sinks)
+    {}
 
     const SpliceDeviceValues& Values() const { return m_values; }
 
@@ -18,6 +22,8 @@ public:
     ConnectionSettings& Connection() override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }
+    void TakeOutputSwitches(bool output50Hz, bool multiSync) override;
+    void TakeOutputSync(std::size_t index, int value) override;
     SpliceSourceTree SourceTree() const override;
     RuleVerdict CanOpenWindow(const CRectangle& candidate) const override;
     QString GetWindowName(int mode, int windowNumber) const override;
@@ -25,5 +31,6 @@ public:
 
 private:
     ViewSession& m_session;
+    const ReadBackSettingSinks& m_sinks;
     SpliceDeviceValues m_values;
 };

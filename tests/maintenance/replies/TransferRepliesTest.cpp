@@ -9,6 +9,7 @@
 #include "link/frames/UpgradeFrames.h"
 #include "link/protocol/BlockReceiver.h"
 #include "link/protocol/ByteReader.h"
+#include "link/replies/PendingReplies.h"
 #include "shell/language/LanguageText.h"
 
 #include <QFile>
@@ -375,20 +376,36 @@ TEST_F(TransferRepliesTest, TheStreamedExportOfAModelWithASmallFileWrites8KiB)
     EXPECT_EQ(ReadFile(path), content);
 }
 
-TEST_F(TransferRepliesTest, TheUserModeExportOfTheOtherModelsGoesToTheScenes)
+// The user modes of a model without a data file go to the scenes, each only once and only after
+// the console asked for them; a model with a data file asks nothing this way.
+TEST_F(TransferRepliesTest, TheUserModeExportOfTheOtherModelsGoesToTheScenesWhenAsked)
 {
+    PendingReplies pending;
     std::vector<std::optional<ReplyHandlerId>> decoders;
-    m_replies.SetSceneExport([&decoders](const ExportDataRoute& route, const ByteReader&) {
+    const auto mode1 = [this] {
+        Reply(&TransferReplies::OnExportDataReply, StreamBlock(0, QByteArray(10, '\x01')));
+    };
+    EXPECT_FALSE(m_replies.RequestSceneExport());
+    m_replies.SetSceneExport(pending, [&decoders](const ExportDataRoute& route, const ByteReader&) {
         decoders.push_back(route.decoder);
     });
     m_state.m_modelCode = 0;
     EXPECT_FALSE(m_replies.StartStreamExport(QStringLiteral("unused.bin"), kNoGuard));
-    Reply(&TransferReplies::OnExportDataReply, StreamBlock(0, QByteArray(10, '\x01')));
+    mode1();
+    EXPECT_TRUE(decoders.empty()) << "a reply nobody asked for";
+
+    ASSERT_TRUE(m_replies.RequestSceneExport());
+    EXPECT_EQ(HexText(TakeSent().at(0)), QLatin1String("E9 01 87 87 87 7F 0D 0A"));
+    mode1();
+    mode1();
     m_state.m_modelCode = 12;
-    Reply(&TransferReplies::OnExportDataReply, StreamBlock(0, QByteArray(10, '\x01')));
+    ASSERT_TRUE(m_replies.RequestSceneExport());
+    mode1();
     EXPECT_EQ(decoders, (std::vector<std::optional<ReplyHandlerId>>{ReplyHandlerId::StateReply727,
                                                                     std::nullopt}));
-    EXPECT_TRUE(TakeSent().empty());
+    m_state.m_modelCode = 20;
+    EXPECT_FALSE(m_replies.RequestSceneExport());
+    EXPECT_EQ(TakeSent().size(), 1u);
 }
 
 TEST(ExportDataRoute, TheModelDecidesBetweenADataFileAndAScene)

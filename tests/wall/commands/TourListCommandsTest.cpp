@@ -493,6 +493,9 @@ TEST_F(TourListCommandsTest, AddGivesTheEditorTheFreeRecordsNameAndAppendsTheNew
 
 TEST_F(TourListCommandsTest, TheLoopModeIsSentWhileALoopRunsAndTheButtonsFollowTheFlags)
 {
+    // This device acknowledges nothing, and the test waits out frames that must not come: on a
+    // clock that stands still its tables never count as lost.
+    commands.SetClock([] { return Commands::Clock::time_point{}; });
     ThreeLoops();
     editors.loopMode = 0;
     rig.session.OnCommand(Commands::ID_LOOP_MODE);
@@ -699,6 +702,67 @@ TEST_F(TourListCommandsTest, ALongGroupTableGoesOneFramePerAcknowledgement)
     EXPECT_EQ(frames[1], QLatin1String("EA 01 AF 00 0F AA 00 01 00 02 00 05 5B 0D 0A"));
     acknowledge();
     EXPECT_EQ(Received(3).size(), 2u);
+}
+
+// The device never acknowledges the table of a delete: once the bound has passed the operator is
+// told, and the tree, the names and the records are the three loops the device still plays; an
+// acknowledgement that comes late sends nothing.
+TEST_F(TourListCommandsTest, ATableTheDeviceNeverAcknowledgesIsGivenUpAndTheToursGoBack)
+{
+    auto now = Commands::Clock::time_point{};
+    commands.SetClock([&now] { return now; });
+    ThreeLoops();
+    Run(Commands::ID_LOOP_DELETE, {1});
+    ASSERT_EQ(Received(1).size(), 1u);
+    ASSERT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE),
+              (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+
+    now += Commands::kAckBound;
+    ASSERT_TRUE(SpinEventLoop([&] { return !boxes.TextKeys().empty(); }));
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("TourTableLostText")});
+    const QStringList all = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), all);
+    EXPECT_EQ(frame.Children(ID_LAYOUT_LOOP_TREE, 1),
+              QStringList{QStringLiteral("Hall  0,00:00:10")});
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(names.m_layoutLoopNames[i], all[qsizetype(i)]);
+        EXPECT_EQ(records.m_layoutLoops[i].used, 1) << "loop " << i;
+    }
+    const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
+    rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
+    EXPECT_EQ(Received(2).size(), 1u);
+}
+
+// The bound runs from the frame last sent: a table whose first frame is acknowledged late but
+// within it goes on; when the second frame's acknowledgement is lost the loops stop counting as
+// running, and Start is offered again.
+TEST_F(TourListCommandsTest, TheAcknowledgementBoundRunsFromTheFrameLastSent)
+{
+    auto now = Commands::Clock::time_point{};
+    commands.SetClock([&now] { return now; });
+    for (std::size_t t = 0; t < 5; ++t) {
+        records.m_layoutLoops[t].used = 1;
+        records.m_layoutLoops[t].entries.resize(t == 0 ? 193 : 2);
+        frame.AddRoot(ID_LAYOUT_LOOP_TREE, QStringLiteral("L%1").arg(t));
+    }
+    Run(Commands::ID_LOOP_START, {0});
+    ASSERT_EQ(Received(1).size(), 1u);
+    EXPECT_TRUE(records.m_layoutLoopRunning);
+
+    now += Commands::kAckBound - std::chrono::milliseconds(1);
+    const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 02 54 0D 0A"));
+    rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
+    ASSERT_EQ(Received(2).size(), 2u);
+    EXPECT_TRUE(boxes.TextKeys().empty());
+
+    now += Commands::kAckBound;
+    ASSERT_TRUE(SpinEventLoop([&] { return !boxes.TextKeys().empty(); }));
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("TourTableLostText")});
+    EXPECT_FALSE(records.m_layoutLoopRunning);
+    EXPECT_TRUE(commands.IsEnabled(Commands::ID_LOOP_START));
+    EXPECT_FALSE(commands.IsEnabled(Commands::ID_LOOP_STOP));
 }
 
 // On a closed link no command changes the tables or sends: the operator is told, an editor's OK

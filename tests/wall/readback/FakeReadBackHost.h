@@ -54,9 +54,13 @@ public:
         names[{mode, windowNumber}] = name;
     }
     QString SettingFile() const override { return settingFile; }
-    QString OsdPictureFile(int osdNumber, int width, int height) override
+    QString OsdPictureFile(int osdNumber, int windowNumber, int width, int height) override
     {
-        return QStringLiteral("osd%1_%2x%3.bmp").arg(osdNumber).arg(width).arg(height);
+        return QStringLiteral("osd%1_%2_%3x%4.bmp")
+            .arg(osdNumber)
+            .arg(windowNumber)
+            .arg(width)
+            .arg(height);
     }
     void TakeToolValues(const ProcessorToolValues& values) override { tools = values; }
 

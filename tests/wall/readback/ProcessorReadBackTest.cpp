@@ -399,7 +399,7 @@ TEST(ProcessorReadBack, The727ReplyReadsItsCellsHotBackupTypesAndPictures)
     EXPECT_EQ(picture.GetFlag(), 1);
     EXPECT_EQ(picture.GetSize(), QSize(64, 32));
     EXPECT_EQ(picture.GetStart(), QPoint(16, 8));
-    EXPECT_EQ(picture.GetFileName(), QLatin1String("osd1_64x32.bmp"));
+    EXPECT_EQ(picture.GetFileName(), QLatin1String("osd1_0_64x32.bmp"));
     EXPECT_EQ(rig.host->tools.osdShown, true);
 }
 

@@ -3,12 +3,19 @@
 #include "LoopbackViewSetup.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
+#include "SpliceReplyFixtures.h"
 #include "StateReplyFixtures.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
 #include "link/session/DeviceConnector.h"
 #include "scenes/ScenePersistence.h"
+#include "settings/OutputPlaybackCommands.h"
+#include "wall/commands/WallCommands.h"
 #include "wall/view/CMURALINEView.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +127,86 @@ TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
     view.View().grab();
     EXPECT_FALSE(view.Canvas().Scale());
     EXPECT_EQ(view.Session().Wall().m_pWindowList->At(0)->GetRect(), IntRect{});
+}
+
+// The device reports an OSD picture the console never uploaded (OSD 1 of 64 x 32): the wall's
+// picture gets the placeholder file of its OSD index in the model folder, a picture of its size,
+// instead of no file at all.
+TEST(ReadBackDevice, AnOsdPictureTheDeviceReportsGetsItsPlaceholderFile)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    Console view{ViewEnvironment{}};
+    view.Session().Link().m_state.m_modelCode = 4;
+    Dispatch(view, HexBytes(QStringLiteral("EA 01 16 00 18 00 01 00"
+                                           " 00 00 01 00 40 00 20 00 10 00 08 02 03 00 0D 0A")));
+
+    const PictureList& pictures = *view.Session().Wall().m_pPictureList;
+    ASSERT_EQ(pictures.Count(), 1);
+    const QString file = pictures.At(0)->GetFileName();
+    EXPECT_EQ(file, view.Session().GetModelConfigFolder() + QStringLiteral("/bmp_1.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QImage(file).size(), QSize(64, 32));
+}
+
+// The play type a 402 reports and the switches and output sync source a video wall reports are
+// what the console's own commands then work from: the play-type and sync-source dialogs open on
+// the device's values, and the 50 Hz and multi-machine sync switches toggle from the device's.
+TEST(ReadBackDevice, TheDevicesOutputSettingsAreWhatTheirCommandsOpenOn)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    std::vector<bool> playTypesShown;
+    SettingsEnvironment settings;
+    settings.playback.playType = [&playTypesShown](int, bool flag) {
+        playTypesShown.push_back(flag);
+        return std::optional<bool>();
+    };
+    std::vector<SyncSource::Choice> syncShown;
+    WallEnvironment wall;
+    wall.syncSourceDialog = [&syncShown](int, const SyncSource::Cards&,
+                                         const SyncSource::Choice& stored) {
+        syncShown.push_back(stored);
+        return std::optional<SyncSource::Choice>();
+    };
+    Console view(ViewEnvironment{}, wall, settings);
+    DeviceStateMirror& state = view.Session().Link().m_state;
+
+    state.m_modelCode = 1;
+    view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
+    Dispatch(view, StateReplyFixtures::Reply402());
+    view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
+    EXPECT_EQ(playTypesShown, (std::vector<bool>{false, true}));
+
+    state.m_deviceKind = DeviceKind::VideoWall;
+    state.m_modelCode = 0;
+    Dispatch(view, StateReply(QString::fromLatin1(kSpliceData)));
+    view.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    ASSERT_EQ(syncShown.size(), 1u);
+    EXPECT_EQ(syncShown[0], (SyncSource::Choice{5, 6, 0}));
+    const OutputSwitches& switches = view.Settings().Outputs().Switches();
+    EXPECT_TRUE(switches.output50Hz);
+    EXPECT_FALSE(switches.multiSyncOn);
+}
+
+// The console asks a 412 (model 12, whose export is no data file) for its user modes: the
+// device's answer for user mode 3 is stored in that mode's scene file; an answer for a mode the
+// console did not ask for again writes nothing.
+TEST(ReadBackDevice, TheDevicesUserModesAreExportedIntoTheSceneFilesItWasAskedFor)
+{
+    TestDataFolder folder;
+    RecordingMessageBox boxes;
+    Console view{ViewEnvironment{}};
+    view.Session().Link().m_state.m_modelCode = 12;
+    const QString folderPath = view.Session().GetModelConfigFolder();
+    const QByteArray mode3 = HexBytes(QStringLiteral("EA 03 87 00 0B 00 00 00 00 0D 0A"));
+
+    Dispatch(view, mode3);
+    EXPECT_FALSE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
+    ASSERT_TRUE(view.Session().Transfers().m_replies.RequestSceneExport());
+    Dispatch(view, mode3);
+    EXPECT_TRUE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
+    QFile::remove(folderPath + QStringLiteral("/Config/UseConfig3.ini"));
+    Dispatch(view, mode3);
+    EXPECT_FALSE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
 }

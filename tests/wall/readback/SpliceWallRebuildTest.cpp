@@ -33,6 +33,11 @@ public:
     ConnectionSettings& Connection() override { return connection; }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
+    void TakeOutputSwitches(bool output50Hz, bool multiSync) override
+    {
+        optionFlags = {output50Hz, multiSync};
+    }
+    void TakeOutputSync(std::size_t index, int value) override { outputSync.at(index) = value; }
     SpliceSourceTree SourceTree() const override
     {
         SpliceSourceTree copy = tree;
@@ -82,6 +87,8 @@ public:
     CMURALINEDoc document;
     WallState wall;
     SpliceDeviceValues values;
+    std::array<bool, 2> optionFlags = {};
+    std::array<int, 3> outputSync = {};
     SpliceSourceTree tree;
     std::set<int> refused;
     std::map<std::pair<int, int>, QString> written;
@@ -157,8 +164,8 @@ TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSett
     EXPECT_EQ(layout.cellRedTexts[0], QStringLiteral("128"));
     EXPECT_EQ(layout.cellBlueTexts[1], QStringLiteral("48"));
     EXPECT_EQ(host.values.cellContrast[1], (std::array<int, 3>{127, 126, 125}));
-    EXPECT_EQ(host.values.optionFlags, (std::array<bool, 2>{true, false}));
-    EXPECT_EQ(host.values.outputSync, (std::array<int, 3>{5, 6, 0}));
+    EXPECT_EQ(host.optionFlags, (std::array<bool, 2>{true, false}));
+    EXPECT_EQ(host.outputSync, (std::array<int, 3>{5, 6, 0}));
     const auto& saved = host.state.m_userModeSaved.other;
     EXPECT_EQ(std::vector<int>(saved.begin(), saved.begin() + 4), (std::vector<int>{1, 0, 1, 0}));
 }
@@ -237,7 +244,7 @@ TEST(SpliceWallRebuildTest, TheSeparation106ReplyTakesTheTimingTreePositionsAndS
     ASSERT_EQ(host.WindowNumbers(), (std::vector<int>{2, 3}));
     EXPECT_EQ(host.Window(0).source, (SourceRef{0, 17, 2, 3, 0}));
     EXPECT_EQ(host.Window(1).source, (SourceRef{1, 9, 1, 0, 0}));
-    EXPECT_EQ(host.values.outputSync, (std::array<int, 3>{7, 8, 9}));
+    EXPECT_EQ(host.outputSync, (std::array<int, 3>{7, 8, 9}));
     EXPECT_EQ(host.state.m_currentUserMode, 4);
 }
 

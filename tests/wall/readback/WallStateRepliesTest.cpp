@@ -176,7 +176,7 @@ TEST_F(WallStateRepliesTest, TheOlderOsdStateStopsAtTheFirstInvalidRecord)
     EXPECT_EQ(picture.GetScrollSpeed(), 3);
     EXPECT_EQ(picture.GetPanel(), 1);
     EXPECT_TRUE(picture.IsTransparent());
-    EXPECT_EQ(picture.GetFileName(), QStringLiteral("osd1_64x32.bmp"));
+    EXPECT_EQ(picture.GetFileName(), QStringLiteral("osd1_0_64x32.bmp"));
     EXPECT_TRUE(m_host.osdShown);
     EXPECT_TRUE(m_host.osdReports.empty());
 }
@@ -192,6 +192,7 @@ TEST_F(WallStateRepliesTest, TheNewGenerationOsdStateSkipsInvalidRecords)
     EXPECT_EQ(second.GetFlag(), 2);
     EXPECT_EQ(second.GetSourceId(), 3);
     EXPECT_EQ(second.GetSize(), QSize(128, 64));
+    EXPECT_EQ(second.GetFileName(), QStringLiteral("osd2_3_128x64.bmp"));
     // The last valid record is not shown.
     EXPECT_FALSE(m_host.osdShown);
 

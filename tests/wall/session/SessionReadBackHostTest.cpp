@@ -38,7 +38,9 @@ protected:
     ScenePersistence persistence;
     FakeFrameTrees trees;
     SessionRig rig{Environment(persistence, trees)};
-    SessionReadBackHost host{rig.session, rig.session.InputTypes()};
+    SessionReadBackHost::PictureFileMaker pictureFiles;
+    ReadBackSettingSinks sinks;
+    SessionReadBackHost host{rig.session, rig.session.InputTypes(), pictureFiles, sinks};
 };
 
 } // namespace
