@@ -101,7 +101,7 @@ struct InputReplies
 void OnEchoCardReply(const ByteReader& frame, InputReplies& replies)
 {
     const auto address = frame.Span(5, 4);
-    if (!address) {
+    if (!address || !replies.pending.Take(ReplyHandlerId::EchoCardReply)) {
         return;
     }
     const std::span<const std::uint8_t> a = *address;

@@ -81,8 +81,9 @@ struct InputReplyContext
 // - VGA auto-adjust (EA 24): the values in the open VGA dialog, and the channel's position as its
 //   texts give it back into positions.
 // A reply whose fields lie past the frame's data (LongFrameFields) or whose counts exceed the
-// per-input tables is dropped. The EDID, SDR-to-HDR and EQ dialogs open only for a read of the
-// console's that waits for their reply (the dispatcher's pending replies); any other is dropped.
+// per-input tables is dropped. The echo card's answer and the EDID, SDR-to-HDR and EQ dialogs act
+// only for a read of the console's that waits for their reply (the dispatcher's pending replies);
+// any other is dropped.
 // The dialogs are modal: each opens by a queued call after the dispatch, one at a time, over the
 // values copied from the frame. The texts, link and positions must outlive the dispatcher, which
 // keeps the host for as long as it keeps the handlers. UI thread only.

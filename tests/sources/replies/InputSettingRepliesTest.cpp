@@ -67,11 +67,12 @@ protected:
                                     m_link, m_positions, context, m_dialogs);
     }
 
-    // Each reply as the answer to the console's read of its kind (EDID, SDR to HDR, EQ); the
-    // replies nobody asked for are the hostile-replies table's.
+    // Each reply as the answer to the console's read of its kind (echo card, EDID, SDR to HDR, EQ);
+    // the replies nobody asked for are the hostile-replies table's.
     void Dispatch(const QByteArray& frame)
     {
         const std::pair<std::uint8_t, ReplyHandlerId> reads[] = {
+            {0x32, ReplyHandlerId::EchoCardReply},
             {0xBE, ReplyHandlerId::EdidReadReply},
             {0xBD, ReplyHandlerId::SdrToHdrReply},
             {0xB5, ReplyHandlerId::EqValueReply}};

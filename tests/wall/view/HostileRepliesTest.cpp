@@ -111,6 +111,13 @@ const Row kRows[] = {
      {},
      0,
      kNone},
+    {"NoEchoCardNobodyAskedFor", {}, "EA 01 32 00 0C 00 00 00 00 00 0D 0A", {}, 0, kNone},
+    {"NoEchoCardAskedFor",
+     Request{EchoCardReply},
+     "EA 01 32 00 0C 00 00 00 00 00 0D 0A",
+     {QStringLiteral("EchoCardNotExistText")},
+     0,
+     kNone},
 };
 
 class HostileRepliesTest : public testing::TestWithParam<Row>
