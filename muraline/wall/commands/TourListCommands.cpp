@@ -308,6 +308,13 @@ TourListCommands::TourListCommands(ViewSession& session, TourDialogs dialogs)
 {
     m_ackWatch.setInterval(kAckCheckPeriod);
     QObject::connect(&m_ackWatch, &QTimer::timeout, [this] { CheckAck(); });
+    // The link that closes under a table takes the rest of it along: the disconnect has told the
+    // operator already, and the device still plays what it last confirmed.
+    QObject::connect(&session.Events(), &DeviceEvents::disconnected, &m_ackWatch, [this] {
+        if (m_awaitingAck) {
+            RestoreConfirmed();
+        }
+    });
     Register();
 }
 
@@ -608,6 +615,12 @@ void TourListCommands::CheckAck()
 
 void TourListCommands::OnAckLost()
 {
+    RestoreConfirmed();
+    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
+}
+
+void TourListCommands::RestoreConfirmed()
+{
     m_awaitingAck = false;
     m_ackWatch.stop();
     // A late acknowledgement sends nothing more of the table.
@@ -637,7 +650,6 @@ void TourListCommands::OnAckLost()
         }
         m_session.Commands().NotifyStateChanged();
     }
-    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
 }
 
 std::optional<std::span<const std::uint8_t>>

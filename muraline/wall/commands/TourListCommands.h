@@ -30,7 +30,8 @@ struct BuiltFrame;
 // the trees; their names stay. A table whose next acknowledgement does not come within kAckBound
 // is given up: the operator is told ("TourTableLostText"), and the tours, their names, the
 // running flags and the loop mode go back to what they were before the change, which is what
-// the device still plays. The commands are registered in the session's command registry, the
+// the device still plays; a link that closes under a table does the same without the message.
+// The commands are registered in the session's command registry, the
 // acknowledgement and the tables with its reply dispatcher, for the commands' lifetime. UI thread
 // only.
 class TourListCommands
@@ -116,8 +117,10 @@ private:
     // A frame went out: its acknowledgement is due within the bound.
     void AwaitAck();
     void CheckAck();
-    // The acknowledgement did not come: the rest stays unsent and the confirmed tours return.
+    // The acknowledgement did not come: the confirmed tours return and the operator is told.
     void OnAckLost();
+    // The rest of the table stays unsent and the tours go back to what the device confirmed.
+    void RestoreConfirmed();
     void Register();
     // The table's first frame on the open link; a table the frames cannot carry is reported.
     void SendFirst(const BuiltFrame& built);

@@ -731,7 +731,29 @@ TEST_F(TourListCommandsTest, ATableTheDeviceNeverAcknowledgesIsGivenUpAndTheTour
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
     rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
-    EXPECT_EQ(Received(2).size(), 1u);
+    EXPECT_EQ(Received(1).size(), 1u);
+}
+
+// A link that closes under a table: the tours go back at once, without a message beside the
+// disconnect's, and the rest of the table is dropped.
+TEST_F(TourListCommandsTest, ALinkThatClosesUnderATableTakesItBackWithoutTheLostMessage)
+{
+    ThreeLoops();
+    Run(Commands::ID_LOOP_DELETE, {1});
+    ASSERT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE),
+              (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+
+    rig.session.Events().NotifyConnected();
+    rig.session.Events().NotifyDisconnected();
+    EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(records.m_layoutLoops[1].used, 1);
+    EXPECT_TRUE(boxes.TextKeys().empty());
+    // Nothing of the table waits any more: a late acknowledgement sends nothing.
+    const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
+    rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
+    EXPECT_EQ(Received(1).size(), 1u);
 }
 
 // The bound runs from the frame last sent: a table whose first frame is acknowledged late but
@@ -888,7 +910,7 @@ TEST_F(TourTableReplyTest, EachBlockButTheLastAsksForTheNextOne)
     Dispatch(TableBlock(0xAE, 1, 2, table.mid(10)));
     EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE).size(), 2);
     EXPECT_EQ(records.m_layoutLoops[1].entries.size(), 2u);
-    EXPECT_EQ(Received(2).size(), 1u);
+    EXPECT_EQ(Received(1).size(), 1u);
 }
 
 TEST_F(TourTableReplyTest, MoreToursThanTheTablesHoldReadTheFirstOnes)
