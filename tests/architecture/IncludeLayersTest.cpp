@@ -41,6 +41,7 @@ constexpr std::array kLayers = {
     "muraline/screens/rules",
     "muraline/sources/edid",
     "muraline/fusion/replies",
+    "muraline/fusion/warp",
     "muraline/maintenance/replies",
     "muraline/wall/model",
     "muraline/wall/sources",
