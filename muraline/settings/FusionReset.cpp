@@ -1,21 +1,11 @@
 #include "settings/FusionReset.h"
 
 #include "MessageBoxSeam.h"
-#include "meshbend.h"
 #include "wall/session/ViewSession.h"
 
 #include <QByteArray>
 
 #include <algorithm>
-
-namespace {
-
-// on_keyboard codes: a bare rebuild of the record, all channels' video off, a channel's reset.
-constexpr unsigned kRebuildRecord = 0;
-constexpr unsigned kVideoOff = 20000;
-constexpr unsigned kResetChannel = MESHBEND_KEY_SPACE;
-
-} // namespace
 
 FusionReset::FusionReset(ViewSession& session, QObject* context)
     : m_session(session), m_pacer(context, [this](const QString& datagram) {
@@ -29,15 +19,12 @@ FusionReset::FusionReset(ViewSession& session, QObject* context)
 
 void FusionReset::SendRecord(int channel, int pauseAfterMs)
 {
-    char* record = cfg_data_dll[channel];
-    if (record == nullptr) {
+    if (!m_warp.SetRecordByte(channel, kChannelByte, char(channel))) {
         return;
     }
-    record[kChannelByte] = char(channel);
     const DeviceChannel& link = m_session.Link();
     if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
-        m_pacer.Send(QString::fromLatin1(QByteArray(record, MESHBEND_RECORD_SIZE).toHex()),
-                     pauseAfterMs);
+        m_pacer.Send(QString::fromLatin1(m_warp.Record(channel)->toHex()), pauseAfterMs);
     }
 }
 
@@ -45,7 +32,7 @@ void FusionReset::Run()
 {
     ViewToolState& tools = m_session.Tools();
     const int current = std::clamp(tools.m_currentFusionChannel, 1, kFusionChannelCount) - 1;
-    on_keyboard(kRebuildRecord, current, false, false);
+    m_warp.RebuildRecord(current);
     if (m_session.Texts().LangMessageBox(
             MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
             QStringLiteral("ResetDeviceText")) != MessageBoxSeam::IDOK) {
@@ -53,24 +40,23 @@ void FusionReset::Run()
     }
     tools.m_fusionChannels.fill(StartingFusionChannel(ConnectionSettings().m_deviceIp));
 
-    if (char* first = cfg_data_dll[0]) {
-        first[kOptionCodeByte] = kOptimisedSearchCode;
-        first[kOptionValueByte] =
-            char(tools.m_fusion.options[std::size_t(kOptimisedSearchFlag)] ? 1 : 0);
+    if (m_warp.SetRecordByte(0, kOptionCodeByte, kOptimisedSearchCode)) {
+        m_warp.SetRecordByte(
+            0, kOptionValueByte,
+            char(tools.m_fusion.options[std::size_t(kOptimisedSearchFlag)] ? 1 : 0));
         SendRecord(0, kRecordPauseMs + kOptionPauseMs);
-        first[kOptionCodeByte] = 0;
-        first[kOptionValueByte] = 0;
+        m_warp.SetRecordByte(0, kOptionCodeByte, 0);
+        m_warp.SetRecordByte(0, kOptionValueByte, 0);
     }
-    if (char* record = cfg_data_dll[current]) {
-        record[kResetFlagByte] = 1;
+    if (m_warp.SetRecordByte(current, kResetFlagByte, 1)) {
         SendRecord(current, kRecordPauseMs);
-        record[kResetFlagByte] = 0;
+        m_warp.SetRecordByte(current, kResetFlagByte, 0);
     }
     // The channels in use are those whose grid the library holds.
-    for (int channel = 0; channel < MESHBEND_CHANNEL_COUNT; ++channel) {
-        if (grid_rec_dll[channel] != nullptr) {
-            on_keyboard(kVideoOff, channel, false, false);
-            on_keyboard(kResetChannel, channel, false, false);
+    for (int channel = 0; channel < WarpEngine::kChannelCount; ++channel) {
+        if (m_warp.HasGrid(channel)) {
+            m_warp.VideoOff(channel);
+            m_warp.ResetChannel(channel);
         }
     }
     m_session.OnInitialUpdate();

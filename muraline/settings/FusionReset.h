@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fusion/warp/WarpEngine.h"
 #include "wall/commands/FramePacer.h"
 
 class QObject;
@@ -38,5 +39,6 @@ private:
     void SendRecord(int channel, int pauseAfterMs);
 
     ViewSession& m_session;
+    WarpEngine m_warp;
     FramePacer m_pacer;
 };

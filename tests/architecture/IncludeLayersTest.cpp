@@ -41,6 +41,7 @@ constexpr std::array kLayers = {
     "muraline/screens/rules",
     "muraline/sources/edid",
     "muraline/fusion/replies",
+    "muraline/fusion/warp",
     "muraline/maintenance/replies",
     "muraline/wall/model",
     "muraline/wall/sources",
@@ -210,4 +211,43 @@ TEST(IncludeLayers, EveryProgramFolderHasItsLayer)
             }
         }
     }
+}
+
+// The warp-grid library keeps its state in process-wide arrays; the console reaches them through
+// its one wrapper only, so that every read is bounded to the library's table. The library's own
+// tests and bench drive its C interface directly.
+TEST(IncludeLayers, OnlyTheWarpWrapperIncludesTheWarpLibrary)
+{
+    constexpr std::array kAllowed = {"muraline/fusion/warp", "tests/libs/meshbend",
+                                     "bench/meshbend"};
+    int files = 0;
+    for (const char* top : {"platform", "muraline", "netscout", "tests", "bench", "fuzz"}) {
+        if (!fs::exists(SourceRoot() / top)) {
+            continue;
+        }
+        for (const fs::directory_entry& entry :
+             fs::recursive_directory_iterator(SourceRoot() / top)) {
+            const fs::path& path = entry.path();
+            const fs::path extension = path.extension();
+            if (extension != ".h" && extension != ".cpp" && extension != ".c") {
+                continue;
+            }
+            ++files;
+            const std::string folder = FolderOf(path);
+            if (std::find(kAllowed.begin(), kAllowed.end(), folder) != kAllowed.end()) {
+                continue;
+            }
+            // Quoted or angled: any include line that names the library's header.
+            std::ifstream in(path);
+            std::string text;
+            for (int line = 1; std::getline(in, text); ++line) {
+                const bool includes = text.find("#include") != std::string::npos &&
+                                      text.find("meshbend.h") != std::string::npos;
+                EXPECT_FALSE(includes)
+                    << path.generic_string() << ":" << line
+                    << " includes the warp library; use fusion/warp/WarpEngine.h";
+            }
+        }
+    }
+    EXPECT_GT(files, 500);
 }

@@ -1,7 +1,7 @@
 #include "settings/DeviceSyncCommand.h"
 
 #include "ViewRig.h"
-#include "meshbend.h"
+#include "fusion/warp/WarpEngine.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ protected:
         DeviceSyncCommandTest::SetUp();
         Session().SetDeviceKind(DeviceKind::EdgeBlending);
         for (int channel = 0; channel < 2; ++channel) {
-            create_grid(channel);
-            on_keyboard(0, channel, false, false);
+            warp.CreateGrid(channel);
+            warp.RebuildRecord(channel);
         }
         ViewToolState& tools = Session().Tools();
         tools.m_currentFusionChannel = 2;
@@ -39,9 +39,10 @@ protected:
     }
     void TearDown() override
     {
-        delete_grid(0);
-        delete_grid(1);
+        warp.DeleteGrid(0);
+        warp.DeleteGrid(1);
     }
+    WarpEngine warp;
 };
 
 } // namespace
@@ -90,12 +91,12 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
     // Channel 1's record with the optimised search option, then channel 2's with its reset flag,
     // each carrying its channel index.
     // The second record waits for the controller's pause on the event loop.
-    SpinEventLoop([&] { return device.ReceivedBytes().size() >= 2 * MESHBEND_RECORD_SIZE; });
+    SpinEventLoop([&] { return device.ReceivedBytes().size() >= 2 * WarpEngine::kRecordSize; });
     ASSERT_TRUE(Delivered(Session(), device, 100));
     const QByteArray bytes = device.ReceivedBytes();
-    ASSERT_EQ(bytes.size(), 2 * MESHBEND_RECORD_SIZE);
-    const QByteArray option = bytes.left(MESHBEND_RECORD_SIZE);
-    const QByteArray reset = bytes.mid(MESHBEND_RECORD_SIZE);
+    ASSERT_EQ(bytes.size(), 2 * WarpEngine::kRecordSize);
+    const QByteArray option = bytes.left(WarpEngine::kRecordSize);
+    const QByteArray reset = bytes.mid(WarpEngine::kRecordSize);
     EXPECT_EQ(HexText(option.left(4)), QLatin1String("55 55 FF FF"));
     EXPECT_EQ(std::uint8_t(option[7]), 0);
     EXPECT_EQ(std::uint8_t(option[18]), 0x68);
@@ -105,9 +106,9 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
     EXPECT_EQ(std::uint8_t(reset[5]), 1);
     EXPECT_EQ(std::uint8_t(reset[18]), 0);
     // The published records keep neither the option nor the reset flag.
-    EXPECT_EQ(cfg_data_dll[0][18], 0);
-    EXPECT_EQ(cfg_data_dll[0][20], 0);
-    EXPECT_EQ(cfg_data_dll[1][5], 0);
+    EXPECT_EQ(warp.Record(0)->at(18), 0);
+    EXPECT_EQ(warp.Record(0)->at(20), 0);
+    EXPECT_EQ(warp.Record(1)->at(5), 0);
 }
 
 TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)

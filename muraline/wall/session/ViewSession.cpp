@@ -3,8 +3,8 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "device/SeparationFolders.h"
+#include "fusion/warp/WarpEngine.h"
 #include "link/protocol/HexText.h"
-#include "meshbend.h"
 #include "models/ModelFactory.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
@@ -448,8 +448,7 @@ std::optional<int> ViewSession::SourceCodeToInput(int code) const
 
 void ViewSession::SetWarpInputSize(int width, int height)
 {
-    input_w = width;
-    input_h = height;
+    WarpEngine().SetInputSize(width, height);
 }
 
 void ViewSession::SaveUseModeNames(int flag)

@@ -1,7 +1,7 @@
 #include "wall/view/CMURALINEView.h"
 
 #include "MessageBoxSeam.h"
-#include "meshbend.h"
+#include "fusion/warp/WarpEngine.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/WarpGridKeys.h"
@@ -96,13 +96,14 @@ QImage CMURALINEView::PreviewImage() const
 
 int CMURALINEView::WarpChannel()
 {
-    return std::clamp(m_session->Tools().m_currentFusionChannel, 1, MESHBEND_CHANNEL_COUNT) - 1;
+    return std::clamp(m_session->Tools().m_currentFusionChannel, 1, WarpEngine::kChannelCount) - 1;
 }
 
 void CMURALINEView::PaintWarpGridView(QPainter& painter)
 {
+    const WarpPreview preview = WarpEngine().Preview(WarpChannel());
     PaintWarpGrid(painter, size(),
-                  WarpGridImage(grid_rec_dll[WarpChannel()], col_display_dll, row_display_dll));
+                  WarpGridImage(preview.pixels.data(), preview.width, preview.height));
 }
 
 void CMURALINEView::paintEvent(QPaintEvent* event)
@@ -197,11 +198,13 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
     }
 }
 
-void CMURALINEView::ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers)
+void CMURALINEView::ForwardToWarpGrid(WarpEngine::Mouse event, QPoint point,
+                                      Qt::KeyboardModifiers modifiers)
 {
     // The warp-grid image starts at (10, 30) of the view.
-    on_mouse(event, point.x() - 10, point.y() - 30, modifiers.testFlag(Qt::ControlModifier),
-             modifiers.testFlag(Qt::ShiftModifier), WarpChannel());
+    WarpEngine().MouseEvent(event, point.x() - 10, point.y() - 30,
+                            modifiers.testFlag(Qt::ControlModifier),
+                            modifiers.testFlag(Qt::ShiftModifier), WarpChannel());
     update();
 }
 
@@ -214,7 +217,7 @@ void CMURALINEView::mousePressEvent(QMouseEvent* event)
     if (m_wall->Canvas().ShowsWarpGrid()) {
         // Grid editing goes to the fusion controller: only with the device link up.
         if (m_session->Link().IsLinkOpen()) {
-            ForwardToWarpGrid(MESHBEND_MOUSE_PRESS, event->position().toPoint(),
+            ForwardToWarpGrid(WarpEngine::Mouse::Press, event->position().toPoint(),
                               event->modifiers());
         }
         return;
@@ -230,7 +233,8 @@ void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
         if (event->buttons().testFlag(Qt::LeftButton)) {
-            ForwardToWarpGrid(MESHBEND_MOUSE_MOVE, event->position().toPoint(), event->modifiers());
+            ForwardToWarpGrid(WarpEngine::Mouse::Move, event->position().toPoint(),
+                              event->modifiers());
         }
         return;
     }
@@ -253,7 +257,8 @@ void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        ForwardToWarpGrid(MESHBEND_MOUSE_RELEASE, event->position().toPoint(), event->modifiers());
+        ForwardToWarpGrid(WarpEngine::Mouse::Release, event->position().toPoint(),
+                          event->modifiers());
         return;
     }
     Apply(m_wall->Gestures().Release(event->position().toPoint()));
@@ -304,7 +309,7 @@ void CMURALINEView::keyPressEvent(QKeyEvent* event)
     if (m_wall->Canvas().ShowsWarpGrid()) {
         if (const std::optional<unsigned> code = WarpGridKeyCode(event->key())) {
             const WallState& wall = m_session->Wall();
-            on_keyboard(*code, WarpChannel(), wall.m_ctrlDown, wall.m_shiftDown);
+            WarpEngine().Key(*code, WarpChannel(), wall.m_ctrlDown, wall.m_shiftDown);
             update();
         }
     }

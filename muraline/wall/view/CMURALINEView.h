@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fusion/warp/WarpEngine.h"
 #include "wall/commands/DropSource.h"
 #include "wall/paint/OsdPictureCache.h"
 #include "wall/paint/WallPainter.h"
@@ -82,7 +83,7 @@ private:
     // Shows what a gesture step asks for: its cursor and a repaint.
     void Apply(const GestureFeedback& feedback);
     // The edge-blending kind hands the pointer to the warp grid of the current fusion channel.
-    void ForwardToWarpGrid(int event, QPoint point, Qt::KeyboardModifiers modifiers);
+    void ForwardToWarpGrid(WarpEngine::Mouse event, QPoint point, Qt::KeyboardModifiers modifiers);
     // The context menu of what lies under the point of the view, shown at the screen point
     // without waiting for the choice; nothing opens where the menu's rules say so.
     void OpenContextMenu(QPoint point, QPoint screenPoint);

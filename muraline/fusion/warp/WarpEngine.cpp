@@ -1,0 +1,109 @@
+#include "fusion/warp/WarpEngine.h"
+
+#include "meshbend.h"
+
+#include <cstddef>
+
+static_assert(WarpEngine::kChannelCount == MESHBEND_CHANNEL_COUNT);
+static_assert(WarpEngine::kRecordSize == MESHBEND_RECORD_SIZE);
+static_assert(WarpEngine::kPreviewWidth == MESHBEND_PREVIEW_WIDTH);
+static_assert(WarpEngine::kPreviewHeight == MESHBEND_PREVIEW_HEIGHT);
+static_assert(int(WarpEngine::Mouse::Release) == MESHBEND_MOUSE_RELEASE);
+static_assert(int(WarpEngine::Mouse::Press) == MESHBEND_MOUSE_PRESS);
+static_assert(int(WarpEngine::Mouse::Move) == MESHBEND_MOUSE_MOVE);
+static_assert(int(WarpEngine::MouseResult::Nothing) == MESHBEND_NOTHING_TO_SEND);
+static_assert(int(WarpEngine::MouseResult::RecordChanged) == MESHBEND_RECORD_CHANGED);
+static_assert(int(WarpEngine::MouseResult::MapEncoded) == MESHBEND_MAP_ENCODED);
+
+namespace {
+
+// Numeric commands of the library: a bare rebuild of the record, and all channels' video off.
+constexpr unsigned kRebuildRecord = 0;
+constexpr unsigned kVideoOff = 20000;
+
+} // namespace
+
+bool WarpEngine::CreateGrid(int channel)
+{
+    if (!IsChannel(channel)) {
+        return false;
+    }
+    create_grid(channel);
+    return true;
+}
+
+void WarpEngine::DeleteGrid(int channel)
+{
+    if (IsChannel(channel)) {
+        delete_grid(channel);
+    }
+}
+
+bool WarpEngine::HasGrid(int channel) const
+{
+    return IsChannel(channel) && grid_rec_dll[channel] != nullptr;
+}
+
+void WarpEngine::Key(unsigned code, int channel, bool ctrl, bool shift)
+{
+    if (IsChannel(channel)) {
+        on_keyboard(code, channel, ctrl, shift);
+    }
+}
+
+void WarpEngine::RebuildRecord(int channel)
+{
+    Key(kRebuildRecord, channel, false, false);
+}
+
+void WarpEngine::VideoOff(int channel)
+{
+    Key(kVideoOff, channel, false, false);
+}
+
+void WarpEngine::ResetChannel(int channel)
+{
+    Key(MESHBEND_KEY_SPACE, channel, false, false);
+}
+
+WarpEngine::MouseResult WarpEngine::MouseEvent(Mouse event, int x, int y, bool ctrl, bool shift,
+                                               int channel)
+{
+    if (!IsChannel(channel)) {
+        return MouseResult::Nothing;
+    }
+    return MouseResult(on_mouse(int(event), x, y, ctrl, shift, channel));
+}
+
+std::optional<QByteArray> WarpEngine::Record(int channel) const
+{
+    if (!IsChannel(channel) || cfg_data_dll[channel] == nullptr) {
+        return std::nullopt;
+    }
+    return QByteArray(cfg_data_dll[channel], kRecordSize);
+}
+
+bool WarpEngine::SetRecordByte(int channel, int offset, char value)
+{
+    if (!IsChannel(channel) || cfg_data_dll[channel] == nullptr || offset < 0 ||
+        offset >= kRecordSize) {
+        return false;
+    }
+    cfg_data_dll[channel][offset] = value;
+    return true;
+}
+
+WarpPreview WarpEngine::Preview(int channel) const
+{
+    if (!HasGrid(channel) || col_display_dll < 1 || row_display_dll < 1) {
+        return {};
+    }
+    const std::size_t count = std::size_t(col_display_dll) * std::size_t(row_display_dll) * 3;
+    return {std::span<const int>(grid_rec_dll[channel], count), col_display_dll, row_display_dll};
+}
+
+void WarpEngine::SetInputSize(int width, int height)
+{
+    input_w = width;
+    input_h = height;
+}
