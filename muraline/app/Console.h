@@ -48,9 +48,6 @@ public:
     OsdController& Osd() { return *m_osd; }
     SettingsController& Settings() { return *m_settings; }
     MaintenanceController& Maintenance() { return *m_maintenance; }
-    // The double clicks and check clicks of the frame's trees.
-    TreeDoubleClicks& TreeClicks() { return m_settings->TreeClicks(); }
-    UserModeCommands& UserModes() { return m_settings->UserModes(); }
 
 private:
     // Declared first: destroyed last, once nothing it shows remains.

@@ -15,6 +15,6 @@ std::unique_ptr<LiveModeCommands> ConsoleWiring::BuildConsole(const ProgramParts
     WireScenes(*console, parts);
     parts.frame.AttachView(&console->View());
     std::unique_ptr<LiveModeCommands> liveMode = WirePreedit(*console, parts, wall);
-    ConnectTreeClicks(parts.frame, *console);
+    ConnectTreeClicks(parts.frame);
     return liveMode;
 }

@@ -30,6 +30,9 @@ SettingsEnvironment ConsoleWiring::SettingsDialogs(const ProgramParts& parts)
     settings.selectedModeIndex = [frame] {
         return frame->ContextItem();
     };
+    settings.activatedTreeItem = [frame] {
+        return TreeItemActivation{frame->ActivatedItem(), frame->ActivatedWasChecked()};
+    };
     InputSettingDialogs::FillSourceDialogs(settings.inputDialogs, frame);
     settings.inputDialogs.renameSource = [frame](int language, int card, int port, int subIndex,
                                                  const QString& name) {

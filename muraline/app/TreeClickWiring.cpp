@@ -1,8 +1,6 @@
 #include "app/TreeClickWiring.h"
 
-#include "app/Console.h"
-#include "settings/TreeDoubleClicks.h"
-#include "settings/UserModeCommands.h"
+#include "commands/TreeCommandIds.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/PaneTreeAccess.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -12,7 +10,6 @@
 #include <QStyleOptionViewItem>
 #include <QTreeWidget>
 
-#include <functional>
 #include <utility>
 
 namespace {
@@ -71,20 +68,22 @@ private:
     CheckClickReport m_report;
 };
 
-void OnDoubleClick(CMainFrame& frame, int treeId,
-                   const std::function<void(const TreeItemPath& item)>& handler)
+// The tree whose item a double click activates, and the command the activation runs.
+struct DoubleClickCommand
 {
-    QTreeWidget* tree = frame.FindTree(treeId);
-    if (tree == nullptr) {
-        return;
-    }
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
-                     [tree, handler](QTreeWidgetItem* item) {
-                         if (item != nullptr) {
-                             handler(PaneTreeAccess::PathOf(*tree, *item));
-                         }
-                     });
-}
+    int tree;
+    int command;
+};
+
+constexpr DoubleClickCommand kDoubleClickCommands[] = {
+    {ID_USER_MODE_TREE, TreeCommandIds::ID_USER_MODE_TREE_DBLCLK},
+    {ID_USER_MODE_TREE_32, TreeCommandIds::ID_USER_MODE_TREE_DBLCLK},
+    {ID_SOURCE_TREE_SEPARATION, TreeCommandIds::ID_SEPARATION_SOURCE_DBLCLK},
+    {ID_SOURCE_TREE_729, TreeCommandIds::ID_PROCESSOR_SOURCE_DBLCLK},
+    {ID_SOURCE_TREE_CARDS, TreeCommandIds::ID_PROCESSOR_SOURCE_DBLCLK},
+    {ID_LAYOUT_LOOP_TREE, TreeCommandIds::ID_LAYOUT_LOOP_DBLCLK},
+    {ID_SOURCE_GROUP_TREE, TreeCommandIds::ID_SOURCE_GROUP_DBLCLK},
+};
 
 } // namespace
 
@@ -93,27 +92,24 @@ void WatchCheckClicks(QTreeWidget& tree, CheckClickReport report)
     new CheckClickFilter(tree, std::move(report));
 }
 
-void ConnectTreeClicks(CMainFrame& frame, Console& view)
+void ConnectTreeClicks(CMainFrame& frame)
 {
-    for (const int id : {ID_USER_MODE_TREE, ID_USER_MODE_TREE_32}) {
-        OnDoubleClick(frame, id,
-                      [&view](const TreeItemPath&) { view.UserModes().OnUserModeTreeDblClk(); });
+    for (const DoubleClickCommand& entry : kDoubleClickCommands) {
+        QTreeWidget* tree = frame.FindTree(entry.tree);
+        if (tree == nullptr) {
+            continue;
+        }
+        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                         [&frame, tree, command = entry.command](QTreeWidgetItem* item) {
+                             if (item != nullptr) {
+                                 frame.ActivateTreeItem(command,
+                                                        PaneTreeAccess::PathOf(*tree, *item));
+                             }
+                         });
     }
-    OnDoubleClick(frame, ID_SOURCE_TREE_SEPARATION,
-                  [&view](const TreeItemPath&) { view.TreeClicks().OnSourceTreeDblClk(); });
-    for (const int id : {ID_SOURCE_TREE_729, ID_SOURCE_TREE_CARDS}) {
-        OnDoubleClick(frame, id, [&view](const TreeItemPath&) {
-            view.TreeClicks().OnSetWindowSourceFromTree();
-        });
-    }
-    OnDoubleClick(frame, ID_LAYOUT_LOOP_TREE,
-                  [&view](const TreeItemPath& item) { view.TreeClicks().OnLoopTreeDblClk(item); });
-    OnDoubleClick(frame, ID_SOURCE_GROUP_TREE, [&view](const TreeItemPath& item) {
-        view.TreeClicks().OnSourceGroupTreeDblClk(item);
-    });
     if (QTreeWidget* cards = frame.FindTree(ID_SOURCE_TREE_CARDS)) {
-        WatchCheckClicks(*cards, [&view](const TreeItemPath& item, bool wasChecked) {
-            view.TreeClicks().OnSourceTreeCheckClick(item, wasChecked);
+        WatchCheckClicks(*cards, [&frame](const TreeItemPath& item, bool wasChecked) {
+            frame.ActivateTreeItem(TreeCommandIds::ID_CARD_SOURCE_CHECK, item, wasChecked);
         });
     }
 }

@@ -19,7 +19,7 @@ SettingsController::SettingsController(ViewSession& session, const Siblings& sib
       m_screenPowerCommands(session, siblings.screenPower, dialogs.screenPower),
       m_wallSelect(session), m_factoryDefault(session, siblings.updateDisplayPane),
       m_shortcut(session, siblings.canvas, siblings.prompt, context, dialogs.shortcut),
-      m_treeClicks(session, context, siblings.prompt, siblings.tours),
+      m_treeClicks(session, context, siblings.prompt, siblings.tours, dialogs.activatedTreeItem),
       m_inputCard(session, dialogs.inputCardPanel), m_outputs(session, dialogs.playback),
       m_products(session, context, dialogs.products), m_delays(session, context, dialogs.delays)
 {

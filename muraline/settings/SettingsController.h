@@ -54,8 +54,6 @@ public:
     SettingsController(const SettingsController&) = delete;
     SettingsController& operator=(const SettingsController&) = delete;
 
-    TreeDoubleClicks& TreeClicks() { return m_treeClicks; }
-    UserModeCommands& UserModes() { return m_userModes; }
     OutputPlaybackCommands& Outputs() { return m_outputs; }
 
 private:

@@ -7,6 +7,7 @@
 #include "settings/ProductCommands.h"
 #include "settings/ScreenPowerCommands.h"
 #include "settings/ShortcutCommand.h"
+#include "settings/TreeDoubleClicks.h"
 #include "settings/UserModeCallCommands.h"
 #include "settings/UserModeCommands.h"
 
@@ -20,6 +21,8 @@ struct SettingsEnvironment
     // The index from 0 of the user mode the frame shows as selected; empty takes the mode tree's
     // selection.
     std::function<int()> selectedModeIndex;
+    // The tree item the running tree activation refers to.
+    ActivatedTreeItem activatedTreeItem;
     // The input card's panel, shown modally in the language.
     std::function<void(int language)> inputCardPanel;
     // The user-mode call (358) and save (351) dialogs.
@@ -36,6 +39,7 @@ struct SettingsEnvironment
     {
         return UnsetSeams({{"renameModes", bool(renameModes)},
                            {"selectedModeIndex", bool(selectedModeIndex)},
+                           {"activatedTreeItem", bool(activatedTreeItem)},
                            {"inputCardPanel", bool(inputCardPanel)},
                            {"callMode", bool(callMode)},
                            {"saveMode", bool(saveMode)},

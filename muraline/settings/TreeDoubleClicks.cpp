@@ -1,5 +1,6 @@
 #include "settings/TreeDoubleClicks.h"
 
+#include "commands/TreeCommandIds.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "settings/GuardedSend.h"
@@ -14,11 +15,28 @@
 #include "wall/sources/SourceTreeIds.h"
 
 #include <memory>
+#include <utility>
 
 TreeDoubleClicks::TreeDoubleClicks(ViewSession& session, QObject* context,
-                                   SourceGroupPrompt& prompt, TourListCommands& tours)
-    : m_session(session), m_sender(session, context), m_prompt(prompt), m_tours(tours)
-{}
+                                   SourceGroupPrompt& prompt, TourListCommands& tours,
+                                   ActivatedTreeItem activated)
+    : m_session(session), m_sender(session, context), m_prompt(prompt), m_tours(tours),
+      m_activated(std::move(activated)), m_commands(session.Commands())
+{
+    using namespace TreeCommandIds;
+    m_commands.Add(ID_SEPARATION_SOURCE_DBLCLK, [this](int) { OnSourceTreeDblClk(); });
+    m_commands.Add(ID_PROCESSOR_SOURCE_DBLCLK, [this](int) { OnSetWindowSourceFromTree(); });
+    if (!m_activated) {
+        return;
+    }
+    m_commands.Add(ID_LAYOUT_LOOP_DBLCLK, [this](int) { OnLoopTreeDblClk(m_activated().item); });
+    m_commands.Add(ID_SOURCE_GROUP_DBLCLK,
+                   [this](int) { OnSourceGroupTreeDblClk(m_activated().item); });
+    m_commands.Add(ID_CARD_SOURCE_CHECK, [this](int) {
+        const TreeItemActivation activation = m_activated();
+        OnSourceTreeCheckClick(activation.item, activation.wasChecked);
+    });
+}
 
 CRectangle* TreeDoubleClicks::WindowAtCursor()
 {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "wall/commands/LayerSender.h"
+#include "wall/sources/FrameTree.h"
 
-struct TreeItemPath;
+#include <functional>
+
 struct WindowRecord;
 class CRectangle;
 class QObject;
@@ -10,15 +13,30 @@ class SourceGroupPrompt;
 class TourListCommands;
 class ViewSession;
 
+// The tree item an activation refers to, and whether its check box was checked before the click.
+struct TreeItemActivation
+{
+    TreeItemPath item;
+    bool wasChecked = false;
+};
+using ActivatedTreeItem = std::function<TreeItemActivation()>;
+
 // The double clicks in the source trees, the layout-loop tree and the source-group tree, and the
 // check-box click in the card source tree. They give a wall window another source, or start a
-// layout loop on the device; what they send goes out only while the link is open. UI thread only.
+// layout loop on the device; what they send goes out only while the link is open. Each is the
+// handler of a tree activation (TreeCommandIds) in the session's command registry, for as long as
+// this object lives. UI thread only.
 class TreeDoubleClicks
 {
 public:
-    // Everything given must outlive the handlers; context owns the send pauses' timers.
+    // Everything given must outlive the handlers; context owns the send pauses' timers. activated
+    // gives the item the running activation refers to; empty, the activations that need an item
+    // are not registered, and so stay disabled.
     TreeDoubleClicks(ViewSession& session, QObject* context, SourceGroupPrompt& prompt,
-                     TourListCommands& tours);
+                     TourListCommands& tours, ActivatedTreeItem activated = {});
+
+    TreeDoubleClicks(const TreeDoubleClicks&) = delete;
+    TreeDoubleClicks& operator=(const TreeDoubleClicks&) = delete;
 
     // Separation source tree (32831): the window under the last mouse point shows the selected
     // source, or the selected composite sub-channel cropped to its part. The same source again
@@ -54,4 +72,7 @@ private:
     LayerSender m_sender;
     SourceGroupPrompt& m_prompt;
     TourListCommands& m_tours;
+    ActivatedTreeItem m_activated;
+    // Last: the commands leave the registry before the members they use go.
+    CommandScope m_commands;
 };

@@ -1,6 +1,7 @@
 #include "settings/UserModeCommands.h"
 
 #include "ProfileIni.h"
+#include "commands/TreeCommandIds.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelCodes.h"
@@ -53,6 +54,8 @@ UserModeCommands::UserModeCommands(ViewSession& session, RenameModesDialog dialo
 {
     m_commands.Add(ID_RENAME_MODE, [this](int) { OnRenameUseMode(); });
     m_commands.Add(ID_INVOKE_MODE, [this](int) { OnInvokeMode(); });
+    m_commands.Add(TreeCommandIds::ID_USER_MODE_TREE_DBLCLK,
+                   [this](int) { OnUserModeTreeDblClk(); });
 }
 
 bool UserModeCommands::PreeditIsLive() const

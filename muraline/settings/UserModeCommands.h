@@ -35,8 +35,8 @@ struct PreeditPresets
 };
 
 // The user-mode context commands "Rename" (32952) and "Invoke Mode" (32996), and the double click
-// in a user-mode tree, which invokes too. The commands are registered in the session's command
-// registry for their lifetime. UI thread only.
+// in a user-mode tree (TreeCommandIds::ID_USER_MODE_TREE_DBLCLK), which invokes too. The commands
+// are registered in the session's command registry for their lifetime. UI thread only.
 class UserModeCommands
 {
 public:

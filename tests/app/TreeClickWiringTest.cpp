@@ -1,9 +1,12 @@
 #include "app/TreeClickWiring.h"
 
 #include "TestDataFolder.h"
+#include "commands/CommandRegistry.h"
+#include "commands/TreeCommandIds.h"
 #include "models/PreeditUi.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/CPreeditOutlookPane.h"
+#include "shell/frame/OutlookPages.h"
 #include "wall/sources/FrameTree.h"
 #include "wall/sources/SourceTreeIds.h"
 
@@ -92,6 +95,40 @@ private slots:
                           tree.visualItemRect(input).topRight() + QPoint(-2, 2));
         QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, box);
         QCOMPARE(reports.size(), std::size_t(1));
+    }
+
+    // In the frame, a click on a box of the card source tree runs the tree's check command through
+    // the registry, with the item and the state it had before the click.
+    void cardTreeCheckClicksRunTheCheckCommand()
+    {
+        CommandRegistry registry;
+        auto frame = ShownFrame();
+        QVERIFY(frame);
+        frame->AttachCommands(registry);
+        ConnectTreeClicks(*frame);
+        std::vector<std::pair<TreeItemPath, bool>> runs;
+        registry.Register(TreeCommandIds::ID_CARD_SOURCE_CHECK, [&runs, &frame](int) {
+            runs.emplace_back(frame->ActivatedItem(), frame->ActivatedWasChecked());
+        });
+        frame->ShowOutlookPage(OutlookPages::kSourceCheckPage, true);
+        frame->ActivateOutlookPage(OutlookPages::kSourceCheckPage);
+        QTreeWidget* cards = frame->FindTree(SourceTreeIds::ID_SOURCE_TREE_CARDS);
+        QVERIFY(cards);
+        QTRY_VERIFY(cards->isVisible());
+        const int root = cards->topLevelItemCount();
+        auto* parent = new QTreeWidgetItem(cards, QStringList{QStringLiteral("C1")});
+        new QTreeWidgetItem(parent, QStringList{QStringLiteral("S1_1")});
+        auto* input = new QTreeWidgetItem(parent, QStringList{QStringLiteral("S1_2")});
+        input->setCheckState(0, Qt::Unchecked);
+        parent->setExpanded(true);
+        cards->scrollToItem(input);
+
+        QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
+                          CheckBoxRect(*cards, *input).center());
+        QCOMPARE(runs.size(), std::size_t(1));
+        QVERIFY(runs[0].first == (TreeItemPath{root, 1}));
+        QVERIFY(!runs[0].second);
+        frame->close();
     }
 };
 

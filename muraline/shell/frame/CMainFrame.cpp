@@ -251,6 +251,13 @@ void CMainFrame::AttachCommands(CommandRegistry& registry)
     RefreshCommandStates();
 }
 
+void CMainFrame::ActivateTreeItem(int command, const TreeItemPath& item, bool wasChecked)
+{
+    m_activatedItem = item;
+    m_activatedWasChecked = wasChecked;
+    emit PaneCommand(command);
+}
+
 void CMainFrame::RefreshCommandStates()
 {
     if (m_commands == nullptr) {

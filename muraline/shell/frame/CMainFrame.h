@@ -3,6 +3,7 @@
 #include "shell/frame/FrameElementNames.h"
 #include "shell/language/FrameLabels.h"
 #include "shell/language/LanguageText.h"
+#include "wall/sources/FrameTree.h"
 
 #include <QMainWindow>
 
@@ -102,6 +103,13 @@ public:
     // The index from 0 of the user-mode button or entry under the last context menu; 0 when that
     // click missed.
     int ContextItem() const { return m_nContextItem; }
+    // The tree item the last tree activation (TreeCommandIds) referred to, and whether its check
+    // box was checked before the click; what the activation's handler acts on.
+    const TreeItemPath& ActivatedItem() const { return m_activatedItem; }
+    bool ActivatedWasChecked() const { return m_activatedWasChecked; }
+    // Records item (and its check state before the click) as the activated one and runs command,
+    // an activation of TreeCommandIds, through PaneCommand.
+    void ActivateTreeItem(int command, const TreeItemPath& item, bool wasChecked = false);
     // The label built at the end of the last label edit of the editable source tree.
     const QString& LabelPrefix() const { return m_strLabelPrefix; }
 
@@ -198,6 +206,8 @@ private:
 
     int m_nModelCode = 9;
     int m_nContextItem = 0;
+    TreeItemPath m_activatedItem;
+    bool m_activatedWasChecked = false;
     QString m_strLabelPrefix;
     int m_nLanguage = 0;
     bool m_closeWithoutQuestion = false;
