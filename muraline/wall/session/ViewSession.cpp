@@ -51,7 +51,8 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
           m_link.m_state, m_lang),
       m_wall(m_document), m_persistence(environment.persistence),
       m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
-      m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed),
+      m_models(environment.models), m_accountDialog(environment.accountDialog),
+      m_accountsAllowed(environment.accountsAllowed),
       m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
                                                     : nullptr),
       m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
@@ -59,6 +60,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     DeviceStateMirror& state = m_link.m_state;
 
     m_pDeviceType = CreateDeviceType(kStartModelCode);
+    m_pDeviceType->SetHost(m_models);
     state.m_modelCode = kStartModelCode;
     m_pDeviceType->GetDefaultLayout(m_wall.m_screenLayout);
 

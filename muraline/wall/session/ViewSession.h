@@ -38,6 +38,7 @@
 #include "maintenance/replies/DeviceTransfers.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
+#include "models/ModelHost.h"
 #include "screens/replies/PortMapReply.h"
 #include "shell/language/LanguageText.h"
 #include "sources/replies/InputSettingReplies.h"
@@ -74,6 +75,8 @@ struct ViewEnvironment
     const ViewPersistence* persistence = nullptr;
     FrameLabels* frameLabels = nullptr;
     ViewFrameServices* frameServices = nullptr;
+    // The main frame and screen dialogs this console's model objects reach.
+    ModelHost models;
     CommunicationDialog communicationDialog;
     AccountDialog accountDialog;
     // Whether the user logged in may manage accounts; while empty or false the "User" command is
@@ -103,6 +106,8 @@ struct ViewEnvironment
         return UnsetSeams({{"persistence", persistence != nullptr},
                            {"frameLabels", frameLabels != nullptr},
                            {"frameServices", frameServices != nullptr},
+                           {"modelFrame", models.frame != nullptr},
+                           {"screenDialogs", models.screenDialogs != nullptr},
                            {"communicationDialog", bool(communicationDialog)},
                            {"accountDialog", bool(accountDialog)},
                            {"accountsAllowed", bool(accountsAllowed)},
@@ -218,6 +223,8 @@ public:
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
+    // The main frame and screen dialogs of this console; each model object it takes gets them.
+    const ModelHost& Models() const { return m_models; }
     // The screen-parameter frame (55) of the wall on the link in use; a refused frame shows why.
     void SendScreenParameters();
     // The window-layout frame (66) on the link in use; where the model takes an effects frame,
@@ -344,6 +351,7 @@ private:
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;
     ViewFrameServices* m_frameServices;
+    ModelHost m_models;
     AccountDialog m_accountDialog;
     std::function<bool()> m_accountsAllowed;
     std::unique_ptr<CommandRegistry> m_ownCommands;
