@@ -24,6 +24,8 @@ constexpr std::size_t kPictureLayerFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
 // "Reminder On", the connection reminder's caption.
 constexpr int kReminderCaption = 65;
+// The scale factor of both axes of the wall drawing after a reply and after the device reset.
+constexpr int kDefaultWallScale = 10;
 
 // A caption table not filled (yet) leaves the element its own text rather than none.
 std::optional<QString> ShownCaption(const QString& caption)
@@ -101,6 +103,13 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     // The language was applied to the frame above.
     WriteTreeTexts();
 
+    // The wall drawing is the session's own part of a device reset; it goes before the
+    // controllers, which are connected after the session is made.
+    QObject::connect(&m_events, &DeviceEvents::deviceReset, [this] {
+        ResetWallDrawing();
+        SetWallScale(kDefaultWallScale, kDefaultWallScale);
+        SetScrollExtent(0, 0);
+    });
     ResetDeviceState();
 
     SetDeviceKind(DeviceKind::Processor);
@@ -276,7 +285,7 @@ ControllerContext ViewSession::Context()
 
 void ViewSession::ResetDeviceState()
 {
-    m_link.m_state.ResetDeviceSettings(*this);
+    m_link.m_state.ResetDeviceSettings(GetModelConfigFolder());
     m_events.NotifyDeviceReset();
 }
 

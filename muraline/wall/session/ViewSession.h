@@ -21,8 +21,9 @@
 //                             acknowledgements and exports
 //
 // The session itself holds the language (m_language, m_lang), the program folder (m_appFolder)
-// and the model object (m_pDeviceType), answers the reply handlers (DeviceViewServices), runs the
-// commands it registers, and does the construction and close sequences. UI thread only.
+// and the model object (m_pDeviceType), answers the reply handlers (SourceReplyView,
+// UserModeReplyView), runs the commands it registers, and does the construction and close
+// sequences. UI thread only.
 
 #include "commands/CommandRegistry.h"
 #include "core/CommandScope.h"
@@ -32,7 +33,8 @@
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
-#include "device/DeviceViewServices.h"
+#include "device/SourceReplyView.h"
+#include "device/UserModeReplyView.h"
 #include "link/session/DeviceChannel.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
@@ -125,7 +127,7 @@ struct ViewWindow
     QWidget* widget = nullptr;
 };
 
-class ViewSession final : public DeviceViewServices, public CurrentDevice
+class ViewSession final : public SourceReplyView, public UserModeReplyView, public CurrentDevice
 {
 public:
     // Commands handled here.
@@ -240,7 +242,8 @@ public:
     const FrameSender& Sender() const { return m_sender; }
     ReplyRoutes& Routes() { return m_routes; }
     // The device-state reset (DeviceStateMirror::ResetDeviceSettings), announced to the
-    // controllers.
+    // controllers; the session resets its wall drawing (and the default wall scale, no scroll
+    // extent) on that event, before them.
     void ResetDeviceState();
 
     // CurrentDevice
@@ -291,14 +294,25 @@ public:
     bool WindowModify() const { return m_windowModify; }
     void SetWindowModify(bool modify) { m_windowModify = modify; }
 
-    // DeviceViewServices
-    bool IsRegisterDebugActive() const override { return m_registerDebugActive; }
-    void SetWallScale(int scaleX, int scaleY) override;
-    void SetScrollExtent(int width, int height) override;
-    void RefreshInputPane() override;
-    void OnInitialUpdate() override;
-    void ResetWallDrawing() override;
-    QString GetModelConfigFolder() const override;
+    // While the register dialog reads registers the view is not refreshed after replies.
+    bool IsRegisterDebugActive() const { return m_registerDebugActive; }
+    // The two scale factors of the wall drawing and its scroll extent.
+    void SetWallScale(int scaleX, int scaleY);
+    void SetScrollExtent(int width, int height);
+    // Rebuilds the input pane when its stale flag is set; otherwise does nothing.
+    void RefreshInputPane();
+    // The view's initial update: scroll sizes from the scroll extent and a full redraw.
+    void OnInitialUpdate();
+    // The device-state reset's part of the session's own state, to these defaults: the pointer
+    // state of the wall drawing (selected layer and layer counter 0; canvas zoom and grid pen
+    // width 1; Ctrl held and Shift held 0, input selection and window modify 1; position lock 0;
+    // grid pen colour 0), the two wall-selection values 1 and 1, every multi-selection mark 0,
+    // the live-preview flag 0.
+    void ResetWallDrawing();
+    // The program's folder followed by the current model's folder.
+    QString GetModelConfigFolder() const;
+
+    // SourceReplyView, UserModeReplyView
     std::optional<int> SourceCodeToInput(int code) const override;
     int GetSourceTreeItemCount() const override;
     bool IsSourceSubItem(int item) const override;
