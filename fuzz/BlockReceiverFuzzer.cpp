@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static DeviceStateMirror state;
     static FakeDeviceView view;
     static ReplyDispatcher dispatcher(state);
-    static ReplyRefresh refresh(view);
+    static ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
     static TransferRun run([](QByteArrayView) {});
     static BlockTransfer blocks(run);
     static ReplyReception reception(state, dispatcher, refresh, blocks, view);

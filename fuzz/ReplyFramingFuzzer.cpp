@@ -329,7 +329,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
     SpliceFuzzHost spliceHost(state, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);
-    ReplyRefresh refresh(view);
+    ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
     ReplyReception reception(state, dispatcher, refresh, view, view);
 
     const std::span<const std::uint8_t> rest(data + 2, size - 2);

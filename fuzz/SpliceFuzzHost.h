@@ -52,6 +52,7 @@ public:
     }
     QString GetWindowName(int, int) const override { return {}; }
     void SetWindowName(int, int, const QString&) override {}
+    ModelFrame* Frame() const override { return nullptr; }
 
 private:
     DeviceStateMirror& m_state;

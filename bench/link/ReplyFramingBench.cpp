@@ -30,7 +30,7 @@ struct Receiver
     DeviceStateMirror state;
     FakeDeviceView view;
     ReplyDispatcher dispatcher{state};
-    ReplyRefresh refresh{view};
+    ReplyRefresh refresh{view.RefreshRun(), view.RefreshPaused()};
     ReplyReception reception{state, dispatcher, refresh, view, view};
     std::size_t handled = 0;
 };

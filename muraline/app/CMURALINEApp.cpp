@@ -9,7 +9,6 @@
 #include "app/MainFrameServices.h"
 #include "app/TerminationSignals.h"
 #include "commands/CommandRegistry.h"
-#include "models/ModelServices.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
 #include "screens/dialogs/ScreenDialogs.h"
@@ -42,12 +41,6 @@ CMURALINEApp::~CMURALINEApp()
     // The live-mode commands leave the registry before the console goes.
     m_liveMode.reset();
     m_console.reset();
-    if (m_modelUi) {
-        ModelServices::SetFrame(nullptr);
-    }
-    if (m_screenDialogs) {
-        ModelServices::SetScreenDialogs(nullptr);
-    }
 }
 
 CMURALINEApp::Start CMURALINEApp::InitInstance()
@@ -76,9 +69,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_mainFrame = std::make_unique<CMainFrame>(login.LoggedInType(), m_workspace.get());
     m_mainFrame->LoadWorkspaceState();
     m_modelUi = std::make_unique<MainFrameModelUi>(*m_mainFrame);
-    ModelServices::SetFrame(m_modelUi.get());
     m_screenDialogs = std::make_unique<ScreenDialogs>(m_mainFrame.get());
-    ModelServices::SetScreenDialogs(m_screenDialogs.get());
     m_frameServices = std::make_unique<MainFrameServices>(*m_mainFrame);
     m_vgaDialogs = std::make_unique<VgaAutoDialogs>(m_mainFrame.get());
     const ProgramParts parts{*m_mainFrame,
@@ -87,6 +78,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                              *m_commands,
                              *m_vgaDialogs,
                              m_edidBurnSelection,
+                             {m_modelUi.get(), m_screenDialogs.get()},
                              [this] {
                                  return m_console.get();
                              }};

@@ -56,7 +56,7 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     // The frame as the models change it, installed for them while the frame lives.
     std::unique_ptr<MainFrameModelUi> m_modelUi;
-    // The models' screen dialogs, installed in ModelServices while the program runs.
+    // The models' screen dialogs, handed to the console's model objects.
     std::unique_ptr<ScreenDialogs> m_screenDialogs;
     // The VGA adjustment dialogs, kept for the run; the view's position reports reach them, so
     // they outlive it.

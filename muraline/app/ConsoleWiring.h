@@ -27,6 +27,7 @@ struct ProgramParts
     CommandRegistry& commands;
     VgaAutoDialogs& vgaDialogs;
     EdidBurnSelection& edidBurnSelection;
+    ModelHost models;
     std::function<Console*()> console;
 };
 

@@ -14,6 +14,7 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
 {
     CMainFrame* frame = &parts.frame;
     CPreeditOutlookPane* preedit = frame->PreeditPane();
+    preedit->Pane().SetModelFrame(parts.models.frame);
     preedit->Pane().m_sourceGroupPrompt = wall.sourceGroupPrompt;
     preedit->WatchSourceTree(frame->FindTree(PreeditUi::kSourceTree));
     preedit->SetWindowDialogs(wall.windowDialogs);

@@ -22,6 +22,7 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
         return AdminManager::MayManage(frame->UserType());
     };
     environment.frameServices = &parts.frameServices;
+    environment.models = parts.models;
     environment.portMapDialog = [frame](const PortMapRequest& request) {
         PortMapDialogs::Open(request, frame);
     };

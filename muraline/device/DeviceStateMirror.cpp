@@ -1,7 +1,6 @@
 #include "device/DeviceStateMirror.h"
 
 #include "ProfileIni.h"
-#include "device/DeviceViewServices.h"
 
 std::array<std::uint8_t, kUserModeTableSize>&
 DeviceStateMirror::UserModeSavedTable(bool newGenerationModel)
@@ -12,13 +11,10 @@ DeviceStateMirror::UserModeSavedTable(bool newGenerationModel)
     return m_userModeSaved.other;
 }
 
-void DeviceStateMirror::ResetDeviceSettings(DeviceViewServices& view)
+void DeviceStateMirror::ResetDeviceSettings(const QString& modelConfigFolder)
 {
     static_cast<DeviceSettings&>(*this) = DeviceSettings{};
-    view.ResetWallDrawing();
-    view.SetWallScale(kDefaultWallScale, kDefaultWallScale);
-    view.SetScrollExtent(0, 0);
-    const QString path = view.GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    const QString path = modelConfigFolder + QStringLiteral("/Config/Config.ini");
     m_connectStateSwitch = ProfileIni::GetInt(path, QStringLiteral("Infomation"),
                                               QStringLiteral("ConnectStateSwitch"), 1) != 0;
 }

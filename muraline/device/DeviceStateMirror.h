@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-class DeviceViewServices;
-
 // The per-input tables, indexed by source position or input index.
 inline constexpr int kInputTableSize = 448;
 // User modes in each saved-flag table.
@@ -78,9 +76,9 @@ public:
     // (models/DeviceModel.h).
     std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(bool newGenerationModel);
 
-    // Returns the settings to their defaults, resets the view's wall drawing (scale 10 and 10,
-    // no scroll extent) and reads the connection reminder from the model's "Config.ini"
-    // ([Infomation] ConnectStateSwitch, default on). The device kind, the model and the link are
-    // left as they are.
-    void ResetDeviceSettings(DeviceViewServices& view);
+    // Returns the settings to their defaults and reads the connection reminder from the model's
+    // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The
+    // device kind, the model and the link are left as they are; the wall drawing is reset by
+    // its owner on the device-reset event.
+    void ResetDeviceSettings(const QString& modelConfigFolder);
 };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class ModelFrame;
 class WallWindowList;
 
 // What the scene pre-edit ("live") pane needs to know of the model, and the switch of the main
@@ -81,6 +82,14 @@ public:
     // The text of root item `item` (from 1) of the pre-edit source tree; empty when there is none.
     virtual QString GetInputDisplayName(int item, const QStringList& inputTypes) const = 0;
 
+    // The main frame whose ribbon and trees this object switches and reads; none until the pane's
+    // owner hands it, and then the object changes nothing and reads empty trees.
+    void SetFrame(ModelFrame* frame) { m_frame = frame; }
+    ModelFrame* Frame() const { return m_frame; }
+
 protected:
     DeviceConfigInfo() = default;
+
+private:
+    ModelFrame* m_frame = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "models/ModelCodes.h"
 #include "models/ModelFrame.h"
 #include "models/ModelResolutions.h"
-#include "models/ModelServices.h"
 #include "models/ModelTraits.h"
 #include "models/WallWindowList.h"
 
@@ -21,9 +20,8 @@ bool IsType(const QStringList& types, int input, const char* name)
 
 // The position (from 1) of the tree's selected root; 0 while nothing is selected, the number of
 // roots while an item below one is.
-int SelectedRootPosition(int treeId)
+int SelectedRootPosition(const ModelFrame* frame, int treeId)
 {
-    const ModelFrame* frame = ModelServices::Frame();
     if (frame == nullptr) {
         return 0;
     }
@@ -34,9 +32,8 @@ int SelectedRootPosition(int treeId)
     return selection.isRoot ? selection.root + 1 : int(frame->TreeRootItems(treeId).size());
 }
 
-std::vector<ModelTreeItem> RootItems(int treeId)
+std::vector<ModelTreeItem> RootItems(const ModelFrame* frame, int treeId)
 {
-    const ModelFrame* frame = ModelServices::Frame();
     return frame != nullptr ? frame->TreeRootItems(treeId) : std::vector<ModelTreeItem>();
 }
 
@@ -51,7 +48,7 @@ QSize DeviceConfigInfo_729::GetResolution(int index, int customWidth, int custom
 bool DeviceConfigInfo_729::ShowPreeditUI(const QStringList& inputTypes, const QString& presetPrefix,
                                          const QString& programFolder)
 {
-    ModelFrame* frame = ModelServices::Frame();
+    ModelFrame* frame = Frame();
     if (frame == nullptr) {
         return false;
     }
@@ -71,7 +68,7 @@ bool DeviceConfigInfo_729::ShowPreeditUI(const QStringList& inputTypes, const QS
 
 bool DeviceConfigInfo_729::RestoreMainUI()
 {
-    ModelFrame* frame = ModelServices::Frame();
+    ModelFrame* frame = Frame();
     return frame != nullptr && frame->ApplyModelUi(PreeditUi::RestorePlan(Branch()));
 }
 
@@ -126,12 +123,12 @@ int DeviceConfigInfo_729::GetSourceTreeId() const
 
 int DeviceConfigInfo_729::GetSourceCount() const
 {
-    return int(RootItems(GetSourceTreeId()).size());
+    return int(RootItems(Frame(), GetSourceTreeId()).size());
 }
 
 int DeviceConfigInfo_729::GetSelectedSource(int /*unused*/) const
 {
-    const int position = SelectedRootPosition(GetSourceTreeId());
+    const int position = SelectedRootPosition(Frame(), GetSourceTreeId());
     return position != 0 ? position : 1;
 }
 
@@ -197,7 +194,7 @@ int DeviceConfigInfo_729::GetModeCount() const
 
 int DeviceConfigInfo_729::GetSelectedOsdItem() const
 {
-    return SelectedRootPosition(PreeditUi::kOsdTree);
+    return SelectedRootPosition(Frame(), PreeditUi::kOsdTree);
 }
 
 void DeviceConfigInfo_729::MoveWindows(WallWindowList& windows, int from, int input, int port)
@@ -238,7 +235,7 @@ QString DeviceConfigInfo_729::AppendModelFolder(const QString& base) const
 
 QString DeviceConfigInfo_729::GetInputDisplayName(int item, const QStringList& /*inputTypes*/) const
 {
-    const std::vector<ModelTreeItem> items = RootItems(GetSourceTreeId());
+    const std::vector<ModelTreeItem> items = RootItems(Frame(), GetSourceTreeId());
     return item >= 1 && item <= int(items.size()) ? items[std::size_t(item - 1)].text : QString();
 }
 

@@ -73,7 +73,9 @@ ModelCode DeviceType_State::SwitchModel(int helloIndex, std::unique_ptr<DeviceTy
         return own.code;
     }
     const ModelCode code = *chosen;
+    const ModelHost host = m_host;
     current = CreateDeviceType(code);
+    current->SetHost(host);
     return code;
 }
 
@@ -84,7 +86,8 @@ int DeviceType_State::GetModeCount() const
 
 bool DeviceType_State::EditScreenConfig(int language, ScreenLayout& layout) const
 {
-    return ScreenConfigEdit::Edit(Traits().screenDialogs, Traits().identity.code, language, layout);
+    return ScreenConfigEdit::Edit(m_host.screenDialogs, Traits().screenDialogs,
+                                  Traits().identity.code, language, layout);
 }
 
 void DeviceType_State::GetScheduleNames(QString& section, QString& defaultEntry,
@@ -196,7 +199,7 @@ QString& DeviceType_State::GetSourceTypeSection(QString& out) const
 QString& DeviceType_State::GetInputDisplayName(QString& out, int input,
                                                const QStringList& inputTypes) const
 {
-    out = ModelNames::InputDisplayName(Traits().displayNames, input, inputTypes);
+    out = ModelNames::InputDisplayName(m_host.frame, Traits().displayNames, input, inputTypes);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ModelCodes.h"
+#include "models/ModelHost.h"
 #include "models/ModelUiTexts.h"
 #include "models/ScreenLayout.h"
 #include "models/WizardSettings.h"
@@ -126,6 +127,10 @@ public:
     virtual QSize& GetResolution(QSize& out, int mode, int index, int customWidth,
                                  int customHeight) const;
 
+    // The main frame and screen dialogs this object reaches; none until the console hands them.
+    void SetHost(const ModelHost& host) { m_host = host; }
+    const ModelHost& Host() const { return m_host; }
+
 protected:
     DeviceType_State() = default;
 
@@ -134,4 +139,6 @@ protected:
 
 private:
     QString NamesDesignation() const;
+
+    ModelHost m_host;
 };

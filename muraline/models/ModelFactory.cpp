@@ -16,7 +16,11 @@ std::optional<ModelCode> ReplaceModelForHello(int helloIndex, int variant,
 {
     const std::optional<ModelCode> code = ModelCodeFromHello(helloIndex, variant);
     if (code) {
+        const ModelHost host = current ? current->Host() : ModelHost();
         current = CreateDeviceType(*code);
+        if (current) {
+            current->SetHost(host);
+        }
     }
     return code;
 }

@@ -7,8 +7,8 @@
 // What the model objects change and read of the main frame: set-ups of its ribbon, outlook pages,
 // trees and input panes as plans, which it applies whole, and the items of its trees. Ribbon
 // categories are addressed by index 1 to 21 and outlook pages by index 0 to 17, in the order the
-// main frame adds them; trees by control number. The main frame provides it through
-// ModelServices; a test installs a recording fake.
+// main frame adds them; trees by control number. The program hands it to the console's model
+// objects; a test hands a recording fake.
 class ModelFrame
 {
 public:

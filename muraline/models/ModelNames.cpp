@@ -1,7 +1,6 @@
 #include "models/ModelNames.h"
 
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 
 namespace {
 
@@ -50,9 +49,8 @@ bool SharesWithSuffix(const QStringList& inputTypes, int typeIndex)
            type.compare(QLatin1String("HDMI"), Qt::CaseInsensitive) == 0;
 }
 
-QString TreeItemText(int treeId, int item)
+QString TreeItemText(const ModelFrame* frame, int treeId, int item)
 {
-    const ModelFrame* frame = ModelServices::Frame();
     if (frame == nullptr || item < 1) {
         return {};
     }
@@ -101,10 +99,11 @@ QString ModeLabel(const std::array<QString, 3>& variants, int variant)
     return variants[static_cast<std::size_t>(variant - 1)];
 }
 
-QString InputDisplayName(DisplayNameRule rule, int input, const QStringList& inputTypes)
+QString InputDisplayName(const ModelFrame* frame, DisplayNameRule rule, int input,
+                         const QStringList& inputTypes)
 {
     const DisplayItem item = ItemFor(rule, input);
-    QString name = TreeItemText(item.treeId, item.item);
+    QString name = TreeItemText(frame, item.treeId, item.item);
     if (SharesWithSuffix(inputTypes, item.typeIndex)) {
         name += QLatin1String(item.suffix);
     }

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class ModelFrame;
+
 // How a model names an input for display: by a root item of one of the source trees, with a port
 // suffix ("_1", "_2") where two inputs share an item and the shared input is CVBS or HDMI.
 enum class DisplayNameRule
@@ -38,7 +40,8 @@ QString ModeLabel(const std::array<QString, 3>& variants, int variant);
 
 // The display name of input number input (from 1); inputTypes holds the 24 input type names,
 // input 1 first. A tree item that does not exist gives an empty text, and a type past the list
-// counts as neither CVBS nor HDMI.
-QString InputDisplayName(DisplayNameRule rule, int input, const QStringList& inputTypes);
+// counts as neither CVBS nor HDMI. The tree items are read from frame; none without one.
+QString InputDisplayName(const ModelFrame* frame, DisplayNameRule rule, int input,
+                         const QStringList& inputTypes);
 
 } // namespace ModelNames

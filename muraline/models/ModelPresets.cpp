@@ -1,8 +1,8 @@
 #include "models/ModelPresets.h"
 
+#include "models/DeviceType_State.h"
 #include "models/LayoutCells.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "models/ScreenLayout.h"
 
 #include <algorithm>
@@ -62,9 +62,8 @@ void Adjust(const PresetShape& shape, ScreenLayout& layout)
     }
 }
 
-void ShowSwitchRibbon(int preset)
+void ShowSwitchRibbon(ModelFrame* frame, int preset)
 {
-    ModelFrame* frame = ModelServices::Frame();
     if (frame == nullptr) {
         return;
     }
@@ -81,7 +80,7 @@ namespace ModelPresets {
 void Build(const DeviceType_State& model, const PresetSet& set, int preset, ScreenLayout& out)
 {
     if (set.switchesRibbon) {
-        ShowSwitchRibbon(preset);
+        ShowSwitchRibbon(model.Host().frame, preset);
     }
     out = ScreenLayout();
     if (preset < 1 || preset > static_cast<int>(set.presets.size())) {

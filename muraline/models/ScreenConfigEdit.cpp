@@ -1,7 +1,6 @@
 #include "models/ScreenConfigEdit.h"
 
 #include "models/LayoutCells.h"
-#include "models/ModelServices.h"
 #include "models/ScreenLayout.h"
 
 namespace {
@@ -150,11 +149,10 @@ void WriteBack(const ScreenEditFields& fields, const ScreenDialogValues& edited,
 
 namespace ScreenConfigEdit {
 
-bool Edit(std::span<const ScreenDialogRule> rules, ModelCode ownCode, int language,
-          ScreenLayout& layout)
+bool Edit(ScreenDialogFactory* factory, std::span<const ScreenDialogRule> rules, ModelCode ownCode,
+          int language, ScreenLayout& layout)
 {
     const ScreenDialogRule* rule = RuleFor(rules, layout.modeId);
-    ScreenDialogFactory* factory = ModelServices::ScreenDialogs();
     if (rule == nullptr || factory == nullptr) {
         return false;
     }

@@ -77,11 +77,11 @@ struct ScreenDialogRule
 
 namespace ScreenConfigEdit {
 
-// Runs the first rule that serves the layout's mode through the installed dialog factory. True
-// only when the operator confirmed and something changed; the layout is then updated. Otherwise
-// (no dialog for the mode, no factory, cancelled, nothing changed) the layout stays as it was.
-bool Edit(std::span<const ScreenDialogRule> rules, ModelCode ownCode, int language,
-          ScreenLayout& layout);
+// Runs the first rule that serves the layout's mode through the dialog factory. True only when
+// the operator confirmed and something changed; the layout is then updated. Otherwise (no dialog
+// for the mode, no factory, cancelled, nothing changed) the layout stays as it was.
+bool Edit(ScreenDialogFactory* factory, std::span<const ScreenDialogRule> rules, ModelCode ownCode,
+          int language, ScreenLayout& layout);
 
 // The dialog's frame-rate choice of a frame rate in hertz, and back.
 int FrameRateChoice(int frameRate);

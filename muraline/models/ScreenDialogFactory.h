@@ -48,7 +48,7 @@ struct ScreenDialogValues
     QString totalHeightText;
 };
 
-// Opens the screen dialogs. The main frame provides the real dialogs through ModelServices.
+// Opens the screen dialogs. The program hands the real dialogs to the console's model objects.
 class ScreenDialogFactory
 {
 public:

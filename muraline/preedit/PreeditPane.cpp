@@ -56,6 +56,7 @@ bool PreeditPane::SetDeviceModel(int modelCode)
 {
     if (m_pConfig->GetModelCode() != modelCode) {
         if (std::unique_ptr<DeviceConfigInfo> config = CreateDeviceConfigInfo(modelCode)) {
+            config->SetFrame(m_pConfig->Frame());
             m_pConfig = std::move(config);
         }
     }
@@ -65,8 +66,14 @@ bool PreeditPane::SetDeviceModel(int modelCode)
 void PreeditPane::SetConfig(std::unique_ptr<DeviceConfigInfo> config)
 {
     if (config) {
+        config->SetFrame(m_pConfig->Frame());
         m_pConfig = std::move(config);
     }
+}
+
+void PreeditPane::SetModelFrame(ModelFrame* frame)
+{
+    m_pConfig->SetFrame(frame);
 }
 
 void PreeditPane::SetLanguage(int language, QObject* owner)

@@ -18,6 +18,7 @@
 #include <span>
 
 class DeviceConfigInfo;
+class ModelFrame;
 class QObject;
 struct CanvasFrame;
 
@@ -88,6 +89,9 @@ public:
     // Puts a configuration of the caller's in place of the model's (a test gives the model's
     // refusals through it); a null one is not taken.
     void SetConfig(std::unique_ptr<DeviceConfigInfo> config);
+    // The main frame whose ribbon and trees the model's configuration switches and reads; a
+    // configuration taken later keeps it.
+    void SetModelFrame(ModelFrame* frame);
     DeviceConfigInfo& Config() { return *m_pConfig; }
     const DeviceConfigInfo& Config() const { return *m_pConfig; }
     LanguageText& Texts() { return m_lang; }

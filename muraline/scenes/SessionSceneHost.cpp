@@ -4,7 +4,6 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "scenes/SceneRibbon.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/ViewSession.h"
@@ -123,7 +122,7 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
 
 void SessionSceneHost::ShowModeRibbon(int layoutMode)
 {
-    if (ModelFrame* frame = ModelServices::Frame()) {
+    if (ModelFrame* frame = m_session.Models().frame) {
         frame->ApplyModelUi(
             SceneRibbon::Plan(m_session.Link().m_state.m_modelCode, layoutMode, frame->UserType()));
     }

@@ -6,7 +6,6 @@
 #include "app/MainFrameServices.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelCodes.h"
-#include "models/ModelServices.h"
 #include "preedit/LiveModeCommands.h"
 #include "scenes/ScenePersistence.h"
 #include "shell/frame/CMainFrame.h"
@@ -37,21 +36,27 @@ class PreeditDropWiringTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ModelServices::SetFrame(&modelUi);
         frame.AttachCommands(registry);
         ViewEnvironment environment;
         environment.persistence = &persistence;
         environment.frameLabels = &frame;
         environment.frameServices = &services;
         environment.commands = &registry;
+        environment.models.frame = &modelUi;
         WallEnvironment wall;
         wall.displayPane = &services;
         console = std::make_unique<Console>(environment, wall);
         frame.AttachView(&console->View());
-        const ProgramParts parts{
-            frame, services, persistence, registry, vgaDialogs, edidBurn, [this] {
-                return console.get();
-            }};
+        const ProgramParts parts{frame,
+                                 services,
+                                 persistence,
+                                 registry,
+                                 vgaDialogs,
+                                 edidBurn,
+                                 {&modelUi, nullptr},
+                                 [this] {
+                                     return console.get();
+                                 }};
         liveMode = ConsoleWiring::WirePreedit(*console, parts, wall);
 
         console->OnCommand(Model729Command());
@@ -69,7 +74,6 @@ protected:
     {
         liveMode.reset();
         console.reset();
-        ModelServices::SetFrame(nullptr);
     }
 
     static int Model729Command()

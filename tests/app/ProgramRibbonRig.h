@@ -7,12 +7,12 @@
 #include "app/MainFrameServices.h"
 #include "commands/CommandRegistry.h"
 #include "models/ModelCodes.h"
-#include "models/ModelServices.h"
 #include "preedit/LiveModeCommands.h"
 #include "ribbon/Ribbon.h"
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonPanel.h"
 #include "scenes/ScenePersistence.h"
+#include "screens/dialogs/ScreenDialogs.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/CPreeditOutlookPane.h"
 #include "shell/frame/MainFrameModelUi.h"
@@ -48,7 +48,7 @@ public:
                        QStringLiteral("[Language]\nLanguage=%1\n").arg(language).toUtf8());
         m_frame = std::make_unique<CMainFrame>(0, nullptr);
         m_modelUi = std::make_unique<MainFrameModelUi>(*m_frame);
-        ModelServices::SetFrame(m_modelUi.get());
+        m_screenDialogs = std::make_unique<ScreenDialogs>(m_frame.get());
         m_services = std::make_unique<MainFrameServices>(*m_frame);
         m_vgaDialogs = std::make_unique<VgaAutoDialogs>(m_frame.get());
         m_frame->AttachCommands(m_registry);
@@ -64,6 +64,7 @@ public:
                 m_registry,
                 *m_vgaDialogs,
                 m_edidBurnSelection,
+                {m_modelUi.get(), m_screenDialogs.get()},
                 [this] {
                     return m_console.get();
                 }};
@@ -73,7 +74,6 @@ public:
     {
         m_liveMode.reset();
         m_console.reset();
-        ModelServices::SetFrame(nullptr);
     }
 
     ProgramRibbonRig(const ProgramRibbonRig&) = delete;
@@ -202,6 +202,7 @@ private:
     CommandRegistry m_registry;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<MainFrameModelUi> m_modelUi;
+    std::unique_ptr<ScreenDialogs> m_screenDialogs;
     std::unique_ptr<MainFrameServices> m_services;
     std::unique_ptr<VgaAutoDialogs> m_vgaDialogs;
     EdidBurnSelection m_edidBurnSelection;

@@ -135,7 +135,7 @@ private:
     LinkState m_links{m_settings, m_serialLink, m_netLink};
     LinkReplySender m_sender{m_links, m_view.texts};
     ReplyDispatcher m_dispatcher{m_state};
-    ReplyRefresh m_refresh{m_view};
+    ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     TransferRun m_run{[this](QByteArrayView frame) {
         QueueSerialFrame(m_port, BytesToFrameText(frame));
     }};

@@ -67,7 +67,7 @@ protected:
     DeviceStateMirror m_state;
     FakeDeviceView m_view;
     ReplyDispatcher m_dispatcher{m_state};
-    ReplyRefresh m_refresh{m_view};
+    ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_view};
     std::vector<QByteArray> m_sent;
     TransferRun m_run{[this](QByteArrayView frame) {

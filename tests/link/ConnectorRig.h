@@ -126,7 +126,7 @@ public:
     LinkState links{settings, serialLink, *netLink};
     LinkReplySender sender{links, view.texts};
     ReplyDispatcher dispatcher{state};
-    ReplyRefresh refresh{deviceView};
+    ReplyRefresh refresh{deviceView.RefreshRun(), deviceView.RefreshPaused()};
     ReplyReception reception{state, dispatcher, refresh, deviceView, sender};
     std::unique_ptr<DeviceConnector> connector;
     std::unique_ptr<HelloAnswerHandler> hello;

@@ -54,7 +54,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_state.m_stateToSync = true;
     m_state.m_gapHorizontal = 3;
 
-    m_state.ResetDeviceSettings(m_view);
+    m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
 
     EXPECT_EQ(m_state.m_osdPictureFlags, (std::array<int, 3>{1, 0, 1}));
     EXPECT_EQ(m_state.m_currentSource, (SourceRef{0, 1, 0, 0, 0}));
@@ -78,9 +78,8 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     EXPECT_FALSE(m_state.m_windowFreezeFlag);
     EXPECT_EQ(m_state.m_stateReplyValue, 0);
     EXPECT_TRUE(AllZero(m_state.m_audioSettings));
-    EXPECT_EQ(m_view.calls,
-              (QStringList{QStringLiteral("reset wall drawing"), QStringLiteral("scale 10 10"),
-                           QStringLiteral("extent 0 0")}));
+    // The wall drawing is its owner's part of the reset (see the session's test).
+    EXPECT_TRUE(m_view.calls.isEmpty());
 
     EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(m_state.m_modelCode, 101);
@@ -108,7 +107,7 @@ TEST_F(DeviceStateResetTest, TheReminderSwitchComesFromTheModelsConfigFile)
             WriteReminder(c.value);
         }
         m_state.m_connectStateSwitch = !c.reminder;
-        m_state.ResetDeviceSettings(m_view);
+        m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
         EXPECT_EQ(m_state.m_connectStateSwitch, c.reminder);
     }
 }

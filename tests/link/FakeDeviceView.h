@@ -1,6 +1,7 @@
 #pragma once
 
-#include "device/DeviceViewServices.h"
+#include "device/SourceReplyView.h"
+#include "device/UserModeReplyView.h"
 #include "link/protocol/BlockTransferPort.h"
 #include "link/protocol/HexText.h"
 #include "link/replies/ReplyLink.h"
@@ -16,7 +17,10 @@
 
 // The main view, its link and its block transfer as the reception and the dispatcher see them:
 // every call is recorded, the answers are what the test sets.
-class FakeDeviceView : public DeviceViewServices, public ReplyLink, public BlockTransferPort
+class FakeDeviceView : public SourceReplyView,
+                       public UserModeReplyView,
+                       public ReplyLink,
+                       public BlockTransferPort
 {
 public:
     struct Answer
@@ -27,19 +31,29 @@ public:
     };
 
     // The view's part.
-    bool IsRegisterDebugActive() const override { return registerDebugActive; }
-    void SetWallScale(int x, int y) override
+    bool IsRegisterDebugActive() const { return registerDebugActive; }
+    void SetWallScale(int x, int y) { Record(QStringLiteral("scale %1 %2").arg(x).arg(y)); }
+    void SetScrollExtent(int w, int h) { Record(QStringLiteral("extent %1 %2").arg(w).arg(h)); }
+    void RefreshInputPane() { Record(QStringLiteral("input pane")); }
+    void OnInitialUpdate() { Record(QStringLiteral("initial update")); }
+    void ResetWallDrawing() { Record(QStringLiteral("reset wall drawing")); }
+    QString GetModelConfigFolder() const { return modelConfigFolder; }
+    // The refresh after replies as the session runs it, over this view, and its pause.
+    std::function<void()> RefreshRun()
     {
-        Record(QStringLiteral("scale %1 %2").arg(x).arg(y));
+        return [this] {
+            SetWallScale(10, 10);
+            SetScrollExtent(0, 0);
+            RefreshInputPane();
+            OnInitialUpdate();
+        };
     }
-    void SetScrollExtent(int w, int h) override
+    std::function<bool()> RefreshPaused() const
     {
-        Record(QStringLiteral("extent %1 %2").arg(w).arg(h));
+        return [this] {
+            return IsRegisterDebugActive();
+        };
     }
-    void RefreshInputPane() override { Record(QStringLiteral("input pane")); }
-    void OnInitialUpdate() override { Record(QStringLiteral("initial update")); }
-    void ResetWallDrawing() override { Record(QStringLiteral("reset wall drawing")); }
-    QString GetModelConfigFolder() const override { return modelConfigFolder; }
     std::optional<int> SourceCodeToInput(int code) const override
     {
         if (!hasModelObject) {

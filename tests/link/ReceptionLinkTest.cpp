@@ -57,7 +57,7 @@ protected:
     FakeDeviceView m_view;
     LinkReplySender m_sender{m_links, m_view.texts};
     ReplyDispatcher m_dispatcher{m_state};
-    ReplyRefresh m_refresh{m_view};
+    ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};
     std::vector<std::size_t> m_stateReplySizes;
 };

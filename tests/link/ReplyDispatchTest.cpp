@@ -199,7 +199,7 @@ TEST_F(ReplyDispatchTest, AHandlerReadsItsOwnFrameAfterItsBox)
 {
     // A handler of a later reply that asks the user first, while the next reply arrives on the
     // serial link into the same receive buffer.
-    ReplyRefresh refresh(m_view);
+    ReplyRefresh refresh(m_view.RefreshRun(), m_view.RefreshPaused());
     ReplyReception reception(m_state, m_dispatcher, refresh, m_view, m_view);
     const QByteArray first = LongFrame("A7", 12, "01");
     const QByteArray second = LongFrame("A7", 12, "02");

@@ -84,7 +84,7 @@ protected:
     DeviceStateMirror m_state;
     FakeDeviceView m_view;
     RecordingReplySink m_sink;
-    ReplyRefresh m_refresh{m_view};
+    ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_state, m_sink, m_refresh, m_view, m_view};
 };
 

@@ -118,7 +118,7 @@ protected:
     LinkState m_links{m_settings, m_serialLink, m_netLink};
     LinkReplySender m_sender{m_links, m_view.texts};
     ReplyDispatcher m_dispatcher{m_state};
-    ReplyRefresh m_refresh{m_view};
+    ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};
     DeviceTransfers m_transfers{
         [this](QByteArrayView frame) { m_sender.SendOnLinkInUse(BytesToFrameText(frame)); },

@@ -320,6 +320,7 @@ TEST(LayoutPresetsTest, SwitchingModelsToggleTheirRibbonCategories)
         const std::unique_ptr<DeviceType_State> object = MakeModel(model);
         for (int preset = 1; preset <= 4; ++preset) {
             RecordingFrame frame;
+            object->SetHost({&frame, nullptr});
             ScreenLayout layout;
             LayoutOfPreset(*object, preset, layout);
             const std::vector<std::pair<int, bool>> expected = {{6, preset != 2}, {7, preset == 2}};
@@ -329,12 +330,12 @@ TEST(LayoutPresetsTest, SwitchingModelsToggleTheirRibbonCategories)
     }
     RecordingFrame frame;
     ScreenLayout layout;
-    MakeModel("713")->GetDefaultLayout(layout);
+    MakeModel("713", {&frame, nullptr})->GetDefaultLayout(layout);
     EXPECT_EQ(frame.m_shown, (std::vector<std::pair<int, bool>>{{6, true}, {7, false}}));
 
     for (const char* model : {"729", "727N", "408", "313"}) {
         RecordingFrame quiet;
-        const std::unique_ptr<DeviceType_State> object = MakeModel(model);
+        const std::unique_ptr<DeviceType_State> object = MakeModel(model, {&quiet, nullptr});
         for (int preset = 1; preset <= 4; ++preset) {
             LayoutOfPreset(*object, preset, layout);
         }

@@ -76,7 +76,8 @@ protected:
     QString Name(const char* model, int input, const QStringList& types) const
     {
         QString name = QStringLiteral("stale");
-        return MakeModel(model)->GetInputDisplayName(name, input, types);
+        return MakeModel(model, {const_cast<RecordingFrame*>(&m_frame), nullptr})
+            ->GetInputDisplayName(name, input, types);
     }
 
     RecordingFrame m_frame;

@@ -3,7 +3,7 @@
 #include "models/DeviceType_7Y7.h"
 #include "models/DeviceTypes.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
+#include "models/ModelHost.h"
 #include "models/ScreenDialogFactory.h"
 #include "models/ScreenLayout.h"
 
@@ -40,8 +40,10 @@ std::unique_ptr<DeviceType_State> Make()
     return std::make_unique<Model>();
 }
 
-// Every model class by its designation, made directly rather than through the factory.
-inline std::unique_ptr<DeviceType_State> MakeModel(const std::string& designation)
+// Every model class by its designation, made directly rather than through the factory, with
+// the frame and screen dialogs it is handed.
+inline std::unique_ptr<DeviceType_State> MakeModel(const std::string& designation,
+                                                   const ModelHost& host = {})
 {
     static const std::map<std::string, std::unique_ptr<DeviceType_State> (*)()> kMakers = {
         {"301", &Make<DeviceType_301>},     {"402", &Make<DeviceType_402>},
@@ -61,16 +63,19 @@ inline std::unique_ptr<DeviceType_State> MakeModel(const std::string& designatio
         {"731", &Make<DeviceType_731>},     {"725", &Make<DeviceType_725>},
         {"721", &Make<DeviceType_721>},     {"313", &Make<DeviceType_313>}};
     const auto found = kMakers.find(designation);
-    return found != kMakers.end() ? found->second() : nullptr;
+    std::unique_ptr<DeviceType_State> model = found != kMakers.end() ? found->second() : nullptr;
+    if (model) {
+        model->SetHost(host);
+    }
+    return model;
 }
 
-// Installs itself as the main frame while it lives; keeps the plans it is given and answers the
-// trees it was given (their texts, or whole items).
+// A main frame that keeps the plans it is given and answers the trees it was given (their
+// texts, or whole items).
 class RecordingFrame : public ModelFrame
 {
 public:
-    RecordingFrame() : m_previous(ModelServices::SetFrame(this)) {}
-    ~RecordingFrame() override { ModelServices::SetFrame(m_previous); }
+    RecordingFrame() = default;
     RecordingFrame(const RecordingFrame&) = delete;
     RecordingFrame& operator=(const RecordingFrame&) = delete;
 
@@ -113,13 +118,10 @@ public:
     // The categories of every plan in order, and the number of plans (each ends in a layout).
     std::vector<std::pair<int, bool>> m_shown;
     int m_recalcs = 0;
-
-private:
-    ModelFrame* m_previous;
 };
 
-// Installs itself as the screen-dialog factory while it lives; records what each dialog was
-// given and answers with the script: the script edits the values and returns OK (true) or Cancel.
+// A screen-dialog factory that records what each dialog was given and answers with the script: the
+// script edits the values and returns OK (true) or Cancel.
 class ScriptedScreenDialogs : public ScreenDialogFactory
 {
 public:
@@ -131,10 +133,7 @@ public:
     };
     using Script = std::function<bool(ScreenDialogValues&)>;
 
-    explicit ScriptedScreenDialogs(Script script)
-        : m_script(std::move(script)), m_previous(ModelServices::SetScreenDialogs(this))
-    {}
-    ~ScriptedScreenDialogs() override { ModelServices::SetScreenDialogs(m_previous); }
+    explicit ScriptedScreenDialogs(Script script) : m_script(std::move(script)) {}
     ScriptedScreenDialogs(const ScriptedScreenDialogs&) = delete;
     ScriptedScreenDialogs& operator=(const ScriptedScreenDialogs&) = delete;
 
@@ -148,7 +147,6 @@ public:
 
 private:
     Script m_script;
-    ScreenDialogFactory* m_previous;
 };
 
 } // namespace ModelTest

@@ -163,7 +163,8 @@ TEST(PreeditFamilyTest, SelectedItemsOfThePreeditTrees)
     RecordingFrame frame;
     frame.m_trees[32851] = {"A", "B", "C"};
     frame.m_trees[32853] = {"O1", "O2", "O3", "O4"};
-    const DeviceConfigInfo_729 info;
+    DeviceConfigInfo_729 info;
+    info.SetFrame(&frame);
     EXPECT_EQ(info.GetSourceCount(), 3);
     EXPECT_EQ(info.GetSelectedSource(0), 1);
     EXPECT_EQ(info.GetSelectedOsdItem(), 0);
@@ -214,6 +215,7 @@ TEST(PreeditFamilyTest, The729SwitchesToThePreeditRibbonAndFillsItsTrees)
     RecordingFrame frame;
     frame.m_treeItems[32829] = {{"Cam", 4, 4, 11}, {"PC", 3, 5, 21}};
     DeviceConfigInfo_729 info;
+    info.SetFrame(&frame);
     const QStringList types = Types({"HDMI", "DVI", "VGA", "CVBS", "SDI", "HDMI", "usb", "DP"});
     ASSERT_TRUE(info.ShowPreeditUI(types, QStringLiteral("Preset "), folder.Path(QString())));
     ASSERT_EQ(frame.m_plans.size(), 1u);
@@ -264,6 +266,7 @@ TEST(PreeditFamilyTest, AShortTypeListOrAMissingFrameChangesNothing)
     TestDataFolder folder;
     RecordingFrame frame;
     DeviceConfigInfo_729 info;
+    info.SetFrame(&frame);
     EXPECT_FALSE(info.ShowPreeditUI(Types({}).mid(0, 6), QStringLiteral("P"), folder.Path({})));
     // Seven names do for a single input 7; an input 7 with a partner needs the eighth.
     EXPECT_TRUE(info.ShowPreeditUI(Types({"", "", "", "", "", "", "NET"}).mid(0, 7),
@@ -274,6 +277,7 @@ TEST(PreeditFamilyTest, AShortTypeListOrAMissingFrameChangesNothing)
     // The 7Y7 keeps the type of every source it copies: the list must name them all.
     frame.m_treeItems[32830] = std::vector<ModelTreeItem>(12, ModelTreeItem{"S", 1, 1, 1});
     DeviceConfigInfo_7Y7 quad;
+    quad.SetFrame(&frame);
     EXPECT_FALSE(quad.ShowPreeditUI(Types({}).mid(0, 11), QStringLiteral("P"), folder.Path({})));
     EXPECT_EQ(frame.m_plans.size(), 1u);
     EXPECT_EQ(quad.InputTypes()[0], QString());
@@ -292,6 +296,7 @@ TEST(PreeditFamilyTest, The7Y7SwitchesWithItsOwnPagesButtonsAndSources)
     frame.m_treeItems[32830] = {{"A", 1, 1, 1}, {"B", 1, 1, 2},   {"C", 1, 1, 3},
                                 {"D", 1, 1, 4}, {"E", 13, 13, 5}, {"F", 1, 1, 6}};
     DeviceConfigInfo_725 info;
+    info.SetFrame(&frame);
     const QStringList types = Types({"HDMI", "DVI", "VGA", "CVBS", "HDDP4K", "SDI"});
     ASSERT_TRUE(info.ShowPreeditUI(types, QStringLiteral("P"), folder.Path({})));
     const ModelUiPlan& plan = frame.m_plans.front();
@@ -328,8 +333,12 @@ TEST(PreeditFamilyTest, The7Y7SwitchesWithItsOwnPagesButtonsAndSources)
 TEST(PreeditFamilyTest, LeavingPreeditRestoresTheBranchsPagesAndCategories)
 {
     RecordingFrame frame;
-    ASSERT_TRUE(DeviceConfigInfo_713P().RestoreMainUI());
-    ASSERT_TRUE(DeviceConfigInfo_731().RestoreMainUI());
+    DeviceConfigInfo_713P info713P;
+    DeviceConfigInfo_731 info731;
+    info713P.SetFrame(&frame);
+    info731.SetFrame(&frame);
+    ASSERT_TRUE(info713P.RestoreMainUI());
+    ASSERT_TRUE(info731.RestoreMainUI());
     ASSERT_EQ(frame.m_plans.size(), 2u);
     const ModelUiPlan& plan729 = frame.m_plans[0];
     EXPECT_EQ(Steps(plan729.pages), "1+ 10+ 12+ 13- 14- 15-");

@@ -139,7 +139,7 @@ EditResult Edit(const char* model, ScreenLayout& layout, ScriptedScreenDialogs::
                 int language = 1)
 {
     ScriptedScreenDialogs dialogs(std::move(script));
-    const bool changed = MakeModel(model)->EditScreenConfig(language, layout);
+    const bool changed = MakeModel(model, {nullptr, &dialogs})->EditScreenConfig(language, layout);
     return {changed, dialogs.m_calls};
 }
 

@@ -7,7 +7,6 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SceneSection.h"
 #include "wall/session/ViewSession.h"
@@ -25,6 +24,21 @@
 
 namespace {
 
+// A frame that keeps the plans applied to it.
+class RecordingModelFrame final : public ModelFrame
+{
+public:
+    int UserType() const override { return 2; }
+    std::vector<ModelTreeItem> TreeRootItems(int) const override { return {}; }
+    TreeSelection SelectedItem(int) const override { return {}; }
+    bool ApplyModelUi(const ModelUiPlan& plan) override
+    {
+        plans.push_back(plan);
+        return true;
+    }
+    std::vector<ModelUiPlan> plans;
+};
+
 // The session of model 729 with the scene commands over a plain widget; the link opens on a
 // simulated device on loopback.
 class ScenesRig : private WallRefresh
@@ -33,8 +47,8 @@ class ScenesRig : private WallRefresh
     ScenePersistence files;
 
 public:
-    explicit ScenesRig(SceneFileDialogs dialogs)
-        : session(Environment(), *this, ViewWindow{&window, &window}),
+    ScenesRig(SceneFileDialogs dialogs, ModelFrame* modelFrame)
+        : session(Environment(modelFrame), *this, ViewWindow{&window, &window}),
           scenes(session, &window, std::move(dialogs))
     {
         UseModelLayout(session, 20);
@@ -66,10 +80,11 @@ public:
     SceneCommands scenes;
 
 private:
-    ViewEnvironment Environment() const
+    ViewEnvironment Environment(ModelFrame* modelFrame) const
     {
         ViewEnvironment environment;
         environment.persistence = &files;
+        environment.models.frame = modelFrame;
         return environment;
     }
     void RefreshWall(int, int) override {}
@@ -83,7 +98,7 @@ protected:
     ScenesRig& Rig()
     {
         if (!rig) {
-            rig = std::make_unique<ScenesRig>(dialogs);
+            rig = std::make_unique<ScenesRig>(dialogs, modelFrame);
             QDir().mkpath(rig->session.GetModelConfigFolder() + QStringLiteral("/Config"));
         }
         return *rig;
@@ -93,6 +108,9 @@ protected:
     RecordingMessageBox boxes;
     DeviceSimulator device;
     SceneFileDialogs dialogs;
+    // The main frame the session's models reach; none unless a test sets it before the rig.
+    ModelFrame* modelFrame = nullptr;
+    RecordingModelFrame recordingFrame;
     std::unique_ptr<ScenesRig> rig;
 };
 
@@ -243,23 +261,9 @@ TEST_F(SceneCommandsTest, TheApplicationStateCarriesTheWallAsASceneInOneFileRepl
               keys.indexOf(QStringLiteral("configFlag")));
 }
 
-// A frame that keeps the plans applied to it.
-class RecordingModelFrame final : public ModelFrame
-{
-public:
-    int UserType() const override { return 2; }
-    std::vector<ModelTreeItem> TreeRootItems(int) const override { return {}; }
-    TreeSelection SelectedItem(int) const override { return {}; }
-    bool ApplyModelUi(const ModelUiPlan& plan) override
-    {
-        plans.push_back(plan);
-        return true;
-    }
-    std::vector<ModelUiPlan> plans;
-};
-
 TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitchesTheRibbon)
 {
+    modelFrame = &recordingFrame;
     ScenesRig& r = Rig();
     QString section;
     r.session.DeviceType()->GetProcessorTypeKey(section);
@@ -274,11 +278,10 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
     ASSERT_TRUE(SceneSection::Write(r.SceneFile(1), section, QString(), scene, true));
     // A type the scene lacks reads as the section's name.
     ASSERT_TRUE(ProfileIni::DeleteKey(r.SceneFile(1), section, QStringLiteral("source4_Type")));
-    RecordingModelFrame frame;
-    ModelFrame* previous = ModelServices::SetFrame(&frame);
+    RecordingModelFrame& frame = recordingFrame;
+    frame.plans.clear();
 
     EXPECT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
-    ModelServices::SetFrame(previous);
 
     EXPECT_EQ(r.session.Tools().m_blackScreen, 1);
     // Inputs stored without a type, or lacking one, keep their own.

@@ -1,18 +1,5 @@
 #include "link/replies/ReplyRefresh.h"
 
-#include "device/DeviceViewServices.h"
-
-ReplyRefresh::ReplyRefresh(DeviceViewServices& view)
-    : ReplyRefresh(
-          [&view] {
-              view.SetWallScale(kDefaultWallScale, kDefaultWallScale);
-              view.SetScrollExtent(0, 0);
-              view.RefreshInputPane();
-              view.OnInitialUpdate();
-          },
-          [&view] { return view.IsRegisterDebugActive(); })
-{}
-
 ReplyRefresh::ReplyRefresh(std::function<void()> refresh, std::function<bool()> paused)
     : m_run(std::move(refresh)), m_paused(std::move(paused))
 {

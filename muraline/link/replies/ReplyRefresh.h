@@ -4,16 +4,12 @@
 
 #include <functional>
 
-class DeviceViewServices;
-
-// The view's refresh after replies: wall scale 10 and 10, no scroll extent, the input pane
-// rebuilt when stale, the initial update. It runs once when the event loop next turns, however
+// The view's refresh after replies. It runs once when the event loop next turns, however
 // many replies asked for it in the meantime, since a burst of acknowledgements or export blocks
 // would otherwise redraw the whole view per frame. UI thread only.
 class ReplyRefresh
 {
 public:
-    explicit ReplyRefresh(DeviceViewServices& view);
     // The refresh as given: refresh runs once per burst, never while paused answers true; either
     // may be empty (nothing to refresh, never paused).
     ReplyRefresh(std::function<void()> refresh, std::function<bool()> paused);

@@ -8,7 +8,7 @@ class OutlookBarPane;
 // The main frame as the model objects and the view's model refresh change it: it applies their
 // plans to the ribbon, the outlook pages, the trees and the input panes, checking first that
 // everything a plan names exists so that a plan is applied whole or not at all. The program
-// installs it through ModelServices. UI thread only.
+// hands it to the console's model objects. UI thread only.
 class MainFrameModelUi final : public ModelFrame
 {
 public:

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+class ModelFrame;
 class CRectangle;
 class DeviceStateMirror;
 class WallState;
@@ -39,6 +40,8 @@ public:
     // The stored name of a window number in a user mode (0 for the current wall), and its write.
     virtual QString GetWindowName(int mode, int windowNumber) const = 0;
     virtual void SetWindowName(int mode, int windowNumber, const QString& name) = 0;
+    // The main frame whose ribbon shows the wall's category after a read-back; null for none.
+    virtual ModelFrame* Frame() const = 0;
 
 protected:
     SpliceReadBackHost() = default;

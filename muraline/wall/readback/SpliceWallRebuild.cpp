@@ -6,7 +6,6 @@
 #include "models/DeviceModel.h"
 #include "models/LayoutCells.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/SpliceDeviceValues.h"
@@ -67,9 +66,9 @@ void ResetWindows(WallState& wall)
     wall.m_screenLayout.outputUsage.fill(0);
 }
 
-void ShowWallCategory(ModelCode code)
+void ShowWallCategory(ModelFrame* frame, ModelCode code)
 {
-    if (ModelFrame* frame = ModelServices::Frame()) {
+    if (frame != nullptr) {
         if (!frame->ApplyModelUi(SpliceReadBackRibbon(code, frame->UserType()))) {
             qCWarning(lcLink) << "the main frame lacks the ribbon category of the read-back";
         }
@@ -353,7 +352,7 @@ void RebuildSpliceWall(const SpliceStateFields& fields, SpliceReadBackHost& host
         userMode = fields.groups[static_cast<std::size_t>(current - 1)].userMode;
     }
     host.State().m_currentUserMode = userMode;
-    ShowWallCategory(host.State().m_modelCode);
+    ShowWallCategory(host.Frame(), host.State().m_modelCode);
     TakeWindows(fields, groupCount, userMode, host);
     TakeTail(fields.tail, host);
 }

@@ -1,7 +1,6 @@
 #include "wall/session/SessionReadBackHost.h"
 
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "models/ModelUiPlan.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
@@ -61,7 +60,7 @@ FrameTree* SessionReadBackHost::SourceTree()
 
 void SessionReadBackHost::ShowSwitchingCategory()
 {
-    ModelFrame* frame = ModelServices::Frame();
+    ModelFrame* frame = m_session.Models().frame;
     if (frame == nullptr) {
         return;
     }

@@ -94,6 +94,9 @@ bool ViewConnection::HasModelObject() const
 
 void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
 {
+    if (model) {
+        model->SetHost(m_view.Models());
+    }
     m_view.m_pDeviceType = std::move(model);
 }
 

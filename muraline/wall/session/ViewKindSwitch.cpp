@@ -3,7 +3,6 @@
 #include "MessageBoxSeam.h"
 #include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "shell/language/AppConfig.h"
 #include "wall/session/KindLayouts.h"
 #include "wall/session/KindPanels.h"
@@ -67,7 +66,7 @@ ModelTreeChange VideoWallSourceRoots(int tree,
 
 void ViewSession::ApplyKindUi()
 {
-    ModelFrame* frame = ModelServices::Frame();
+    ModelFrame* frame = m_models.frame;
     if (frame == nullptr) {
         return;
     }
@@ -132,6 +131,7 @@ void ViewSession::OnSwitchDeviceKind(int command)
         m_wall.m_screenLayout.currentWall = 1;
         state.m_modelCode = kProcessorStartModel;
         m_pDeviceType = CreateDeviceType(kProcessorStartModel);
+        m_pDeviceType->SetHost(m_models);
         SetDeviceKind(DeviceKind::Processor);
         // The names of the kind entered, once it is set: they are read from its files.
         LoadModelFiles();

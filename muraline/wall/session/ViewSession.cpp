@@ -24,6 +24,8 @@ constexpr std::size_t kPictureLayerFlag = 1;
 constexpr std::size_t kOsdStateFlag = 2;
 // "Reminder On", the connection reminder's caption.
 constexpr int kReminderCaption = 65;
+// The scale factor of both axes of the wall drawing after a reply and after the device reset.
+constexpr int kDefaultWallScale = 10;
 
 // A caption table not filled (yet) leaves the element its own text rather than none.
 std::optional<QString> ShownCaption(const QString& caption)
@@ -51,7 +53,8 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
           m_link.m_state, m_lang),
       m_wall(m_document), m_persistence(environment.persistence),
       m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
-      m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed),
+      m_models(environment.models), m_accountDialog(environment.accountDialog),
+      m_accountsAllowed(environment.accountsAllowed),
       m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
                                                     : nullptr),
       m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands)
@@ -59,6 +62,7 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     DeviceStateMirror& state = m_link.m_state;
 
     m_pDeviceType = CreateDeviceType(kStartModelCode);
+    m_pDeviceType->SetHost(m_models);
     state.m_modelCode = kStartModelCode;
     m_pDeviceType->GetDefaultLayout(m_wall.m_screenLayout);
 
@@ -99,6 +103,13 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     // The language was applied to the frame above.
     WriteTreeTexts();
 
+    // The wall drawing is the session's own part of a device reset; it goes before the
+    // controllers, which are connected after the session is made.
+    QObject::connect(&m_events, &DeviceEvents::deviceReset, [this] {
+        ResetWallDrawing();
+        SetWallScale(kDefaultWallScale, kDefaultWallScale);
+        SetScrollExtent(0, 0);
+    });
     ResetDeviceState();
 
     SetDeviceKind(DeviceKind::Processor);
@@ -274,7 +285,7 @@ ControllerContext ViewSession::Context()
 
 void ViewSession::ResetDeviceState()
 {
-    m_link.m_state.ResetDeviceSettings(*this);
+    m_link.m_state.ResetDeviceSettings(GetModelConfigFolder());
     m_events.NotifyDeviceReset();
 }
 

@@ -21,8 +21,9 @@
 //                             acknowledgements and exports
 //
 // The session itself holds the language (m_language, m_lang), the program folder (m_appFolder)
-// and the model object (m_pDeviceType), answers the reply handlers (DeviceViewServices), runs the
-// commands it registers, and does the construction and close sequences. UI thread only.
+// and the model object (m_pDeviceType), answers the reply handlers (SourceReplyView,
+// UserModeReplyView), runs the commands it registers, and does the construction and close
+// sequences. UI thread only.
 
 #include "commands/CommandRegistry.h"
 #include "core/CommandScope.h"
@@ -32,12 +33,14 @@
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
-#include "device/DeviceViewServices.h"
+#include "device/SourceReplyView.h"
+#include "device/UserModeReplyView.h"
 #include "link/session/DeviceChannel.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
+#include "models/ModelHost.h"
 #include "screens/replies/PortMapReply.h"
 #include "shell/language/LanguageText.h"
 #include "sources/replies/InputSettingReplies.h"
@@ -74,6 +77,8 @@ struct ViewEnvironment
     const ViewPersistence* persistence = nullptr;
     FrameLabels* frameLabels = nullptr;
     ViewFrameServices* frameServices = nullptr;
+    // The main frame and screen dialogs this console's model objects reach.
+    ModelHost models;
     CommunicationDialog communicationDialog;
     AccountDialog accountDialog;
     // Whether the user logged in may manage accounts; while empty or false the "User" command is
@@ -103,6 +108,8 @@ struct ViewEnvironment
         return UnsetSeams({{"persistence", persistence != nullptr},
                            {"frameLabels", frameLabels != nullptr},
                            {"frameServices", frameServices != nullptr},
+                           {"modelFrame", models.frame != nullptr},
+                           {"screenDialogs", models.screenDialogs != nullptr},
                            {"communicationDialog", bool(communicationDialog)},
                            {"accountDialog", bool(accountDialog)},
                            {"accountsAllowed", bool(accountsAllowed)},
@@ -120,7 +127,7 @@ struct ViewWindow
     QWidget* widget = nullptr;
 };
 
-class ViewSession final : public DeviceViewServices, public CurrentDevice
+class ViewSession final : public SourceReplyView, public UserModeReplyView, public CurrentDevice
 {
 public:
     // Commands handled here.
@@ -218,6 +225,8 @@ public:
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
+    // The main frame and screen dialogs of this console; each model object it takes gets them.
+    const ModelHost& Models() const { return m_models; }
     // The screen-parameter frame (55) of the wall on the link in use; a refused frame shows why.
     void SendScreenParameters();
     // The window-layout frame (66) on the link in use; where the model takes an effects frame,
@@ -233,7 +242,8 @@ public:
     const FrameSender& Sender() const { return m_sender; }
     ReplyRoutes& Routes() { return m_routes; }
     // The device-state reset (DeviceStateMirror::ResetDeviceSettings), announced to the
-    // controllers.
+    // controllers; the session resets its wall drawing (and the default wall scale, no scroll
+    // extent) on that event, before them.
     void ResetDeviceState();
 
     // CurrentDevice
@@ -284,14 +294,25 @@ public:
     bool WindowModify() const { return m_windowModify; }
     void SetWindowModify(bool modify) { m_windowModify = modify; }
 
-    // DeviceViewServices
-    bool IsRegisterDebugActive() const override { return m_registerDebugActive; }
-    void SetWallScale(int scaleX, int scaleY) override;
-    void SetScrollExtent(int width, int height) override;
-    void RefreshInputPane() override;
-    void OnInitialUpdate() override;
-    void ResetWallDrawing() override;
-    QString GetModelConfigFolder() const override;
+    // While the register dialog reads registers the view is not refreshed after replies.
+    bool IsRegisterDebugActive() const { return m_registerDebugActive; }
+    // The two scale factors of the wall drawing and its scroll extent.
+    void SetWallScale(int scaleX, int scaleY);
+    void SetScrollExtent(int width, int height);
+    // Rebuilds the input pane when its stale flag is set; otherwise does nothing.
+    void RefreshInputPane();
+    // The view's initial update: scroll sizes from the scroll extent and a full redraw.
+    void OnInitialUpdate();
+    // The device-state reset's part of the session's own state, to these defaults: the pointer
+    // state of the wall drawing (selected layer and layer counter 0; canvas zoom and grid pen
+    // width 1; Ctrl held and Shift held 0, input selection and window modify 1; position lock 0;
+    // grid pen colour 0), the two wall-selection values 1 and 1, every multi-selection mark 0,
+    // the live-preview flag 0.
+    void ResetWallDrawing();
+    // The program's folder followed by the current model's folder.
+    QString GetModelConfigFolder() const;
+
+    // SourceReplyView, UserModeReplyView
     std::optional<int> SourceCodeToInput(int code) const override;
     int GetSourceTreeItemCount() const override;
     bool IsSourceSubItem(int item) const override;
@@ -344,6 +365,7 @@ private:
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;
     ViewFrameServices* m_frameServices;
+    ModelHost m_models;
     AccountDialog m_accountDialog;
     std::function<bool()> m_accountsAllowed;
     std::unique_ptr<CommandRegistry> m_ownCommands;

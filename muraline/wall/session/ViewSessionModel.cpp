@@ -4,7 +4,6 @@
 #include "ProfileIni.h"
 #include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
-#include "models/ModelServices.h"
 #include "wall/model/InputPaneUse.h"
 #include "wall/session/KindConfigFile.h"
 #include "wall/session/ModelUiRefresh.h"
@@ -43,7 +42,7 @@ void ViewSession::RefreshModelUi()
 
 void ViewSession::SetupModelUi()
 {
-    ModelFrame* frame = ModelServices::Frame();
+    ModelFrame* frame = m_models.frame;
     if (frame == nullptr) {
         return;
     }
@@ -71,7 +70,7 @@ void ViewSession::RefreshInputPane()
         InputsInUse(*m_wall.m_pWindowList, m_link.m_state.m_deviceKind);
     ModelUiPlan plan;
     m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse, plan);
-    ModelFrame* frame = ModelServices::Frame();
+    ModelFrame* frame = m_models.frame;
     if (plan.inputPane && frame != nullptr && !frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame has no input pane on page" << plan.inputPane->page;
     }
@@ -102,6 +101,7 @@ void ViewSession::OnSelectDeviceModel(int command)
         return;
     }
     state.m_modelCode = *code;
+    model->SetHost(m_models);
     m_pDeviceType = std::move(model);
     LoadModelFiles();
     RewriteProcessorConfig();

@@ -71,3 +71,8 @@ void ViewSpliceReadBack::TakeOutputSync(std::size_t index, int value)
     }
     m_sinks.outputSync(index, value);
 }
+
+ModelFrame* ViewSpliceReadBack::Frame() const
+{
+    return m_session.Models().frame;
+}

@@ -28,6 +28,7 @@ public:
     RuleVerdict CanOpenWindow(const CRectangle& candidate) const override;
     QString GetWindowName(int mode, int windowNumber) const override;
     void SetWindowName(int mode, int windowNumber, const QString& name) override;
+    ModelFrame* Frame() const override;
 
 private:
     ViewSession& m_session;

@@ -1,7 +1,6 @@
 #include "../../wall/view/ConnectedViewTest.h"
 #include "ScreenDialogFixture.h"
 #include "ScreenGridTyping.h"
-#include "models/ModelServices.h"
 #include "screens/dialogs/CScreenParamConfigDlg.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "wall/commands/WallCommands.h"
@@ -17,25 +16,20 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ConnectedViewTest::SetUp());
         AnswerHello(kHelloAnswer729);
+        models.screenDialogs = &dialogs;
         MakeView();
         dialogs.SetLinkOpenQuery([this] { return view->Session().Link().IsLinkOpen(); });
-        previous = ModelServices::SetScreenDialogs(&dialogs);
         ASSERT_NO_FATAL_FAILURE(Connect());
         LayOutStartWall();
         ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
     }
 
     // The view goes first, before the dialogs it was handed, as when the fixture held both.
-    void TearDown() override
-    {
-        ModelServices::SetScreenDialogs(previous);
-        view.reset();
-    }
+    void TearDown() override { view.reset(); }
 
     std::vector<QByteArray> ScreenParameterFrames() const { return FramesOf(0x55); }
 
     ScreenDialogs dialogs;
-    ScreenDialogFactory* previous = nullptr;
 };
 
 // The operator makes the second column 1000 wide in the screen parameter dialog and presses OK.

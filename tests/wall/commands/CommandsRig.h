@@ -19,8 +19,8 @@ class CommandsRig : public SessionRig
 {
 public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
-                         const ViewPersistence* persistence = nullptr)
-        : SessionRig(Environment(registry, persistence)), commands(session, wall),
+                         const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
+        : SessionRig(Environment(registry, persistence, models)), commands(session, wall),
           preview(session, wall.displayPane, wall.treeChildren, wall.startWallStream),
           canvas(session, wall, &preview, &window)
     {}
@@ -31,9 +31,10 @@ public:
 
 private:
     static ViewEnvironment Environment(CommandRegistry* registry,
-                                       const ViewPersistence* persistence)
+                                       const ViewPersistence* persistence, const ModelHost& models)
     {
         ViewEnvironment environment;
+        environment.models = models;
         environment.commands = registry;
         environment.persistence = persistence;
         return environment;
@@ -48,7 +49,7 @@ protected:
     CommandsRig& Rig()
     {
         if (!rig) {
-            rig = std::make_unique<CommandsRig>(environment);
+            rig = std::make_unique<CommandsRig>(environment, nullptr, nullptr, models);
         }
         return *rig;
     }
@@ -57,5 +58,7 @@ protected:
     RecordingMessageBox boxes;
     DeviceSimulator device;
     WallEnvironment environment;
+    // The frame and screen dialogs the session's models reach, as set before the rig is made.
+    ModelHost models;
     std::unique_ptr<CommandsRig> rig;
 };

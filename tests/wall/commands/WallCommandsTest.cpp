@@ -1,6 +1,6 @@
 #include "CommandsRig.h"
 #include "HexBytes.h"
-#include "models/ModelServices.h"
+#include "models/ModelHost.h"
 #include "models/ScreenDialogFactory.h"
 #include "screens/rules/GridScreenForm.h"
 
@@ -123,19 +123,18 @@ TEST_F(CommandsTest, TheOtherModeIsChosenInItsDialog)
 TEST_F(CommandsTest, LockedScreenParametersShowTheLockMessage)
 {
     ResolutionDialog dialog;
-    ScreenDialogFactory* previous = ModelServices::SetScreenDialogs(&dialog);
+    models.screenDialogs = &dialog;
     CommandsRig& r = Rig();
     r.session.Tools().m_functionLocks[0] = 1;
     r.session.OnCommand(32782);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
     EXPECT_EQ(dialog.runs, 0);
-    ModelServices::SetScreenDialogs(previous);
 }
 
 TEST_F(CommandsTest, ChangedScreenParametersRelayTheWallAndGoToTheDevice)
 {
     ResolutionDialog dialog;
-    ScreenDialogFactory* previous = ModelServices::SetScreenDialogs(&dialog);
+    models.screenDialogs = &dialog;
     CommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
     WallState& wall = r.session.Wall();
@@ -155,10 +154,9 @@ TEST_F(CommandsTest, ChangedScreenParametersRelayTheWallAndGoToTheDevice)
     EXPECT_EQ(frame.right(2), QByteArray("\r\n"));
 
     // Without a screen dialog nothing is confirmed: nothing pending.
-    ModelServices::SetScreenDialogs(nullptr);
+    r.session.DeviceType()->SetHost({});
     r.session.OnCommand(32782);
     EXPECT_FALSE(wall.m_relayoutPending);
-    ModelServices::SetScreenDialogs(previous);
 }
 
 TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)

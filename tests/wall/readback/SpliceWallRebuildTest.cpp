@@ -59,6 +59,7 @@ public:
     {
         written[{mode, windowNumber}] = name;
     }
+    ModelFrame* Frame() const override { return nullptr; }
 
     void Receive(const char* data, SpliceReplyForm form)
     {

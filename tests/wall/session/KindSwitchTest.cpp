@@ -25,6 +25,7 @@ protected:
         ViewEnvironment environment;
         environment.persistence = &persistence;
         environment.frameServices = &trees;
+        environment.models.frame = &modelFrame;
         rig = std::make_unique<SessionRig>(environment);
     }
 
@@ -39,9 +40,19 @@ protected:
         Session().Wall().m_pWindowList->Append(std::make_unique<CRectangle>(record));
     }
 
+    // The model frame with nothing recorded of what came before.
+    ModelTest::RecordingFrame& FreshFrame()
+    {
+        modelFrame.m_plans.clear();
+        modelFrame.m_shown.clear();
+        modelFrame.m_recalcs = 0;
+        return modelFrame;
+    }
+
     TestDataFolder folder;
     ScenePersistence persistence;
     FakeFrameTrees trees;
+    ModelTest::RecordingFrame modelFrame;
     std::unique_ptr<SessionRig> rig;
 };
 
@@ -138,7 +149,7 @@ TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
 TEST_F(KindSwitchTest, TheFrameTakesTheCategoriesOfTheKind)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
-    ModelTest::RecordingFrame frame;
+    ModelTest::RecordingFrame& frame = FreshFrame();
     const auto shows = [&frame](int category) {
         std::optional<bool> shown;
         for (const auto& [index, show] : frame.m_plans.back().categories) {
@@ -169,7 +180,7 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
     folder.Write(QStringLiteral("Config/Setting.ini"),
                  "[SignalName_E]\nsignal_E1=Wall in 1\nsignal_E6=Wall in 6\nsignal_E7=Wall in 7\n");
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
-    ModelTest::RecordingFrame frame;
+    ModelTest::RecordingFrame& frame = FreshFrame();
     Session().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
     ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
 
@@ -197,7 +208,7 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
 TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
-    ModelTest::RecordingFrame frame;
+    ModelTest::RecordingFrame& frame = FreshFrame();
     ViewToolState& tools = Session().Tools();
     tools.m_fusionChannels[15].level = 99;
     tools.m_fusionChannels[15].curves[3][63] = 5;

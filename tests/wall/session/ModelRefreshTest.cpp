@@ -19,11 +19,13 @@ namespace {
 class ModelRefreshTest : public testing::Test
 {
 protected:
-    std::unique_ptr<SessionRig> MakeRig()
+    std::unique_ptr<SessionRig> MakeRig() { return MakeRig(m_frame); }
+    std::unique_ptr<SessionRig> MakeRig(RecordingFrame& frame)
     {
         ViewEnvironment environment;
         environment.persistence = &m_persistence;
         environment.frameServices = &m_trees;
+        environment.models.frame = &frame;
         return std::make_unique<SessionRig>(environment);
     }
 
@@ -132,6 +134,26 @@ TEST_F(ModelRefreshTest, ARepeatedHelloForTheSameModelKeepsTheWallAndTheFrame)
     Hello(*rig, 2, 3);
     EXPECT_EQ(rig->session.Wall().m_pWindowList->Count(), 1);
     EXPECT_EQ(m_frame.m_plans.size(), 3u);
+}
+
+// Two consoles in one process each change their own main frame, also through the model object
+// that a hello answer brings in.
+TEST_F(ModelRefreshTest, TwoSessionsChangeOnlyTheirOwnFrames)
+{
+    RecordingFrame otherFrame;
+    const auto rig = MakeRig();
+    const auto other = MakeRig(otherFrame);
+    m_frame.m_plans.clear();
+    otherFrame.m_plans.clear();
+
+    Hello(*other, 2);
+    // The set-up, the ribbon of the 713's default preset, the input pane.
+    EXPECT_EQ(otherFrame.m_plans.size(), 3u);
+    EXPECT_TRUE(m_frame.m_plans.empty());
+
+    Hello(*rig, 2);
+    EXPECT_EQ(m_frame.m_plans.size(), 3u);
+    EXPECT_EQ(otherFrame.m_plans.size(), 3u);
 }
 
 TEST_F(ModelRefreshTest, TheSourcePanelAndTheStartCategoriesFollowTheRightsLevel)

@@ -172,8 +172,10 @@ TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
     wall.m_screenLayout.currentWall = wall.m_screenLayout.previousWall = 5;
     wall.m_selectionMarks[7] = 1;
     rig->session.Tools().m_livePreview = true;
+    rig->session.SetWallScale(3, 4);
+    rig->session.SetScrollExtent(500, 600);
 
-    rig->session.Link().m_state.ResetDeviceSettings(rig->session);
+    rig->session.ResetDeviceState();
 
     EXPECT_EQ((std::array{wall.m_selectedLayer, wall.m_layerCounter, wall.m_canvasZoom,
                           wall.m_gridPenWidth}),
@@ -187,6 +189,9 @@ TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
     EXPECT_EQ(wall.m_screenLayout.previousWall, 1);
     EXPECT_EQ(wall.m_selectionMarks[7], 0);
     EXPECT_FALSE(rig->session.Tools().m_livePreview);
+    EXPECT_EQ((std::array{wall.m_screenLayout.zoomX, wall.m_screenLayout.zoomY,
+                          wall.m_screenLayout.scrollWidth, wall.m_screenLayout.scrollHeight}),
+              (std::array{10, 10, 0, 0}));
 }
 
 TEST_F(ViewSessionTest, ReplacingTheSelectedWindowMovesTheSelection)

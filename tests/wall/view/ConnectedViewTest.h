@@ -45,6 +45,7 @@ protected:
     {
         ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
         environment.frameServices = frameServices;
+        environment.models = models;
         view = std::make_unique<Console>(environment, wallEnvironment);
         view->View().resize(1000, 600);
     }
@@ -140,6 +141,8 @@ protected:
     TestDataFolder folder;
     // The main frame's trees and status bar the view is made with; none when null.
     ViewFrameServices* frameServices = nullptr;
+    // The frame and screen dialogs the console's models reach, as set before the view is made.
+    ModelHost models;
     RecordingMessageBox boxes;
     DeviceSimulator device;
     std::unique_ptr<Console> view;
