@@ -89,8 +89,7 @@ TEST_F(UdpConnectTest, TheAnsweredHelloSelectsTheModelAndMarksTheLinkConnected)
 
     rig.view.calls.clear();
     rig.connector->OnDisconnect();
-    EXPECT_EQ(rig.view.calls,
-              (QStringList{"reset display pane", "reset reception", "status disconnected"}));
+    EXPECT_EQ(rig.view.calls, (QStringList{"reset reception", "status disconnected"}));
     EXPECT_EQ(rig.settings.m_connected, 0);
     EXPECT_FALSE(rig.links.NetLinked());
     EXPECT_FALSE(rig.netLink->IsOpen());

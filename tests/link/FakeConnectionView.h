@@ -39,7 +39,6 @@ public:
                                   : QStringLiteral("status disconnected"));
     }
     void ResetReception() override { calls.push_back(QStringLiteral("reset reception")); }
-    void ResetDisplayPane() override { calls.push_back(QStringLiteral("reset display pane")); }
 
     // The model switch.
     bool HasModelObject() const override { return model != nullptr; }

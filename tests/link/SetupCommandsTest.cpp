@@ -159,8 +159,8 @@ TEST_F(SetupCommandsTest, ComConfigOfTheSerialLinkDropsTheLinkWhenARateChanges)
     m_commands.OnComConfig();
     EXPECT_EQ(FramesAfter(1), QStringList{"E9 01 17 03 07 0B 0D 0A"});
     ASSERT_TRUE(SpinEventLoop([&] { return !m_rig.serialLink.IsOpen(); }));
-    EXPECT_EQ(m_rig.view.calls, (QStringList{"com1 dialog", "com1 dialog", "reset display pane",
-                                             "reset reception", "status disconnected"}));
+    EXPECT_EQ(m_rig.view.calls, (QStringList{"com1 dialog", "com1 dialog", "reset reception",
+                                             "status disconnected"}));
     EXPECT_FALSE(m_rig.serialLink.IsOpen());
     EXPECT_EQ(m_rig.settings.m_baudIndex, 3);
     EXPECT_EQ(m_rig.settings.m_deviceCom1Baud, 3);

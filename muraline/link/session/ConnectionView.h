@@ -23,7 +23,4 @@ public:
 
     // Forgets the reply being received and the replies that requests wait for.
     virtual void ResetReception() = 0;
-
-    // The display pane's paging back to page 1 with thumbnail 1 selected, then UpdateDisplayPane.
-    virtual void ResetDisplayPane() = 0;
 };

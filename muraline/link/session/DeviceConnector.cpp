@@ -232,7 +232,6 @@ void DeviceConnector::OnDisconnect()
     // A watchdog still waiting would go on sending hellos on the closed link.
     m_watchdog.Stop();
     m_links.Close(m_links.PathInUse());
-    m_view.ResetDisplayPane();
     m_view.ResetReception();
     m_settings.m_connected = 0;
     // A later start must not take the closed link for a connected one.

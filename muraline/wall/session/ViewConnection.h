@@ -41,7 +41,6 @@ public:
     bool ShowCommunicationDialog(CommunicationChoice& choice) override;
     void ShowLinkStatus(bool connected) override;
     void ResetReception() override;
-    void ResetDisplayPane() override {}
 
     // ModelSwitchView
     bool HasModelObject() const override;
