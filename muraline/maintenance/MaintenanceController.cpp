@@ -2,6 +2,7 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/DialogSeams.h"
 #include "shell/language/LanguageText.h"
 #include "wall/model/RegisterDump.h"
 
@@ -9,18 +10,11 @@
 
 std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 {
-    const std::pair<const char*, bool> seams[] = {
-        {"versionDialog", bool(versionDialog)}, {"registerRows", bool(registerRows)},
-        {"deviceTest", bool(deviceTest)},       {"temperatures", bool(temperatures)},
-        {"progressWait", bool(progressWait)},
-    };
-    std::vector<const char*> missing;
-    for (const auto& [name, set] : seams) {
-        if (!set) {
-            missing.push_back(name);
-        }
-    }
-    return missing;
+    return UnsetSeams({{"versionDialog", bool(versionDialog)},
+                       {"registerRows", bool(registerRows)},
+                       {"deviceTest", bool(deviceTest)},
+                       {"temperatures", bool(temperatures)},
+                       {"progressWait", bool(progressWait)}});
 }
 
 MaintenanceController::MaintenanceController(const ControllerContext& context, ViewTimers& timers,

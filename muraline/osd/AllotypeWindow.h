@@ -18,7 +18,7 @@ namespace AllotypeWindow {
 // source, as the lists' entries from 0.
 struct Choice
 {
-    int switchIndex = 1;
+    int switchIndex = 0;
     int templateIndex = 0;
     int sourceIndex = 0;
 };

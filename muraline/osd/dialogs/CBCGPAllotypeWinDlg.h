@@ -1,14 +1,10 @@
 #pragma once
 
-#include "device/ModelCode.h"
-#include "link/session/DeviceLinkRef.h"
+#include "osd/AllotypeWindow.h"
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
-#include "wall/commands/WindowPropertyValues.h"
 
-#include <functional>
 #include <optional>
-#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -34,24 +30,9 @@ public:
     static constexpr int IDC_FIRST_LABEL = 1154;
     static constexpr int IDC_LAST_LABEL = 1156;
 
-    // The switch (0 on, 1 off), the template and the source, as lists' entries from 0.
-    struct Choice
-    {
-        int switchIndex = 0;
-        int templateIndex = 0;
-        int sourceIndex = 0;
-    };
-
-    struct Inputs
-    {
-        int language = 0;
-        ModelCode modelCode = kStartModelCode;
-        std::vector<PropertySource> sources;
-        Choice choice;
-        DeviceLinkRef link;
-        // Asks the view for a template picture: (1, 3) or (1, 4).
-        std::function<void(int wParam, int lParam)> testPattern;
-    };
+    // What the dialog opens with and what the operator chose: the controller's own shapes.
+    using Choice = AllotypeWindow::Choice;
+    using Inputs = AllotypeWindow::Opening;
 
     explicit CBCGPAllotypeWinDlg(const Inputs& inputs, QWidget* parent = nullptr);
 

@@ -137,22 +137,8 @@ OsdDialogs MakeOsdWindows(QWidget* owner)
     dialogs.pictureProperty = [parent](const OsdPictureProperty::Inputs& inputs) {
         return CBCGPOSDPropertyDlg::Run(inputs, parent);
     };
-    dialogs.allotypeWindow =
-        [parent](const AllotypeWindow::Opening& opening) -> std::optional<AllotypeWindow::Choice> {
-        const CBCGPAllotypeWinDlg::Inputs inputs{
-            opening.language,
-            opening.modelCode,
-            opening.sources,
-            {opening.choice.switchIndex, opening.choice.templateIndex, opening.choice.sourceIndex},
-            opening.link,
-            opening.testPattern};
-        const std::optional<CBCGPAllotypeWinDlg::Choice> chosen =
-            CBCGPAllotypeWinDlg::Run(inputs, parent);
-        if (!chosen) {
-            return std::nullopt;
-        }
-        return AllotypeWindow::Choice{chosen->switchIndex, chosen->templateIndex,
-                                      chosen->sourceIndex};
+    dialogs.allotypeWindow = [parent](const AllotypeWindow::Opening& opening) {
+        return CBCGPAllotypeWinDlg::Run(opening, parent);
     };
     dialogs.renderLabel = RenderOsdLabelBitmap;
     auto subtitle = std::make_shared<SubtitleWindow>();
