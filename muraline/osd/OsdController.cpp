@@ -58,7 +58,8 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
               }),
       m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
-      m_deviceSwitch(session, session.Events()), m_commands(std::in_place, session.Commands())
+      m_deviceSwitch(session.Profile(), session.Events()),
+      m_commands(std::in_place, session.Commands())
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });

@@ -63,7 +63,7 @@ TEST_F(DeviceSyncCommandTest, SyncAsksAndThenReadsTheWholeStateOnAnOpenLinkOnly)
     EXPECT_EQ(boxes.Requests()[0].type, unsigned(kQuestion));
 
     // A closed link: the question, then nothing sent and nothing more shown.
-    Session().Connection().m_connector.OnDisconnect();
+    Session().Device().Connector().OnDisconnect();
     Sync();
     ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_EQ(device.Frames().size(), 1u);

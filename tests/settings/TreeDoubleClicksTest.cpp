@@ -231,7 +231,7 @@ TEST_F(TreeDoubleClicksTest, LoopDoubleClickRunsAnotherLoop)
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 AE "))) << frames[0].toStdString();
 
     // On a closed link the shown loop stays and the operator is told.
-    rig.session.Connection().m_connector.OnDisconnect();
+    rig.session.Device().Connector().OnDisconnect();
     clicks.OnLoopTreeDblClk(TreeItemPath{1});
     EXPECT_EQ(bold(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(loops[1].current, 0);

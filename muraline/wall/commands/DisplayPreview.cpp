@@ -19,7 +19,8 @@ DisplayPreview::DisplayPreview(ViewSession& session, DisplayPaneHost* host,
                                std::function<std::vector<QStringList>(int treeId)> treeChildren,
                                WallStreamStarter startWallStream)
     : m_session(session), m_host(host), m_treeChildren(std::move(treeChildren)),
-      m_startWallStream(std::move(startWallStream)), m_deviceSwitch(session, session.Events())
+      m_startWallStream(std::move(startWallStream)),
+      m_deviceSwitch(session.Profile(), session.Events())
 {
     const auto reset = [this] {
         ResetDisplayPane();

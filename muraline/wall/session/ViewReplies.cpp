@@ -3,5 +3,5 @@
 
 void ViewSession::RegisterReplies()
 {
-    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.m_replySender);
+    RegisterSessionReplies(Link().m_dispatcher, Link().m_state, Link().m_replySender);
 }

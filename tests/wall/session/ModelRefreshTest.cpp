@@ -118,7 +118,7 @@ TEST_F(ModelRefreshTest, TheConnectionReminderFollowsTheNewModelsOwnSwitch)
     ASSERT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
     Hello(*rig, 2);
     EXPECT_FALSE(rig->session.Link().m_state.m_connectStateSwitch);
-    EXPECT_FALSE(rig->session.Connection().m_connector.IsReminderActive());
+    EXPECT_FALSE(rig->session.Device().Connector().IsReminderActive());
     Hello(*rig, 17);
     EXPECT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
 }

@@ -241,11 +241,11 @@ TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
         folder.Write(QStringLiteral("727/Config/Config.ini"),
                      "[Infomation]\nConnectStateSwitch=1\n");
         const auto rig = MakeRig();
-        ConnectionSettings& settings = rig->session.Connection().m_connector.Settings();
+        ConnectionSettings& settings = rig->session.Device().Connector().Settings();
         settings.m_connectMode = c.connectMode;
         settings.m_connected = c.connected;
         rig->session.Link().m_state.m_deviceKind = c.kind;
-        const DeviceConnector& connector = rig->session.Connection().m_connector;
+        const DeviceConnector& connector = rig->session.Device().Connector();
         // The kind chooses the model folder, whose file says off while the console still holds
         // on: the file decides.
         const QString modelConfig =
