@@ -20,7 +20,9 @@ protected:
     TreeDoubleClicksTest()
         : frame({ID_SOURCE_TREE_SEPARATION, ID_SOURCE_TREE_729, ID_SOURCE_TREE_CARDS,
                  ID_LAYOUT_LOOP_TREE, ID_SOURCE_GROUP_TREE}),
-          rig(FrameEnvironment(frame)), prompt(rig.session, {}), tours(rig.session, {}),
+          rig(FrameEnvironment(frame)), prompt(rig.session.Device(), rig.session.Profile(),
+                                               rig.session.Wall(), rig.session.Names(), {}),
+          tours(rig.session, rig.session.Device(), {}),
           clicks(rig.session, &rig.window, prompt, tours)
     {}
 

@@ -14,9 +14,12 @@ constexpr int kPositionLockCaption = 100;
 
 LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QObject* context,
                              SourceGroupPromptDialog prompt)
-    : m_session(session), m_sender(session, context), m_prompt(session, std::move(prompt)),
+    : m_session(session), m_sender(session, context),
+      m_prompt(session.Device(), session.Profile(), session.Wall(), session.Names(),
+               std::move(prompt)),
       m_effects(session, m_sender), m_sources(session, canvas, m_sender, m_prompt),
-      m_inputs(session, m_sender), m_drop(session, m_sender), m_commands(session.Commands())
+      m_inputs(session, m_sender), m_drop(session, session.Device(), session.Profile(), m_sender),
+      m_commands(session.Commands())
 {
     m_timerConnection =
         QObject::connect(&session.Timers(), &ViewTimers::Timeout, context, [this](int id) {

@@ -6,8 +6,10 @@
 
 SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
-    : m_session(session), m_steps(session), m_state(m_steps), m_name(m_steps, dialogs.windowName),
-      m_effects(m_steps, dialogs), m_stack(m_steps, gestures), m_commands(session.Commands())
+    : m_session(session), m_steps(session), m_state(m_steps, session.Device(), session.Profile()),
+      m_name(m_steps, session.Device(), dialogs.windowName),
+      m_effects(m_steps, session.Device(), dialogs), m_stack(m_steps, session.Device(), gestures),
+      m_commands(session.Commands())
 {
     Register();
 }

@@ -12,11 +12,6 @@
 
 namespace {
 
-bool TakesCardDrops(const ViewSession& session)
-{
-    return session.IsNewGenerationModel();
-}
-
 bool TakesTreeDrops(const DeviceStateMirror& state)
 {
     const ModelCode code = state.m_modelCode;
@@ -31,8 +26,9 @@ QString TypeOf(const ViewSession& session, int sourceNumber)
 
 } // namespace
 
-SourceDrop::SourceDrop(ViewSession& session, LayerSender& sender)
-    : m_session(session), m_sender(sender)
+SourceDrop::SourceDrop(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+                       LayerSender& sender)
+    : m_session(session), m_device(device), m_profile(profile), m_sender(sender)
 {}
 
 int SourceDrop::CardSignalMode(int card) const
@@ -44,17 +40,17 @@ int SourceDrop::CardSignalMode(int card) const
 void SourceDrop::OnDropSource(const DropSource& source, QPoint point)
 {
     m_session.Wall().m_lastMousePoint = point;
-    if (TakesCardDrops(m_session)) {
+    if (m_profile.IsNewGeneration()) {
         DropOnProcessorWindow(source);
-    } else if (TakesTreeDrops(m_session.Link().m_state)) {
+    } else if (TakesTreeDrops(m_device.Link().m_state)) {
         DropOnSeparationWindow(source);
     }
 }
 
 void SourceDrop::RefreshCardSignalModes()
 {
-    const DeviceType_State* model = m_session.DeviceType();
-    const ModelCode code = m_session.Link().m_state.m_modelCode;
+    const DeviceType_State* model = m_profile.ModelObject();
+    const ModelCode code = m_device.Link().m_state.m_modelCode;
     for (const auto& window : *m_session.Wall().m_pWindowList) {
         const int number = window->GetSource().sourceNumber;
         const int card = model->InputToCard(number);
@@ -68,11 +64,11 @@ void SourceDrop::RefreshCardSignalModes()
 
 void SourceDrop::DropOnProcessorWindow(const DropSource& source)
 {
-    if (m_session.DeviceType() == nullptr) {
+    if (m_profile.ModelObject() == nullptr) {
         return;
     }
     RefreshCardSignalModes();
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     const int input = DropSourceInput::ThumbnailInput(state.m_modelCode, source.selected,
                                                       CardSignalMode(source.selected));
     WallState& wall = m_session.Wall();
@@ -98,7 +94,7 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
     if (m_sender.LinkOpen()) {
         m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode,
                                        SourceFrameForm::Plain, 0,
-                                       m_session.DeviceType()->InputToSourceCode(input)));
+                                       m_profile.ModelObject()->InputToSourceCode(input)));
     }
     m_session.OnInitialUpdate();
 }
@@ -140,7 +136,7 @@ void SourceDrop::DropOnSeparationWindow(const DropSource& source)
     }
     record.source.sourceNumber = input;
     auto candidate = std::make_unique<CRectangle>(std::move(record));
-    if (!CheckWindowChange(m_session.OpeningRules(), m_session.Texts(),
+    if (!CheckWindowChange(m_session.OpeningRules(), m_device.Texts(),
                            WindowChange{.previous = window, .candidate = candidate.get()})) {
         m_session.OnInitialUpdate();
         return;

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class CurrentDevice;
+class DeviceSession;
 class LayerSender;
 class ViewSession;
 
@@ -18,8 +20,10 @@ class ViewSession;
 class SourceDrop
 {
 public:
-    // The session and the sender must outlive the drop.
-    SourceDrop(ViewSession& session, LayerSender& sender);
+    // The sessions, the device and the sender must outlive the drop. The view session gives the
+    // wall with its opening rules, source tree and redraw.
+    SourceDrop(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+               LayerSender& sender);
 
     // point: the drop point in the view's canvas coordinates.
     void OnDropSource(const DropSource& source, QPoint point);
@@ -36,6 +40,8 @@ private:
     int TreePosition(int group, int item) const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
     LayerSender& m_sender;
     // The input cards a model may have, numbered from 1.
     static constexpr std::size_t kCardCount = 32;

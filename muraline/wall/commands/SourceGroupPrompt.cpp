@@ -2,21 +2,28 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "wall/session/ViewSession.h"
+#include "core/CurrentDevice.h"
+#include "models/DeviceType_State.h"
+#include "profile/DeviceSession.h"
+#include "wall/model/ViewNames.h"
+#include "wall/model/WallState.h"
 
-SourceGroupPrompt::SourceGroupPrompt(ViewSession& session, SourceGroupPromptDialog dialog)
-    : m_session(session), m_dialog(std::move(dialog))
+SourceGroupPrompt::SourceGroupPrompt(const DeviceSession& device, const CurrentDevice& profile,
+                                     const WallState& wall, ViewNames& names,
+                                     SourceGroupPromptDialog dialog)
+    : m_device(device), m_profile(profile), m_wall(wall), m_names(names),
+      m_dialog(std::move(dialog))
 {}
 
 int SourceGroupPrompt::CountCardSiblingWindows(int sourceNumber) const
 {
-    const DeviceType_State* model = m_session.DeviceType();
-    if (m_session.Link().m_state.m_deviceKind != DeviceKind::Processor || model == nullptr) {
+    const DeviceType_State* model = m_profile.ModelObject();
+    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Processor || model == nullptr) {
         return 0;
     }
     const int card = model->InputToCard(sourceNumber);
     int count = 0;
-    for (const auto& window : *m_session.Wall().m_pWindowList) {
+    for (const auto& window : *m_wall.m_pWindowList) {
         const int source = window->GetSource().sourceNumber;
         if (!window->IsHidden() && source != sourceNumber && model->InputToCard(source) == card) {
             ++count;
@@ -27,8 +34,8 @@ int SourceGroupPrompt::CountCardSiblingWindows(int sourceNumber) const
 
 bool SourceGroupPrompt::WouldShareCard(int previousSource, int sourceNumber) const
 {
-    const DeviceType_State* model = m_session.DeviceType();
-    if (m_session.Link().m_state.m_deviceKind != DeviceKind::Processor || model == nullptr) {
+    const DeviceType_State* model = m_profile.ModelObject();
+    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Processor || model == nullptr) {
         return false;
     }
     const int siblings = CountCardSiblingWindows(sourceNumber);
@@ -39,7 +46,7 @@ bool SourceGroupPrompt::WouldShareCard(int previousSource, int sourceNumber) con
 
 bool SourceGroupPrompt::ShowsPrompt(int sourceNumber, int mode, int previousSource) const
 {
-    if (!m_session.Names().m_groupSourcePrompt) {
+    if (!m_names.m_groupSourcePrompt) {
         return false;
     }
     switch (mode) {
@@ -56,15 +63,15 @@ bool SourceGroupPrompt::PromptSourceGroupSwitch(int sourceNumber, int mode, int 
 {
     if (ShowsPrompt(sourceNumber, mode, previousSource)) {
         bool turnOff = false;
-        if (m_dialog && !m_dialog(m_session.Language(), mode, turnOff)) {
+        if (m_dialog && !m_dialog(m_device.Language(), mode, turnOff)) {
             return false;
         }
-        m_session.Names().m_groupSourcePrompt = !turnOff;
+        m_names.m_groupSourcePrompt = !turnOff;
     }
-    const QString config = m_session.GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    const QString config = m_profile.ModelConfigFolder() + QStringLiteral("/Config/Config.ini");
     ProgramFolder::MakeFolderFor(config);
     ProfileIni::WriteString(
         config, QStringLiteral("Infomation"), QStringLiteral("GroupSourceSwitch"),
-        m_session.Names().m_groupSourcePrompt ? QStringLiteral("1") : QStringLiteral("0"));
+        m_names.m_groupSourcePrompt ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
 }

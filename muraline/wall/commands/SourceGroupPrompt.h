@@ -2,7 +2,10 @@
 
 #include <functional>
 
-class ViewSession;
+class CurrentDevice;
+class DeviceSession;
+struct ViewNames;
+class WallState;
 
 // Shows the source-group prompt modally in the language for the mode (0 a new window, 1 another
 // source for a window); turnOff, the box that turns the prompt off, comes in clear and is read
@@ -18,8 +21,10 @@ public:
     static constexpr int kNewWindow = 0;
     static constexpr int kOtherSource = 1;
 
-    // The session must outlive the prompt.
-    SourceGroupPrompt(ViewSession& session, SourceGroupPromptDialog dialog);
+    // The device session, the device, the wall and the names (which hold the prompt switch) must
+    // outlive the prompt.
+    SourceGroupPrompt(const DeviceSession& device, const CurrentDevice& profile,
+                      const WallState& wall, ViewNames& names, SourceGroupPromptDialog dialog);
 
     // Whether the command may go on: false when the operator cancelled the prompt. When it may,
     // the prompt switch is stored in the model's "Config.ini" ([Infomation] GroupSourceSwitch),
@@ -36,6 +41,9 @@ public:
 private:
     bool ShowsPrompt(int sourceNumber, int mode, int previousSource) const;
 
-    ViewSession& m_session;
+    const DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    const WallState& m_wall;
+    ViewNames& m_names;
     SourceGroupPromptDialog m_dialog;
 };

@@ -25,8 +25,8 @@ CRectangle* Rebuild(ViewSession& session, int index, const SourceRef& source,
         record.colour = *colour;
     }
     record.source = source;
-    const DeviceType_State* model = session.DeviceType();
-    if (session.Link().m_state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
+    const DeviceType_State* model = session.Profile().DeviceType();
+    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
         const int port = model->InputToPort(record.source.sourceNumber);
         if (port >= 1 && port <= kWindowInputSlots) {
             const auto slot = std::size_t(port - 1);
@@ -41,7 +41,7 @@ CRectangle* Rebuild(ViewSession& session, int index, const SourceRef& source,
 
 CRectangle* RebuildForCurrentSource(ViewSession& session, int index)
 {
-    return Rebuild(session, index, session.Link().m_state.m_currentSource,
+    return Rebuild(session, index, session.Device().Link().m_state.m_currentSource,
                    session.Wall().m_gridPenColour);
 }
 
@@ -53,18 +53,19 @@ CRectangle* RebuildWithSource(ViewSession& session, int index, const SourceRef& 
 void FollowSourceChange(ViewSession& session, int combination)
 {
     WallState& wall = session.Wall();
-    const DeviceStateMirror& state = session.Link().m_state;
+    const DeviceStateMirror& state = session.Device().Link().m_state;
     SwitchCombinationSource(wall, combination, state.m_currentSource, state.m_deviceKind,
-                            session.DeviceType());
+                            session.Profile().DeviceType());
     FollowInputChange(session);
 }
 
 void FollowInputChange(ViewSession& session)
 {
-    const DeviceStateMirror& state = session.Link().m_state;
+    const DeviceStateMirror& state = session.Device().Link().m_state;
     WallStateWindows windows(session.Wall());
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, session.DeviceType(),
-                               session.InputTypes().Names(), state.m_currentSource, &windows);
+    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+                               session.Profile().DeviceType(), session.InputTypes().Names(),
+                               state.m_currentSource, &windows);
     session.RefreshInputPane();
 }
 

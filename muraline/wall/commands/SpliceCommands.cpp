@@ -21,14 +21,16 @@ int LastOnGroup(const WallState& wall, int group)
 
 } // namespace
 
-SpliceCommands::SpliceCommands(ViewSession& session, SpliceDialogHost dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
+SpliceCommands::SpliceCommands(ViewSession& session, DeviceSession& device,
+                               SpliceDialogHost dialogs)
+    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
 {
     const auto add = [this](int command, void (SpliceCommands::*handler)(), int caption) {
         m_commands.Add(
             command, [this, handler](int) { (this->*handler)(); },
             [this, caption](int) {
-                return CommandState{true, false, m_session.Texts().Caption(caption)};
+                return CommandState{true, false, m_device.Texts().Caption(caption)};
             });
     };
     add(ID_SPLICE, &SpliceCommands::OnSpliceConfig, kSpliceCaption);
@@ -50,7 +52,7 @@ void SpliceCommands::OnSpliceConfig()
                                    wall.RemoveWindow(index);
                                }
                            }};
-    if (m_dialogs.editSplice(m_session.Language(), wall.m_screenLayout.currentWall,
+    if (m_dialogs.editSplice(m_device.Language(), wall.m_screenLayout.currentWall,
                              wall.m_screenGroups, hooks)) {
         m_session.OnInitialUpdate();
     }
@@ -61,6 +63,6 @@ void SpliceCommands::OnMultiSplice()
     if (!m_dialogs.editMultiSplice) {
         return;
     }
-    m_dialogs.editMultiSplice(m_session.Language(), m_session.Link().m_state.m_modelCode,
-                              m_session.Tools().m_multiSplice, m_session.Link().CurrentLink());
+    m_dialogs.editMultiSplice(m_device.Language(), m_device.Link().m_state.m_modelCode,
+                              m_session.Tools().m_multiSplice, m_device.Link().CurrentLink());
 }

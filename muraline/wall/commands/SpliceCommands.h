@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "wall/commands/SpliceDialogHost.h"
 
+class DeviceSession;
 class ViewSession;
 
 // The view's splice commands: "Splice" (32774) edits the monitors of screen groups 1 to 4 and
@@ -15,8 +16,8 @@ public:
     static constexpr int ID_SPLICE = 32774;
     static constexpr int ID_MULTI_SPLICE = 32700;
 
-    // The session must outlive the commands.
-    SpliceCommands(ViewSession& session, SpliceDialogHost dialogs);
+    // The sessions must outlive the commands; the view session gives the wall and its redraw.
+    SpliceCommands(ViewSession& session, DeviceSession& device, SpliceDialogHost dialogs);
 
     SpliceCommands(const SpliceCommands&) = delete;
     SpliceCommands& operator=(const SpliceCommands&) = delete;
@@ -31,6 +32,7 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
     SpliceDialogHost m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -1,7 +1,8 @@
 #include "wall/commands/StatusPanes.h"
 
 #include "models/DeviceModel.h"
-#include "wall/session/ViewSession.h"
+#include "profile/DeviceSession.h"
+#include "wall/model/ViewNames.h"
 
 #include <array>
 
@@ -15,18 +16,17 @@ constexpr int kUserModeCaption = 14;
 constexpr int kCutCaption = 102;
 constexpr int kFadeCaption = 103;
 
-QString UserModeName(const ViewSession& session)
+QString UserModeName(const DeviceSession& device, const ViewNames& names)
 {
-    const int mode = session.Link().m_state.m_currentUserMode;
-    const ViewNames& names = session.Names();
-    const bool newGeneration = IsNewGenerationModel(session.Link().m_state);
+    const int mode = device.Link().m_state.m_currentUserMode;
+    const bool newGeneration = IsNewGenerationModel(device.Link().m_state);
     if (newGeneration && mode >= 1 && mode <= ViewNames::kUserModeCount) {
         return names.m_userModeNames[std::size_t(mode - 1)];
     }
     if (!newGeneration && mode >= 1 && mode <= ViewNames::kSceneCount) {
         return names.m_sceneNames[std::size_t(mode - 1)];
     }
-    return session.Texts().Caption(kUserModeCaption);
+    return device.Texts().Caption(kUserModeCaption);
 }
 
 } // namespace
@@ -43,10 +43,10 @@ QString HardwareId(ModelCode code)
     return QStringLiteral("A0-%1").arg(kVariants[std::size_t(code - 101)], 2, 10, QLatin1Char('0'));
 }
 
-CommandState State(int pane, const ViewSession& session)
+CommandState State(int pane, const DeviceSession& device, const ViewNames& names)
 {
-    const LanguageText& texts = session.Texts();
-    const DeviceStateMirror& state = session.Link().m_state;
+    const LanguageText& texts = device.Texts();
+    const DeviceStateMirror& state = device.Link().m_state;
     switch (pane) {
     case 33260:
         return {false, false, texts.Caption(kLinkLabelCaption)};
@@ -54,13 +54,13 @@ CommandState State(int pane, const ViewSession& session)
         return {true, true, std::nullopt};
     case 33262:
         return {true, false,
-                texts.Caption(session.Link().m_connection.m_connected != 0 ? kConnectedCaption
-                                                                           : kDisconnectedCaption)};
+                texts.Caption(device.Link().m_connection.m_connected != 0 ? kConnectedCaption
+                                                                          : kDisconnectedCaption)};
     case 33263:
         if (state.m_deviceKind == DeviceKind::Separation) {
             return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(state.m_modelCode)};
         }
-        return {true, false, UserModeName(session)};
+        return {true, false, UserModeName(device, names)};
     case 33264:
         if (state.m_modeSwitchEffect == 1) {
             return {true, false, texts.Caption(kCutCaption)};

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-class ViewSession;
+class DeviceSession;
+struct ViewNames;
 
 // The panes of the status bar that the view fills: 33260 the link label (disabled), 33261 the
 // link picture (marked on), 33262 the link state, 33263 the device's hardware identifier
@@ -15,7 +16,9 @@ namespace StatusPanes {
 inline constexpr int ID_FIRST = 33260;
 inline constexpr int ID_LAST = 33264;
 
-CommandState State(int pane, const ViewSession& session);
+// The state of the pane from the device session's link and texts and the user-mode and scene
+// names.
+CommandState State(int pane, const DeviceSession& device, const ViewNames& names);
 
 // The identifier the separation models report in their hello answer: model byte A0 and the
 // variant byte that names the model.

@@ -104,8 +104,8 @@ class LoopTours
 public:
     using Step = LayoutModeInfo;
 
-    LoopTours(ViewSession& session, const TourDialogs& dialogs)
-        : m_session(session), m_dialogs(dialogs),
+    LoopTours(ViewSession& session, const DeviceSession& device, const TourDialogs& dialogs)
+        : m_session(session), m_device(device), m_dialogs(dialogs),
           m_tree(Tree(session, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
     {
         if (const ViewFrameServices* frame = session.FrameServices()) {
@@ -118,7 +118,7 @@ public:
     LayoutLoops& Table() { return m_session.SourceRecords().m_layoutLoops; }
     FrameTree* TreeControl() const { return m_tree; }
     bool& Running() { return m_session.SourceRecords().m_layoutLoopRunning; }
-    QString Prefix() const { return m_session.Texts().Caption(kLoopPrefixCaption); }
+    QString Prefix() const { return m_device.Texts().Caption(kLoopPrefixCaption); }
     QString StepText(const Step& step) const { return TourLists::StepText(step, m_userModes); }
     bool IsBold(const LayoutLoop& loop) const { return loop.current != 0; }
     bool MayChange(int /*tour*/) const { return true; }
@@ -131,11 +131,11 @@ public:
             return std::nullopt;
         }
         LayoutLoopEditorInput input;
-        input.language = m_session.Language();
-        input.texts = &m_session.Texts();
+        input.language = m_device.Language();
+        input.texts = &m_device.Texts();
         input.name = name;
         input.userModes = m_userModes;
-        input.savedFlags = m_session.Link().m_state.m_userModeSaved.newGeneration;
+        input.savedFlags = m_device.Link().m_state.m_userModeSaved.newGeneration;
         input.steps = steps;
         input.mayApply = mayApply;
         return m_dialogs.layoutLoop(input);
@@ -153,6 +153,7 @@ public:
 
 private:
     ViewSession& m_session;
+    const DeviceSession& m_device;
     const TourDialogs& m_dialogs;
     FrameTree* m_tree;
     QStringList m_userModes;
@@ -163,8 +164,8 @@ class GroupTours
 public:
     using Step = SourceTimeInfo;
 
-    GroupTours(ViewSession& session, const TourDialogs& dialogs)
-        : m_session(session), m_dialogs(dialogs),
+    GroupTours(ViewSession& session, const DeviceSession& device, const TourDialogs& dialogs)
+        : m_session(session), m_device(device), m_dialogs(dialogs),
           m_tree(Tree(session, SourceTreeIds::ID_SOURCE_GROUP_TREE)),
           m_sourceTree(Tree(session, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)),
           m_highestShown(TourLists::HighestShownGroup(*session.Wall().m_pWindowList))
@@ -205,7 +206,7 @@ public:
     SourceGroups& Table() { return m_session.SourceRecords().m_sourceGroups; }
     FrameTree* TreeControl() const { return m_tree; }
     bool& Running() { return m_session.SourceRecords().m_sourceGroupRunning; }
-    QString Prefix() const { return m_session.Texts().Caption(kGroupPrefixCaption); }
+    QString Prefix() const { return m_device.Texts().Caption(kGroupPrefixCaption); }
     QString StepText(const Step& step) const { return TourLists::StepText(step, m_sources); }
     bool IsBold(const SourceGroup& /*group*/) const { return false; }
     bool MayChange(int tour) const { return TourLists::IsGroupEditable(tour, m_highestShown); }
@@ -221,8 +222,8 @@ public:
             return std::nullopt;
         }
         SourceGroupEditorInput input;
-        input.language = m_session.Language();
-        input.texts = &m_session.Texts();
+        input.language = m_device.Language();
+        input.texts = &m_device.Texts();
         input.name = name;
         input.sources = m_sources;
         input.steps = steps;
@@ -241,6 +242,7 @@ public:
 
 private:
     ViewSession& m_session;
+    const DeviceSession& m_device;
     const TourDialogs& m_dialogs;
     FrameTree* m_tree;
     const FrameTree* m_sourceTree;
@@ -303,14 +305,15 @@ void ShowTable(Kind& kind, int tours, StepText stepText)
 
 } // namespace
 
-TourListCommands::TourListCommands(ViewSession& session, TourDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
+TourListCommands::TourListCommands(ViewSession& session, DeviceSession& device, TourDialogs dialogs)
+    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
 {
     m_ackWatch.setInterval(kAckCheckPeriod);
     QObject::connect(&m_ackWatch, &QTimer::timeout, [this] { CheckAck(); });
     // The link that closes under a table takes the rest of it along: the disconnect has told the
     // operator already, and the device still plays what it last confirmed.
-    QObject::connect(&session.Events(), &DeviceEvents::disconnected, &m_ackWatch, [this] {
+    QObject::connect(&device.Events(), &DeviceEvents::disconnected, &m_ackWatch, [this] {
         if (m_awaitingAck) {
             RestoreConfirmed();
         }
@@ -320,7 +323,7 @@ TourListCommands::TourListCommands(ViewSession& session, TourDialogs dialogs)
 
 TourListCommands::~TourListCommands()
 {
-    ReplyDispatcher& dispatcher = m_session.Link().m_dispatcher;
+    ReplyDispatcher& dispatcher = m_device.Link().m_dispatcher;
     for (const ReplyHandlerId id : {ReplyHandlerId::LoopFrameAck, ReplyHandlerId::LayoutLoopReply,
                                     ReplyHandlerId::SourceLoopReply}) {
         dispatcher.SetHandler(id, {});
@@ -352,7 +355,7 @@ void TourListCommands::Register()
             }
         },
         state);
-    ReplyDispatcher& dispatcher = m_session.Link().m_dispatcher;
+    ReplyDispatcher& dispatcher = m_device.Link().m_dispatcher;
     dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck,
                           [this](const ByteReader&) { OnLoopFrameAck(); });
     dispatcher.SetHandler(ReplyHandlerId::LayoutLoopReply,
@@ -388,10 +391,10 @@ void TourListCommands::OnTourCommand(int command)
         return;
     }
     if (command <= ID_LOOP_STOP) {
-        LoopTours loops(m_session, m_dialogs);
+        LoopTours loops(m_session, m_device, m_dialogs);
         Run(loops, static_cast<int>(*action));
     } else {
-        GroupTours groups(m_session, m_dialogs);
+        GroupTours groups(m_session, m_device, m_dialogs);
         Run(groups, static_cast<int>(*action));
     }
 }
@@ -532,34 +535,34 @@ void TourListCommands::OnLoopModeSelected(int position)
 
 QStringList TourListCommands::LoopModeTexts() const
 {
-    return {m_session.Texts().Caption(kSingleLoopCaption),
-            m_session.Texts().Caption(kAllLoopsCaption)};
+    return {m_device.Texts().Caption(kSingleLoopCaption),
+            m_device.Texts().Caption(kAllLoopsCaption)};
 }
 
 bool TourListCommands::LinkReady() const
 {
-    if (m_session.Link().IsLinkOpen()) {
+    if (m_device.Link().IsLinkOpen()) {
         return true;
     }
-    m_session.Link().CurrentLink().ShowLinkDown(m_session.Texts());
+    m_device.Link().CurrentLink().ShowLinkDown(m_device.Texts());
     return false;
 }
 
 void TourListCommands::SendLayoutLoops()
 {
-    LoopTours loops(m_session, m_dialogs);
+    LoopTours loops(m_session, m_device, m_dialogs);
     SendFirst(loops.Build(m_loopFrames));
 }
 
 void TourListCommands::SendFirst(const BuiltFrame& built)
 {
     if (built.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
-                                         built.refusalInsert);
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
+                                        built.refusalInsert);
         return;
     }
-    if (m_loopFrames.Count() > 0 && m_session.Link().IsLinkOpen()) {
-        m_session.Link().CurrentLink().SendFrameTextQuiet(built.text);
+    if (m_loopFrames.Count() > 0 && m_device.Link().IsLinkOpen()) {
+        m_device.Link().CurrentLink().SendFrameTextQuiet(built.text);
         AwaitAck();
     }
 }
@@ -573,8 +576,8 @@ void TourListCommands::OnLoopFrameAck()
         m_ackWatch.stop();
         return;
     }
-    if (m_session.Link().IsLinkOpen()) {
-        m_session.Link().CurrentLink().SendFrameTextQuiet(
+    if (m_device.Link().IsLinkOpen()) {
+        m_device.Link().CurrentLink().SendFrameTextQuiet(
             BytesToFrameText(m_loopFrames.m_pendingFrames.value(m_loopFrames.m_pendingIndex)));
         AwaitAck();
     }
@@ -616,7 +619,7 @@ void TourListCommands::CheckAck()
 void TourListCommands::OnAckLost()
 {
     RestoreConfirmed();
-    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
+    m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
 }
 
 void TourListCommands::RestoreConfirmed()
@@ -639,16 +642,16 @@ void TourListCommands::RestoreConfirmed()
             return static_cast<int>(std::count_if(table.begin(), table.end(),
                                                   [](const auto& tour) { return tour.used != 0; }));
         };
-        LoopTours loops(m_session, m_dialogs);
+        LoopTours loops(m_session, m_device, m_dialogs);
         ShowTable(loops, used(records.m_layoutLoops),
                   [&loops](const LayoutModeInfo& step) { return loops.StepText(step); });
-        GroupTours groups(m_session, m_dialogs);
+        GroupTours groups(m_session, m_device, m_dialogs);
         ShowTable(groups, used(records.m_sourceGroups),
                   [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
         if (m_dialogs.showLoopMode) {
             m_dialogs.showLoopMode(records.m_layoutLoopMode);
         }
-        m_session.Commands().NotifyStateChanged();
+        m_device.Commands().NotifyStateChanged();
     }
 }
 
@@ -660,8 +663,8 @@ TourListCommands::TakeTableBlock(TourTableReceiver& receiver, int command, const
         constexpr int kNextBlockQuery = 0xA7;
         const QByteArray query =
             BuildBlockFrame(command, kNextBlockQuery, taken.block, taken.count, {});
-        if (m_session.Link().IsLinkOpen()) {
-            m_session.Link().CurrentLink().SendFrameTextQuiet(BytesToFrameText(query));
+        if (m_device.Link().IsLinkOpen()) {
+            m_device.Link().CurrentLink().SendFrameTextQuiet(BytesToFrameText(query));
         }
     }
     if (taken.outcome != TourTableReceiver::Outcome::Complete) {
@@ -678,7 +681,7 @@ void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    LoopTours loops(m_session, m_dialogs);
+    LoopTours loops(m_session, m_device, m_dialogs);
     SourceTreeRecords& records = m_session.SourceRecords();
     records.m_layoutLoopRunning = table->running;
     records.m_layoutLoopMode = table->mode;
@@ -697,7 +700,7 @@ void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
     if (m_dialogs.showLoopMode) {
         m_dialogs.showLoopMode(table->mode);
     }
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }
 
 void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
@@ -708,7 +711,7 @@ void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    GroupTours groups(m_session, m_dialogs);
+    GroupTours groups(m_session, m_device, m_dialogs);
     SourceTreeRecords& records = m_session.SourceRecords();
     records.m_sourceGroupRunning = table->running;
     const int count = static_cast<int>(table->groups.size());
@@ -724,5 +727,5 @@ void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
     }
     ShowTable(groups, count,
               [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }

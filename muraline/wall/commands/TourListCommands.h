@@ -16,6 +16,7 @@
 #include <span>
 
 class ByteReader;
+class DeviceSession;
 class ViewSession;
 struct BuiltFrame;
 
@@ -62,8 +63,9 @@ public:
     // How often a table on its way is looked at.
     static constexpr std::chrono::milliseconds kAckCheckPeriod{250};
 
-    // The session must outlive the commands.
-    TourListCommands(ViewSession& session, TourDialogs dialogs);
+    // The sessions must outlive the commands; the view session gives the tour records, the names,
+    // the wall and the frame's trees.
+    TourListCommands(ViewSession& session, DeviceSession& device, TourDialogs dialogs);
     ~TourListCommands();
 
     TourListCommands(const TourListCommands&) = delete;
@@ -130,6 +132,7 @@ private:
     TakeTableBlock(TourTableReceiver& receiver, int command, const ByteReader& frame);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
     TourDialogs m_dialogs;
     // The frames of the last table sent, the acknowledgements move their position.
     PreparedFrameList m_loopFrames;

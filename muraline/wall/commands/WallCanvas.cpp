@@ -17,15 +17,17 @@ constexpr std::size_t kOsdStateFlag = 2;
 
 } // namespace
 
-WallCanvas::WallCanvas(ViewSession& session, const WallEnvironment& environment,
-                       const DisplayPreview* preview, QObject* context)
-    : m_session(session), m_environment(environment), m_preview(preview), m_context(context),
-      m_sources(session, environment.treeChildren)
+WallCanvas::WallCanvas(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+                       const WallEnvironment& environment, const DisplayPreview* preview,
+                       QObject* context)
+    : m_session(session), m_device(device), m_profile(profile), m_environment(environment),
+      m_preview(preview), m_context(context),
+      m_sources(session, device, profile, environment.treeChildren)
 {}
 
 bool WallCanvas::ShowsWarpGrid() const
 {
-    return m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
+    return m_device.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
 }
 
 void WallCanvas::TakeCurrentGroup()
@@ -42,8 +44,8 @@ void WallCanvas::TakeCurrentGroup()
     layout.totalHeightText = group.totalHeightText;
     layout.cellWidthTexts = group.cellWidthTexts;
     layout.cellHeightTexts = group.cellHeightTexts;
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
                        group.resolutionIndex, layout);
 }
 
@@ -80,17 +82,17 @@ std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
 
 WallDrawingContext WallCanvas::DrawingContext()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    if (m_labelsLanguage != m_session.Language()) {
-        m_labels = WindowLabels::FromLanguage(m_session.Texts());
-        m_labelsLanguage = m_session.Language();
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    if (m_labelsLanguage != m_device.Language()) {
+        m_labels = WindowLabels::FromLanguage(m_device.Texts());
+        m_labelsLanguage = m_device.Language();
     }
     m_sources.Snapshot();
     WallDrawingContext context;
     WindowTextContext& texts = context.texts;
     texts.kind = state.m_deviceKind;
     texts.modelCode = state.m_modelCode;
-    texts.model = m_session.DeviceType();
+    texts.model = m_profile.ModelObject();
     texts.inputTypes = m_session.InputTypes().Names();
     texts.inputWidths = state.m_inputWidths;
     texts.inputHeights = state.m_inputHeights;
@@ -108,18 +110,18 @@ WallDrawingContext WallCanvas::DrawingContext()
 void WallCanvas::Relayout(const WallScale& scale)
 {
     WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const QStringList refusals = FitWindowsToWall(
-        wall, scale, {state.m_deviceKind, m_session.DeviceType(), m_environment.admission});
+        wall, scale, {state.m_deviceKind, m_profile.ModelObject(), m_environment.admission});
     wall.m_relayoutPending = false;
     if (!refusals.isEmpty() && m_context) {
         // Once, and after the paint: a box inside a paint would stack up with each repaint.
         const QString key = refusals.front();
         QTimer::singleShot(0, m_context, [this, key] {
-            m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
+            m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
         });
     }
-    if (m_session.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
+    if (m_device.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
         !m_layoutSendPending) {
         m_layoutSendPending = true;
         QTimer::singleShot(kRelayoutSendDelayMs, m_context, [this] { SendLayout(); });
@@ -129,7 +131,7 @@ void WallCanvas::Relayout(const WallScale& scale)
 void WallCanvas::SendLayout()
 {
     m_layoutSendPending = false;
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     const WallState& wall = m_session.Wall();
     if (!link.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
         return;

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class CurrentDevice;
+class DeviceSession;
 class DisplayPreview;
 class QObject;
 class ViewSession;
@@ -27,10 +29,11 @@ public:
     // The delay between a relayout and the window layout it sends.
     static constexpr int kRelayoutSendDelayMs = 500;
 
-    // context owns the timers of the delayed sends and reports; it, the session and the preview
-    // (which may be null) must outlive the canvas.
-    WallCanvas(ViewSession& session, const WallEnvironment& environment,
-               const DisplayPreview* preview, QObject* context);
+    // context owns the timers of the delayed sends and reports; it, the sessions, the device and
+    // the preview (which may be null) must outlive the canvas. The view session gives the wall
+    // and its layout send.
+    WallCanvas(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+               const WallEnvironment& environment, const DisplayPreview* preview, QObject* context);
 
     // The drawing of a view of viewSize, or none when the wall has no grid to draw (no rows,
     // columns or output size) and in the edge-blending kind, which shows the warp grid.
@@ -50,6 +53,8 @@ private:
     WallDrawingContext DrawingContext();
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
     WallEnvironment m_environment;
     const DisplayPreview* m_preview;
     QPointer<QObject> m_context;

@@ -42,8 +42,10 @@ QString ModeByte(int mode)
 
 } // namespace
 
-WallCommands::WallCommands(ViewSession& session, const WallEnvironment& environment)
-    : m_session(session), m_environment(environment), m_commands(session.Commands())
+WallCommands::WallCommands(ViewSession& session, DeviceSession& device,
+                           const CurrentDevice& profile, const WallEnvironment& environment)
+    : m_session(session), m_device(device), m_profile(profile), m_environment(environment),
+      m_commands(device.Commands())
 {
     Register();
 }
@@ -53,7 +55,7 @@ void WallCommands::Register()
     m_commands.Add(
         ID_SCREEN_PARAMETERS, [this](int) { OnScreenParameters(); },
         [this](int) {
-            return CommandState{true, false, m_session.Texts().Caption(kScreenConfigCaption)};
+            return CommandState{true, false, m_device.Texts().Caption(kScreenConfigCaption)};
         });
     for (int command = ScreenModes::ID_SCREEN_MODE_FIRST; command <= ScreenModes::ID_OTHER_MODE;
          ++command) {
@@ -62,7 +64,7 @@ void WallCommands::Register()
             [this](int id) {
                 return CommandState{
                     true, ScreenModes::IsChecked(id, m_session.Wall().m_screenLayout.modeId),
-                    ScreenModes::Caption(id, m_session.DeviceType(), m_session.Texts())};
+                    ScreenModes::Caption(id, m_profile.ModelObject(), m_device.Texts())};
             });
     }
     m_commands.Add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
@@ -73,30 +75,31 @@ void WallCommands::Register()
     m_commands.Add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
     for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
         m_commands.Add(
-            pane, [](int) {}, [this](int id) { return StatusPanes::State(id, m_session); });
+            pane, [](int) {},
+            [this](int id) { return StatusPanes::State(id, m_device, m_session.Names()); });
     }
     m_commands.NotifyStateChanged();
 }
 
 void WallCommands::ShowFunctionLocked() const
 {
-    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                     QStringLiteral("LockFunctionText"), QString(), QString(),
-                                     QString());
+    m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                    QStringLiteral("LockFunctionText"), QString(), QString(),
+                                    QString());
 }
 
 void WallCommands::FormatToResolution()
 {
     WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    ::FormatToResolution(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    ::FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
                          wall.GetScreenGroup(wall.m_screenLayout.currentWall).resolutionIndex,
                          wall.m_screenLayout);
 }
 
 void WallCommands::ResetScreenGroups()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     m_session.Wall().ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
 }
 
@@ -117,9 +120,9 @@ void WallCommands::OnScreenParameters()
     layout.frameRate = tools.m_frameRate;
     wall.m_relayoutPending = false;
     wall.m_forceRebuild = false;
-    const DeviceType_State* model = m_session.DeviceType();
+    const DeviceType_State* model = m_profile.ModelObject();
     wall.m_relayoutPending =
-        model != nullptr && model->EditScreenConfig(m_session.Language(), layout);
+        model != nullptr && model->EditScreenConfig(m_device.Language(), layout);
     if (!wall.m_relayoutPending) {
         return;
     }
@@ -137,7 +140,7 @@ void WallCommands::OnScreenParameters()
 
 void WallCommands::OnScreenMode(int command)
 {
-    const DeviceType_State* model = m_session.DeviceType();
+    const DeviceType_State* model = m_profile.ModelObject();
     if (model == nullptr) {
         return;
     }
@@ -147,7 +150,7 @@ void WallCommands::OnScreenMode(int command)
     if (command == ScreenModes::ID_OTHER_MODE) {
         const std::optional<int> chosen =
             m_environment.otherModeDialog
-                ? m_environment.otherModeDialog(m_session.Language(), current)
+                ? m_environment.otherModeDialog(m_device.Language(), current)
                 : std::nullopt;
         if (!chosen || *chosen == current) {
             return;
@@ -164,7 +167,7 @@ void WallCommands::OnScreenMode(int command)
     ScreenLayout layout;
     ScreenModes::LayoutOfMode(*model, mode, layout);
     wall.m_screenLayout = layout;
-    m_session.Events().NotifyScreenModeChanged();
+    m_device.Events().NotifyScreenModeChanged();
 
     wall.ClearWindows();
     m_session.RefreshInputPane();
@@ -177,7 +180,7 @@ void WallCommands::OnScreenMode(int command)
 
 void WallCommands::SendScreenMode()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const ScreenLayout& layout = m_session.Wall().m_screenLayout;
     QString frame;
     if (TakesModeByte(state.m_modelCode)) {
@@ -192,12 +195,12 @@ void WallCommands::SendScreenMode()
         SendScreenParameters();
         return;
     }
-    m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
+    m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());
 }
 
 void WallCommands::OnScreenGroups()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const ModelCode code = state.m_modelCode;
     const bool grouped = code == 101 || code == 102 || (code >= 106 && code <= 109);
     if (state.m_deviceKind == DeviceKind::VideoWall ||
@@ -212,15 +215,14 @@ void WallCommands::OnScreenGroups()
     int groupCount = wall.m_screenGroupCount;
     if (m_environment.screenGroupCountDialog) {
         const std::optional<int> chosen = m_environment.screenGroupCountDialog(
-            m_session.Language(), groupCount,
-            GroupCount::Most(code, wall.m_screenLayout.cardCount));
+            m_device.Language(), groupCount, GroupCount::Most(code, wall.m_screenLayout.cardCount));
         if (!chosen) {
             return;
         }
         groupCount = *chosen;
     }
     const std::optional<ScreenGroupAnswer> answer = m_environment.screenGroupDialog(
-        m_session.Language(), code, groupCount, wall.m_screenLayout, wall.m_screenGroups);
+        m_device.Language(), code, groupCount, wall.m_screenLayout, wall.m_screenGroups);
     if (!answer ||
         !GroupDialogResult::Apply(answer->changed, answer->groupCount, wall.m_screenGroups,
                                   wall.m_screenGroupCount, wall.m_screenLayout)) {
@@ -235,9 +237,9 @@ void WallCommands::OnScreenGap()
         return;
     }
     WallState& wall = m_session.Wall();
-    m_environment.screenGapDialog(m_session.Language(), wall.m_screenGroups,
+    m_environment.screenGapDialog(m_device.Language(), wall.m_screenGroups,
                                   wall.m_screenLayout.currentWall, wall.m_screenGroupCount,
-                                  m_session.Link().CurrentLink());
+                                  m_device.Link().CurrentLink());
 }
 
 void WallCommands::EditScreenGrid()
@@ -245,13 +247,13 @@ void WallCommands::EditScreenGrid()
     if (!m_environment.gridScreenDialog) {
         return;
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_session.Wall();
     ScreenLayout& layout = wall.m_screenLayout;
     GridScreenValues values = GridScreenLayout::ValuesOf(
         layout, state.m_modelCode, state.m_gapHorizontal, state.m_gapVertical);
-    const bool accepted = m_environment.gridScreenDialog(m_session.Language(), values,
-                                                         m_session.Link().CurrentLink());
+    const bool accepted =
+        m_environment.gridScreenDialog(m_device.Language(), values, m_device.Link().CurrentLink());
     // The device took the gaps and the brightness while they were edited, OK or not.
     state.m_gapHorizontal = values.gapHorizontal;
     state.m_gapVertical = values.gapVertical;
@@ -283,7 +285,7 @@ void WallCommands::RelayOutScreens()
 void WallCommands::OnOutputTiming()
 {
     constexpr int kOutputTimingCommand = 0xEC;
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     FrameWriter frame;
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
     frame.U8(link.m_state.m_currentScreenGroup - 1).U8(0).Seal();
@@ -303,7 +305,7 @@ void WallCommands::OnOutputSyncSource()
         m_environment.treeChildren ? m_environment.treeChildren(m_session.GetSourceTreeId())
                                    : std::vector<QStringList>());
     const std::optional<SyncSource::Choice> choice =
-        m_environment.syncSourceDialog(m_session.Language(), cards, m_syncSource);
+        m_environment.syncSourceDialog(m_device.Language(), cards, m_syncSource);
     if (!choice) {
         return;
     }
@@ -311,7 +313,7 @@ void WallCommands::OnOutputSyncSource()
     // A choice without a switch entry (the language file lists none) or with a value that does
     // not fit its byte builds no frame: nothing goes out.
     const QString frame = SyncSource::Frame(m_syncSource);
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     if (!frame.isEmpty() && LinkOpenOrSayWhy(m_session)) {
         link.CurrentLink().SendFrameTextQuiet(frame);
     }
@@ -325,7 +327,7 @@ void WallCommands::OnClearPictures()
 
 void WallCommands::OnSendOutputPictures()
 {
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     if (m_session.Wall().m_pPictureList->IsEmpty() || !LinkOpenOrSayWhy(m_session)) {
         return;
     }
@@ -335,5 +337,5 @@ void WallCommands::OnSendOutputPictures()
                                                      QStringLiteral("55"), QStringLiteral("01"),
                                                      IntToHex(unsigned(osdIndex - 1), 1),
                                                      QStringLiteral("00")),
-                                     m_session.Texts());
+                                     m_device.Texts());
 }

@@ -3,6 +3,8 @@
 #include "core/CommandScope.h"
 #include "wall/commands/WallEnvironment.h"
 
+class CurrentDevice;
+class DeviceSession;
 class ViewSession;
 
 // The wall's commands: the screen parameters (32782), the screen groups or grid (32778), the
@@ -23,8 +25,10 @@ public:
     // The function lock that guards the screen parameters.
     static constexpr int kScreenParametersLock = 0;
 
-    // The session and the environment's objects must outlive the commands.
-    WallCommands(ViewSession& session, const WallEnvironment& environment);
+    // The sessions, the device and the environment's objects must outlive the commands. The view
+    // session gives the wall with its names and timers, its redraw and the frames of its layout.
+    WallCommands(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+                 const WallEnvironment& environment);
 
     WallCommands(const WallCommands&) = delete;
     WallCommands& operator=(const WallCommands&) = delete;
@@ -71,6 +75,8 @@ private:
     void RelayOutScreens();
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
     WallEnvironment m_environment;
     // The output sync source, kept for the run.
     SyncSource::Choice m_syncSource;

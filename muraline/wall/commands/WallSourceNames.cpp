@@ -5,9 +5,11 @@
 
 #include <utility>
 
-WallSourceNames::WallSourceNames(const ViewSession& session,
+WallSourceNames::WallSourceNames(const ViewSession& session, const DeviceSession& device,
+                                 const CurrentDevice& profile,
                                  std::function<std::vector<QStringList>(int treeId)> treeChildren)
-    : m_session(session), m_treeChildren(std::move(treeChildren))
+    : m_session(session), m_device(device), m_profile(profile),
+      m_treeChildren(std::move(treeChildren))
 {}
 
 void WallSourceNames::Snapshot()
@@ -22,7 +24,7 @@ void WallSourceNames::Snapshot()
     }
     const int tree = m_session.GetSourceTreeId();
     m_roots = frame->TopLevelTexts(tree);
-    if (m_session.Link().m_state.m_deviceKind != DeviceKind::Separation) {
+    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Separation) {
         return;
     }
     m_groupNames = frame->TopLevelTexts(kSourceGroupTree);
@@ -54,11 +56,11 @@ QString WallSourceNames::FlattenedName(int position) const
 
 QString WallSourceNames::SourceRefName(const SourceRef& source) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     switch (state.m_deviceKind) {
     case DeviceKind::Processor: {
         QString name;
-        if (const DeviceType_State* model = m_session.DeviceType()) {
+        if (const DeviceType_State* model = m_profile.ModelObject()) {
             model->GetInputDisplayName(name, source.sourceNumber, m_session.InputTypes().Names());
         }
         return name;
@@ -78,7 +80,7 @@ QString WallSourceNames::SourceRefName(const SourceRef& source) const
 
 int WallSourceNames::SourceTreePosition(int group, int offset) const
 {
-    if (m_session.Link().m_state.m_deviceKind != DeviceKind::Separation) {
+    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Separation) {
         return group;
     }
     for (std::size_t i = 0; i < m_items.size(); ++i) {

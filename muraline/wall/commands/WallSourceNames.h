@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class CurrentDevice;
+class DeviceSession;
 class ViewSession;
 
 // The source names and positions of the wall drawing, read from the session's model and the main
@@ -19,7 +21,10 @@ public:
     // The tree of the source groups.
     static constexpr int kSourceGroupTree = 32684;
 
-    WallSourceNames(const ViewSession& session,
+    // The sessions and the device must outlive the names; the view session gives the frame's
+    // source trees and the input type names.
+    WallSourceNames(const ViewSession& session, const DeviceSession& device,
+                    const CurrentDevice& profile,
                     std::function<std::vector<QStringList>(int treeId)> treeChildren);
 
     void Snapshot();
@@ -43,6 +48,8 @@ private:
     QString FlattenedName(int position) const;
 
     const ViewSession& m_session;
+    const DeviceSession& m_device;
+    const CurrentDevice& m_profile;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     QStringList m_roots;
     QStringList m_groupNames;

@@ -1,7 +1,8 @@
 #include "wall/commands/WindowEffectCommands.h"
 
+#include "profile/DeviceSession.h"
 #include "wall/commands/SelectedWindowSteps.h"
-#include "wall/session/ViewSession.h"
+#include "wall/model/CRectangle.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,8 +49,9 @@ int ValueOf(const QString& text, const EffectRow& row)
 
 } // namespace
 
-WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const WindowDialogs& dialogs)
-    : m_steps(steps), m_dialogs(dialogs)
+WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+                                           const WindowDialogs& dialogs)
+    : m_steps(steps), m_device(device), m_dialogs(dialogs)
 {}
 
 std::optional<EffectDialogValues> AskWindowEffect(int command, const WindowAttributes& attributes,
@@ -85,7 +87,7 @@ void WindowEffectCommands::OnWindowEffect(int command)
         return;
     }
     const std::optional<EffectDialogValues> answer =
-        AskWindowEffect(command, window->GetAttributes(), m_steps.Session().Language(), m_dialogs);
+        AskWindowEffect(command, window->GetAttributes(), m_device.Language(), m_dialogs);
     // The dialog ran an event loop: the window may have gone meanwhile.
     if (!answer || !m_steps.IsListed(window)) {
         return;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class DeviceSession;
 class SelectedWindowSteps;
 struct WindowAttributes;
 
@@ -26,12 +27,14 @@ public:
     static constexpr int ID_EDGE_FEATHER = 33232;
     static constexpr int ID_MATTING = 33233;
 
-    // The steps must outlive the commands.
-    WindowEffectCommands(SelectedWindowSteps& steps, const WindowDialogs& dialogs);
+    // The steps and the device session must outlive the commands.
+    WindowEffectCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+                         const WindowDialogs& dialogs);
 
     void OnWindowEffect(int command);
 
 private:
     SelectedWindowSteps& m_steps;
+    const DeviceSession& m_device;
     WindowDialogs m_dialogs;
 };

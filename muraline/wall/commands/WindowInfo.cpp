@@ -39,9 +39,10 @@ auto EntryOf(const Table& table, int index) -> typename Table::value_type
 class InfoLines
 {
 public:
-    InfoLines(ViewSession& session, QStringList& lines)
-        : m_session(session), m_state(session.Link().m_state), m_texts(session.Texts()),
-          m_sources(session.SourceTrees()), m_lines(lines)
+    InfoLines(ViewSession& session, const DeviceSession& device, const CurrentDevice& profile,
+              QStringList& lines)
+        : m_session(session), m_profile(profile), m_state(device.Link().m_state),
+          m_texts(device.Texts()), m_sources(session.SourceTrees()), m_lines(lines)
     {}
 
     void Add(const CRectangle& window)
@@ -50,7 +51,7 @@ public:
         const SourceRef source = window.GetSource();
         const IntRect rect = window.GetWallRect();
         // Where the window's input sits in the per-input tables.
-        const DeviceType_State* model = m_session.DeviceType();
+        const DeviceType_State* model = m_profile.ModelObject();
         const int input = (m_state.m_deviceKind == DeviceKind::Processor && model != nullptr
                                ? model->InputToPort(source.sourceNumber)
                                : source.sourceNumber) -
@@ -129,6 +130,7 @@ private:
     }
 
     ViewSession& m_session;
+    const CurrentDevice& m_profile;
     const DeviceStateMirror& m_state;
     const LanguageText& m_texts;
     SourceTreeQuery m_sources;
@@ -137,10 +139,11 @@ private:
 
 } // namespace
 
-QStringList WindowInfoLines(ViewSession& session)
+QStringList WindowInfoLines(ViewSession& session, const DeviceSession& device,
+                            const CurrentDevice& profile)
 {
     QStringList lines;
-    InfoLines info(session, lines);
+    InfoLines info(session, device, profile, lines);
     const WallState& wall = session.Wall();
     for (const auto& window : *wall.m_pWindowList) {
         if (!window->IsHidden() && window->GetWallNumber() == wall.m_screenLayout.currentWall) {

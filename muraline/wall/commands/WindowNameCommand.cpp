@@ -12,8 +12,9 @@ constexpr int kCurrentWallState = 0;
 
 } // namespace
 
-WindowNameCommand::WindowNameCommand(SelectedWindowSteps& steps, WindowNameDialog dialog)
-    : m_steps(steps), m_dialog(std::move(dialog))
+WindowNameCommand::WindowNameCommand(SelectedWindowSteps& steps, const DeviceSession& device,
+                                     WindowNameDialog dialog)
+    : m_steps(steps), m_device(device), m_dialog(std::move(dialog))
 {}
 
 void WindowNameCommand::OnRenameWindow()
@@ -25,7 +26,7 @@ void WindowNameCommand::OnRenameWindow()
     ViewSession& session = m_steps.Session();
     const int number = window->GetWindowNumber();
     const std::optional<QString> name =
-        m_dialog(session.Language(), number, window->GetAttributes().name);
+        m_dialog(m_device.Language(), number, window->GetAttributes().name);
     // The dialog ran an event loop: the window may have gone meanwhile.
     if (!name || !m_steps.IsListed(window)) {
         return;

@@ -2,6 +2,7 @@
 
 #include "wall/commands/WindowDialogs.h"
 
+class DeviceSession;
 class SelectedWindowSteps;
 
 // "Window Name" (32993) on the window under the last mouse point: the name dialog with the
@@ -12,12 +13,14 @@ class WindowNameCommand
 public:
     static constexpr int ID_WINDOW_NAME = 32993;
 
-    // The steps must outlive the command.
-    WindowNameCommand(SelectedWindowSteps& steps, WindowNameDialog dialog);
+    // The steps and the device session must outlive the command.
+    WindowNameCommand(SelectedWindowSteps& steps, const DeviceSession& device,
+                      WindowNameDialog dialog);
 
     void OnRenameWindow();
 
 private:
     SelectedWindowSteps& m_steps;
+    const DeviceSession& m_device;
     WindowNameDialog m_dialog;
 };

@@ -34,12 +34,13 @@ RectTexts TextsOf(const IntRect& rect)
 
 } // namespace
 
-WindowPropertyCommands::WindowPropertyCommands(ViewSession& session, const WallCanvas& canvas,
-                                               SourceGroupPrompt& prompt, QObject* context,
-                                               const WindowDialogs& dialogs)
-    : m_session(session), m_canvas(canvas), m_prompt(prompt), m_steps(session),
-      m_sender(session, context), m_propertyDialog(dialogs.property),
-      m_infoDialog(dialogs.windowInfo), m_commands(session.Commands())
+WindowPropertyCommands::WindowPropertyCommands(ViewSession& session, DeviceSession& device,
+                                               const CurrentDevice& profile,
+                                               const WallCanvas& canvas, SourceGroupPrompt& prompt,
+                                               QObject* context, const WindowDialogs& dialogs)
+    : m_session(session), m_device(device), m_profile(profile), m_canvas(canvas), m_prompt(prompt),
+      m_steps(session), m_sender(session, context), m_propertyDialog(dialogs.property),
+      m_infoDialog(dialogs.windowInfo), m_commands(device.Commands())
 {
     Register();
 }
@@ -53,7 +54,7 @@ void WindowPropertyCommands::Register()
 
 PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& window) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const ScreenLayout& layout = m_session.Wall().m_screenLayout;
     const SourceTreeQuery trees = m_session.SourceTrees();
     const SourceTreeNumbering numbering = trees.Numbering();
@@ -63,7 +64,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
     const bool processor = state.m_deviceKind == DeviceKind::Processor;
 
     PropertyDialogInputs in;
-    in.language = m_session.Language();
+    in.language = m_device.Language();
     in.modelCode = state.m_modelCode;
     in.wallWidth = layout.totalWidthText.toInt();
     in.wallHeight = layout.totalHeightText.toInt();
@@ -116,7 +117,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
         std::copy(attributes.inputCrops.begin(), attributes.inputCrops.end(), in.cropRects.begin());
         std::copy(attributes.inputCropDefined.begin(), attributes.inputCropDefined.end(),
                   in.cropFlags.begin());
-        const DeviceType_State* model = m_session.DeviceType();
+        const DeviceType_State* model = m_profile.ModelObject();
         const int source = window.GetSource().sourceNumber;
         const std::optional<std::size_t> port =
             WindowInputSlot(model != nullptr ? model->InputToPort(source) : source);
@@ -131,7 +132,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
 
 SourceRef WindowPropertyCommands::SourceOfEntry(int index) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const SourceTreeNumbering numbering = m_session.SourceTrees().Numbering();
     const int count = numbering.ItemCount();
     const int position = state.m_deviceKind == DeviceKind::Separation
@@ -171,7 +172,7 @@ void WindowPropertyCommands::OnWindowProperty()
     if (!answer || !m_steps.IsListed(window)) {
         return;
     }
-    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    SourceRef& current = m_device.Link().m_state.m_currentSource;
     // An empty list chooses nothing: the source stays.
     const SourceRef chosen =
         answer->sourceIndex >= 0 ? SourceOfEntry(answer->sourceIndex) : current;
@@ -202,7 +203,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
                                    IntRect& canvasRect)
 {
     WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
     record.source = state.m_currentSource;
@@ -215,7 +216,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     WindowAttributes& attributes = record.attributes;
     const bool cropChanged = answer.cropTexts != shown.cropTexts;
     if (state.m_deviceKind == DeviceKind::Processor) {
-        const DeviceType_State* model = m_session.DeviceType();
+        const DeviceType_State* model = m_profile.ModelObject();
         const int source = record.source.sourceNumber;
         const std::optional<std::size_t> port =
             WindowInputSlot(model != nullptr ? model->InputToPort(source) : source);
@@ -247,7 +248,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     const CRectangle candidate(record);
     const WindowOpeningRules rules = m_session.OpeningRules();
     const WindowChange change{.previous = &window, .candidate = &candidate};
-    const LanguageText& texts = m_session.Texts();
+    const LanguageText& texts = m_device.Texts();
     if (!ShowRefusal(texts, rules.CanOpenWindow(change)) ||
         !ShowRefusal(texts, rules.CheckUsableSources(change)) ||
         !ShowRefusal(texts, rules.CheckUsableCores(change))) {
@@ -265,7 +266,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
 
 void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const bool processor = state.m_deviceKind == DeviceKind::Processor;
     const CRectangle* window = m_session.Wall().m_pWindowList->At(index);
     if (window != nullptr && LinkOpenOrSayWhy(m_session)) {
@@ -277,7 +278,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
     }
     if (sourceChanged && processor && state.m_modelCode != kLayoutOnlyModel &&
         m_sender.LinkOpen()) {
-        const DeviceType_State* model = m_session.DeviceType();
+        const DeviceType_State* model = m_profile.ModelObject();
         const int source = state.m_currentSource.sourceNumber;
         m_sender.Send(
             BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
@@ -302,6 +303,6 @@ void WindowPropertyCommands::Close(const IntRect& canvasRect)
 void WindowPropertyCommands::OnWindowInfo()
 {
     if (m_infoDialog) {
-        m_infoDialog(m_session.Language(), WindowInfoLines(m_session));
+        m_infoDialog(m_device.Language(), WindowInfoLines(m_session, m_device, m_profile));
     }
 }

@@ -7,6 +7,8 @@
 #include "wall/commands/WindowDialogs.h"
 
 class CRectangle;
+class CurrentDevice;
+class DeviceSession;
 class QObject;
 class SourceGroupPrompt;
 struct SourceTimeInfo;
@@ -33,7 +35,9 @@ public:
     static constexpr int kInputSelectPauseMs = 200;
 
     // Everything given must outlive the commands; context owns the timers of the paced frames.
-    WindowPropertyCommands(ViewSession& session, const WallCanvas& canvas,
+    // The view session gives the wall with its source trees, records and opening rules.
+    WindowPropertyCommands(ViewSession& session, DeviceSession& device,
+                           const CurrentDevice& profile, const WallCanvas& canvas,
                            SourceGroupPrompt& prompt, QObject* context,
                            const WindowDialogs& dialogs);
 
@@ -63,6 +67,8 @@ private:
     void Close(const IntRect& canvasRect);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
     const WallCanvas& m_canvas;
     SourceGroupPrompt& m_prompt;
     SelectedWindowSteps m_steps;

@@ -22,8 +22,9 @@ bool TakesLayout(DeviceKind kind)
 
 } // namespace
 
-WindowStackCommands::WindowStackCommands(SelectedWindowSteps& steps, CanvasGestures& gestures)
-    : m_steps(steps), m_gestures(gestures)
+WindowStackCommands::WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+                                         CanvasGestures& gestures)
+    : m_steps(steps), m_device(device), m_gestures(gestures)
 {}
 
 void WindowStackCommands::OnWindowCommand(int command)
@@ -58,7 +59,7 @@ void WindowStackCommands::Restack(bool top)
     if (!m_steps.CanTellDevice()) {
         return;
     }
-    const DeviceStateMirror& state = m_steps.Session().Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     if (TakesLayout(state.m_deviceKind)) {
         m_steps.Session().SendWindowLayout();
         return;
@@ -78,7 +79,7 @@ void WindowStackCommands::CloseAll()
     if (!LinkOpenOrSayWhy(session)) {
         return;
     }
-    const DeviceStateMirror& state = session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     if (TakesLayout(state.m_deviceKind)) {
         session.SendWindowLayout();
         return;

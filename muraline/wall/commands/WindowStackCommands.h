@@ -1,6 +1,7 @@
 #pragma once
 
 class CanvasGestures;
+class DeviceSession;
 class SelectedWindowSteps;
 
 // The stacking and geometry commands of the window menu (33220 to 33226). Top and Bottom move the
@@ -21,8 +22,9 @@ public:
     static constexpr int ID_CLOSE = 33225;
     static constexpr int ID_CLOSE_ALL = 33226;
 
-    // The steps and the gestures must outlive the commands.
-    WindowStackCommands(SelectedWindowSteps& steps, CanvasGestures& gestures);
+    // The steps, the device session and the gestures must outlive the commands.
+    WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+                        CanvasGestures& gestures);
 
     void OnWindowCommand(int command);
 
@@ -31,5 +33,6 @@ private:
     void CloseAll();
 
     SelectedWindowSteps& m_steps;
+    const DeviceSession& m_device;
     CanvasGestures& m_gestures;
 };

@@ -1,11 +1,15 @@
 #include "wall/commands/WindowStateCommands.h"
 
+#include "core/CurrentDevice.h"
 #include "models/DeviceType_State.h"
+#include "profile/DeviceSession.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
-#include "wall/session/ViewSession.h"
+#include "wall/model/CRectangle.h"
 
-WindowStateCommands::WindowStateCommands(SelectedWindowSteps& steps) : m_steps(steps)
+WindowStateCommands::WindowStateCommands(SelectedWindowSteps& steps, DeviceSession& device,
+                                         const CurrentDevice& profile)
+    : m_steps(steps), m_device(device), m_profile(profile)
 {}
 
 void WindowStateCommands::OnLockWindowPosition()
@@ -20,7 +24,7 @@ void WindowStateCommands::OnLockWindowPosition()
 
 void WindowStateCommands::OnWindowFreeze(int command)
 {
-    DeviceStateMirror& state = m_steps.Session().Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     state.m_windowFreezeFlag = command == ID_FREEZE;
     const CRectangle* window = m_steps.FindAtCursor();
     if (window == nullptr) {
@@ -34,8 +38,7 @@ void WindowStateCommands::OnWindowFreeze(int command)
 
 void WindowStateCommands::OnWindowPart()
 {
-    ViewSession& session = m_steps.Session();
-    DeviceStateMirror& state = session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     state.m_windowPartFlag = !state.m_windowPartFlag;
     const CRectangle* window = m_steps.FindAtCursor();
     if (window == nullptr) {
@@ -43,7 +46,7 @@ void WindowStateCommands::OnWindowPart()
     }
     const bool part = state.m_windowPartFlag;
     WindowAttributes attributes = window->GetAttributes();
-    const DeviceType_State* model = session.DeviceType();
+    const DeviceType_State* model = m_profile.ModelObject();
     if (state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
         SetPortPart(attributes, model->InputToPort(window->GetSource().sourceNumber),
                     window->GetWallRect(), part);

@@ -1,5 +1,7 @@
 #pragma once
 
+class CurrentDevice;
+class DeviceSession;
 class SelectedWindowSteps;
 
 // The state commands of the window menu on the window under the last mouse point: the position
@@ -15,8 +17,10 @@ public:
     static constexpr int ID_3D_FIRST = 33500;
     static constexpr int ID_3D_LAST = 33506;
 
-    // The steps must outlive the commands.
-    explicit WindowStateCommands(SelectedWindowSteps& steps);
+    // The steps, the device session (whose mirror holds the view's freeze and part flags) and the
+    // device must outlive the commands.
+    WindowStateCommands(SelectedWindowSteps& steps, DeviceSession& device,
+                        const CurrentDevice& profile);
 
     // Toggles the window's position lock; nothing is sent; the wall is drawn again (also when no
     // window is there).
@@ -35,4 +39,6 @@ public:
 
 private:
     SelectedWindowSteps& m_steps;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
 };

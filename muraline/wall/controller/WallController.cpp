@@ -14,17 +14,20 @@
 WallController::WallController(ViewSession& session, const WallEnvironment& environment,
                                ReplyDialogs replyDialogs, QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Routes()),
-      m_commands(session, environment), m_splice(session, environment.spliceDialogs),
+      m_commands(session, session.Device(), session.Profile(), environment),
+      m_splice(session, session.Device(), environment.spliceDialogs),
       m_shapeSplice(session, environment.shapeSpliceDialog),
       m_demoDevice(session, environment.demoDeviceDialog),
       m_preview(session, environment.displayPane, environment.treeChildren,
                 environment.startWallStream),
-      m_canvas(session, WithSessionAdmission(environment, session), &m_preview, context),
+      m_canvas(session, session.Device(), session.Profile(),
+               WithSessionAdmission(environment, session), &m_preview, context),
       m_gestures(session, m_canvas, context, environment.rightsLevel),
       m_windowCommands(session, m_gestures, environment.windowDialogs),
       m_layers(session, m_canvas, context, environment.sourceGroupPrompt),
-      m_tours(session, environment.tourDialogs),
-      m_propertyCommands(session, m_canvas, m_layers.Prompt(), context, environment.windowDialogs)
+      m_tours(session, session.Device(), environment.tourDialogs),
+      m_propertyCommands(session, session.Device(), session.Profile(), m_canvas, m_layers.Prompt(),
+                         context, environment.windowDialogs)
 {
     m_settingSinks.outputSync = [this](std::size_t index, int value) {
         SyncSource::Choice& choice = m_commands.SyncSourceChoice();

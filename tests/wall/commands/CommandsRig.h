@@ -20,9 +20,10 @@ class CommandsRig : public SessionRig
 public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
-        : SessionRig(Environment(registry, persistence, models)), commands(session, wall),
+        : SessionRig(Environment(registry, persistence, models)),
+          commands(session, session.Device(), session.Profile(), wall),
           preview(session, wall.displayPane, wall.treeChildren, wall.startWallStream),
-          canvas(session, wall, &preview, &window)
+          canvas(session, session.Device(), session.Profile(), wall, &preview, &window)
     {}
 
     WallCommands commands;

@@ -69,7 +69,8 @@ class LayerRig : public SessionRig
 {
 public:
     explicit LayerRig(SourceGroupPromptDialog prompt, ViewFrameServices* frame = nullptr)
-        : SessionRig(Environment(frame)), canvas(session, {}, nullptr, &window),
+        : SessionRig(Environment(frame)),
+          canvas(session, session.Device(), session.Profile(), {}, nullptr, &window),
           layers(session, canvas, &window, std::move(prompt))
     {}
 

@@ -164,7 +164,7 @@ class TourListCommandsTest : public testing::Test
 {
 protected:
     TourListCommandsTest()
-        : rig(EnvironmentOf(frame)), commands(rig.session, editors.Dialogs()),
+        : rig(EnvironmentOf(frame)), commands(rig.session, rig.session.Device(), editors.Dialogs()),
           records(rig.session.SourceRecords()), names(rig.session.Names())
     {
         frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("1.Lobby"));
