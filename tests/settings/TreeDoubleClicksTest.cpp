@@ -1,5 +1,6 @@
 #include "settings/TreeDoubleClicks.h"
 
+#include "../wall/commands/WallPartsOf.h"
 #include "SettingsRig.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/TourListCommands.h"
@@ -22,8 +23,7 @@ protected:
                  ID_LAYOUT_LOOP_TREE, ID_SOURCE_GROUP_TREE}),
           rig(FrameEnvironment(frame)), prompt(rig.session.Device(), rig.session.Profile(),
                                                rig.session.Wall(), rig.session.Names(), {}),
-          tours(rig.session, rig.session.Device(), {}),
-          clicks(rig.session, &rig.window, prompt, tours)
+          tours(WallPartsOf(rig.session), {}), clicks(rig.session, &rig.window, prompt, tours)
     {}
 
     void SetUp() override

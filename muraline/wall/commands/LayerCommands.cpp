@@ -18,7 +18,10 @@ LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QOb
       m_prompt(session.Device(), session.Profile(), session.Wall(), session.Names(),
                std::move(prompt)),
       m_effects(session, m_sender), m_sources(session, canvas, m_sender, m_prompt),
-      m_inputs(session, m_sender), m_drop(session, session.Device(), session.Profile(), m_sender),
+      m_inputs(session, m_sender),
+      m_drop(WallParts{session.Device(), session.Profile(), session.Wall(), session.Names(),
+                       session.SourceRecords(), session.InputTypes(), session.Timers(), session},
+             m_sender),
       m_commands(session.Commands())
 {
     m_timerConnection =

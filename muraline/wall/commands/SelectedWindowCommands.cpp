@@ -8,8 +8,8 @@ SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CanvasGestu
                                                const WindowDialogs& dialogs)
     : m_session(session), m_steps(session), m_state(m_steps, session.Device(), session.Profile()),
       m_name(m_steps, session.Device(), dialogs.windowName),
-      m_effects(m_steps, session.Device(), dialogs), m_stack(m_steps, session.Device(), gestures),
-      m_commands(session.Commands())
+      m_effects(m_steps, session.Device(), dialogs),
+      m_stack(m_steps, session.Device(), session.Wall(), gestures), m_commands(session.Commands())
 {
     Register();
 }

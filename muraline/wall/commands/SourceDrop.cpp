@@ -19,16 +19,16 @@ bool TakesTreeDrops(const DeviceStateMirror& state)
            (code == 101 || code == 102 || (code >= 106 && code <= 109));
 }
 
-QString TypeOf(const ViewSession& session, int sourceNumber)
+QString TypeOf(const InputTypeNames& inputTypes, int sourceNumber)
 {
-    return session.InputTypes().Names().value(sourceNumber - 1);
+    return inputTypes.Names().value(sourceNumber - 1);
 }
 
 } // namespace
 
-SourceDrop::SourceDrop(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
-                       LayerSender& sender)
-    : m_session(session), m_device(device), m_profile(profile), m_sender(sender)
+SourceDrop::SourceDrop(const WallParts& parts, LayerSender& sender)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_sender(sender)
 {}
 
 int SourceDrop::CardSignalMode(int card) const
@@ -39,7 +39,7 @@ int SourceDrop::CardSignalMode(int card) const
 
 void SourceDrop::OnDropSource(const DropSource& source, QPoint point)
 {
-    m_session.Wall().m_lastMousePoint = point;
+    m_wall.m_lastMousePoint = point;
     if (m_profile.IsNewGeneration()) {
         DropOnProcessorWindow(source);
     } else if (TakesTreeDrops(m_device.Link().m_state)) {
@@ -51,11 +51,11 @@ void SourceDrop::RefreshCardSignalModes()
 {
     const DeviceType_State* model = m_profile.ModelObject();
     const ModelCode code = m_device.Link().m_state.m_modelCode;
-    for (const auto& window : *m_session.Wall().m_pWindowList) {
+    for (const auto& window : *m_wall.m_pWindowList) {
         const int number = window->GetSource().sourceNumber;
         const int card = model->InputToCard(number);
         const std::optional<int> mode =
-            DropSourceInput::CardSignalMode(code, TypeOf(m_session, number), number);
+            DropSourceInput::CardSignalMode(code, TypeOf(m_inputTypes, number), number);
         if (mode && card >= 0 && card < int(m_cardSignalMode.size())) {
             m_cardSignalMode[std::size_t(card)] = *mode;
         }
@@ -71,7 +71,7 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
     DeviceStateMirror& state = m_device.Link().m_state;
     const int input = DropSourceInput::ThumbnailInput(state.m_modelCode, source.selected,
                                                       CardSignalMode(source.selected));
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     CRectangle* window = SelectWindowAt(wall, wall.m_lastMousePoint);
     wall.m_pSelectedWindow = window;
     if (window != nullptr) {
@@ -114,7 +114,7 @@ int SourceDrop::TreePosition(int group, int item) const
 void SourceDrop::DropOnSeparationWindow(const DropSource& source)
 {
     const int input = TreePosition(source.group, source.item);
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     CRectangle* window = FindWindowAt(wall, wall.m_lastMousePoint, false);
     wall.m_pSelectedWindow = window;
     if (window == nullptr) {
@@ -129,8 +129,8 @@ void SourceDrop::DropOnSeparationWindow(const DropSource& source)
     const auto composite = [](const QString& type) {
         return type.compare(QLatin1String("CVBS"), Qt::CaseInsensitive) == 0;
     };
-    if (composite(TypeOf(m_session, record.source.sourceNumber)) &&
-        !composite(TypeOf(m_session, input))) {
+    if (composite(TypeOf(m_inputTypes, record.source.sourceNumber)) &&
+        !composite(TypeOf(m_inputTypes, input))) {
         record.attributes.crop = {};
         record.attributes.part = 0;
     }

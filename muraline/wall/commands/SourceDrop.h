@@ -1,15 +1,13 @@
 #pragma once
 
 #include "wall/commands/DropSource.h"
+#include "wall/commands/WallParts.h"
 
 #include <QPoint>
 
 #include <array>
 
-class CurrentDevice;
-class DeviceSession;
 class LayerSender;
-class ViewSession;
 
 // A screen thumbnail of the display pane dropped on the wall gives the window under the drop
 // point its source: on the new processor models the thumbnail names an input card, whose signal
@@ -20,10 +18,8 @@ class ViewSession;
 class SourceDrop
 {
 public:
-    // The sessions, the device and the sender must outlive the drop. The view session gives the
-    // wall with its opening rules, source tree and redraw.
-    SourceDrop(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
-               LayerSender& sender);
+    // The parts and the sender must outlive the drop.
+    SourceDrop(const WallParts& parts, LayerSender& sender);
 
     // point: the drop point in the view's canvas coordinates.
     void OnDropSource(const DropSource& source, QPoint point);
@@ -42,6 +38,8 @@ private:
     ViewSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
     LayerSender& m_sender;
     // The input cards a model may have, numbered from 1.
     static constexpr std::size_t kCardCount = 32;

@@ -21,10 +21,9 @@ int LastOnGroup(const WallState& wall, int group)
 
 } // namespace
 
-SpliceCommands::SpliceCommands(ViewSession& session, DeviceSession& device,
-                               SpliceDialogHost dialogs)
-    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+SpliceCommands::SpliceCommands(const WallParts& parts, SpliceDialogHost dialogs)
+    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
+      m_dialogs(std::move(dialogs)), m_commands(parts.device.Commands())
 {
     const auto add = [this](int command, void (SpliceCommands::*handler)(), int caption) {
         m_commands.Add(
@@ -43,7 +42,7 @@ void SpliceCommands::OnSpliceConfig()
     if (!m_dialogs.editSplice) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     // Every window of the group counts, hidden companions too: they go with the grid they lie on.
     const SpliceWall hooks{[&wall](int group) { return LastOnGroup(wall, group) >= 0; },
                            [&wall](int group) {

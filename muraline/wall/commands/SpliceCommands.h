@@ -2,9 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "wall/commands/SpliceDialogHost.h"
-
-class DeviceSession;
-class ViewSession;
+#include "wall/commands/WallParts.h"
 
 // The view's splice commands: "Splice" (32774) edits the monitors of screen groups 1 to 4 and
 // "Multi-Splice" (32700) the device's multi-splice mode, whose choice the session keeps for the
@@ -16,8 +14,8 @@ public:
     static constexpr int ID_SPLICE = 32774;
     static constexpr int ID_MULTI_SPLICE = 32700;
 
-    // The sessions must outlive the commands; the view session gives the wall and its redraw.
-    SpliceCommands(ViewSession& session, DeviceSession& device, SpliceDialogHost dialogs);
+    // The parts must outlive the commands.
+    SpliceCommands(const WallParts& parts, SpliceDialogHost dialogs);
 
     SpliceCommands(const SpliceCommands&) = delete;
     SpliceCommands& operator=(const SpliceCommands&) = delete;
@@ -33,6 +31,7 @@ public:
 private:
     ViewSession& m_session;
     DeviceSession& m_device;
+    WallState& m_wall;
     SpliceDialogHost m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

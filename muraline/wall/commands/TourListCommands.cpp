@@ -72,9 +72,9 @@ std::optional<Action> ActionOf(int command)
 }
 
 // The frame's tree of that id, or null.
-FrameTree* Tree(const ViewSession& session, int id)
+FrameTree* Tree(const ViewFrameServices* frame, int id)
 {
-    return session.FrameServices() != nullptr ? session.FrameServices()->FindTree(id) : nullptr;
+    return frame != nullptr ? frame->FindTree(id) : nullptr;
 }
 
 // The names of a table's records, which the view keeps apart from the records: taken into the
@@ -104,20 +104,22 @@ class LoopTours
 public:
     using Step = LayoutModeInfo;
 
-    LoopTours(ViewSession& session, const DeviceSession& device, const TourDialogs& dialogs)
-        : m_session(session), m_device(device), m_dialogs(dialogs),
-          m_tree(Tree(session, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
+    // frame: the main frame's trees, or null.
+    LoopTours(const ViewFrameServices* frame, const DeviceSession& device,
+              SourceTreeRecords& records, ViewNames& names, const TourDialogs& dialogs)
+        : m_device(device), m_records(records), m_names(names), m_dialogs(dialogs),
+          m_tree(Tree(frame, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
     {
-        if (const ViewFrameServices* frame = session.FrameServices()) {
+        if (frame != nullptr) {
             m_userModes =
                 TourLists::UserModeNames(frame->TopLevelTexts(SourceTreeIds::ID_USER_MODE_TREE));
         }
         TakeNames();
     }
 
-    LayoutLoops& Table() { return m_session.SourceRecords().m_layoutLoops; }
+    LayoutLoops& Table() { return m_records.m_layoutLoops; }
     FrameTree* TreeControl() const { return m_tree; }
-    bool& Running() { return m_session.SourceRecords().m_layoutLoopRunning; }
+    bool& Running() { return m_records.m_layoutLoopRunning; }
     QString Prefix() const { return m_device.Texts().Caption(kLoopPrefixCaption); }
     QString StepText(const Step& step) const { return TourLists::StepText(step, m_userModes); }
     bool IsBold(const LayoutLoop& loop) const { return loop.current != 0; }
@@ -143,17 +145,18 @@ public:
 
     BuiltFrame Build(PreparedFrameList& frames)
     {
-        const SourceTreeRecords& records = m_session.SourceRecords();
+        const SourceTreeRecords& records = m_records;
         return BuildLayoutLoopFrames(records.m_layoutLoopRunning, records.m_layoutLoopMode,
                                      records.m_layoutLoops, frames);
     }
 
-    void TakeNames() { NamesIntoRecords(Table(), m_session.Names().m_layoutLoopNames); }
-    void GiveNames() { RecordNamesInto(Table(), m_session.Names().m_layoutLoopNames); }
+    void TakeNames() { NamesIntoRecords(Table(), m_names.m_layoutLoopNames); }
+    void GiveNames() { RecordNamesInto(Table(), m_names.m_layoutLoopNames); }
 
 private:
-    ViewSession& m_session;
     const DeviceSession& m_device;
+    SourceTreeRecords& m_records;
+    ViewNames& m_names;
     const TourDialogs& m_dialogs;
     FrameTree* m_tree;
     QStringList m_userModes;
@@ -164,11 +167,14 @@ class GroupTours
 public:
     using Step = SourceTimeInfo;
 
-    GroupTours(ViewSession& session, const DeviceSession& device, const TourDialogs& dialogs)
-        : m_session(session), m_device(device), m_dialogs(dialogs),
-          m_tree(Tree(session, SourceTreeIds::ID_SOURCE_GROUP_TREE)),
-          m_sourceTree(Tree(session, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)),
-          m_highestShown(TourLists::HighestShownGroup(*session.Wall().m_pWindowList))
+    // frame: the main frame's trees, or null.
+    GroupTours(const ViewFrameServices* frame, const DeviceSession& device,
+               SourceTreeRecords& records, ViewNames& names, const WallState& wall,
+               const TourDialogs& dialogs)
+        : m_device(device), m_records(records), m_names(names), m_dialogs(dialogs),
+          m_tree(Tree(frame, SourceTreeIds::ID_SOURCE_GROUP_TREE)),
+          m_sourceTree(Tree(frame, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)),
+          m_highestShown(TourLists::HighestShownGroup(*wall.m_pWindowList))
     {
         if (const FrameTree* sources = m_sourceTree) {
             std::vector<QStringList> children(static_cast<std::size_t>(sources->RootCount()));
@@ -198,14 +204,14 @@ public:
     {
         const int position = SourceTreeNumbering(DeviceKind::Separation, m_sourceTree)
                                  .Position(step.card, step.input);
-        const InputRecord* item = m_session.SourceRecords().ItemAt(position);
+        const InputRecord* item = m_records.ItemAt(position);
         const bool backedUp = item != nullptr && item->hotBackup != 0;
         return (backedUp ? SourceTreeTexts::HotBackupMark() : QString()) + StepText(step);
     }
 
-    SourceGroups& Table() { return m_session.SourceRecords().m_sourceGroups; }
+    SourceGroups& Table() { return m_records.m_sourceGroups; }
     FrameTree* TreeControl() const { return m_tree; }
-    bool& Running() { return m_session.SourceRecords().m_sourceGroupRunning; }
+    bool& Running() { return m_records.m_sourceGroupRunning; }
     QString Prefix() const { return m_device.Texts().Caption(kGroupPrefixCaption); }
     QString StepText(const Step& step) const { return TourLists::StepText(step, m_sources); }
     bool IsBold(const SourceGroup& /*group*/) const { return false; }
@@ -233,16 +239,17 @@ public:
 
     BuiltFrame Build(PreparedFrameList& frames)
     {
-        const SourceTreeRecords& records = m_session.SourceRecords();
+        const SourceTreeRecords& records = m_records;
         return BuildSourceLoopFrames(records.m_sourceGroupRunning, records.m_sourceGroups, frames);
     }
 
-    void TakeNames() { NamesIntoRecords(Table(), m_session.Names().m_sourceGroupNames); }
-    void GiveNames() { RecordNamesInto(Table(), m_session.Names().m_sourceGroupNames); }
+    void TakeNames() { NamesIntoRecords(Table(), m_names.m_sourceGroupNames); }
+    void GiveNames() { RecordNamesInto(Table(), m_names.m_sourceGroupNames); }
 
 private:
-    ViewSession& m_session;
     const DeviceSession& m_device;
+    SourceTreeRecords& m_records;
+    ViewNames& m_names;
     const TourDialogs& m_dialogs;
     FrameTree* m_tree;
     const FrameTree* m_sourceTree;
@@ -305,15 +312,16 @@ void ShowTable(Kind& kind, int tours, StepText stepText)
 
 } // namespace
 
-TourListCommands::TourListCommands(ViewSession& session, DeviceSession& device, TourDialogs dialogs)
-    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+TourListCommands::TourListCommands(const WallParts& parts, TourDialogs dialogs)
+    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall), m_names(parts.names),
+      m_records(parts.sourceRecords), m_dialogs(std::move(dialogs)),
+      m_commands(parts.device.Commands())
 {
     m_ackWatch.setInterval(kAckCheckPeriod);
     QObject::connect(&m_ackWatch, &QTimer::timeout, [this] { CheckAck(); });
     // The link that closes under a table takes the rest of it along: the disconnect has told the
     // operator already, and the device still plays what it last confirmed.
-    QObject::connect(&device.Events(), &DeviceEvents::disconnected, &m_ackWatch, [this] {
+    QObject::connect(&m_device.Events(), &DeviceEvents::disconnected, &m_ackWatch, [this] {
         if (m_awaitingAck) {
             RestoreConfirmed();
         }
@@ -367,7 +375,7 @@ void TourListCommands::Register()
 
 bool TourListCommands::IsEnabled(int command) const
 {
-    const SourceTreeRecords& records = m_session.SourceRecords();
+    const SourceTreeRecords& records = m_records;
     switch (command) {
     case ID_LOOP_STOP:
         return records.m_layoutLoopRunning;
@@ -391,10 +399,11 @@ void TourListCommands::OnTourCommand(int command)
         return;
     }
     if (command <= ID_LOOP_STOP) {
-        LoopTours loops(m_session, m_device, m_dialogs);
+        LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
         Run(loops, static_cast<int>(*action));
     } else {
-        GroupTours groups(m_session, m_device, m_dialogs);
+        GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall,
+                          m_dialogs);
         Run(groups, static_cast<int>(*action));
     }
 }
@@ -524,12 +533,12 @@ void TourListCommands::OnLoopModeSelected(int position)
     if (!LinkReady()) {
         // The combo box goes back to the mode the device plays.
         if (m_dialogs.showLoopMode) {
-            m_dialogs.showLoopMode(m_session.SourceRecords().m_layoutLoopMode);
+            m_dialogs.showLoopMode(m_records.m_layoutLoopMode);
         }
         return;
     }
     NoteConfirmed();
-    m_session.SourceRecords().m_layoutLoopMode = position;
+    m_records.m_layoutLoopMode = position;
     SendLayoutLoops();
 }
 
@@ -550,7 +559,7 @@ bool TourListCommands::LinkReady() const
 
 void TourListCommands::SendLayoutLoops()
 {
-    LoopTours loops(m_session, m_device, m_dialogs);
+    LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
     SendFirst(loops.Build(m_loopFrames));
 }
 
@@ -588,8 +597,8 @@ void TourListCommands::NoteConfirmed()
     if (m_awaitingAck) {
         return;
     }
-    const SourceTreeRecords& records = m_session.SourceRecords();
-    const ViewNames& names = m_session.Names();
+    const SourceTreeRecords& records = m_records;
+    const ViewNames& names = m_names;
     m_confirmed = ConfirmedTours{records.m_layoutLoops,       records.m_sourceGroups,
                                  records.m_layoutLoopRunning, records.m_sourceGroupRunning,
                                  records.m_layoutLoopMode,    names.m_layoutLoopNames,
@@ -629,8 +638,8 @@ void TourListCommands::RestoreConfirmed()
     // A late acknowledgement sends nothing more of the table.
     m_loopFrames.Replace({});
     if (m_confirmed) {
-        SourceTreeRecords& records = m_session.SourceRecords();
-        ViewNames& names = m_session.Names();
+        SourceTreeRecords& records = m_records;
+        ViewNames& names = m_names;
         records.m_layoutLoops = m_confirmed->loops;
         records.m_sourceGroups = m_confirmed->groups;
         records.m_layoutLoopRunning = m_confirmed->loopRunning;
@@ -642,10 +651,11 @@ void TourListCommands::RestoreConfirmed()
             return static_cast<int>(std::count_if(table.begin(), table.end(),
                                                   [](const auto& tour) { return tour.used != 0; }));
         };
-        LoopTours loops(m_session, m_device, m_dialogs);
+        LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
         ShowTable(loops, used(records.m_layoutLoops),
                   [&loops](const LayoutModeInfo& step) { return loops.StepText(step); });
-        GroupTours groups(m_session, m_device, m_dialogs);
+        GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall,
+                          m_dialogs);
         ShowTable(groups, used(records.m_sourceGroups),
                   [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
         if (m_dialogs.showLoopMode) {
@@ -681,8 +691,8 @@ void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    LoopTours loops(m_session, m_device, m_dialogs);
-    SourceTreeRecords& records = m_session.SourceRecords();
+    LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
+    SourceTreeRecords& records = m_records;
     records.m_layoutLoopRunning = table->running;
     records.m_layoutLoopMode = table->mode;
     const int count = static_cast<int>(table->loops.size());
@@ -711,8 +721,8 @@ void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    GroupTours groups(m_session, m_device, m_dialogs);
-    SourceTreeRecords& records = m_session.SourceRecords();
+    GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall, m_dialogs);
+    SourceTreeRecords& records = m_records;
     records.m_sourceGroupRunning = table->running;
     const int count = static_cast<int>(table->groups.size());
     for (int g = 0; g < kSourceGroupCount; ++g) {

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "link/protocol/PreparedFrameList.h"
 #include "wall/commands/TourDialogs.h"
+#include "wall/commands/WallParts.h"
 #include "wall/model/ViewNames.h"
 #include "wall/sources/TourTableReply.h"
 
@@ -16,8 +17,6 @@
 #include <span>
 
 class ByteReader;
-class DeviceSession;
-class ViewSession;
 struct BuiltFrame;
 
 // The commands of the two tour panes: Add, Delete, Edit, Move up and down, Start and Stop of the
@@ -63,9 +62,8 @@ public:
     // How often a table on its way is looked at.
     static constexpr std::chrono::milliseconds kAckCheckPeriod{250};
 
-    // The sessions must outlive the commands; the view session gives the tour records, the names,
-    // the wall and the frame's trees.
-    TourListCommands(ViewSession& session, DeviceSession& device, TourDialogs dialogs);
+    // The parts must outlive the commands.
+    TourListCommands(const WallParts& parts, TourDialogs dialogs);
     ~TourListCommands();
 
     TourListCommands(const TourListCommands&) = delete;
@@ -133,6 +131,9 @@ private:
 
     ViewSession& m_session;
     DeviceSession& m_device;
+    const WallState& m_wall;
+    ViewNames& m_names;
+    SourceTreeRecords& m_records;
     TourDialogs m_dialogs;
     // The frames of the last table sent, the acknowledgements move their position.
     PreparedFrameList m_loopFrames;

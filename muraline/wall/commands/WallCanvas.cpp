@@ -17,12 +17,11 @@ constexpr std::size_t kOsdStateFlag = 2;
 
 } // namespace
 
-WallCanvas::WallCanvas(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
-                       const WallEnvironment& environment, const DisplayPreview* preview,
-                       QObject* context)
-    : m_session(session), m_device(device), m_profile(profile), m_environment(environment),
-      m_preview(preview), m_context(context),
-      m_sources(session, device, profile, environment.treeChildren)
+WallCanvas::WallCanvas(const WallParts& parts, const WallEnvironment& environment,
+                       const DisplayPreview* preview, QObject* context)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_environment(environment),
+      m_preview(preview), m_context(context), m_sources(parts, environment.treeChildren)
 {}
 
 bool WallCanvas::ShowsWarpGrid() const
@@ -32,7 +31,7 @@ bool WallCanvas::ShowsWarpGrid() const
 
 void WallCanvas::TakeCurrentGroup()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     const ScreenGroupInfo group = wall.GetScreenGroup(layout.currentWall);
     layout.resolutionIndex = group.resolutionIndex;
@@ -56,7 +55,7 @@ std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
         return std::nullopt;
     }
     TakeCurrentGroup();
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     std::optional<WallScale> scale =
         ComputeWallScale(viewSize, {layout.rows, layout.columns, layout.cellWidth,
@@ -93,10 +92,10 @@ WallDrawingContext WallCanvas::DrawingContext()
     texts.kind = state.m_deviceKind;
     texts.modelCode = state.m_modelCode;
     texts.model = m_profile.ModelObject();
-    texts.inputTypes = m_session.InputTypes().Names();
+    texts.inputTypes = m_inputTypes.Names();
     texts.inputWidths = state.m_inputWidths;
     texts.inputHeights = state.m_inputHeights;
-    texts.signalFlags = m_session.Wall().m_signalFlags;
+    texts.signalFlags = m_wall.m_signalFlags;
     texts.labels = &m_labels;
     texts.sources = &m_sources;
     context.livePreview = m_session.Tools().m_livePreview;
@@ -109,7 +108,7 @@ WallDrawingContext WallCanvas::DrawingContext()
 
 void WallCanvas::Relayout(const WallScale& scale)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const DeviceStateMirror& state = m_device.Link().m_state;
     const QStringList refusals = FitWindowsToWall(
         wall, scale, {state.m_deviceKind, m_profile.ModelObject(), m_environment.admission});
@@ -132,7 +131,7 @@ void WallCanvas::SendLayout()
 {
     m_layoutSendPending = false;
     DeviceChannel& link = m_device.Link();
-    const WallState& wall = m_session.Wall();
+    const WallState& wall = m_wall;
     if (!link.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wall/commands/WallEnvironment.h"
+#include "wall/commands/WallParts.h"
 #include "wall/commands/WallSourceNames.h"
 #include "wall/paint/WallDrawing.h"
 #include "wall/paint/WallScale.h"
@@ -11,11 +12,8 @@
 
 #include <optional>
 
-class CurrentDevice;
-class DeviceSession;
 class DisplayPreview;
 class QObject;
-class ViewSession;
 
 // The wall drawing of one paint, computed from the session: the current wall's screen group
 // becomes the layout's grid, the scale and the output cells follow from the view's size, a
@@ -29,11 +27,10 @@ public:
     // The delay between a relayout and the window layout it sends.
     static constexpr int kRelayoutSendDelayMs = 500;
 
-    // context owns the timers of the delayed sends and reports; it, the sessions, the device and
-    // the preview (which may be null) must outlive the canvas. The view session gives the wall
-    // and its layout send.
-    WallCanvas(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
-               const WallEnvironment& environment, const DisplayPreview* preview, QObject* context);
+    // context owns the timers of the delayed sends and reports; it, the parts and the preview
+    // (which may be null) must outlive the canvas.
+    WallCanvas(const WallParts& parts, const WallEnvironment& environment,
+               const DisplayPreview* preview, QObject* context);
 
     // The drawing of a view of viewSize, or none when the wall has no grid to draw (no rows,
     // columns or output size) and in the edge-blending kind, which shows the warp grid.
@@ -55,6 +52,8 @@ private:
     ViewSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
     WallEnvironment m_environment;
     const DisplayPreview* m_preview;
     QPointer<QObject> m_context;

@@ -42,10 +42,10 @@ QString ModeByte(int mode)
 
 } // namespace
 
-WallCommands::WallCommands(ViewSession& session, DeviceSession& device,
-                           const CurrentDevice& profile, const WallEnvironment& environment)
-    : m_session(session), m_device(device), m_profile(profile), m_environment(environment),
-      m_commands(device.Commands())
+WallCommands::WallCommands(const WallParts& parts, const WallEnvironment& environment)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_names(parts.names), m_timers(parts.timers), m_environment(environment),
+      m_commands(parts.device.Commands())
 {
     Register();
 }
@@ -63,7 +63,7 @@ void WallCommands::Register()
             command, [this](int id) { OnScreenMode(id); },
             [this](int id) {
                 return CommandState{
-                    true, ScreenModes::IsChecked(id, m_session.Wall().m_screenLayout.modeId),
+                    true, ScreenModes::IsChecked(id, m_wall.m_screenLayout.modeId),
                     ScreenModes::Caption(id, m_profile.ModelObject(), m_device.Texts())};
             });
     }
@@ -75,8 +75,7 @@ void WallCommands::Register()
     m_commands.Add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
     for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
         m_commands.Add(
-            pane, [](int) {},
-            [this](int id) { return StatusPanes::State(id, m_device, m_session.Names()); });
+            pane, [](int) {}, [this](int id) { return StatusPanes::State(id, m_device, m_names); });
     }
     m_commands.NotifyStateChanged();
 }
@@ -90,7 +89,7 @@ void WallCommands::ShowFunctionLocked() const
 
 void WallCommands::FormatToResolution()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const DeviceStateMirror& state = m_device.Link().m_state;
     ::FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
                          wall.GetScreenGroup(wall.m_screenLayout.currentWall).resolutionIndex,
@@ -100,7 +99,7 @@ void WallCommands::FormatToResolution()
 void WallCommands::ResetScreenGroups()
 {
     const DeviceStateMirror& state = m_device.Link().m_state;
-    m_session.Wall().ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
 }
 
 void WallCommands::SendScreenParameters()
@@ -115,7 +114,7 @@ void WallCommands::OnScreenParameters()
         ShowFunctionLocked();
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     layout.frameRate = tools.m_frameRate;
     wall.m_relayoutPending = false;
@@ -144,7 +143,7 @@ void WallCommands::OnScreenMode(int command)
     if (model == nullptr) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const int current = wall.m_screenLayout.modeId;
     int mode = 0;
     if (command == ScreenModes::ID_OTHER_MODE) {
@@ -181,7 +180,7 @@ void WallCommands::OnScreenMode(int command)
 void WallCommands::SendScreenMode()
 {
     const DeviceStateMirror& state = m_device.Link().m_state;
-    const ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    const ScreenLayout& layout = m_wall.m_screenLayout;
     QString frame;
     if (TakesModeByte(state.m_modelCode)) {
         frame =
@@ -211,7 +210,7 @@ void WallCommands::OnScreenGroups()
     if (state.m_deviceKind != DeviceKind::Separation || !m_environment.screenGroupDialog) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     int groupCount = wall.m_screenGroupCount;
     if (m_environment.screenGroupCountDialog) {
         const std::optional<int> chosen = m_environment.screenGroupCountDialog(
@@ -236,7 +235,7 @@ void WallCommands::OnScreenGap()
     if (!m_environment.screenGapDialog) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     m_environment.screenGapDialog(m_device.Language(), wall.m_screenGroups,
                                   wall.m_screenLayout.currentWall, wall.m_screenGroupCount,
                                   m_device.Link().CurrentLink());
@@ -248,7 +247,7 @@ void WallCommands::EditScreenGrid()
         return;
     }
     DeviceStateMirror& state = m_device.Link().m_state;
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     GridScreenValues values = GridScreenLayout::ValuesOf(
         layout, state.m_modelCode, state.m_gapHorizontal, state.m_gapVertical);
@@ -272,14 +271,14 @@ void WallCommands::EditScreenGrid()
 
 void WallCommands::RelayOutScreens()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     wall.ClearWindows();
     wall.m_pPictureList->Clear();
     m_session.OnInitialUpdate();
     if (LinkOpenOrSayWhy(m_session)) {
         SendScreenParameters();
     }
-    m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
+    m_timers.Start(ViewTimers::kScreenGroupsWait, 100);
 }
 
 void WallCommands::OnOutputTiming()
@@ -321,14 +320,14 @@ void WallCommands::OnOutputSyncSource()
 
 void WallCommands::OnClearPictures()
 {
-    m_session.Wall().m_pPictureList->Clear();
+    m_wall.m_pPictureList->Clear();
     m_session.OnInitialUpdate();
 }
 
 void WallCommands::OnSendOutputPictures()
 {
     DeviceChannel& link = m_device.Link();
-    if (m_session.Wall().m_pPictureList->IsEmpty() || !LinkOpenOrSayWhy(m_session)) {
+    if (m_wall.m_pPictureList->IsEmpty() || !LinkOpenOrSayWhy(m_session)) {
         return;
     }
     const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;

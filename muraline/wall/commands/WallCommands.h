@@ -2,10 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "wall/commands/WallEnvironment.h"
-
-class CurrentDevice;
-class DeviceSession;
-class ViewSession;
+#include "wall/commands/WallParts.h"
 
 // The wall's commands: the screen parameters (32782), the screen groups or grid (32778), the
 // screen groups' seam gaps (32720), the output timing read (32815), the output sync source (32817)
@@ -25,10 +22,8 @@ public:
     // The function lock that guards the screen parameters.
     static constexpr int kScreenParametersLock = 0;
 
-    // The sessions, the device and the environment's objects must outlive the commands. The view
-    // session gives the wall with its names and timers, its redraw and the frames of its layout.
-    WallCommands(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
-                 const WallEnvironment& environment);
+    // The parts and the environment's objects must outlive the commands.
+    WallCommands(const WallParts& parts, const WallEnvironment& environment);
 
     WallCommands(const WallCommands&) = delete;
     WallCommands& operator=(const WallCommands&) = delete;
@@ -77,6 +72,9 @@ private:
     ViewSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    WallState& m_wall;
+    ViewNames& m_names;
+    ViewTimers& m_timers;
     WallEnvironment m_environment;
     // The output sync source, kept for the run.
     SyncSource::Choice m_syncSource;

@@ -5,11 +5,10 @@
 
 #include <utility>
 
-WallSourceNames::WallSourceNames(const ViewSession& session, const DeviceSession& device,
-                                 const CurrentDevice& profile,
+WallSourceNames::WallSourceNames(const WallParts& parts,
                                  std::function<std::vector<QStringList>(int treeId)> treeChildren)
-    : m_session(session), m_device(device), m_profile(profile),
-      m_treeChildren(std::move(treeChildren))
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_inputTypes(parts.inputTypes), m_treeChildren(std::move(treeChildren))
 {}
 
 void WallSourceNames::Snapshot()
@@ -61,7 +60,7 @@ QString WallSourceNames::SourceRefName(const SourceRef& source) const
     case DeviceKind::Processor: {
         QString name;
         if (const DeviceType_State* model = m_profile.ModelObject()) {
-            model->GetInputDisplayName(name, source.sourceNumber, m_session.InputTypes().Names());
+            model->GetInputDisplayName(name, source.sourceNumber, m_inputTypes.Names());
         }
         return name;
     }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "wall/commands/WallParts.h"
 #include "wall/paint/WallSourceTexts.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <vector>
-
-class CurrentDevice;
-class DeviceSession;
-class ViewSession;
 
 // The source names and positions of the wall drawing, read from the session's model and the main
 // frame's source trees. Snapshot() reads the trees once per drawing; the lookups then use that
@@ -21,10 +18,8 @@ public:
     // The tree of the source groups.
     static constexpr int kSourceGroupTree = 32684;
 
-    // The sessions and the device must outlive the names; the view session gives the frame's
-    // source trees and the input type names.
-    WallSourceNames(const ViewSession& session, const DeviceSession& device,
-                    const CurrentDevice& profile,
+    // The parts must outlive the names.
+    WallSourceNames(const WallParts& parts,
                     std::function<std::vector<QStringList>(int treeId)> treeChildren);
 
     void Snapshot();
@@ -50,6 +45,7 @@ private:
     const ViewSession& m_session;
     const DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    const InputTypeNames& m_inputTypes;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     QStringList m_roots;
     QStringList m_groupNames;

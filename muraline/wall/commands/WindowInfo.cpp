@@ -1,5 +1,6 @@
 #include "wall/commands/WindowInfo.h"
 
+#include "wall/commands/WallParts.h"
 #include "wall/session/ViewSession.h"
 
 #include <algorithm>
@@ -39,10 +40,10 @@ auto EntryOf(const Table& table, int index) -> typename Table::value_type
 class InfoLines
 {
 public:
-    InfoLines(ViewSession& session, const DeviceSession& device, const CurrentDevice& profile,
-              QStringList& lines)
-        : m_session(session), m_profile(profile), m_state(device.Link().m_state),
-          m_texts(device.Texts()), m_sources(session.SourceTrees()), m_lines(lines)
+    InfoLines(const WallParts& parts, QStringList& lines)
+        : m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+          m_records(parts.sourceRecords), m_state(parts.device.Link().m_state),
+          m_texts(parts.device.Texts()), m_sources(parts.session.SourceTrees()), m_lines(lines)
     {}
 
     void Add(const CRectangle& window)
@@ -56,7 +57,7 @@ public:
                                ? model->InputToPort(source.sourceNumber)
                                : source.sourceNumber) -
                           1;
-        const QStringList& types = m_session.InputTypes().Names();
+        const QStringList& types = m_inputTypes.Names();
         const QString type = input >= 0 && input < types.size() ? types[input] : QString();
 
         m_lines << QStringLiteral("Win-%1:").arg(window.GetWindowNumber()) +
@@ -93,8 +94,8 @@ private:
     QString SignalLine(int input) const
     {
         if (ReportsSignalFlag(m_state)) {
-            return Label(EntryOf(m_session.Wall().m_signalFlags, input) != 0 ? "WindowSNormalName"
-                                                                             : "WindowSLoseName");
+            return Label(EntryOf(m_wall.m_signalFlags, input) != 0 ? "WindowSNormalName"
+                                                                   : "WindowSLoseName");
         }
         const int width = EntryOf(m_state.m_inputWidths, input);
         const int height = EntryOf(m_state.m_inputHeights, input);
@@ -110,7 +111,7 @@ private:
         const IntRect crop = window.GetCropRect();
         if (m_state.m_deviceKind == DeviceKind::Separation &&
             type.compare(QLatin1String("CVBS"), Qt::CaseInsensitive) == 0) {
-            if (const InputRecord* item = m_session.SourceRecords().ItemAt(source.sourceNumber)) {
+            if (const InputRecord* item = m_records.ItemAt(source.sourceNumber)) {
                 for (int n = 0; n < kSubSources; ++n) {
                     if (item->subSourceRects[std::size_t(n)] == crop) {
                         return QStringLiteral("[CV%1]").arg(n + 1);
@@ -129,8 +130,10 @@ private:
             .arg(crop.bottom);
     }
 
-    ViewSession& m_session;
     const CurrentDevice& m_profile;
+    const WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
+    SourceTreeRecords& m_records;
     const DeviceStateMirror& m_state;
     const LanguageText& m_texts;
     SourceTreeQuery m_sources;
@@ -139,12 +142,11 @@ private:
 
 } // namespace
 
-QStringList WindowInfoLines(ViewSession& session, const DeviceSession& device,
-                            const CurrentDevice& profile)
+QStringList WindowInfoLines(const WallParts& parts)
 {
     QStringList lines;
-    InfoLines info(session, device, profile, lines);
-    const WallState& wall = session.Wall();
+    InfoLines info(parts, lines);
+    const WallState& wall = parts.wall;
     for (const auto& window : *wall.m_pWindowList) {
         if (!window->IsHidden() && window->GetWallNumber() == wall.m_screenLayout.currentWall) {
             info.Add(*window);

@@ -34,13 +34,12 @@ RectTexts TextsOf(const IntRect& rect)
 
 } // namespace
 
-WindowPropertyCommands::WindowPropertyCommands(ViewSession& session, DeviceSession& device,
-                                               const CurrentDevice& profile,
-                                               const WallCanvas& canvas, SourceGroupPrompt& prompt,
-                                               QObject* context, const WindowDialogs& dialogs)
-    : m_session(session), m_device(device), m_profile(profile), m_canvas(canvas), m_prompt(prompt),
-      m_steps(session), m_sender(session, context), m_propertyDialog(dialogs.property),
-      m_infoDialog(dialogs.windowInfo), m_commands(device.Commands())
+WindowPropertyCommands::WindowPropertyCommands(const WallParts& parts, const WallCanvas& canvas,
+                                               SourceGroupPrompt& prompt, QObject* context,
+                                               const WindowDialogs& dialogs)
+    : m_parts(parts), m_canvas(canvas), m_prompt(prompt), m_steps(parts.session),
+      m_sender(parts.session, context), m_propertyDialog(dialogs.property),
+      m_infoDialog(dialogs.windowInfo), m_commands(parts.device.Commands())
 {
     Register();
 }
@@ -54,17 +53,17 @@ void WindowPropertyCommands::Register()
 
 PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& window) const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    const ScreenLayout& layout = m_session.Wall().m_screenLayout;
-    const SourceTreeQuery trees = m_session.SourceTrees();
+    const DeviceStateMirror& state = m_parts.device.Link().m_state;
+    const ScreenLayout& layout = m_parts.wall.m_screenLayout;
+    const SourceTreeQuery trees = m_parts.session.SourceTrees();
     const SourceTreeNumbering numbering = trees.Numbering();
-    const QStringList& types = m_session.InputTypes().Names();
-    const FrameTrees* frame = m_session.FrameServices();
+    const QStringList& types = m_parts.inputTypes.Names();
+    const FrameTrees* frame = m_parts.session.FrameServices();
     const bool separation = state.m_deviceKind == DeviceKind::Separation;
     const bool processor = state.m_deviceKind == DeviceKind::Processor;
 
     PropertyDialogInputs in;
-    in.language = m_device.Language();
+    in.language = m_parts.device.Language();
     in.modelCode = state.m_modelCode;
     in.wallWidth = layout.totalWidthText.toInt();
     in.wallHeight = layout.totalHeightText.toInt();
@@ -95,8 +94,9 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
                 entry(groups->Text(TreeItemPath{root}),
                       first != nullptr ? numbering.Position(first->card, first->input) : 0));
         }
-    } else if (const FrameTree* tree =
-                   frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+    } else if (const FrameTree* tree = frame != nullptr
+                                           ? frame->FindTree(m_parts.session.GetSourceTreeId())
+                                           : nullptr) {
         for (int root = 0; root < tree->RootCount(); ++root) {
             in.sources.push_back(entry(tree->Text(TreeItemPath{root}), root + 1));
         }
@@ -117,7 +117,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
         std::copy(attributes.inputCrops.begin(), attributes.inputCrops.end(), in.cropRects.begin());
         std::copy(attributes.inputCropDefined.begin(), attributes.inputCropDefined.end(),
                   in.cropFlags.begin());
-        const DeviceType_State* model = m_profile.ModelObject();
+        const DeviceType_State* model = m_parts.profile.ModelObject();
         const int source = window.GetSource().sourceNumber;
         const std::optional<std::size_t> port =
             WindowInputSlot(model != nullptr ? model->InputToPort(source) : source);
@@ -132,13 +132,13 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
 
 SourceRef WindowPropertyCommands::SourceOfEntry(int index) const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    const SourceTreeNumbering numbering = m_session.SourceTrees().Numbering();
+    const DeviceStateMirror& state = m_parts.device.Link().m_state;
+    const SourceTreeNumbering numbering = m_parts.session.SourceTrees().Numbering();
     const int count = numbering.ItemCount();
-    const int position = state.m_deviceKind == DeviceKind::Separation
-                             ? PropertyList::SeparationPositionOf(numbering, index + 1)
-                             : PropertyList::SourceOfEntry(
-                                   state.m_modelCode, m_session.InputTypes().Names(), index + 1);
+    const int position =
+        state.m_deviceKind == DeviceKind::Separation
+            ? PropertyList::SeparationPositionOf(numbering, index + 1)
+            : PropertyList::SourceOfEntry(state.m_modelCode, m_parts.inputTypes.Names(), index + 1);
     if (state.m_deviceKind != DeviceKind::Separation || position <= count) {
         return {0, position, numbering.Group(position), numbering.ChildIndex(position), 0};
     }
@@ -156,7 +156,7 @@ const SourceTimeInfo* WindowPropertyCommands::FirstStep(int group) const
     if (group < 1 || group > kSourceGroupCount) {
         return nullptr;
     }
-    const SourceGroup& record = m_session.SourceRecords().m_sourceGroups[std::size_t(group - 1)];
+    const SourceGroup& record = m_parts.sourceRecords.m_sourceGroups[std::size_t(group - 1)];
     return record.used != 0 && !record.entries.empty() ? &record.entries.front() : nullptr;
 }
 
@@ -172,7 +172,7 @@ void WindowPropertyCommands::OnWindowProperty()
     if (!answer || !m_steps.IsListed(window)) {
         return;
     }
-    SourceRef& current = m_device.Link().m_state.m_currentSource;
+    SourceRef& current = m_parts.device.Link().m_state.m_currentSource;
     // An empty list chooses nothing: the source stays.
     const SourceRef chosen =
         answer->sourceIndex >= 0 ? SourceOfEntry(answer->sourceIndex) : current;
@@ -202,8 +202,8 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
                                    const PropertyDialogAnswer& answer, bool sourceChanged,
                                    IntRect& canvasRect)
 {
-    WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_device.Link().m_state;
+    WallState& wall = m_parts.wall;
+    const DeviceStateMirror& state = m_parts.device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
     record.source = state.m_currentSource;
@@ -216,7 +216,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     WindowAttributes& attributes = record.attributes;
     const bool cropChanged = answer.cropTexts != shown.cropTexts;
     if (state.m_deviceKind == DeviceKind::Processor) {
-        const DeviceType_State* model = m_profile.ModelObject();
+        const DeviceType_State* model = m_parts.profile.ModelObject();
         const int source = record.source.sourceNumber;
         const std::optional<std::size_t> port =
             WindowInputSlot(model != nullptr ? model->InputToPort(source) : source);
@@ -246,9 +246,9 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     }
 
     const CRectangle candidate(record);
-    const WindowOpeningRules rules = m_session.OpeningRules();
+    const WindowOpeningRules rules = m_parts.session.OpeningRules();
     const WindowChange change{.previous = &window, .candidate = &candidate};
-    const LanguageText& texts = m_device.Texts();
+    const LanguageText& texts = m_parts.device.Texts();
     if (!ShowRefusal(texts, rules.CanOpenWindow(change)) ||
         !ShowRefusal(texts, rules.CheckUsableSources(change)) ||
         !ShowRefusal(texts, rules.CheckUsableCores(change))) {
@@ -259,17 +259,17 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     const int index = wall.m_pWindowList->IndexOf(&window);
     wall.m_pSelectedWindow =
         wall.ReplaceWindow(index, std::make_unique<CRectangle>(std::move(record)));
-    SourceSwitch::FollowSourceChange(m_session, combination);
+    SourceSwitch::FollowSourceChange(m_parts.session, combination);
     TellDevice(index, sourceChanged);
     return true;
 }
 
 void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
+    const DeviceStateMirror& state = m_parts.device.Link().m_state;
     const bool processor = state.m_deviceKind == DeviceKind::Processor;
-    const CRectangle* window = m_session.Wall().m_pWindowList->At(index);
-    if (window != nullptr && LinkOpenOrSayWhy(m_session)) {
+    const CRectangle* window = m_parts.wall.m_pWindowList->At(index);
+    if (window != nullptr && LinkOpenOrSayWhy(m_parts.session)) {
         if (processor) {
             m_sender.SendLayout(kInputSelectPauseMs);
         } else {
@@ -278,7 +278,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
     }
     if (sourceChanged && processor && state.m_modelCode != kLayoutOnlyModel &&
         m_sender.LinkOpen()) {
-        const DeviceType_State* model = m_profile.ModelObject();
+        const DeviceType_State* model = m_parts.profile.ModelObject();
         const int source = state.m_currentSource.sourceNumber;
         m_sender.Send(
             BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
@@ -288,7 +288,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
 
 void WindowPropertyCommands::Close(const IntRect& canvasRect)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_parts.wall;
     ScreenLayout& layout = wall.m_screenLayout;
     layout.previousWall = layout.currentWall;
     m_steps.Repaint();
@@ -303,6 +303,6 @@ void WindowPropertyCommands::Close(const IntRect& canvasRect)
 void WindowPropertyCommands::OnWindowInfo()
 {
     if (m_infoDialog) {
-        m_infoDialog(m_device.Language(), WindowInfoLines(m_session, m_device, m_profile));
+        m_infoDialog(m_parts.device.Language(), WindowInfoLines(m_parts));
     }
 }

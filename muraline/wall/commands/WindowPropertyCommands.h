@@ -4,15 +4,13 @@
 #include "device/SourceRef.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SelectedWindowSteps.h"
+#include "wall/commands/WallParts.h"
 #include "wall/commands/WindowDialogs.h"
 
 class CRectangle;
-class CurrentDevice;
-class DeviceSession;
 class QObject;
 class SourceGroupPrompt;
 struct SourceTimeInfo;
-class ViewSession;
 class WallCanvas;
 
 // "Property" (33227) and "Window Info" (32998) of the window menu, registered in the session's
@@ -35,9 +33,7 @@ public:
     static constexpr int kInputSelectPauseMs = 200;
 
     // Everything given must outlive the commands; context owns the timers of the paced frames.
-    // The view session gives the wall with its source trees, records and opening rules.
-    WindowPropertyCommands(ViewSession& session, DeviceSession& device,
-                           const CurrentDevice& profile, const WallCanvas& canvas,
+    WindowPropertyCommands(const WallParts& parts, const WallCanvas& canvas,
                            SourceGroupPrompt& prompt, QObject* context,
                            const WindowDialogs& dialogs);
 
@@ -66,9 +62,8 @@ private:
     // The closing steps: the previous wall, the repaint and the current wall's group rectangle.
     void Close(const IntRect& canvasRect);
 
-    ViewSession& m_session;
-    DeviceSession& m_device;
-    const CurrentDevice& m_profile;
+    // The window information reads every part but the names and timers.
+    WallParts m_parts;
     const WallCanvas& m_canvas;
     SourceGroupPrompt& m_prompt;
     SelectedWindowSteps m_steps;

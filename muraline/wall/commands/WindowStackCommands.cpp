@@ -23,8 +23,8 @@ bool TakesLayout(DeviceKind kind)
 } // namespace
 
 WindowStackCommands::WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device,
-                                         CanvasGestures& gestures)
-    : m_steps(steps), m_device(device), m_gestures(gestures)
+                                         WallState& wall, CanvasGestures& gestures)
+    : m_steps(steps), m_device(device), m_wall(wall), m_gestures(gestures)
 {}
 
 void WindowStackCommands::OnWindowCommand(int command)
@@ -54,7 +54,7 @@ void WindowStackCommands::Restack(bool top)
     if (window == nullptr) {
         return;
     }
-    RestackWindow(m_steps.Session().Wall(), *window, top);
+    RestackWindow(m_wall, *window, top);
 
     if (!m_steps.CanTellDevice()) {
         return;
@@ -71,7 +71,7 @@ void WindowStackCommands::Restack(bool top)
 void WindowStackCommands::CloseAll()
 {
     ViewSession& session = m_steps.Session();
-    WallState& wall = session.Wall();
+    WallState& wall = m_wall;
     const int current = wall.m_screenLayout.currentWall;
     RemoveWallWindows(wall, current);
     session.RefreshInputPane();

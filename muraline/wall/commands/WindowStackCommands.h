@@ -2,6 +2,7 @@
 
 class CanvasGestures;
 class DeviceSession;
+class WallState;
 class SelectedWindowSteps;
 
 // The stacking and geometry commands of the window menu (33220 to 33226). Top and Bottom move the
@@ -22,8 +23,8 @@ public:
     static constexpr int ID_CLOSE = 33225;
     static constexpr int ID_CLOSE_ALL = 33226;
 
-    // The steps, the device session and the gestures must outlive the commands.
-    WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+    // The steps, the device session, the wall and the gestures must outlive the commands.
+    WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device, WallState& wall,
                         CanvasGestures& gestures);
 
     void OnWindowCommand(int command);
@@ -34,5 +35,6 @@ private:
 
     SelectedWindowSteps& m_steps;
     const DeviceSession& m_device;
+    WallState& m_wall;
     CanvasGestures& m_gestures;
 };

@@ -11,23 +11,40 @@
 
 #include <array>
 
+namespace {
+
+// The parts the wall's commands take, handed over in this one place: the view session still
+// holds the wall side.
+WallParts PartsOf(ViewSession& session)
+{
+    return {.device = session.Device(),
+            .profile = session.Profile(),
+            .wall = session.Wall(),
+            .names = session.Names(),
+            .sourceRecords = session.SourceRecords(),
+            .inputTypes = session.InputTypes(),
+            .timers = session.Timers(),
+            .session = session};
+}
+
+} // namespace
+
 WallController::WallController(ViewSession& session, const WallEnvironment& environment,
                                ReplyDialogs replyDialogs, QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Routes()),
-      m_commands(session, session.Device(), session.Profile(), environment),
-      m_splice(session, session.Device(), environment.spliceDialogs),
+      m_commands(PartsOf(session), environment),
+      m_splice(PartsOf(session), environment.spliceDialogs),
       m_shapeSplice(session, environment.shapeSpliceDialog),
       m_demoDevice(session, environment.demoDeviceDialog),
       m_preview(session, environment.displayPane, environment.treeChildren,
                 environment.startWallStream),
-      m_canvas(session, session.Device(), session.Profile(),
-               WithSessionAdmission(environment, session), &m_preview, context),
+      m_canvas(PartsOf(session), WithSessionAdmission(environment, session), &m_preview, context),
       m_gestures(session, m_canvas, context, environment.rightsLevel),
       m_windowCommands(session, m_gestures, environment.windowDialogs),
       m_layers(session, m_canvas, context, environment.sourceGroupPrompt),
-      m_tours(session, session.Device(), environment.tourDialogs),
-      m_propertyCommands(session, session.Device(), session.Profile(), m_canvas, m_layers.Prompt(),
-                         context, environment.windowDialogs)
+      m_tours(PartsOf(session), environment.tourDialogs),
+      m_propertyCommands(PartsOf(session), m_canvas, m_layers.Prompt(), context,
+                         environment.windowDialogs)
 {
     m_settingSinks.outputSync = [this](std::size_t index, int value) {
         SyncSource::Choice& choice = m_commands.SyncSourceChoice();

@@ -5,6 +5,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "WallPartsOf.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
@@ -21,9 +22,9 @@ public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
         : SessionRig(Environment(registry, persistence, models)),
-          commands(session, session.Device(), session.Profile(), wall),
+          commands(WallPartsOf(session), wall),
           preview(session, wall.displayPane, wall.treeChildren, wall.startWallStream),
-          canvas(session, session.Device(), session.Profile(), wall, &preview, &window)
+          canvas(WallPartsOf(session), wall, &preview, &window)
     {}
 
     WallCommands commands;

@@ -5,6 +5,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "WallPartsOf.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/WallCanvas.h"
@@ -69,8 +70,7 @@ class LayerRig : public SessionRig
 {
 public:
     explicit LayerRig(SourceGroupPromptDialog prompt, ViewFrameServices* frame = nullptr)
-        : SessionRig(Environment(frame)),
-          canvas(session, session.Device(), session.Profile(), {}, nullptr, &window),
+        : SessionRig(Environment(frame)), canvas(WallPartsOf(session), {}, nullptr, &window),
           layers(session, canvas, &window, std::move(prompt))
     {}
 

@@ -73,7 +73,7 @@ TEST_F(SpliceCommandsTest, SpliceStoresTheGroupsAndDropsARegriddedGroupsWindowsO
                 groups);
             return true;
         };
-        SpliceCommands commands(r.session, r.session.Device(), host);
+        SpliceCommands commands(WallPartsOf(r.session), host);
         const int refreshes = r.refreshes;
         const ScreenGroupInfo fifth = r.session.Wall().GetScreenGroup(5);
         r.session.OnCommand(SpliceCommands::ID_SPLICE);
@@ -109,7 +109,7 @@ TEST_F(SpliceCommandsTest, MultiSpliceKeepsTheChoiceForTheRunAndHandsTheLinkInUs
         state = {true, 4};
         return true;
     };
-    SpliceCommands commands(r.session, r.session.Device(), host);
+    SpliceCommands commands(WallPartsOf(r.session), host);
     r.session.OnCommand(SpliceCommands::ID_MULTI_SPLICE);
     r.session.OnCommand(SpliceCommands::ID_MULTI_SPLICE);
     EXPECT_EQ(seen, (std::vector<MultiSpliceState>{{false, 0}, {true, 4}}));
@@ -120,7 +120,7 @@ TEST_F(SpliceCommandsTest, TheCommandsCarryTheirRibbonCaptionsAndGoWithTheirObje
 {
     CommandsRig& r = Rig();
     {
-        SpliceCommands commands(r.session, r.session.Device(), host);
+        SpliceCommands commands(WallPartsOf(r.session), host);
         const CommandRegistry& registry = r.session.Commands();
         EXPECT_EQ(registry.State(SpliceCommands::ID_SPLICE)->caption, QLatin1String("Splice"));
         EXPECT_EQ(registry.State(SpliceCommands::ID_MULTI_SPLICE)->caption,

@@ -6,6 +6,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
+#include "WallPartsOf.h"
 #include "shell/frame/PaneTreeAccess.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/sources/SourceTreeTexts.h"
@@ -164,7 +165,7 @@ class TourListCommandsTest : public testing::Test
 {
 protected:
     TourListCommandsTest()
-        : rig(EnvironmentOf(frame)), commands(rig.session, rig.session.Device(), editors.Dialogs()),
+        : rig(EnvironmentOf(frame)), commands(WallPartsOf(rig.session), editors.Dialogs()),
           records(rig.session.SourceRecords()), names(rig.session.Names())
     {
         frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("1.Lobby"));

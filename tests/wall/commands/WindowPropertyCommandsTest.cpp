@@ -91,8 +91,8 @@ class PropertyRig : public LayerRig
 {
 public:
     PropertyRig(const WindowDialogs& dialogs, ViewFrameServices* frame)
-        : LayerRig({}, frame), property(session, session.Device(), session.Profile(), canvas,
-                                        layers.Prompt(), &window, dialogs)
+        : LayerRig({}, frame),
+          property(WallPartsOf(session), canvas, layers.Prompt(), &window, dialogs)
     {}
 
     WindowPropertyCommands property;
@@ -454,12 +454,8 @@ TEST_F(WindowPropertyTest, WindowInfoShowsSignalFlagsAndTheCvbsSubSource)
     State().m_inputHeights[1] = 1080;
     AddInfoWindow(wall, 1, 1, 2, {0, 0, 960, 540});
     AddInfoWindow(wall, 1, 2, 3, {0, 0, 960, 540});
-    EXPECT_EQ(
-        WindowInfoLines(rig->session, rig->session.Device(), rig->session.Profile()).mid(5, 1),
-        QStringList{"Normal"});
-    EXPECT_EQ(
-        WindowInfoLines(rig->session, rig->session.Device(), rig->session.Profile()).mid(16, 1),
-        QStringList{"Lost"});
+    EXPECT_EQ(WindowInfoLines(WallPartsOf(rig->session)).mid(5, 1), QStringList{"Normal"});
+    EXPECT_EQ(WindowInfoLines(WallPartsOf(rig->session)).mid(16, 1), QStringList{"Lost"});
 
     // Separation: a CVBS source cropped to its second sub-source says so in place of its part.
     mainFrame.sources.children = {2, 3};
@@ -474,8 +470,7 @@ TEST_F(WindowPropertyTest, WindowInfoShowsSignalFlagsAndTheCvbsSubSource)
     WindowAttributes cropped;
     cropped.crop = {360, 0, 720, 288};
     AddInfoWindow(wall, 1, 1, 2, {0, 0, 960, 540}, cropped);
-    const QStringList lines =
-        WindowInfoLines(rig->session, rig->session.Device(), rig->session.Profile());
+    const QStringList lines = WindowInfoLines(WallPartsOf(rig->session));
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[4], "Type:[cvbs]");
     EXPECT_EQ(lines[6], "[CV2]");

@@ -1,0 +1,26 @@
+#pragma once
+
+class CurrentDevice;
+class DeviceSession;
+class InputTypeNames;
+class ViewSession;
+class ViewTimers;
+class WallState;
+struct SourceTreeRecords;
+struct ViewNames;
+
+// The parts of the console the wall's commands work on, handed over by their owner in one place;
+// each command keeps only the parts it uses. Everything here outlives the commands.
+struct WallParts
+{
+    DeviceSession& device;
+    const CurrentDevice& profile;
+    WallState& wall;
+    ViewNames& names;
+    SourceTreeRecords& sourceRecords;
+    InputTypeNames& inputTypes;
+    ViewTimers& timers;
+    // What the session still does itself: the frame's trees, the source trees and opening rules,
+    // the wall's sends and redraws, the input pane, and the tools' state.
+    ViewSession& session;
+};
