@@ -58,7 +58,7 @@ TEST_F(SpliceCommandsTest, SpliceStoresTheGroupsAndDropsARegriddedGroupsWindowsO
         host.editSplice = [&](int language, int currentGroup, ScreenGroups& groups,
                               const SpliceWall& wall) {
             ++opened;
-            EXPECT_EQ(language, r.session.Language());
+            EXPECT_EQ(language, r.session.Device().Language());
             EXPECT_EQ(currentGroup, 2);
             EXPECT_EQ(&groups, &r.session.Wall().m_screenGroups);
             SpliceBlocks edited = SpliceSettings::Blocks(groups);
@@ -67,7 +67,7 @@ TEST_F(SpliceCommandsTest, SpliceStoresTheGroupsAndDropsARegriddedGroupsWindowsO
                 block.resolutionIndex = 7;
                 block.intervalText1 = QStringLiteral("4");
             }
-            const LanguageText& texts = r.session.Texts();
+            const LanguageText& texts = r.session.Device().Texts();
             SpliceSettings::Store(
                 edited, wall, [&texts](int group) { return SpliceSettings::AskDrop(texts, group); },
                 groups);
@@ -76,7 +76,7 @@ TEST_F(SpliceCommandsTest, SpliceStoresTheGroupsAndDropsARegriddedGroupsWindowsO
         SpliceCommands commands(WallPartsOf(r.session), host);
         const int refreshes = r.refreshes;
         const ScreenGroupInfo fifth = r.session.Wall().GetScreenGroup(5);
-        r.session.OnCommand(SpliceCommands::ID_SPLICE);
+        r.session.Device().OnCommand(SpliceCommands::ID_SPLICE);
 
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(answers.TextKeys(), std::vector<QString>{QStringLiteral("ScreenWallInfoText")});
@@ -101,17 +101,17 @@ TEST_F(SpliceCommandsTest, MultiSpliceKeepsTheChoiceForTheRunAndHandsTheLinkInUs
     std::vector<MultiSpliceState> seen;
     host.editMultiSplice = [&](int language, ModelCode code, MultiSpliceState& state,
                                const DeviceLinkRef& link) {
-        EXPECT_EQ(language, r.session.Language());
+        EXPECT_EQ(language, r.session.Device().Language());
         EXPECT_EQ(code, 34);
-        EXPECT_EQ(link.link, r.session.Link().CurrentLink().link);
+        EXPECT_EQ(link.link, r.session.Device().Link().CurrentLink().link);
         EXPECT_TRUE(link.IsUsable());
         seen.push_back(state);
         state = {true, 4};
         return true;
     };
     SpliceCommands commands(WallPartsOf(r.session), host);
-    r.session.OnCommand(SpliceCommands::ID_MULTI_SPLICE);
-    r.session.OnCommand(SpliceCommands::ID_MULTI_SPLICE);
+    r.session.Device().OnCommand(SpliceCommands::ID_MULTI_SPLICE);
+    r.session.Device().OnCommand(SpliceCommands::ID_MULTI_SPLICE);
     EXPECT_EQ(seen, (std::vector<MultiSpliceState>{{false, 0}, {true, 4}}));
     EXPECT_EQ(r.session.Tools().m_multiSplice, (MultiSpliceState{true, 4}));
 }
@@ -121,16 +121,16 @@ TEST_F(SpliceCommandsTest, TheCommandsCarryTheirRibbonCaptionsAndGoWithTheirObje
     CommandsRig& r = Rig();
     {
         SpliceCommands commands(WallPartsOf(r.session), host);
-        const CommandRegistry& registry = r.session.Commands();
+        const CommandRegistry& registry = r.session.Device().Commands();
         EXPECT_EQ(registry.State(SpliceCommands::ID_SPLICE)->caption, QLatin1String("Splice"));
         EXPECT_EQ(registry.State(SpliceCommands::ID_MULTI_SPLICE)->caption,
                   QLatin1String("Multi-Splice"));
         // A host without dialogs opens nothing and changes nothing.
         PrepareWall(r.session.Wall());
-        r.session.OnCommand(SpliceCommands::ID_SPLICE);
-        r.session.OnCommand(SpliceCommands::ID_MULTI_SPLICE);
+        r.session.Device().OnCommand(SpliceCommands::ID_SPLICE);
+        r.session.Device().OnCommand(SpliceCommands::ID_MULTI_SPLICE);
         EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 3);
         EXPECT_EQ(r.session.Tools().m_multiSplice, MultiSpliceState{});
     }
-    EXPECT_FALSE(r.session.Commands().IsRegistered(SpliceCommands::ID_SPLICE));
+    EXPECT_FALSE(r.session.Device().Commands().IsRegistered(SpliceCommands::ID_SPLICE));
 }

@@ -258,7 +258,7 @@ protected:
         const int tree =
             command < Commands::ID_GROUP_ADD ? ID_LAYOUT_LOOP_TREE : ID_SOURCE_GROUP_TREE;
         frame.Select(tree, selection);
-        rig.session.OnCommand(command);
+        rig.session.Device().OnCommand(command);
     }
 
     TestDataFolder folder;
@@ -458,15 +458,15 @@ TEST_F(TourListCommandsTest, AddGivesTheEditorTheFreeRecordsNameAndAppendsTheNew
     ThreeLoops();
     frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("Plain"));
     frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("5.a.b"));
-    rig.session.Link().m_state.m_userModeSaved.newGeneration[1] = 1;
+    rig.session.Device().Link().m_state.m_userModeSaved.newGeneration[1] = 1;
     editors.loopAnswers.push_back(std::nullopt);
-    rig.session.OnCommand(Commands::ID_LOOP_ADD);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_ADD);
     EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{A, B, C}));
 
     // The third user mode for five minutes.
     editors.loopAnswers.push_back(
         TourEdit<LayoutModeInfo>{QStringLiteral("Evening"), {{2, 0, 0, 5, 0}}});
-    rig.session.OnCommand(Commands::ID_LOOP_ADD);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_ADD);
 
     ASSERT_EQ(editors.loopInputs.size(), 2u);
     const LayoutLoopEditorInput& given = editors.loopInputs[1];
@@ -489,7 +489,7 @@ TEST_F(TourListCommandsTest, AddGivesTheEditorTheFreeRecordsNameAndAppendsTheNew
     for (LayoutLoop& loop : records.m_layoutLoops) {
         loop.used = 1;
     }
-    rig.session.OnCommand(Commands::ID_LOOP_ADD);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_ADD);
     EXPECT_EQ(editors.loopInputs.size(), 2u);
 }
 
@@ -500,7 +500,7 @@ TEST_F(TourListCommandsTest, TheLoopModeIsSentWhileALoopRunsAndTheButtonsFollowT
     commands.SetClock([] { return Commands::Clock::time_point{}; });
     ThreeLoops();
     editors.loopMode = 0;
-    rig.session.OnCommand(Commands::ID_LOOP_MODE);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_MODE);
     EXPECT_EQ(records.m_layoutLoopMode, 0);
     EXPECT_EQ(Received(1), std::vector<QString>{QStringLiteral(
                                "EA 01 AE 00 2F AA 00 00 00 01 00 00 00 00 03 FF 00 01 00 00 00 05 "
@@ -521,7 +521,7 @@ TEST_F(TourListCommandsTest, TheLoopModeIsSentWhileALoopRunsAndTheButtonsFollowT
         {true, false, {33608, 33611, 33612, 33613, 33614, 33615, 33616}},
         {false, true, {33580, 33601, 33602, 33603, 33605, 33606, 33607, 33617}},
     };
-    const CommandRegistry& registry = rig.session.Commands();
+    const CommandRegistry& registry = rig.session.Device().Commands();
     for (const auto& row : rows) {
         records.m_layoutLoopRunning = row.loopRunning;
         records.m_sourceGroupRunning = row.groupRunning;
@@ -547,9 +547,9 @@ TEST_F(TourListCommandsTest, TheLoopModeIsSentWhileALoopRunsAndTheButtonsFollowT
     EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{A, B, C}));
     EXPECT_TRUE(Received(0).empty());
     editors.loopMode = 1;
-    rig.session.OnCommand(Commands::ID_LOOP_MODE);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_MODE);
     EXPECT_EQ(records.m_layoutLoopMode, 1);
-    rig.session.OnCommand(Commands::ID_LOOP_STOP);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_STOP);
     EXPECT_FALSE(records.m_layoutLoopRunning);
     const std::vector<QString> sent = Received(2);
     ASSERT_EQ(sent.size(), 2u);
@@ -664,7 +664,7 @@ TEST_F(TourListCommandsTest, ALongTableGoesOneFramePerAcknowledgement)
     }
     const auto acknowledge = [this] {
         const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 02 54 0D 0A"));
-        rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+        rig.session.Device().Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     };
     Run(Commands::ID_LOOP_START, {0});
@@ -690,7 +690,7 @@ TEST_F(TourListCommandsTest, ALongGroupTableGoesOneFramePerAcknowledgement)
     records.m_sourceGroups[0].entries.assign(170, SourceTimeInfo{0, 0, 1, 0, 0, 0, 5});
     const auto acknowledge = [this] {
         const QByteArray ack = HexBytes(QStringLiteral("EA 01 AF 00 0D AC 00 00 00 02 55 0D 0A"));
-        rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+        rig.session.Device().Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     };
     Run(Commands::ID_GROUP_START, {0});
@@ -731,7 +731,7 @@ TEST_F(TourListCommandsTest, ATableTheDeviceNeverAcknowledgesIsGivenUpAndTheTour
         EXPECT_EQ(records.m_layoutLoops[i].used, 1) << "loop " << i;
     }
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
-    rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+    rig.session.Device().Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     EXPECT_EQ(Received(1).size(), 1u);
 }
@@ -745,15 +745,15 @@ TEST_F(TourListCommandsTest, ALinkThatClosesUnderATableTakesItBackWithoutTheLost
     ASSERT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE),
               (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
 
-    rig.session.Events().NotifyConnected();
-    rig.session.Events().NotifyDisconnected();
+    rig.session.Device().Events().NotifyConnected();
+    rig.session.Device().Events().NotifyDisconnected();
     EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE),
               (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
     EXPECT_EQ(records.m_layoutLoops[1].used, 1);
     EXPECT_TRUE(boxes.TextKeys().empty());
     // Nothing of the table waits any more: a late acknowledgement sends nothing.
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
-    rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+    rig.session.Device().Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     EXPECT_EQ(Received(1).size(), 1u);
 }
@@ -776,7 +776,7 @@ TEST_F(TourListCommandsTest, TheAcknowledgementBoundRunsFromTheFrameLastSent)
 
     now += Commands::kAckBound - std::chrono::milliseconds(1);
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 02 54 0D 0A"));
-    rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+    rig.session.Device().Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     ASSERT_EQ(Received(2).size(), 2u);
     EXPECT_TRUE(boxes.TextKeys().empty());
@@ -795,8 +795,8 @@ TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
 {
     ThreeLoops();
     SixGroupsShownUpToFour();
-    rig.session.Link().m_netLink.Close();
-    rig.session.Link().m_linkState.SetNetLinked(false);
+    rig.session.Device().Link().m_netLink.Close();
+    rig.session.Device().Link().m_linkState.SetNetLinked(false);
     for (int i = 0; i < 2; ++i) {
         editors.loopAnswers.push_back(TourEdit<LayoutModeInfo>{QStringLiteral("Z"), {{0}}});
     }
@@ -825,7 +825,7 @@ TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
     Run(Commands::ID_LOOP_STOP, {0});
     EXPECT_TRUE(records.m_layoutLoopRunning);
     records.m_layoutLoopRunning = false;
-    rig.session.OnCommand(Commands::ID_LOOP_MODE);
+    rig.session.Device().OnCommand(Commands::ID_LOOP_MODE);
     EXPECT_EQ(records.m_layoutLoopMode, 1);
     EXPECT_EQ(editors.shownModes, std::vector<int>{1});
     EXPECT_EQ(boxes.TextKeys().size(), std::size(rows) + 2);
@@ -864,7 +864,7 @@ class TourTableReplyTest : public TourListCommandsTest
 protected:
     void Dispatch(const QByteArray& bytes)
     {
-        rig.session.Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
+        rig.session.Device().Link().m_dispatcher.DispatchReply(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
     }
 

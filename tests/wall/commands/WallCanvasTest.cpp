@@ -91,7 +91,7 @@ TEST_F(CommandsTest, EmptyLayoutsDrawNothingAndTheViewStaysUsable)
     EXPECT_FALSE(r.canvas.Scale());
 
     // A scene with zoom 0.
-    r.session.DeviceType()->GetDefaultLayout(layout);
+    r.session.Profile().DeviceType()->GetDefaultLayout(layout);
     layout.zoomX = 0;
     layout.zoomY = 0;
     r.session.Wall().ResetScreenGroups(0, 0);
@@ -103,7 +103,7 @@ TEST_F(CommandsTest, EmptyLayoutsDrawNothingAndTheViewStaysUsable)
 TEST_F(CommandsTest, TheEdgeBlendingKindShowsTheWarpGrid)
 {
     CommandsRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::EdgeBlending);
+    r.session.Profile().SetDeviceKind(DeviceKind::EdgeBlending);
     EXPECT_TRUE(r.canvas.ShowsWarpGrid());
     EXPECT_FALSE(r.canvas.Prepare(QSize(1000, 600)));
 }

@@ -46,7 +46,7 @@ TEST_F(CommandsTest, APresetCommandOnItsOwnModeDoesNothing)
     ASSERT_EQ(r.session.Wall().m_screenLayout.modeId, 3);
     AddWindow(r.session.Wall(), 1);
     const ScreenLayout before = r.session.Wall().m_screenLayout;
-    r.session.OnCommand(33093);
+    r.session.Device().OnCommand(33093);
     EXPECT_EQ(r.session.Wall().m_screenLayout, before);
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
     ASSERT_TRUE(Delivered(r.session, device, 100));
@@ -56,18 +56,18 @@ TEST_F(CommandsTest, APresetCommandOnItsOwnModeDoesNothing)
 TEST_F(CommandsTest, APresetOfAnotherModeEmptiesTheWallAndChecksItsCommands)
 {
     CommandsRig& r = Rig();
-    r.session.OnCommand(33090);
+    r.session.Device().OnCommand(33090);
     EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 1);
     AddWindow(r.session.Wall(), 1);
     const int refreshes = r.refreshes;
-    r.session.OnCommand(33093);
+    r.session.Device().OnCommand(33093);
     EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 3);
     EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
     EXPECT_EQ(r.session.Wall().m_pSelectedWindow, nullptr);
     EXPECT_GT(r.refreshes, refreshes);
     // The screen groups follow the new layout: group 1 takes its grid.
     EXPECT_EQ(r.session.Wall().GetScreenGroup(1).columnCountText, QLatin1String("2"));
-    const CommandRegistry& registry = r.session.Commands();
+    const CommandRegistry& registry = r.session.Device().Commands();
     EXPECT_TRUE(registry.State(33092)->checked);
     EXPECT_TRUE(registry.State(33093)->checked);
     EXPECT_FALSE(registry.State(33090)->checked);
@@ -83,12 +83,12 @@ TEST_F(CommandsTest, ModelsTakeTheModeAsAModeByteOrAsTheirGrid)
     ASSERT_TRUE(r.OpenLink(device));
     // The 711A starts in mode 1.
     r.UseModel(13);
-    r.session.OnCommand(33094);
-    r.session.OnCommand(33092);
+    r.session.Device().OnCommand(33094);
+    r.session.Device().OnCommand(33092);
     ASSERT_TRUE(device.WaitForFrames(2, 5000));
     // The Z9 starts in mode 3; mode 1 is one row of four.
     r.UseModel(30);
-    r.session.OnCommand(33090);
+    r.session.Device().OnCommand(33090);
     ASSERT_TRUE(device.WaitForFrames(3, 5000));
     const std::vector<QByteArray> frames = device.Frames();
     EXPECT_EQ(frames[0], HexBytes(QStringLiteral("E9 01 07 00 00 F1 0D 0A")));
@@ -106,16 +106,16 @@ TEST_F(CommandsTest, TheOtherModeIsChosenInItsDialog)
     };
     CommandsRig& r = Rig();
     r.UseModel(20);
-    r.session.OnCommand(33095);
+    r.session.Device().OnCommand(33095);
     EXPECT_EQ(offered, std::vector<int>{3});
     EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 5);
     EXPECT_EQ(r.session.Wall().m_screenLayout.columns, 2);
-    EXPECT_TRUE(r.session.Commands().State(33095)->checked);
+    EXPECT_TRUE(r.session.Device().Commands().State(33095)->checked);
 
     AddWindow(r.session.Wall(), 1);
-    r.session.OnCommand(33095); // the current mode again
+    r.session.Device().OnCommand(33095); // the current mode again
     answer.reset();
-    r.session.OnCommand(33095); // cancelled
+    r.session.Device().OnCommand(33095); // cancelled
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
     EXPECT_EQ(r.session.Wall().m_screenLayout.modeId, 5);
 }
@@ -126,7 +126,7 @@ TEST_F(CommandsTest, LockedScreenParametersShowTheLockMessage)
     models.screenDialogs = &dialog;
     CommandsRig& r = Rig();
     r.session.Tools().m_functionLocks[0] = 1;
-    r.session.OnCommand(32782);
+    r.session.Device().OnCommand(32782);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
     EXPECT_EQ(dialog.runs, 0);
 }
@@ -138,7 +138,7 @@ TEST_F(CommandsTest, ChangedScreenParametersRelayTheWallAndGoToTheDevice)
     CommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
     WallState& wall = r.session.Wall();
-    r.session.OnCommand(32782);
+    r.session.Device().OnCommand(32782);
     EXPECT_EQ(dialog.runs, 1);
     EXPECT_TRUE(wall.m_relayoutPending);
     // Group 1 had resolution 13: every window is rebuilt at the next fit.
@@ -154,8 +154,8 @@ TEST_F(CommandsTest, ChangedScreenParametersRelayTheWallAndGoToTheDevice)
     EXPECT_EQ(frame.right(2), QByteArray("\r\n"));
 
     // Without a screen dialog nothing is confirmed: nothing pending.
-    r.session.DeviceType()->SetHost({});
-    r.session.OnCommand(32782);
+    r.session.Profile().DeviceType()->SetHost({});
+    r.session.Device().OnCommand(32782);
     EXPECT_FALSE(wall.m_relayoutPending);
 }
 
@@ -167,11 +167,11 @@ TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)
     };
     CommandsRig& r = Rig();
     // Without pictures, or without a link, nothing goes out.
-    r.session.OnCommand(33248);
+    r.session.Device().OnCommand(33248);
     AddPicture(r.session.Wall());
-    r.session.OnCommand(33248);
+    r.session.Device().OnCommand(33248);
     ASSERT_TRUE(r.OpenLink(device));
-    r.session.OnCommand(33248);
+    r.session.Device().OnCommand(33248);
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_EQ(device.Frames(),
@@ -179,10 +179,10 @@ TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)
     EXPECT_TRUE(boxes.TextKeys().empty());
 
     const int refreshes = r.refreshes;
-    r.session.OnCommand(33246);
+    r.session.Device().OnCommand(33246);
     EXPECT_TRUE(r.session.Wall().m_pPictureList->IsEmpty());
     EXPECT_GT(r.refreshes, refreshes);
-    r.session.OnCommand(33248);
+    r.session.Device().OnCommand(33248);
     ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_EQ(device.Frames().size(), 1u);
 }
@@ -190,25 +190,25 @@ TEST_F(CommandsTest, PicturesAreClearedOrSentToTheOutputs)
 TEST_F(CommandsTest, StatusPanes)
 {
     CommandsRig& r = Rig();
-    const CommandRegistry& registry = r.session.Commands();
+    const CommandRegistry& registry = r.session.Device().Commands();
     EXPECT_EQ(registry.State(33260),
               (CommandState{false, false, QStringLiteral("Communicate State:")}));
     EXPECT_EQ(registry.State(33261), (CommandState{true, true, std::nullopt}));
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("DisConnect!"));
-    r.session.Link().m_connection.m_connected = 1;
+    r.session.Device().Link().m_connection.m_connected = 1;
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("Connect Success!"));
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("User-Mode"));
-    r.session.Link().m_state.m_currentUserMode = 2;
+    r.session.Device().Link().m_state.m_currentUserMode = 2;
     r.session.Names().m_sceneNames[1] = QStringLiteral("Evening");
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Evening"));
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 106;
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Hardware ID:A0-05"));
-    r.session.Link().m_state.m_modeSwitchEffect = 1;
+    r.session.Device().Link().m_state.m_modeSwitchEffect = 1;
     EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Cut   "));
-    r.session.Link().m_state.m_modeSwitchEffect = 2;
+    r.session.Device().Link().m_state.m_modeSwitchEffect = 2;
     EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Fade  "));
-    r.session.Link().m_state.m_modeSwitchEffect = 7;
+    r.session.Device().Link().m_state.m_modeSwitchEffect = 7;
     EXPECT_EQ(registry.State(33264)->caption, std::nullopt);
 }
 
@@ -239,13 +239,13 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     };
     CommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS); // not a separation wall
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS); // not a separation wall
     EXPECT_TRUE(offered.empty());
 
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 106;
     AddWindow(r.session.Wall(), 1);
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     ASSERT_EQ(offered, std::vector<int>{1061}); // model 106, one group
     // Unchanged and the same count: the layout takes the current group's grid, nothing is sent.
     EXPECT_EQ(r.session.Wall().m_screenLayout.rows, 2);
@@ -254,7 +254,7 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
 
     answer = ScreenGroupAnswer{false, 3};
     AddPicture(r.session.Wall());
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
     EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
     EXPECT_TRUE(r.session.Wall().m_pPictureList->IsEmpty());
@@ -264,7 +264,7 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     r.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
 
     answer.reset(); // cancelled
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(offered.back(), 1063);
     EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
     EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
@@ -290,23 +290,23 @@ TEST_F(CommandsTest, TheGroupCountComesFirstAndTheGapDialogEditsTheWallsGroups)
         groups[1].gapVertical = 7;
     };
     CommandsRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::Separation);
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
     WallState& wall = r.session.Wall();
-    r.session.Link().m_state.m_modelCode = 107;
+    r.session.Device().Link().m_state.m_modelCode = 107;
     wall.m_screenLayout.cardCount = 3;
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(counts, std::vector<int>{103}); // one group now, at most the 3 output cards
     EXPECT_EQ(offered, 4);
     chosen.reset();
     offered = 0;
-    r.session.Link().m_state.m_modelCode = 101;
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().Link().m_state.m_modelCode = 101;
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(counts.back(), 108);
     EXPECT_EQ(offered, 0); // cancelled: no group dialog
 
     wall.m_screenGroupCount = 3;
     wall.m_screenLayout.currentWall = 2;
-    r.session.OnCommand(WallCommands::ID_SCREEN_GAP);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GAP);
     EXPECT_EQ(gapCalls, std::vector<int>{23});
     EXPECT_EQ(wall.m_screenGroups[1].gapVertical, 7);
 }
@@ -327,7 +327,7 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
     };
     CommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    r.session.SetDeviceKind(DeviceKind::VideoWall);
+    r.session.Profile().SetDeviceKind(DeviceKind::VideoWall);
     ScreenLayout& layout = r.session.Wall().m_screenLayout;
     layout.cellCount = 4;
     layout.rows = 1;
@@ -337,23 +337,23 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
         layout.cellWidthTexts[cell] = QStringLiteral("1920");
         layout.cellHeightTexts[cell] = QStringLiteral("1080");
     }
-    r.session.Link().m_state.m_gapHorizontal = 1;
-    r.session.Link().m_state.m_gapVertical = 2;
+    r.session.Device().Link().m_state.m_gapHorizontal = 1;
+    r.session.Device().Link().m_state.m_gapVertical = 2;
     AddWindow(r.session.Wall(), 1);
 
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS); // cancelled
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS); // cancelled
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0].cellLimit, 4);
     EXPECT_EQ(offered[0].gapHorizontal, 1);
     EXPECT_EQ(offered[0].gapVertical, 2);
-    EXPECT_EQ(r.session.Link().m_state.m_gapHorizontal, 6);
-    EXPECT_EQ(r.session.Link().m_state.m_gapVertical, 7);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_gapHorizontal, 6);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_gapVertical, 7);
     EXPECT_EQ(layout.cellRedTexts[1], QStringLiteral("99"));
     EXPECT_EQ(layout.cellWidthTexts[0], QStringLiteral("1920"));
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
 
     accept = true;
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(layout.cellWidthTexts[0], QStringLiteral("1000"));
     EXPECT_EQ(layout.totalWidthText, QStringLiteral("2920"));
     EXPECT_EQ(layout.cellWidth, 1920);
@@ -366,19 +366,19 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
     // OK on the same grid: the wall stays, nothing is sent.
     device.ClearRecord();
     AddWindow(r.session.Wall(), 1);
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
     ASSERT_TRUE(Delivered(r.session, device, 100));
     EXPECT_TRUE(device.Frames().empty());
 
     // The separation models without screen groups have the grid too; 106 has its groups.
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 103;
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 103;
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(offered.size(), 4u);
     EXPECT_EQ(offered.back().modelCode, 103);
-    r.session.Link().m_state.m_modelCode = 106;
-    r.session.OnCommand(WallCommands::ID_SCREEN_GROUPS);
+    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(offered.size(), 4u);
 }
 
@@ -399,17 +399,17 @@ TEST_F(CommandsTest, TheSyncSourceIsKeptAndSentOnOk)
     };
     CommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    r.session.Device().OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     EXPECT_EQ(device.Frames()[0], HexBytes(QStringLiteral("E9 01 2D 03 02 1C 0D 0A")));
     EXPECT_EQ(cardCounts, std::vector<int>{2});
 
     // Cancelled, and a choice without a switch entry: kept or not, nothing goes out.
     answer.reset();
-    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    r.session.Device().OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
     answer = SyncSource::Choice{-1, 0, 0};
-    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
-    r.session.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    r.session.Device().OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
+    r.session.Device().OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
     ASSERT_TRUE(Delivered(r.session, device, 100));
     EXPECT_EQ(device.Frames().size(), 1u);
     EXPECT_EQ(stored,

@@ -136,7 +136,7 @@ protected:
         WallState& wall = rig->session.Wall();
         wall.m_screenLayout.currentWall = 1;
         wall.m_lastMousePoint = {150, 150};
-        rig->session.Link().m_state.m_currentSource = window->GetSource();
+        rig->session.Device().Link().m_state.m_currentSource = window->GetSource();
         return window;
     }
     // The operator changes what the edit does to the values shown and presses OK.
@@ -161,7 +161,7 @@ protected:
         return frames;
     }
     const CRectangle& First() const { return *rig->session.Wall().m_pWindowList->At(0); }
-    DeviceStateMirror& State() { return rig->session.Link().m_state; }
+    DeviceStateMirror& State() { return rig->session.Device().Link().m_state; }
 
     TestDataFolder folder;
     RecordingMessageBox boxes;
@@ -185,7 +185,7 @@ TEST_F(WindowPropertyTest, TheDialogShowsTheWindowAndOkWithNothingChangedChanges
     attributes.inputCrops[1] = {1, 2, 3, 4};
     const CRectangle* window = PointedWindow(8, attributes);
     AnswerWith([](PropertyDialogAnswer&) {});
-    rig->session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
+    rig->session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
 
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->modelCode, 9);
@@ -202,7 +202,7 @@ TEST_F(WindowPropertyTest, TheDialogShowsTheWindowAndOkWithNothingChangedChanges
 
     // Cancel: nothing either.
     answer = {};
-    rig->session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
+    rig->session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
     EXPECT_EQ(&First(), window);
     EXPECT_TRUE(FramesAfter(0).empty());
 }
@@ -229,7 +229,7 @@ TEST_P(PropertyCropTest, TheCropAndPartFollowTheKindsRules)
 {
     const CropCase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(UseProcessor(9));
-    rig->session.Link().m_state.m_deviceKind = row.kind;
+    rig->session.Device().Link().m_state.m_deviceKind = row.kind;
     WindowAttributes attributes;
     attributes.crop = {10, 20, 330, 260};
     attributes.part = row.partBefore ? 1 : 0;
@@ -243,7 +243,7 @@ TEST_P(PropertyCropTest, TheCropAndPartFollowTheKindsRules)
             chosen.cropTexts = {"30", "40", "500", "400"};
         }
     });
-    rig->session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
+    rig->session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
 
     const WindowRecord& record = First().GetRecord();
     EXPECT_EQ(record.wallRect, (IntRect{100, 200, 900, 800}));
@@ -305,7 +305,7 @@ TEST_F(WindowPropertyTest, TheNewPlaceIsScaledOntoTheCanvasAndStoredForTheWall)
     AnswerWith([](PropertyDialogAnswer& chosen) {
         chosen.windowTexts = {"1000", "0", "600", "300"};
     });
-    rig->session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
+    rig->session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
     // 1000 x 640 / 1920 = 333.3.
     const IntRect canvas = First().GetRecord().canvasRect;
     EXPECT_EQ(canvas.left, scale.originX + 333);
@@ -325,21 +325,21 @@ TEST_F(WindowPropertyTest, ARefusedChangeKeepsTheWindowAndTheCurrentSource)
     const CRectangle* window = PointedWindow(2);
     r.AddWindow(2, 2);
     r.AddWindow(3, 2);
-    const SourceRef before = r.session.Link().m_state.m_currentSource;
+    const SourceRef before = r.session.Device().Link().m_state.m_currentSource;
     // Entry 3 is source 6, the second of card 2.
     AnswerWith([](PropertyDialogAnswer& chosen) { chosen.sourceIndex = 3; });
-    r.session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
+    r.session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
 
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("CanOpenWindowText")});
     EXPECT_EQ(&First(), window);
-    EXPECT_EQ(r.session.Link().m_state.m_currentSource, before);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource, before);
     EXPECT_TRUE(FramesAfter(0).empty());
 
     // With room on the output the same change is taken: the source with its card and place.
     r.session.Wall().m_screenLayout.maxWindowsPerOutput = 3;
-    r.session.OnCommand(WindowPropertyCommands::ID_PROPERTY);
+    r.session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
     EXPECT_EQ(First().GetSource(), (SourceRef{0, 6, 1, 1, 0}));
-    EXPECT_EQ(r.session.Link().m_state.m_currentSource, First().GetSource());
+    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource, First().GetSource());
     const std::vector<QString> frames = FramesAfter(1);
     ASSERT_EQ(frames.size(), 1U);
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 67 ")));
@@ -349,8 +349,8 @@ TEST_F(WindowPropertyTest, AnEntryPastTheSeparationSourcesIsASourceGroupFromItsF
 {
     mainFrame.sources.children = {2, 3};
     PropertyRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 106;
     SourceGroup& group = r.session.SourceRecords().m_sourceGroups[1];
     group.used = 1;
     group.entries = {SourceTimeInfo{4, 1, 2, 0, 0, 0, 5}};
@@ -360,7 +360,7 @@ TEST_F(WindowPropertyTest, AnEntryPastTheSeparationSourcesIsASourceGroupFromItsF
 
     // The current group preselects its entry.
     PointedWindow(2);
-    r.session.Link().m_state.m_currentSource = {1, 2, 1, 2, 0};
+    r.session.Device().Link().m_state.m_currentSource = {1, 2, 1, 2, 0};
     EXPECT_EQ(r.property.DialogInputs(First()).sourceIndex, 6);
 }
 
@@ -397,7 +397,7 @@ TEST_F(WindowPropertyTest, WindowInfoListsTheVisibleWindowsOfTheCurrentWall)
     ASSERT_NO_FATAL_FAILURE(UseProcessor(9));
     WallState& wall = rig->session.Wall();
     wall.m_screenLayout.currentWall = 1;
-    DeviceStateMirror& state = rig->session.Link().m_state;
+    DeviceStateMirror& state = rig->session.Device().Link().m_state;
     // Input 1 has a picture; input 2 reports the lost size, input 3 a height of 300.
     const std::pair<int, int> sizes[] = {{1920, 1080}, {1924, 1084}, {1920, 300}};
     for (std::size_t n = 0; n < std::size(sizes); ++n) {
@@ -423,7 +423,7 @@ TEST_F(WindowPropertyTest, WindowInfoListsTheVisibleWindowsOfTheCurrentWall)
     // Source 8 is the second source of port 2.
     AddInfoWindow(wall, 1, 2, 8, {960, 0, 1920, 1080}, part);
     AddInfoWindow(wall, 1, 3, 3, {100, 600, 1100, 1080});
-    rig->session.OnCommand(WindowPropertyCommands::ID_WINDOW_INFO);
+    rig->session.Device().OnCommand(WindowPropertyCommands::ID_WINDOW_INFO);
 
     const SourceTreeQuery sources = rig->session.SourceTrees();
     const QStringList expected = {
@@ -459,7 +459,7 @@ TEST_F(WindowPropertyTest, WindowInfoShowsSignalFlagsAndTheCvbsSubSource)
 
     // Separation: a CVBS source cropped to its second sub-source says so in place of its part.
     mainFrame.sources.children = {2, 3};
-    rig->session.SetDeviceKind(DeviceKind::Separation);
+    rig->session.Profile().SetDeviceKind(DeviceKind::Separation);
     State().m_modelCode = 101;
     wall.ClearWindows();
     wall.m_screenLayout.currentWall = 1;

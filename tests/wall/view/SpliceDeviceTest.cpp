@@ -59,8 +59,9 @@ TEST(SpliceDeviceTest, MultiSpliceSendsTheChosenModeToTheDevice)
     };
     Console view(LoopbackViewEnvironment(folder, device.UdpPort()), wall);
     view.OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; }));
-    ASSERT_EQ(view.Session().Link().m_state.m_modelCode, 5);
+    ASSERT_TRUE(SpinEventLoop(
+        [&] { return view.Session().Device().Link().m_connection.m_connected == 1; }));
+    ASSERT_EQ(view.Session().Device().Link().m_state.m_modelCode, 5);
     // The watchdog's state query is the last of the connection's start frames.
     ASSERT_TRUE(SpinEventLoop([&] {
         const std::vector<QByteArray> frames = device.Frames();
