@@ -82,6 +82,14 @@ void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
     RegisterCommands();
 }
 
+void DeviceSession::Detach()
+{
+    m_registeredCommands.reset();
+    m_helloRoute = ReplyRoute();
+    m_connection.reset();
+    m_device = nullptr;
+}
+
 void DeviceSession::SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused)
 {
     m_afterReplies = std::move(refresh);

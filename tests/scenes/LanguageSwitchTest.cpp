@@ -1,4 +1,5 @@
 #include "ProfileIni.h"
+#include "SessionStack.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
 #include "scenes/SceneCommands.h"
@@ -43,7 +44,7 @@ class LanguageRig : private WallRefresh
 
 public:
     explicit LanguageRig(RecordingFrame& frame)
-        : session(Environment(frame), *this, ViewWindow{&window, &window}),
+        : stack(Environment(frame), *this, ViewWindow{&window, &window}),
           scenes(session, &window, {})
     {
         session.Connection().SetModelObject(CreateDeviceType(20));
@@ -56,7 +57,8 @@ public:
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     SceneCommands scenes;
 
 private:

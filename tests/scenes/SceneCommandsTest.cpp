@@ -4,6 +4,7 @@
 #include "DeviceSimulator.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "models/ModelFrame.h"
@@ -48,7 +49,7 @@ class ScenesRig : private WallRefresh
 
 public:
     ScenesRig(SceneFileDialogs dialogs, ModelFrame* modelFrame)
-        : session(Environment(modelFrame), *this, ViewWindow{&window, &window}),
+        : stack(Environment(modelFrame), *this, ViewWindow{&window, &window}),
           scenes(session, &window, std::move(dialogs))
     {
         UseModelLayout(session, 20);
@@ -76,7 +77,8 @@ public:
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     SceneCommands scenes;
 
 private:

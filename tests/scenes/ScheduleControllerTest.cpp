@@ -5,6 +5,7 @@
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "scenes/schedule/ScheduleFile.h"
@@ -37,8 +38,7 @@ class ScheduleRig : private WallRefresh
 {
 public:
     ScheduleRig()
-        : session(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          schedule(session, &window)
+        : stack(ViewEnvironment{}, *this, ViewWindow{&window, &window}), schedule(session, &window)
     {
         UseModelLayout(session, 4);
         QDir().mkpath(session.GetModelConfigFolder() + QStringLiteral("/Config"));
@@ -71,7 +71,8 @@ public:
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     ScheduleController schedule;
 
 private:

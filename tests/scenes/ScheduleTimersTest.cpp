@@ -5,6 +5,7 @@
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "scenes/SceneCommands.h"
@@ -37,7 +38,7 @@ class TimersRig : private WallRefresh
 
 public:
     TimersRig()
-        : session(Environment(), *this, ViewWindow{&window, &window}),
+        : stack(Environment(), *this, ViewWindow{&window, &window}),
           scenes(session, &window, SceneFileDialogs{}),
           timers(session, scenes.Controller(), runState, &window, [this] { return now; }),
           screenPower(session, &window)
@@ -107,7 +108,8 @@ public:
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     SceneCommands scenes;
     ScheduleRunState runState;
     qint64 now = 0;

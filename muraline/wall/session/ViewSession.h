@@ -110,6 +110,10 @@ struct ViewEnvironment
     }
 };
 
+// What of the environment the device session is given: the registry, the links tests hand in,
+// the communication dialog, the connector's pace and the status bar's link elements.
+DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& environment);
+
 class ViewSession final : public SourceReplyView, public UserModeReplyView
 {
 public:
@@ -134,8 +138,10 @@ public:
     static constexpr int ID_SWITCH_SEPARATION = 33008;
     static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
-    // Opens no link and sends nothing. The refresh and the window must outlive the session.
-    ViewSession(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window);
+    // Opens no link and sends nothing. The device session and profile (built first, over the same
+    // environment), the refresh and the window must outlive the session.
+    ViewSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
+                WallRefresh& refresh, ViewWindow window);
     // Removes its commands from the registry, saves the names and the application state, then
     // stops what the session started.
     ~ViewSession() override;
@@ -318,9 +324,8 @@ private:
 
     WallRefresh& m_refresh;
     ViewWindow m_window;
-    // First: every part below works over the device session and profile.
-    DeviceSession m_session;
-    DeviceProfile m_profile;
+    DeviceSession& m_session;
+    DeviceProfile& m_profile;
     CMURALINEDoc m_document;
     DeviceTransfers m_transfers;
     WallState m_wall;
