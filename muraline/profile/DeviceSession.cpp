@@ -3,6 +3,7 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "core/CurrentDevice.h"
+#include "link/session/replies/SessionReplies.h"
 #include "link/transport/UdpLocalPort.h"
 #include "shell/language/AppConfig.h"
 
@@ -45,7 +46,9 @@ DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
           [this] { return m_repliesPaused && m_repliesPaused(); }),
       m_dialog(environment.communicationDialog), m_connectorOptions(environment.connectorOptions),
       m_showLinkStatus(environment.showLinkStatus)
-{}
+{
+    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.m_replySender);
+}
 
 DeviceSession::~DeviceSession()
 {

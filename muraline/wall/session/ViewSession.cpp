@@ -72,7 +72,6 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    RegisterReplies();
     for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
         m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }

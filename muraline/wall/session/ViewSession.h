@@ -312,9 +312,6 @@ private:
     // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
     // pane rebuilt when stale and the initial update.
     void RefreshAfterReplies();
-    // The session's own replies; the hello answer is registered by the connection part, every
-    // other reply by its subsystem's controller.
-    void RegisterReplies();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
     // The tree captions from the names and records, without applying the language to the frame.
