@@ -12,11 +12,11 @@ TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener
     SettingsFrame frame({});
     SessionRig rig(FrameEnvironment(frame));
     {
-        const InputCardCommand without(rig.session, {});
+        const InputCardCommand without(rig.session.Device(), {});
         EXPECT_FALSE(rig.session.Commands().IsRegistered(InputCardCommand::ID_INPUT_CARD));
     }
     std::vector<int> opened;
-    const InputCardCommand command(rig.session,
+    const InputCardCommand command(rig.session.Device(),
                                    [&opened](int language) { opened.push_back(language); });
     rig.session.SetLanguage(LanguageText::kSimplifiedChinese);
     rig.session.OnCommand(InputCardCommand::ID_INPUT_CARD);

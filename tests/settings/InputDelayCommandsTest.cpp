@@ -16,7 +16,7 @@ class InputDelayCommandsTest : public testing::Test
 protected:
     InputDelayCommandsTest()
         : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
-          commands(rig.session, &context, Dialogs())
+          commands(rig.session, rig.session.Device(), &context, Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
     }

@@ -12,7 +12,8 @@ class OutputPlaybackCommandsTest : public testing::Test
 {
 protected:
     OutputPlaybackCommandsTest()
-        : frame({}), rig(FrameEnvironment(frame)), commands(rig.session, Dialogs())
+        : frame({}), rig(FrameEnvironment(frame)),
+          commands(rig.session, rig.session.Device(), Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
     }

@@ -85,7 +85,8 @@ class ProductCommandsTest : public testing::Test
 {
 protected:
     ProductCommandsTest()
-        : frame({}), rig(FrameEnvironment(frame)), commands(rig.session, &context, Dialogs())
+        : frame({}), rig(FrameEnvironment(frame)),
+          commands(rig.session, rig.session.Device(), &context, Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
     }

@@ -1,6 +1,7 @@
 #include "settings/SettingsController.h"
 
 #include "ControllerRig.h"
+#include "SettingsPartsOf.h"
 #include "scenes/ScenesController.h"
 #include "wall/controller/WallController.h"
 
@@ -16,7 +17,7 @@ struct SettingsOnRig
     explicit SettingsOnRig(ControllerRig& rig)
         : wall(rig.session, WallEnvironment{}, WallController::ReplyDialogs{}, &rig.context),
           scenes(rig.session, &rig.context, SceneFileDialogs{}, PictureUploader{}),
-          settings(std::in_place, rig.session,
+          settings(std::in_place, rig.session.Device().Context(), SettingsPartsOf(rig.session),
                    SettingsController::Siblings{wall.Canvas(),
                                                 wall.Prompt(),
                                                 wall.Tours(),

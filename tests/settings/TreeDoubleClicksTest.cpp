@@ -21,7 +21,7 @@ protected:
         : frame({ID_SOURCE_TREE_SEPARATION, ID_SOURCE_TREE_729, ID_SOURCE_TREE_CARDS,
                  ID_LAYOUT_LOOP_TREE, ID_SOURCE_GROUP_TREE}),
           rig(FrameEnvironment(frame)), prompt(rig.session, {}), tours(rig.session, {}),
-          clicks(rig.session, &rig.window, prompt, tours)
+          clicks(SettingsPartsOf(rig.session), &rig.window, prompt, tours)
     {}
 
     void SetUp() override

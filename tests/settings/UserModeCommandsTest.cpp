@@ -23,7 +23,9 @@ class UserModeCommandsTest : public testing::Test
 protected:
     UserModeCommandsTest()
         : frame({ID_USER_MODE_TREE, ID_USER_MODE_TREE_32, ID_LAYOUT_LOOP_TREE}),
-          rig(FrameEnvironment(frame, &persistence)), commands(rig.session, Dialog(), Preedit())
+          rig(FrameEnvironment(frame, &persistence)),
+          commands(rig.session, rig.session.Device(), rig.session.Names(),
+                   rig.session.SourceRecords(), Dialog(), Preedit())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
         for (int n = 1; n <= 4; ++n) {

@@ -45,7 +45,7 @@ class InputSettingDialogsTest : public testing::Test
 protected:
     InputSettingDialogsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
-          rig(Environment(frame)), commands(rig.session, SourceDialogs()),
+          rig(Environment(frame)), commands(SettingsPartsOf(rig.session), SourceDialogs()),
           options(rig.session, InputSettingDialogs::OptionDialogs(nullptr))
     {
         for (int n = 1; n <= 4; ++n) {
