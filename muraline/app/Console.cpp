@@ -66,7 +66,10 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     // The processor's settings.
     m_settings = std::make_unique<SettingsController>(
-        *m_session,
+        m_session->Device().Context(),
+        SettingsParts{m_session->Device(), m_session->Profile(), m_session->Wall(),
+                      m_session->Names(), m_session->SourceRecords(), m_session->InputTypes(),
+                      m_session->Timers(), m_session->Allotype(), *m_session},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(),
                                      [this] {
