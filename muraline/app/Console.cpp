@@ -51,7 +51,10 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     // OSD pictures and subtitles.
     m_osd = std::make_unique<OsdController>(
-        *m_session, m_wall->Canvas(),
+        m_session->Device().Context(),
+        OsdParts{m_session->Device(), m_session->Wall(), m_session->Allotype(),
+                 m_session->InputTypes(), *m_session},
+        m_wall->Canvas(),
         OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
                                  wall.selectedOsdIndex, [view] { view->update(); },
                                  [this](const QString& scene) {
