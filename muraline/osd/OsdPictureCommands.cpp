@@ -13,7 +13,7 @@
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/model/CBMPPicture.h"
-#include "wall/session/ViewSession.h"
+#include "wall/model/WallState.h"
 
 #include <cmath>
 #include <memory>
