@@ -24,8 +24,11 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
-    m_sources = std::make_unique<SourcesController>(*m_session, wall.edidDialogs, inputOptions,
-                                                    environment.inputDialogs);
+    m_sources = std::make_unique<SourcesController>(
+        m_session->Device().Context(),
+        SourcesParts{m_session->Device(), m_session->Wall(), m_session->InputTypes(),
+                     m_session->SourceRecords(), *m_session},
+        wall.edidDialogs, inputOptions, environment.inputDialogs);
 
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
@@ -49,11 +52,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
     m_maintenance = std::make_unique<MaintenanceController>(
-        m_session->Context(), m_session->Timers(), std::move(maintenance), view);
+        m_session->Device().Context(), m_session->Timers(), std::move(maintenance), view);
 
     // OSD pictures and subtitles.
     m_osd = std::make_unique<OsdController>(
-        *m_session, m_wall->Canvas(),
+        m_session->Device().Context(),
+        OsdParts{m_session->Device(), m_session->Wall(), m_session->Allotype(),
+                 m_session->InputTypes(), *m_session},
+        m_wall->Canvas(),
         OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
                                  wall.selectedOsdIndex, [view] { view->update(); },
                                  [this](const QString& scene) {
@@ -86,7 +92,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         });
 
     // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(*m_session);
+    m_fusion = std::make_unique<FusionController>(m_session->Device().Context(),
+                                                  m_session->Device().Link().m_state);
 
     view->Attach(*m_session, *m_wall,
                  [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); });

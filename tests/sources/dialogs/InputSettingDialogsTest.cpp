@@ -46,7 +46,8 @@ protected:
     InputSettingDialogsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
           rig(Environment(frame)), commands(SettingsPartsOf(rig.session), SourceDialogs()),
-          options(rig.session, InputSettingDialogs::OptionDialogs(nullptr))
+          options(rig.session.Device(), rig.session.SourceRecords(), rig.session,
+                  InputSettingDialogs::OptionDialogs(nullptr))
     {
         for (int n = 1; n <= 4; ++n) {
             frame.AddRoot(ID_SOURCE_TREE, QStringLiteral("Signal %1").arg(n));
