@@ -20,7 +20,7 @@ class WaitsRig : private WallRefresh
 public:
     WaitsRig()
         : session(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          waits(session.Timers(), session.Texts(), &window,
+          waits(session.Timers(), session.Device().Texts(), &window,
                 [this](int language, int position, int minimum, int maximum) {
                     shown.push_back({language, position, minimum, maximum});
                     if (whileOpen) {
@@ -43,7 +43,7 @@ TEST(ProgressWaits, EachWaitStopsItsTimerAndShowsItsStepsOnceEvenWhenItsTimerCom
 {
     TestDataFolder folder;
     WaitsRig r;
-    r.session.SetLanguage(2);
+    r.session.Device().SetLanguage(2);
     struct Case
     {
         int timer;

@@ -1,5 +1,6 @@
 #include "settings/SettingsController.h"
 
+#include "../scenes/ScenePartsOf.h"
 #include "ControllerRig.h"
 #include "scenes/ScenesController.h"
 #include "wall/controller/WallController.h"
@@ -15,7 +16,8 @@ struct SettingsOnRig
 {
     explicit SettingsOnRig(ControllerRig& rig)
         : wall(rig.session, WallEnvironment{}, WallController::ReplyDialogs{}, &rig.context),
-          scenes(rig.session, &rig.context, SceneFileDialogs{}, PictureUploader{}),
+          scenes(rig.session.Device().Context(), ScenePartsOf(rig.session), SceneFileDialogs{},
+                 PictureUploader{}, &rig.context),
           settings(std::in_place, rig.session,
                    SettingsController::Siblings{wall.Canvas(),
                                                 wall.Prompt(),
