@@ -32,20 +32,25 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
-        *m_session, view, MakeSceneFileDialogs(view),
-        [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); });
+        m_session->Device().Context(),
+        SceneParts{*m_session, m_session->Device(), m_session->Profile(), m_session->Wall(),
+                   m_session->Names(), m_session->InputTypes(), m_session->Timers(),
+                   m_session->Allotype()},
+        MakeSceneFileDialogs(view),
+        [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
+        view);
 
     // The device's user modes exported into the model's scene files, on the console's request:
     // read by the state read-back of the model's family first, where it has one.
     m_session->Transfers().m_replies.SetSceneExport(
-        m_session->Link().m_dispatcher.Pending(),
+        m_session->Device().Link().m_dispatcher.Pending(),
         [this](const ExportDataRoute& route, const ByteReader& frame) {
             if (route.decoder) {
-                m_session->Link().m_dispatcher.Run(*route.decoder, frame);
+                m_session->Device().Link().m_dispatcher.Run(*route.decoder, frame);
             }
             const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
             if (!file.isEmpty()) {
-                m_scenes->Scenes().ExportScene(m_session->GetModelConfigFolder() + file);
+                m_scenes->Scenes().ExportScene(m_session->Profile().GetModelConfigFolder() + file);
             }
         });
 
@@ -107,7 +112,8 @@ Console::~Console()
     m_wall->SetOsdPictureFiles({});
     m_osd.reset();
     m_maintenance.reset();
-    m_session->Transfers().m_replies.SetSceneExport(m_session->Link().m_dispatcher.Pending(), {});
+    m_session->Transfers().m_replies.SetSceneExport(
+        m_session->Device().Link().m_dispatcher.Pending(), {});
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();

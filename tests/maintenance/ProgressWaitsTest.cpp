@@ -21,7 +21,7 @@ class WaitsRig : private WallRefresh
 public:
     WaitsRig()
         : stack(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          waits(session.Timers(), session.Texts(), &window,
+          waits(session.Timers(), session.Device().Texts(), &window,
                 [this](int language, int position, int minimum, int maximum) {
                     shown.push_back({language, position, minimum, maximum});
                     if (whileOpen) {
@@ -45,7 +45,7 @@ TEST(ProgressWaits, EachWaitStopsItsTimerAndShowsItsStepsOnceEvenWhenItsTimerCom
 {
     TestDataFolder folder;
     WaitsRig r;
-    r.session.SetLanguage(2);
+    r.session.Device().SetLanguage(2);
     struct Case
     {
         int timer;

@@ -1,5 +1,6 @@
 #include "settings/SettingsController.h"
 
+#include "../scenes/ScenePartsOf.h"
 #include "ControllerRig.h"
 #include "SettingsPartsOf.h"
 #include "scenes/ScenesController.h"
@@ -16,7 +17,8 @@ struct SettingsOnRig
 {
     explicit SettingsOnRig(ControllerRig& rig)
         : wall(rig.session, WallEnvironment{}, WallController::ReplyDialogs{}, &rig.context),
-          scenes(rig.session, &rig.context, SceneFileDialogs{}, PictureUploader{}),
+          scenes(rig.session.Device().Context(), ScenePartsOf(rig.session), SceneFileDialogs{},
+                 PictureUploader{}, &rig.context),
           settings(std::in_place, rig.session.Device().Context(), SettingsPartsOf(rig.session),
                    SettingsController::Siblings{wall.Canvas(),
                                                 wall.Prompt(),
