@@ -1,11 +1,11 @@
 #include "fusion/FusionController.h"
 
+#include "core/ControllerContext.h"
 #include "fusion/replies/FusionReplies.h"
-#include "wall/session/ViewSession.h"
 
-FusionController::FusionController(ViewSession& session) : m_routes(session.Routes())
+FusionController::FusionController(const ControllerContext& context, DeviceStateMirror& state)
+    : m_routes(context.routes)
 {
-    m_routes.AddAll([&session](ReplyDispatcher& dispatcher) {
-        RegisterFusionReplies(dispatcher, session.Link().m_state);
-    });
+    m_routes.AddAll(
+        [&state](ReplyDispatcher& dispatcher) { RegisterFusionReplies(dispatcher, state); });
 }

@@ -3,6 +3,7 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
 #include "core/CurrentDevice.h"
+#include "link/session/replies/SessionReplies.h"
 #include "link/transport/UdpLocalPort.h"
 #include "shell/language/AppConfig.h"
 
@@ -45,7 +46,9 @@ DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
           [this] { return m_repliesPaused && m_repliesPaused(); }),
       m_dialog(environment.communicationDialog), m_connectorOptions(environment.connectorOptions),
       m_showLinkStatus(environment.showLinkStatus)
-{}
+{
+    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.m_replySender);
+}
 
 DeviceSession::~DeviceSession()
 {
@@ -80,6 +83,14 @@ void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
         m_connection->hello.OnHelloAnswer(frame);
     });
     RegisterCommands();
+}
+
+void DeviceSession::Detach()
+{
+    m_registeredCommands.reset();
+    m_helloRoute = ReplyRoute();
+    m_connection.reset();
+    m_device = nullptr;
 }
 
 void DeviceSession::SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused)

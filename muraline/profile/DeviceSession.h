@@ -71,6 +71,8 @@ public:
     // Builds the connection over the model and the wall and registers its commands: once, before
     // any command runs. All three must outlive the session.
     void Attach(const CurrentDevice& device, ModelSwitchView& models, SetupCommandView& setup);
+    // Drops the connection with its commands and its watchdog, before what it was attached to goes.
+    void Detach();
     // What runs once after a burst of replies, and whether replies are being read without a
     // refresh (the register tool's reads).
     void SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused);

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "settings/FusionReset.h"
 
+class DeviceSession;
 class QObject;
 class ViewSession;
 
@@ -17,8 +18,9 @@ public:
     static constexpr int kSyncCaption = 17;
     static constexpr int kResetCaption = 18;
 
-    // The session and the context (the owner of the reset's pauses) must outlive the command.
-    DeviceSyncCommand(ViewSession& session, QObject* context);
+    // The session (which says why a closed link sent nothing), the device session and the context
+    // (the owner of the reset's pauses) must outlive the command.
+    DeviceSyncCommand(ViewSession& session, DeviceSession& device, QObject* context);
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
     DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;
@@ -27,6 +29,7 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
     FusionReset m_reset;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "settings/SettingsParts.h"
 
 #include <functional>
-
-class ViewSession;
 
 // "Factory Default" (32779): after the operator's consent ("ResetParamText") the device is told
 // to reset (E9 01 04 00 00, on an open link) and the console returns to its delivered state: the
@@ -19,9 +18,9 @@ class FactoryDefaultCommand
 public:
     static constexpr int ID_FACTORY_DEFAULT = 32779;
 
-    // The session must outlive the command; updateDisplayPane shows the display pane as the echo
+    // The parts must outlive the command; updateDisplayPane shows the display pane as the echo
     // state says (may be empty).
-    FactoryDefaultCommand(ViewSession& session, std::function<void()> updateDisplayPane);
+    FactoryDefaultCommand(const SettingsParts& parts, std::function<void()> updateDisplayPane);
 
     FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
     FactoryDefaultCommand& operator=(const FactoryDefaultCommand&) = delete;
@@ -35,6 +34,13 @@ private:
     void ResetTools();
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    DeviceProfile& m_profile;
+    WallState& m_wall;
+    ViewNames& m_names;
+    InputTypeNames& m_inputTypes;
+    ViewTimers& m_timers;
+    AllotypeSettings& m_allotype;
     std::function<void()> m_updateDisplayPane;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

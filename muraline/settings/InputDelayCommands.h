@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class DeviceSession;
 class QObject;
 class ViewSession;
 
@@ -47,8 +48,10 @@ public:
     static constexpr int ID_OSD_SEND_DELAY = 32800;
     static constexpr int kSerialPauseMs = 80;
 
-    // The session must outlive the commands; the pauses run on the context's timers.
-    InputDelayCommands(ViewSession& session, QObject* context, InputDelayDialogs dialogs);
+    // The session (the tools' state, the frame's trees, the notice of a closed link) and the
+    // device session must outlive the commands; the pauses run on the context's timers.
+    InputDelayCommands(ViewSession& session, DeviceSession& device, QObject* context,
+                       InputDelayDialogs dialogs);
 
     InputDelayCommands(const InputDelayCommands&) = delete;
     InputDelayCommands& operator=(const InputDelayCommands&) = delete;
@@ -59,6 +62,7 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
     InputDelayDialogs m_dialogs;
     FramePacer m_pacer;
     // Last: the commands leave the registry before the members they use go.

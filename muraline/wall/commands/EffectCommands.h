@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class DeviceChannel;
+class LanguageText;
 class LayerSender;
 class ViewSession;
 
@@ -22,8 +24,9 @@ public:
     static constexpr int kEffectLock = 3;
     static constexpr int kTimeLock = 4;
 
-    // The session and the sender must outlive the commands.
-    EffectCommands(ViewSession& session, LayerSender& sender);
+    // Everything given must outlive the commands; the session gives the function locks.
+    EffectCommands(ViewSession& session, DeviceChannel& link, const LanguageText& texts,
+                   LayerSender& sender);
 
     // Whether the command is one of the table's: 33123 is not.
     static bool IsEffect(int command);
@@ -38,5 +41,7 @@ private:
     void SendEffect();
 
     ViewSession& m_session;
+    DeviceChannel& m_link;
+    const LanguageText& m_texts;
     LayerSender& m_sender;
 };

@@ -4,12 +4,13 @@
 
 #include <functional>
 
-SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
+SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CommandRegistry& commands,
+                                               CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
-    : m_session(session), m_steps(session), m_state(m_steps, session.Device(), session.Profile()),
+    : m_steps(session), m_state(m_steps, session.Device(), session.Profile()),
       m_name(m_steps, session.Device(), dialogs.windowName),
       m_effects(m_steps, session.Device(), dialogs),
-      m_stack(m_steps, session.Device(), session.Wall(), gestures), m_commands(session.Commands())
+      m_stack(m_steps, session.Device(), session.Wall(), gestures), m_commands(commands)
 {
     Register();
 }

@@ -27,19 +27,24 @@ constexpr int kDefaultWallScale = 10;
 
 } // namespace
 
-ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refresh,
+DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& environment)
+{
+    return {environment.commands,
+            environment.serialLink,
+            environment.networkLink,
+            environment.communicationDialog,
+            environment.connectorOptions,
+            [frame = environment.frameServices](bool connected) {
+                if (frame != nullptr) {
+                    frame->ShowLinkStatus(connected);
+                }
+            }};
+}
+
+ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
+                         const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
-    : m_refresh(refresh), m_window(window),
-      m_session(DeviceSession::Environment{environment.commands, environment.serialLink,
-                                           environment.networkLink, environment.communicationDialog,
-                                           environment.connectorOptions,
-                                           [frame = environment.frameServices](bool connected) {
-                                               if (frame != nullptr) {
-                                                   frame->ShowLinkStatus(connected);
-                                               }
-                                           }},
-                window),
-      m_profile(m_session.Link().m_state, m_session.Events(), environment.models),
+    : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
       m_transfers(
           [this](QByteArrayView frame) {
               Link().m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
@@ -67,7 +72,6 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    RegisterReplies();
     for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
         m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }
@@ -117,6 +121,8 @@ ViewSession::~ViewSession()
     SaveAppState(kindFile);
     m_profile.SetModelObject(nullptr);
     StopMonitorReceiver();
+    m_session.SetReplyRefresh({}, {});
+    m_session.Detach();
     m_tools.m_previewFrame = std::vector<std::uint8_t>();
 }
 

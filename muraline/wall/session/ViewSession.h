@@ -110,6 +110,10 @@ struct ViewEnvironment
     }
 };
 
+// What of the environment the device session is given: the registry, the links tests hand in,
+// the communication dialog, the connector's pace and the status bar's link elements.
+DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& environment);
+
 class ViewSession final : public SourceReplyView, public UserModeReplyView
 {
 public:
@@ -134,8 +138,10 @@ public:
     static constexpr int ID_SWITCH_SEPARATION = 33008;
     static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
-    // Opens no link and sends nothing. The refresh and the window must outlive the session.
-    ViewSession(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window);
+    // Opens no link and sends nothing. The device session and profile (built first, over the same
+    // environment), the refresh and the window must outlive the session.
+    ViewSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
+                WallRefresh& refresh, ViewWindow window);
     // Removes its commands from the registry, saves the names and the application state, then
     // stops what the session started.
     ~ViewSession() override;
@@ -306,9 +312,6 @@ private:
     // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
     // pane rebuilt when stale and the initial update.
     void RefreshAfterReplies();
-    // The session's own replies; the hello answer is registered by the connection part, every
-    // other reply by its subsystem's controller.
-    void RegisterReplies();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
     // The tree captions from the names and records, without applying the language to the frame.
@@ -318,9 +321,8 @@ private:
 
     WallRefresh& m_refresh;
     ViewWindow m_window;
-    // First: every part below works over the device session and profile.
-    DeviceSession m_session;
-    DeviceProfile m_profile;
+    DeviceSession& m_session;
+    DeviceProfile& m_profile;
     CMURALINEDoc m_document;
     DeviceTransfers m_transfers;
     WallState m_wall;

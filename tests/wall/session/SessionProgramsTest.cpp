@@ -57,7 +57,13 @@ protected:
     SourceTreeFrame frame;
     SessionRig rig;
     // The program replies are the sources' to handle.
-    SourcesController sources{rig.session, {}, {}, {}};
+    SourcesController sources{rig.session.Device().Context(),
+                              SourcesParts{rig.session.Device(), rig.session.Wall(),
+                                           rig.session.InputTypes(), rig.session.SourceRecords(),
+                                           rig.session},
+                              {},
+                              {},
+                              {}};
 };
 
 TEST_F(SessionProgramsTest, AMediaServersProgramsAreAppendedUnderItWithThePlayingOneChecked)
