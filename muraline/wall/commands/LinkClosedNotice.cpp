@@ -6,7 +6,7 @@
 
 #include <QDebug>
 
-bool LinkOpenOrSayWhy(ViewSession& session)
+bool LinkOpenOrSayWhy(const ViewSession& session)
 {
     const DeviceChannel& link = session.Device().Link();
     if (link.IsLinkOpen()) {

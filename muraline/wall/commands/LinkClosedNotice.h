@@ -6,4 +6,4 @@ class ViewSession;
 // nothing to the device and why (the link-down text of the link in use), so that a command that
 // can only change the console's own state, or nothing, does not pass in silence. A command whose
 // send shows the link-down box itself needs no notice.
-bool LinkOpenOrSayWhy(ViewSession& session);
+bool LinkOpenOrSayWhy(const ViewSession& session);

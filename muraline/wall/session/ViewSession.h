@@ -236,6 +236,7 @@ public:
 
     // The parts, for the widget that shows them and for tests.
     DeviceSession& Device() { return m_session; }
+    const DeviceSession& Device() const { return m_session; }
     DeviceProfile& Profile() { return m_profile; }
     const DeviceProfile& Profile() const { return m_profile; }
     int Language() const { return m_session.Language(); }
