@@ -49,7 +49,7 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
 
 void SceneCommands::OnImportScene()
 {
-    if (m_session.Tools().m_functionLocks[kFileImportLock] != 0) {
+    if (m_session.Link().m_state.m_functionLocks[kFileImportLock] != 0) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                          QStringLiteral("LockFunctionText"), QString(), QString(),
                                          QString());

@@ -36,6 +36,7 @@ ScheduleController::ScheduleController(ViewSession& session, QObject* context)
                                   }),
       m_commands(session.Commands())
 {
+    m_run.stamp = QDateTime::currentSecsSinceEpoch();
     Register();
 }
 
@@ -49,10 +50,10 @@ void ScheduleController::Register()
         };
     };
     const auto running = [this] {
-        return RunState().running;
+        return Running();
     };
     const auto stopped = [this] {
-        return !RunState().running;
+        return !Running();
     };
     struct Row
     {
@@ -72,14 +73,14 @@ void ScheduleController::Register()
     }
 }
 
-ScheduleRunState& ScheduleController::RunState()
+bool& ScheduleController::Running() const
 {
-    return m_session.Tools().m_schedule;
+    return m_session.Link().m_state.m_scheduleRunning;
 }
 
 bool ScheduleController::IsScheduleRunning() const
 {
-    return m_session.Tools().m_schedule.running;
+    return Running();
 }
 
 ScheduleFile ScheduleController::File() const
@@ -141,7 +142,7 @@ void ScheduleController::Start()
     if (m_session.Names().m_scheduleCommunicate) {
         m_session.Timers().Start(ViewTimers::kScheduleTick, kTickMs);
     }
-    RunState().running = true;
+    Running() = true;
 }
 
 void ScheduleController::Stop()
@@ -149,13 +150,13 @@ void ScheduleController::Stop()
     m_session.Timers().Stop(ViewTimers::kScheduleTick);
     ScheduleRunState& run = RunState();
     run.ClearChains();
-    run.running = false;
+    Running() = false;
     SendShortFrame(kStopTasks);
 }
 
 void ScheduleController::OnStartSchedule()
 {
-    if (!RunState().running) {
+    if (!Running()) {
         Start();
         SendScheduleTasks();
     }
@@ -170,7 +171,7 @@ void ScheduleController::StartFromDialog()
 
 void ScheduleController::OnStopSchedule()
 {
-    if (RunState().running) {
+    if (Running()) {
         Stop();
     }
 }
@@ -224,7 +225,7 @@ void ScheduleController::OnTaskSchedule()
     }
     RunState().stamp = QDateTime::currentSecsSinceEpoch();
     // A running schedule sends the list again, which tells the device of an empty one as well.
-    if (RunState().running) {
+    if (Running()) {
         SendScheduleTasks();
     } else if (File().StoredTaskCount() == 0) {
         SendShortFrame(kNoTasks);

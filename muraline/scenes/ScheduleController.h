@@ -46,8 +46,8 @@ public:
 
     void SetDialogOpener(ScheduleDialogOpener opener) { m_openDialog = std::move(opener); }
 
-    // The one run state of the view, which the tick reads and writes.
-    ScheduleRunState& RunState();
+    // The stamp and chains of the cyclic tasks, which the tick reads and writes.
+    ScheduleRunState& RunState() { return m_run; }
 
     // 33215: the dialog, then the stamp; a list left empty tells the device so, and a running
     // schedule sends the list again.
@@ -79,7 +79,10 @@ private:
     void Send(const QString& frameText, int pauseAfterMs);
     bool LinkUsable() const;
 
+    bool& Running() const;
+
     ViewSession& m_session;
+    ScheduleRunState m_run;
     FramePacer m_pacer;
     ScheduleDialogOpener m_openDialog;
     // Last: the commands leave the registry before the members they use go.

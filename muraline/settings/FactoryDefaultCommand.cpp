@@ -119,10 +119,9 @@ void FactoryDefaultCommand::ResetInputNames()
     const int flagged = FlaggedInputs(state.m_modelCode);
     std::fill_n(state.m_inputFlags.begin(), flagged, std::uint8_t(1));
     if (state.m_modelCode == 1 || state.m_modelCode == 11) {
-        ViewToolState& tools = m_session.Tools();
-        tools.m_programCount = ViewToolState::kProgramCount;
-        for (int i = 0; i < ViewToolState::kProgramCount; ++i) {
-            tools.m_programs[std::size_t(i)] = ProgramEntry{i, false, QString()};
+        state.m_programCount = DeviceStateMirror::kProgramCount;
+        for (int i = 0; i < DeviceStateMirror::kProgramCount; ++i) {
+            state.m_programs[std::size_t(i)] = ProgramEntry{i, false, QString()};
         }
     }
 }
@@ -182,10 +181,10 @@ void FactoryDefaultCommand::ResetSeparationWall()
 void FactoryDefaultCommand::ResetTools()
 {
     m_session.Allotype() = AllotypeSettings{};
-    ViewToolState& tools = m_session.Tools();
-    tools.m_frameRate = 60;
-    tools.m_osdSendDelay = 40;
-    tools.m_schedule.running = false;
+    DeviceStateMirror& state = m_session.Link().m_state;
+    state.m_frameRate = 60;
+    m_session.Tools().m_osdSendDelay = 40;
+    state.m_scheduleRunning = false;
     m_session.Link().m_connection.m_echoOn = false;
     if (m_updateDisplayPane) {
         m_updateDisplayPane();

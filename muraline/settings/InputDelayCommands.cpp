@@ -28,7 +28,7 @@ void InputDelayCommands::OnDelayFrame()
     if (!m_dialogs.frameDelay) {
         return;
     }
-    auto& stored = m_session.Tools().m_frameDelays;
+    auto& stored = m_session.Link().m_state.m_frameDelays;
     FrameDelayRows rows = {};
     std::copy_n(stored.begin(), kFrameDelayRows, rows.begin());
     QStringList names;

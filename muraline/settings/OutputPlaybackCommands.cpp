@@ -47,7 +47,7 @@ void OutputPlaybackCommands::Register()
 
 int& OutputPlaybackCommands::BlackScreenState() const
 {
-    return m_session.Tools().m_blackScreen;
+    return m_session.Link().m_state.m_blackScreen;
 }
 
 void OutputPlaybackCommands::Send(const char* command, int b3) const

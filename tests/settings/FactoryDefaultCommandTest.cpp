@@ -126,7 +126,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     Session().Commands().Register(OpenWindowCommand::ID_OPEN_WINDOW, [&](int) {
         opened += Session().Wall().m_pWindowList->IsEmpty() ? 1 : 100;
     });
-    Session().Tools().m_frameRate = 30;
+    Session().Link().m_state.m_frameRate = 30;
     Session().Link().m_state.m_lastSceneFileMode = 4;
     Reset();
 
@@ -151,7 +151,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     const auto& names = Session().Names().m_signalNames;
     EXPECT_EQ(QStringList(names.begin(), names.begin() + 7),
               (QStringList{"CV1", "CV2", "VGA", "DVI", "HDMI", "USB", names[6]}));
-    EXPECT_EQ(Session().Tools().m_frameRate, 60);
+    EXPECT_EQ(Session().Link().m_state.m_frameRate, 60);
     EXPECT_EQ(Session().Link().m_state.m_lastSceneFileMode, 0);
     EXPECT_EQ(Session().Link().m_state.m_inputFlags[7], 1);
     EXPECT_EQ(opened, 1) << "the 402 opens its window on the emptied wall";

@@ -73,7 +73,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     ASSERT_EQ(rig.session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE);
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("DVI"));
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("HDMI"));
-    rig.session.Tools().m_frameDelays[1] = 3;
+    rig.session.Link().m_state.m_frameDelays[1] = 3;
 
     rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
@@ -85,7 +85,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     delayAnswer = FrameDelayRows{0, 3, 2, 0, 0, 0x12};
     rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     EXPECT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("00 03 02 00 00 12")));
-    EXPECT_EQ(rig.session.Tools().m_frameDelays[5], 0x12);
+    EXPECT_EQ(rig.session.Link().m_state.m_frameDelays[5], 0x12);
 }
 
 TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)

@@ -64,7 +64,7 @@ void EffectCommands::OnSwitchEffect(int command)
     if (row == nullptr) {
         return;
     }
-    if (m_session.Tools().m_functionLocks[kEffectLock] != 0) {
+    if (m_session.Link().m_state.m_functionLocks[kEffectLock] != 0) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                          QStringLiteral("LockFunctionText"));
         return;
@@ -93,7 +93,7 @@ void EffectCommands::OnEffectTime(int command)
     if (!IsTime(command)) {
         return;
     }
-    if (m_session.Tools().m_functionLocks[kTimeLock] != 0) {
+    if (m_session.Link().m_state.m_functionLocks[kTimeLock] != 0) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                          QStringLiteral("LockFunctionText"));
         return;

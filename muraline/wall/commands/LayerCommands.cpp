@@ -79,15 +79,14 @@ void LayerCommands::OnDropSource(const DropSource& source, QPoint point)
 void LayerCommands::OnUsbFile(int command)
 {
     const int entry = command - ID_FIRST_USB_FILE;
-    if (entry < 0 || entry >= ViewToolState::kProgramCount) {
+    if (entry < 0 || entry >= DeviceStateMirror::kProgramCount) {
         return;
     }
-    ViewToolState& tools = m_session.Tools();
-    const ProgramEntry& program = tools.m_programs[std::size_t(entry)];
-    tools.m_currentProgram = entry;
-    tools.m_currentProgramEntry = program;
+    DeviceStateMirror& state = m_session.Link().m_state;
+    const ProgramEntry& program = state.m_programs[std::size_t(entry)];
+    state.m_currentProgram = entry;
+    state.m_currentProgramEntry = program;
     if (m_sender.LinkOpenWithWindows()) {
-        const DeviceStateMirror& state = m_session.Link().m_state;
         m_sender.Send(BuildUsbFileFrame(state.m_deviceKind, state.m_modelCode, program.number));
     }
 }

@@ -62,5 +62,6 @@ void SpliceCommands::OnMultiSplice()
         return;
     }
     m_dialogs.editMultiSplice(m_session.Language(), m_session.Link().m_state.m_modelCode,
-                              m_session.Tools().m_multiSplice, m_session.Link().CurrentLink());
+                              m_session.Link().m_state.m_multiSplice,
+                              m_session.Link().CurrentLink());
 }

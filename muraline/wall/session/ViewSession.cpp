@@ -12,8 +12,6 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallRefresh.h"
 
-#include <QDateTime>
-
 namespace {
 
 constexpr int kSignalInputs = 24;
@@ -79,13 +77,12 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
     }
     m_inputTypeNames.SetStale(false);
     RegisterReplies();
-    for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
-        m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
+    for (int entry = 0; entry < DeviceStateMirror::kProgramCount; ++entry) {
+        state.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }
     for (int input = 0; input < kInputsWithSignalAtStart; ++input) {
         m_wall.m_signalFlags[static_cast<std::size_t>(input)] = 1;
     }
-    m_tools.m_schedule.stamp = QDateTime::currentSecsSinceEpoch();
 
     m_appFolder = ProgramFolder::DataRoot();
     m_language = AppConfig::LanguageNumber();
@@ -314,7 +311,7 @@ AppStateRecord ViewSession::AppState() const
     record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
     record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
     record.advancedEffect = state.m_lastShapedEffect;
-    record.scheduleRunning = m_tools.m_schedule.running;
+    record.scheduleRunning = state.m_scheduleRunning;
     record.sourceCount = GetSourceTreeItemCount();
     record.saved = &state.m_userModeSaved;
     record.sceneNames = &m_names.m_sceneNames;
@@ -350,7 +347,7 @@ LayoutFrameContext ViewSession::FrameContext() const
     LayoutFrameContext context;
     context.m_allotype = m_allotype;
     context.m_windowModify = m_windowModify;
-    context.m_frameRate = m_tools.m_frameRate;
+    context.m_frameRate = m_link.m_state.m_frameRate;
     context.m_screenGroupCount = m_wall.m_screenGroupCount;
     context.m_linkUsable = m_link.IsLinkOpen();
     context.m_inputTypeNames = m_inputTypeNames.Names();
