@@ -10,10 +10,10 @@
 SourcesController::SourcesController(ViewSession& session, EdidDialogHost edid,
                                      InputOptionDialogs options,
                                      const InputReplyDialogs& replyDialogs)
-    : m_routes(session.Routes()), m_edid(session, std::move(edid)), m_vga(session),
-      m_options(session, std::move(options))
+    : m_edid(session, std::move(edid)), m_vga(session), m_options(session, std::move(options)),
+      m_routes(session.Routes())
 {
-    m_routes.AddAll([&session, &replyDialogs](ReplyDispatcher& dispatcher) {
+    m_routes.AddAll([this, &session, &replyDialogs](ReplyDispatcher& dispatcher) {
         DeviceChannel& link = session.Link();
         RegisterSourceReplies(dispatcher, link.m_state, session.InputTypes(), session);
         RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(session));
@@ -24,6 +24,6 @@ SourcesController::SourcesController(ViewSession& session, EdidDialogHost edid,
                                             return session.GetModelConfigFolder();
                                         }};
         RegisterInputSettingReplies(dispatcher, sourceTree, session.Texts(), link.m_replySender,
-                                    session.Tools().m_vgaPositions, context, replyDialogs);
+                                    m_vga.Positions(), context, replyDialogs);
     });
 }

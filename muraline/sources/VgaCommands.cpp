@@ -20,9 +20,18 @@ VgaCommands::VgaCommands(ViewSession& session, std::chrono::milliseconds offsetG
     m_commands.Add(ID_VGA_AUTO, [this](int) { OnVgaAuto(); });
     m_commands.Add(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); });
     m_commands.NotifyStateChanged();
+    QObject::connect(&session.Events(), &DeviceEvents::deviceReset, &m_context,
+                     [this] { ForgetDeviceValues(); });
 }
 
-VgaAutoOpening VgaCommands::Opening(VgaAutoMember member) const
+void VgaCommands::ForgetDeviceValues()
+{
+    m_vgaPositions = {};
+    m_vgaCorrectionH = 0;
+    m_vgaCorrectionV = 0;
+}
+
+VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
 {
     const QStringList& typeNames = m_session.InputTypes().Names();
     const QStringList roots = m_session.SourceTrees().RootTexts(m_session.GetSourceTreeId());
@@ -47,7 +56,7 @@ VgaAutoOpening VgaCommands::Opening(VgaAutoMember member) const
     opening.language = m_session.Language();
     opening.outputWidth = m_session.Wall().m_screenLayout.cellWidth;
     opening.outputHeight = m_session.Wall().m_screenLayout.cellHeight;
-    opening.positions = &m_session.Tools().m_vgaPositions;
+    opening.positions = &m_vgaPositions;
     opening.usable = VgaUsableGroups(member, types);
     opening.labels = VgaGroupLabels(member, roots);
     opening.link = m_session.Link().CurrentLink();
@@ -100,15 +109,14 @@ void VgaCommands::CorrectPosition()
     if (!m_host.correctPosition) {
         return;
     }
-    ViewToolState& tools = m_session.Tools();
-    const auto texts = m_host.correctPosition(m_session.Language(), tools.m_vgaCorrectionH,
-                                              tools.m_vgaCorrectionV);
+    const auto texts =
+        m_host.correctPosition(m_session.Language(), m_vgaCorrectionH, m_vgaCorrectionV);
     if (!texts) {
         return;
     }
-    tools.m_vgaCorrectionH = DecimalText::Leading(texts->first);
-    tools.m_vgaCorrectionV = DecimalText::Leading(texts->second);
-    const QStringList frames = BuildVgaOffsetFrames(tools.m_vgaCorrectionH, tools.m_vgaCorrectionV);
+    m_vgaCorrectionH = DecimalText::Leading(texts->first);
+    m_vgaCorrectionV = DecimalText::Leading(texts->second);
+    const QStringList frames = BuildVgaOffsetFrames(m_vgaCorrectionH, m_vgaCorrectionV);
     const DeviceLinkRef link = m_session.Link().CurrentLink();
     if (!link.IsUsable()) {
         return;

@@ -420,10 +420,6 @@ void ViewSession::ResetWallDrawing()
     m_wall.m_shiftDown = false;
     m_wall.m_inputSelection = true;
     m_windowModify = true;
-    // The VGA positions and corrections belong to the device: its reset forgets them.
-    m_tools.m_vgaPositions = {};
-    m_tools.m_vgaCorrectionH = 0;
-    m_tools.m_vgaCorrectionV = 0;
     m_wall.m_gridPenColour = 0;
     m_wall.m_screenLayout.currentWall = 1;
     m_wall.m_screenLayout.previousWall = 1;
