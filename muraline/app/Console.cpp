@@ -63,7 +63,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_settings = std::make_unique<SettingsController>(
         *m_session,
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
-                                     m_scenes->Scenes(), m_scenes->ScreenPower(),
+                                     m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd,
                                      [this] {
                                          m_wall->Preview().UpdateDisplayPane();
                                      }},

@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceType_State.h"
+#include "osd/api/OsdSendDelay.h"
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
@@ -49,9 +50,9 @@ bool OpensWindow(ModelCode code)
 
 } // namespace
 
-FactoryDefaultCommand::FactoryDefaultCommand(ViewSession& session,
+FactoryDefaultCommand::FactoryDefaultCommand(ViewSession& session, OsdSendDelay& osdDelay,
                                              std::function<void()> updateDisplayPane)
-    : m_session(session), m_updateDisplayPane(std::move(updateDisplayPane)),
+    : m_session(session), m_osdDelay(osdDelay), m_updateDisplayPane(std::move(updateDisplayPane)),
       m_commands(session.Commands())
 {
     m_commands.Add(
@@ -183,7 +184,7 @@ void FactoryDefaultCommand::ResetTools()
     m_session.Allotype() = AllotypeSettings{};
     DeviceStateMirror& state = m_session.Link().m_state;
     state.m_frameRate = 60;
-    m_session.Tools().m_osdSendDelay = 40;
+    m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     state.m_scheduleRunning = false;
     m_session.Link().m_connection.m_echoOn = false;
     if (m_updateDisplayPane) {

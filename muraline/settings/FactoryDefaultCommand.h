@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class OsdSendDelay;
 class ViewSession;
 
 // "Factory Default" (32779): after the operator's consent ("ResetParamText") the device is told
@@ -19,9 +20,10 @@ class FactoryDefaultCommand
 public:
     static constexpr int ID_FACTORY_DEFAULT = 32779;
 
-    // The session must outlive the command; updateDisplayPane shows the display pane as the echo
-    // state says (may be empty).
-    FactoryDefaultCommand(ViewSession& session, std::function<void()> updateDisplayPane);
+    // The session and the OSD's delay must outlive the command; updateDisplayPane shows the
+    // display pane as the echo state says (may be empty).
+    FactoryDefaultCommand(ViewSession& session, OsdSendDelay& osdDelay,
+                          std::function<void()> updateDisplayPane);
 
     FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
     FactoryDefaultCommand& operator=(const FactoryDefaultCommand&) = delete;
@@ -35,6 +37,7 @@ private:
     void ResetTools();
 
     ViewSession& m_session;
+    OsdSendDelay& m_osdDelay;
     std::function<void()> m_updateDisplayPane;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

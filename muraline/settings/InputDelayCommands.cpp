@@ -1,12 +1,13 @@
 #include "settings/InputDelayCommands.h"
 
+#include "osd/api/OsdSendDelay.h"
 #include "settings/GuardedSend.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
-InputDelayCommands::InputDelayCommands(ViewSession& session, QObject* context,
-                                       InputDelayDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)),
+InputDelayCommands::InputDelayCommands(ViewSession& session, OsdSendDelay& osdDelay,
+                                       QObject* context, InputDelayDialogs dialogs)
+    : m_session(session), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),
       m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
       m_commands(session.Commands())
 {
@@ -54,15 +55,14 @@ void InputDelayCommands::OnOsdSendDelay()
     if (!m_dialogs.osdSendDelay) {
         return;
     }
-    int& delay = m_session.Tools().m_osdSendDelay;
     const std::optional<QString> text =
-        m_dialogs.osdSendDelay(m_session.Language(), QString::number(delay));
+        m_dialogs.osdSendDelay(m_session.Language(), QString::number(m_osdDelay.SendDelay()));
     if (!text) {
         return;
     }
     bool ok = false;
     const int value = text->trimmed().toInt(&ok);
     if (ok && value >= 0) {
-        delay = value;
+        m_osdDelay.SetSendDelay(value);
     }
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QObject;
+class OsdSendDelay;
 class ViewSession;
 
 inline constexpr int kFrameDelayRows = 6;
@@ -47,8 +48,10 @@ public:
     static constexpr int ID_OSD_SEND_DELAY = 32800;
     static constexpr int kSerialPauseMs = 80;
 
-    // The session must outlive the commands; the pauses run on the context's timers.
-    InputDelayCommands(ViewSession& session, QObject* context, InputDelayDialogs dialogs);
+    // The session and the OSD's delay must outlive the commands; the pauses run on the
+    // context's timers.
+    InputDelayCommands(ViewSession& session, OsdSendDelay& osdDelay, QObject* context,
+                       InputDelayDialogs dialogs);
 
     InputDelayCommands(const InputDelayCommands&) = delete;
     InputDelayCommands& operator=(const InputDelayCommands&) = delete;
@@ -59,6 +62,7 @@ public:
 
 private:
     ViewSession& m_session;
+    OsdSendDelay& m_osdDelay;
     InputDelayDialogs m_dialogs;
     FramePacer m_pacer;
     // Last: the commands leave the registry before the members they use go.

@@ -17,11 +17,13 @@ SettingsController::SettingsController(ViewSession& session, const Siblings& sib
       m_userModes(session, dialogs.renameModes, dialogs.preedit, dialogs.selectedModeIndex),
       m_userModeCalls(session, siblings.scenes, dialogs.callMode, dialogs.saveMode),
       m_screenPowerCommands(session, siblings.screenPower, dialogs.screenPower),
-      m_wallSelect(session), m_factoryDefault(session, siblings.updateDisplayPane),
+      m_wallSelect(session),
+      m_factoryDefault(session, siblings.osdDelay, siblings.updateDisplayPane),
       m_shortcut(session, siblings.canvas, siblings.prompt, context, dialogs.shortcut),
       m_treeClicks(session, context, siblings.prompt, siblings.tours, dialogs.activatedTreeItem),
       m_inputCard(session, dialogs.inputCardPanel), m_outputs(session, dialogs.playback),
-      m_products(session, context, dialogs.products), m_delays(session, context, dialogs.delays)
+      m_products(session, context, dialogs.products),
+      m_delays(session, siblings.osdDelay, context, dialogs.delays)
 {
     m_routes.AddAll([&session](ReplyDispatcher& dispatcher) {
         RegisterSettingReplies(dispatcher, session.Texts());

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+class OsdSendDelay;
 class QObject;
 class SceneController;
 class ScreenPowerTimers;
@@ -42,6 +43,7 @@ public:
         TourListCommands& tours;
         SceneController& scenes;
         ScreenPowerTimers& screenPower;
+        OsdSendDelay& osdDelay;
         // The display pane shown again after the factory default.
         std::function<void()> updateDisplayPane;
     };

@@ -33,6 +33,7 @@ constexpr std::array kLayers = {
     "muraline/link/session/replies",
     "muraline/link/frames",
     "muraline/core",
+    "muraline/osd/api",
     "muraline/scenes/schedule",
     "muraline/sources/replies",
     "muraline/scenes/replies",

@@ -128,6 +128,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     });
     Session().Link().m_state.m_frameRate = 30;
     Session().Link().m_state.m_lastSceneFileMode = 4;
+    view->Osd().SetSendDelay(5);
     Reset();
 
     const QStringList frames = FramesAfter(device, 1);
@@ -152,6 +153,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     EXPECT_EQ(QStringList(names.begin(), names.begin() + 7),
               (QStringList{"CV1", "CV2", "VGA", "DVI", "HDMI", "USB", names[6]}));
     EXPECT_EQ(Session().Link().m_state.m_frameRate, 60);
+    EXPECT_EQ(view->Osd().SendDelay(), 40);
     EXPECT_EQ(Session().Link().m_state.m_lastSceneFileMode, 0);
     EXPECT_EQ(Session().Link().m_state.m_inputFlags[7], 1);
     EXPECT_EQ(opened, 1) << "the 402 opens its window on the emptied wall";

@@ -3,6 +3,7 @@
 #include "PtyPair.h"
 #include "SettingsRig.h"
 #include "link/transport/SerialLink.h"
+#include "osd/api/OsdSendDelay.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <QObject>
@@ -11,12 +12,20 @@
 
 namespace {
 
+// The OSD's pause as the uploads keep it.
+struct StoredDelay : OsdSendDelay
+{
+    int SendDelay() const override { return value; }
+    void SetSendDelay(int milliseconds) override { value = milliseconds; }
+    int value = kDefaultMs;
+};
+
 class InputDelayCommandsTest : public testing::Test
 {
 protected:
     InputDelayCommandsTest()
         : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
-          commands(rig.session, &context, Dialogs())
+          commands(rig.session, osdDelay, &context, Dialogs())
     {
         rig.session.SetDeviceKind(DeviceKind::Processor);
     }
@@ -62,6 +71,7 @@ protected:
     std::optional<FrameDelayRows> delayAnswer;
     QString shownDelay;
     std::optional<QString> osdAnswer;
+    StoredDelay osdDelay;
     InputDelayCommands commands;
 };
 
@@ -121,8 +131,7 @@ TEST_F(InputDelayCommandsTest, OsdSendDelayStoresOnlyAWholeNumber)
                           Case{QStringLiteral("99999999999"), 120}, Case{QStringLiteral("0"), 0}}) {
         osdAnswer = c.answer;
         rig.session.OnCommand(InputDelayCommands::ID_OSD_SEND_DELAY);
-        EXPECT_EQ(rig.session.Tools().m_osdSendDelay, c.stored)
-            << c.answer.value_or("Cancel").toStdString();
+        EXPECT_EQ(osdDelay.value, c.stored) << c.answer.value_or("Cancel").toStdString();
     }
     EXPECT_EQ(shownDelay, QStringLiteral("120"));
 }

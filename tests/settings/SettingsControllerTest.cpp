@@ -1,6 +1,7 @@
 #include "settings/SettingsController.h"
 
 #include "ControllerRig.h"
+#include "osd/api/OsdSendDelay.h"
 #include "scenes/ScenesController.h"
 #include "wall/controller/WallController.h"
 
@@ -9,6 +10,13 @@
 #include <optional>
 
 namespace {
+
+struct StoredDelay : OsdSendDelay
+{
+    int SendDelay() const override { return value; }
+    void SetSendDelay(int milliseconds) override { value = milliseconds; }
+    int value = kDefaultMs;
+};
 
 // The settings with the wall and the scenes they reach.
 struct SettingsOnRig
@@ -22,12 +30,14 @@ struct SettingsOnRig
                                                 wall.Tours(),
                                                 scenes.Scenes(),
                                                 scenes.ScreenPower(),
+                                                osdDelay,
                                                 {}},
                    SettingsEnvironment{}, &rig.context)
     {}
 
     WallController wall;
     ScenesController scenes;
+    StoredDelay osdDelay;
     std::optional<SettingsController> settings;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/IntRect.h"
 #include "wall/session/FusionChannels.h"
 
 #include <QString>
@@ -15,14 +14,7 @@ struct ViewToolState
 {
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
-    // Sources: the VGA channels' positions (left, top, right, bottom) as the auto-adjust left them.
-    std::array<IntRect, 8> m_vgaPositions = {};
-    // The 301's position of the whole picture as its VGA correction last set it.
-    int m_vgaCorrectionH = 0;
-    int m_vgaCorrectionV = 0;
-
     // OSD, fusion and the live preview.
-    int m_osdSendDelay = 40;
     int m_currentFusionChannel = 1;
     std::array<FusionChannel, kFusionChannelCount> m_fusionChannels = {};
     FusionWorkingState m_fusion;
