@@ -5,8 +5,9 @@
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/ViewSession.h"
 
-DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, QObject* context)
-    : m_session(session), m_reset(session, context), m_commands(session.Commands())
+DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, FusionChannelReset& fusionChannels,
+                                     QObject* context)
+    : m_session(session), m_reset(session, fusionChannels, context), m_commands(session.Commands())
 {
     m_commands.Add(
         ID_SYNC_DEVICE, [this](int) { OnSyncDevice(); },

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "settings/FusionReset.h"
 
+class FusionChannelReset;
 class QObject;
 class ViewSession;
 
@@ -17,8 +18,9 @@ public:
     static constexpr int kSyncCaption = 17;
     static constexpr int kResetCaption = 18;
 
-    // The session and the context (the owner of the reset's pauses) must outlive the command.
-    DeviceSyncCommand(ViewSession& session, QObject* context);
+    // The session, the fusion channels and the context (the owner of the reset's pauses) must
+    // outlive the command.
+    DeviceSyncCommand(ViewSession& session, FusionChannelReset& fusionChannels, QObject* context);
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
     DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;

@@ -1,14 +1,15 @@
 #include "settings/FusionReset.h"
 
 #include "MessageBoxSeam.h"
+#include "fusion/api/FusionChannelReset.h"
 #include "wall/session/ViewSession.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 
-FusionReset::FusionReset(ViewSession& session, QObject* context)
-    : m_session(session), m_pacer(context, [this](const QString& datagram) {
+FusionReset::FusionReset(ViewSession& session, FusionChannelReset& channels, QObject* context)
+    : m_session(session), m_channels(channels), m_pacer(context, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
           DeviceChannel& link = m_session.Link();
           if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
@@ -30,20 +31,18 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
 
 void FusionReset::Run()
 {
-    ViewToolState& tools = m_session.Tools();
-    const int current = std::clamp(tools.m_currentFusionChannel, 1, kFusionChannelCount) - 1;
+    const int current = m_channels.CurrentChannel() - 1;
     m_warp.RebuildRecord(current);
     if (m_session.Texts().LangMessageBox(
             MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
             QStringLiteral("ResetDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
-    tools.m_fusionChannels.fill(StartingFusionChannel(ConnectionSettings().m_deviceIp));
+    m_channels.StartEveryChannel();
 
     if (m_warp.SetRecordByte(0, kOptionCodeByte, kOptimisedSearchCode)) {
-        m_warp.SetRecordByte(
-            0, kOptionValueByte,
-            char(tools.m_fusion.options[std::size_t(kOptimisedSearchFlag)] ? 1 : 0));
+        m_warp.SetRecordByte(0, kOptionValueByte,
+                             char(m_channels.DeviceOption(kOptimisedSearchFlag) ? 1 : 0));
         SendRecord(0, kRecordPauseMs + kOptionPauseMs);
         m_warp.SetRecordByte(0, kOptionCodeByte, 0);
         m_warp.SetRecordByte(0, kOptionValueByte, 0);

@@ -3,6 +3,7 @@
 #include "fusion/warp/WarpEngine.h"
 #include "wall/commands/FramePacer.h"
 
+class FusionChannelReset;
 class QObject;
 class ViewSession;
 
@@ -27,8 +28,8 @@ public:
     static constexpr int kRecordPauseMs = 2;
     static constexpr int kOptionPauseMs = 20;
 
-    // The session and the context (the owner of the pauses) must outlive the reset.
-    FusionReset(ViewSession& session, QObject* context);
+    // The session, the channels and the context (the owner of the pauses) must outlive the reset.
+    FusionReset(ViewSession& session, FusionChannelReset& channels, QObject* context);
 
     // Cancel in the question ("ResetDeviceText") changes nothing; the library has then only
     // republished the current channel's record.
@@ -39,6 +40,7 @@ private:
     void SendRecord(int channel, int pauseAfterMs);
 
     ViewSession& m_session;
+    FusionChannelReset& m_channels;
     WarpEngine m_warp;
     FramePacer m_pacer;
 };

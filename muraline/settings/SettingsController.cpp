@@ -6,7 +6,7 @@
 
 SettingsController::SettingsController(ViewSession& session, const Siblings& siblings,
                                        const SettingsEnvironment& dialogs, QObject* context)
-    : m_routes(session.Routes()), m_sync(session, context),
+    : m_routes(session.Routes()), m_sync(session, siblings.fusionChannels, context),
       m_openWindow(
           session, siblings.canvas,
           [&prompt = siblings.prompt](int sourceNumber) {

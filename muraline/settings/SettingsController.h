@@ -19,6 +19,7 @@
 
 #include <functional>
 
+class FusionChannelReset;
 class OsdSendDelay;
 class QObject;
 class SceneController;
@@ -44,6 +45,7 @@ public:
         SceneController& scenes;
         ScreenPowerTimers& screenPower;
         OsdSendDelay& osdDelay;
+        FusionChannelReset& fusionChannels;
         // The display pane shown again after the factory default.
         std::function<void()> updateDisplayPane;
     };

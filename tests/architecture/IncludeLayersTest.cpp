@@ -34,6 +34,7 @@ constexpr std::array kLayers = {
     "muraline/link/frames",
     "muraline/core",
     "muraline/osd/api",
+    "muraline/fusion/api",
     "muraline/scenes/schedule",
     "muraline/sources/replies",
     "muraline/scenes/replies",

@@ -1,6 +1,7 @@
 #include "settings/SettingsController.h"
 
 #include "ControllerRig.h"
+#include "fusion/api/FusionChannelReset.h"
 #include "osd/api/OsdSendDelay.h"
 #include "scenes/ScenesController.h"
 #include "wall/controller/WallController.h"
@@ -18,6 +19,13 @@ struct StoredDelay : OsdSendDelay
     int value = kDefaultMs;
 };
 
+struct NoChannels : FusionChannelReset
+{
+    int CurrentChannel() const override { return 1; }
+    bool DeviceOption(int) const override { return false; }
+    void StartEveryChannel() override {}
+};
+
 // The settings with the wall and the scenes they reach.
 struct SettingsOnRig
 {
@@ -31,6 +39,7 @@ struct SettingsOnRig
                                                 scenes.Scenes(),
                                                 scenes.ScreenPower(),
                                                 osdDelay,
+                                                channels,
                                                 {}},
                    SettingsEnvironment{}, &rig.context)
     {}
@@ -38,6 +47,7 @@ struct SettingsOnRig
     WallController wall;
     ScenesController scenes;
     StoredDelay osdDelay;
+    NoChannels channels;
     std::optional<SettingsController> settings;
 };
 
