@@ -111,8 +111,6 @@ ViewSession::ViewSession(const ViewEnvironment& environment, WallRefresh& refres
 
     SetDeviceKind(DeviceKind::Processor);
 
-    m_tools.m_previewFrame.assign(ViewToolState::kPreviewFrameBytes, 0);
-
     m_connect = std::make_unique<ViewConnection>(*this, environment.communicationDialog,
                                                  environment.connectorOptions);
     RegisterTransferReplies(m_transfers, m_link.m_dispatcher, m_link.m_reception);
@@ -129,7 +127,6 @@ ViewSession::~ViewSession()
     SaveAppState(kindFile);
     m_pDeviceType.reset();
     StopMonitorReceiver();
-    m_tools.m_previewFrame = std::vector<std::uint8_t>();
 }
 
 void ViewSession::OnCommand(int command)
@@ -424,7 +421,6 @@ void ViewSession::ResetWallDrawing()
     m_wall.m_screenLayout.currentWall = 1;
     m_wall.m_screenLayout.previousWall = 1;
     m_wall.m_selectionMarks.fill(0);
-    m_tools.m_livePreview = false;
 }
 
 QString ViewSession::GetModelConfigFolder() const

@@ -81,7 +81,7 @@ bool CMURALINEView::OnReceiverFrame(qint64 sender, int tag, const QByteArray& fr
 {
     return m_session != nullptr &&
            AcceptReceiverFrame(m_session->Receiver(), sender, tag, frame.size(),
-                               ViewToolState::kPreviewFrameBytes) &&
+                               DisplayPreview::kPreviewFrameBytes) &&
            OnPreviewFrame(frame);
 }
 
