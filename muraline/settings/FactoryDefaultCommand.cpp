@@ -96,7 +96,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     wall.m_pPictureList->Clear();
     wall.ClearWindows();
     ResetWall();
-    ResetTools();
+    ResetToolSettings();
     m_session.ResetDeviceState();
     m_session.SaveSignalNames(true);
     if (OpensWindow(state.m_modelCode)) {
@@ -179,7 +179,7 @@ void FactoryDefaultCommand::ResetSeparationWall()
     m_session.Connection().ResetSeparationRecords();
 }
 
-void FactoryDefaultCommand::ResetTools()
+void FactoryDefaultCommand::ResetToolSettings()
 {
     m_session.Allotype() = AllotypeSettings{};
     DeviceStateMirror& state = m_session.Link().m_state;

@@ -34,7 +34,7 @@ private:
     void ResetInputNames();
     void ResetWall();
     void ResetSeparationWall();
-    void ResetTools();
+    void ResetToolSettings();
 
     ViewSession& m_session;
     OsdSendDelay& m_osdDelay;
