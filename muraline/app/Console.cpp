@@ -11,7 +11,12 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     : m_view(std::make_unique<CMURALINEView>(parent))
 {
     CMURALINEView* view = m_view.get();
-    m_session = std::make_unique<ViewSession>(environment, *view, ViewWindow{view, view});
+    const ViewWindow window{view, view};
+    // The device: the session with its channel and the profile of the device's kind and model.
+    m_device = std::make_unique<DeviceSession>(DeviceSessionEnvironment(environment), window);
+    m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
+                                                environment.models);
+    m_session = std::make_unique<ViewSession>(*m_device, *m_profile, environment, *view, window);
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
     m_wall = std::make_unique<WallController>(
@@ -19,36 +24,47 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
-    m_sources = std::make_unique<SourcesController>(*m_session, wall.edidDialogs, inputOptions,
-                                                    environment.inputDialogs);
+    m_sources = std::make_unique<SourcesController>(
+        m_session->Device().Context(),
+        SourcesParts{m_session->Device(), m_session->Wall(), m_session->InputTypes(),
+                     m_session->SourceRecords(), *m_session},
+        wall.edidDialogs, inputOptions, environment.inputDialogs);
 
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
-        *m_session, view, MakeSceneFileDialogs(view),
-        [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); });
+        m_session->Device().Context(),
+        SceneParts{*m_session, m_session->Device(), m_session->Profile(), m_session->Wall(),
+                   m_session->Names(), m_session->InputTypes(), m_session->Timers(),
+                   m_session->Allotype()},
+        MakeSceneFileDialogs(view),
+        [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
+        view);
 
     // The device's user modes exported into the model's scene files, on the console's request:
     // read by the state read-back of the model's family first, where it has one.
     m_session->Transfers().m_replies.SetSceneExport(
-        m_session->Link().m_dispatcher.Pending(),
+        m_session->Device().Link().m_dispatcher.Pending(),
         [this](const ExportDataRoute& route, const ByteReader& frame) {
             if (route.decoder) {
-                m_session->Link().m_dispatcher.Run(*route.decoder, frame);
+                m_session->Device().Link().m_dispatcher.Run(*route.decoder, frame);
             }
             const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
             if (!file.isEmpty()) {
-                m_scenes->Scenes().ExportScene(m_session->GetModelConfigFolder() + file);
+                m_scenes->Scenes().ExportScene(m_session->Profile().GetModelConfigFolder() + file);
             }
         });
 
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
     m_maintenance = std::make_unique<MaintenanceController>(
-        m_session->Context(), m_session->Timers(), std::move(maintenance), view);
+        m_session->Device().Context(), m_session->Timers(), std::move(maintenance), view);
 
     // OSD pictures and subtitles.
     m_osd = std::make_unique<OsdController>(
-        *m_session, m_wall->Canvas(),
+        m_session->Device().Context(),
+        OsdParts{m_session->Device(), m_session->Wall(), m_session->Allotype(),
+                 m_session->InputTypes(), *m_session},
+        m_wall->Canvas(),
         OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
                                  wall.selectedOsdIndex, [view] { view->update(); },
                                  [this](const QString& scene) {
@@ -60,11 +76,15 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     });
 
     // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(*m_session);
+    m_fusion = std::make_unique<FusionController>(m_session->Device().Context(),
+                                                  m_session->Device().Link().m_state);
 
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(
-        *m_session,
+        m_session->Device().Context(),
+        SettingsParts{m_session->Device(), m_session->Profile(), m_session->Wall(),
+                      m_session->Names(), m_session->SourceRecords(), m_session->InputTypes(),
+                      m_session->Timers(), m_session->Allotype(), *m_session},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {
@@ -93,7 +113,8 @@ Console::~Console()
     m_wall->SetOsdPictureFiles({});
     m_osd.reset();
     m_maintenance.reset();
-    m_session->Transfers().m_replies.SetSceneExport(m_session->Link().m_dispatcher.Pending(), {});
+    m_session->Transfers().m_replies.SetSceneExport(
+        m_session->Device().Link().m_dispatcher.Pending(), {});
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();

@@ -27,7 +27,7 @@ public:
     Console(const ViewEnvironment& environment = {}, const WallEnvironment& wall = {},
             const SettingsEnvironment& settings = {}, const InputOptionDialogs& inputOptions = {},
             MaintenanceDialogs maintenance = {}, QWidget* parent = nullptr);
-    // The controllers go before the session, the session before the view.
+    // The controllers go before the sessions, the sessions before the view.
     ~Console();
 
     Console(const Console&) = delete;
@@ -37,6 +37,8 @@ public:
     void OnCommand(int command);
 
     CMURALINEView& View() { return *m_view; }
+    DeviceSession& Device() { return *m_device; }
+    DeviceProfile& Profile() { return *m_profile; }
     ViewSession& Session() { return *m_session; }
     WallController& Wall() { return *m_wall; }
     DisplayPreview& Preview() { return m_wall->Preview(); }
@@ -53,6 +55,9 @@ public:
 private:
     // Declared first: destroyed last, once nothing it shows remains.
     std::unique_ptr<CMURALINEView> m_view;
+    // The device session and profile first: the wall session and every controller work over them.
+    std::unique_ptr<DeviceSession> m_device;
+    std::unique_ptr<DeviceProfile> m_profile;
     std::unique_ptr<ViewSession> m_session;
     std::unique_ptr<WallController> m_wall;
     std::unique_ptr<SourcesController> m_sources;

@@ -34,7 +34,7 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
     console.View().SetLiveDrop([preedit](const DropSource& source, QPoint screenPoint) {
         return preedit->DropScreenSource(source, screenPoint);
     });
-    ConnectPresetCommands(console.Session().Commands(), *frame, *preedit);
+    ConnectPresetCommands(console.Session().Device().Commands(), *frame, *preedit);
     LiveModeHost liveHost;
     liveHost.showPreeditBar = [frame](bool show) {
         frame->ShowPreeditBar(show);
@@ -45,6 +45,9 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
     liveHost.repaintWall = [view = &console.View()] {
         view->update();
     };
-    return std::make_unique<LiveModeCommands>(console.Session(), preedit->Pane(),
-                                              std::move(liveHost), frame);
+    ViewSession& session = console.Session();
+    return std::make_unique<LiveModeCommands>(LiveModeParts{session, session.Device(),
+                                                            session.Wall(), session.InputTypes(),
+                                                            session.Timers()},
+                                              preedit->Pane(), std::move(liveHost), frame);
 }

@@ -1,25 +1,26 @@
 #include "fusion/FusionController.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "device/ConnectionSettings.h"
 #include "fusion/replies/FusionReplies.h"
-#include "wall/session/ViewSession.h"
 
 #include <algorithm>
 #include <cstddef>
 
-FusionController::FusionController(ViewSession& session)
-    : m_session(session), m_deviceSwitch(session, session.Events()), m_routes(session.Routes())
+FusionController::FusionController(const ControllerContext& context, DeviceStateMirror& state)
+    : m_device(context.device), m_deviceSwitch(context.device, context.events),
+      m_routes(context.routes)
 {
     // The kind switch is the only way into edge blending, and the only switch that starts the
     // channels afresh.
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, [this] {
-        if (m_session.Kind() == DeviceKind::EdgeBlending) {
+        if (m_device.Kind() == DeviceKind::EdgeBlending) {
             StartEdgeBlending();
         }
     });
-    m_routes.AddAll([&session](ReplyDispatcher& dispatcher) {
-        RegisterFusionReplies(dispatcher, session.Link().m_state);
-    });
+    m_routes.AddAll(
+        [&state](ReplyDispatcher& dispatcher) { RegisterFusionReplies(dispatcher, state); });
 }
 
 int FusionController::CurrentChannel() const

@@ -7,7 +7,9 @@
 
 #include <array>
 
-class ViewSession;
+struct ControllerContext;
+class CurrentDevice;
+class DeviceStateMirror;
 
 // Projector fusion: the device's pacing reset of the warp-map sends, and the fusion channels with
 // their working state, which start afresh whenever the console takes the edge-blending kind; the
@@ -17,8 +19,9 @@ class FusionController : public FusionChannelReset
 public:
     using Channels = std::array<FusionChannel, kFusionChannelCount>;
 
-    // The session must outlive the controller.
-    explicit FusionController(ViewSession& session);
+    // The context's device, events and routes and the device's state mirror must outlive the
+    // controller.
+    FusionController(const ControllerContext& context, DeviceStateMirror& state);
 
     FusionController(const FusionController&) = delete;
     FusionController& operator=(const FusionController&) = delete;
@@ -37,7 +40,7 @@ private:
     // The working values, channel 1 current and every channel at its starting values.
     void StartEdgeBlending();
 
-    ViewSession& m_session;
+    const CurrentDevice& m_device;
     int m_currentFusionChannel = 1;
     Channels m_fusionChannels = {};
     FusionWorkingState m_fusion;

@@ -4,6 +4,8 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
@@ -11,6 +13,7 @@
 #include "osd/OsdItemFrames.h"
 #include "osd/OsdPictureFlags.h"
 #include "osd/OsdPictureProperty.h"
+#include "profile/DeviceSession.h"
 #include "scenes/OsdItemSettings.h"
 #include "scenes/SceneData.h"
 #include "wall/commands/LinkClosedNotice.h"
@@ -48,17 +51,19 @@ QString Byte(int value)
 
 } // namespace
 
-OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, ViewHooks hooks,
-                             OsdDialogs dialogs, QObject* parent)
-    : QObject(parent), m_session(session), m_canvas(canvas), m_hooks(std::move(hooks)),
-      m_dialogs(std::move(dialogs)),
+OsdController::OsdController(const ControllerContext& context, const OsdParts& parts,
+                             const WallCanvas& canvas, ViewHooks hooks, OsdDialogs dialogs,
+                             QObject* parent)
+    : QObject(parent), m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
+      m_allotype(parts.allotype), m_inputTypes(parts.inputTypes), m_session(parts.session),
+      m_canvas(canvas), m_hooks(std::move(hooks)), m_dialogs(std::move(dialogs)),
       m_pacer(this,
               [this](const QString& frame) {
-                  m_session.Link().CurrentLink().SendFrameTextQuiet(frame);
+                  m_device.Link().CurrentLink().SendFrameTextQuiet(frame);
               }),
-      m_pictureCommands(m_session, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
+      m_pictureCommands(context, parts, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
-      m_deviceSwitch(session, session.Events()), m_commands(std::in_place, session.Commands())
+      m_deviceSwitch(context.device, context.events), m_commands(std::in_place, context.commands)
 {
     connect(&m_templateUpload, &PictureUpload::Finished, this,
             [this](UploadResult result) { OnTemplateFinished(result); });
@@ -68,7 +73,7 @@ OsdController::OsdController(ViewSession& session, const WallCanvas& canvas, Vie
         RefreshOsdFigures(true);
     };
     connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, this, toOrigin);
-    connect(&session.Events(), &DeviceEvents::screenModeChanged, this, toOrigin);
+    connect(&context.events, &DeviceEvents::screenModeChanged, this, toOrigin);
     RegisterCommands();
 }
 
@@ -87,7 +92,7 @@ void OsdController::RegisterCommands()
         return CommandState{UploadIdle(), false, std::nullopt};
     };
     const auto shown = [this](int command) {
-        const auto& flags = m_session.Link().m_state.m_osdPictureFlags;
+        const auto& flags = m_device.Link().m_state.m_osdPictureFlags;
         const bool checked = command == ID_ORIGINAL_IMAGE ? flags[kOriginalSizeFlag] == 1
                              : command == ID_SCALED_IMAGE ? flags[kOriginalSizeFlag] == 0
                              : command == ID_OPEN_OSD     ? flags[kOsdOpenFlag] == 1
@@ -145,16 +150,16 @@ void OsdController::OnAllotypeWindow()
     if (!m_dialogs.allotypeWindow) {
         return;
     }
-    AllotypeSettings& stored = m_session.Allotype();
+    AllotypeSettings& stored = m_allotype;
     AllotypeWindow::Opening opening;
-    opening.language = m_session.Language();
-    opening.modelCode = m_session.Link().m_state.m_modelCode;
+    opening.language = m_device.Language();
+    opening.modelCode = m_device.Link().m_state.m_modelCode;
     opening.choice = {stored.allotype, stored.allotypeTemplate, stored.allotypeInput};
-    opening.link = m_session.Link().CurrentLink();
+    opening.link = m_device.Link().CurrentLink();
     opening.testPattern = [this](int wParam, int lParam) {
         OnTestPattern(wParam, lParam);
     };
-    const QStringList& types = m_session.InputTypes().Names();
+    const QStringList& types = m_inputTypes.Names();
     const FrameTrees* frame = m_session.FrameServices();
     if (const FrameTree* tree =
             frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
@@ -170,7 +175,7 @@ void OsdController::OnAllotypeWindow()
     stored.allotypeTemplate = chosen->templateIndex;
     stored.allotypeInput = chosen->sourceIndex;
     if (LinkOpenOrSayWhy(m_session)) {
-        m_session.Link().CurrentLink().SendFrameTextQuiet(
+        m_device.Link().CurrentLink().SendFrameTextQuiet(
             AllotypeWindow::Frame(chosen->switchIndex, chosen->templateIndex, chosen->sourceIndex));
     }
 }
@@ -178,18 +183,18 @@ void OsdController::OnAllotypeWindow()
 bool OsdController::UploadIdle() const
 {
     return !m_pictureUpload.IsRunning() &&
-           m_session.Link().m_state.m_osdPictureFlags[kUploadIdleFlag] != 0;
+           m_device.Link().m_state.m_osdPictureFlags[kUploadIdleFlag] != 0;
 }
 
 void OsdController::SetUploadIdle(bool idle)
 {
-    m_session.Link().m_state.m_osdPictureFlags[kUploadIdleFlag] = idle ? 1 : 0;
-    m_session.Commands().NotifyStateChanged();
+    m_device.Link().m_state.m_osdPictureFlags[kUploadIdleFlag] = idle ? 1 : 0;
+    m_device.Commands().NotifyStateChanged();
 }
 
 bool OsdController::IsNewGenerationModel() const
 {
-    return m_session.IsNewGenerationModel();
+    return m_profile.IsNewGeneration();
 }
 
 void OsdController::Send(const QString& frame, int pauseAfterMs)
@@ -208,7 +213,7 @@ void OsdController::Repaint() const
 
 int OsdController::Message(const QString& key, const QString& insert, unsigned type) const
 {
-    return m_session.Texts().LangMessageBox(type, key, insert);
+    return m_device.Texts().LangMessageBox(type, key, insert);
 }
 
 CanvasArea OsdController::DrawingArea() const
@@ -219,7 +224,7 @@ CanvasArea OsdController::DrawingArea() const
 
 int OsdController::FindFreeOsdIndex() const
 {
-    const WallState& wall = m_session.Wall();
+    const WallState& wall = m_wall;
     const int currentWall = wall.m_screenLayout.currentWall;
     const int last = wall.m_pPictureList->Count() + 1;
     for (int candidate = 1; candidate < last; ++candidate) {
@@ -238,7 +243,7 @@ bool OsdController::PictureLimitAllows(int command) const
 {
     int pictures = 0;
     bool background = false;
-    for (const auto& picture : *m_session.Wall().m_pPictureList) {
+    for (const auto& picture : *m_wall.m_pPictureList) {
         if (picture->GetFlag() == kBackgroundIndex) {
             background = true;
         } else {
@@ -292,7 +297,7 @@ UploadJob OsdController::PictureJob(PictureFormat format) const
     job.conversion = {format, m_osdTransparent, m_osdKeyColour};
     job.slot = m_currentOsdIndex - 1;
     job.delayMs = m_osdSendDelay;
-    job.send = [link = m_session.Link().CurrentLink()](QByteArrayView frame) {
+    job.send = [link = m_device.Link().CurrentLink()](QByteArrayView frame) {
         if (!link.IsUsable()) {
             return ChunkSendResult::LinkClosed;
         }
@@ -315,7 +320,7 @@ UploadResult OsdController::Transfer(const UploadJob& job, std::int64_t chunks)
         return UploadResult::LoadFailed;
     }
     if (m_dialogs.progress &&
-        !m_dialogs.progress(m_pictureUpload, int(chunks), m_session.Language())) {
+        !m_dialogs.progress(m_pictureUpload, int(chunks), m_device.Language())) {
         m_pictureUpload.Abort();
     }
     const UploadResult result = m_pictureUpload.Wait();
@@ -331,7 +336,7 @@ bool OsdController::RunPictureUpload(const UploadJob& job, QSize size, CBMPPictu
         return true;
     }
     if (figure != nullptr) {
-        PictureList& pictures = *m_session.Wall().m_pPictureList;
+        PictureList& pictures = *m_wall.m_pPictureList;
         pictures.Take(pictures.IndexOf(figure));
     }
     if (result == UploadResult::Cancelled || result == UploadResult::SendFailed) {
@@ -361,7 +366,7 @@ void OsdController::ShowUploadFailure(UploadResult result, const QString& path) 
 
 void OsdController::SendCancel(int osdIndex)
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("56"),
                          QStringLiteral("01"), Byte(std::max(osdIndex - 1, 0)),
                          QStringLiteral("00")));
@@ -396,10 +401,10 @@ void OsdController::OnInsertPicture(int command)
         m_osdKeyColour = 0;
     }
     const CanvasArea area = DrawingArea();
-    CBMPPicture* figure = m_session.Wall().m_pPictureList->Append(std::make_unique<CBMPPicture>(
+    CBMPPicture* figure = m_wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
         0, 0, chosen->size.width(), chosen->size.height(), m_currentOsdIndex, 0,
-        m_session.Wall().m_screenLayout.currentWall, kNoScrolling, kScrollSpeed, 0, 0,
-        m_osdTransparent, area.x, area.y, area.width, area.height, chosen->path));
+        m_wall.m_screenLayout.currentWall, kNoScrolling, kScrollSpeed, 0, 0, m_osdTransparent,
+        area.x, area.y, area.width, area.height, chosen->path));
     Repaint();
     RunPictureUpload(PictureJob(command == ID_INSERT_UNICOLOR ? PictureFormat::TwoColour
                                                               : PictureFormat::Colour565),
@@ -414,7 +419,7 @@ void OsdController::OnReplacePicture(int command)
     if (!chosen || !scale) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const int hit = m_hooks.hitOsdIndex ? m_hooks.hitOsdIndex() : 0;
     const CBMPPicture* old = PictureOfIndexAt(wall, CanvasFrame::Of(wall.m_screenLayout, *scale),
                                               hit, wall.m_lastMousePoint);
@@ -458,7 +463,7 @@ void OsdController::OnOsdText()
     if (!PictureLimitAllows(ID_OSD_TEXT) || !m_dialogs.subtitleWindow) {
         return;
     }
-    m_dialogs.subtitleWindow(m_session.Language(), m_session.GetModelConfigFolder(),
+    m_dialogs.subtitleWindow(m_device.Language(), m_profile.ModelConfigFolder(),
                              [this](const TextBitmapInfo& info) { OnSendTextBitmap(info); });
 }
 
@@ -478,10 +483,10 @@ void OsdController::OnSendTextBitmap(const TextBitmapInfo& info)
     // The file's own size: the window may have measured a larger text than the picture holds.
     const QSize size = header.size;
     const CanvasArea area = DrawingArea();
-    CBMPPicture* figure = m_session.Wall().m_pPictureList->Append(std::make_unique<CBMPPicture>(
-        0, 0, size.width(), size.height(), m_currentOsdIndex, 0,
-        m_session.Wall().m_screenLayout.currentWall, kNoScrolling, kScrollSpeed, 0, 0, true, area.x,
-        area.y, area.width, area.height, info.path));
+    CBMPPicture* figure = m_wall.m_pPictureList->Append(std::make_unique<CBMPPicture>(
+        0, 0, size.width(), size.height(), m_currentOsdIndex, 0, m_wall.m_screenLayout.currentWall,
+        kNoScrolling, kScrollSpeed, 0, 0, true, area.x, area.y, area.width, area.height,
+        info.path));
     Repaint();
     RunPictureUpload(PictureJob(PictureFormat::TwoColour), size, figure);
     Repaint();
@@ -489,7 +494,7 @@ void OsdController::OnSendTextBitmap(const TextBitmapInfo& info)
 
 void OsdController::OnOsdDisplayMode(int command)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     auto& flags = state.m_osdPictureFlags;
     const std::size_t flag = command == ID_ORIGINAL_IMAGE || command == ID_SCALED_IMAGE
                                  ? kOriginalSizeFlag
@@ -503,7 +508,7 @@ void OsdController::OnOsdDisplayMode(int command)
         return;
     }
     flags[flag] = wanted;
-    const PictureList& pictures = *m_session.Wall().m_pPictureList;
+    const PictureList& pictures = *m_wall.m_pPictureList;
     if (!pictures.IsEmpty()) {
         const bool open = flags[kOsdOpenFlag] != 0;
         if (IsNewGenerationModel()) {
@@ -533,11 +538,11 @@ void OsdController::OnOsdDisplayMode(int command)
 
 void OsdController::SendPicturePlaces()
 {
-    if (!m_session.Link().IsLinkOpen()) {
+    if (!m_device.Link().IsLinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    const PictureList& pictures = *m_session.Wall().m_pPictureList;
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    const PictureList& pictures = *m_wall.m_pPictureList;
     for (const auto& picture : pictures) {
         if (IsNewGenerationModel()) {
             Send(BuildOsdWindowFrame(pictures, state.m_osdPictureFlags[kOsdOpenFlag] != 0));
@@ -555,7 +560,7 @@ void OsdController::SendPicturePlaces()
 
 void OsdController::RefreshOsdFigures(bool send)
 {
-    PictureList& pictures = *m_session.Wall().m_pPictureList;
+    PictureList& pictures = *m_wall.m_pPictureList;
     if (!send || pictures.IsEmpty()) {
         return;
     }
@@ -577,7 +582,7 @@ void OsdController::OnInvokeOsd()
     if (m_dialogs.preeditInvoke && m_dialogs.preeditInvoke()) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     if (wall.m_pPictureList->Count() >= kPictureLimit) {
         Message(QStringLiteral("OSDTotalText"), {}, kInfoOkCancel);
         return;
@@ -586,7 +591,7 @@ void OsdController::OnInvokeOsd()
     if (n < 1) {
         return;
     }
-    const QString folder = m_session.GetModelConfigFolder();
+    const QString folder = m_profile.ModelConfigFolder();
     const OsdItem item = OsdItemSettings::Load(folder, n);
     if (!item.on) {
         Message(QStringLiteral("InvokePictureFailText"), {}, kInfoOkCancel);
@@ -610,7 +615,7 @@ void OsdController::OnInvokeOsd()
         kNoScrolling, kScrollSpeed, start, start, item.transparent, area.x, area.y, area.width,
         area.height, item.pictureFile));
     Send(BuildOsdWindowFrame(*wall.m_pPictureList,
-                             m_session.Link().m_state.m_osdPictureFlags[kOsdOpenFlag] != 0));
+                             m_device.Link().m_state.m_osdPictureFlags[kOsdOpenFlag] != 0));
     Repaint();
 }
 
@@ -620,10 +625,10 @@ void OsdController::OnRenameOsd()
     if (n < 1 || !m_dialogs.renameItem) {
         return;
     }
-    const QString folder = m_session.GetModelConfigFolder();
+    const QString folder = m_profile.ModelConfigFolder();
     OsdItem item = OsdItemSettings::Load(folder, n);
     const std::optional<QString> name =
-        m_dialogs.renameItem(m_session.Language(), n, item.displayName);
+        m_dialogs.renameItem(m_device.Language(), n, item.displayName);
     if (!name) {
         return;
     }
@@ -673,7 +678,7 @@ bool OsdController::LoadItemImage(int n, bool transparent, int mode)
     if (!RunPictureUpload(PictureJob(PictureFormat::Colour565), chosen->size, nullptr)) {
         return false;
     }
-    const QString folder = m_session.GetModelConfigFolder();
+    const QString folder = m_profile.ModelConfigFolder();
     OsdItem item = OsdItemSettings::Load(folder, n);
     item.pictureFile = chosen->path;
     item.width = chosen->size.width();
@@ -692,12 +697,11 @@ bool OsdController::LoadItemText(int n)
     if (!m_dialogs.insertText) {
         return false;
     }
-    const QString folder = m_session.GetModelConfigFolder();
+    const QString folder = m_profile.ModelConfigFolder();
     OsdItem item = OsdItemSettings::Load(folder, n);
     const QString path = folder + QStringLiteral("/TextOSD_%1.bmp").arg(n);
     ProgramFolder::MakeFolderFor(path);
-    const std::optional<OsdTextResult> text =
-        m_dialogs.insertText(m_session.Language(), item, path);
+    const std::optional<OsdTextResult> text = m_dialogs.insertText(m_device.Language(), item, path);
     if (!text) {
         return false;
     }
@@ -726,8 +730,8 @@ bool OsdController::LoadItemText(int n)
 
 void OsdController::RefreshItemFigures(int n)
 {
-    const OsdItem item = OsdItemSettings::Load(m_session.GetModelConfigFolder(), n);
-    WallState& wall = m_session.Wall();
+    const OsdItem item = OsdItemSettings::Load(m_profile.ModelConfigFolder(), n);
+    WallState& wall = m_wall;
     PictureList& pictures = *wall.m_pPictureList;
     const CanvasArea area = DrawingArea();
     for (int i = 0; i < pictures.Count(); ++i) {
@@ -747,7 +751,7 @@ void OsdController::RefreshItemFigures(int n)
 
 QString OsdController::CreateOsdPictureFile(int osdIndex, int itemNumber, int width, int height)
 {
-    const QString folder = m_session.GetModelConfigFolder();
+    const QString folder = m_profile.ModelConfigFolder();
     const QString path = folder + QStringLiteral("/bmp_%1.bmp").arg(osdIndex);
     ProgramFolder::MakeFolderFor(path);
     if (IsNewGenerationModel() && m_dialogs.renderLabel) {
@@ -766,7 +770,7 @@ QString OsdController::CreateOsdPictureFile(int osdIndex, int itemNumber, int wi
 
 void OsdController::AdoptPlaceholders(const QStringList& failedFiles)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     PictureList& pictures = *wall.m_pPictureList;
     for (int i = 0; i < pictures.Count(); ++i) {
         const CBMPPicture& old = *pictures.At(i);
@@ -795,7 +799,7 @@ void OsdController::OnTestPattern(int wParam, int lParam)
 {
     if (wParam == 0 && (lParam == 1 || lParam == 2)) {
         if (m_hooks.callScene) {
-            m_hooks.callScene(m_session.GetModelConfigFolder() +
+            m_hooks.callScene(m_profile.ModelConfigFolder() +
                               QStringLiteral("/Config/Test%1Config.ini").arg(lParam));
         }
         return;

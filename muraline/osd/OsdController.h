@@ -4,6 +4,7 @@
 #include "core/DeviceSwitchWatch.h"
 #include "device/IntRect.h"
 #include "osd/OsdDialogs.h"
+#include "osd/OsdParts.h"
 #include "osd/OsdPictureCommands.h"
 #include "osd/PictureUpload.h"
 #include "osd/api/OsdSendDelay.h"
@@ -19,8 +20,9 @@
 #include <optional>
 
 class CBMPPicture;
-class ViewSession;
+class CurrentDevice;
 class WallCanvas;
+struct ControllerContext;
 struct ScenePicture;
 
 // The OSD pictures of the wall and their uploads: the ribbon's picture commands (insert, replace,
@@ -60,9 +62,9 @@ public:
     static constexpr int kPictureLimit = 2;
     static constexpr int kFramePauseMs = 200;
 
-    // What the controller reads of the view beside the session: the OSD index of the picture
-    // last hit on the canvas, the selected OSD item (from 1, 0 for none), a repaint, and the
-    // scene call of a test configuration.
+    // What the controller reads of the view beside its context and parts: the OSD index of the
+    // picture last hit on the canvas, the selected OSD item (from 1, 0 for none), a repaint, and
+    // the scene call of a test configuration.
     struct ViewHooks
     {
         std::function<int()> hitOsdIndex;
@@ -71,9 +73,10 @@ public:
         std::function<void(const QString& sceneFile)> callScene;
     };
 
-    // The session, the canvas and parent must outlive the controller.
-    OsdController(ViewSession& session, const WallCanvas& canvas, ViewHooks hooks,
-                  OsdDialogs dialogs, QObject* parent = nullptr);
+    // What the context and the parts refer to, the canvas and parent must outlive the
+    // controller.
+    OsdController(const ControllerContext& context, const OsdParts& parts, const WallCanvas& canvas,
+                  ViewHooks hooks, OsdDialogs dialogs, QObject* parent = nullptr);
     // Unregisters the commands, then stops and joins the uploads.
     ~OsdController() override;
 
@@ -176,6 +179,11 @@ private:
     bool IsNewGenerationModel() const;
     void SetUploadIdle(bool idle);
 
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    WallState& m_wall;
+    AllotypeSettings& m_allotype;
+    const InputTypeNames& m_inputTypes;
     ViewSession& m_session;
     const WallCanvas& m_canvas;
     ViewHooks m_hooks;

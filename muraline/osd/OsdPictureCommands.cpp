@@ -1,8 +1,11 @@
 #include "osd/OsdPictureCommands.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "osd/OsdPictureFlags.h"
+#include "profile/DeviceSession.h"
 #include "wall/commands/FramePacer.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/WallCanvas.h"
@@ -10,7 +13,7 @@
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/model/CBMPPicture.h"
-#include "wall/session/ViewSession.h"
+#include "wall/model/WallState.h"
 
 #include <cmath>
 #include <memory>
@@ -29,13 +32,14 @@ QPoint StartRanges(DeviceKind kind, const ScreenLayout& layout)
 
 } // namespace
 
-OsdPictureCommands::OsdPictureCommands(ViewSession& session, const WallCanvas& canvas,
-                                       FramePacer& pacer, const OsdDialogs& dialogs,
-                                       std::function<int()> hitOsdIndex,
+OsdPictureCommands::OsdPictureCommands(const ControllerContext& context, const OsdParts& parts,
+                                       const WallCanvas& canvas, FramePacer& pacer,
+                                       const OsdDialogs& dialogs, std::function<int()> hitOsdIndex,
                                        std::function<void()> repaint)
-    : m_session(session), m_canvas(canvas), m_pacer(pacer), m_dialogs(dialogs),
+    : m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
+      m_session(parts.session), m_canvas(canvas), m_pacer(pacer), m_dialogs(dialogs),
       m_hitOsdIndex(std::move(hitOsdIndex)), m_repaint(std::move(repaint)),
-      m_commands(session.Commands())
+      m_commands(context.commands)
 {
     const std::pair<int, CommandRegistry::Handler> rows[] = {
         {ID_PICTURE_PROPERTY,
@@ -61,8 +65,8 @@ void OsdPictureCommands::Send(const QString& frame, int pauseAfterMs)
 
 QString OsdPictureCommands::OsdWindowFrame() const
 {
-    return BuildOsdWindowFrame(*m_session.Wall().m_pPictureList,
-                               m_session.Link().m_state.m_osdPictureFlags[kOsdOpenFlag] != 0);
+    return BuildOsdWindowFrame(*m_wall.m_pPictureList,
+                               m_device.Link().m_state.m_osdPictureFlags[kOsdOpenFlag] != 0);
 }
 
 void OsdPictureCommands::OnPictureProperty()
@@ -71,7 +75,7 @@ void OsdPictureCommands::OnPictureProperty()
     if (!scale || !m_dialogs.pictureProperty) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     PictureList& pictures = *wall.m_pPictureList;
     const int hit = m_hitOsdIndex ? m_hitOsdIndex() : 0;
     const CBMPPicture* cursor = PictureOfIndexAt(wall, CanvasFrame::Of(wall.m_screenLayout, *scale),
@@ -81,8 +85,8 @@ void OsdPictureCommands::OnPictureProperty()
     }
     const int cursorIndex = pictures.IndexOf(cursor);
     OsdPictureProperty::Inputs inputs =
-        OsdPictureProperty::InputsOf(wall, *cursor, m_session.Language());
-    const QPoint ranges = StartRanges(m_session.Link().m_state.m_deviceKind, wall.m_screenLayout);
+        OsdPictureProperty::InputsOf(wall, *cursor, m_device.Language());
+    const QPoint ranges = StartRanges(m_device.Link().m_state.m_deviceKind, wall.m_screenLayout);
     inputs.horizontalRange = ranges.x();
     inputs.verticalRange = ranges.y();
     const std::optional<OsdPictureProperty::Answer> answer = m_dialogs.pictureProperty(inputs);
@@ -121,11 +125,11 @@ void OsdPictureCommands::OnPictureProperty()
                          chosen.GetFlag(), chosen.GetSourceId(), chosen.GetPanel(), change.mode,
                          change.speed, change.start.x(), change.start.y(), chosen.IsTransparent(),
                          area.x, area.y, area.width, area.height, chosen.GetFileName()));
-    if (m_session.IsNewGenerationModel()) {
+    if (m_profile.IsNewGeneration()) {
         Send(OsdWindowFrame(), 0);
     } else {
         const QStringList frames = OsdPictureProperty::ChangeFrames(
-            m_session.Link().m_state.m_deviceKind, m_session.Link().m_state.m_modelCode, change);
+            m_device.Link().m_state.m_deviceKind, m_device.Link().m_state.m_modelCode, change);
         for (int i = 0; i < frames.size(); ++i) {
             Send(frames[i], i + 1 < frames.size() ? kFramePauseMs : 0);
         }
@@ -138,7 +142,7 @@ void OsdPictureCommands::OnPictureProperty()
 
 void OsdPictureCommands::OnClosePicture()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     PictureList& pictures = *wall.m_pPictureList;
     const int hit = m_hitOsdIndex ? m_hitOsdIndex() : 0;
     const std::optional<WallScale>& scale = m_canvas.Scale();
@@ -149,8 +153,8 @@ void OsdPictureCommands::OnClosePicture()
             pictures.Take(pictures.IndexOf(cursor));
         }
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    if (m_session.IsNewGenerationModel()) {
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    if (m_profile.IsNewGeneration()) {
         Send(OsdWindowFrame(), 0);
     } else {
         Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("50"),

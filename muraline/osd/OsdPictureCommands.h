@@ -2,12 +2,14 @@
 
 #include "core/CommandScope.h"
 #include "osd/OsdDialogs.h"
+#include "osd/OsdParts.h"
 
 #include <functional>
 
+class CurrentDevice;
 class FramePacer;
-class ViewSession;
 class WallCanvas;
+struct ControllerContext;
 
 // The picture menu's Property and Close commands on the OSD picture under the cursor: Property
 // edits its start position, scroll mode and speed through the property dialog and tells the
@@ -23,9 +25,9 @@ public:
 
     // hitOsdIndex: the OSD index of the picture last hit on the canvas; dialogs is read at each
     // command (its owner may change it). Everything must outlive the object.
-    OsdPictureCommands(ViewSession& session, const WallCanvas& canvas, FramePacer& pacer,
-                       const OsdDialogs& dialogs, std::function<int()> hitOsdIndex,
-                       std::function<void()> repaint);
+    OsdPictureCommands(const ControllerContext& context, const OsdParts& parts,
+                       const WallCanvas& canvas, FramePacer& pacer, const OsdDialogs& dialogs,
+                       std::function<int()> hitOsdIndex, std::function<void()> repaint);
 
     OsdPictureCommands(const OsdPictureCommands&) = delete;
     OsdPictureCommands& operator=(const OsdPictureCommands&) = delete;
@@ -38,7 +40,10 @@ private:
     // The OSD window frame of the newer models over the pictures as they are now.
     QString OsdWindowFrame() const;
 
-    ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    WallState& m_wall;
+    const ViewSession& m_session;
     const WallCanvas& m_canvas;
     FramePacer& m_pacer;
     const OsdDialogs& m_dialogs;

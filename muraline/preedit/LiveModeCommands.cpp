@@ -5,6 +5,7 @@
 #include "preedit/PreeditLive.h"
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditSources.h"
+#include "profile/DeviceSession.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/session/ViewSession.h"
@@ -25,10 +26,11 @@ constexpr int kCloseLiveCaption = 69;
 
 } // namespace
 
-LiveModeCommands::LiveModeCommands(ViewSession& session, PreeditPane& pane, LiveModeHost host,
+LiveModeCommands::LiveModeCommands(const LiveModeParts& parts, PreeditPane& pane, LiveModeHost host,
                                    QObject* context)
-    : m_session(session), m_pane(pane), m_host(std::move(host)), m_layoutTimer(context),
-      m_osdTimer(context), m_commands(session.Commands())
+    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
+      m_inputTypes(parts.inputTypes), m_timers(parts.timers), m_pane(pane), m_host(std::move(host)),
+      m_layoutTimer(context), m_osdTimer(context), m_commands(parts.device.Commands())
 {
     m_layoutTimer.setSingleShot(true);
     m_osdTimer.setSingleShot(true);
@@ -44,17 +46,17 @@ void LiveModeCommands::Register()
 {
     m_commands.Add(
         ID_OPEN_LIVE, [this](int) { OnOpenLive(); },
-        [this](int) { return CaptionedState(m_session.Texts().Caption(kOpenLiveCaption)); });
+        [this](int) { return CaptionedState(m_device.Texts().Caption(kOpenLiveCaption)); });
     m_commands.Add(
         ID_APPLY_PREEDIT, [this](int) { OnApplyPreedit(); },
         [this](int) {
-            return CaptionedState(m_session.Texts().Caption(kApplyPreeditCaption),
+            return CaptionedState(m_device.Texts().Caption(kApplyPreeditCaption),
                                   m_pane.m_liveMode);
         });
     m_commands.Add(
         ID_CLOSE_LIVE, [this](int) { OnCloseLive(); },
         [this](int) {
-            return CaptionedState(m_session.Texts().Caption(kCloseLiveCaption), m_pane.m_liveMode);
+            return CaptionedState(m_device.Texts().Caption(kCloseLiveCaption), m_pane.m_liveMode);
         });
     for (int command = PreeditSources::kFirstSourceCommand;
          command <= PreeditSources::kLastSourceCommand; ++command) {
@@ -71,16 +73,16 @@ void LiveModeCommands::Register()
 
 void LiveModeCommands::OnOpenLive()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     LiveWallSource source;
     source.modelCode = state.m_modelCode;
-    source.language = m_session.Language();
+    source.language = m_device.Language();
     source.appFolder = ProgramFolder::DataRoot();
-    source.inputTypes = m_session.InputTypes().Names();
+    source.inputTypes = m_inputTypes.Names();
     source.sourceWidths = state.m_inputWidths;
     source.sourceHeights = state.m_inputHeights;
-    source.echoOn = m_session.Link().m_connection.m_echoOn;
-    source.wall = &m_session.Wall();
+    source.echoOn = m_device.Link().m_connection.m_echoOn;
+    source.wall = &m_wall;
     if (!OpenLive(m_pane, source)) {
         return;
     }
@@ -93,12 +95,12 @@ void LiveModeCommands::OnOpenLive()
     if (m_host.repaintPane) {
         m_host.repaintPane();
     }
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }
 
 void LiveModeCommands::FitWall()
 {
-    ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    ScreenLayout& layout = m_wall.m_screenLayout;
     layout.zoomX = kFitZoom;
     layout.zoomY = kFitZoom;
     layout.scrollWidth = 0;
@@ -113,19 +115,18 @@ void LiveModeCommands::OnApplyPreedit()
     if (!m_pane.m_liveMode) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    const bool changed =
-        ApplyPreedit(m_pane, m_session.Wall(), state.m_gapHorizontal, state.m_gapVertical);
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    const bool changed = ApplyPreedit(m_pane, m_wall, state.m_gapHorizontal, state.m_gapVertical);
     if (m_host.repaintWall) {
         m_host.repaintWall();
     }
-    const bool sendScreen = changed && m_session.Link().IsLinkOpen();
+    const bool sendScreen = changed && m_device.Link().IsLinkOpen();
     if (sendScreen) {
         m_session.SendScreenParameters();
     }
     if (changed) {
         // Only new screen parameters make the device rebuild its screen groups, worth a wait.
-        m_session.Timers().Start(ViewTimers::kScreenGroupsWait, 100);
+        m_timers.Start(ViewTimers::kScreenGroupsWait, 100);
     }
     m_osdTimer.stop();
     m_layoutTimer.start(sendScreen ? kScreenWaitMs : 0);
@@ -142,14 +143,13 @@ void LiveModeCommands::SendLayout()
 
 void LiveModeCommands::SendOsdWindows()
 {
-    if (!m_session.Link().IsLinkOpen()) {
+    if (!m_device.Link().IsLinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    m_session.Link().CurrentLink().SendFrameText(
-        BuildOsdWindowFrame(*m_session.Wall().m_pPictureList,
-                            state.m_osdPictureFlags[kOsdStateFlag] != 0),
-        m_session.Texts());
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    m_device.Link().CurrentLink().SendFrameText(
+        BuildOsdWindowFrame(*m_wall.m_pPictureList, state.m_osdPictureFlags[kOsdStateFlag] != 0),
+        m_device.Texts());
 }
 
 void LiveModeCommands::OnCloseLive()
@@ -163,7 +163,7 @@ void LiveModeCommands::OnCloseLive()
     if (m_host.showPreeditBar) {
         m_host.showPreeditBar(false);
     }
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }
 
 void LiveModeCommands::OnSourceSelect(int command)
@@ -172,5 +172,5 @@ void LiveModeCommands::OnSourceSelect(int command)
     if (source && PreeditSources::SelectSource(m_pane, *source) && m_host.repaintPane) {
         m_host.repaintPane();
     }
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }

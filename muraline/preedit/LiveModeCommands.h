@@ -6,8 +6,12 @@
 
 #include <functional>
 
+class DeviceSession;
+class InputTypeNames;
 class PreeditPane;
 class ViewSession;
+class ViewTimers;
+class WallState;
 
 // What the live-mode commands ask of the program's widgets.
 struct LiveModeHost
@@ -15,6 +19,17 @@ struct LiveModeHost
     std::function<void(bool show)> showPreeditBar;
     std::function<void()> repaintPane;
     std::function<void()> repaintWall;
+};
+
+// The parts of the console the live-mode commands work on; each must outlive the commands.
+struct LiveModeParts
+{
+    // Only for the wall's screen-parameter and layout frames and the notice of a closed link.
+    ViewSession& session;
+    DeviceSession& device;
+    WallState& wall;
+    const InputTypeNames& inputTypes;
+    ViewTimers& timers;
 };
 
 // The live-mode commands of the ribbon: Open Live fills the pre-edit pane from the wall and
@@ -34,9 +49,10 @@ public:
     static constexpr int kScreenWaitMs = 6000;
     static constexpr int kLayoutPauseMs = 200;
 
-    // The session, the pane and the context (owner of the timers' callbacks) must outlive the
-    // commands, which register with the session's registry and leave it when they go.
-    LiveModeCommands(ViewSession& session, PreeditPane& pane, LiveModeHost host, QObject* context);
+    // The pane and the context (owner of the timers' callbacks) must outlive the commands, which
+    // register with the device session's registry and leave it when they go.
+    LiveModeCommands(const LiveModeParts& parts, PreeditPane& pane, LiveModeHost host,
+                     QObject* context);
     LiveModeCommands(const LiveModeCommands&) = delete;
     LiveModeCommands& operator=(const LiveModeCommands&) = delete;
 
@@ -53,6 +69,10 @@ private:
     void SendOsdWindows();
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
+    ViewTimers& m_timers;
     PreeditPane& m_pane;
     LiveModeHost m_host;
     QTimer m_layoutTimer;

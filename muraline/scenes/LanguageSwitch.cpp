@@ -2,6 +2,7 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "profile/DeviceSession.h"
 #include "scenes/NameSections.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
@@ -43,17 +44,17 @@ void LanguageSwitch::OnLanguageChange()
     if (!AppConfig::SetLanguageNumber(language)) {
         qWarning() << "the language could not be stored in" << AppConfig::Path();
     }
-    m_session.SetLanguage(language);
+    m_device.SetLanguage(language);
     if (const ViewPersistence* files = m_session.Persistence()) {
         // The user-mode table the model does not load (the one the user-mode tree of the
         // twelve-mode models shows) takes the new language's defaults; the loaded one comes back
         // from the files written above.
-        ResetUserModeNames(m_session.FileContext(), m_session.Names());
-        files->LoadSignalNames(m_session.FileContext(), m_session.Names(),
-                               m_session.Link().m_state.m_userModeSaved);
+        ResetUserModeNames(m_session.FileContext(), m_names);
+        files->LoadSignalNames(m_session.FileContext(), m_names,
+                               m_device.Link().m_state.m_userModeSaved);
     }
     m_session.RefreshTreeTexts();
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     ProgramFolder::MakeFolderFor(state.m_kindIniPath);
     if (!ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
                               QStringLiteral("Language"), language)) {

@@ -1,6 +1,8 @@
 #pragma once
 
+class DeviceSession;
 class ViewSession;
+struct ViewNames;
 
 // The ribbon's language combo (32788): switches the console's language while it runs. The names
 // of the old language are saved first; the language the combo shows is stored in the program's
@@ -13,11 +15,15 @@ class LanguageSwitch
 public:
     static constexpr int ID_LANGUAGE_COMBO = 32788;
 
-    // The session must outlive the switch.
-    explicit LanguageSwitch(ViewSession& session) : m_session(session) {}
+    // All three must outlive the switch; the session only for its name files, trees and frame.
+    LanguageSwitch(ViewSession& session, DeviceSession& device, ViewNames& names)
+        : m_session(session), m_device(device), m_names(names)
+    {}
 
     void OnLanguageChange();
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    ViewNames& m_names;
 };

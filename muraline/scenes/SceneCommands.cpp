@@ -1,6 +1,7 @@
 #include "scenes/SceneCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "profile/DeviceSession.h"
 #include "scenes/SceneSection.h"
 #include "scenes/SceneWall.h"
 #include "wall/session/ViewSession.h"
@@ -12,22 +13,24 @@ constexpr int kScheduleCommunicateCaption = 171;
 
 } // namespace
 
-SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
+SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_host(session, std::move(uploader)),
-      m_controller(m_host, context), m_language(session), m_commands(session.Commands())
+    : m_session(parts.session), m_device(parts.device), m_names(parts.names),
+      m_dialogs(std::move(dialogs)), m_host(parts, std::move(uploader)),
+      m_controller(m_host, context), m_language(parts.session, parts.device, parts.names),
+      m_commands(parts.device.Commands())
 {
-    // The writer holds only the session, so the session's own close can still use it after the
-    // commands are gone.
-    m_session.SetSceneWriter([&session](const QString& file, const QString& section) {
-        SessionSceneHost host(session, {});
+    // The writer holds only the parts, which live as long as the session, so the session's own
+    // close can still use it after the commands are gone.
+    m_session.SetSceneWriter([parts](const QString& file, const QString& section) {
+        SessionSceneHost host(parts, {});
         SceneData scene = host.Settings();
-        SceneWall::Capture(session.Wall(), scene);
+        SceneWall::Capture(parts.wall, scene);
         return SceneSection::Write(file, section, QString(), scene);
     });
     const auto communicateState = [this](int) {
-        const QString& caption = m_session.Texts().Caption(kScheduleCommunicateCaption);
-        return CommandState{true, m_session.Names().m_scheduleCommunicate,
+        const QString& caption = m_device.Texts().Caption(kScheduleCommunicateCaption);
+        return CommandState{true, m_names.m_scheduleCommunicate,
                             caption.isEmpty() ? std::nullopt : std::optional(caption)};
     };
     struct Row
@@ -49,10 +52,10 @@ SceneCommands::SceneCommands(ViewSession& session, QObject* context, SceneFileDi
 
 void SceneCommands::OnImportScene()
 {
-    if (m_session.Link().m_state.m_functionLocks[kFileImportLock] != 0) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                         QStringLiteral("LockFunctionText"), QString(), QString(),
-                                         QString());
+    if (m_device.Link().m_state.m_functionLocks[kFileImportLock] != 0) {
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                        QStringLiteral("LockFunctionText"), QString(), QString(),
+                                        QString());
         return;
     }
     if (!m_dialogs.openScene) {
@@ -77,10 +80,10 @@ void SceneCommands::OnExportScene()
 
 void SceneCommands::OnScheduleCommunicate()
 {
-    bool& communicate = m_session.Names().m_scheduleCommunicate;
+    bool& communicate = m_names.m_scheduleCommunicate;
     communicate = !communicate;
     if (const ViewPersistence* files = m_session.Persistence()) {
-        files->SaveCommunicateState(m_session.FileContext(), m_session.Names());
+        files->SaveCommunicateState(m_session.FileContext(), m_names);
     }
 }
 

@@ -4,14 +4,13 @@
 #include "core/DialogSeams.h"
 #include "scenes/LanguageSwitch.h"
 #include "scenes/SceneController.h"
+#include "scenes/SceneParts.h"
 #include "scenes/SessionSceneHost.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-class ViewSession;
 
 // The file dialogs of the import and export commands, each opened in the folder given with the
 // filter "Backup data file(*.ini)"; the chosen path, none when the user cancelled. The export's
@@ -33,7 +32,7 @@ struct SceneFileDialogs
 // language combo (32788) switches the language the application state is kept in; the schedule
 // communicate command (33219) turns the switch that lets timed tasks talk to the device on or off
 // and stores it at once (checked while on). They are
-// registered in the session's command registry for the commands' lifetime. UI thread only.
+// registered in the console's command registry for the commands' lifetime. UI thread only.
 class SceneCommands
 {
 public:
@@ -42,8 +41,8 @@ public:
     static constexpr int ID_SCHEDULE_COMMUNICATE = 33219;
     static constexpr int kFileImportLock = 10;
 
-    // The session and the context must outlive the commands.
-    SceneCommands(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
+    // The parts and the context must outlive the commands.
+    SceneCommands(const SceneParts& parts, QObject* context, SceneFileDialogs dialogs,
                   PictureUploader uploader = {});
 
     SceneCommands(const SceneCommands&) = delete;
@@ -59,6 +58,8 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    ViewNames& m_names;
     SceneFileDialogs m_dialogs;
     SessionSceneHost m_host;
     SceneController m_controller;

@@ -1,32 +1,37 @@
 #include "scenes/ScenesController.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "profile/DeviceSession.h"
 #include "scenes/replies/SceneReplies.h"
 #include "scenes/replies/ScheduleTasksReply.h"
 #include "wall/session/ViewSession.h"
 
 #include <QDateTime>
 
-ScenesController::ScenesController(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
-                                   PictureUploader uploader)
-    : m_routes(session.Routes()),
-      m_scenes(session, context, std::move(dialogs), std::move(uploader)),
-      m_schedules(session, context),
-      m_scheduleTimers(session, m_scenes.Controller(), m_schedules.RunState(), context),
-      m_screenPower(session, context)
+ScenesController::ScenesController(const ControllerContext& context, const SceneParts& parts,
+                                   SceneFileDialogs dialogs, PictureUploader uploader,
+                                   QObject* parent)
+    : m_routes(context.routes), m_scenes(parts, parent, std::move(dialogs), std::move(uploader)),
+      m_schedules(parts, parent),
+      m_scheduleTimers(parts, m_scenes.Controller(), m_schedules.RunState(), parent),
+      m_screenPower(parts.session, parts.device, parts.profile, parts.timers, parent)
 {
-    m_routes.AddAll([&session](ReplyDispatcher& dispatcher) {
-        DeviceChannel& link = session.Link();
-        RegisterSceneReplies(dispatcher, link.m_state, session, session.Texts(),
-                             link.m_replySender);
-        RegisterScheduleTasksReply(
-            dispatcher,
-            [&session] {
-                return ScheduleReplyContext{
-                    session.Link().m_state.m_modelCode, ScheduleNamesOf(session.DeviceType()),
-                    session.GetModelConfigFolder(),
-                    [&session](int code) { return session.SourceCodeToInput(code); },
-                    QDateTime::currentDateTime()};
-            },
-            session.Texts());
-    });
+    DeviceChannel& link = parts.device.Link();
+    const CurrentDevice& device = context.device;
+    ViewSession& session = parts.session;
+    m_routes.AddAll(
+        [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
+            RegisterSceneReplies(dispatcher, link.m_state, session, texts, link.m_replySender);
+            RegisterScheduleTasksReply(
+                dispatcher,
+                [&link, &device, &session] {
+                    return ScheduleReplyContext{
+                        link.m_state.m_modelCode, ScheduleNamesOf(device.ModelObject()),
+                        device.ModelConfigFolder(),
+                        [&session](int code) { return session.SourceCodeToInput(code); },
+                        QDateTime::currentDateTime()};
+                },
+                texts);
+        });
 }

@@ -2,12 +2,13 @@
 
 #include "core/ReplyRoutes.h"
 #include "scenes/SceneCommands.h"
+#include "scenes/SceneParts.h"
 #include "scenes/ScheduleController.h"
 #include "scenes/ScheduleTimers.h"
 #include "scenes/ScreenPowerTimers.h"
 
 class QObject;
-class ViewSession;
+struct ControllerContext;
 
 // Scenes and what runs them by the clock: the scene commands (save, call, export, import), the
 // schedule with its dialog and its one-second tick, the screens' timed power sequence, and the
@@ -15,10 +16,10 @@ class ViewSession;
 class ScenesController
 {
 public:
-    // The session and the context (the owner of the timers) must outlive the controller; the
-    // uploader puts a scene's pictures on the device's OSD.
-    ScenesController(ViewSession& session, QObject* context, SceneFileDialogs dialogs,
-                     PictureUploader uploader);
+    // The context, the parts and the parent (the owner of the timers) must outlive the
+    // controller; the uploader puts a scene's pictures on the device's OSD.
+    ScenesController(const ControllerContext& context, const SceneParts& parts,
+                     SceneFileDialogs dialogs, PictureUploader uploader, QObject* parent);
 
     ScenesController(const ScenesController&) = delete;
     ScenesController& operator=(const ScenesController&) = delete;

@@ -3,6 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceModel.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "scenes/schedule/ScheduleFrames.h"
 #include "wall/session/ViewFrameServices.h"
@@ -29,12 +31,14 @@ const QString kReportTasks = QStringLiteral("5B");
 
 } // namespace
 
-ScheduleController::ScheduleController(ViewSession& session, QObject* context)
-    : m_session(session), m_pacer(context,
-                                  [&session](const QString& frame) {
-                                      session.Link().CurrentLink().SendFrameTextQuiet(frame);
-                                  }),
-      m_commands(session.Commands())
+ScheduleController::ScheduleController(const SceneParts& parts, QObject* context)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
+      m_pacer(context,
+              [&device = parts.device](const QString& frame) {
+                  device.Link().CurrentLink().SendFrameTextQuiet(frame);
+              }),
+      m_commands(parts.device.Commands())
 {
     m_run.stamp = QDateTime::currentSecsSinceEpoch();
     Register();
@@ -44,7 +48,7 @@ void ScheduleController::Register()
 {
     const auto state = [this](int caption, std::function<bool()> checked) {
         return [this, caption, checked = std::move(checked)](int) {
-            const QString& text = m_session.Texts().Caption(caption);
+            const QString& text = m_device.Texts().Caption(caption);
             return CommandState{true, checked(),
                                 text.isEmpty() ? std::nullopt : std::optional(text)};
         };
@@ -75,7 +79,7 @@ void ScheduleController::Register()
 
 bool& ScheduleController::Running() const
 {
-    return m_session.Link().m_state.m_scheduleRunning;
+    return m_device.Link().m_state.m_scheduleRunning;
 }
 
 bool ScheduleController::IsScheduleRunning() const
@@ -85,12 +89,12 @@ bool ScheduleController::IsScheduleRunning() const
 
 ScheduleFile ScheduleController::File() const
 {
-    return ScheduleFile(m_session.GetModelConfigFolder(), ScheduleNamesOf(m_session.DeviceType()));
+    return ScheduleFile(m_profile.ModelConfigFolder(), ScheduleNamesOf(m_profile.ModelObject()));
 }
 
 bool ScheduleController::LinkUsable() const
 {
-    return m_session.Link().CurrentLink().IsUsable();
+    return m_device.Link().CurrentLink().IsUsable();
 }
 
 void ScheduleController::Send(const QString& frameText, int pauseAfterMs)
@@ -102,7 +106,7 @@ void ScheduleController::Send(const QString& frameText, int pauseAfterMs)
 
 void ScheduleController::SendShortFrame(const QString& command)
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, command, QStringLiteral("01"),
                          QStringLiteral("00"), QStringLiteral("00")),
          0);
@@ -115,7 +119,7 @@ void ScheduleController::SendScheduleTasks()
     run.stamp = QDateTime::currentSecsSinceEpoch();
 
     const std::vector<ScheduleTask> tasks = File().Load();
-    const DeviceType_State* model = m_session.DeviceType();
+    const DeviceType_State* model = m_profile.ModelObject();
     if (tasks.empty() || model == nullptr) {
         SendShortFrame(kNoTasks);
         return;
@@ -131,23 +135,23 @@ void ScheduleController::SendScheduleTasks()
         }
     }
     for (const auto& [key, numbers] : refused) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, key,
-                                         numbers.join(QStringLiteral(", ")));
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, key,
+                                        numbers.join(QStringLiteral(", ")));
     }
 }
 
 void ScheduleController::Start()
 {
     // A closed link only skips the frames: the console's tick still runs the scene-file tasks.
-    if (m_session.Names().m_scheduleCommunicate) {
-        m_session.Timers().Start(ViewTimers::kScheduleTick, kTickMs);
+    if (m_names.m_scheduleCommunicate) {
+        m_timers.Start(ViewTimers::kScheduleTick, kTickMs);
     }
     Running() = true;
 }
 
 void ScheduleController::Stop()
 {
-    m_session.Timers().Stop(ViewTimers::kScheduleTick);
+    m_timers.Stop(ViewTimers::kScheduleTick);
     ScheduleRunState& run = RunState();
     run.ClearChains();
     Running() = false;
@@ -166,7 +170,7 @@ void ScheduleController::StartFromDialog()
 {
     Start();
     SendScheduleTasks();
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }
 
 void ScheduleController::OnStopSchedule()
@@ -179,7 +183,7 @@ void ScheduleController::OnStopSchedule()
 void ScheduleController::StopFromDialog()
 {
     Stop();
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }
 
 void ScheduleController::OnSyncDeviceSchedule()
@@ -190,28 +194,28 @@ void ScheduleController::OnSyncDeviceSchedule()
 ScheduleDialogContext ScheduleController::Opening() const
 {
     ScheduleDialogContext opening;
-    const DeviceType_State* model = m_session.DeviceType();
-    opening.language = m_session.Language();
-    opening.modelCode = m_session.Link().m_state.m_modelCode;
+    const DeviceType_State* model = m_profile.ModelObject();
+    opening.language = m_device.Language();
+    opening.modelCode = m_device.Link().m_state.m_modelCode;
     opening.modeCount = model != nullptr ? model->GetModeCount() : 0;
-    opening.modelFolder = m_session.GetModelConfigFolder();
+    opening.modelFolder = m_profile.ModelConfigFolder();
     opening.names = ScheduleNamesOf(model);
-    opening.link = m_session.Link().CurrentLink();
+    opening.link = m_device.Link().CurrentLink();
     const ViewFrameServices* frame = m_session.FrameServices();
-    if (m_session.IsNewGenerationModel()) {
+    if (m_profile.IsNewGeneration()) {
         if (frame != nullptr) {
             opening.userModeNames =
                 TourLists::UserModeNames(frame->TopLevelTexts(SourceTreeIds::ID_USER_MODE_TREE_32));
         }
     } else {
-        const auto& names = m_session.Names().m_sceneNames;
+        const auto& names = m_names.m_sceneNames;
         const int count = std::clamp(opening.modeCount, 0, int(names.size()));
         opening.userModeNames = QStringList(names.begin(), names.begin() + count);
     }
     if (frame != nullptr) {
         opening.sourceNames = frame->TopLevelTexts(m_session.GetSourceTreeId());
     }
-    const QStringList& types = m_session.InputTypes().Names();
+    const QStringList& types = m_inputTypes.Names();
     for (qsizetype k = 0; k < opening.sourceNames.size(); ++k) {
         opening.inputTypes.append(types.value(k));
     }

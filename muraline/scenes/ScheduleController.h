@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "link/session/DeviceLinkRef.h"
+#include "scenes/SceneParts.h"
 #include "scenes/schedule/ScheduleDialogContext.h"
 #include "scenes/schedule/ScheduleRunState.h"
 #include "wall/commands/FramePacer.h"
@@ -11,9 +12,9 @@
 
 #include <functional>
 
+class CurrentDevice;
 class QObject;
 class ScheduleFile;
-class ViewSession;
 
 // Runs the schedule dialog modally with what it shows and the control its Start and Stop buttons
 // act through; set where the program is wired (the dialog lives in a layer above this one).
@@ -38,8 +39,8 @@ public:
     static constexpr int kTickMs = 1000;
     static constexpr int kTaskFramePauseMs = 300;
 
-    // The session and the context (owner of the pacing timers) must outlive the controller.
-    ScheduleController(ViewSession& session, QObject* context);
+    // The parts and the context (owner of the pacing timers) must outlive the controller.
+    ScheduleController(const SceneParts& parts, QObject* context);
 
     ScheduleController(const ScheduleController&) = delete;
     ScheduleController& operator=(const ScheduleController&) = delete;
@@ -82,6 +83,11 @@ private:
     bool& Running() const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    const ViewNames& m_names;
+    const InputTypeNames& m_inputTypes;
+    ViewTimers& m_timers;
     ScheduleRunState m_run;
     FramePacer m_pacer;
     ScheduleDialogOpener m_openDialog;

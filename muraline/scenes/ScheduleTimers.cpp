@@ -2,6 +2,8 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "wall/commands/SourceSwitch.h"
@@ -42,13 +44,14 @@ void RemoveHiddenOfLayer(WallState& wall, int layer)
 
 } // namespace
 
-ScheduleTimers::ScheduleTimers(ViewSession& session, SceneController& scenes,
+ScheduleTimers::ScheduleTimers(const SceneParts& parts, SceneController& scenes,
                                ScheduleRunState& runState, QObject* context, ScheduleClock clock)
-    : m_session(session), m_scenes(scenes), m_context(context), m_sender(session, context),
-      m_tick(runState, std::move(clock))
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes), m_context(context),
+      m_sender(parts.session, context), m_tick(runState, std::move(clock))
 {
-    m_timerConnection = QObject::connect(&session.Timers(), &ViewTimers::Timeout, context,
-                                         [this](int id) { OnTimer(id); });
+    m_timerConnection =
+        QObject::connect(&m_timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });
 }
 
 ScheduleTimers::~ScheduleTimers()
@@ -71,14 +74,14 @@ void ScheduleTimers::OnTimer(int id)
 void ScheduleTimers::StartUserModeReplay()
 {
     m_replayStep = 0;
-    m_session.Timers().Start(ViewTimers::kUserModeReplay, kReplayPeriodMs);
+    m_timers.Start(ViewTimers::kUserModeReplay, kReplayPeriodMs);
 }
 
 void ScheduleTimers::OnTick()
 {
     const QScopedValueRollback busy(m_busy, true);
-    const ScheduleFile file(m_session.GetModelConfigFolder(),
-                            ScheduleNamesOf(m_session.DeviceType()));
+    const ScheduleFile file(m_profile.ModelConfigFolder(),
+                            ScheduleNamesOf(m_profile.ModelObject()));
     for (const ScheduleTask& task : m_tick.Run(file)) {
         Perform(task);
     }
@@ -88,8 +91,8 @@ void ScheduleTimers::OnReplayStep()
 {
     const QScopedValueRollback busy(m_busy, true);
     const int mode = m_replayStep + 1;
-    DeviceStateMirror& state = m_session.Link().m_state;
-    const auto& saved = state.UserModeSavedTable(m_session.IsNewGenerationModel());
+    DeviceStateMirror& state = m_device.Link().m_state;
+    const auto& saved = state.UserModeSavedTable(m_profile.IsNewGeneration());
     if (saved[std::size_t(m_replayStep)] != 0) {
         state.m_currentUserMode = mode;
         // A file that could not be called leaves the wall as it was: storing that would put
@@ -107,7 +110,7 @@ void ScheduleTimers::OnReplayStep()
         }
     }
     if (++m_replayStep >= kReplaySteps) {
-        m_session.Timers().Stop(ViewTimers::kUserModeReplay);
+        m_timers.Stop(ViewTimers::kUserModeReplay);
     }
 }
 
@@ -137,7 +140,7 @@ void ScheduleTimers::Perform(const ScheduleTask& task)
 
 void ScheduleTimers::SwitchWindows(const ScheduleTask& task)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     for (int j = 0; j < kScheduleSubTasks; ++j) {
         // The task keeps the input's index in the page's list: input n is index n - 1, as the
         // device's task frame counts it.
@@ -177,10 +180,10 @@ void ScheduleTimers::SendModeRequest(const char* command, int mode)
         return;
     }
     // The device's result is shown and kept only for a request it answers.
-    m_session.Link().m_dispatcher.Pending().Expect(command == kStoreUserMode
-                                                       ? ReplyHandlerId::UserModeSaveResult
-                                                       : ReplyHandlerId::UserModeCallResult,
-                                                   mode);
+    m_device.Link().m_dispatcher.Pending().Expect(command == kStoreUserMode
+                                                      ? ReplyHandlerId::UserModeSaveResult
+                                                      : ReplyHandlerId::UserModeCallResult,
+                                                  mode);
     m_sender.Send(frame);
 }
 
@@ -191,7 +194,7 @@ QString ScheduleTimers::ValueFrame(const char* command, int value) const
                    << "does not fit its byte; nothing sent";
         return {};
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     return BuildShortFrame(state.m_deviceKind, state.m_modelCode, QLatin1String(command),
                            QStringLiteral("01"), IntToHex(unsigned(value), 1),
                            QStringLiteral("00"));
@@ -199,5 +202,5 @@ QString ScheduleTimers::ValueFrame(const char* command, int value) const
 
 QString ScheduleTimers::UserModeFile(int mode) const
 {
-    return m_session.GetModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
+    return m_profile.ModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
 }

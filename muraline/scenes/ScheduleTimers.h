@@ -1,14 +1,15 @@
 #pragma once
 
+#include "scenes/SceneParts.h"
 #include "scenes/schedule/ScheduleTick.h"
 #include "wall/commands/LayerSender.h"
 
 #include <QMetaObject>
 #include <QString>
 
+class CurrentDevice;
 class QObject;
 class SceneController;
-class ViewSession;
 struct ScheduleRunState;
 
 // What the view's timers do for the schedules and the user modes: the one-second tick of the
@@ -29,9 +30,9 @@ public:
     // gone out.
     static constexpr int kStoreAfterCallMs = 1500;
 
-    // The session, the scenes, the run state (the schedule controller's) and the context (owner
-    // of the timers' callbacks) must outlive the timers.
-    ScheduleTimers(ViewSession& session, SceneController& scenes, ScheduleRunState& runState,
+    // The parts, the scenes, the run state (the schedule controller's) and the context (owner of
+    // the timers' callbacks) must outlive the timers.
+    ScheduleTimers(const SceneParts& parts, SceneController& scenes, ScheduleRunState& runState,
                    QObject* context, ScheduleClock clock = ScheduleClockNow);
     ~ScheduleTimers();
 
@@ -65,6 +66,10 @@ private:
     QString UserModeFile(int mode) const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    WallState& m_wall;
+    ViewTimers& m_timers;
     SceneController& m_scenes;
     QObject* m_context;
     LayerSender m_sender;

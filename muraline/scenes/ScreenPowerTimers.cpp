@@ -1,8 +1,10 @@
 #include "scenes/ScreenPowerTimers.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "profile/DeviceSession.h"
 #include "wall/commands/LinkClosedNotice.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/ViewTimers.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
@@ -18,10 +20,13 @@ int TimerOf(ScreenPowerAction action)
 
 } // namespace
 
-ScreenPowerTimers::ScreenPowerTimers(ViewSession& session, QObject* context) : m_session(session)
+ScreenPowerTimers::ScreenPowerTimers(ViewSession& session, DeviceSession& device,
+                                     const CurrentDevice& profile, ViewTimers& timers,
+                                     QObject* context)
+    : m_session(session), m_device(device), m_profile(profile), m_timers(timers)
 {
-    m_timerConnection = QObject::connect(&session.Timers(), &ViewTimers::Timeout, context,
-                                         [this](int id) { OnTimer(id); });
+    m_timerConnection =
+        QObject::connect(&m_timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });
 }
 
 ScreenPowerTimers::~ScreenPowerTimers()
@@ -32,14 +37,14 @@ ScreenPowerTimers::~ScreenPowerTimers()
 ScreenPowerSequence ScreenPowerTimers::Sequence(ScreenPowerAction action) const
 {
     return ScreenPowerSequence(
-        m_session.GetModelConfigFolder() + QStringLiteral("/Config/ScrConfig.ini"), action);
+        m_profile.ModelConfigFolder() + QStringLiteral("/Config/ScrConfig.ini"), action);
 }
 
 void ScreenPowerTimers::Start(ScreenPowerAction action)
 {
     // An edited file's "Delay" of 0 or below would tick without pause: the default stands in.
     const int delay = Sequence(action).TickMilliseconds();
-    m_session.Timers().Start(TimerOf(action), delay > 0 ? delay : kDefaultDelayMs);
+    m_timers.Start(TimerOf(action), delay > 0 ? delay : kDefaultDelayMs);
 }
 
 void ScreenPowerTimers::OnTimer(int id)
@@ -58,17 +63,17 @@ void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
 {
     const ScreenPowerSequence::Step step = Sequence(action).Tick();
     if (step.finished) {
-        m_session.Timers().Stop(timerId);
+        m_timers.Stop(timerId);
         return;
     }
     if (step.frame.IsRefused()) {
         const QScopedValueRollback busy(m_busy, true);
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, step.frame.refusalKey,
-                                         step.frame.refusalInsert);
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, step.frame.refusalKey,
+                                        step.frame.refusalInsert);
         return;
     }
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     if (LinkOpenOrSayWhy(m_session)) {
-        link.CurrentLink().SendFrameText(step.frame.text, m_session.Texts());
+        link.CurrentLink().SendFrameText(step.frame.text, m_device.Texts());
     }
 }

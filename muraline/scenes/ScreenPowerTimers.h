@@ -5,8 +5,11 @@
 #include <QMetaObject>
 #include <QString>
 
+class CurrentDevice;
+class DeviceSession;
 class QObject;
 class ViewSession;
+class ViewTimers;
 
 // The displays' power sequences on the view's timers 100 (open) and 101 (close): each tick sends
 // the next line of the sequence in "Config/ScrConfig.ini" of the model's folder over the open
@@ -15,8 +18,10 @@ class ViewSession;
 class ScreenPowerTimers
 {
 public:
-    // The session and the context (owner of the connection) must outlive the timers.
-    ScreenPowerTimers(ViewSession& session, QObject* context);
+    // Everything given must outlive the timers; the session only for the notice of a closed
+    // link, the context as the owner of the connection.
+    ScreenPowerTimers(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+                      ViewTimers& timers, QObject* context);
     ~ScreenPowerTimers();
 
     ScreenPowerTimers(const ScreenPowerTimers&) = delete;
@@ -34,6 +39,9 @@ private:
     void Step(ScreenPowerAction action, int timerId);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    ViewTimers& m_timers;
     // A refused line's message is open: the ticks under it pass.
     bool m_busy = false;
     QMetaObject::Connection m_timerConnection;

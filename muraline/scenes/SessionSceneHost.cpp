@@ -4,6 +4,8 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelFrame.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/ViewSession.h"
@@ -17,38 +19,40 @@ constexpr int kLastPlainEffect = 2;
 
 } // namespace
 
-SessionSceneHost::SessionSceneHost(ViewSession& session, PictureUploader uploader)
-    : m_session(session), m_uploader(std::move(uploader))
+SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_allotype(parts.allotype),
+      m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
 {
-    return m_session.Link().m_state.m_deviceKind == DeviceKind::Processor &&
-           m_session.DeviceType() != nullptr;
+    return m_device.Link().m_state.m_deviceKind == DeviceKind::Processor &&
+           m_profile.DeviceType() != nullptr;
 }
 
 QString SessionSceneHost::ModelSection() const
 {
     QString section;
-    if (m_session.DeviceType() != nullptr) {
-        m_session.DeviceType()->GetProcessorTypeKey(section);
+    if (m_profile.DeviceType() != nullptr) {
+        m_profile.DeviceType()->GetProcessorTypeKey(section);
     }
     return section;
 }
 
 QString SessionSceneHost::ModelFolder() const
 {
-    return m_session.GetModelConfigFolder();
+    return m_profile.GetModelConfigFolder();
 }
 
 WallState& SessionSceneHost::Wall()
 {
-    return m_session.Wall();
+    return m_wall;
 }
 
 SceneData SessionSceneHost::Settings() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const LayoutFrameContext frames = m_session.FrameContext();
     SceneData scene;
     scene.sourceCount = std::clamp(m_session.GetSourceTreeItemCount(), 0, kInputTableSize);
@@ -59,13 +63,13 @@ SceneData SessionSceneHost::Settings() const
     scene.modeEffect = state.m_modeSwitchEffect;
     scene.modeTime = state.m_modeSwitchTime;
     scene.monitorMode = state.m_monitorMode;
-    scene.frameRate = m_session.Link().m_state.m_frameRate;
-    scene.black = m_session.Link().m_state.m_blackScreen;
+    scene.frameRate = m_device.Link().m_state.m_frameRate;
+    scene.black = m_device.Link().m_state.m_blackScreen;
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy_n(state.m_outputColours[output].begin(), scene.outputColours[output].size(),
                     scene.outputColours[output].begin());
     }
-    const QStringList& types = m_session.InputTypes().Names();
+    const QStringList& types = m_inputTypes.Names();
     for (int n = 0; n < scene.sourceCount; ++n) {
         const auto entry = static_cast<std::size_t>(n);
         SceneInput input;
@@ -80,9 +84,9 @@ SceneData SessionSceneHost::Settings() const
 
 void SessionSceneHost::ApplySettings(const SceneData& scene)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
-    m_session.Allotype() = {scene.allotype.allotype, scene.allotype.allotypeTemplate,
-                            scene.allotype.allotypeInput};
+    DeviceStateMirror& state = m_device.Link().m_state;
+    m_allotype = {scene.allotype.allotype, scene.allotype.allotypeTemplate,
+                  scene.allotype.allotypeInput};
     state.m_switchEffect = scene.windowEffect;
     if (scene.windowEffect > kLastPlainEffect) {
         state.m_lastShapedEffect = scene.windowEffect;
@@ -91,8 +95,8 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
     state.m_modeSwitchEffect = scene.modeEffect;
     state.m_modeSwitchTime = scene.modeTime;
     state.m_monitorMode = scene.monitorMode;
-    m_session.Link().m_state.m_frameRate = scene.frameRate;
-    m_session.Link().m_state.m_blackScreen = scene.black;
+    m_device.Link().m_state.m_frameRate = scene.frameRate;
+    m_device.Link().m_state.m_blackScreen = scene.black;
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy(scene.outputColours[output].begin(), scene.outputColours[output].end(),
                   state.m_outputColours[output].begin());
@@ -115,24 +119,24 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
     for (int n = 0; n < types; ++n) {
         const QString& type = scene.inputs[std::size_t(n)].typeName;
         if (!type.isEmpty() && type.compare(section, Qt::CaseInsensitive) != 0) {
-            m_session.InputTypes().Set(n, type);
+            m_inputTypes.Set(n, type);
         }
     }
 }
 
 void SessionSceneHost::ShowModeRibbon(int layoutMode)
 {
-    if (ModelFrame* frame = m_session.Models().frame) {
+    if (ModelFrame* frame = m_profile.Models().frame) {
         frame->ApplyModelUi(
-            SceneRibbon::Plan(m_session.Link().m_state.m_modelCode, layoutMode, frame->UserType()));
+            SceneRibbon::Plan(m_device.Link().m_state.m_modelCode, layoutMode, frame->UserType()));
     }
 }
 
 void SessionSceneHost::SettleLayout()
 {
-    WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
+    WallState& wall = m_wall;
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.DeviceType(),
                        wall.m_screenLayout.resolutionIndex, wall.m_screenLayout);
     wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
 }
@@ -141,10 +145,10 @@ SceneWall::WindowPlacement SessionSceneHost::Placement()
 {
     SceneWall::WindowPlacement placement;
     // The next paint brings every window drawn for another area to the view's scale.
-    placement.colour = m_session.Wall().m_gridPenColour;
+    placement.colour = m_wall.m_gridPenColour;
     placement.canOpen = [this](const CRectangle& candidate) {
         const WindowOpeningRules rules = m_session.OpeningRules();
-        return ShowRefusal(m_session.Texts(),
+        return ShowRefusal(m_device.Texts(),
                            rules.CanOpenWindow({.previous = nullptr, .candidate = &candidate}));
     };
     return placement;
@@ -157,7 +161,7 @@ bool SessionSceneHost::UploadPicture(const ScenePicture& picture, int blocks)
 
 void SessionSceneHost::CancelPicture(int osdIndex)
 {
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     if (!link.IsLinkOpen()) {
         return;
     }
@@ -166,7 +170,7 @@ void SessionSceneHost::CancelPicture(int osdIndex)
         BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("56"),
                         QStringLiteral("01"), IntToHex(unsigned(std::max(osdIndex - 1, 0)), 1),
                         QStringLiteral("00")),
-        m_session.Texts());
+        m_device.Texts());
 }
 
 void SessionSceneHost::ResetDrawing()
@@ -178,7 +182,7 @@ void SessionSceneHost::ResetDrawing()
 
 bool SessionSceneHost::LinkOpen() const
 {
-    return m_session.Link().IsLinkOpen();
+    return m_device.Link().IsLinkOpen();
 }
 
 void SessionSceneHost::SendScreenParameters()
@@ -193,5 +197,5 @@ void SessionSceneHost::SendWindowLayout()
 
 void SessionSceneHost::ShowMessage(const QString& key, const QString& insert)
 {
-    m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key, insert);
+    m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key, insert);
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "scenes/SceneHost.h"
+#include "scenes/SceneParts.h"
 
 #include <functional>
-
-class ViewSession;
 
 // Uploads one OSD picture of a called scene in the blocks given and reports false when the user
 // cancelled it. The upload worker and its progress window are the OSD tools'; without one a
 // picture is placed and nothing is sent.
 using PictureUploader = std::function<bool(const ScenePicture& picture, int blocks)>;
 
-// The scene controller's host over the view's session: the wall, the device-state mirror and
+// The scene controller's host over the console's parts: the wall, the device-state mirror and
 // the tools' settings, the opening rules, and the frames sent over the link in use.
 class SessionSceneHost final : public SceneHost
 {
@@ -19,8 +18,8 @@ public:
     // The largest OSD picture accepted: the largest output the console drives.
     static constexpr int kPictureLimit = 4096;
 
-    // The session must outlive the host.
-    SessionSceneHost(ViewSession& session, PictureUploader uploader);
+    // The parts must outlive the host.
+    SessionSceneHost(const SceneParts& parts, PictureUploader uploader);
 
     bool IsProcessorKind() const override;
     QString ModelSection() const override;
@@ -42,5 +41,10 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const DeviceProfile& m_profile;
+    WallState& m_wall;
+    InputTypeNames& m_inputTypes;
+    AllotypeSettings& m_allotype;
     PictureUploader m_uploader;
 };

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "settings/FusionReset.h"
 
+class DeviceSession;
 class FusionChannelReset;
 class QObject;
 class ViewSession;
@@ -18,9 +19,10 @@ public:
     static constexpr int kSyncCaption = 17;
     static constexpr int kResetCaption = 18;
 
-    // The session, the fusion channels and the context (the owner of the reset's pauses) must
-    // outlive the command.
-    DeviceSyncCommand(ViewSession& session, FusionChannelReset& fusionChannels, QObject* context);
+    // The session (which says why a closed link sent nothing), the device session, the fusion
+    // channels and the context (the owner of the reset's pauses) must outlive the command.
+    DeviceSyncCommand(ViewSession& session, DeviceSession& device,
+                      FusionChannelReset& fusionChannels, QObject* context);
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
     DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
     FusionReset m_reset;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

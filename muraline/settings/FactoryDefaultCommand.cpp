@@ -50,32 +50,34 @@ bool OpensWindow(ModelCode code)
 
 } // namespace
 
-FactoryDefaultCommand::FactoryDefaultCommand(ViewSession& session, OsdSendDelay& osdDelay,
+FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
                                              std::function<void()> updateDisplayPane)
-    : m_session(session), m_osdDelay(osdDelay), m_updateDisplayPane(std::move(updateDisplayPane)),
-      m_commands(session.Commands())
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_names(parts.names), m_inputTypes(parts.inputTypes),
+      m_timers(parts.timers), m_allotype(parts.allotype), m_osdDelay(osdDelay),
+      m_updateDisplayPane(std::move(updateDisplayPane)), m_commands(parts.device.Commands())
 {
     m_commands.Add(
         ID_FACTORY_DEFAULT, [this](int) { OnFactoryDefault(); },
-        [this](int) { return CaptionedState(m_session.Texts().Caption(kCaption)); });
+        [this](int) { return CaptionedState(m_device.Texts().Caption(kCaption)); });
     m_commands.NotifyStateChanged();
 }
 
 void FactoryDefaultCommand::OnFactoryDefault()
 {
-    LanguageText& texts = m_session.Texts();
+    LanguageText& texts = m_device.Texts();
     if (texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONWARNING,
                              QStringLiteral("ResetParamText")) != MessageBoxSeam::IDOK) {
         return;
     }
     // Every file is ready before the device is told, so a failure leaves both sides as they were.
     EmptiedFiles files;
-    if (!files.Prepare(FactoryFiles(m_session.GetModelConfigFolder()))) {
+    if (!files.Prepare(FactoryFiles(m_profile.GetModelConfigFolder()))) {
         texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("FactoryFileFailText"),
                              files.FailedPath());
         return;
     }
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     DeviceStateMirror& state = link.m_state;
     if (LinkOpenOrSayWhy(m_session)) {
         link.m_dispatcher.Pending().Expect(ReplyHandlerId::SettingResult);
@@ -92,28 +94,28 @@ void FactoryDefaultCommand::OnFactoryDefault()
 
     m_session.InitTreeNames();
     ResetInputNames();
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     wall.m_pPictureList->Clear();
     wall.ClearWindows();
     ResetWall();
     ResetToolSettings();
-    m_session.ResetDeviceState();
+    m_profile.ResetDeviceState();
     m_session.SaveSignalNames(true);
     if (OpensWindow(state.m_modelCode)) {
-        m_session.OnCommand(OpenWindowCommand::ID_OPEN_WINDOW);
+        m_device.OnCommand(OpenWindowCommand::ID_OPEN_WINDOW);
     }
     m_session.OnInitialUpdate();
     m_session.RewriteKindConfig();
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
 }
 
 void FactoryDefaultCommand::ResetInputNames()
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     const std::optional<QStringList> names =
-        FactoryInputNames(state.m_modelCode, m_session.InputTypes().Names());
+        FactoryInputNames(state.m_modelCode, m_inputTypes.Names());
     if (names) {
-        auto& signalNames = m_session.Names().m_signalNames;
+        auto& signalNames = m_names.m_signalNames;
         const auto count = std::min<std::size_t>(std::size_t(names->size()), signalNames.size());
         std::copy_n(names->begin(), count, signalNames.begin());
     }
@@ -129,17 +131,17 @@ void FactoryDefaultCommand::ResetInputNames()
 
 void FactoryDefaultCommand::ResetWall()
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
-    WallState& wall = m_session.Wall();
+    DeviceStateMirror& state = m_device.Link().m_state;
+    WallState& wall = m_wall;
     switch (state.m_deviceKind) {
     case DeviceKind::Processor:
-        if (m_session.DeviceType() != nullptr) {
-            m_session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        if (m_profile.DeviceType() != nullptr) {
+            m_profile.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
         }
         wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
         m_session.RefreshTreeTexts();
         if (state.m_modelCode == k3150) {
-            m_session.Timers().Start(ViewTimers::kFactoryResetWait3150, kWaitMs);
+            m_timers.Start(ViewTimers::kFactoryResetWait3150, kWaitMs);
         }
         break;
     case DeviceKind::VideoWall:
@@ -149,7 +151,7 @@ void FactoryDefaultCommand::ResetWall()
         break;
     case DeviceKind::Separation:
         ResetSeparationWall();
-        m_session.Timers().Start(ViewTimers::kFactoryResetWait, kWaitMs);
+        m_timers.Start(ViewTimers::kFactoryResetWait, kWaitMs);
         break;
     case DeviceKind::EdgeBlending:
         break;
@@ -158,8 +160,8 @@ void FactoryDefaultCommand::ResetWall()
 
 void FactoryDefaultCommand::ResetSeparationWall()
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
-    WallState& wall = m_session.Wall();
+    DeviceStateMirror& state = m_device.Link().m_state;
+    WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     layout.rows = 2;
     // Two rows over the outputs in use; a wall of no or one output still has a column, which the
@@ -181,12 +183,12 @@ void FactoryDefaultCommand::ResetSeparationWall()
 
 void FactoryDefaultCommand::ResetToolSettings()
 {
-    m_session.Allotype() = AllotypeSettings{};
-    DeviceStateMirror& state = m_session.Link().m_state;
+    m_allotype = AllotypeSettings{};
+    DeviceStateMirror& state = m_device.Link().m_state;
     state.m_frameRate = 60;
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     state.m_scheduleRunning = false;
-    m_session.Link().m_connection.m_echoOn = false;
+    m_device.Link().m_connection.m_echoOn = false;
     if (m_updateDisplayPane) {
         m_updateDisplayPane();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "settings/SettingsParts.h"
 
 #include <functional>
 
 class OsdSendDelay;
-class ViewSession;
 
 // "Factory Default" (32779): after the operator's consent ("ResetParamText") the device is told
 // to reset (E9 01 04 00 00, on an open link) and the console returns to its delivered state: the
@@ -20,9 +20,9 @@ class FactoryDefaultCommand
 public:
     static constexpr int ID_FACTORY_DEFAULT = 32779;
 
-    // The session and the OSD's delay must outlive the command; updateDisplayPane shows the
-    // display pane as the echo state says (may be empty).
-    FactoryDefaultCommand(ViewSession& session, OsdSendDelay& osdDelay,
+    // The parts and the OSD's delay must outlive the command; updateDisplayPane shows the display
+    // pane as the echo state says (may be empty).
+    FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
                           std::function<void()> updateDisplayPane);
 
     FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
@@ -37,6 +37,13 @@ private:
     void ResetToolSettings();
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    DeviceProfile& m_profile;
+    WallState& m_wall;
+    ViewNames& m_names;
+    InputTypeNames& m_inputTypes;
+    ViewTimers& m_timers;
+    AllotypeSettings& m_allotype;
     OsdSendDelay& m_osdDelay;
     std::function<void()> m_updateDisplayPane;
     // Last: the commands leave the registry before the members they use go.

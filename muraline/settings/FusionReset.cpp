@@ -2,16 +2,19 @@
 
 #include "MessageBoxSeam.h"
 #include "fusion/api/FusionChannelReset.h"
+#include "profile/DeviceSession.h"
 #include "wall/session/ViewSession.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 
-FusionReset::FusionReset(ViewSession& session, FusionChannelReset& channels, QObject* context)
-    : m_session(session), m_channels(channels), m_pacer(context, [this](const QString& datagram) {
+FusionReset::FusionReset(ViewSession& session, DeviceSession& device, FusionChannelReset& channels,
+                         QObject* context)
+    : m_session(session), m_device(device), m_channels(channels),
+      m_pacer(context, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
-          DeviceChannel& link = m_session.Link();
+          DeviceChannel& link = m_device.Link();
           if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
               link.m_netLink.Write(QByteArray::fromHex(datagram.toLatin1()));
           }
@@ -23,7 +26,7 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
     if (!m_warp.SetRecordByte(channel, kChannelByte, char(channel))) {
         return;
     }
-    const DeviceChannel& link = m_session.Link();
+    const DeviceChannel& link = m_device.Link();
     if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
         m_pacer.Send(QString::fromLatin1(m_warp.Record(channel)->toHex()), pauseAfterMs);
     }
@@ -33,7 +36,7 @@ void FusionReset::Run()
 {
     const int current = m_channels.CurrentChannel() - 1;
     m_warp.RebuildRecord(current);
-    if (m_session.Texts().LangMessageBox(
+    if (m_device.Texts().LangMessageBox(
             MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
             QStringLiteral("ResetDeviceText")) != MessageBoxSeam::IDOK) {
         return;

@@ -3,6 +3,7 @@
 #include "fusion/warp/WarpEngine.h"
 #include "wall/commands/FramePacer.h"
 
+class DeviceSession;
 class FusionChannelReset;
 class QObject;
 class ViewSession;
@@ -28,8 +29,10 @@ public:
     static constexpr int kRecordPauseMs = 2;
     static constexpr int kOptionPauseMs = 20;
 
-    // The session, the channels and the context (the owner of the pauses) must outlive the reset.
-    FusionReset(ViewSession& session, FusionChannelReset& channels, QObject* context);
+    // The session (the redraw), the device session, the channels and the context (the owner of
+    // the pauses) must outlive the reset.
+    FusionReset(ViewSession& session, DeviceSession& device, FusionChannelReset& channels,
+                QObject* context);
 
     // Cancel in the question ("ResetDeviceText") changes nothing; the library has then only
     // republished the current channel's record.
@@ -40,6 +43,7 @@ private:
     void SendRecord(int channel, int pauseAfterMs);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
     FusionChannelReset& m_channels;
     WarpEngine m_warp;
     FramePacer m_pacer;

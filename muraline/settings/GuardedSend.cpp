@@ -2,8 +2,8 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "link/session/DeviceChannel.h"
 #include "wall/commands/LinkClosedNotice.h"
-#include "wall/session/ViewSession.h"
 
 namespace {
 
@@ -14,22 +14,23 @@ QString ByteText(int value)
 
 } // namespace
 
-QString SettingsFrameText(ViewSession& session, const QString& command, int b1, int b3, int b4)
+QString SettingsFrameText(const DeviceChannel& link, const QString& command, int b1, int b3, int b4)
 {
-    const DeviceStateMirror& state = session.Link().m_state;
+    const DeviceStateMirror& state = link.m_state;
     return BuildShortFrame(state.m_deviceKind, state.m_modelCode, command, ByteText(b1),
                            ByteText(b3), ByteText(b4));
 }
 
-int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4)
+int SendSettingsFrame(const ViewSession& session, DeviceChannel& link, const QString& command,
+                      int b1, int b3, int b4)
 {
-    return SendSettingsText(session, SettingsFrameText(session, command, b1, b3, b4));
+    return SendSettingsText(session, link, SettingsFrameText(link, command, b1, b3, b4));
 }
 
-int SendSettingsText(ViewSession& session, const QString& frameText)
+int SendSettingsText(const ViewSession& session, DeviceChannel& link, const QString& frameText)
 {
     if (frameText.isEmpty() || !LinkOpenOrSayWhy(session)) {
         return 0;
     }
-    return session.Link().CurrentLink().SendFrameTextQuiet(frameText);
+    return link.CurrentLink().SendFrameTextQuiet(frameText);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+class DeviceChannel;
 class QString;
 class ViewSession;
 
 // The send of the processor settings commands: the short frame E9 b1 command b3 b4 (each byte
-// taken modulo 256) for the session's device kind and model, written while the link in use is
-// open; otherwise it is dropped and the status bar says why. The caller has already stored its
-// new state, so a closed link leaves that state changed. Returns the bytes written (0 or less
+// taken modulo 256) for the link's device kind and model, written while the link in use is open;
+// otherwise it is dropped and the session's status bar says why. The caller has already stored
+// its new state, so a closed link leaves that state changed. Returns the bytes written (0 or less
 // when dropped).
-int SendSettingsFrame(ViewSession& session, const QString& command, int b1, int b3, int b4);
+int SendSettingsFrame(const ViewSession& session, DeviceChannel& link, const QString& command,
+                      int b1, int b3, int b4);
 // The text of that short frame, for a send that is paced.
-QString SettingsFrameText(ViewSession& session, const QString& command, int b1, int b3, int b4);
+QString SettingsFrameText(const DeviceChannel& link, const QString& command, int b1, int b3,
+                          int b4);
 // The same for a frame already built as text; an empty text sends nothing.
-int SendSettingsText(ViewSession& session, const QString& frameText);
+int SendSettingsText(const ViewSession& session, DeviceChannel& link, const QString& frameText);

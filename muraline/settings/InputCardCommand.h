@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class ViewSession;
+class DeviceSession;
 
 // "Input Card" (32776): shows the input card's panel modally in the session's language and does
 // nothing else. Its caption comes from the ribbon caption table. Registered in the session's
@@ -18,14 +18,14 @@ public:
 
     using PanelOpener = std::function<void(int language)>;
 
-    // The session must outlive the command.
-    InputCardCommand(ViewSession& session, PanelOpener panel);
+    // The device session must outlive the command.
+    InputCardCommand(DeviceSession& device, PanelOpener panel);
 
     InputCardCommand(const InputCardCommand&) = delete;
     InputCardCommand& operator=(const InputCardCommand&) = delete;
 
 private:
-    ViewSession& m_session;
+    DeviceSession& m_device;
     PanelOpener m_panel;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -1,15 +1,19 @@
 #include "settings/InputDelayCommands.h"
 
 #include "osd/api/OsdSendDelay.h"
+#include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
-InputDelayCommands::InputDelayCommands(ViewSession& session, OsdSendDelay& osdDelay,
-                                       QObject* context, InputDelayDialogs dialogs)
-    : m_session(session), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
-      m_commands(session.Commands())
+InputDelayCommands::InputDelayCommands(ViewSession& session, DeviceSession& device,
+                                       OsdSendDelay& osdDelay, QObject* context,
+                                       InputDelayDialogs dialogs)
+    : m_session(session), m_device(device), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),
+      m_pacer(
+          context,
+          [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
+      m_commands(device.Commands())
 {
     // Each is enabled only while the program gives it its dialog.
     m_commands.Add(
@@ -29,7 +33,7 @@ void InputDelayCommands::OnDelayFrame()
     if (!m_dialogs.frameDelay) {
         return;
     }
-    auto& stored = m_session.Link().m_state.m_frameDelays;
+    auto& stored = m_device.Link().m_state.m_frameDelays;
     FrameDelayRows rows = {};
     std::copy_n(stored.begin(), kFrameDelayRows, rows.begin());
     QStringList names;
@@ -37,16 +41,17 @@ void InputDelayCommands::OnDelayFrame()
         names = frame->TopLevelTexts(m_session.GetSourceTreeId());
     }
     const std::optional<FrameDelayRows> answer =
-        m_dialogs.frameDelay(m_session.Language(), rows, names);
+        m_dialogs.frameDelay(m_device.Language(), rows, names);
     if (!answer) {
         return;
     }
     const int pause =
-        m_session.Link().m_linkState.PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
+        m_device.Link().m_linkState.PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
     for (int row = 0; row < kFrameDelayRows; ++row) {
         const int value = (*answer)[std::size_t(row)];
         stored[std::size_t(row)] = value;
-        m_pacer.Send(SettingsFrameText(m_session, QStringLiteral("22"), 1, row, value), pause);
+        m_pacer.Send(SettingsFrameText(m_device.Link(), QStringLiteral("22"), 1, row, value),
+                     pause);
     }
 }
 
@@ -56,7 +61,7 @@ void InputDelayCommands::OnOsdSendDelay()
         return;
     }
     const std::optional<QString> text =
-        m_dialogs.osdSendDelay(m_session.Language(), QString::number(m_osdDelay.SendDelay()));
+        m_dialogs.osdSendDelay(m_device.Language(), QString::number(m_osdDelay.SendDelay()));
     if (!text) {
         return;
     }

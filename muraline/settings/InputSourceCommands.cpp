@@ -1,6 +1,8 @@
 #include "settings/InputSourceCommands.h"
 
 #include "link/frames/InputRecordFrames.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "scenes/SourceSettingsFile.h"
 #include "settings/GuardedSend.h"
 #include "settings/InputAddress.h"
@@ -56,8 +58,10 @@ void WarnUnsaved(bool saved, const char* what)
 
 } // namespace
 
-InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
+InputSourceCommands::InputSourceCommands(const SettingsParts& parts, InputSourceDialogs dialogs)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_names(parts.names), m_records(parts.sourceRecords), m_dialogs(std::move(dialogs)),
+      m_commands(parts.device.Commands())
 {
     struct Row
     {
@@ -88,7 +92,7 @@ InputSourceCommands::InputSourceCommands(ViewSession& session, InputSourceDialog
         const auto state = [this](int command) {
             const int caption = kFirstWorkModeCaption + (command - ID_AUTO_DP);
             return CommandState{true, IsWorkModeChecked(command),
-                                m_session.Texts().Caption(caption)};
+                                m_device.Texts().Caption(caption)};
         };
         m_commands.Add(
             row.command, [this](int command) { OnDpHdmiWorkMode(command); }, state);
@@ -122,13 +126,13 @@ int InputSourceCommands::WorkModeImage(int image, int mode)
 std::optional<InputAddress> InputSourceCommands::SelectedAddress(SourceRef& source)
 {
     source = m_session.SourceTrees().GetSelectedSource();
-    return AddressOfSource(m_session.Link().m_state.m_deviceKind,
-                           m_session.SourceRecords().m_sourceItems, source.sourceNumber);
+    return AddressOfSource(m_device.Link().m_state.m_deviceKind, m_records.m_sourceItems,
+                           source.sourceNumber);
 }
 
 void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int b4) const
 {
-    SendSettingsFrame(m_session, command, b1, b3, b4);
+    SendSettingsFrame(m_session, m_device.Link(), command, b1, b3, b4);
 }
 
 void InputSourceCommands::OnCharOverlay()
@@ -140,9 +144,9 @@ void InputSourceCommands::OnCharOverlay()
     }
     const SourceSettingsFile file(m_session.FileContext());
     CharOverlayDialogInput input;
-    input.language = m_session.Language();
-    input.link = m_session.Link().CurrentLink();
-    input.modelConfigFolder = m_session.GetModelConfigFolder();
+    input.language = m_device.Language();
+    input.link = m_device.Link().CurrentLink();
+    input.modelConfigFolder = m_profile.ModelConfigFolder();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
     input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
@@ -164,7 +168,7 @@ void InputSourceCommands::OnRslkProperty()
     }
     const SourceSettingsFile file(m_session.FileContext());
     const std::optional<QString> ip = m_dialogs.rslkAddress(
-        m_session.Language(), file.LoadSourceIpAddress(address->storageCard, address->position));
+        m_device.Language(), file.LoadSourceIpAddress(address->storageCard, address->position));
     if (ip) {
         WarnUnsaved(file.SaveSourceIpAddress(address->storageCard, address->position, *ip),
                     "monitor-card address");
@@ -212,11 +216,11 @@ void InputSourceCommands::OnSourceBrightnessContrast()
         return;
     }
     const SourceSettingsFile file(m_session.FileContext());
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     SourceColorDialogInput input;
-    input.language = m_session.Language();
+    input.language = m_device.Language();
     input.modelCode = state.m_modelCode;
-    input.link = m_session.Link().CurrentLink();
+    input.link = m_device.Link().CurrentLink();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
     input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
@@ -245,7 +249,7 @@ void InputSourceCommands::OnSourceColorSpace()
     const SourceSettingsFile file(m_session.FileContext());
     const int subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
     const std::optional<int> value = m_dialogs.colourSpace(
-        m_session.Language(), subIndex, address->card, address->FramePosition(),
+        m_device.Language(), subIndex, address->card, address->FramePosition(),
         file.LoadColorSpace(address->storageCard, address->position));
     if (!value) {
         return;
@@ -261,7 +265,7 @@ void InputSourceCommands::OnReadSourceEdid()
     if (source.kind == 1) {
         return;
     }
-    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EdidReadReply);
+    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EdidReadReply);
     SendShort(QStringLiteral("BE"), 1, source.card, source.subIndex);
 }
 
@@ -277,15 +281,15 @@ void InputSourceCommands::OnSdrToHdr()
     if (!address) {
         return;
     }
-    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::SdrToHdrReply);
+    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::SdrToHdrReply);
     SendShort(QStringLiteral("BD"), 1, address->card, address->FramePosition());
-    if (m_session.Link().m_connection.m_connected != 0 || !m_dialogs.sdrToHdr) {
+    if (m_device.Link().m_connection.m_connected != 0 || !m_dialogs.sdrToHdr) {
         return;
     }
     const SourceSettingsFile file(m_session.FileContext());
     const int card = address->FrameStorageCard();
     const std::optional<SdrToHdrInfo> info =
-        m_dialogs.sdrToHdr(m_session.Language(), file.LoadSdrToHdr(card, address->position));
+        m_dialogs.sdrToHdr(m_device.Language(), file.LoadSdrToHdr(card, address->position));
     if (info) {
         WarnUnsaved(file.SaveSdrToHdr(card, address->position, *info), "SDR-to-HDR settings");
     }
@@ -298,10 +302,10 @@ void InputSourceCommands::OnSourceEqValue()
     if (!address) {
         return;
     }
-    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EqValueReply);
+    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EqValueReply);
     SendShort(QStringLiteral("B5"), 1, address->card, address->FramePosition());
-    if (m_session.Link().m_connection.m_connected == 0 && m_dialogs.eqValue) {
-        m_dialogs.eqValue(m_session.Language());
+    if (m_device.Link().m_connection.m_connected == 0 && m_dialogs.eqValue) {
+        m_dialogs.eqValue(m_device.Language());
     }
 }
 
@@ -312,20 +316,20 @@ void InputSourceCommands::OnSourceHotBackup()
     if (source.kind == 1 || !m_dialogs.hotBackup) {
         return;
     }
-    const DeviceKind kind = m_session.Link().m_state.m_deviceKind;
+    const DeviceKind kind = m_device.Link().m_state.m_deviceKind;
     const SourceTreeNumbering numbering = trees.Numbering();
     const int position = kind == DeviceKind::Separation
                              ? numbering.Position(source.card, source.subIndex)
                              : source.sourceNumber;
-    std::array<InputRecord, kInputTableSize>& records = m_session.SourceRecords().m_sourceItems;
+    std::array<InputRecord, kInputTableSize>& records = m_records.m_sourceItems;
     if (position < 1 || position > kInputTableSize) {
         return;
     }
     InputRecord& record = records[static_cast<std::size_t>(position - 1)];
 
     HotBackupDialogInput input;
-    input.language = m_session.Language();
-    input.texts = &m_session.Texts();
+    input.language = m_device.Language();
+    input.texts = &m_device.Texts();
     input.card = source.card;
     input.subIndex = source.subIndex;
     if (const FrameTree* tree = SessionTree(m_session, m_session.GetSourceTreeId())) {
@@ -346,7 +350,7 @@ void InputSourceCommands::OnSourceHotBackup()
     record.hotBackup = answer->switchOn ? 1 : 0;
     record.backupCard = answer->value1.trimmed().toInt();
     record.backupPort = answer->value2.trimmed().toInt();
-    SendSettingsText(m_session,
+    SendSettingsText(m_session, m_device.Link(),
                      BuildSourceHotBackupFrame(source.card, source.subIndex, position, records));
     if (changed) {
         RecaptionSelectedSource(source.card, source.subIndex, answer->switchOn);
@@ -357,10 +361,10 @@ void InputSourceCommands::OnSourceHotBackup()
 void InputSourceCommands::RecaptionSelectedSource(int card, int subIndex, bool switchOn)
 {
     const ViewPersistence* persistence = m_session.Persistence();
-    CaptionSelectedSource(persistence != nullptr ? persistence->GetSourceName(
-                                                       m_session.FileContext(), m_session.Names(),
-                                                       card + 1, subIndex + 1, 0)
-                                                 : QString(),
+    CaptionSelectedSource(persistence != nullptr
+                              ? persistence->GetSourceName(m_session.FileContext(), m_names,
+                                                           card + 1, subIndex + 1, 0)
+                              : QString(),
                           switchOn);
 }
 
@@ -371,7 +375,7 @@ void InputSourceCommands::CaptionSelectedSource(QString name, bool switchOn)
     if (!selected) {
         return;
     }
-    if (switchOn && m_session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
+    if (switchOn && m_device.Link().m_state.m_deviceKind == DeviceKind::Separation) {
         name.prepend(SourceTreeTexts::HotBackupMark());
     }
     selected->tree.SetText(selected->item, name);
@@ -386,9 +390,9 @@ void InputSourceCommands::OnRenameSource()
     }
     const SourceSettingsFile file(m_session.FileContext());
     const int subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
-    ViewNames& names = m_session.Names();
+    ViewNames& names = m_names;
     const std::optional<QString> name = m_dialogs.renameSource(
-        m_session.Language(), address->card, address->FramePosition(), subIndex,
+        m_device.Language(), address->card, address->FramePosition(), subIndex,
         file.GetSourceName(names, address->storageCard, address->position, subIndex));
     if (!name) {
         return;
@@ -396,7 +400,7 @@ void InputSourceCommands::OnRenameSource()
     WarnUnsaved(
         file.SaveSourceName(names, address->storageCard, address->position, subIndex, *name),
         "name");
-    const InputRecord* record = m_session.SourceRecords().ItemAt(source.sourceNumber);
+    const InputRecord* record = m_records.ItemAt(source.sourceNumber);
     CaptionSelectedSource(*name, record != nullptr && record->hotBackup != 0);
     m_session.FillSourceGroupTree();
 }

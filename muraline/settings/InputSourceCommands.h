@@ -4,11 +4,12 @@
 #include "device/DeviceKind.h"
 #include "device/ModelCode.h"
 #include "settings/InputSourceDialogs.h"
+#include "settings/SettingsParts.h"
 
 #include <optional>
 
+class CurrentDevice;
 class QString;
-class ViewSession;
 struct InputAddress;
 struct SourceRef;
 
@@ -36,8 +37,8 @@ public:
     static constexpr int ID_MANUAL_DP = 32961;
     static constexpr int ID_MANUAL_HDMI = 32962;
 
-    // The session must outlive the commands.
-    InputSourceCommands(ViewSession& session, InputSourceDialogs dialogs);
+    // The parts must outlive the commands.
+    InputSourceCommands(const SettingsParts& parts, InputSourceDialogs dialogs);
 
     InputSourceCommands(const InputSourceCommands&) = delete;
     InputSourceCommands& operator=(const InputSourceCommands&) = delete;
@@ -98,6 +99,10 @@ private:
     void CaptionSelectedSource(QString name, bool switchOn);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    ViewNames& m_names;
+    SourceTreeRecords& m_records;
     InputSourceDialogs m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -1,5 +1,6 @@
 #include "settings/OpenWindowCommand.h"
 
+#include "profile/DeviceSession.h"
 #include "settings/OpenWindowPlacement.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/NewWindow.h"
@@ -9,14 +10,16 @@
 
 #include <memory>
 
-OpenWindowCommand::OpenWindowCommand(ViewSession& session, const WallCanvas& canvas,
+OpenWindowCommand::OpenWindowCommand(ViewSession& session, DeviceSession& device, WallState& wall,
+                                     const WallCanvas& canvas,
                                      std::function<bool(int)> sourceGroupPrompt, QObject* context)
-    : m_session(session), m_canvas(canvas), m_sourceGroupPrompt(std::move(sourceGroupPrompt)),
-      m_sender(session, context), m_commands(session.Commands())
+    : m_session(session), m_device(device), m_wall(wall), m_canvas(canvas),
+      m_sourceGroupPrompt(std::move(sourceGroupPrompt)), m_sender(session, context),
+      m_commands(device.Commands())
 {
     m_commands.Add(
         ID_OPEN_WINDOW, [this](int) { OnOpenWindow(); },
-        [this](int) { return CaptionedState(m_session.Texts().Caption(kOpenWindowCaption)); });
+        [this](int) { return CaptionedState(m_device.Texts().Caption(kOpenWindowCaption)); });
     m_commands.NotifyStateChanged();
 }
 
@@ -24,14 +27,14 @@ void OpenWindowCommand::OnOpenWindow()
 {
     const std::optional<SourceRef> source =
         NewWindow::AdmitSelectedSource(m_session, m_sourceGroupPrompt);
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const std::optional<WallScale>& scale = m_canvas.Scale();
     if (!source || !scale) {
         return;
     }
     ScreenLayout& layout = wall.m_screenLayout;
     layout.previousWall = layout.currentWall;
-    const DeviceKind kind = m_session.Link().m_state.m_deviceKind;
+    const DeviceKind kind = m_device.Link().m_state.m_deviceKind;
     const CanvasFrame frame = CanvasFrame::Of(layout, *scale);
     const WindowList& windows = *wall.m_pWindowList;
 

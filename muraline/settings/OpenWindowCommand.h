@@ -5,9 +5,11 @@
 
 #include <functional>
 
+class DeviceSession;
 class QObject;
 class ViewSession;
 class WallCanvas;
+class WallState;
 
 // "OpenWin" (32773): opens a window of the selected source on the current wall without drawing
 // it: in the first output cell that holds no window, or, in the video-wall and separation kinds,
@@ -19,9 +21,11 @@ public:
     static constexpr int ID_OPEN_WINDOW = 32773;
     static constexpr int kOpenWindowCaption = 8;
 
-    // The source-group prompt may be empty (no prompt). The session, the canvas and the context
-    // (the owner of the send pauses) must outlive the command.
-    OpenWindowCommand(ViewSession& session, const WallCanvas& canvas,
+    // The source-group prompt may be empty (no prompt). The session (the new window's admission,
+    // files, sends and redraw), the device session, the wall, the canvas and the context (the
+    // owner of the send pauses) must outlive the command.
+    OpenWindowCommand(ViewSession& session, DeviceSession& device, WallState& wall,
+                      const WallCanvas& canvas,
                       std::function<bool(int sourceNumber)> sourceGroupPrompt, QObject* context);
 
     OpenWindowCommand(const OpenWindowCommand&) = delete;
@@ -35,6 +39,8 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    WallState& m_wall;
     const WallCanvas& m_canvas;
     std::function<bool(int)> m_sourceGroupPrompt;
     LayerSender m_sender;

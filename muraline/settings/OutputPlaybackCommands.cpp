@@ -1,11 +1,14 @@
 #include "settings/OutputPlaybackCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "wall/session/ViewSession.h"
 
-OutputPlaybackCommands::OutputPlaybackCommands(ViewSession& session, PlaybackDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
+OutputPlaybackCommands::OutputPlaybackCommands(ViewSession& session, DeviceSession& device,
+                                               PlaybackDialogs dialogs)
+    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
 {
     Register();
 }
@@ -47,12 +50,12 @@ void OutputPlaybackCommands::Register()
 
 int& OutputPlaybackCommands::BlackScreenState() const
 {
-    return m_session.Link().m_state.m_blackScreen;
+    return m_device.Link().m_state.m_blackScreen;
 }
 
 void OutputPlaybackCommands::Send(const char* command, int b3) const
 {
-    SendSettingsFrame(m_session, QString::fromLatin1(command), 1, b3, 0);
+    SendSettingsFrame(m_session, m_device.Link(), QString::fromLatin1(command), 1, b3, 0);
 }
 
 void OutputPlaybackCommands::OnBlackScreen(int command)
@@ -66,7 +69,7 @@ void OutputPlaybackCommands::OnBlackScreen(int command)
 
 void OutputPlaybackCommands::OnVersion()
 {
-    m_session.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
+    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
     Send("0D", 0);
 }
 
@@ -79,8 +82,8 @@ void OutputPlaybackCommands::OnOutputSwitch(int command)
     if (command != ID_OUTPUT_OFF) {
         return;
     }
-    if (m_session.Texts().LangMessageBox(MessageBoxSeam::MB_YESNO | MessageBoxSeam::MB_ICONWARNING,
-                                         QStringLiteral("OutputSwitchOffText")) ==
+    if (m_device.Texts().LangMessageBox(MessageBoxSeam::MB_YESNO | MessageBoxSeam::MB_ICONWARNING,
+                                        QStringLiteral("OutputSwitchOffText")) ==
         MessageBoxSeam::IDYES) {
         Send("2E", 0);
     }
@@ -101,7 +104,7 @@ void OutputPlaybackCommands::OnMultiSyncSwitch()
 void OutputPlaybackCommands::OnPlayType()
 {
     const std::optional<bool> flag =
-        m_dialogs.playType ? m_dialogs.playType(m_session.Language(), m_switches.playTypeFirst)
+        m_dialogs.playType ? m_dialogs.playType(m_device.Language(), m_switches.playTypeFirst)
                            : std::nullopt;
     if (!flag) {
         return;
@@ -113,7 +116,7 @@ void OutputPlaybackCommands::OnPlayType()
 void OutputPlaybackCommands::OnPlayMemory()
 {
     const std::optional<bool> flag =
-        m_dialogs.playMemory ? m_dialogs.playMemory(m_session.Language(), m_switches.playMemoryOn)
+        m_dialogs.playMemory ? m_dialogs.playMemory(m_device.Language(), m_switches.playMemoryOn)
                              : std::nullopt;
     if (!flag) {
         return;

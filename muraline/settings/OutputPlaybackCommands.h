@@ -7,6 +7,7 @@
 #include <optional>
 
 class QString;
+class DeviceSession;
 class ViewSession;
 
 // The two-choice playback dialogs: each runs modally in the language on the stored flag (the
@@ -56,8 +57,9 @@ public:
     static constexpr int ID_PLAY_TYPE = 32798;
     static constexpr int ID_PLAY_MEMORY = 32799;
 
-    // The session must outlive the commands.
-    OutputPlaybackCommands(ViewSession& session, PlaybackDialogs dialogs);
+    // The session (the notice of a closed link) and the device session must outlive the
+    // commands.
+    OutputPlaybackCommands(ViewSession& session, DeviceSession& device, PlaybackDialogs dialogs);
 
     OutputPlaybackCommands(const OutputPlaybackCommands&) = delete;
     OutputPlaybackCommands& operator=(const OutputPlaybackCommands&) = delete;
@@ -88,6 +90,7 @@ private:
     int& BlackScreenState() const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
     PlaybackDialogs m_dialogs;
     OutputSwitches m_switches;
     // Last: the commands leave the registry before the members they use go.

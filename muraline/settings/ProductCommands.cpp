@@ -1,6 +1,7 @@
 #include "settings/ProductCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "settings/ProductFrames.h"
 #include "wall/session/ViewFrameServices.h"
@@ -39,22 +40,25 @@ int RowCount(BackupDialogKind kind)
 
 } // namespace
 
-ProductCommands::ProductCommands(ViewSession& session, QObject* context, ProductDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
-      m_commands(session.Commands())
+ProductCommands::ProductCommands(ViewSession& session, DeviceSession& device, QObject* context,
+                                 ProductDialogs dialogs)
+    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+      m_pacer(
+          context,
+          [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
+      m_commands(device.Commands())
 {
     // Each command is enabled only while the program gives it the dialog it opens for the model.
     const auto captioned = [this](int command) {
         const bool backup = command == ID_MODE_EFFECT ||
-                            BackupDialogOf(m_session.Link().m_state.m_modelCode).has_value();
+                            BackupDialogOf(m_device.Link().m_state.m_modelCode).has_value();
         const bool hasDialog = command == ID_MODE_EFFECT ? bool(m_dialogs.modeEffect)
                                                          : (backup ? bool(m_dialogs.hotBackup)
                                                                    : bool(m_dialogs.productType));
         return CaptionedState(
-            m_session.Texts().Caption(command == ID_MODE_EFFECT
-                                          ? kModeEffectCaption
-                                          : (backup ? kHotBackupCaption : kProductTypeCaption)),
+            m_device.Texts().Caption(command == ID_MODE_EFFECT
+                                         ? kModeEffectCaption
+                                         : (backup ? kHotBackupCaption : kProductTypeCaption)),
             hasDialog);
     };
     m_commands.Add(
@@ -90,7 +94,7 @@ void ProductCommands::Send(const QString& frame, int pauseAfterMs)
 void ProductCommands::OnHotBackup()
 {
     if (const std::optional<BackupDialogKind> kind =
-            BackupDialogOf(m_session.Link().m_state.m_modelCode)) {
+            BackupDialogOf(m_device.Link().m_state.m_modelCode)) {
         EditBackup(*kind);
     } else {
         EditProductType();
@@ -104,7 +108,7 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
     }
     const bool is713 = kind == BackupDialogKind::Backup713;
     const int rows = RowCount(kind);
-    InputBackupOpening opening{kind, m_session.Language(), {}, {}};
+    InputBackupOpening opening{kind, m_device.Language(), {}, {}};
     for (int row = 0; row < rows; ++row) {
         opening.rows.push_back(
             m_inputBackup[std::size_t(is713 ? k713Rows[std::size_t(row)].entry : row)]);
@@ -131,7 +135,7 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
         const int input = is713 ? k713Rows[std::size_t(row)].input : row;
         const int code =
             is713 ? answer->codes[std::size_t(row)] : ProductFrames::BackupCode(index, row, rows);
-        Send(SettingsFrameText(m_session, QStringLiteral("08"), 1, input, code), kPauseMs);
+        Send(SettingsFrameText(m_device.Link(), QStringLiteral("08"), 1, input, code), kPauseMs);
     }
 }
 
@@ -141,20 +145,20 @@ void ProductCommands::EditProductType()
         return;
     }
     const std::optional<ProductTypeChoice> choice =
-        m_dialogs.productType(m_session.Language(), m_productType);
+        m_dialogs.productType(m_device.Language(), m_productType);
     if (!choice) {
         return;
     }
     // A name over the limit is refused before anything is stored or sent.
     const BuiltFrame name = ProductFrames::ProductNameFrame(choice->name);
     if (!choice->firstType && name.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, name.refusalKey,
-                                         name.refusalInsert);
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, name.refusalKey,
+                                        name.refusalInsert);
         return;
     }
     m_productType.firstType = choice->firstType;
     const int type = choice->firstType ? 0x88 : 0x99;
-    Send(SettingsFrameText(m_session, QStringLiteral("FA"), 0, type, type), kPauseMs);
+    Send(SettingsFrameText(m_device.Link(), QStringLiteral("FA"), 0, type, type), kPauseMs);
     m_productType.name = choice->name;
     if (!choice->firstType) {
         Send(name.text, 0);
@@ -166,9 +170,9 @@ void ProductCommands::OnModeEffect()
     if (!m_dialogs.modeEffect) {
         return;
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     const std::optional<UserModeChoice::ModeEffect> effect = m_dialogs.modeEffect(
-        m_session.Texts(), m_session.Language(), state.m_modeSwitchEffect, state.m_modeSwitchTime);
+        m_device.Texts(), m_device.Language(), state.m_modeSwitchEffect, state.m_modeSwitchTime);
     if (!effect) {
         return;
     }
@@ -178,5 +182,7 @@ void ProductCommands::OnModeEffect()
     }
     state.m_modeSwitchEffect = effect->code;
     state.m_modeSwitchTime = effect->sixtieths;
-    Send(SettingsFrameText(m_session, QStringLiteral("06"), 2, *effectByte, effect->sixtieths), 0);
+    Send(
+        SettingsFrameText(m_device.Link(), QStringLiteral("06"), 2, *effectByte, effect->sixtieths),
+        0);
 }

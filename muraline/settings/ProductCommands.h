@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class DeviceSession;
 class LanguageText;
 class QObject;
 class ViewSession;
@@ -81,8 +82,10 @@ public:
     static constexpr int ID_MODE_EFFECT = 33119;
     static constexpr int kBackupRows = 6;
 
-    // The session must outlive the commands; the pauses run on the context's timers.
-    ProductCommands(ViewSession& session, QObject* context, ProductDialogs dialogs);
+    // The session (the frame's trees, the notice of a closed link) and the device session must
+    // outlive the commands; the pauses run on the context's timers.
+    ProductCommands(ViewSession& session, DeviceSession& device, QObject* context,
+                    ProductDialogs dialogs);
 
     ProductCommands(const ProductCommands&) = delete;
     ProductCommands& operator=(const ProductCommands&) = delete;
@@ -104,6 +107,7 @@ private:
     void Send(const QString& frame, int pauseAfterMs);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
     ProductDialogs m_dialogs;
     FramePacer m_pacer;
     std::array<int, kBackupRows> m_inputBackup = {};

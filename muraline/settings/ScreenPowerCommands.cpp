@@ -1,8 +1,9 @@
 #include "settings/ScreenPowerCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "profile/DeviceSession.h"
 #include "scenes/ScreenPowerTimers.h"
-#include "wall/session/ViewSession.h"
 
 namespace {
 
@@ -11,17 +12,17 @@ constexpr int kFirstCaption = 35;
 
 } // namespace
 
-ScreenPowerCommands::ScreenPowerCommands(ViewSession& session, ScreenPowerTimers& timers,
-                                         ScreenPowerDialogs dialogs)
-    : m_session(session), m_timers(timers), m_dialogs(std::move(dialogs)),
-      m_commands(session.Commands())
+ScreenPowerCommands::ScreenPowerCommands(DeviceSession& device, const CurrentDevice& profile,
+                                         ScreenPowerTimers& timers, ScreenPowerDialogs dialogs)
+    : m_device(device), m_profile(profile), m_timers(timers), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
 {
     for (int command = ID_OPEN_SCREENS; command <= ID_CHANNEL_SETTING; ++command) {
         m_commands.Add(
             command, [this](int id) { OnScreenPower(id); },
             [this](int id) {
                 return CaptionedState(
-                    m_session.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS),
+                    m_device.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS),
                     id != ID_CHANNEL_SETTING || HasChannelDialog());
             });
     }
@@ -30,7 +31,7 @@ ScreenPowerCommands::ScreenPowerCommands(ViewSession& session, ScreenPowerTimers
 
 bool ScreenPowerCommands::HasChannelDialog() const
 {
-    return m_session.Link().m_state.m_deviceKind == DeviceKind::VideoWall
+    return m_device.Link().m_state.m_deviceKind == DeviceKind::VideoWall
                ? bool(m_dialogs.channelSetting)
                : bool(m_dialogs.screenOperation);
 }
@@ -38,13 +39,13 @@ bool ScreenPowerCommands::HasChannelDialog() const
 void ScreenPowerCommands::OnScreenPower(int command)
 {
     if (command == ID_CHANNEL_SETTING) {
-        const int language = m_session.Language();
-        if (m_session.Link().m_state.m_deviceKind == DeviceKind::VideoWall) {
+        const int language = m_device.Language();
+        if (m_device.Link().m_state.m_deviceKind == DeviceKind::VideoWall) {
             if (m_dialogs.channelSetting) {
                 m_dialogs.channelSetting(language);
             }
         } else if (m_dialogs.screenOperation) {
-            m_dialogs.screenOperation(language, m_session.GetModelConfigFolder() +
+            m_dialogs.screenOperation(language, m_profile.ModelConfigFolder() +
                                                     QStringLiteral("/Config/ScrConfig.ini"));
         }
         return;
@@ -57,7 +58,7 @@ void ScreenPowerCommands::OnScreenPower(int command)
     if (!m_timers.Sequence(action).MayRun()) {
         return;
     }
-    if (m_session.Texts().LangMessageBox(
+    if (m_device.Texts().LangMessageBox(
             MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
             open ? QStringLiteral("OpenScreensText") : QStringLiteral("CloseScreensText")) ==
         MessageBoxSeam::IDOK) {

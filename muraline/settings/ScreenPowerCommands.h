@@ -7,8 +7,9 @@
 
 #include <functional>
 
+class CurrentDevice;
+class DeviceSession;
 class ScreenPowerTimers;
-class ViewSession;
 
 // The dialogs of "Channel Setting": the channel dialog of the video-wall kind (language), and
 // the display-wall operation dialog of the other kinds (language, the model's "ScrConfig.ini"),
@@ -37,9 +38,9 @@ public:
     static constexpr int ID_CLOSE_SCREENS = 32768;
     static constexpr int ID_CHANNEL_SETTING = 32769;
 
-    // The session and the timers must outlive the commands.
-    ScreenPowerCommands(ViewSession& session, ScreenPowerTimers& timers,
-                        ScreenPowerDialogs dialogs);
+    // The device session, the device and the timers must outlive the commands.
+    ScreenPowerCommands(DeviceSession& device, const CurrentDevice& profile,
+                        ScreenPowerTimers& timers, ScreenPowerDialogs dialogs);
 
     ScreenPowerCommands(const ScreenPowerCommands&) = delete;
     ScreenPowerCommands& operator=(const ScreenPowerCommands&) = delete;
@@ -50,7 +51,8 @@ private:
     // Whether Channel Setting has the dialog of the current kind to open.
     bool HasChannelDialog() const;
 
-    ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
     ScreenPowerTimers& m_timers;
     ScreenPowerDialogs m_dialogs;
     // Last: the commands leave the registry before the members they use go.

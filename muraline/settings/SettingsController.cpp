@@ -1,31 +1,36 @@
 #include "settings/SettingsController.h"
 
+#include "core/ControllerContext.h"
+#include "profile/DeviceProfile.h"
 #include "settings/replies/SettingReplies.h"
 #include "wall/commands/SourceGroupPrompt.h"
-#include "wall/session/ViewSession.h"
 
-SettingsController::SettingsController(ViewSession& session, const Siblings& siblings,
-                                       const SettingsEnvironment& dialogs, QObject* context)
-    : m_routes(session.Routes()), m_sync(session, siblings.fusionChannels, context),
+SettingsController::SettingsController(const ControllerContext& context, const SettingsParts& parts,
+                                       const Siblings& siblings, const SettingsEnvironment& dialogs,
+                                       QObject* parent)
+    : m_routes(context.routes),
+      m_sync(parts.session, parts.device, siblings.fusionChannels, parent),
       m_openWindow(
-          session, siblings.canvas,
+          parts.session, parts.device, parts.wall, siblings.canvas,
           [&prompt = siblings.prompt](int sourceNumber) {
               return prompt.PromptSourceGroupSwitch(sourceNumber, SourceGroupPrompt::kNewWindow, 0);
           },
-          context),
-      m_inputCommands(session, dialogs.inputDialogs),
-      m_userModes(session, dialogs.renameModes, dialogs.preedit, dialogs.selectedModeIndex),
-      m_userModeCalls(session, siblings.scenes, dialogs.callMode, dialogs.saveMode),
-      m_screenPowerCommands(session, siblings.screenPower, dialogs.screenPower),
-      m_wallSelect(session),
-      m_factoryDefault(session, siblings.osdDelay, siblings.updateDisplayPane),
-      m_shortcut(session, siblings.canvas, siblings.prompt, context, dialogs.shortcut),
-      m_treeClicks(session, context, siblings.prompt, siblings.tours, dialogs.activatedTreeItem),
-      m_inputCard(session, dialogs.inputCardPanel), m_outputs(session, dialogs.playback),
-      m_products(session, context, dialogs.products),
-      m_delays(session, siblings.osdDelay, context, dialogs.delays)
+          parent),
+      m_inputCommands(parts, dialogs.inputDialogs),
+      m_userModes(parts.session, parts.device, parts.names, parts.sourceRecords,
+                  dialogs.renameModes, dialogs.preedit, dialogs.selectedModeIndex),
+      m_userModeCalls(parts, siblings.scenes, dialogs.callMode, dialogs.saveMode),
+      m_screenPowerCommands(parts.device, parts.profile, siblings.screenPower, dialogs.screenPower),
+      m_wallSelect(parts.session, parts.device, parts.wall),
+      m_factoryDefault(parts, siblings.osdDelay, siblings.updateDisplayPane),
+      m_shortcut(parts, siblings.canvas, siblings.prompt, parent, dialogs.shortcut),
+      m_treeClicks(parts, parent, siblings.prompt, siblings.tours, dialogs.activatedTreeItem),
+      m_inputCard(parts.device, dialogs.inputCardPanel),
+      m_outputs(parts.session, parts.device, dialogs.playback),
+      m_products(parts.session, parts.device, parent, dialogs.products),
+      m_delays(parts.session, parts.device, siblings.osdDelay, parent, dialogs.delays)
 {
-    m_routes.AddAll([&session](ReplyDispatcher& dispatcher) {
-        RegisterSettingReplies(dispatcher, session.Texts());
+    m_routes.AddAll([&texts = context.texts](ReplyDispatcher& dispatcher) {
+        RegisterSettingReplies(dispatcher, texts);
     });
 }

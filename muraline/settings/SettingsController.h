@@ -11,6 +11,7 @@
 #include "settings/ProductCommands.h"
 #include "settings/ScreenPowerCommands.h"
 #include "settings/SettingsEnvironment.h"
+#include "settings/SettingsParts.h"
 #include "settings/ShortcutCommand.h"
 #include "settings/TreeDoubleClicks.h"
 #include "settings/UserModeCallCommands.h"
@@ -26,8 +27,8 @@ class SceneController;
 class ScreenPowerTimers;
 class SourceGroupPrompt;
 class TourListCommands;
-class ViewSession;
 class WallCanvas;
+struct ControllerContext;
 
 // The processor's settings: the device's state read again, OpenWin, the input source commands, the
 // user modes (renamed, called, saved), the screens' power, the wall selection, the factory default,
@@ -50,10 +51,11 @@ public:
         std::function<void()> updateDisplayPane;
     };
 
-    // The session, the siblings' parts and the context (the owner of the timers) must outlive the
-    // controller.
-    SettingsController(ViewSession& session, const Siblings& siblings,
-                       const SettingsEnvironment& dialogs, QObject* context);
+    // What the context points to, the parts, the siblings' parts and the parent (the owner of the
+    // timers) must outlive the controller.
+    SettingsController(const ControllerContext& context, const SettingsParts& parts,
+                       const Siblings& siblings, const SettingsEnvironment& dialogs,
+                       QObject* parent);
 
     SettingsController(const SettingsController&) = delete;
     SettingsController& operator=(const SettingsController&) = delete;

@@ -2,6 +2,8 @@
 
 #include "link/frames/SwitchFrames.h"
 #include "models/DeviceType_State.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
@@ -22,14 +24,16 @@ constexpr int kPairableInputs = 6;
 
 } // namespace
 
-ShortcutCommand::ShortcutCommand(ViewSession& session, const WallCanvas& canvas,
+ShortcutCommand::ShortcutCommand(const SettingsParts& parts, const WallCanvas& canvas,
                                  SourceGroupPrompt& prompt, QObject* context, ShortcutDialog dialog)
-    : m_session(session), m_canvas(canvas), m_prompt(prompt), m_sender(session, context),
-      m_dialog(std::move(dialog)), m_commands(session.Commands())
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_canvas(canvas), m_prompt(prompt),
+      m_sender(parts.session, context), m_dialog(std::move(dialog)),
+      m_commands(parts.device.Commands())
 {
     m_commands.Add(
         ID_SHORTCUT, [this](int) { OnShortcut(); },
-        [this](int) { return CaptionedState(m_session.Texts().Caption(kCaption)); });
+        [this](int) { return CaptionedState(m_device.Texts().Caption(kCaption)); });
     m_commands.NotifyStateChanged();
 }
 
@@ -51,11 +55,11 @@ int ShortcutCommand::SourceOfEntry(ModelCode code, const QStringList& types, int
 
 ShortcutDialogInputs ShortcutCommand::DialogInputs()
 {
-    WallState& wall = m_session.Wall();
-    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_wall;
+    DeviceStateMirror& state = m_device.Link().m_state;
     const ScreenLayout& layout = wall.m_screenLayout;
     ShortcutDialogInputs in;
-    in.language = m_session.Language();
+    in.language = m_device.Language();
     in.modelCode = state.m_modelCode;
     in.wallWidth = layout.columns * layout.cellWidth;
     in.wallHeight = layout.rows * layout.cellHeight;
@@ -84,7 +88,7 @@ ShortcutDialogInputs ShortcutCommand::DialogInputs()
         }
     }
 
-    const QStringList& types = m_session.InputTypes().Names();
+    const QStringList& types = m_inputTypes.Names();
     const FrameTrees* frame = m_session.FrameServices();
     if (state.m_deviceKind == DeviceKind::Separation) {
         const SourceTreeQuery trees = m_session.SourceTrees();
@@ -113,13 +117,13 @@ void ShortcutCommand::OnShortcut()
     if (!answer || in.windows.empty()) {
         return;
     }
-    WallState& wall = m_session.Wall();
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_wall;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const int source =
         state.m_deviceKind == DeviceKind::Separation
             ? PropertyList::SeparationPositionOf(m_session.SourceTrees().Numbering(),
                                                  answer->sourceIndex + 1)
-            : SourceOfEntry(state.m_modelCode, m_session.InputTypes().Names(), answer->sourceIndex);
+            : SourceOfEntry(state.m_modelCode, m_inputTypes.Names(), answer->sourceIndex);
     // The dialog ran an event loop: the chosen window is looked up afresh.
     CRectangle* window = nullptr;
     for (const auto& figure : *wall.m_pWindowList) {
@@ -145,8 +149,8 @@ void ShortcutCommand::OnShortcut()
 
 void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source)
 {
-    WallState& wall = m_session.Wall();
-    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_wall;
+    DeviceStateMirror& state = m_device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.wallRect = RectOfTexts(answer.windowTexts);
     const bool sourceChanged = source != state.m_currentSource.sourceNumber;
@@ -166,7 +170,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
 
     WindowAttributes& attributes = record.attributes;
     if (state.m_deviceKind == DeviceKind::Processor) {
-        const DeviceType_State* model = m_session.DeviceType();
+        const DeviceType_State* model = m_profile.ModelObject();
         if (const std::optional<std::size_t> port =
                 WindowInputSlot(model != nullptr ? model->InputToPort(source) : source)) {
             if (attributes.inputCropDefined[*port] == 0) {
@@ -178,7 +182,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         }
     }
 
-    const LanguageText& texts = m_session.Texts();
+    const LanguageText& texts = m_device.Texts();
     const WindowOpeningRules rules = m_session.OpeningRules();
     const auto candidate = std::make_unique<CRectangle>(record);
     const WindowChange change{.previous = &window, .candidate = candidate.get()};
@@ -228,7 +232,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         }
     }
     if (sourceChanged && state.m_modelCode != kLayoutOnlyModel && m_sender.LinkOpen()) {
-        const DeviceType_State* model = m_session.DeviceType();
+        const DeviceType_State* model = m_profile.ModelObject();
         m_sender.Send(
             BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
                              model != nullptr ? model->InputToSourceCode(source) : source));

@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "osd/ShortcutWindows.h"
+#include "settings/SettingsParts.h"
 #include "wall/commands/LayerSender.h"
 
 #include <QStringList>
@@ -10,9 +11,9 @@
 #include <optional>
 
 class CRectangle;
+class CurrentDevice;
 class QObject;
 class SourceGroupPrompt;
-class ViewSession;
 class WallCanvas;
 
 // Runs the shortcut dialog modally over the inputs; the answer on OK, none on Cancel.
@@ -32,7 +33,7 @@ public:
     static constexpr int kSourcePauseMs = 200;
 
     // Everything given must outlive the command; context owns the timers of the paced frames.
-    ShortcutCommand(ViewSession& session, const WallCanvas& canvas, SourceGroupPrompt& prompt,
+    ShortcutCommand(const SettingsParts& parts, const WallCanvas& canvas, SourceGroupPrompt& prompt,
                     QObject* context, ShortcutDialog dialog);
 
     ShortcutCommand(const ShortcutCommand&) = delete;
@@ -53,6 +54,10 @@ private:
     void Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source);
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
     const WallCanvas& m_canvas;
     SourceGroupPrompt& m_prompt;
     LayerSender m_sender;

@@ -3,6 +3,7 @@
 #include "commands/TreeCommandIds.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
 #include "wall/commands/SourceGroupPrompt.h"
@@ -17,11 +18,13 @@
 #include <memory>
 #include <utility>
 
-TreeDoubleClicks::TreeDoubleClicks(ViewSession& session, QObject* context,
+TreeDoubleClicks::TreeDoubleClicks(const SettingsParts& parts, QObject* context,
                                    SourceGroupPrompt& prompt, TourListCommands& tours,
                                    ActivatedTreeItem activated)
-    : m_session(session), m_sender(session, context), m_prompt(prompt), m_tours(tours),
-      m_activated(std::move(activated)), m_commands(session.Commands())
+    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
+      m_inputTypes(parts.inputTypes), m_records(parts.sourceRecords),
+      m_sender(parts.session, context), m_prompt(prompt), m_tours(tours),
+      m_activated(std::move(activated)), m_commands(parts.device.Commands())
 {
     using namespace TreeCommandIds;
     m_commands.Add(ID_SEPARATION_SOURCE_DBLCLK, [this](int) { OnSourceTreeDblClk(); });
@@ -40,7 +43,7 @@ TreeDoubleClicks::TreeDoubleClicks(ViewSession& session, QObject* context,
 
 CRectangle* TreeDoubleClicks::WindowAtCursor()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     CRectangle* window = FindWindowAt(wall, wall.m_lastMousePoint, false);
     wall.m_pSelectedWindow = window;
     return window;
@@ -48,8 +51,7 @@ CRectangle* TreeDoubleClicks::WindowAtCursor()
 
 bool TreeDoubleClicks::IsComposite(int sourceNumber) const
 {
-    return m_session.InputTypes()
-               .Names()
+    return m_inputTypes.Names()
                .value(sourceNumber - 1)
                .compare(QLatin1String("CVBS"), Qt::CaseInsensitive) == 0;
 }
@@ -57,11 +59,11 @@ bool TreeDoubleClicks::IsComposite(int sourceNumber) const
 CRectangle* TreeDoubleClicks::ReplaceIfAllowed(CRectangle* window, const WindowRecord& record)
 {
     auto candidate = std::make_unique<CRectangle>(record);
-    if (!CheckWindowChange(m_session.OpeningRules(), m_session.Texts(),
+    if (!CheckWindowChange(m_session.OpeningRules(), m_device.Texts(),
                            WindowChange{.previous = window, .candidate = candidate.get()})) {
         return nullptr;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     return wall.ReplaceWindow(wall.m_pWindowList->IndexOf(window), std::move(candidate));
 }
 
@@ -74,9 +76,9 @@ void TreeDoubleClicks::OnSourceTreeDblClk()
     if (window == nullptr) {
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     WindowRecord record = window->GetRecord();
-    const InputRecord* item = m_session.SourceRecords().ItemAt(source.sourceNumber);
+    const InputRecord* item = m_records.ItemAt(source.sourceNumber);
     const bool subInput =
         sub && item != nullptr && *sub >= 1 && *sub <= int(item->subSourceRects.size());
     CRectangle* changed = nullptr;
@@ -106,7 +108,7 @@ void TreeDoubleClicks::OnSourceTreeDblClk()
         record.source = source;
         changed = ReplaceIfAllowed(window, record);
         if (changed != nullptr) {
-            m_session.Link().m_state.m_currentSource = source;
+            m_device.Link().m_state.m_currentSource = source;
             wall.m_pSelectedWindow = changed;
         }
     }
@@ -119,18 +121,18 @@ void TreeDoubleClicks::OnSourceTreeDblClk()
 void TreeDoubleClicks::OnSetWindowSourceFromTree()
 {
     const SourceRef source = m_session.SourceTrees().GetSelectedSource();
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     CRectangle* window = wall.m_pSelectedWindow;
     if (window == nullptr) {
         return;
     }
-    if (!ShowRefusal(m_session.Texts(), m_session.OpeningRules().CheckSourceCompatibility(
-                                            source.sourceNumber, window)) ||
+    if (!ShowRefusal(m_device.Texts(), m_session.OpeningRules().CheckSourceCompatibility(
+                                           source.sourceNumber, window)) ||
         !m_prompt.PromptSourceGroupSwitch(source.sourceNumber, SourceGroupPrompt::kOtherSource,
                                           window->GetSource().sourceNumber)) {
         return;
     }
-    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    SourceRef& current = m_device.Link().m_state.m_currentSource;
     if (source.sourceNumber != current.sourceNumber) {
         current = source;
         const CRectangle* rebuilt =
@@ -162,8 +164,8 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
             tree->SetChecked(TreeItemPath{item.root, child}, false);
         }
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    SendSettingsText(m_session,
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    SendSettingsText(m_session, m_device.Link(),
                      BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("FE"),
                                      QStringLiteral("01"),
                                      IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1),
@@ -172,7 +174,7 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
 
 void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)
 {
-    SourceTreeRecords& records = m_session.SourceRecords();
+    SourceTreeRecords& records = m_records;
     FrameTree* tree = SessionTree(m_session, SourceTreeIds::ID_LAYOUT_LOOP_TREE);
     if (records.m_layoutLoopRunning || tree == nullptr || item.Level() != 0 || item.root < 0 ||
         item.root >= std::min(tree->RootCount(), kLayoutLoopCount) ||
@@ -193,7 +195,7 @@ void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)
 
 void TreeDoubleClicks::OnSourceGroupTreeDblClk(const TreeItemPath& item)
 {
-    if (m_session.SourceRecords().m_sourceGroupRunning || item.root < 0) {
+    if (m_records.m_sourceGroupRunning || item.root < 0) {
         return;
     }
     const SourceRef source = m_session.SourceTrees().GroupSource(item.root + 1);
@@ -207,8 +209,8 @@ void TreeDoubleClicks::OnSourceGroupTreeDblClk(const TreeItemPath& item)
         record.source = source;
         CRectangle* placed = ReplaceIfAllowed(window, record);
         if (placed != nullptr) {
-            m_session.Link().m_state.m_currentSource = source;
-            m_session.Wall().m_pSelectedWindow = placed;
+            m_device.Link().m_state.m_currentSource = source;
+            m_wall.m_pSelectedWindow = placed;
             if (m_sender.LinkOpenWithWindows()) {
                 m_sender.SendWindow(placed);
             }

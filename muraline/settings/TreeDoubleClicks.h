@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "settings/SettingsParts.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/sources/FrameTree.h"
 
@@ -11,7 +12,6 @@ class CRectangle;
 class QObject;
 class SourceGroupPrompt;
 class TourListCommands;
-class ViewSession;
 
 // The tree item an activation refers to, and whether its check box was checked before the click.
 struct TreeItemActivation
@@ -32,7 +32,7 @@ public:
     // Everything given must outlive the handlers; context owns the send pauses' timers. activated
     // gives the item the running activation refers to; empty, the activations that need an item
     // are not registered, and so stay disabled.
-    TreeDoubleClicks(ViewSession& session, QObject* context, SourceGroupPrompt& prompt,
+    TreeDoubleClicks(const SettingsParts& parts, QObject* context, SourceGroupPrompt& prompt,
                      TourListCommands& tours, ActivatedTreeItem activated = {});
 
     TreeDoubleClicks(const TreeDoubleClicks&) = delete;
@@ -69,6 +69,10 @@ private:
     bool IsComposite(int sourceNumber) const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
+    SourceTreeRecords& m_records;
     LayerSender m_sender;
     SourceGroupPrompt& m_prompt;
     TourListCommands& m_tours;

@@ -4,6 +4,8 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceType_State.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/ViewPersistence.h"
@@ -31,11 +33,13 @@ const char* const kSaveCommand = "10";
 
 } // namespace
 
-UserModeCallCommands::UserModeCallCommands(ViewSession& session, SceneController& scenes,
+UserModeCallCommands::UserModeCallCommands(const SettingsParts& parts, SceneController& scenes,
                                            UserModeNumberDialog callDialog,
                                            UserModeNumberDialog saveDialog)
-    : m_session(session), m_scenes(scenes), m_callDialog(std::move(callDialog)),
-      m_saveDialog(std::move(saveDialog)), m_commands(session.Commands())
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+      m_names(parts.names), m_wall(parts.wall), m_scenes(scenes),
+      m_callDialog(std::move(callDialog)), m_saveDialog(std::move(saveDialog)),
+      m_commands(parts.device.Commands())
 {
     Register();
 }
@@ -50,24 +54,24 @@ void UserModeCallCommands::Register()
             command, [this](int id) { OnCallDeviceUseMode(id); },
             [this](int id) {
                 const int mode = id - (ID_FIRST_DEVICE_MODE - 1);
-                return CaptionedState(m_session.Names().m_userModeNames[std::size_t(mode - 1)],
-                                      true, m_session.Link().m_state.m_currentUserMode == mode);
+                return CaptionedState(m_names.m_userModeNames[std::size_t(mode - 1)], true,
+                                      m_device.Link().m_state.m_currentUserMode == mode);
             });
     }
     m_commands.Add(
         ID_CALL_MODE, [this](int id) { OnCallUseMode(id); },
-        [this](int) { return CaptionedState(m_session.Texts().Caption(kCallModeCaption)); });
+        [this](int) { return CaptionedState(m_device.Texts().Caption(kCallModeCaption)); });
     m_commands.Add(
         ID_SAVE_MODE, [this](int id) { OnSaveUseMode(id); },
-        [this](int) { return CaptionedState(m_session.Texts().Caption(kSaveModeCaption)); });
+        [this](int) { return CaptionedState(m_device.Texts().Caption(kSaveModeCaption)); });
     for (int command = kFirstSceneCall; command <= kLastSceneCall; ++command) {
         m_commands.Add(
             command, [this](int id) { OnCallUseMode(id); },
             [this, sceneEnabled](int id) {
                 const int mode = id - ID_CALL_MODE;
-                return CaptionedState(m_session.Names().m_sceneNames[std::size_t(mode - 1)],
+                return CaptionedState(m_names.m_sceneNames[std::size_t(mode - 1)],
                                       sceneEnabled(mode),
-                                      m_session.Link().m_state.m_currentUserMode == mode);
+                                      m_device.Link().m_state.m_currentUserMode == mode);
             });
     }
     for (int command = kFirstSceneSave; command <= kLastSceneSave; ++command) {
@@ -76,8 +80,8 @@ void UserModeCallCommands::Register()
             [this, sceneEnabled](int id) {
                 const int mode = id - ID_SAVE_MODE;
                 return CaptionedState(
-                    m_session.Texts().Caption(kSaveSceneCaptionBase + mode), sceneEnabled(mode),
-                    m_session.Link().m_state.m_userModeSaved.other[std::size_t(mode - 1)] != 0);
+                    m_device.Texts().Caption(kSaveSceneCaptionBase + mode), sceneEnabled(mode),
+                    m_device.Link().m_state.m_userModeSaved.other[std::size_t(mode - 1)] != 0);
             });
     }
     m_commands.NotifyStateChanged();
@@ -85,16 +89,16 @@ void UserModeCallCommands::Register()
 
 int UserModeCallCommands::SceneFileCount() const
 {
-    if (m_session.Link().m_state.m_deviceKind != DeviceKind::Processor ||
-        m_session.DeviceType() == nullptr) {
+    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Processor ||
+        m_profile.ModelObject() == nullptr) {
         return kSceneFileCount;
     }
-    return m_session.DeviceType()->GetModeCount();
+    return m_profile.ModelObject()->GetModeCount();
 }
 
 QString UserModeCallCommands::SceneFile(int mode) const
 {
-    return m_session.GetModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
+    return m_profile.ModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
 }
 
 void UserModeCallCommands::SendModeFrame(const char* command, int mode)
@@ -102,7 +106,7 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
     if (!LinkOpenOrSayWhy(m_session)) {
         return;
     }
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     const DeviceStateMirror& state = link.m_state;
     const int modeByte = mode & 0xFF;
     link.m_dispatcher.Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
@@ -124,9 +128,9 @@ void UserModeCallCommands::OnCallDeviceUseMode(int command)
 
 UserModeChoice::NumberDialogSetup UserModeCallCommands::DialogSetup(bool save) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const bool separation = state.m_deviceKind == DeviceKind::Separation;
-    const auto& names = m_session.Names().m_userModeNames;
+    const auto& names = m_names.m_userModeNames;
     const QStringList list(names.begin(), names.end());
     return save ? UserModeChoice::SaveSetup(separation, list, state.m_userModeSaved.newGeneration)
                 : UserModeChoice::CallSetup(separation, list, state.m_userModeSaved.newGeneration);
@@ -142,7 +146,7 @@ void UserModeCallCommands::OnCallUseMode(int command)
         return;
     }
     const int mode = command - ID_CALL_MODE;
-    if (m_session.Link().IsLinkOpen()) {
+    if (m_device.Link().IsLinkOpen()) {
         // The device loads its own copy and answers with the wall it shows; that wall, not the
         // one shown before the call, is what the kind file keeps (with the application state).
         SendModeFrame(kCallCommand, mode);
@@ -152,7 +156,7 @@ void UserModeCallCommands::OnCallUseMode(int command)
         // Nothing was loaded: the kind file keeps the wall it holds.
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     if (!m_scenes.SaveScene(QString(), state.m_kindIniSection, state.m_kindIniPath)) {
         qWarning() << "The wall of scene" << mode << "could not be kept in" << state.m_kindIniPath;
     }
@@ -164,7 +168,7 @@ void UserModeCallCommands::CallDeviceMode()
         return;
     }
     const std::optional<UserModeChoice::ChosenMode> chosen =
-        m_callDialog(m_session.Language(), DialogSetup(false));
+        m_callDialog(m_device.Language(), DialogSetup(false));
     if (chosen) {
         SendModeFrame(kCallCommand, chosen->number);
     }
@@ -183,7 +187,7 @@ void UserModeCallCommands::OnSaveUseMode(int command)
 
 void UserModeCallCommands::SaveSceneFile(int mode)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_device.Link().m_state;
     // Outside the processor kind the export writes nothing; a failed one (already reported)
     // leaves the mode unsaved rather than marked as holding a scene it lacks.
     if (!m_scenes.ExportScene(SceneFile(mode)) && state.m_deviceKind == DeviceKind::Processor) {
@@ -210,14 +214,14 @@ void UserModeCallCommands::SaveDeviceMode()
         return;
     }
     const std::optional<UserModeChoice::ChosenMode> chosen =
-        m_saveDialog(m_session.Language(), DialogSetup(true));
+        m_saveDialog(m_device.Language(), DialogSetup(true));
     const std::optional<std::size_t> slot =
         chosen ? UserModeSlot(chosen->number) : std::optional<std::size_t>();
     if (!slot) {
         return;
     }
-    m_session.Link().m_state.m_userModeSaved.newGeneration[*slot] = 1;
-    m_session.Names().m_userModeNames[*slot] = chosen->name;
+    m_device.Link().m_state.m_userModeSaved.newGeneration[*slot] = 1;
+    m_names.m_userModeNames[*slot] = chosen->name;
     SendModeFrame(kSaveCommand, chosen->number);
     CaptionModeTree(chosen->number);
     SaveWindowNames(chosen->number);
@@ -226,17 +230,16 @@ void UserModeCallCommands::SaveDeviceMode()
 void UserModeCallCommands::CaptionModeTree(int mode)
 {
     ViewFrameServices* frame = m_session.FrameServices();
-    const int id = m_session.Link().m_state.m_deviceKind == DeviceKind::Separation
+    const int id = m_device.Link().m_state.m_deviceKind == DeviceKind::Separation
                        ? SourceTreeIds::ID_USER_MODE_TREE
                        : SourceTreeIds::ID_USER_MODE_TREE_32;
     FrameTree* tree = frame != nullptr ? frame->FindTree(id) : nullptr;
     if (tree == nullptr || tree->RootCount() < mode) {
         return;
     }
-    tree->SetText(
-        TreeItemPath{mode - 1},
-        QStringLiteral("%1.%2").arg(QString::number(mode),
-                                    m_session.Names().m_userModeNames[std::size_t(mode - 1)]));
+    tree->SetText(TreeItemPath{mode - 1},
+                  QStringLiteral("%1.%2").arg(QString::number(mode),
+                                              m_names.m_userModeNames[std::size_t(mode - 1)]));
 }
 
 void UserModeCallCommands::SaveWindowNames(int mode)
@@ -245,7 +248,7 @@ void UserModeCallCommands::SaveWindowNames(int mode)
     if (names == nullptr) {
         return;
     }
-    for (const auto& figure : *m_session.Wall().m_pWindowList) {
+    for (const auto& figure : *m_wall.m_pWindowList) {
         if (!figure->IsHidden()) {
             names->SetWindowName(m_session.FileContext(), mode, figure->GetWindowNumber(),
                                  figure->GetAttributes().name);

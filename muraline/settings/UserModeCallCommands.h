@@ -2,12 +2,13 @@
 
 #include "core/CommandScope.h"
 #include "scenes/UserModeChoice.h"
+#include "settings/SettingsParts.h"
 
 #include <functional>
 #include <optional>
 
+class CurrentDevice;
 class SceneController;
-class ViewSession;
 
 // Runs a user-mode number dialog (call or save) modally in the language over the setup; the
 // chosen mode on OK, none on Cancel.
@@ -32,8 +33,8 @@ public:
     static constexpr int ID_SAVE_MODE = 33065;
     static constexpr int kSceneFileCount = 12;
 
-    // The session and the scenes must outlive the commands; an empty dialog opens nothing.
-    UserModeCallCommands(ViewSession& session, SceneController& scenes,
+    // The parts and the scenes must outlive the commands; an empty dialog opens nothing.
+    UserModeCallCommands(const SettingsParts& parts, SceneController& scenes,
                          UserModeNumberDialog callDialog, UserModeNumberDialog saveDialog);
 
     UserModeCallCommands(const UserModeCallCommands&) = delete;
@@ -61,6 +62,10 @@ private:
     UserModeChoice::NumberDialogSetup DialogSetup(bool save) const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    ViewNames& m_names;
+    const WallState& m_wall;
     SceneController& m_scenes;
     UserModeNumberDialog m_callDialog;
     UserModeNumberDialog m_saveDialog;

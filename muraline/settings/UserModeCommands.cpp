@@ -5,6 +5,7 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelCodes.h"
+#include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
 #include "wall/session/ViewFrameServices.h"
@@ -47,10 +48,12 @@ bool HasLoopTree(ModelCode code)
 
 } // namespace
 
-UserModeCommands::UserModeCommands(ViewSession& session, RenameModesDialog dialog,
+UserModeCommands::UserModeCommands(ViewSession& session, DeviceSession& device, ViewNames& names,
+                                   const SourceTreeRecords& records, RenameModesDialog dialog,
                                    PreeditPresets preedit, std::function<int()> selectedIndex)
-    : m_session(session), m_dialog(std::move(dialog)), m_preedit(std::move(preedit)),
-      m_selectedIndex(std::move(selectedIndex)), m_commands(session.Commands())
+    : m_session(session), m_device(device), m_names(names), m_records(records),
+      m_dialog(std::move(dialog)), m_preedit(std::move(preedit)),
+      m_selectedIndex(std::move(selectedIndex)), m_commands(device.Commands())
 {
     m_commands.Add(ID_RENAME_MODE, [this](int) { OnRenameUseMode(); });
     m_commands.Add(ID_INVOKE_MODE, [this](int) { OnInvokeMode(); });
@@ -65,7 +68,7 @@ bool UserModeCommands::PreeditIsLive() const
 
 int UserModeCommands::ModeTreeId() const
 {
-    return m_session.Link().m_state.m_deviceKind == DeviceKind::Separation
+    return m_device.Link().m_state.m_deviceKind == DeviceKind::Separation
                ? SourceTreeIds::ID_USER_MODE_TREE
                : SourceTreeIds::ID_USER_MODE_TREE_32;
 }
@@ -90,8 +93,8 @@ void UserModeCommands::OnRenameUseMode()
     if (!m_dialog) {
         return;
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
-    ViewNames& names = m_session.Names();
+    DeviceStateMirror& state = m_device.Link().m_state;
+    ViewNames& names = m_names;
     const ModeNames kind = NamesOf(state);
     const std::span<QString> list =
         kind == ModeNames::Twelve
@@ -105,7 +108,7 @@ void UserModeCommands::OnRenameUseMode()
         saved.push_back(savedTable[i] != 0);
     }
     const std::optional<std::vector<QString>> renamed =
-        m_dialog(m_session.Language(), SelectedIndex(),
+        m_dialog(m_device.Language(), SelectedIndex(),
                  std::vector<QString>(list.begin(), list.end()), saved);
     if (!renamed) {
         return;
@@ -117,7 +120,7 @@ void UserModeCommands::OnRenameUseMode()
         CaptionSelectedMode();
         if (HasLoopTree(state.m_modelCode)) {
             SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
-                .WriteLoopTree(names, m_session.SourceRecords());
+                .WriteLoopTree(names, m_records);
         }
         break;
     case ModeNames::NewGeneration:
@@ -140,15 +143,15 @@ void UserModeCommands::CaptionSelectedMode() const
         return;
     }
     const TreeItemPath item{selected->item.root};
-    selected->tree.SetText(item, QStringLiteral("%1.%2").arg(
-                                     QString::number(item.root + 1),
-                                     m_session.Names().m_userModeNames[std::size_t(item.root)]));
+    selected->tree.SetText(
+        item, QStringLiteral("%1.%2").arg(QString::number(item.root + 1),
+                                          m_names.m_userModeNames[std::size_t(item.root)]));
 }
 
 bool UserModeCommands::WriteTwelveNames() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    const ViewNames& names = m_session.Names();
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    const ViewNames& names = m_names;
     ProfileIni::Batch batch;
     bool written = true;
     for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
@@ -172,9 +175,9 @@ void UserModeCommands::OnInvokeMode()
     if (!selected || selected->item.root < 0) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     SendSettingsText(
-        m_session,
+        m_session, m_device.Link(),
         BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("11"),
                         QStringLiteral("01"),
                         IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),

@@ -9,7 +9,10 @@
 #include <optional>
 #include <vector>
 
+class DeviceSession;
 class ViewSession;
+struct SourceTreeRecords;
+struct ViewNames;
 
 // Runs the rename dialog modally in the language over the numbered list of user-mode names with
 // their saved flags, opening on entry `selected` (from 0); the list as edited on OK, none on
@@ -43,10 +46,13 @@ public:
     static constexpr int ID_RENAME_MODE = 32952;
     static constexpr int ID_INVOKE_MODE = 32996;
 
-    // The session must outlive the commands. selectedIndex: the index from 0 of the mode the
-    // frame shows as selected; empty takes the mode tree's selection.
-    UserModeCommands(ViewSession& session, RenameModesDialog dialog, PreeditPresets preedit,
-                     std::function<int()> selectedIndex = {});
+    // The session (the frame's trees, the names' files, the notice of a closed link), the device
+    // session, the names and the source-tree records must outlive the commands. selectedIndex:
+    // the index from 0 of the mode the frame shows as selected; empty takes the mode tree's
+    // selection.
+    UserModeCommands(ViewSession& session, DeviceSession& device, ViewNames& names,
+                     const SourceTreeRecords& records, RenameModesDialog dialog,
+                     PreeditPresets preedit, std::function<int()> selectedIndex = {});
 
     UserModeCommands(const UserModeCommands&) = delete;
     UserModeCommands& operator=(const UserModeCommands&) = delete;
@@ -71,6 +77,9 @@ private:
     bool WriteTwelveNames() const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    ViewNames& m_names;
+    const SourceTreeRecords& m_records;
     RenameModesDialog m_dialog;
     PreeditPresets m_preedit;
     std::function<int()> m_selectedIndex;

@@ -1,5 +1,7 @@
 #include "settings/WallSelectCommands.h"
 
+#include "profile/DeviceSession.h"
+#include "wall/model/WallState.h"
 #include "wall/session/ViewSession.h"
 
 namespace {
@@ -11,16 +13,17 @@ constexpr int kFitZoom = 10;
 
 } // namespace
 
-WallSelectCommands::WallSelectCommands(ViewSession& session)
-    : m_session(session), m_commands(session.Commands())
+WallSelectCommands::WallSelectCommands(ViewSession& session, DeviceSession& device,
+                                       WallState& wallState)
+    : m_session(session), m_device(device), m_wall(wallState), m_commands(device.Commands())
 {
     for (int command = ID_FIRST_WALL; command <= ID_LAST_WALL; ++command) {
         m_commands.Add(
             command, [this](int id) { OnSelectWall(id); },
             [this](int id) {
                 const int wall = id - ID_FIRST_WALL + 1;
-                const WallState& state = m_session.Wall();
-                return CaptionedState(m_session.Texts().Caption(kFirstCaption + wall - 1),
+                const WallState& state = m_wall;
+                return CaptionedState(m_device.Texts().Caption(kFirstCaption + wall - 1),
                                       state.m_screenGroupCount >= wall,
                                       state.m_screenLayout.currentWall == wall);
             });
@@ -34,11 +37,11 @@ void WallSelectCommands::OnSelectWall(int command)
         return;
     }
     const int wall = command - ID_FIRST_WALL + 1;
-    WallState& state = m_session.Wall();
+    WallState& state = m_wall;
     ScreenLayout& layout = state.m_screenLayout;
     layout.previousWall = layout.currentWall;
     layout.currentWall = wall;
-    m_session.Commands().NotifyStateChanged();
+    m_device.Commands().NotifyStateChanged();
     if (state.m_screenGroups[std::size_t(wall - 1)].enabled) {
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "core/CommandScope.h"
 
+class DeviceSession;
 class ViewSession;
+class WallState;
 
 // "Wall1" to "Wall8" (33080-33087) make wall n the current one; a wall not shown yet is shown
 // whole (the drawing zoomed to fit) and becomes the only one shown. The device is not told.
@@ -14,8 +16,8 @@ public:
     static constexpr int ID_FIRST_WALL = 33080;
     static constexpr int ID_LAST_WALL = 33087;
 
-    // The session must outlive the commands.
-    explicit WallSelectCommands(ViewSession& session);
+    // The session (the redraw), the device session and the wall must outlive the commands.
+    WallSelectCommands(ViewSession& session, DeviceSession& device, WallState& wall);
 
     WallSelectCommands(const WallSelectCommands&) = delete;
     WallSelectCommands& operator=(const WallSelectCommands&) = delete;
@@ -24,6 +26,8 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    WallState& m_wall;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;
 };

@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "profile/DeviceSession.h"
 #include "wall/session/ViewSession.h"
 
 namespace {
@@ -25,13 +26,15 @@ QString ByteText(int value)
 
 } // namespace
 
-EdidCommands::EdidCommands(ViewSession& session, EdidDialogHost dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
+EdidCommands::EdidCommands(DeviceSession& device, const ViewSession& session,
+                           EdidDialogHost dialogs)
+    : m_device(device), m_session(session), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
 {
     m_commands.Add(
         ID_EDID, [this](int) { OnEdidBurn(); },
         [this](int) {
-            return CommandState{true, false, m_session.Texts().Caption(kEdidCaption)};
+            return CommandState{true, false, m_device.Texts().Caption(kEdidCaption)};
         });
     m_commands.Add(ID_SOURCE_EDID_SETTING, [this](int) { OnSourceEdidSetting(); });
     m_commands.NotifyStateChanged();
@@ -39,11 +42,11 @@ EdidCommands::EdidCommands(ViewSession& session, EdidDialogHost dialogs)
 
 void EdidCommands::OnEdidBurn()
 {
-    if (TakesCustomEdid(m_session.Link().m_state)) {
+    if (TakesCustomEdid(m_device.Link().m_state)) {
         DefineAndSend(kOwnEdid, kOwnEdid);
     } else if (m_dialogs.burnEdid) {
-        m_dialogs.burnEdid(m_session.Language(), ProgramFolder::DataRoot(),
-                           m_session.Link().CurrentLink());
+        m_dialogs.burnEdid(m_device.Language(), ProgramFolder::DataRoot(),
+                           m_device.Link().CurrentLink());
     }
 }
 
@@ -53,7 +56,7 @@ void EdidCommands::OnSourceEdidSetting()
     if (source.kind == 1) {
         return;
     }
-    const DeviceChannel& link = m_session.Link();
+    const DeviceChannel& link = m_device.Link();
     if (link.m_connection.m_connected != 0) {
         link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
             link.m_state.m_deviceKind, link.m_state.m_modelCode, QStringLiteral("BA"),
@@ -67,9 +70,9 @@ void EdidCommands::DefineAndSend(int card, int port)
     if (!m_dialogs.customEdid) {
         return;
     }
-    const std::optional<EdidRecord> record = m_dialogs.customEdid(m_session.Language());
+    const std::optional<EdidRecord> record = m_dialogs.customEdid(m_device.Language());
     if (record) {
-        m_session.Link().CurrentLink().SendFrameText(BuildEdidFrame(*record, card, port),
-                                                     m_session.Texts());
+        m_device.Link().CurrentLink().SendFrameText(BuildEdidFrame(*record, card, port),
+                                                    m_device.Texts());
     }
 }

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "sources/edid/EdidDialogHost.h"
 
+class DeviceSession;
 class ViewSession;
 
 // The view's EDID commands. "EDID" (32789) of the ribbon: for separation models 106 to 109 the
@@ -16,8 +17,8 @@ public:
     static constexpr int ID_EDID = 32789;
     static constexpr int ID_SOURCE_EDID_SETTING = 33002;
 
-    // The session must outlive the commands.
-    EdidCommands(ViewSession& session, EdidDialogHost dialogs);
+    // The device session and the view session (its source trees) must outlive the commands.
+    EdidCommands(DeviceSession& device, const ViewSession& session, EdidDialogHost dialogs);
 
     EdidCommands(const EdidCommands&) = delete;
     EdidCommands& operator=(const EdidCommands&) = delete;
@@ -32,7 +33,8 @@ private:
     // that is down shows its link-down text.
     void DefineAndSend(int card, int port);
 
-    ViewSession& m_session;
+    DeviceSession& m_device;
+    const ViewSession& m_session;
     EdidDialogHost m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

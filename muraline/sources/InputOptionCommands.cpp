@@ -3,6 +3,7 @@
 #include "link/frames/InputRecordFrames.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "profile/DeviceSession.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/sources/SourceTreeTexts.h"
@@ -17,8 +18,10 @@ constexpr std::array kFrameRates = {60, 50, 30, 60};
 
 } // namespace
 
-InputOptionCommands::InputOptionCommands(ViewSession& session, InputOptionDialogs dialogs)
-    : m_session(session), m_dialogs(std::move(dialogs)), m_commands(session.Commands())
+InputOptionCommands::InputOptionCommands(DeviceSession& device, SourceTreeRecords& records,
+                                         const ViewSession& session, InputOptionDialogs dialogs)
+    : m_device(device), m_records(records), m_session(session), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
 {
     const std::array<std::pair<int, void (InputOptionCommands::*)()>, 3> commands = {{
         {ID_FRAME_SYNC, &InputOptionCommands::OnFrameSync},
@@ -48,8 +51,8 @@ std::optional<int> InputOptionCommands::FrameRateOfEntry(int entry)
 
 void InputOptionCommands::SendShort(const char* command, int b3, int b4) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    m_session.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    m_device.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
         IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
 }
@@ -62,12 +65,11 @@ void InputOptionCommands::OnFrameSync()
     if (tree == nullptr || !m_dialogs.frameSync) {
         return;
     }
-    SourceTreeRecords& records = m_session.SourceRecords();
     FrameSyncOpening opening;
-    opening.language = m_session.Language();
-    opening.texts = &m_session.Texts();
-    opening.enabled = records.m_frameSyncEnabled;
-    opening.rows = FrameSyncRows::OfTree(*tree, records.m_sourceItems);
+    opening.language = m_device.Language();
+    opening.texts = &m_device.Texts();
+    opening.enabled = m_records.m_frameSyncEnabled;
+    opening.rows = FrameSyncRows::OfTree(*tree, m_records.m_sourceItems);
     const std::optional<FrameSyncAnswer> answer = m_dialogs.frameSync(opening);
     if (!answer) {
         return;
@@ -78,18 +80,18 @@ void InputOptionCommands::OnFrameSync()
         qWarning("Frame sync not set: no reference input was chosen");
         return;
     }
-    records.m_frameSyncEnabled = answer->enabled;
-    FrameSyncRows::Store(*rows, records.m_sourceItems);
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    m_records.m_frameSyncEnabled = answer->enabled;
+    FrameSyncRows::Store(*rows, m_records.m_sourceItems);
+    const DeviceStateMirror& state = m_device.Link().m_state;
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
-        .RefreshSourceIcons(records);
+        .RefreshSourceIcons(m_records);
     const BuiltFrame frame = BuildFrameSyncFrame(tree->RootCount(), int(rows->size()),
-                                                 records.m_sourceItems, answer->enabled);
+                                                 m_records.m_sourceItems, answer->enabled);
     if (frame.IsRefused()) {
         qWarning() << "Frame sync not sent:" << frame.refusalKey;
         return;
     }
-    m_session.Link().CurrentLink().SendFrameTextQuiet(frame.text);
+    m_device.Link().CurrentLink().SendFrameTextQuiet(frame.text);
 }
 
 void InputOptionCommands::OnFramerate()
@@ -98,7 +100,7 @@ void InputOptionCommands::OnFramerate()
         return;
     }
     const std::optional<int> entry =
-        m_dialogs.frameRate(m_session.Language(), FrameRateEntry(m_outputFrameRate));
+        m_dialogs.frameRate(m_device.Language(), FrameRateEntry(m_outputFrameRate));
     if (!entry) {
         return;
     }
@@ -112,7 +114,7 @@ void InputOptionCommands::OnInputColorSpace()
         return;
     }
     const std::optional<int> option =
-        m_dialogs.inputColourSpace(m_session.Language(), m_inputColorSpace);
+        m_dialogs.inputColourSpace(m_device.Language(), m_inputColorSpace);
     if (!option) {
         return;
     }

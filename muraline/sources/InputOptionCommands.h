@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+class DeviceSession;
 class LanguageText;
 class ViewSession;
+struct SourceTreeRecords;
 
 // What the frame-sync dialog opens on.
 struct FrameSyncOpening
@@ -60,8 +62,10 @@ public:
     static constexpr int ID_FRAME_RATE = 32711;
     static constexpr int ID_INPUT_COLOUR_SPACE = 32801;
 
-    // The session must outlive the commands.
-    InputOptionCommands(ViewSession& session, InputOptionDialogs dialogs);
+    // The device session, the records and the view session (the frame's source tree) must
+    // outlive the commands.
+    InputOptionCommands(DeviceSession& device, SourceTreeRecords& records,
+                        const ViewSession& session, InputOptionDialogs dialogs);
 
     InputOptionCommands(const InputOptionCommands&) = delete;
     InputOptionCommands& operator=(const InputOptionCommands&) = delete;
@@ -86,7 +90,9 @@ public:
 private:
     void SendShort(const char* command, int b3, int b4) const;
 
-    ViewSession& m_session;
+    DeviceSession& m_device;
+    SourceTreeRecords& m_records;
+    const ViewSession& m_session;
     InputOptionDialogs m_dialogs;
     int m_outputFrameRate = 60;
     int m_inputColorSpace = 0;

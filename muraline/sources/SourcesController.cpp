@@ -1,5 +1,8 @@
 #include "sources/SourcesController.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "profile/DeviceSession.h"
 #include "sources/replies/InputCardsReply.h"
 #include "sources/replies/ProgramReplies.h"
 #include "sources/replies/SourceReplies.h"
@@ -7,23 +10,28 @@
 #include "wall/session/SessionSourceTreeHost.h"
 #include "wall/session/ViewSession.h"
 
-SourcesController::SourcesController(ViewSession& session, EdidDialogHost edid,
+SourcesController::SourcesController(const ControllerContext& controllerContext,
+                                     const SourcesParts& parts, EdidDialogHost edid,
                                      InputOptionDialogs options,
                                      const InputReplyDialogs& replyDialogs)
-    : m_edid(session, std::move(edid)), m_vga(session), m_options(session, std::move(options)),
-      m_routes(session.Routes())
+    : m_edid(parts.device, parts.session, std::move(edid)), m_vga(controllerContext, parts),
+      m_options(parts.device, parts.records, parts.session, std::move(options)),
+      m_routes(controllerContext.routes)
 {
-    m_routes.AddAll([this, &session, &replyDialogs](ReplyDispatcher& dispatcher) {
-        DeviceChannel& link = session.Link();
-        RegisterSourceReplies(dispatcher, link.m_state, session.InputTypes(), session);
+    const CurrentDevice& profile = controllerContext.device;
+    m_routes.AddAll([this, &parts, &profile, &replyDialogs](ReplyDispatcher& dispatcher) {
+        DeviceSession& device = parts.device;
+        ViewSession& session = parts.session;
+        DeviceChannel& link = device.Link();
+        RegisterSourceReplies(dispatcher, link.m_state, parts.inputTypes, session);
         RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(session));
         const auto sourceTree = std::make_shared<SessionSourceTreeHost>(session);
-        RegisterInputCardReplies(dispatcher, link.m_state, session.InputTypes(), sourceTree);
-        const InputReplyContext context{[&session] { return session.Language(); },
-                                        [&session] {
-                                            return session.GetModelConfigFolder();
+        RegisterInputCardReplies(dispatcher, link.m_state, parts.inputTypes, sourceTree);
+        const InputReplyContext context{[&device] { return device.Language(); },
+                                        [&profile] {
+                                            return profile.ModelConfigFolder();
                                         }};
-        RegisterInputSettingReplies(dispatcher, sourceTree, session.Texts(), link.m_replySender,
+        RegisterInputSettingReplies(dispatcher, sourceTree, device.Texts(), link.m_replySender,
                                     m_vga.Positions(), context, replyDialogs);
     });
 }

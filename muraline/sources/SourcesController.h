@@ -3,10 +3,11 @@
 #include "core/ReplyRoutes.h"
 #include "sources/EdidCommands.h"
 #include "sources/InputOptionCommands.h"
+#include "sources/SourcesParts.h"
 #include "sources/VgaCommands.h"
 #include "sources/replies/InputSettingReplies.h"
 
-class ViewSession;
+struct ControllerContext;
 
 // The inputs: the EDIDs sent to the processor's inputs or written into a display, the VGA
 // adjustment and correction, the per-input options of the source tree's menu, and the device's
@@ -15,9 +16,10 @@ class ViewSession;
 class SourcesController
 {
 public:
-    // The session must outlive the controller. The VGA commands' host is the program's to set
-    // (Vga().SetHost), since it reaches the scene files.
-    SourcesController(ViewSession& session, EdidDialogHost edid, InputOptionDialogs options,
+    // What the context and the parts refer to must outlive the controller. The VGA commands'
+    // host is the program's to set (Vga().SetHost), since it reaches the scene files.
+    SourcesController(const ControllerContext& controllerContext, const SourcesParts& parts,
+                      EdidDialogHost edid, InputOptionDialogs options,
                       const InputReplyDialogs& replyDialogs);
 
     SourcesController(const SourcesController&) = delete;

@@ -2,6 +2,10 @@
 
 #include "DecimalText.h"
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "profile/DeviceSession.h"
 #include "sources/VgaFrames.h"
 #include "wall/session/ViewSession.h"
 
@@ -14,13 +18,16 @@ constexpr ModelCode kModel301 = 10;
 
 } // namespace
 
-VgaCommands::VgaCommands(ViewSession& session, std::chrono::milliseconds offsetGap)
-    : m_session(session), m_offsetGap(offsetGap), m_commands(session.Commands())
+VgaCommands::VgaCommands(const ControllerContext& context, const SourcesParts& parts,
+                         std::chrono::milliseconds offsetGap)
+    : m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
+      m_inputTypes(parts.inputTypes), m_session(parts.session), m_offsetGap(offsetGap),
+      m_commands(context.commands)
 {
     m_commands.Add(ID_VGA_AUTO, [this](int) { OnVgaAuto(); });
     m_commands.Add(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); });
     m_commands.NotifyStateChanged();
-    QObject::connect(&session.Events(), &DeviceEvents::deviceReset, &m_context,
+    QObject::connect(&context.events, &DeviceEvents::deviceReset, &m_context,
                      [this] { ForgetDeviceValues(); });
 }
 
@@ -33,7 +40,7 @@ void VgaCommands::ForgetDeviceValues()
 
 VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
 {
-    const QStringList& typeNames = m_session.InputTypes().Names();
+    const QStringList& typeNames = m_inputTypes.Names();
     const QStringList roots = m_session.SourceTrees().RootTexts(m_session.GetSourceTreeId());
     QStringList rootTypes;
     for (qsizetype root = 0; root < roots.size(); ++root) {
@@ -53,20 +60,20 @@ VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
     }
     VgaAutoOpening opening;
     opening.member = member;
-    opening.language = m_session.Language();
-    opening.outputWidth = m_session.Wall().m_screenLayout.cellWidth;
-    opening.outputHeight = m_session.Wall().m_screenLayout.cellHeight;
+    opening.language = m_device.Language();
+    opening.outputWidth = m_wall.m_screenLayout.cellWidth;
+    opening.outputHeight = m_wall.m_screenLayout.cellHeight;
     opening.positions = &m_vgaPositions;
     opening.usable = VgaUsableGroups(member, types);
     opening.labels = VgaGroupLabels(member, roots);
-    opening.link = m_session.Link().CurrentLink();
+    opening.link = m_device.Link().CurrentLink();
     return opening;
 }
 
 void VgaCommands::OnVgaAuto()
 {
     const std::optional<VgaAutoMember> member =
-        VgaAutoMemberOf(m_session.Link().m_state.m_modelCode);
+        VgaAutoMemberOf(m_device.Link().m_state.m_modelCode);
     if (member && m_host.adjust) {
         m_host.adjust(Opening(*member));
     }
@@ -74,7 +81,7 @@ void VgaCommands::OnVgaAuto()
 
 void VgaCommands::OnVgaCorrection()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     if (state.m_deviceKind == DeviceKind::Separation) {
         CorrectSeparationInput();
     } else if (state.m_deviceKind == DeviceKind::Processor && state.m_modelCode == kModel301) {
@@ -89,18 +96,18 @@ void VgaCommands::CorrectSeparationInput()
         return;
     }
     VgaCorrectionOpening opening;
-    opening.language = m_session.Language();
+    opening.language = m_device.Language();
     opening.card = input->card;
     opening.port = input->subIndex;
     opening.edges = m_host.loadEdges(opening.card + 1, opening.port + 1);
-    opening.link = m_session.Link().CurrentLink();
+    opening.link = m_device.Link().CurrentLink();
     const IntRect applied = m_host.correctEdges(opening);
     if (!m_host.saveEdges(opening.card + 1, opening.port + 1, applied)) {
-        m_session.Texts().LangMessageBox(
+        m_device.Texts().LangMessageBox(
             MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("VGACorrectionSaveFailText"),
-            m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini"));
+            m_profile.ModelConfigFolder() + QStringLiteral("/Config/Setting.ini"));
     }
-    m_session.Link().CurrentLink().SendFrameTextQuiet(
+    m_device.Link().CurrentLink().SendFrameTextQuiet(
         BuildVgaCorrectionStoreFrame(opening.card, opening.port));
 }
 
@@ -110,14 +117,14 @@ void VgaCommands::CorrectPosition()
         return;
     }
     const auto texts =
-        m_host.correctPosition(m_session.Language(), m_vgaCorrectionH, m_vgaCorrectionV);
+        m_host.correctPosition(m_device.Language(), m_vgaCorrectionH, m_vgaCorrectionV);
     if (!texts) {
         return;
     }
     m_vgaCorrectionH = DecimalText::Leading(texts->first);
     m_vgaCorrectionV = DecimalText::Leading(texts->second);
     const QStringList frames = BuildVgaOffsetFrames(m_vgaCorrectionH, m_vgaCorrectionV);
-    const DeviceLinkRef link = m_session.Link().CurrentLink();
+    const DeviceLinkRef link = m_device.Link().CurrentLink();
     if (!link.IsUsable()) {
         return;
     }

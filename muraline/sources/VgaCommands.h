@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "sources/SourcesParts.h"
 #include "sources/VgaAutoForm.h"
 
 #include <QObject>
@@ -11,7 +12,8 @@
 #include <optional>
 #include <utility>
 
-class ViewSession;
+class CurrentDevice;
+struct ControllerContext;
 
 // What the edge correction dialog of a separation input is given.
 struct VgaCorrectionOpening
@@ -62,9 +64,10 @@ public:
     static constexpr int ID_VGA_AUTO = 32791;
     static constexpr int ID_VGA_CORRECTION = 32795;
 
-    // The session must outlive the commands. offsetGap: the pause between the 301's two frames.
-    explicit VgaCommands(ViewSession& session,
-                         std::chrono::milliseconds offsetGap = std::chrono::milliseconds(200));
+    // What the context and the parts refer to must outlive the commands. offsetGap: the pause
+    // between the 301's two frames.
+    VgaCommands(const ControllerContext& context, const SourcesParts& parts,
+                std::chrono::milliseconds offsetGap = std::chrono::milliseconds(200));
 
     VgaCommands(const VgaCommands&) = delete;
     VgaCommands& operator=(const VgaCommands&) = delete;
@@ -88,6 +91,10 @@ private:
     void CorrectPosition();
     void ForgetDeviceValues();
 
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    const WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
     ViewSession& m_session;
     VgaPositions m_vgaPositions = {};
     int m_vgaCorrectionH = 0;

@@ -35,6 +35,7 @@ constexpr std::array kLayers = {
     "muraline/core",
     "muraline/osd/api",
     "muraline/fusion/api",
+    "muraline/profile",
     "muraline/scenes/schedule",
     "muraline/sources/replies",
     "muraline/scenes/replies",

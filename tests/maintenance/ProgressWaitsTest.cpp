@@ -1,5 +1,6 @@
 #include "maintenance/ProgressWaits.h"
 
+#include "SessionStack.h"
 #include "TestDataFolder.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
@@ -19,8 +20,8 @@ class WaitsRig : private WallRefresh
 {
 public:
     WaitsRig()
-        : session(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          waits(session.Timers(), session.Texts(), &window,
+        : stack(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
+          waits(session.Timers(), session.Device().Texts(), &window,
                 [this](int language, int position, int minimum, int maximum) {
                     shown.push_back({language, position, minimum, maximum});
                     if (whileOpen) {
@@ -30,7 +31,8 @@ public:
     {}
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     std::vector<std::array<int, 4>> shown;
     std::function<void()> whileOpen;
     ProgressWaits waits;
@@ -43,7 +45,7 @@ TEST(ProgressWaits, EachWaitStopsItsTimerAndShowsItsStepsOnceEvenWhenItsTimerCom
 {
     TestDataFolder folder;
     WaitsRig r;
-    r.session.SetLanguage(2);
+    r.session.Device().SetLanguage(2);
     struct Case
     {
         int timer;

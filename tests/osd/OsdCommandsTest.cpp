@@ -55,8 +55,11 @@ protected:
         };
         dialogs.progress = [this](PictureUpload& upload, int maximum, int) {
             maxima.push_back(maximum);
-            insertEnabledDuringUpload =
-                view->Session().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled;
+            insertEnabledDuringUpload = view->Session()
+                                            .Device()
+                                            .Commands()
+                                            .State(OsdController::ID_INSERT_PICTURE)
+                                            ->enabled;
             if (duringUpload) {
                 duringUpload();
             }
@@ -118,7 +121,8 @@ TEST_F(OsdCommandsTest, InsertedPictureIsPlacedAndItsChunksReachTheDevice)
     ASSERT_TRUE(SpinEventLoop([&] { return FramesOf(0x77).size() == 2; }));
     EXPECT_EQ(maxima, std::vector<int>{2});
     EXPECT_FALSE(insertEnabledDuringUpload);
-    EXPECT_TRUE(view->Session().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled);
+    EXPECT_TRUE(
+        view->Session().Device().Commands().State(OsdController::ID_INSERT_PICTURE)->enabled);
     ASSERT_EQ(Pictures().Count(), 1);
     const CBMPPicture& placed = *Pictures().At(0);
     EXPECT_EQ(placed.GetFlag(), 1);
@@ -243,7 +247,7 @@ class OsdModelTest : public OsdCommandsTest, public testing::WithParamInterface<
 TEST_P(OsdModelTest, CommandStatesAndTheOsdLayerFrames)
 {
     ASSERT_NO_FATAL_FAILURE(Start(GetParam().hello));
-    const CommandRegistry& registry = view->Session().Commands();
+    const CommandRegistry& registry = view->Session().Device().Commands();
     for (int command : {33099, 33100, 33101, 33102, 33103}) {
         EXPECT_EQ(registry.State(command), (CommandState{true, false, std::nullopt})) << command;
     }
@@ -285,7 +289,7 @@ TEST_P(OsdModelTest, CommandStatesAndTheOsdLayerFrames)
         };
         EXPECT_GE(at(frames[1]) - at(frames[0]), std::chrono::milliseconds(190));
     }
-    const DeviceStateMirror& state = view->Session().Link().m_state;
+    const DeviceStateMirror& state = view->Session().Device().Link().m_state;
     EXPECT_EQ(ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
                                     QStringLiteral("OSD_State"), QString()),
               QStringLiteral("0"));
@@ -307,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OsdCommandsTest, TheOsdLayerTheDeviceReportsIsWhatTheRibbonAndTheWallShow)
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
-    CommandRegistry& commands = view->Session().Commands();
-    const int& layer = view->Session().Link().m_state.m_osdPictureFlags[2];
+    CommandRegistry& commands = view->Session().Device().Commands();
+    const int& layer = view->Session().Device().Link().m_state.m_osdPictureFlags[2];
     ASSERT_EQ(layer, 1);
     // One OSD window of 400 x 200 at (100, 50), its layer off, then on.
     const struct
@@ -341,15 +345,15 @@ TEST_F(OsdCommandsTest, DisplayModesAskBeforeOriginalSizeAndStoreWithoutPictures
     boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
     Command(OsdController::ID_ORIGINAL_IMAGE);
     EXPECT_EQ(Keys(), std::vector<QString>{QStringLiteral("ActualPictureText")});
-    EXPECT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 0);
+    EXPECT_EQ(view->Session().Device().Link().m_state.m_osdPictureFlags[1], 0);
     boxes.SetAnswer(MessageBoxSeam::IDOK);
     Command(OsdController::ID_ORIGINAL_IMAGE);
-    EXPECT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 1);
+    EXPECT_EQ(view->Session().Device().Link().m_state.m_osdPictureFlags[1], 1);
     Command(OsdController::ID_CLOSE_OSD);
     ASSERT_TRUE(Delivered(300));
     EXPECT_TRUE(FramesOf(0x50, 0xE9).empty());
     EXPECT_TRUE(FramesOf(0x51, 0xEA).empty());
-    const DeviceStateMirror& state = view->Session().Link().m_state;
+    const DeviceStateMirror& state = view->Session().Device().Link().m_state;
     EXPECT_EQ(ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
                                     QStringLiteral("Picture"), QString()),
               QStringLiteral("1"));
@@ -469,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OriginRow{"Kind",
                               [](Console& console) {
                                   console.OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
-                                  EXPECT_EQ(console.Session().Link().m_state.m_deviceKind,
+                                  EXPECT_EQ(console.Session().Device().Link().m_state.m_deviceKind,
                                             DeviceKind::VideoWall);
                               },
                               true, false},
@@ -481,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OsdCommandsTest, InvokedItemsStepAlongTheWallAndRenameSendsTheName)
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
-    const QString folder729 = view->Session().GetModelConfigFolder();
+    const QString folder729 = view->Session().Profile().GetModelConfigFolder();
     for (int n : {2, 5}) {
         OsdItem item;
         item.on = true;
@@ -566,8 +570,9 @@ TEST_F(OsdCommandsTest, RenameRetitlesTheSelectedTreeItemOnly)
     newName.reset();
     Command(OsdController::ID_RENAME_OSD);
     EXPECT_EQ(frame.osd.texts[1], QStringLiteral("Logo"));
-    EXPECT_EQ(OsdItemSettings::Load(view->Session().GetModelConfigFolder(), 2).displayName,
-              QStringLiteral("Logo"));
+    EXPECT_EQ(
+        OsdItemSettings::Load(view->Session().Profile().GetModelConfigFolder(), 2).displayName,
+        QStringLiteral("Logo"));
 }
 
 // The commands of the menu a right click at the view point opens; empty when none opens.
@@ -609,7 +614,7 @@ TEST_F(OsdCommandsTest, ThePictureMenuWaitsForTheUploadAndTheScaledDrawing)
     EXPECT_EQ(MenuAt(view->View(), onPicture).count(kClosePicture), 1u);
 
     Command(OsdController::ID_ORIGINAL_IMAGE);
-    ASSERT_EQ(view->Session().Link().m_state.m_osdPictureFlags[1], 1);
+    ASSERT_EQ(view->Session().Device().Link().m_state.m_osdPictureFlags[1], 1);
     const std::set<int> actualSize = MenuAt(view->View(), onPicture);
     EXPECT_EQ(actualSize.count(kClosePicture), 0u);
     EXPECT_EQ(actualSize.count(kWindowProperty), 1u);
@@ -620,7 +625,7 @@ TEST_F(OsdCommandsTest, ThePictureMenuWaitsForTheUploadAndTheScaledDrawing)
 TEST_F(OsdCommandsTest, ItemPictureIsStoredOnlyAfterACompletedUpload)
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
-    const QString folder729 = view->Session().GetModelConfigFolder();
+    const QString folder729 = view->Session().Profile().GetModelConfigFolder();
     selectedItem = 1;
     chosen = Picture("item.bmp", PlainPicture(200, 30, 0, 0, 0xFF));
     cancelAfterChunks = 1;
@@ -659,7 +664,7 @@ TEST_F(OsdCommandsTest, TheSubtitleWindowsPictureGoesOnTheWallInTwoColours)
     ASSERT_EQ(Pictures().Count(), 1);
     const CBMPPicture& placed = *Pictures().At(0);
     EXPECT_EQ(placed.GetFileName(),
-              view->Session().GetModelConfigFolder() + QStringLiteral("/Bitmap_0.bmp"));
+              view->Session().Profile().GetModelConfigFolder() + QStringLiteral("/Bitmap_0.bmp"));
     EXPECT_TRUE(placed.IsTransparent());
     ASSERT_TRUE(Delivered());
     ASSERT_FALSE(FramesOf(0x78).empty());
@@ -807,7 +812,8 @@ TEST_F(OsdCommandsTest, AllotypeWindowStoresTheChoiceAndSendsItsFrame)
         return answer;
     };
     view->Osd().SetDialogs(dialogs);
-    ASSERT_TRUE(view->Session().Commands().State(OsdController::ID_ALLOTYPE_WINDOW)->enabled);
+    ASSERT_TRUE(
+        view->Session().Device().Commands().State(OsdController::ID_ALLOTYPE_WINDOW)->enabled);
 
     Command(OsdController::ID_ALLOTYPE_WINDOW);
     // On, template 0 (shape 5) and source 4 (code 10): E9 01 65 15 10, sum 74.

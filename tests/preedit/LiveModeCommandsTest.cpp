@@ -48,8 +48,9 @@ protected:
     SessionRig rig{ViewEnvironment()};
     PreeditPane pane;
     int paneRepaints = 0;
-    LiveModeCommands live{rig.session, pane, LiveModeHost{{}, [this] { ++paneRepaints; }, {}},
-                          &rig.window};
+    LiveModeCommands live{LiveModeParts{rig.session, rig.session.Device(), rig.session.Wall(),
+                                        rig.session.InputTypes(), rig.session.Timers()},
+                          pane, LiveModeHost{{}, [this] { ++paneRepaints; }, {}}, &rig.window};
 };
 
 } // namespace
@@ -57,14 +58,14 @@ protected:
 TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhenTheScreenStays)
 {
     rig.session.Wall().m_screenLayout.zoomX = 20;
-    rig.session.OnCommand(LiveModeCommands::ID_OPEN_LIVE);
+    rig.session.Device().OnCommand(LiveModeCommands::ID_OPEN_LIVE);
     ASSERT_TRUE(pane.m_liveMode);
     EXPECT_EQ(rig.session.Wall().m_screenLayout.zoomX, 10);
     EXPECT_EQ(pane.Wall().m_pWindowList->Count(), 1);
     EXPECT_EQ(pane.GetScreenInfo().rows, rig.session.Wall().m_screenLayout.rows);
     EXPECT_EQ(paneRepaints, 1);
 
-    rig.session.OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
+    rig.session.Device().OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
     EXPECT_FALSE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait))
         << "no screen-group wait without new screen parameters";
     // The layout goes at once, the OSD windows 200 ms after it; the timers run in the event loop.
@@ -78,13 +79,13 @@ TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhen
 
 TEST_F(LiveModeCommandsTest, ApplySendsTheScreenParametersFirstWhenTheScreenChanged)
 {
-    rig.session.OnCommand(LiveModeCommands::ID_OPEN_LIVE);
+    rig.session.Device().OnCommand(LiveModeCommands::ID_OPEN_LIVE);
     ScreenLayout edited = pane.GetScreenInfo();
     edited.rows = edited.rows == 1 ? 2 : 1;
     pane.SetDeviceInfo(edited);
     pane.Wall().ClearWindows();
 
-    rig.session.OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
+    rig.session.Device().OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
     EXPECT_TRUE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
     rig.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
     EXPECT_EQ(rig.session.Wall().m_screenLayout.rows, edited.rows);
@@ -111,9 +112,9 @@ TEST_F(LiveModeCommandsTest, ApplySendsTheScreenParametersFirstWhenTheScreenChan
     EXPECT_GE(pause(0, at), LiveModeCommands::kScreenWaitMs - kArrivalJitterMs);
     EXPECT_GE(pause(at, at + 1), LiveModeCommands::kLayoutPauseMs - kArrivalJitterMs);
 
-    rig.session.OnCommand(LiveModeCommands::ID_CLOSE_LIVE);
+    rig.session.Device().OnCommand(LiveModeCommands::ID_CLOSE_LIVE);
     EXPECT_FALSE(pane.m_liveMode);
-    EXPECT_EQ(*rig.session.Commands().State(LiveModeCommands::ID_OPEN_LIVE)->caption,
+    EXPECT_EQ(*rig.session.Device().Commands().State(LiveModeCommands::ID_OPEN_LIVE)->caption,
               QLatin1String("  Open  Live"));
-    EXPECT_FALSE(rig.session.Commands().State(LiveModeCommands::ID_CLOSE_LIVE)->enabled);
+    EXPECT_FALSE(rig.session.Device().Commands().State(LiveModeCommands::ID_CLOSE_LIVE)->enabled);
 }

@@ -1,4 +1,6 @@
 #include "ProfileIni.h"
+#include "ScenePartsOf.h"
+#include "SessionStack.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
 #include "scenes/SceneCommands.h"
@@ -43,20 +45,21 @@ class LanguageRig : private WallRefresh
 
 public:
     explicit LanguageRig(RecordingFrame& frame)
-        : session(Environment(frame), *this, ViewWindow{&window, &window}),
-          scenes(session, &window, {})
+        : stack(Environment(frame), *this, ViewWindow{&window, &window}),
+          scenes(ScenePartsOf(session), &window, {})
     {
         session.Connection().SetModelObject(CreateDeviceType(20));
-        session.Link().m_state.m_modelCode = 20;
+        session.Device().Link().m_state.m_modelCode = 20;
     }
 
     QString SettingIni() const
     {
-        return session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
+        return session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     SceneCommands scenes;
 
 private:
@@ -93,13 +96,13 @@ protected:
 TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollowIt)
 {
     frame.chosen = 1;
-    rig->session.Link().m_state.m_userModeSaved.newGeneration[3] = 1;
-    rig->session.OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
+    rig->session.Device().Link().m_state.m_userModeSaved.newGeneration[3] = 1;
+    rig->session.Device().OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
 
     ViewSession& session = rig->session;
-    EXPECT_EQ(session.Language(), 1);
+    EXPECT_EQ(session.Device().Language(), 1);
     EXPECT_EQ(AppConfig::LanguageNumber(), 1);
-    const DeviceStateMirror& state = session.Link().m_state;
+    const DeviceStateMirror& state = session.Device().Link().m_state;
     EXPECT_EQ(ProfileIni::GetInt(state.m_kindIniPath, QStringLiteral("PROCESSOR_CONFIG"),
                                  QStringLiteral("Language"), -1),
               1);
@@ -112,7 +115,7 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollo
     // The saved flags come back; the twelve-mode names no file holds take the new defaults.
     EXPECT_EQ(state.m_userModeSaved.newGeneration[3], 1);
     EXPECT_EQ(session.Names().m_sceneNames[11], QString::fromUtf8("用户模式 12"));
-    EXPECT_EQ(session.Texts().Caption(380), QString::fromUtf8("用户模式 "));
+    EXPECT_EQ(session.Device().Texts().Caption(380), QString::fromUtf8("用户模式 "));
     // The frame shows the language and was renamed in it.
     EXPECT_EQ(frame.selected, std::vector<int>{1});
     EXPECT_EQ(frame.titles, std::vector<QString>{QString::fromUtf8("设备选择")});
@@ -120,16 +123,16 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollo
 
 TEST_F(LanguageSwitchTest, WithoutALanguageComboOnlyTheNamesAreSaved)
 {
-    rig->session.OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
+    rig->session.Device().OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
 
-    EXPECT_EQ(rig->session.Language(), 0);
+    EXPECT_EQ(rig->session.Device().Language(), 0);
     EXPECT_EQ(AppConfig::LanguageNumber(), 0);
     EXPECT_EQ(ProfileIni::GetString(rig->SettingIni(), QStringLiteral("SignalName_S_E"),
                                     QStringLiteral("UseMode_E2")),
               QLatin1String("Lobby"));
     EXPECT_EQ(rig->session.Names().m_userModeNames[1], QLatin1String("Lobby"));
     EXPECT_TRUE(frame.selected.empty());
-    const DeviceStateMirror& state = rig->session.Link().m_state;
+    const DeviceStateMirror& state = rig->session.Device().Link().m_state;
     EXPECT_TRUE(
         ProfileIni::KeyNames(state.m_kindIniPath, QStringLiteral("PROCESSOR_CONFIG")).isEmpty());
 }

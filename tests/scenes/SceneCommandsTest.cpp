@@ -4,6 +4,8 @@
 #include "DeviceSimulator.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "ScenePartsOf.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "models/ModelFrame.h"
@@ -48,8 +50,8 @@ class ScenesRig : private WallRefresh
 
 public:
     ScenesRig(SceneFileDialogs dialogs, ModelFrame* modelFrame)
-        : session(Environment(modelFrame), *this, ViewWindow{&window, &window}),
-          scenes(session, &window, std::move(dialogs))
+        : stack(Environment(modelFrame), *this, ViewWindow{&window, &window}),
+          scenes(ScenePartsOf(session), &window, std::move(dialogs))
     {
         UseModelLayout(session, 20);
     }
@@ -72,11 +74,13 @@ public:
 
     QString SceneFile(int mode) const
     {
-        return session.GetModelConfigFolder() + QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
+        return session.Profile().GetModelConfigFolder() +
+               QStringLiteral("/Config/UseConfig%1.ini").arg(mode);
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     SceneCommands scenes;
 
 private:
@@ -99,7 +103,8 @@ protected:
     {
         if (!rig) {
             rig = std::make_unique<ScenesRig>(dialogs, modelFrame);
-            QDir().mkpath(rig->session.GetModelConfigFolder() + QStringLiteral("/Config"));
+            QDir().mkpath(rig->session.Profile().GetModelConfigFolder() +
+                          QStringLiteral("/Config"));
         }
         return *rig;
     }
@@ -184,15 +189,15 @@ TEST_F(SceneCommandsTest, ImportHonoursTheFileImportLockAndCallsTheChosenFile)
         return std::nullopt;
     };
     ScenesRig& r = Rig();
-    r.session.Link().m_state.m_functionLocks[SceneCommands::kFileImportLock] = 1;
-    r.session.OnCommand(SceneCommands::ID_IMPORT_SCENE);
+    r.session.Device().Link().m_state.m_functionLocks[SceneCommands::kFileImportLock] = 1;
+    r.session.Device().OnCommand(SceneCommands::ID_IMPORT_SCENE);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
 
-    r.session.Link().m_state.m_functionLocks[SceneCommands::kFileImportLock] = 0;
-    r.session.OnCommand(SceneCommands::ID_IMPORT_SCENE);
+    r.session.Device().Link().m_state.m_functionLocks[SceneCommands::kFileImportLock] = 0;
+    r.session.Device().OnCommand(SceneCommands::ID_IMPORT_SCENE);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(startFolder, r.session.GetModelConfigFolder());
+    EXPECT_EQ(startFolder, r.session.Profile().GetModelConfigFolder());
 }
 
 TEST_F(SceneCommandsTest, ExportAddsTheExtensionUnlessThePathEndsInExactlyIni)
@@ -212,7 +217,7 @@ TEST_F(SceneCommandsTest, ExportAddsTheExtensionUnlessThePathEndsInExactlyIni)
     };
     ScenesRig& r = Rig();
     r.AddWindow(1, {0, 0, 960, 540});
-    r.session.OnCommand(SceneCommands::ID_EXPORT_SCENE);
+    r.session.Device().OnCommand(SceneCommands::ID_EXPORT_SCENE);
     EXPECT_TRUE(SceneSection::HasValidTag(chosen + QStringLiteral(".ini"),
                                           QStringLiteral("PROCESSOR_TYPE_729")));
 }
@@ -234,13 +239,13 @@ TEST_F(SceneCommandsTest, TheModelFolderFollowsTheKindAndTheModelCode)
         {DeviceKind::EdgeBlending, 20, ""},
     };
     ScenesRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::VideoWall);
-    const QString program = r.session.GetModelConfigFolder();
+    r.session.Profile().SetDeviceKind(DeviceKind::VideoWall);
+    const QString program = r.session.Profile().GetModelConfigFolder();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        r.session.SetDeviceKind(c.kind);
-        r.session.Link().m_state.m_modelCode = c.code;
-        EXPECT_EQ(r.session.GetModelConfigFolder(), program + QLatin1String(c.folder));
+        r.session.Profile().SetDeviceKind(c.kind);
+        r.session.Device().Link().m_state.m_modelCode = c.code;
+        EXPECT_EQ(r.session.Profile().GetModelConfigFolder(), program + QLatin1String(c.folder));
     }
 }
 
@@ -249,8 +254,8 @@ TEST_F(SceneCommandsTest, TheApplicationStateCarriesTheWallAsASceneInOneFileRepl
     ScenesRig& r = Rig();
     r.AddWindow(1, {0, 0, 960, 540});
     r.AddWindow(2, {960, 0, 1920, 1080});
-    r.session.SetDeviceKind(DeviceKind::Processor);
-    const QString kindFile = r.session.Link().m_state.m_kindIniPath;
+    r.session.Profile().SetDeviceKind(DeviceKind::Processor);
+    const QString kindFile = r.session.Device().Link().m_state.m_kindIniPath;
     const QString section = QStringLiteral("PROCESSOR_CONFIG");
     r.session.SaveAppState(kindFile);
     EXPECT_TRUE(SceneSection::HasValidTag(kindFile, section));
@@ -266,7 +271,7 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
     modelFrame = &recordingFrame;
     ScenesRig& r = Rig();
     QString section;
-    r.session.DeviceType()->GetProcessorTypeKey(section);
+    r.session.Profile().DeviceType()->GetProcessorTypeKey(section);
     SceneData scene;
     scene.mode = 2;
     scene.black = 1;
@@ -283,7 +288,7 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
 
     EXPECT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
 
-    EXPECT_EQ(r.session.Link().m_state.m_blackScreen, 1);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_blackScreen, 1);
     // Inputs stored without a type, or lacking one, keep their own.
     EXPECT_EQ(r.session.InputTypes().Names().mid(0, 5),
               (QStringList{QStringLiteral("HDMI"), QStringLiteral("SDI"), QStringLiteral("DVI"),

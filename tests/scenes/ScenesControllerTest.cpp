@@ -1,6 +1,7 @@
 #include "scenes/ScenesController.h"
 
 #include "ControllerRig.h"
+#include "ScenePartsOf.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,19 @@
 TEST(ScenesController, TheUserModeAndTaskRepliesGoWithTheController)
 {
     ControllerRig rig;
-    std::optional<ScenesController> scenes(std::in_place, rig.session, &rig.context,
-                                           SceneFileDialogs{}, PictureUploader{});
+    std::optional<ScenesController> scenes(std::in_place, rig.session.Device().Context(),
+                                           ScenePartsOf(rig.session), SceneFileDialogs{},
+                                           PictureUploader{}, &rig.context);
     for (const ReplyHandlerId id :
          {ReplyHandlerId::UserModeSaveResult, ReplyHandlerId::UserModeCallResult,
           ReplyHandlerId::ScheduleTasksReply}) {
-        EXPECT_TRUE(rig.session.Routes().IsRouted(id)) << int(id);
+        EXPECT_TRUE(rig.session.Device().Routes().IsRouted(id)) << int(id);
     }
     scenes.reset();
     for (const ReplyHandlerId id :
          {ReplyHandlerId::UserModeSaveResult, ReplyHandlerId::UserModeCallResult,
           ReplyHandlerId::ScheduleTasksReply}) {
-        EXPECT_FALSE(rig.session.Routes().IsRouted(id)) << int(id);
+        EXPECT_FALSE(rig.session.Device().Routes().IsRouted(id)) << int(id);
     }
     EXPECT_TRUE(rig.Written().empty());
 }

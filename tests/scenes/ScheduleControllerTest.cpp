@@ -5,6 +5,8 @@
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "ScenePartsOf.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "scenes/schedule/ScheduleFile.h"
@@ -37,22 +39,24 @@ class ScheduleRig : private WallRefresh
 {
 public:
     ScheduleRig()
-        : session(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          schedule(session, &window)
+        : stack(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
+          schedule(ScenePartsOf(session), &window)
     {
         UseModelLayout(session, 4);
-        QDir().mkpath(session.GetModelConfigFolder() + QStringLiteral("/Config"));
+        QDir().mkpath(session.Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
     }
 
     ScheduleFile File() const
     {
-        return ScheduleFile(session.GetModelConfigFolder(), ScheduleNamesOf(session.DeviceType()));
+        return ScheduleFile(session.Profile().GetModelConfigFolder(),
+                            ScheduleNamesOf(session.Profile().DeviceType()));
     }
 
     // Appends a task of the type that calls user mode mode (from 1) once, at the list's end.
     void AddTask(int type, int mode, int second)
     {
-        ScheduleTask task = FreshScheduleTask(File().Names(), session.GetModelConfigFolder());
+        ScheduleTask task =
+            FreshScheduleTask(File().Names(), session.Profile().GetModelConfigFolder());
         task.TaskType = type;
         task.ModeNum = mode - 1;
         task.Year = 2030;
@@ -65,13 +69,14 @@ public:
         ASSERT_TRUE(File().Append(task, File().StoredTaskCount() + 1));
     }
 
-    bool Checked(int command) const
+    bool Checked(int command)
     {
-        return session.Commands().State(command).value_or(CommandState{}).checked;
+        return session.Device().Commands().State(command).value_or(CommandState{}).checked;
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     ScheduleController schedule;
 
 private:
@@ -115,10 +120,10 @@ TEST_F(ScheduleControllerTest, StartingSendsTheDeviceTasksPacedAndOnlyOnce)
     ASSERT_TRUE(Open());
     rig->schedule.RunState().chainFlag = true;
 
-    rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_START_SCHEDULE);
     EXPECT_TRUE(rig->schedule.IsScheduleRunning());
     EXPECT_FALSE(rig->schedule.RunState().chainFlag);
-    rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_START_SCHEDULE);
 
     ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }));
     const std::vector<QByteArray> frames = SettledFrames();
@@ -154,7 +159,7 @@ TEST_F(ScheduleControllerTest, AnEmptyListTellsTheDeviceItHasNoTasks)
 TEST_F(ScheduleControllerTest, StopSendsTheStopFrameOnlyWhileRunningAndTheDialogsStopAlways)
 {
     ASSERT_TRUE(Open());
-    rig->session.OnCommand(ScheduleController::ID_STOP_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_STOP_SCHEDULE);
     EXPECT_TRUE(SettledFrames().empty());
 
     rig->schedule.StopFromDialog();
@@ -163,7 +168,7 @@ TEST_F(ScheduleControllerTest, StopSendsTheStopFrameOnlyWhileRunningAndTheDialog
     device.ClearRecord();
     rig->schedule.OnStartSchedule();
     rig->schedule.RunState().chainFlag = true;
-    rig->session.OnCommand(ScheduleController::ID_STOP_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_STOP_SCHEDULE);
     EXPECT_FALSE(rig->schedule.IsScheduleRunning());
     EXPECT_FALSE(rig->schedule.RunState().chainFlag);
     EXPECT_EQ(SettledFrames(), (std::vector<QByteArray>{kNoTasks, kStop}));
@@ -191,10 +196,10 @@ TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleRunsAllTh
     rig->AddTask(kTaskCallUserMode, 1, 1);
     rig->session.Names().m_scheduleCommunicate = true;
     ViewTimers& timers = rig->session.Timers();
-    rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_START_SCHEDULE);
     EXPECT_TRUE(rig->schedule.IsScheduleRunning());
     EXPECT_TRUE(timers.IsActive(ViewTimers::kScheduleTick));
-    rig->session.OnCommand(ScheduleController::ID_STOP_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_STOP_SCHEDULE);
     EXPECT_FALSE(rig->schedule.IsScheduleRunning());
     EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
 
@@ -202,8 +207,8 @@ TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleRunsAllTh
     EXPECT_TRUE(rig->schedule.IsScheduleRunning());
     EXPECT_TRUE(timers.IsActive(ViewTimers::kScheduleTick));
     rig->schedule.StopFromDialog();
-    rig->session.OnCommand(ScheduleController::ID_SYNC_DEVICE_SCHEDULE);
-    rig->session.OnCommand(ScheduleController::ID_TASK_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_SYNC_DEVICE_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_TASK_SCHEDULE);
     EXPECT_FALSE(rig->schedule.IsScheduleRunning());
     EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
     EXPECT_TRUE(SettledFrames().empty());
@@ -213,7 +218,7 @@ TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleRunsAllTh
 TEST_F(ScheduleControllerTest, SyncAsksTheDeviceForItsList)
 {
     ASSERT_TRUE(Open());
-    rig->session.OnCommand(ScheduleController::ID_SYNC_DEVICE_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_SYNC_DEVICE_SCHEDULE);
     EXPECT_EQ(SettledFrames(), std::vector<QByteArray>{kReport});
 }
 
@@ -247,22 +252,22 @@ TEST_F(ScheduleControllerTest, TheDialogOpensWithTheRunStateAndClosingTellsOfAnE
         });
     rig->schedule.RunState().stamp = 0;
 
-    rig->session.OnCommand(ScheduleController::ID_TASK_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_TASK_SCHEDULE);
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].modelCode, 4);
     EXPECT_FALSE(running[0]);
     EXPECT_EQ(openings[0].names.suffix, QStringLiteral(",713"));
-    EXPECT_EQ(openings[0].modelFolder, rig->session.GetModelConfigFolder());
-    EXPECT_EQ(openings[0].modeCount, rig->session.DeviceType()->GetModeCount());
+    EXPECT_EQ(openings[0].modelFolder, rig->session.Profile().GetModelConfigFolder());
+    EXPECT_EQ(openings[0].modeCount, rig->session.Profile().DeviceType()->GetModeCount());
     EXPECT_TRUE(openings[0].link.IsUsable());
     EXPECT_GT(rig->schedule.RunState().stamp, 0);
     EXPECT_EQ(SettledFrames(), std::vector<QByteArray>{kNoTasks});
 
     // While it runs, closing sends the list again.
     rig->AddTask(kTaskCallUserMode, 1, 1);
-    rig->session.Link().m_state.m_scheduleRunning = true;
+    rig->session.Device().Link().m_state.m_scheduleRunning = true;
     device.ClearRecord();
-    rig->session.OnCommand(ScheduleController::ID_TASK_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_TASK_SCHEDULE);
     EXPECT_TRUE(running[1]);
     EXPECT_EQ(SettledFrames(), std::vector<QByteArray>{HexBytes(
                                    QStringLiteral("EA 00 36 0E 1E 01 02 03 04 01 01 00 0D 0A"))});
@@ -278,15 +283,16 @@ TEST_F(ScheduleControllerTest, TheCheckMarksFollowTheRunStateAndTheDevicesReadBa
                                  rig->Checked(ScheduleController::ID_SYNC_DEVICE_SCHEDULE)};
     };
     EXPECT_EQ(marks(), (std::vector<bool>{false, false, true, false}));
-    rig->session.OnCommand(ScheduleController::ID_START_SCHEDULE);
+    rig->session.Device().OnCommand(ScheduleController::ID_START_SCHEDULE);
     EXPECT_EQ(marks(), (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(rig->session.Commands().State(ScheduleController::ID_START_SCHEDULE)->caption,
-              std::optional(QStringLiteral("Start Schedule Task")));
+    EXPECT_EQ(
+        rig->session.Device().Commands().State(ScheduleController::ID_START_SCHEDULE)->caption,
+        std::optional(QStringLiteral("Start Schedule Task")));
 
     // The device reports its schedule stopped, then running.
     int changed = 0;
-    QObject::connect(&rig->session.Commands(), &CommandRegistry::StateChanged, &rig->window,
-                     [&changed] { ++changed; });
+    QObject::connect(&rig->session.Device().Commands(), &CommandRegistry::StateChanged,
+                     &rig->window, [&changed] { ++changed; });
     const SessionReadBackHost::PictureFileMaker noPictureFiles;
     const ReadBackSettingSinks noSinks;
     SessionReadBackHost host(rig->session, rig->session.InputTypes(), noPictureFiles, noSinks);

@@ -5,6 +5,8 @@
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "ScenePartsOf.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "scenes/SceneCommands.h"
@@ -37,13 +39,14 @@ class TimersRig : private WallRefresh
 
 public:
     TimersRig()
-        : session(Environment(), *this, ViewWindow{&window, &window}),
-          scenes(session, &window, SceneFileDialogs{}),
-          timers(session, scenes.Controller(), runState, &window, [this] { return now; }),
-          screenPower(session, &window)
+        : stack(Environment(), *this, ViewWindow{&window, &window}),
+          scenes(ScenePartsOf(session), &window, SceneFileDialogs{}),
+          timers(ScenePartsOf(session), scenes.Controller(), runState, &window,
+                 [this] { return now; }),
+          screenPower(session, session.Device(), session.Profile(), session.Timers(), &window)
     {
         UseModelLayout(session, 20);
-        QDir().mkpath(session.GetModelConfigFolder() + QStringLiteral("/Config"));
+        QDir().mkpath(session.Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
     }
 
     bool OpenLink(const DeviceSimulator& device)
@@ -65,7 +68,7 @@ public:
 
     QString ConfigFile(const QString& name) const
     {
-        return session.GetModelConfigFolder() + QStringLiteral("/Config/") + name;
+        return session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/") + name;
     }
 
     // The wall of two windows written as the scene of user mode n; the wall is emptied again.
@@ -81,8 +84,8 @@ public:
     // The task appended to the model's schedule file as its next task.
     void AddTask(ScheduleTask task)
     {
-        const ScheduleFile file(session.GetModelConfigFolder(),
-                                ScheduleNamesOf(session.DeviceType()));
+        const ScheduleFile file(session.Profile().GetModelConfigFolder(),
+                                ScheduleNamesOf(session.Profile().DeviceType()));
         task.TaskId = ScheduleTaskId(task, file.Names().suffix);
         ASSERT_TRUE(file.Append(task, ++taskCount));
     }
@@ -107,7 +110,8 @@ public:
     }
 
     QWidget window;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
     SceneCommands scenes;
     ScheduleRunState runState;
     qint64 now = 0;
@@ -222,7 +226,8 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
     TimersRig& r = *rig;
     ASSERT_NO_FATAL_FAILURE(r.SaveTwoWindowScene(2));
     ASSERT_NO_FATAL_FAILURE(r.SaveTwoWindowScene(5));
-    auto& saved = r.session.Link().m_state.UserModeSavedTable(r.session.IsNewGenerationModel());
+    auto& saved = r.session.Device().Link().m_state.UserModeSavedTable(
+        r.session.Profile().IsNewGenerationModel());
     saved[1] = 1;
     saved[4] = 1;
     ASSERT_TRUE(r.OpenLink(device));
@@ -237,7 +242,7 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
     }
     EXPECT_EQ(r.timers.ReplayStep(), ScheduleTimers::kReplaySteps);
     EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kUserModeReplay));
-    EXPECT_EQ(r.session.Link().m_state.m_currentUserMode, 5);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_currentUserMode, 5);
 
     // Each stored mode follows the second layout of its call.
     std::vector<int> commands;
@@ -260,7 +265,8 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
 TEST_F(ScheduleTimersTest, AReplayedModeWhoseFileFailsIsNotStored)
 {
     TimersRig& r = *rig;
-    r.session.Link().m_state.UserModeSavedTable(r.session.IsNewGenerationModel())[0] = 1;
+    r.session.Device().Link().m_state.UserModeSavedTable(
+        r.session.Profile().IsNewGenerationModel())[0] = 1;
     ASSERT_TRUE(r.OpenLink(device));
     r.timers.StartUserModeReplay();
     r.timers.OnTimer(ViewTimers::kUserModeReplay);

@@ -14,7 +14,11 @@ protected:
     void Sync() { view->OnCommand(DeviceSyncCommand::ID_SYNC_DEVICE); }
     QString Caption() const
     {
-        return *Session().Commands().State(DeviceSyncCommand::ID_SYNC_DEVICE)->caption;
+        return *view->Session()
+                    .Device()
+                    .Commands()
+                    .State(DeviceSyncCommand::ID_SYNC_DEVICE)
+                    ->caption;
     }
     const ViewSession& Session() const { return view->Session(); }
     using ViewTest::Session;
@@ -27,7 +31,7 @@ protected:
     void SetUp() override
     {
         DeviceSyncCommandTest::SetUp();
-        Session().SetDeviceKind(DeviceKind::EdgeBlending);
+        Session().Profile().SetDeviceKind(DeviceKind::EdgeBlending);
         for (int channel = 0; channel < 2; ++channel) {
             warp.CreateGrid(channel);
             warp.RebuildRecord(channel);
@@ -64,7 +68,7 @@ TEST_F(DeviceSyncCommandTest, SyncAsksAndThenReadsTheWholeStateOnAnOpenLinkOnly)
     EXPECT_EQ(boxes.Requests()[0].type, unsigned(kQuestion));
 
     // A closed link: the question, then nothing sent and nothing more shown.
-    Session().Connection().m_connector.OnDisconnect();
+    Session().Device().Connector().OnDisconnect();
     Sync();
     ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_EQ(device.Frames().size(), 1u);
@@ -114,7 +118,7 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
 TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
 {
     ASSERT_TRUE(OpenLink());
-    Session().Link().m_linkState.SetNetLinked(false);
+    Session().Device().Link().m_linkState.SetNetLinked(false);
     Sync();
     EXPECT_EQ(view->Fusion().FusionChannels()[5].width, StartingFusionChannel(QString()).width);
     ASSERT_TRUE(Delivered(Session(), device, 200));

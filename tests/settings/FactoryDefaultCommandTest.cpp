@@ -31,11 +31,11 @@ protected:
     void Reset() { view->OnCommand(FactoryDefaultCommand::ID_FACTORY_DEFAULT); }
     QString ModelFile(const QString& name)
     {
-        return Session().GetModelConfigFolder() + QStringLiteral("/Config/") + name;
+        return Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config/") + name;
     }
     void WriteModelFile(const QString& name, const QByteArray& bytes)
     {
-        QDir().mkpath(Session().GetModelConfigFolder() + QStringLiteral("/Config"));
+        QDir().mkpath(Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
         QFile file(ModelFile(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -122,12 +122,12 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     AddWindow();
     // The open-window command as a counter.
     int opened = 0;
-    Session().Commands().Unregister(OpenWindowCommand::ID_OPEN_WINDOW);
-    Session().Commands().Register(OpenWindowCommand::ID_OPEN_WINDOW, [&](int) {
+    Session().Device().Commands().Unregister(OpenWindowCommand::ID_OPEN_WINDOW);
+    Session().Device().Commands().Register(OpenWindowCommand::ID_OPEN_WINDOW, [&](int) {
         opened += Session().Wall().m_pWindowList->IsEmpty() ? 1 : 100;
     });
-    Session().Link().m_state.m_frameRate = 30;
-    Session().Link().m_state.m_lastSceneFileMode = 4;
+    Session().Device().Link().m_state.m_frameRate = 30;
+    Session().Device().Link().m_state.m_lastSceneFileMode = 4;
     view->Osd().SetSendDelay(5);
     Reset();
 
@@ -152,10 +152,10 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     const auto& names = Session().Names().m_signalNames;
     EXPECT_EQ(QStringList(names.begin(), names.begin() + 7),
               (QStringList{"CV1", "CV2", "VGA", "DVI", "HDMI", "USB", names[6]}));
-    EXPECT_EQ(Session().Link().m_state.m_frameRate, 60);
+    EXPECT_EQ(Session().Device().Link().m_state.m_frameRate, 60);
     EXPECT_EQ(view->Osd().SendDelay(), 40);
-    EXPECT_EQ(Session().Link().m_state.m_lastSceneFileMode, 0);
-    EXPECT_EQ(Session().Link().m_state.m_inputFlags[7], 1);
+    EXPECT_EQ(Session().Device().Link().m_state.m_lastSceneFileMode, 0);
+    EXPECT_EQ(Session().Device().Link().m_state.m_inputFlags[7], 1);
     EXPECT_EQ(opened, 1) << "the 402 opens its window on the emptied wall";
 }
 
@@ -173,8 +173,9 @@ TEST_F(FactoryDefaultTest, AFileThatCannotBeWrittenStopsBeforeAnythingIsSent)
         << "the file before it is left as it was";
     EXPECT_EQ(Session().Wall().m_pWindowList->Count(), 1);
     EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("FactoryFileFailText"));
-    const QStringList left = QDir(Session().GetModelConfigFolder() + QStringLiteral("/Config"))
-                                 .entryList(QDir::Files | QDir::Hidden);
+    const QStringList left =
+        QDir(Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config"))
+            .entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList{QStringLiteral("Config.ini")}) << "no temporary file stays";
 }
 
@@ -190,7 +191,7 @@ TEST_F(FactoryDefaultTest, EachKindGetsItsDefaultWallAndWait)
     EXPECT_TRUE(Session().Timers().IsActive(ViewTimers::kFactoryResetWait3150));
     Session().Timers().Stop(ViewTimers::kFactoryResetWait3150);
 
-    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     layout.rows = 3;
     Reset();
     EXPECT_EQ(std::tie(layout.rows, layout.columns, layout.cellWidth, layout.cellHeight),
@@ -198,7 +199,7 @@ TEST_F(FactoryDefaultTest, EachKindGetsItsDefaultWallAndWait)
     EXPECT_EQ(layout.totalWidthText, QLatin1String("3840"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("2160"));
 
-    Session().SetDeviceKind(DeviceKind::Separation);
+    Session().Profile().SetDeviceKind(DeviceKind::Separation);
     for (const auto& [cells, columns] : {std::pair{5, 2}, std::pair{1, 1}, std::pair{0, 1}}) {
         layout.cellCount = cells;
         Reset();

@@ -12,16 +12,16 @@ TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener
     SettingsFrame frame({});
     SessionRig rig(FrameEnvironment(frame));
     {
-        const InputCardCommand without(rig.session, {});
-        EXPECT_FALSE(rig.session.Commands().IsRegistered(InputCardCommand::ID_INPUT_CARD));
+        const InputCardCommand without(rig.session.Device(), {});
+        EXPECT_FALSE(rig.session.Device().Commands().IsRegistered(InputCardCommand::ID_INPUT_CARD));
     }
     std::vector<int> opened;
-    const InputCardCommand command(rig.session,
+    const InputCardCommand command(rig.session.Device(),
                                    [&opened](int language) { opened.push_back(language); });
     rig.session.SetLanguage(LanguageText::kSimplifiedChinese);
-    rig.session.OnCommand(InputCardCommand::ID_INPUT_CARD);
+    rig.session.Device().OnCommand(InputCardCommand::ID_INPUT_CARD);
     EXPECT_EQ(opened, std::vector<int>{LanguageText::kSimplifiedChinese});
-    EXPECT_TRUE(rig.session.Commands().State(InputCardCommand::ID_INPUT_CARD)->enabled);
+    EXPECT_TRUE(rig.session.Device().Commands().State(InputCardCommand::ID_INPUT_CARD)->enabled);
 }
 
 } // namespace

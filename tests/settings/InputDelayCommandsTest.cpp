@@ -25,9 +25,9 @@ class InputDelayCommandsTest : public testing::Test
 protected:
     InputDelayCommandsTest()
         : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
-          commands(rig.session, osdDelay, &context, Dialogs())
+          commands(rig.session, rig.session.Device(), osdDelay, &context, Dialogs())
     {
-        rig.session.SetDeviceKind(DeviceKind::Processor);
+        rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
 
     InputDelayDialogs Dialogs()
@@ -79,13 +79,13 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
 {
     ASSERT_TRUE(device.ListenUdp());
     ASSERT_TRUE(rig.OpenLink(device));
-    rig.session.Link().m_state.m_modelCode = 0;
+    rig.session.Device().Link().m_state.m_modelCode = 0;
     ASSERT_EQ(rig.session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE);
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("DVI"));
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("HDMI"));
-    rig.session.Link().m_state.m_frameDelays[1] = 3;
+    rig.session.Device().Link().m_state.m_frameDelays[1] = 3;
 
-    rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
+    rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty()) << "Cancel";
     EXPECT_EQ(shownRows, (FrameDelayRows{0, 3, 0, 0, 0, 0}));
@@ -93,9 +93,9 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
 
     // Unchanged rows go out too.
     delayAnswer = FrameDelayRows{0, 3, 2, 0, 0, 0x12};
-    rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
+    rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     EXPECT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("00 03 02 00 00 12")));
-    EXPECT_EQ(rig.session.Link().m_state.m_frameDelays[5], 0x12);
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 0x12);
 }
 
 TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
@@ -105,12 +105,12 @@ TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
         GTEST_SKIP() << pty.Error().toStdString();
     }
     ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
-    DeviceChannel& link = rig.session.Link();
+    DeviceChannel& link = rig.session.Device().Link();
     link.m_connection.m_connectMode = 1;
     ASSERT_FALSE(
         link.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
     delayAnswer = FrameDelayRows{1, 1, 1, 1, 1, 1};
-    rig.session.OnCommand(InputDelayCommands::ID_DELAY_FRAME);
+    rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("01 01 01 01 01 01")));
     const auto times = device.FrameTimes();
     for (std::size_t i = 1; i < times.size(); ++i) {
@@ -130,7 +130,7 @@ TEST_F(InputDelayCommandsTest, OsdSendDelayStoresOnlyAWholeNumber)
                           Case{QStringLiteral("abc"), 120},
                           Case{QStringLiteral("99999999999"), 120}, Case{QStringLiteral("0"), 0}}) {
         osdAnswer = c.answer;
-        rig.session.OnCommand(InputDelayCommands::ID_OSD_SEND_DELAY);
+        rig.session.Device().OnCommand(InputDelayCommands::ID_OSD_SEND_DELAY);
         EXPECT_EQ(osdDelay.value, c.stored) << c.answer.value_or("Cancel").toStdString();
     }
     EXPECT_EQ(shownDelay, QStringLiteral("120"));

@@ -185,7 +185,7 @@ protected:
     InputSourceCommandsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_729, ID_SOURCE_TREE_SEPARATION,
                  ID_SOURCE_GROUP_TREE}),
-          rig(FrameEnvironment(frame)), commands(rig.session, dialogs.Host())
+          rig(FrameEnvironment(frame)), commands(SettingsPartsOf(rig.session), dialogs.Host())
     {
         for (int n = 1; n <= 4; ++n) {
             frame.AddRoot(ID_SOURCE_TREE, QStringLiteral("Signal %1").arg(n));
@@ -207,7 +207,7 @@ protected:
     // is selected (source 5).
     void SelectSeparationCard2Input1()
     {
-        DeviceStateMirror& state = rig.session.Link().m_state;
+        DeviceStateMirror& state = rig.session.Device().Link().m_state;
         state.m_deviceKind = DeviceKind::Separation;
         state.m_modelCode = 104;
         frame.AddRoot(ID_SOURCE_TREE_SEPARATION, QStringLiteral("Card 1"),
@@ -256,8 +256,8 @@ TEST_P(InputSourceFramesTest, SendsTheSelectedInputsFrame)
         SelectProcessorSource3();
     }
     ASSERT_NO_FATAL_FAILURE(OpenLink());
-    rig.session.Link().m_connection.m_connected = 1;
-    rig.session.OnCommand(row.command);
+    rig.session.Device().Link().m_connection.m_connected = 1;
+    rig.session.Device().OnCommand(row.command);
     EXPECT_EQ(FramesAfter(device, 1), QStringList{QLatin1String(row.expected)});
     EXPECT_EQ(dialogs.sdrToHdrInputs.size() + std::size_t(dialogs.eqOpenings), 0U)
         << "a connected device's reply opens the dialog";
@@ -294,7 +294,7 @@ TEST_F(InputSourceCommandsTest, AClosedLinkSendsNothingAndSaysNothing)
          {InputSourceCommands::ID_COLOUR_SPACE, InputSourceCommands::ID_EDID_READING,
           InputSourceCommands::ID_REFRESH_PROGRAMS, InputSourceCommands::ID_SDR_TO_HDR,
           InputSourceCommands::ID_EQ_VALUE, InputSourceCommands::ID_AUTO_DP}) {
-        rig.session.OnCommand(command);
+        rig.session.Device().OnCommand(command);
     }
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
@@ -312,15 +312,15 @@ TEST_F(InputSourceCommandsTest, OfflineTheSdrToHdrAndEqDialogsOpenHere)
     edited.lumaGain = 17;
     edited.area = {10, 20, 110, 220};
     dialogs.sdrToHdr = {edited, std::nullopt};
-    rig.session.OnCommand(InputSourceCommands::ID_SDR_TO_HDR);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_SDR_TO_HDR);
     EXPECT_EQ(Settings().LoadSdrToHdr(2, 1), edited);
     // Cancel keeps what was stored, and the next opening starts from it.
-    rig.session.OnCommand(InputSourceCommands::ID_SDR_TO_HDR);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_SDR_TO_HDR);
     ASSERT_EQ(dialogs.sdrToHdrInputs.size(), 2U);
     EXPECT_EQ(dialogs.sdrToHdrInputs[1], edited);
     EXPECT_EQ(Settings().LoadSdrToHdr(2, 1), edited);
 
-    rig.session.OnCommand(InputSourceCommands::ID_EQ_VALUE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_EQ_VALUE);
     EXPECT_EQ(dialogs.eqOpenings, 1);
 }
 
@@ -330,8 +330,8 @@ TEST_F(InputSourceCommandsTest, ColourSpaceIsStoredAndSentOnOkOnly)
     ASSERT_NO_FATAL_FAILURE(OpenLink());
     Settings().SaveColorSpace(2, 1, 1);
     dialogs.colourSpaces = {std::nullopt, 3};
-    rig.session.OnCommand(InputSourceCommands::ID_COLOUR_SPACE);
-    rig.session.OnCommand(InputSourceCommands::ID_COLOUR_SPACE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_COLOUR_SPACE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_COLOUR_SPACE);
     // card 1, port 0; no sub-channel selected; the stored value.
     EXPECT_EQ(dialogs.colourSpaceInputs,
               (std::vector<std::array<int, 4>>{{0, 1, 0, 1}, {0, 1, 0, 1}}));
@@ -345,29 +345,29 @@ TEST_F(InputSourceCommandsTest, WorkModeIsResentWhenUnchangedAndCheckedByTheStor
     ASSERT_NO_FATAL_FAILURE(OpenLink());
     frame.Tree(ID_SOURCE_TREE).SetImages(TreeItemPath{2}, TreeImages{47, 47});
     for (int i = 0; i < 2; ++i) {
-        rig.session.OnCommand(InputSourceCommands::ID_MANUAL_HDMI);
+        rig.session.Device().OnCommand(InputSourceCommands::ID_MANUAL_HDMI);
     }
     EXPECT_EQ(FramesAfter(device, 2), QStringList(2, QStringLiteral("E9 12 28 FF 02 24 0D 0A")));
     EXPECT_EQ(frame.Tree(ID_SOURCE_TREE).Images(TreeItemPath{2}), (TreeImages{47, 47}));
-    rig.session.OnCommand(InputSourceCommands::ID_AUTO_DP);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_AUTO_DP);
     EXPECT_EQ(frame.Tree(ID_SOURCE_TREE).Images(TreeItemPath{2}), (TreeImages{53, 53}));
     std::vector<bool> checked;
     for (const int command :
          {InputSourceCommands::ID_AUTO_DP, InputSourceCommands::ID_AUTO_HDMI,
           InputSourceCommands::ID_MANUAL_DP, InputSourceCommands::ID_MANUAL_HDMI}) {
-        checked.push_back(rig.session.Commands().State(command)->checked);
+        checked.push_back(rig.session.Device().Commands().State(command)->checked);
     }
     EXPECT_EQ(checked, (std::vector<bool>{true, false, false, false}));
     // Another input has its own mode: Manual DP when none is stored.
     frame.Widget(ID_SOURCE_TREE).setCurrentItem(frame.Widget(ID_SOURCE_TREE).topLevelItem(0));
-    EXPECT_TRUE(rig.session.Commands().State(InputSourceCommands::ID_MANUAL_DP)->checked);
-    EXPECT_FALSE(rig.session.Commands().State(InputSourceCommands::ID_AUTO_DP)->checked);
+    EXPECT_TRUE(rig.session.Device().Commands().State(InputSourceCommands::ID_MANUAL_DP)->checked);
+    EXPECT_FALSE(rig.session.Device().Commands().State(InputSourceCommands::ID_AUTO_DP)->checked);
 }
 
 // Cancel keeps what was stored: the dialogs' values are taken on OK only.
 TEST_F(InputSourceCommandsTest, MonitorAddressAndBrightnessAreStoredOnOkOnly)
 {
-    rig.session.Link().m_state.m_modelCode = 20;
+    rig.session.Device().Link().m_state.m_modelCode = 20;
     for (int n = 1; n <= 6; ++n) {
         frame.AddRoot(ID_SOURCE_TREE_729, QStringLiteral("Input %1").arg(n));
     }
@@ -376,18 +376,18 @@ TEST_F(InputSourceCommandsTest, MonitorAddressAndBrightnessAreStoredOnOkOnly)
 
     Settings().SaveSourceIpAddress(1, 3, QStringLiteral("192.0.2.10"));
     dialogs.addresses = {std::nullopt, QStringLiteral("192.0.2.20")};
-    rig.session.OnCommand(InputSourceCommands::ID_RSLK_PROPERTY);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_RSLK_PROPERTY);
     EXPECT_EQ(Settings().LoadSourceIpAddress(1, 3), QStringLiteral("192.0.2.10"));
-    rig.session.OnCommand(InputSourceCommands::ID_RSLK_PROPERTY);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_RSLK_PROPERTY);
     EXPECT_EQ(Settings().LoadSourceIpAddress(1, 3), QStringLiteral("192.0.2.20"));
 
     SourceColorInfo shown;
     shown.brightness = {QStringLiteral("40"), QStringLiteral("40"), QStringLiteral("40")};
     shown.contrast = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     dialogs.colours = {std::nullopt, shown};
-    rig.session.OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
     EXPECT_EQ(Settings().LoadSourceColor(1, 3, 0), SourceColorInfo{});
-    rig.session.OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
     ASSERT_EQ(dialogs.colourInputs.size(), 2U);
     EXPECT_EQ(dialogs.colourInputs[0].card, 0);
     EXPECT_EQ(dialogs.colourInputs[0].port, 2);
@@ -408,14 +408,15 @@ TEST_F(InputSourceCommandsTest, CharacterOverlayIsStoredOnlyWhenChanged)
     changed.text = QStringLiteral("Live");
     changed.startH = 12;
     dialogs.overlays = {std::nullopt, changed};
-    rig.session.OnCommand(InputSourceCommands::ID_CHARACTER_OVERLAY);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_CHARACTER_OVERLAY);
     const CharOverlayInfo untouched = Settings().LoadCharOverlay(2, 1, 0, LogFont{});
     EXPECT_NE(untouched.text, changed.text);
-    rig.session.OnCommand(InputSourceCommands::ID_CHARACTER_OVERLAY);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_CHARACTER_OVERLAY);
     ASSERT_EQ(dialogs.overlayInputs.size(), 2U);
     EXPECT_EQ(dialogs.overlayInputs[0].card, 1);
     EXPECT_EQ(dialogs.overlayInputs[0].port, 0);
-    EXPECT_EQ(dialogs.overlayInputs[0].modelConfigFolder, rig.session.GetModelConfigFolder());
+    EXPECT_EQ(dialogs.overlayInputs[0].modelConfigFolder,
+              rig.session.Profile().GetModelConfigFolder());
     EXPECT_EQ(Settings().LoadCharOverlay(2, 1, 0, LogFont{}), changed);
 }
 
@@ -424,10 +425,10 @@ TEST_F(InputSourceCommandsTest, RenameKeepsTheHotBackupMarkOfASeparationInput)
     SelectSeparationCard2Input1();
     rig.session.SourceRecords().m_sourceItems[4].hotBackup = 1;
     dialogs.names = {std::nullopt, QStringLiteral("Camera")};
-    rig.session.OnCommand(InputSourceCommands::ID_RENAME_SOURCE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_RENAME_SOURCE);
     EXPECT_EQ(frame.Tree(ID_SOURCE_TREE_SEPARATION).Text(TreeItemPath{1, 0}),
               QStringLiteral("S2_1"));
-    rig.session.OnCommand(InputSourceCommands::ID_RENAME_SOURCE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_RENAME_SOURCE);
     EXPECT_EQ(dialogs.nameInputs, (std::vector<std::array<int, 3>>(2, {1, 0, 0})));
     EXPECT_EQ(frame.Tree(ID_SOURCE_TREE_SEPARATION).Text(TreeItemPath{1, 0}),
               SourceTreeTexts::HotBackupMark() + QStringLiteral("Camera"));
@@ -444,9 +445,9 @@ TEST_F(InputSourceCommandsTest, HotBackupSendsTheSettingAndMarksTheSource)
     // Cancel first: nothing changes.
     dialogs.hotBackups = {std::nullopt,
                           HotBackupAnswer{true, QStringLiteral("3"), QStringLiteral(" 2")}};
-    rig.session.OnCommand(InputSourceCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_HOT_BACKUP);
     EXPECT_EQ(record.hotBackup, 0);
-    rig.session.OnCommand(InputSourceCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_HOT_BACKUP);
 
     ASSERT_EQ(dialogs.hotBackupInputs.size(), 2U);
     const HotBackupDialogInput& input = dialogs.hotBackupInputs[0];

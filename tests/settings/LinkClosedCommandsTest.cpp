@@ -72,7 +72,7 @@ TEST_P(LinkClosedCommandsTest, TheStatusBarSaysWhyNothingWasSent)
 {
     const ClosedLinkRow& row = GetParam();
     ViewSession& session = view->Session();
-    session.Link().m_connection.m_connectMode = row.serial ? 1 : 0;
+    session.Device().Link().m_connection.m_connectMode = row.serial ? 1 : 0;
     if (row.prepare) {
         row.prepare(session);
     }
@@ -112,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The layer is closed on the console and stored all the same.
         ClosedLinkRow{"CloseOsd", OsdController::ID_CLOSE_OSD, false, AddPicture,
                       [](ViewSession& session) {
-                          return session.Link().m_state.m_osdPictureFlags[2] == 0;
+                          return session.Device().Link().m_state.m_osdPictureFlags[2] == 0;
                       }}),
     [](const testing::TestParamInfo<ClosedLinkRow>& row) { return row.param.name; });

@@ -23,7 +23,7 @@ TEST_F(ModelChangeTest, AnotherModelClosesTheLinkAndRewritesTheProcessorSection)
     folder.Write(QStringLiteral("Config/ConfigInfo_P.ini"),
                  "[PROCESSOR_CONFIG]\nDevice_Model=9\nStale=1\n[Other]\nKeep=1\n");
     ASSERT_TRUE(OpenLink());
-    DeviceChannel& link = Session().Link();
+    DeviceChannel& link = Session().Device().Link();
     ASSERT_TRUE(link.IsLinkOpen());
     // The same model saves its names and leaves the link alone.
     view->OnCommand(33025);
@@ -32,9 +32,9 @@ TEST_F(ModelChangeTest, AnotherModelClosesTheLinkAndRewritesTheProcessorSection)
     view->OnCommand(33028);
     EXPECT_FALSE(link.IsLinkOpen());
     EXPECT_EQ(link.m_state.m_modelCode, 20);
-    EXPECT_NE(dynamic_cast<DeviceType_729*>(Session().DeviceType()), nullptr);
-    EXPECT_TRUE(Session().Commands().State(33028)->checked);
-    EXPECT_FALSE(Session().Commands().State(33025)->checked);
+    EXPECT_NE(dynamic_cast<DeviceType_729*>(Session().Profile().DeviceType()), nullptr);
+    EXPECT_TRUE(Session().Device().Commands().State(33028)->checked);
+    EXPECT_FALSE(Session().Device().Commands().State(33025)->checked);
     // Nothing was sent.
     ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_TRUE(device.Frames().empty());

@@ -50,7 +50,7 @@ TEST_F(OpenWindowCommandTest, TheProcessorFillsTheFreeCellsAndStopsAtTheWindowLi
 TEST_F(OpenWindowCommandTest, TheVideoWallCascadesAndSendsEachWindowAlone)
 {
     ASSERT_TRUE(OpenLink());
-    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     OpenWindow();
     OpenWindow();
     ASSERT_EQ(Windows().Count(), 2);
@@ -74,7 +74,7 @@ TEST_F(OpenWindowCommandTest, TheVideoWallCascadesAndSendsEachWindowAlone)
 
 TEST_F(OpenWindowCommandTest, TheCascadeKeepsAFullWidthAndStepsBackFromANarrowMargin)
 {
-    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     const struct
     {
         IntRect anchor;
@@ -109,7 +109,7 @@ TEST_F(OpenWindowCommandTest, TheCascadeKeepsAFullWidthAndStepsBackFromANarrowMa
 
 TEST_F(OpenWindowCommandTest, TheEdgeBlendingKindOpensNothing)
 {
-    Session().SetDeviceKind(DeviceKind::EdgeBlending);
+    Session().Profile().SetDeviceKind(DeviceKind::EdgeBlending);
     OpenWindow();
     EXPECT_TRUE(Windows().IsEmpty());
 }
@@ -145,7 +145,7 @@ TEST_F(OpenWindowCommandTest, TheSeparationCascadeCopiesTheLookAndTheNameOfItsWi
     environment.frameServices = &trees;
     view = std::make_unique<Console>(environment);
     view->View().resize(1000, 600);
-    ASSERT_TRUE(view->Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(view->Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
     view->View().grab();
     ASSERT_EQ(Session().SourceTrees().GetSelectedSource().sourceNumber, 3);
 

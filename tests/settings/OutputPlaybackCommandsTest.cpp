@@ -12,9 +12,10 @@ class OutputPlaybackCommandsTest : public testing::Test
 {
 protected:
     OutputPlaybackCommandsTest()
-        : frame({}), rig(FrameEnvironment(frame)), commands(rig.session, Dialogs())
+        : frame({}), rig(FrameEnvironment(frame)),
+          commands(rig.session, rig.session.Device(), Dialogs())
     {
-        rig.session.SetDeviceKind(DeviceKind::Processor);
+        rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
 
     void SetUp() override { ASSERT_TRUE(device.ListenUdp()); }
@@ -37,14 +38,14 @@ protected:
     QStringList Run(std::initializer_list<int> ids, std::size_t count)
     {
         for (const int id : ids) {
-            rig.session.OnCommand(id);
+            rig.session.Device().OnCommand(id);
         }
         return FramesAfter(device, count);
     }
 
-    bool Checked(int id) const
+    bool Checked(int id)
     {
-        const std::optional<CommandState> state = rig.session.Commands().State(id);
+        const std::optional<CommandState> state = rig.session.Device().Commands().State(id);
         return state && state->checked;
     }
 
@@ -85,7 +86,7 @@ TEST_F(OutputPlaybackCommandsTest, BlackMenuIsCheckedForBlackAndBlue)
     for (const Case c : {Case{Ids::ID_BLACK_SCREEN, true, false, true, false},
                          Case{Ids::ID_BLUE_SCREEN, true, false, false, true},
                          Case{Ids::ID_NORMAL_SCREEN, false, true, false, false}}) {
-        rig.session.OnCommand(c.command);
+        rig.session.Device().OnCommand(c.command);
         EXPECT_EQ(Checked(Ids::ID_BLACK_MENU), c.menu) << c.command;
         EXPECT_EQ(Checked(Ids::ID_NORMAL_SCREEN), c.normal) << c.command;
         EXPECT_EQ(Checked(Ids::ID_BLACK_SCREEN), c.black) << c.command;
@@ -96,7 +97,7 @@ TEST_F(OutputPlaybackCommandsTest, BlackMenuIsCheckedForBlackAndBlue)
 TEST_F(OutputPlaybackCommandsTest, OutputOffAsksAndOnlyYesSendsIt)
 {
     ASSERT_TRUE(rig.OpenLink(device));
-    rig.session.OnCommand(Ids::ID_OUTPUT_OFF);
+    rig.session.Device().OnCommand(Ids::ID_OUTPUT_OFF);
     ASSERT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("OutputSwitchOffText")});
     EXPECT_EQ(boxes.Requests()[0].type, MessageBoxSeam::MB_YESNO | MessageBoxSeam::MB_ICONWARNING);
     boxes.SetAnswer(MessageBoxSeam::IDYES);
@@ -133,7 +134,7 @@ TEST_F(OutputPlaybackCommandsTest, PlaybackOptionsSendTheirChoiceOnOkOnly)
     EXPECT_EQ(openedOn, (std::vector<bool>{false, false, true, false}))
         << "each dialog opens on the stored flag, which Cancel keeps";
     answers = {true};
-    rig.session.OnCommand(Ids::ID_PLAY_MEMORY);
+    rig.session.Device().OnCommand(Ids::ID_PLAY_MEMORY);
     EXPECT_EQ(FramesAfter(device, 4).back(), QStringLiteral("E9 01 A1 01 00 8C 0D 0A"));
     EXPECT_TRUE(commands.Switches().playMemoryOn);
 }
@@ -145,11 +146,11 @@ TEST_F(OutputPlaybackCommandsTest, ClosedLinkKeepsTheNewStateAndSendsNothing)
     answers = {true};
     for (const int id : {Ids::ID_BLUE_SCREEN, Ids::ID_OUTPUT_50HZ, Ids::ID_MULTI_SYNC,
                          Ids::ID_PLAY_TYPE, Ids::ID_VERSION, Ids::ID_OUTPUT_ON}) {
-        rig.session.OnCommand(id);
+        rig.session.Device().OnCommand(id);
     }
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
-    EXPECT_EQ(rig.session.Link().m_state.m_blackScreen, 2);
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_blackScreen, 2);
     EXPECT_TRUE(commands.Switches().output50Hz);
     EXPECT_TRUE(commands.Switches().multiSyncOn);
     EXPECT_TRUE(commands.Switches().playTypeFirst);

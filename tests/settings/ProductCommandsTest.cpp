@@ -85,9 +85,10 @@ class ProductCommandsTest : public testing::Test
 {
 protected:
     ProductCommandsTest()
-        : frame({}), rig(FrameEnvironment(frame)), commands(rig.session, &context, Dialogs())
+        : frame({}), rig(FrameEnvironment(frame)),
+          commands(rig.session, rig.session.Device(), &context, Dialogs())
     {
-        rig.session.SetDeviceKind(DeviceKind::Processor);
+        rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
 
     void SetUp() override
@@ -114,7 +115,7 @@ protected:
         return dialogs;
     }
 
-    void BecomeModel(ModelCode code) { rig.session.Link().m_state.m_modelCode = code; }
+    void BecomeModel(ModelCode code) { rig.session.Device().Link().m_state.m_modelCode = code; }
 
     TestDataFolder folder;
     RecordingMessageBox boxes;
@@ -133,9 +134,9 @@ protected:
 
 TEST_F(ProductCommandsTest, HotBackupIsCaptionedProductTypeOnThoseModels)
 {
-    rig.session.Texts().FillRibbonCaptions(0);
+    rig.session.Device().Texts().FillRibbonCaptions(0);
     const auto caption = [this](int command) {
-        return rig.session.Commands().State(command).value_or(CommandState{}).caption;
+        return rig.session.Device().Commands().State(command).value_or(CommandState{}).caption;
     };
     for (const auto& [code, text] : {std::pair{13, "Product Type"}, std::pair{20, "Hot Backup"}}) {
         BecomeModel(code);
@@ -149,7 +150,7 @@ TEST_F(ProductCommandsTest, BackupSendsOnlyTheChangedRowsWithTheirCodes)
     BecomeModel(20);
     commands.InputBackup() = {0, 2, 0, 0, 0, 0};
     backupAnswer = InputBackupAnswer{{1, 2, 3, 0, 0, 0}, {}};
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     ASSERT_EQ(backupOpenings.size(), 1U);
     EXPECT_EQ(backupOpenings[0].kind, BackupDialogKind::Backup729);
     EXPECT_EQ(backupOpenings[0].rows, (std::vector<int>{0, 2, 0, 0, 0, 0}));
@@ -160,10 +161,10 @@ TEST_F(ProductCommandsTest, BackupSendsOnlyTheChangedRowsWithTheirCodes)
     // The 3100 has four rows and no-backup code 4; Cancel keeps everything.
     BecomeModel(23);
     backupAnswer.reset();
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     EXPECT_EQ(backupOpenings.back().rows, (std::vector<int>{1, 2, 3, 0}));
     backupAnswer = InputBackupAnswer{{0, 2, 3, 0}, {}};
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     EXPECT_EQ(FramesAfter(device, 3).back(), Sealed(QStringLiteral("E9 01 08 00 04")));
 }
 
@@ -173,7 +174,7 @@ TEST_F(ProductCommandsTest, Backup713MapsItsRowsAndSendsTheDialogsCode)
     BecomeModel(4);
     commands.InputBackup() = {1, 2, 3, 0, 0, 0};
     backupAnswer = InputBackupAnswer{{1, 0, 2}, {9, 1, 9}};
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     ASSERT_EQ(backupOpenings.size(), 1U);
     EXPECT_EQ(backupOpenings[0].rows, (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(FramesAfter(device, 1), QStringList{Sealed(QStringLiteral("E9 01 08 02 01"))});
@@ -186,7 +187,7 @@ TEST_F(ProductCommandsTest, ProductTypeSendsTheNameOnlyForTheSecondType)
 {
     BecomeModel(13);
     productAnswer = ProductTypeChoice{false, QString()};
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     ASSERT_TRUE(productShown);
     EXPECT_TRUE(productShown->firstType);
     EXPECT_EQ(productShown->name, QStringLiteral("XXXXX"));
@@ -195,7 +196,7 @@ TEST_F(ProductCommandsTest, ProductTypeSendsTheNameOnlyForTheSecondType)
                            Sealed(QStringLiteral("EA 01 FB 11 00 58 00 58 00 58 00 58 00 58"))}));
 
     productAnswer = ProductTypeChoice{true, QStringLiteral("P1")};
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     EXPECT_EQ(FramesAfter(device, 3).back(), Sealed(QStringLiteral("E9 00 FA 88 88")));
     ASSERT_TRUE(Delivered(rig.session, device, 300));
     EXPECT_EQ(device.Frames().size(), 3U) << "the first type carries no name";
@@ -206,7 +207,7 @@ TEST_F(ProductCommandsTest, TooLongNameIsRefusedAndNothingChanges)
 {
     BecomeModel(1);
     productAnswer = ProductTypeChoice{false, QStringLiteral("ABCDEFG")};
-    rig.session.OnCommand(ProductCommands::ID_HOT_BACKUP);
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
     ASSERT_TRUE(Delivered(rig.session, device, 100));
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("PModelLengthLimitText")});
     EXPECT_TRUE(device.Frames().empty());
@@ -216,13 +217,13 @@ TEST_F(ProductCommandsTest, TooLongNameIsRefusedAndNothingChanges)
 
 TEST_F(ProductCommandsTest, ModeEffectStoresAndSendsEffectAndTime)
 {
-    DeviceStateMirror& state = rig.session.Link().m_state;
-    rig.session.OnCommand(ProductCommands::ID_MODE_EFFECT);
+    DeviceStateMirror& state = rig.session.Device().Link().m_state;
+    rig.session.Device().OnCommand(ProductCommands::ID_MODE_EFFECT);
     EXPECT_EQ(effectShown, (UserModeChoice::ModeEffect{2, 36})) << "Cancel";
     effectAnswer = UserModeChoice::ModeEffect{256, 90};
-    rig.session.OnCommand(ProductCommands::ID_MODE_EFFECT);
+    rig.session.Device().OnCommand(ProductCommands::ID_MODE_EFFECT);
     effectAnswer = UserModeChoice::ModeEffect{3, 12};
-    rig.session.OnCommand(ProductCommands::ID_MODE_EFFECT);
+    rig.session.Device().OnCommand(ProductCommands::ID_MODE_EFFECT);
     EXPECT_EQ(FramesAfter(device, 2), (QStringList{Sealed(QStringLiteral("E9 02 06 FF 5A")),
                                                    Sealed(QStringLiteral("E9 02 06 02 0C"))}));
     EXPECT_EQ(state.m_modeSwitchEffect, 3);

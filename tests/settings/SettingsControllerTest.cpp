@@ -1,6 +1,8 @@
 #include "settings/SettingsController.h"
 
+#include "../scenes/ScenePartsOf.h"
 #include "ControllerRig.h"
+#include "SettingsPartsOf.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "osd/api/OsdSendDelay.h"
 #include "scenes/ScenesController.h"
@@ -31,8 +33,9 @@ struct SettingsOnRig
 {
     explicit SettingsOnRig(ControllerRig& rig)
         : wall(rig.session, WallEnvironment{}, WallController::ReplyDialogs{}, &rig.context),
-          scenes(rig.session, &rig.context, SceneFileDialogs{}, PictureUploader{}),
-          settings(std::in_place, rig.session,
+          scenes(rig.session.Device().Context(), ScenePartsOf(rig.session), SceneFileDialogs{},
+                 PictureUploader{}, &rig.context),
+          settings(std::in_place, rig.session.Device().Context(), SettingsPartsOf(rig.session),
                    SettingsController::Siblings{wall.Canvas(),
                                                 wall.Prompt(),
                                                 wall.Tours(),
@@ -57,12 +60,12 @@ TEST(SettingsController, SyncAsksTheDeviceForItsStateAndGoesWithTheController)
 {
     ControllerRig rig;
     SettingsOnRig parts(rig);
-    CommandRegistry& commands = rig.session.Commands();
+    CommandRegistry& commands = rig.session.Device().Commands();
     ASSERT_TRUE(commands.Dispatch(DeviceSyncCommand::ID_SYNC_DEVICE));
     EXPECT_EQ(rig.Written(), (std::vector<QString>{QStringLiteral("E9 01 05 00 00 EF 0D 0A")}));
-    EXPECT_TRUE(rig.session.Routes().IsRouted(ReplyHandlerId::SettingResult));
+    EXPECT_TRUE(rig.session.Device().Routes().IsRouted(ReplyHandlerId::SettingResult));
 
     parts.settings.reset();
     EXPECT_FALSE(commands.IsRegistered(DeviceSyncCommand::ID_SYNC_DEVICE));
-    EXPECT_FALSE(rig.session.Routes().IsRouted(ReplyHandlerId::SettingResult));
+    EXPECT_FALSE(rig.session.Device().Routes().IsRouted(ReplyHandlerId::SettingResult));
 }

@@ -3,6 +3,7 @@
 #include "../wall/session/SessionRig.h"
 #include "DeviceSimulator.h"
 #include "RecordingMessageBox.h"
+#include "SettingsPartsOf.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "shell/frame/PaneTreeAccess.h"

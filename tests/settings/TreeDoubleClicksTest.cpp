@@ -21,7 +21,7 @@ protected:
         : frame({ID_SOURCE_TREE_SEPARATION, ID_SOURCE_TREE_729, ID_SOURCE_TREE_CARDS,
                  ID_LAYOUT_LOOP_TREE, ID_SOURCE_GROUP_TREE}),
           rig(FrameEnvironment(frame)), prompt(rig.session, {}), tours(rig.session, {}),
-          clicks(rig.session, &rig.window, prompt, tours)
+          clicks(SettingsPartsOf(rig.session), &rig.window, prompt, tours)
     {}
 
     void SetUp() override
@@ -33,8 +33,8 @@ protected:
     // One card: a composite input (source 2) with four sub-channels, and an HDMI input (3).
     void UseSeparationCard()
     {
-        rig.session.SetDeviceKind(DeviceKind::Separation);
-        rig.session.Link().m_state.m_modelCode = 104;
+        rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
+        rig.session.Device().Link().m_state.m_modelCode = 104;
         WallState& wall = rig.session.Wall();
         wall.m_screenLayout.maxWindowsPerOutput = 4;
         wall.ResetScreenGroups(0, 0);
@@ -115,7 +115,7 @@ TEST_F(TreeDoubleClicksTest, SeparationDoubleClickFollowsTheCompositeCropRules)
     clicks.OnSourceTreeDblClk();
     EXPECT_EQ(Window().source.sourceNumber, 3);
     EXPECT_EQ(Window().attributes.crop, IntRect{});
-    EXPECT_EQ(rig.session.Link().m_state.m_currentSource.sourceNumber, 3);
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_currentSource.sourceNumber, 3);
 
     // The same non-composite source again changes nothing and sends nothing.
     const CRectangle* before = rig.session.Wall().m_pWindowList->At(0);
@@ -158,7 +158,7 @@ TEST_F(TreeDoubleClicksTest, ProcessorDoubleClickPutsTheSourceIntoTheSelectedWin
     rig.session.Wall().m_pSelectedWindow = AddWindow({0, 1, 0, 0, 0});
     clicks.OnSetWindowSourceFromTree();
     EXPECT_EQ(Window().source.sourceNumber, 3);
-    EXPECT_EQ(rig.session.Link().m_state.m_currentSource.sourceNumber, 3);
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_currentSource.sourceNumber, 3);
     const QStringList frames = FramesAfter(device, 1);
     ASSERT_FALSE(frames.isEmpty());
     EXPECT_TRUE(frames.back().startsWith(QLatin1String("EA 01 66 ")))
@@ -194,8 +194,8 @@ TEST_F(TreeDoubleClicksTest, CheckClickKeepsOneCheckedChildPerCard)
 
 TEST_F(TreeDoubleClicksTest, LoopDoubleClickRunsAnotherLoop)
 {
-    rig.session.SetDeviceKind(DeviceKind::Separation);
-    rig.session.Link().m_state.m_modelCode = 104;
+    rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    rig.session.Device().Link().m_state.m_modelCode = 104;
     auto& loops = rig.session.SourceRecords().m_layoutLoops;
     for (std::size_t i = 0; i < 3; ++i) {
         loops[i].used = 1;
@@ -231,7 +231,7 @@ TEST_F(TreeDoubleClicksTest, LoopDoubleClickRunsAnotherLoop)
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 AE "))) << frames[0].toStdString();
 
     // On a closed link the shown loop stays and the operator is told.
-    rig.session.Connection().m_connector.OnDisconnect();
+    rig.session.Device().Connector().OnDisconnect();
     clicks.OnLoopTreeDblClk(TreeItemPath{1});
     EXPECT_EQ(bold(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(loops[1].current, 0);
@@ -254,7 +254,7 @@ TEST_F(TreeDoubleClicksTest, SourceGroupDoubleClickPutsTheGroupIntoTheWindow)
     rig.session.SourceRecords().m_sourceGroupRunning = false;
     clicks.OnSourceGroupTreeDblClk(TreeItemPath{1});
     EXPECT_EQ(Window().source, (SourceRef{1, 2, 0, 1, 0}));
-    EXPECT_EQ(rig.session.Link().m_state.m_currentSource, (SourceRef{1, 2, 0, 1, 0}));
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_currentSource, (SourceRef{1, 2, 0, 1, 0}));
     const QStringList frames = FramesAfter(device, 1);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 67 "))) << frames[0].toStdString();

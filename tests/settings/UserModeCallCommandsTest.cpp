@@ -37,7 +37,7 @@ protected:
         view = std::make_unique<Console>(FrameEnvironment(frame, &persistence), WallEnvironment{},
                                          settings);
         // The model's folder, where the scene and screen files live.
-        QDir().mkpath(Session().GetModelConfigFolder() + QStringLiteral("/Config"));
+        QDir().mkpath(Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
         for (int n = 1; n <= 8; ++n) {
             frame.AddRoot(ID_USER_MODE_TREE_32, QStringLiteral("%1.Mode").arg(n));
         }
@@ -57,12 +57,12 @@ protected:
     }
 
     ViewSession& Session() { return view->Session(); }
-    DeviceStateMirror& State() { return Session().Link().m_state; }
+    DeviceStateMirror& State() { return Session().Device().Link().m_state; }
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
-    CommandState StateOf(int command) { return *Session().Commands().State(command); }
+    CommandState StateOf(int command) { return *Session().Device().Commands().State(command); }
     QString ModelFile(const QString& name)
     {
-        return Session().GetModelConfigFolder() + QStringLiteral("/Config/") + name;
+        return Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config/") + name;
     }
     QString KindKey(const QString& key)
     {
@@ -149,7 +149,8 @@ TEST_F(UserModeCallTest, SceneSaveStoresFileFlagKeyAndSendsTheSaveFrame)
     ASSERT_TRUE(OpenLink());
     AddWindow(1, IntRect{0, 0, 960, 540});
     // A scene file that cannot be written: reported, and the mode is neither marked nor sent.
-    const QString modelFolder = Session().GetModelConfigFolder() + QStringLiteral("/Config");
+    const QString modelFolder =
+        Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config");
     ASSERT_TRUE(QDir(modelFolder).removeRecursively());
     ASSERT_TRUE(QFile(modelFolder).open(QIODevice::WriteOnly));
     view->OnCommand(33069);
@@ -221,7 +222,7 @@ TEST_F(UserModeCallTest, SceneItemsFourToTwelveFollowTheModelsModeCount)
         }
     }
     // Outside the processor kind all twelve are in use.
-    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     EXPECT_TRUE(StateOf(33077).enabled);
     EXPECT_EQ(*StateOf(33066).caption, QLatin1String("Save Mode 1"));
 }
@@ -249,7 +250,7 @@ TEST_F(UserModeCallTest, ScreenPowerAsksOnlyWhenSwitchedOnAndRunsTheSequence)
     // Channel Setting: the operation dialog on the file, the channel dialog in the video wall.
     EXPECT_TRUE(StateOf(ScreenPowerCommands::ID_CHANNEL_SETTING).enabled);
     view->OnCommand(ScreenPowerCommands::ID_CHANNEL_SETTING);
-    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     view->OnCommand(ScreenPowerCommands::ID_CHANNEL_SETTING);
     EXPECT_EQ(channelDialogs, (std::vector<QString>{ini, QString()}));
     EXPECT_EQ(*StateOf(ScreenPowerCommands::ID_OPEN_SCREENS).caption,
@@ -263,9 +264,9 @@ TEST_F(UserModeCallTest, ChannelSettingWithoutItsDialogIsDisabled)
     settings.screenPower.channelSetting = [](int) {
     };
     Console bare(FrameEnvironment(frame, &persistence), WallEnvironment{}, settings);
-    const CommandRegistry& commands = bare.Session().Commands();
+    const CommandRegistry& commands = bare.Session().Device().Commands();
     EXPECT_FALSE(commands.State(ScreenPowerCommands::ID_CHANNEL_SETTING)->enabled);
-    bare.Session().SetDeviceKind(DeviceKind::VideoWall);
+    bare.Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     EXPECT_TRUE(commands.State(ScreenPowerCommands::ID_CHANNEL_SETTING)->enabled);
     EXPECT_TRUE(commands.State(ScreenPowerCommands::ID_OPEN_SCREENS)->enabled);
 }

@@ -23,9 +23,11 @@ class UserModeCommandsTest : public testing::Test
 protected:
     UserModeCommandsTest()
         : frame({ID_USER_MODE_TREE, ID_USER_MODE_TREE_32, ID_LAYOUT_LOOP_TREE}),
-          rig(FrameEnvironment(frame, &persistence)), commands(rig.session, Dialog(), Preedit())
+          rig(FrameEnvironment(frame, &persistence)),
+          commands(rig.session, rig.session.Device(), rig.session.Names(),
+                   rig.session.SourceRecords(), Dialog(), Preedit())
     {
-        rig.session.SetDeviceKind(DeviceKind::Processor);
+        rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
         for (int n = 1; n <= 4; ++n) {
             frame.AddRoot(ID_USER_MODE_TREE_32, QStringLiteral("%1.Mode").arg(n));
             frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("%1.Mode").arg(n));
@@ -67,8 +69,8 @@ protected:
 
     void BecomeModel(DeviceKind kind, ModelCode code)
     {
-        rig.session.SetDeviceKind(kind);
-        rig.session.Link().m_state.m_modelCode = code;
+        rig.session.Profile().SetDeviceKind(kind);
+        rig.session.Device().Link().m_state.m_modelCode = code;
     }
 
     TestDataFolder folder;
@@ -89,12 +91,12 @@ protected:
 TEST_F(UserModeCommandsTest, InvokeCallsTheSelectedModeOnTheDevice)
 {
     ASSERT_TRUE(rig.OpenLink(device));
-    rig.session.OnCommand(UserModeCommands::ID_INVOKE_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_INVOKE_MODE);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty()) << "no mode selected";
 
     Select(ID_USER_MODE_TREE_32, 2);
-    rig.session.OnCommand(UserModeCommands::ID_INVOKE_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_INVOKE_MODE);
     BecomeModel(DeviceKind::Separation, 104);
     Select(ID_USER_MODE_TREE, 0);
     commands.OnUserModeTreeDblClk();
@@ -108,8 +110,8 @@ TEST_F(UserModeCommandsTest, LivePreeditActsOnItsPresetInstead)
     live = true;
     Select(ID_USER_MODE_TREE_32, 2);
     renames = {QStringLiteral("Never")};
-    rig.session.OnCommand(UserModeCommands::ID_INVOKE_MODE);
-    rig.session.OnCommand(UserModeCommands::ID_RENAME_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_INVOKE_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_RENAME_MODE);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_EQ(presetLoads, 1);
     EXPECT_EQ(presetRenames, 1);
@@ -121,15 +123,15 @@ TEST_F(UserModeCommandsTest, LivePreeditActsOnItsPresetInstead)
 TEST_F(UserModeCommandsTest, TwelveModeModelWritesTwelveNameKeys)
 {
     Select(ID_USER_MODE_TREE_32, 1);
-    rig.session.Link().m_state.m_userModeSaved.other[1] = 1;
+    rig.session.Device().Link().m_state.m_userModeSaved.other[1] = 1;
     for (int n = 1; n <= 12; ++n) {
         rig.session.Names().m_sceneNames[std::size_t(n - 1)] = QStringLiteral("M%1").arg(n);
     }
     renames = {std::nullopt, QStringLiteral("Stage")};
-    rig.session.OnCommand(UserModeCommands::ID_RENAME_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_RENAME_MODE);
     EXPECT_TRUE(folder.Read(QStringLiteral("Config/ConfigInfo_P.ini")).isEmpty())
         << "Cancel writes nothing";
-    rig.session.OnCommand(UserModeCommands::ID_RENAME_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_RENAME_MODE);
 
     ASSERT_EQ(openings.size(), 2U);
     EXPECT_EQ(openings[0].selected, 1);
@@ -150,7 +152,7 @@ TEST_F(UserModeCommandsTest, NewProcessorModelsRenameOneOf32AndCaptionIt)
     BecomeModel(DeviceKind::Processor, 20);
     Select(ID_USER_MODE_TREE_32, 3);
     renames = {QStringLiteral("Hall")};
-    rig.session.OnCommand(UserModeCommands::ID_RENAME_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_RENAME_MODE);
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].names.size(), 32U);
     EXPECT_EQ(frame.Tree(ID_USER_MODE_TREE_32).Text(TreeItemPath{3}), QStringLiteral("4.Hall"));
@@ -171,7 +173,7 @@ TEST_F(UserModeCommandsTest, SeparationRenamesOneOf200AndRewritesTheLoopTree)
     rig.session.Names().m_layoutLoopNames[0] = QStringLiteral("Morning");
     Select(ID_USER_MODE_TREE, 1);
     renames = {QStringLiteral("Lobby")};
-    rig.session.OnCommand(UserModeCommands::ID_RENAME_MODE);
+    rig.session.Device().OnCommand(UserModeCommands::ID_RENAME_MODE);
     ASSERT_EQ(openings.size(), 1U);
     EXPECT_EQ(openings[0].names.size(), 200U);
     EXPECT_EQ(frame.Tree(ID_USER_MODE_TREE).Text(TreeItemPath{1}), QStringLiteral("2.Lobby"));

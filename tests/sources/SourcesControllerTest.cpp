@@ -9,8 +9,12 @@
 TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
 {
     ControllerRig rig;
-    std::optional<SourcesController> sources(std::in_place, rig.session, EdidDialogHost{},
-                                             InputOptionDialogs{}, InputReplyDialogs{});
+    ViewSession& session = rig.session;
+    std::optional<SourcesController> sources(
+        std::in_place, session.Device().Context(),
+        SourcesParts{session.Device(), session.Wall(), session.InputTypes(),
+                     session.SourceRecords(), session},
+        EdidDialogHost{}, InputOptionDialogs{}, InputReplyDialogs{});
     // Input 3 reports type 4 (HDMI), input 5 type 3 (VGA).
     ASSERT_TRUE(rig.Feed("E9 00 02 03 04 F2 0D 0A"));
     ASSERT_TRUE(rig.Feed("E9 00 02 05 03 F3 0D 0A"));
@@ -20,7 +24,7 @@ TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
     sources.reset();
     for (const ReplyHandlerId id : {ReplyHandlerId::InputTypeReply, ReplyHandlerId::InputSizeReply,
                                     ReplyHandlerId::ProgramListReply}) {
-        EXPECT_FALSE(rig.session.Routes().IsRouted(id)) << int(id);
+        EXPECT_FALSE(rig.session.Device().Routes().IsRouted(id)) << int(id);
     }
     ASSERT_TRUE(rig.Feed("E9 00 02 03 03 F1 0D 0A"));
     EXPECT_EQ(rig.session.InputTypes().Names().value(3), QStringLiteral("HDMI"));

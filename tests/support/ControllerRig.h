@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingMessageBox.h"
+#include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "link/transport/MemoryLink.h"
@@ -19,7 +20,7 @@
 class ControllerRig : private WallRefresh
 {
 public:
-    ControllerRig() : session(Environment(), *this, ViewWindow{&context, nullptr})
+    ControllerRig() : stack(Environment(), *this, ViewWindow{&context, nullptr})
     {
         [[maybe_unused]] const bool opened =
             !network.Open(UdpLinkSettings{}, session.Link().OwnerOf(&context, {}));
@@ -53,7 +54,8 @@ public:
     QObject context;
     MemoryLink serial{LinkPath::Serial};
     MemoryLink network{LinkPath::Network};
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
 
 private:
     ViewEnvironment Environment()

@@ -1,6 +1,8 @@
 #include "wall/commands/CanvasGestures.h"
 
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "wall/commands/NewWindow.h"
@@ -59,12 +61,13 @@ QString Byte(int value)
 
 } // namespace
 
-CanvasGestures::CanvasGestures(ViewSession& session, const WallCanvas& canvas, QObject* context,
-                               RightsLevel rightsLevel)
-    : m_session(session), m_canvas(canvas), m_rightsLevel(std::move(rightsLevel)),
-      m_pacer(context, [this](const QString& frame) {
-          m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
-      })
+CanvasGestures::CanvasGestures(const ControllerContext& context, DeviceChannel& link,
+                               WallState& wall, ViewSession& session, const WallCanvas& canvas,
+                               QObject* owner, RightsLevel rightsLevel)
+    : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
+      m_session(session), m_canvas(canvas), m_rightsLevel(std::move(rightsLevel)),
+      m_pacer(owner,
+              [this](const QString& frame) { m_link.CurrentLink().SendFrameText(frame, m_texts); })
 {}
 
 std::optional<EditContext> CanvasGestures::Context() const
@@ -73,11 +76,11 @@ std::optional<EditContext> CanvasGestures::Context() const
     if (!scale) {
         return std::nullopt;
     }
-    const WallState& wall = m_session.Wall();
-    const bool processor = m_session.Link().m_state.m_deviceKind == DeviceKind::Processor;
+    const WallState& wall = m_wall;
+    const bool processor = m_link.m_state.m_deviceKind == DeviceKind::Processor;
     return EditContext{CanvasFrame::Of(wall.m_screenLayout, *scale),
                        processor,
-                       m_session.DeviceType(),
+                       m_profile.ModelObject(),
                        processor && wall.m_ctrlDown,
                        {}};
 }
@@ -90,7 +93,7 @@ int CanvasGestures::Rights() const
 bool CanvasGestures::PictureDrag() const
 {
     // Pictures move while no upload runs, drawn to scale, with the OSD layer shown.
-    const auto& flags = m_session.Link().m_state.m_osdPictureFlags;
+    const auto& flags = m_link.m_state.m_osdPictureFlags;
     return m_pictureHit && !m_windowPress && flags[kUploadIdleFlag] != 0 &&
            flags[kOriginalSizeFlag] == 0 && flags[kOsdStateFlag] != 0;
 }
@@ -112,7 +115,7 @@ bool CanvasGestures::SourceUsable() const
 GestureFeedback CanvasGestures::Press(QPoint point)
 {
     GestureFeedback feedback;
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     m_pressWindowNumber = wall.m_selectedWindowNumber;
     const std::optional<EditContext> context = Context();
     if (!context || !InWidenedImage(point)) {
@@ -141,7 +144,7 @@ GestureFeedback CanvasGestures::Press(QPoint point)
 
 void CanvasGestures::PressWindow(QPoint point)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     m_moving = m_resizing = m_band = false;
     CRectangle* window = nullptr;
     if (Rights() != kPlainUserLevel) {
@@ -158,7 +161,7 @@ void CanvasGestures::PressWindow(QPoint point)
         window = SelectWindowAt(wall, point);
         wall.m_pSelectedWindow = window;
         if (window != nullptr) {
-            m_session.Link().m_state.m_currentSource = window->GetSource();
+            m_link.m_state.m_currentSource = window->GetSource();
         }
         const bool locked = window != nullptr && window->GetAttributes().positionLock != 0 &&
                             Rights() != kPlainUserLevel;
@@ -173,7 +176,7 @@ void CanvasGestures::PressWindow(QPoint point)
 GestureFeedback CanvasGestures::Move(QPoint point)
 {
     GestureFeedback feedback;
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const std::optional<EditContext> context = Context();
     if (!context) {
         return feedback;
@@ -230,7 +233,7 @@ GestureFeedback CanvasGestures::Release(QPoint point)
     }
     m_buttonDown = false;
     feedback.repaint = true;
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     if (wall.m_selectedWindowNumber != m_pressWindowNumber) {
         SendSelection();
     }
@@ -266,7 +269,7 @@ GestureFeedback CanvasGestures::Release(QPoint point)
 
 void CanvasGestures::ReleaseWindow(const EditContext& context, QPoint point)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const EditAdmission admission = [this](const CRectangle* previous,
                                            const CRectangle& candidate) {
         return Admit(previous, candidate);
@@ -282,7 +285,7 @@ void CanvasGestures::ReleaseWindow(const EditContext& context, QPoint point)
             return;
         }
         m_layoutChanged |= MoveWindow(wall, context, m_anchor, point);
-        ShowRefusal(m_session.Texts(), CheckRelease(wall, context, admission));
+        ShowRefusal(m_texts, CheckRelease(wall, context, admission));
         return;
     }
     m_band = false;
@@ -297,13 +300,13 @@ void CanvasGestures::ReleaseWindow(const EditContext& context, QPoint point)
     }
     m_resizing = false;
     if (m_layoutChanged && wall.m_pSelectedWindow != nullptr) {
-        ShowRefusal(m_session.Texts(), CheckRelease(wall, context, admission));
+        ShowRefusal(m_texts, CheckRelease(wall, context, admission));
     }
 }
 
 void CanvasGestures::RunCaption(const EditContext& context, CaptionButton button)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const EditAdmission admission = [this](const CRectangle* previous,
                                            const CRectangle& candidate) {
         return Admit(previous, candidate);
@@ -329,7 +332,7 @@ void CanvasGestures::RunCaption(const EditContext& context, CaptionButton button
     case CaptionButton::None:
         return;
     }
-    ShowRefusal(m_session.Texts(), result.verdict);
+    ShowRefusal(m_texts, result.verdict);
     if (result.changed) {
         m_before.reset();
         SendLayout();
@@ -348,7 +351,7 @@ bool CanvasGestures::RunCaptionCommand(CaptionButton button)
 
 void CanvasGestures::DrawNewWindow(const EditContext& context)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     wall.m_screenLayout.previousWall = wall.m_screenLayout.currentWall;
     const std::optional<SourceRef> source =
         NewWindow::AdmitSelectedSource(m_session, m_sourceGroupPrompt);
@@ -374,7 +377,7 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
 
 bool CanvasGestures::CanSend() const
 {
-    return m_session.Link().IsLinkOpen();
+    return m_link.IsLinkOpen();
 }
 
 void CanvasGestures::Send(const QString& frame, int pauseAfterMs)
@@ -386,11 +389,11 @@ void CanvasGestures::Send(const QString& frame, int pauseAfterMs)
 
 void CanvasGestures::SendSelection()
 {
-    const WallState& wall = m_session.Wall();
+    const WallState& wall = m_wall;
     if (!CanSend() || wall.m_pWindowList->IsEmpty()) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("6C"),
                          QStringLiteral("01"), Byte(wall.m_selectedWindowNumber - 1),
                          QStringLiteral("00")),
@@ -399,13 +402,13 @@ void CanvasGestures::SendSelection()
 
 void CanvasGestures::SendPictureFrames()
 {
-    const WallState& wall = m_session.Wall();
+    const WallState& wall = m_wall;
     const CBMPPicture* picture = PictureOfIndex(wall, m_currentPicture);
     if (!CanSend() || wall.m_pPictureList->IsEmpty() || picture == nullptr) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    if (m_session.IsNewGenerationModel()) {
+    const DeviceStateMirror& state = m_link.m_state;
+    if (m_profile.IsNewGeneration()) {
         Send(
             BuildOsdWindowFrame(*wall.m_pPictureList, state.m_osdPictureFlags[kOsdStateFlag] != 0));
         return;
@@ -422,7 +425,7 @@ void CanvasGestures::SendPictureFrames()
 
 void CanvasGestures::SendLayout()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     m_layoutChanged = false;
     const bool newWindow = m_newWindow;
     m_newWindow = false;
@@ -430,13 +433,13 @@ void CanvasGestures::SendLayout()
         m_session.SetWindowModify(true);
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     const bool layoutKind = state.m_deviceKind == DeviceKind::Processor ||
                             state.m_deviceKind == DeviceKind::EdgeBlending;
     BuiltFrame built;
     QString effects;
     if (layoutKind) {
-        LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), state, m_session.DeviceType(),
+        LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), state, m_profile.ModelObject(),
                                                *wall.m_pWindowList, m_session.FrameContext());
         built = frames.layout;
         effects = frames.effectsFrame;
@@ -458,8 +461,8 @@ void CanvasGestures::SendLayout()
             wall.m_pSelectedWindow =
                 wall.ReplaceWindow(index, std::make_unique<CRectangle>(*m_before));
         }
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
-                                         built.refusalInsert);
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
+                               built.refusalInsert);
         return;
     }
     if (!effects.isEmpty()) {
@@ -473,12 +476,12 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
     if (!CanSend()) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     if (state.m_deviceKind == DeviceKind::Processor) {
         // Also after the last window: the empty layout is what clears it from the device.
         const LayoutFrames frames =
-            BuildLayoutFrame(QStringLiteral("66"), state, m_session.DeviceType(),
-                             *m_session.Wall().m_pWindowList, m_session.FrameContext());
+            BuildLayoutFrame(QStringLiteral("66"), state, m_profile.ModelObject(),
+                             *m_wall.m_pWindowList, m_session.FrameContext());
         if (!frames.layout.IsRefused()) {
             if (!frames.effectsFrame.isEmpty()) {
                 Send(frames.effectsFrame, kFramePauseMs);
@@ -506,10 +509,10 @@ RuleVerdict CanvasGestures::Admit(const CRectangle* previous, const CRectangle& 
 GestureFeedback CanvasGestures::Wheel(int delta, QSize client)
 {
     GestureFeedback feedback;
-    if (m_session.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+    if (m_link.m_state.m_deviceKind == DeviceKind::EdgeBlending) {
         return feedback;
     }
-    ScreenLayout& layout = m_session.Wall().m_screenLayout;
+    ScreenLayout& layout = m_wall.m_screenLayout;
     const int width = client.width();
     const int height = client.height();
     if (delta < 0) {
@@ -546,7 +549,7 @@ GestureFeedback CanvasGestures::Wheel(int delta, QSize client)
 
 GestureFeedback CanvasGestures::KeyDown(int key)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     if (key == Qt::Key_Shift) {
         wall.m_shiftDown = true;
     } else if (key == Qt::Key_Control) {
@@ -557,7 +560,7 @@ GestureFeedback CanvasGestures::KeyDown(int key)
 
 GestureFeedback CanvasGestures::KeyUp(int key)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     GestureFeedback feedback;
     if (key == Qt::Key_Shift) {
         wall.m_shiftDown = false;
@@ -573,8 +576,8 @@ GestureFeedback CanvasGestures::KeyUp(int key)
 
 WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
 {
-    WallState& wall = m_session.Wall();
-    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_wall;
+    DeviceStateMirror& state = m_link.m_state;
     WallMenuInputs in;
     in.kind = state.m_deviceKind;
     in.model = state.m_modelCode;
@@ -583,12 +586,12 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     in.osdLayerOpen = state.m_osdPictureFlags[kOsdStateFlag] != 0;
     in.uploadRunning = state.m_osdPictureFlags[kUploadIdleFlag] == 0;
     in.actualPictureMode = state.m_osdPictureFlags[kOriginalSizeFlag] != 0;
-    if (in.kind == DeviceKind::Processor && m_session.DeviceType() != nullptr) {
-        in.modeCount = m_session.DeviceType()->GetModeCount();
+    if (in.kind == DeviceKind::Processor && m_profile.ModelObject() != nullptr) {
+        in.modeCount = m_profile.ModelObject()->GetModeCount();
     }
     // Both lists hold user mode 1 first.
-    const auto& saved = m_session.IsNewGenerationModel() ? state.m_userModeSaved.newGeneration
-                                                         : state.m_userModeSaved.other;
+    const auto& saved = m_profile.IsNewGeneration() ? state.m_userModeSaved.newGeneration
+                                                    : state.m_userModeSaved.other;
     for (std::size_t slot = 0; slot < in.modeSaved.size() && slot < saved.size(); ++slot) {
         in.modeSaved[slot] = saved[slot] != 0;
     }

@@ -15,9 +15,14 @@
 #include <optional>
 
 class CRectangle;
+class CurrentDevice;
+class DeviceChannel;
+class LanguageText;
 class QObject;
 class ViewSession;
 class WallCanvas;
+class WallState;
+struct ControllerContext;
 
 // What the view does after a canvas event.
 struct GestureFeedback
@@ -45,8 +50,11 @@ public:
     // The rights level of the logged-in user: 0 admin, 1 advanced, 2 plain user.
     using RightsLevel = std::function<int()>;
 
-    // The session, the canvas and context (the timers' owner) must outlive the gestures.
-    CanvasGestures(ViewSession& session, const WallCanvas& canvas, QObject* context,
+    // Of the context the gestures use the texts and the device. Everything given, and owner
+    // (the timers' owner), must outlive the gestures. The session gives the source trees, the
+    // opening rules, the layout frames' values and the input pane.
+    CanvasGestures(const ControllerContext& context, DeviceChannel& link, WallState& wall,
+                   ViewSession& session, const WallCanvas& canvas, QObject* owner,
                    RightsLevel rightsLevel = {});
 
     GestureFeedback Press(QPoint point);
@@ -99,6 +107,10 @@ private:
     void Send(const QString& frame, int pauseAfterMs = 0);
     RuleVerdict Admit(const CRectangle* previous, const CRectangle& candidate) const;
 
+    const LanguageText& m_texts;
+    const CurrentDevice& m_profile;
+    DeviceChannel& m_link;
+    WallState& m_wall;
     ViewSession& m_session;
     const WallCanvas& m_canvas;
     RightsLevel m_rightsLevel;

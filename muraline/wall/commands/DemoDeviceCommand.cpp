@@ -6,8 +6,10 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
-DemoDeviceCommand::DemoDeviceCommand(ViewSession& session, DemoDeviceDialog dialog)
-    : m_session(session), m_dialog(std::move(dialog)), m_commands(session.Commands())
+DemoDeviceCommand::DemoDeviceCommand(ViewSession& session, DeviceSession& device,
+                                     DemoDeviceDialog dialog)
+    : m_session(session), m_device(device), m_dialog(std::move(dialog)),
+      m_commands(device.Commands())
 {
     m_commands.Add(ID_SEPARATION_DEMO, [this](int) { OnSeparationDemo(); }, {});
     m_commands.NotifyStateChanged();
@@ -15,9 +17,9 @@ DemoDeviceCommand::DemoDeviceCommand(ViewSession& session, DemoDeviceDialog dial
 
 DemoDevice::DialogSetup DemoDeviceCommand::Setup() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     DemoDevice::DialogSetup setup;
-    setup.language = m_session.Language();
+    setup.language = m_device.Language();
     setup.modelCode = state.m_modelCode;
     setup.programFolder = ProgramFolder::DataRoot();
     setup.outputCards = state.m_outputCardCount;
@@ -49,7 +51,7 @@ void DemoDeviceCommand::OnSeparationDemo()
 
 void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
 {
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     DeviceStateMirror& state = link.m_state;
     state.m_outputCardCount = answer.outputCards;
     state.m_upgradeOutputCardCount = answer.outputCards;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class DeviceSession;
 class ViewSession;
 
 // Runs the demo device dialog modally over the setup; its answer on OK, none on Cancel.
@@ -22,8 +23,9 @@ class DemoDeviceCommand
 public:
     static constexpr int ID_SEPARATION_DEMO = 32805;
 
-    // The session must outlive the command; an empty dialog leaves the command doing nothing.
-    DemoDeviceCommand(ViewSession& session, DemoDeviceDialog dialog);
+    // Both sessions must outlive the command; the view session gives the source tree and sets
+    // the separation wall up. An empty dialog leaves the command doing nothing.
+    DemoDeviceCommand(ViewSession& session, DeviceSession& device, DemoDeviceDialog dialog);
 
     DemoDeviceCommand(const DemoDeviceCommand&) = delete;
     DemoDeviceCommand& operator=(const DemoDeviceCommand&) = delete;
@@ -36,6 +38,7 @@ private:
     DemoDevice::DialogSetup Setup() const;
 
     ViewSession& m_session;
+    DeviceSession& m_device;
     DemoDeviceDialog m_dialog;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

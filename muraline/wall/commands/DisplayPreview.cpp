@@ -15,23 +15,24 @@ constexpr int kPreviewTimerMs = 100;
 
 } // namespace
 
-DisplayPreview::DisplayPreview(ViewSession& session, DisplayPaneHost* host,
+DisplayPreview::DisplayPreview(ViewSession& session, DeviceSession& device,
+                               const CurrentDevice& profile, ViewTimers& timers,
+                               DisplayPaneHost* host,
                                std::function<std::vector<QStringList>(int treeId)> treeChildren,
                                WallStreamStarter startWallStream)
-    : m_session(session), m_host(host), m_treeChildren(std::move(treeChildren)),
-      m_startWallStream(std::move(startWallStream)),
+    : m_session(session), m_device(device), m_timers(timers), m_host(host),
+      m_treeChildren(std::move(treeChildren)), m_startWallStream(std::move(startWallStream)),
       m_previewFrame(std::size_t(kPreviewFrameBytes), 0),
-      m_resetConnection(QObject::connect(&session.Events(), &DeviceEvents::deviceReset,
+      m_resetConnection(QObject::connect(&device.Events(), &DeviceEvents::deviceReset,
                                          [this] { m_livePreview = false; })),
-      m_deviceSwitch(session, session.Events())
+      m_deviceSwitch(profile, device.Events())
 {
     const auto reset = [this] {
         ResetDisplayPane();
     };
-    QObject::connect(&session.Events(), &DeviceEvents::disconnected, &m_deviceSwitch, reset);
+    QObject::connect(&device.Events(), &DeviceEvents::disconnected, &m_deviceSwitch, reset);
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, &m_deviceSwitch, reset);
-    ViewTimers* timers = &session.Timers();
-    m_timerConnection = QObject::connect(timers, &ViewTimers::Timeout, timers, [this](int id) {
+    m_timerConnection = QObject::connect(&timers, &ViewTimers::Timeout, &timers, [this](int id) {
         if (id == ViewTimers::kDisplayPreview) {
             OnPreviewTimer();
         }
@@ -54,9 +55,9 @@ void DisplayPreview::ResetDisplayPane()
 
 void DisplayPreview::OnPreviewTimer()
 {
-    m_session.Timers().Stop(ViewTimers::kDisplayPreview);
+    m_timers.Stop(ViewTimers::kDisplayPreview);
     if (m_startWallStream) {
-        const ConnectionSettings& connection = m_session.Link().m_connection;
+        const ConnectionSettings& connection = m_device.Link().m_connection;
         m_startWallStream(connection.m_adapterAddress, connection.m_deviceIp);
     }
 }
@@ -64,7 +65,7 @@ void DisplayPreview::OnPreviewTimer()
 PreviewSources DisplayPreview::Sources() const
 {
     PreviewSources sources;
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     switch (state.m_deviceKind) {
     case DeviceKind::Processor:
         sources.displaySourceCount =
@@ -95,7 +96,7 @@ PreviewSources DisplayPreview::Sources() const
 
 void DisplayPreview::UpdateDisplayPane()
 {
-    DeviceChannel& link = m_session.Link();
+    DeviceChannel& link = m_device.Link();
     const DeviceStateMirror& state = link.m_state;
     const bool live = m_livePreview;
     const PreviewFamily family = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
@@ -104,9 +105,9 @@ void DisplayPreview::UpdateDisplayPane()
                  family == PreviewFamily::SeparationSources)) {
         FeedPane();
         if (family == PreviewFamily::ProcessorCards) {
-            m_session.Timers().Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
+            m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
         } else if (link.IsLinkOpen()) {
-            link.CurrentLink().SendFrameText(BuildEchoFrame(0, 0, 0, 0), m_session.Texts());
+            link.CurrentLink().SendFrameText(BuildEchoFrame(0, 0, 0, 0), m_device.Texts());
         }
     } else {
         m_layout = {};
@@ -123,7 +124,7 @@ void DisplayPreview::UpdateDisplayPane()
 
 void DisplayPreview::FeedPane()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const PreviewSources sources = Sources();
     m_layout = GetPreviewLayout(state.m_deviceKind, state.m_modelCode, true, sources)
                    .value_or(PreviewLayout{});

@@ -12,7 +12,10 @@
 #include <span>
 #include <vector>
 
+class CurrentDevice;
+class DeviceSession;
 class ViewSession;
+class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
 // frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
@@ -23,10 +26,12 @@ public:
     // One RGB24 frame at 1920 x 1080: the frame buffer's size.
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
-    // host may be null: nothing is shown. treeChildren gives the children texts of each root of
-    // a tree (the separation kind's sources); may be empty.
-    // startWallStream may be empty: no receiver is started.
-    DisplayPreview(ViewSession& session, DisplayPaneHost* host,
+    // The sessions, the device and the timers must outlive the preview; the view session gives
+    // the source tree and the monitor receiver. host may be null: nothing is shown. treeChildren
+    // gives the children texts of each root of a tree (the separation kind's sources); may be
+    // empty. startWallStream may be empty: no receiver is started.
+    DisplayPreview(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+                   ViewTimers& timers, DisplayPaneHost* host,
                    std::function<std::vector<QStringList>(int treeId)> treeChildren,
                    WallStreamStarter startWallStream = {});
     ~DisplayPreview();
@@ -72,6 +77,8 @@ private:
     void FeedPane();
 
     ViewSession& m_session;
+    DeviceSession& m_device;
+    ViewTimers& m_timers;
     DisplayPaneHost* m_host;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     WallStreamStarter m_startWallStream;

@@ -3,8 +3,9 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "link/frames/SwitchFrames.h"
+#include "link/session/DeviceChannel.h"
+#include "shell/language/LanguageText.h"
 #include "wall/commands/LayerSender.h"
-#include "wall/session/ViewSession.h"
 
 #include <algorithm>
 #include <array>
@@ -44,8 +45,8 @@ const EffectRow* RowOf(int command)
 
 } // namespace
 
-EffectCommands::EffectCommands(ViewSession& session, LayerSender& sender)
-    : m_session(session), m_sender(sender)
+EffectCommands::EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender)
+    : m_link(link), m_texts(texts), m_sender(sender)
 {}
 
 bool EffectCommands::IsEffect(int command)
@@ -64,12 +65,12 @@ void EffectCommands::OnSwitchEffect(int command)
     if (row == nullptr) {
         return;
     }
-    if (m_session.Link().m_state.m_functionLocks[kEffectLock] != 0) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                         QStringLiteral("LockFunctionText"));
+    if (m_link.m_state.m_functionLocks[kEffectLock] != 0) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("LockFunctionText"));
         return;
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_link.m_state;
     if (row->command == ID_EFFECTS) {
         state.m_switchEffect = state.m_lastShapedEffect;
     } else {
@@ -93,12 +94,12 @@ void EffectCommands::OnEffectTime(int command)
     if (!IsTime(command)) {
         return;
     }
-    if (m_session.Link().m_state.m_functionLocks[kTimeLock] != 0) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                         QStringLiteral("LockFunctionText"));
+    if (m_link.m_state.m_functionLocks[kTimeLock] != 0) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("LockFunctionText"));
         return;
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_link.m_state;
     const int time = kTimes[std::size_t(command - ID_FIRST_TIME)];
     if (state.m_switchTime == time) {
         return;
@@ -112,14 +113,14 @@ void EffectCommands::SendEffect()
     if (!m_sender.LinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     m_sender.Send(BuildEffectFrame(state.m_deviceKind, state.m_modelCode, state.m_switchEffect,
                                    state.m_switchTime));
 }
 
 CommandState EffectCommands::EffectState(int command) const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     const int effect = state.m_switchEffect;
     bool checked = false;
     switch (command) {
@@ -138,14 +139,14 @@ CommandState EffectCommands::EffectState(int command) const
         }
         break;
     }
-    const QString& caption = m_session.Texts().Caption(kFirstEffectCaption + command - ID_EFFECTS);
+    const QString& caption = m_texts.Caption(kFirstEffectCaption + command - ID_EFFECTS);
     // A caption table not filled leaves the element its own text.
     return {true, checked, caption.isEmpty() ? std::nullopt : std::optional(caption)};
 }
 
 CommandState EffectCommands::TimeState(int command) const
 {
-    const bool checked = IsTime(command) && m_session.Link().m_state.m_switchTime ==
+    const bool checked = IsTime(command) && m_link.m_state.m_switchTime ==
                                                 kTimes[std::size_t(command - ID_FIRST_TIME)];
     return {true, checked, std::nullopt};
 }

@@ -1,9 +1,14 @@
 #include "wall/commands/InputSelectCommands.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
+#include "link/session/DeviceChannel.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/model/InputPaneUse.h"
-#include "wall/session/ViewSession.h"
+#include "wall/model/WallState.h"
 
 #include <optional>
 
@@ -13,17 +18,18 @@ namespace {
 constexpr int kFirstPortItem = 13;
 constexpr int kFirstPortCaption = 140;
 
-bool NormalisesSelection(const ViewSession& session)
+bool NormalisesSelection(const DeviceStateMirror& state, const CurrentDevice& device)
 {
-    const DeviceStateMirror& state = session.Link().m_state;
     return state.m_deviceKind == DeviceKind::Processor && state.m_modelCode != 23 &&
-           state.m_modelCode != 27 && session.DeviceType() != nullptr;
+           state.m_modelCode != 27 && device.ModelObject() != nullptr;
 }
 
 } // namespace
 
-InputSelectCommands::InputSelectCommands(ViewSession& session, LayerSender& sender)
-    : m_session(session), m_sender(sender)
+InputSelectCommands::InputSelectCommands(const ControllerContext& context, DeviceChannel& link,
+                                         const WallState& wall, LayerSender& sender)
+    : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
+      m_sender(sender)
 {}
 
 void InputSelectCommands::OnInputSelect(int command)
@@ -32,12 +38,12 @@ void InputSelectCommands::OnInputSelect(int command)
         return;
     }
     const int input = command - ID_FIRST_INPUT + 1;
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_link.m_state;
     state.m_inputSelect = input;
     if (!m_sender.LinkOpen()) {
         return;
     }
-    const DeviceType_State* model = m_session.DeviceType();
+    const DeviceType_State* model = m_profile.ModelObject();
     const int code = model != nullptr ? model->InputToSourceCode(input) : input;
     m_sender.Send(BuildInputSelectFrame(state.m_deviceKind, state.m_modelCode, code));
 }
@@ -45,20 +51,20 @@ void InputSelectCommands::OnInputSelect(int command)
 CommandState InputSelectCommands::InputState(int command)
 {
     const int item = command - ID_FIRST_INPUT + 1;
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_link.m_state;
     bool enabled = true;
-    if (NormalisesSelection(m_session)) {
+    if (NormalisesSelection(state, m_profile)) {
         std::array<int, kInputPaneInputs> flags =
-            InputsInUse(*m_session.Wall().m_pWindowList, state.m_deviceKind);
+            InputsInUse(*m_wall.m_pWindowList, state.m_deviceKind);
         state.m_inputSelect =
-            m_session.DeviceType()->NormalizeInputSelection(state.m_inputSelect, flags);
+            m_profile.ModelObject()->NormalizeInputSelection(state.m_inputSelect, flags);
         if (item >= 1 && item < kFirstPortItem) {
             enabled = flags[std::size_t(item - 1)] != 0;
         }
     }
     std::optional<QString> caption;
     if (item >= kFirstPortItem && item <= kInputPaneInputs) {
-        const QString& text = m_session.Texts().Caption(kFirstPortCaption + item - kFirstPortItem);
+        const QString& text = m_texts.Caption(kFirstPortCaption + item - kFirstPortItem);
         if (!text.isEmpty()) {
             caption = text;
         }

@@ -2,8 +2,12 @@
 
 #include "commands/CommandState.h"
 
+class CurrentDevice;
+class DeviceChannel;
+class LanguageText;
 class LayerSender;
-class ViewSession;
+class WallState;
+struct ControllerContext;
 
 // The input pane's input selection, commands 33281 to 33295 (inputs 1 to 15): the chosen input
 // goes to the device while the link is open; no window changes. The items of inputs 1 to 12 are
@@ -15,8 +19,10 @@ public:
     static constexpr int ID_FIRST_INPUT = 33281;
     static constexpr int ID_LAST_INPUT = 33295;
 
-    // The session and the sender must outlive the commands.
-    InputSelectCommands(ViewSession& session, LayerSender& sender);
+    // Of the context the commands use the texts and the device. Everything given must outlive
+    // the commands.
+    InputSelectCommands(const ControllerContext& context, DeviceChannel& link,
+                        const WallState& wall, LayerSender& sender);
 
     void OnInputSelect(int command);
     // Where the model normalises the selection for the inputs in use (the processor kind but the
@@ -24,6 +30,9 @@ public:
     CommandState InputState(int command);
 
 private:
-    ViewSession& m_session;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_profile;
+    DeviceChannel& m_link;
+    const WallState& m_wall;
     LayerSender& m_sender;
 };

@@ -1,5 +1,6 @@
 #include "wall/commands/LayerCommands.h"
 
+#include "core/ControllerContext.h"
 #include "link/frames/SwitchFrames.h"
 #include "wall/session/ViewSession.h"
 
@@ -12,18 +13,21 @@ constexpr int kPositionLockCaption = 100;
 
 } // namespace
 
-LayerCommands::LayerCommands(ViewSession& session, const WallCanvas& canvas, QObject* context,
-                             SourceGroupPromptDialog prompt)
-    : m_session(session), m_sender(session, context), m_prompt(session, std::move(prompt)),
-      m_effects(session, m_sender), m_sources(session, canvas, m_sender, m_prompt),
-      m_inputs(session, m_sender), m_drop(session, m_sender), m_commands(session.Commands())
+LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
+                             ViewTimers& timers, ViewSession& session, const WallCanvas& canvas,
+                             QObject* owner, SourceGroupPromptDialog prompt)
+    : m_texts(context.texts), m_link(link), m_wall(wall), m_session(session),
+      m_sender(session, owner), m_prompt(session, std::move(prompt)),
+      m_effects(link, context.texts, m_sender),
+      m_sources(context, link, wall, timers, session, canvas, m_sender, m_prompt),
+      m_inputs(context, link, wall, m_sender), m_drop(session, m_sender),
+      m_commands(context.commands)
 {
-    m_timerConnection =
-        QObject::connect(&session.Timers(), &ViewTimers::Timeout, context, [this](int id) {
-            if (id == ViewTimers::kSourceSwitchFrame) {
-                m_sources.OnSourceSwitchTimer();
-            }
-        });
+    m_timerConnection = QObject::connect(&timers, &ViewTimers::Timeout, owner, [this](int id) {
+        if (id == ViewTimers::kSourceSwitchFrame) {
+            m_sources.OnSourceSwitchTimer();
+        }
+    });
     Register();
 }
 
@@ -64,8 +68,8 @@ void LayerCommands::Register()
     add(
         ID_POSITION_LOCK, ID_POSITION_LOCK, [this](int) { OnTogglePositionLock(); },
         [this](int) {
-            const QString& caption = m_session.Texts().Caption(kPositionLockCaption);
-            return CommandState{true, m_session.Wall().m_positionLock,
+            const QString& caption = m_texts.Caption(kPositionLockCaption);
+            return CommandState{true, m_wall.m_positionLock,
                                 caption.isEmpty() ? std::nullopt : std::optional(caption)};
         });
     m_commands.NotifyStateChanged();
@@ -82,7 +86,7 @@ void LayerCommands::OnUsbFile(int command)
     if (entry < 0 || entry >= DeviceStateMirror::kProgramCount) {
         return;
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_link.m_state;
     const ProgramEntry& program = state.m_programs[std::size_t(entry)];
     state.m_currentProgram = entry;
     state.m_currentProgramEntry = program;
@@ -93,6 +97,6 @@ void LayerCommands::OnUsbFile(int command)
 
 void LayerCommands::OnTogglePositionLock()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     wall.m_positionLock = !wall.m_positionLock;
 }

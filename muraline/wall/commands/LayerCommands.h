@@ -11,15 +11,20 @@
 #include <QMetaObject>
 #include <QPoint>
 
+class DeviceChannel;
+class LanguageText;
 class QObject;
 class ViewSession;
+class ViewTimers;
 class WallCanvas;
+class WallState;
+struct ControllerContext;
 
 // The window (layer) commands, registered in the session's command registry for their lifetime:
 // the switching effect and its time, the source of the selected or the marked windows, the input
 // selection, the USB media files (33521 to 33530), the wall's position lock (32793), and the
 // source thumbnail dropped on the wall. The frames of one command are paced by timers on the
-// context. UI thread only.
+// owner. UI thread only.
 class LayerCommands
 {
 public:
@@ -27,10 +32,12 @@ public:
     static constexpr int ID_FIRST_USB_FILE = 33521;
     static constexpr int ID_LAST_USB_FILE = 33530;
 
-    // The session, the canvas and context must outlive the commands; without a dialog the
-    // source-group prompt is answered OK.
-    LayerCommands(ViewSession& session, const WallCanvas& canvas, QObject* context,
-                  SourceGroupPromptDialog prompt = {});
+    // Of the context the commands use the registry, the texts and the device. Everything given,
+    // and owner, must outlive the commands; without a dialog the source-group prompt is answered
+    // OK.
+    LayerCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
+                  ViewTimers& timers, ViewSession& session, const WallCanvas& canvas,
+                  QObject* owner, SourceGroupPromptDialog prompt = {});
     ~LayerCommands();
 
     LayerCommands(const LayerCommands&) = delete;
@@ -50,6 +57,9 @@ public:
 private:
     void Register();
 
+    const LanguageText& m_texts;
+    DeviceChannel& m_link;
+    WallState& m_wall;
     ViewSession& m_session;
     LayerSender m_sender;
     SourceGroupPrompt m_prompt;

@@ -5,19 +5,20 @@
 #include "wall/session/ViewSession.h"
 
 LayerSender::LayerSender(ViewSession& session, QObject* context)
-    : m_session(session), m_pacer(context, [this](const QString& frame) {
-          m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
+    : m_session(session), m_device(session.Device()), m_profile(session.Profile()),
+      m_wall(session.Wall()), m_pacer(context, [this](const QString& frame) {
+          m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());
       })
 {}
 
 bool LayerSender::LinkOpen() const
 {
-    return m_session.Link().IsLinkOpen();
+    return m_device.Link().IsLinkOpen();
 }
 
 bool LayerSender::LinkOpenWithWindows() const
 {
-    return LinkOpen() && !m_session.Wall().m_pWindowList->IsEmpty();
+    return LinkOpen() && !m_wall.m_pWindowList->IsEmpty();
 }
 
 void LayerSender::Send(const QString& frame, int pauseAfterMs)
@@ -30,11 +31,11 @@ void LayerSender::Send(const QString& frame, int pauseAfterMs)
 bool LayerSender::SendLayout(int pauseAfterMs)
 {
     const LayoutFrames frames =
-        BuildLayoutFrame(QStringLiteral("66"), m_session.Link().m_state, m_session.DeviceType(),
-                         *m_session.Wall().m_pWindowList, m_session.FrameContext());
+        BuildLayoutFrame(QStringLiteral("66"), m_device.Link().m_state, m_profile.ModelObject(),
+                         *m_wall.m_pWindowList, m_session.FrameContext());
     if (frames.layout.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
-                                         frames.layout.refusalInsert);
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                                        frames.layout.refusalInsert);
         return false;
     }
     if (!frames.effectsFrame.isEmpty()) {
@@ -46,12 +47,11 @@ bool LayerSender::SendLayout(int pauseAfterMs)
 
 bool LayerSender::SendWindow(const CRectangle* window, int pauseAfterMs)
 {
-    const BuiltFrame frame =
-        BuildWindowFrame(window, m_session.Link().m_state, *m_session.Wall().m_pWindowList,
-                         m_session.FrameContext());
+    const BuiltFrame frame = BuildWindowFrame(window, m_device.Link().m_state,
+                                              *m_wall.m_pWindowList, m_session.FrameContext());
     if (frame.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                         frame.refusalInsert);
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                        frame.refusalInsert);
         return false;
     }
     Send(frame.text, pauseAfterMs);

@@ -5,8 +5,11 @@
 #include <QString>
 
 class CRectangle;
+class CurrentDevice;
+class DeviceSession;
 class QObject;
 class ViewSession;
+class WallState;
 
 // The send path of the window (layer) commands: the frames of one command go out in order on the
 // link in use, with the pauses the device needs between them (timers, never a sleep). UI thread
@@ -16,7 +19,9 @@ class LayerSender
 public:
     static constexpr int kFramePauseMs = 200;
 
-    // The session and context (the timers' owner) must outlive the sender.
+    // The session and context (the timers' owner) must outlive the sender. It sends on the
+    // session's device channel and reads the session's profile and wall; the session itself it
+    // asks only for the values the layout frames read.
     LayerSender(ViewSession& session, QObject* context);
 
     // The link of the connection mode is open.
@@ -34,5 +39,8 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    const WallState& m_wall;
     FramePacer m_pacer;
 };

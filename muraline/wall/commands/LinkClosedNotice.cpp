@@ -8,11 +8,11 @@
 
 bool LinkOpenOrSayWhy(const ViewSession& session)
 {
-    const DeviceChannel& link = session.Link();
+    const DeviceChannel& link = session.Device().Link();
     if (link.IsLinkOpen()) {
         return true;
     }
-    const LanguageText& texts = session.Texts();
+    const LanguageText& texts = session.Device().Texts();
     const QString section = QStringLiteral("MessageText");
     const QString why = texts.GetLangString(section, QStringLiteral("NotSentText")) +
                         QLatin1Char(' ') +

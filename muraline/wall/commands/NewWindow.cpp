@@ -20,10 +20,10 @@ std::optional<SourceRef> AdmitSelectedSource(ViewSession& session,
 {
     const WallState& wall = session.Wall();
     const ScreenLayout& layout = wall.m_screenLayout;
-    if (session.Link().m_state.m_deviceKind == DeviceKind::Processor &&
+    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Processor &&
         wall.m_pWindowList->CountVisible(layout.currentWall) >= layout.maxWindows) {
-        session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                       QStringLiteral("WindowTotalText"));
+        session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                                QStringLiteral("WindowTotalText"));
         return std::nullopt;
     }
     const SourceRef source = session.SourceTrees().GetSelectedSource();
@@ -60,7 +60,7 @@ WindowRecord FreshRecord(ViewSession& session, const SourceRef& source, IntRect 
         record.attributes.name =
             names->GetWindowName(session.FileContext(), 0, record.windowNumber);
     }
-    if (session.Link().m_state.m_deviceKind == DeviceKind::Separation) {
+    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Separation) {
         // A sub-channel of a source shows its part of the source.
         const std::optional<int> sub = session.SourceTrees().GetSelectedSubIndex();
         const InputRecord* item = session.SourceRecords().ItemAt(source.sourceNumber);
@@ -76,7 +76,7 @@ CRectangle* Add(ViewSession& session, std::unique_ptr<CRectangle> window)
 {
     WallState& wall = session.Wall();
     const WindowOpeningRules rules = session.OpeningRules();
-    if (!CheckWindowChange(rules, session.Texts(),
+    if (!CheckWindowChange(rules, session.Device().Texts(),
                            WindowChange{.previous = nullptr, .candidate = window.get()})) {
         return nullptr;
     }
@@ -84,12 +84,13 @@ CRectangle* Add(ViewSession& session, std::unique_ptr<CRectangle> window)
     ++wall.m_layerCounter;
     wall.m_selectedLayer = wall.m_layerCounter;
     wall.m_selectedWindowNumber = window->GetWindowNumber();
-    DeviceStateMirror& state = session.Link().m_state;
+    DeviceStateMirror& state = session.Device().Link().m_state;
     state.m_currentSource = source;
     wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::move(window));
     WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, session.DeviceType(),
-                               session.InputTypes().Names(), source, &rebuilt);
+    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+                               session.Profile().DeviceType(), session.InputTypes().Names(), source,
+                               &rebuilt);
     session.RefreshInputPane();
     // The rebuild may have replaced the window; the selection follows it.
     return wall.m_pSelectedWindow;

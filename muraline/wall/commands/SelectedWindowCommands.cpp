@@ -1,13 +1,12 @@
 #include "wall/commands/SelectedWindowCommands.h"
 
-#include "wall/session/ViewSession.h"
-
 #include <functional>
 
-SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
+SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CommandRegistry& commands,
+                                               CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
-    : m_session(session), m_steps(session), m_state(m_steps), m_name(m_steps, dialogs.windowName),
-      m_effects(m_steps, dialogs), m_stack(m_steps, gestures), m_commands(session.Commands())
+    : m_steps(session), m_state(m_steps), m_name(m_steps, dialogs.windowName),
+      m_effects(m_steps, dialogs), m_stack(m_steps, gestures), m_commands(commands)
 {
     Register();
 }

@@ -9,6 +9,7 @@
 #include "wall/commands/WindowStateCommands.h"
 
 class CanvasGestures;
+class CommandRegistry;
 class ViewSession;
 
 // The commands of the window menu on the window under the last mouse point: the state commands,
@@ -18,9 +19,9 @@ class ViewSession;
 class SelectedWindowCommands
 {
 public:
-    // The session and the gestures must outlive the commands.
-    SelectedWindowCommands(ViewSession& session, CanvasGestures& gestures,
-                           const WindowDialogs& dialogs);
+    // The session, the registry and the gestures must outlive the commands.
+    SelectedWindowCommands(ViewSession& session, CommandRegistry& commands,
+                           CanvasGestures& gestures, const WindowDialogs& dialogs);
 
     SelectedWindowCommands(const SelectedWindowCommands&) = delete;
     SelectedWindowCommands& operator=(const SelectedWindowCommands&) = delete;
@@ -28,7 +29,6 @@ public:
 private:
     void Register();
 
-    ViewSession& m_session;
     SelectedWindowSteps m_steps;
     WindowStateCommands m_state;
     WindowNameCommand m_name;

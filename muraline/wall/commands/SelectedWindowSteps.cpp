@@ -9,27 +9,28 @@
 
 #include <memory>
 
-SelectedWindowSteps::SelectedWindowSteps(ViewSession& session) : m_session(session)
+SelectedWindowSteps::SelectedWindowSteps(ViewSession& session)
+    : m_session(session), m_device(session.Device()), m_wall(session.Wall())
 {}
 
 CRectangle* SelectedWindowSteps::FindAtCursor()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const bool mark =
-        m_session.Link().m_state.m_deviceKind == DeviceKind::Processor && wall.m_ctrlDown;
+        m_device.Link().m_state.m_deviceKind == DeviceKind::Processor && wall.m_ctrlDown;
     wall.m_pSelectedWindow = FindWindowAt(wall, wall.m_lastMousePoint, mark);
     return wall.m_pSelectedWindow;
 }
 
 bool SelectedWindowSteps::IsListed(const CRectangle* window) const
 {
-    return window != nullptr && m_session.Wall().m_pWindowList->IndexOf(window) >= 0;
+    return window != nullptr && m_wall.m_pWindowList->IndexOf(window) >= 0;
 }
 
 CRectangle* SelectedWindowSteps::Replace(const CRectangle& window,
                                          const WindowAttributes& attributes)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
     record.attributes = attributes;
@@ -40,7 +41,7 @@ CRectangle* SelectedWindowSteps::Replace(const CRectangle& window,
 
 bool SelectedWindowSteps::CanTellDevice() const
 {
-    return !m_session.Wall().m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session);
+    return !m_wall.m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session);
 }
 
 void SelectedWindowSteps::TellDevice(const CRectangle* window)
@@ -48,17 +49,17 @@ void SelectedWindowSteps::TellDevice(const CRectangle* window)
     if (window == nullptr || !CanTellDevice()) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     if (state.m_deviceKind != DeviceKind::VideoWall &&
         state.m_deviceKind != DeviceKind::Separation) {
         m_session.SendWindowLayout();
         return;
     }
     const BuiltFrame frame =
-        BuildWindowFrame(window, state, *m_session.Wall().m_pWindowList, m_session.FrameContext());
+        BuildWindowFrame(window, state, *m_wall.m_pWindowList, m_session.FrameContext());
     if (frame.IsRefused()) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                         frame.refusalInsert);
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                        frame.refusalInsert);
         return;
     }
     Send(frame.text);
@@ -67,13 +68,13 @@ void SelectedWindowSteps::TellDevice(const CRectangle* window)
 void SelectedWindowSteps::Send(const QString& frame)
 {
     if (!frame.isEmpty()) {
-        m_session.Link().CurrentLink().SendFrameText(frame, m_session.Texts());
+        m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());
     }
 }
 
 void SelectedWindowSteps::EndWindowCommand()
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     layout.previousWall = layout.currentWall;
     SetGroupRect(wall, layout.currentWall, wall.m_selectedCanvasRect);

@@ -3,7 +3,9 @@
 #include <QString>
 
 class CRectangle;
+class DeviceSession;
 class ViewSession;
+class WallState;
 struct WindowAttributes;
 
 // The steps that the commands on the window under the last mouse point share: finding the window,
@@ -12,7 +14,8 @@ struct WindowAttributes;
 class SelectedWindowSteps
 {
 public:
-    // The session must outlive the steps.
+    // The session must outlive the steps. They tell the device over the session's device channel
+    // and edit the session's wall; the session itself they ask for the layout and the redraw.
     explicit SelectedWindowSteps(ViewSession& session);
 
     ViewSession& Session() const { return m_session; }
@@ -48,4 +51,6 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    WallState& m_wall;
 };

@@ -22,8 +22,11 @@ QStringList RootTexts(const ViewSession& session)
 
 } // namespace
 
-ShapeSpliceCommand::ShapeSpliceCommand(ViewSession& session, ShapeSpliceDialog dialog)
-    : m_session(session), m_dialog(std::move(dialog)), m_commands(session.Commands())
+ShapeSpliceCommand::ShapeSpliceCommand(ViewSession& session, DeviceSession& device,
+                                       const CurrentDevice& profile, WallState& wall,
+                                       const InputTypeNames& inputTypes, ShapeSpliceDialog dialog)
+    : m_session(session), m_device(device), m_profile(profile), m_wall(wall),
+      m_inputTypes(inputTypes), m_dialog(std::move(dialog)), m_commands(device.Commands())
 {
     m_commands.Add(ID_SHAPE_SPLICE, [this](int) { OnShapeSplice(); }, {});
     m_commands.NotifyStateChanged();
@@ -35,14 +38,14 @@ void ShapeSpliceCommand::OnShapeSplice()
         return;
     }
     if (const std::optional<ShapeSplice::Values> values =
-            m_dialog(m_session.Language(), RootTexts(m_session))) {
+            m_dialog(m_device.Language(), RootTexts(m_session))) {
         PlaceWindows(*values);
     }
-    DeviceStateMirror& state = m_session.Link().m_state;
-    WallState& wall = m_session.Wall();
+    DeviceStateMirror& state = m_device.Link().m_state;
+    WallState& wall = m_wall;
     WallStateWindows windows(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_session.DeviceType(),
-                               m_session.InputTypes().Names(), state.m_currentSource, &windows);
+    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
+                               m_inputTypes.Names(), state.m_currentSource, &windows);
     m_session.RefreshInputPane();
     m_session.OnInitialUpdate();
     if (!wall.m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session)) {
@@ -52,8 +55,8 @@ void ShapeSpliceCommand::OnShapeSplice()
 
 void ShapeSpliceCommand::PlaceWindows(const ShapeSplice::Values& values)
 {
-    WallState& wall = m_session.Wall();
-    DeviceStateMirror& state = m_session.Link().m_state;
+    WallState& wall = m_wall;
+    DeviceStateMirror& state = m_device.Link().m_state;
     wall.ClearWindows();
     const int sourceNumber = std::max(values.sourceChoice, 0) + 1;
     state.m_currentSource.sourceNumber = sourceNumber;

@@ -8,7 +8,11 @@
 #include <functional>
 #include <optional>
 
+class CurrentDevice;
+class DeviceSession;
+class InputTypeNames;
 class ViewSession;
+class WallState;
 
 // Runs the shaped splice dialog modally over the source names; the values on OK, none when it
 // closed as cancelled.
@@ -24,8 +28,11 @@ class ShapeSpliceCommand
 public:
     static constexpr int ID_SHAPE_SPLICE = 32605;
 
-    // The session must outlive the command; an empty dialog leaves the command doing nothing.
-    ShapeSpliceCommand(ViewSession& session, ShapeSpliceDialog dialog);
+    // Everything given must outlive the command; the view session gives the source tree, the
+    // input pane, the redraw and the layout frame. An empty dialog leaves the command doing
+    // nothing.
+    ShapeSpliceCommand(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+                       WallState& wall, const InputTypeNames& inputTypes, ShapeSpliceDialog dialog);
 
     ShapeSpliceCommand(const ShapeSpliceCommand&) = delete;
     ShapeSpliceCommand& operator=(const ShapeSpliceCommand&) = delete;
@@ -36,6 +43,10 @@ public:
 
 private:
     ViewSession& m_session;
+    DeviceSession& m_device;
+    const CurrentDevice& m_profile;
+    WallState& m_wall;
+    const InputTypeNames& m_inputTypes;
     ShapeSpliceDialog m_dialog;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

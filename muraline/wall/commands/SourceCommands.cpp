@@ -1,6 +1,8 @@
 #include "wall/commands/SourceCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SourceGroupPrompt.h"
@@ -13,17 +15,20 @@ namespace {
 
 constexpr int kPause = LayerSender::kFramePauseMs;
 
-int SourceCode(const ViewSession& session, int source)
+int SourceCode(const CurrentDevice& device, int source)
 {
-    const DeviceType_State* model = session.DeviceType();
+    const DeviceType_State* model = device.ModelObject();
     return model != nullptr ? model->InputToSourceCode(source) : source;
 }
 
 } // namespace
 
-SourceCommands::SourceCommands(ViewSession& session, const WallCanvas& canvas, LayerSender& sender,
+SourceCommands::SourceCommands(const ControllerContext& context, DeviceChannel& link,
+                               WallState& wall, ViewTimers& timers, ViewSession& session,
+                               const WallCanvas& canvas, LayerSender& sender,
                                SourceGroupPrompt& prompt)
-    : m_session(session), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
+    : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
+      m_timers(timers), m_session(session), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
 {}
 
 void SourceCommands::OnSourceToWindow(int command)
@@ -32,12 +37,12 @@ void SourceCommands::OnSourceToWindow(int command)
         return;
     }
     const int source = command - ID_FIRST_SOURCE + 1;
-    if (m_session.Link().m_state.m_functionLocks[kSourceSwitchLock] != 0) {
-        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                         QStringLiteral("LockFunctionText"));
+    if (m_link.m_state.m_functionLocks[kSourceSwitchLock] != 0) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("LockFunctionText"));
         return;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_wall;
     const std::optional<WallScale>& scale = m_canvas.Scale();
     const QPoint origin = scale ? QPoint(scale->originX, scale->originY) : QPoint();
     CRectangle* window = SelectedWindowForCommands(wall, origin, wall.m_ctrlDown);
@@ -45,13 +50,12 @@ void SourceCommands::OnSourceToWindow(int command)
     if (window == nullptr) {
         return;
     }
-    if (!ShowRefusal(m_session.Texts(),
-                     m_session.OpeningRules().CheckSourceCompatibility(source, window)) ||
+    if (!ShowRefusal(m_texts, m_session.OpeningRules().CheckSourceCompatibility(source, window)) ||
         !m_prompt.PromptSourceGroupSwitch(source, SourceGroupPrompt::kOtherSource,
                                           window->GetSource().sourceNumber)) {
         return;
     }
-    const bool unchanged = m_session.Link().m_state.m_currentSource.sourceNumber == source;
+    const bool unchanged = m_link.m_state.m_currentSource.sourceNumber == source;
     const int index = wall.m_pWindowList->IndexOf(window);
     const int windowNumber = window->GetWindowNumber();
     if (!unchanged && !wall.m_ctrlDown) {
@@ -62,16 +66,16 @@ void SourceCommands::OnSourceToWindow(int command)
             SendMarkedSwitch(source);
         }
     }
-    if (m_session.Link().m_state.m_modelCode == kProgramTableModel &&
-        m_session.Link().m_state.m_currentSource.sourceNumber == kProgramTableInput) {
-        m_session.Timers().Start(ViewTimers::kSourceSwitchFrame, kProgramTableDelayMs);
+    if (m_link.m_state.m_modelCode == kProgramTableModel &&
+        m_link.m_state.m_currentSource.sourceNumber == kProgramTableInput) {
+        m_timers.Start(ViewTimers::kSourceSwitchFrame, kProgramTableDelayMs);
     }
     m_session.OnInitialUpdate();
 }
 
 void SourceCommands::SwitchWindow(int index, int source)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_link.m_state;
     state.m_currentSource.sourceNumber = source;
     const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
     if (rebuilt == nullptr) {
@@ -83,7 +87,7 @@ void SourceCommands::SwitchWindow(int index, int source)
     if (form != SourceFrameForm::Plain) {
         if (m_sender.LinkOpenWithWindows()) {
             m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form,
-                                           windowNumber, SourceCode(m_session, source)),
+                                           windowNumber, SourceCode(m_profile, source)),
                           kPause);
         }
         return;
@@ -98,9 +102,9 @@ void SourceCommands::SwitchWindow(int index, int source)
 
 bool SourceCommands::ResendUnchanged(int windowNumber, int source)
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode);
-    if (m_session.IsNewGenerationModel()) {
+    if (m_profile.IsNewGeneration()) {
         if (m_sender.LinkOpenWithWindows()) {
             m_sender.SendLayout(kPause);
         }
@@ -111,7 +115,7 @@ bool SourceCommands::ResendUnchanged(int windowNumber, int source)
     }
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form, windowNumber,
-                                       SourceCode(m_session, source)),
+                                       SourceCode(m_profile, source)),
                       kPause);
     }
     return true;
@@ -119,8 +123,8 @@ bool SourceCommands::ResendUnchanged(int windowNumber, int source)
 
 bool SourceCommands::SwitchMarkedWindows(int source)
 {
-    WallState& wall = m_session.Wall();
-    SourceRef& current = m_session.Link().m_state.m_currentSource;
+    WallState& wall = m_wall;
+    SourceRef& current = m_link.m_state.m_currentSource;
     const SourceRef before = current;
     bool changed = false;
     for (int index = 0; index < wall.m_pWindowList->Count(); ++index) {
@@ -152,7 +156,7 @@ bool SourceCommands::SwitchMarkedWindows(int source)
 
 void SourceCommands::SendMarkedSwitch(int source)
 {
-    if (SourceFrameFormOf(m_session.Link().m_state.m_modelCode) == SourceFrameForm::Model301) {
+    if (SourceFrameFormOf(m_link.m_state.m_modelCode) == SourceFrameForm::Model301) {
         if (m_sender.LinkOpenWithWindows()) {
             SendSourceCode(source, kPause);
         }
@@ -168,18 +172,18 @@ void SourceCommands::SendMarkedSwitch(int source)
 
 void SourceCommands::SendSourceCode(int source, int pauseAfterMs)
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode) == SourceFrameForm::Model301
                                      ? SourceFrameForm::Model301
                                      : SourceFrameForm::Plain;
     m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form, 0,
-                                   SourceCode(m_session, source)),
+                                   SourceCode(m_profile, source)),
                   pauseAfterMs);
 }
 
 CommandState SourceCommands::SourceState(int command) const
 {
-    const WallState& wall = m_session.Wall();
+    const WallState& wall = m_wall;
     const int source = command - ID_FIRST_SOURCE + 1;
     for (const auto& window : *wall.m_pWindowList) {
         if (!window->IsHidden() && window->GetWallNumber() == wall.m_screenLayout.currentWall &&
@@ -192,9 +196,9 @@ CommandState SourceCommands::SourceState(int command) const
 
 void SourceCommands::OnSourceSwitchTimer()
 {
-    m_session.Timers().Stop(ViewTimers::kSourceSwitchFrame);
+    m_timers.Stop(ViewTimers::kSourceSwitchFrame);
     if (m_sender.LinkOpenWithWindows()) {
-        const DeviceStateMirror& state = m_session.Link().m_state;
+        const DeviceStateMirror& state = m_link.m_state;
         m_sender.Send(BuildProgramTableRequest(state.m_deviceKind, state.m_modelCode));
     }
 }

@@ -2,10 +2,16 @@
 
 #include "commands/CommandState.h"
 
+class CurrentDevice;
+class DeviceChannel;
+class LanguageText;
 class LayerSender;
 class SourceGroupPrompt;
 class ViewSession;
+class ViewTimers;
 class WallCanvas;
+class WallState;
+struct ControllerContext;
 
 // The source commands 33165 to 33188 (sources 1 to 24) for the selected window or, while Ctrl
 // is held, for every window marked on the canvas: the window is rebuilt for the new source with
@@ -24,9 +30,12 @@ public:
     static constexpr int kProgramTableInput = 6;
     static constexpr int kProgramTableDelayMs = 200;
 
-    // Everything given must outlive the commands.
-    SourceCommands(ViewSession& session, const WallCanvas& canvas, LayerSender& sender,
-                   SourceGroupPrompt& prompt);
+    // Of the context the commands use the texts and the device. Everything given must outlive
+    // the commands; the session gives the function locks, the opening rules, the rebuild of a
+    // window for its source and the redraw.
+    SourceCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
+                   ViewTimers& timers, ViewSession& session, const WallCanvas& canvas,
+                   LayerSender& sender, SourceGroupPrompt& prompt);
 
     void OnSourceToWindow(int command);
     // Checked on the source of the selected window number's first visible window of the wall.
@@ -48,6 +57,11 @@ private:
     void SendMarkedSwitch(int source);
     void SendSourceCode(int source, int pauseAfterMs);
 
+    const LanguageText& m_texts;
+    const CurrentDevice& m_profile;
+    DeviceChannel& m_link;
+    WallState& m_wall;
+    ViewTimers& m_timers;
     ViewSession& m_session;
     const WallCanvas& m_canvas;
     LayerSender& m_sender;

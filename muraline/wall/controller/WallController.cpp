@@ -13,16 +13,19 @@
 
 WallController::WallController(ViewSession& session, const WallEnvironment& environment,
                                ReplyDialogs replyDialogs, QObject* context)
-    : m_spliceReadBack(session, m_settingSinks), m_routes(session.Routes()),
+    : m_spliceReadBack(session, m_settingSinks), m_routes(session.Device().Routes()),
       m_commands(session, environment), m_splice(session, environment.spliceDialogs),
-      m_shapeSplice(session, environment.shapeSpliceDialog),
-      m_demoDevice(session, environment.demoDeviceDialog),
-      m_preview(session, environment.displayPane, environment.treeChildren,
-                environment.startWallStream),
+      m_shapeSplice(session, session.Device(), session.Profile(), session.Wall(),
+                    session.InputTypes(), environment.shapeSpliceDialog),
+      m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
+      m_preview(session, session.Device(), session.Profile(), session.Timers(),
+                environment.displayPane, environment.treeChildren, environment.startWallStream),
       m_canvas(session, WithSessionAdmission(environment, session), &m_preview, context),
-      m_gestures(session, m_canvas, context, environment.rightsLevel),
-      m_windowCommands(session, m_gestures, environment.windowDialogs),
-      m_layers(session, m_canvas, context, environment.sourceGroupPrompt),
+      m_gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
+                 m_canvas, context, environment.rightsLevel),
+      m_windowCommands(session, session.Device().Commands(), m_gestures, environment.windowDialogs),
+      m_layers(session.Device().Context(), session.Device().Link(), session.Wall(),
+               session.Timers(), session, m_canvas, context, environment.sourceGroupPrompt),
       m_tours(session, environment.tourDialogs),
       m_propertyCommands(session, m_canvas, m_layers.Prompt(), context, environment.windowDialogs)
 {
@@ -43,20 +46,21 @@ WallController::WallController(ViewSession& session, const WallEnvironment& envi
 void WallController::RouteReplies(ViewSession& session, ReplyDialogs dialogs)
 {
     m_routes.AddAll([this, &session, &dialogs](ReplyDispatcher& dispatcher) {
-        DeviceChannel& link = session.Link();
-        const auto portMapContext = [&session] {
-            const ScreenLayout& layout = session.Wall().m_screenLayout;
-            return PortMapContext{session.Language(), layout.rows, layout.columns,
-                                  session.Link().CurrentLink()};
+        DeviceSession& device = session.Device();
+        DeviceChannel& link = device.Link();
+        const auto portMapContext = [&device, &wall = session.Wall()] {
+            const ScreenLayout& layout = wall.m_screenLayout;
+            return PortMapContext{device.Language(), layout.rows, layout.columns,
+                                  device.Link().CurrentLink()};
         };
         RegisterScreenReplies(dispatcher, link.m_state, {portMapContext, dialogs.portMap});
-        OutputTimingReplyHost timing{{}, [&session] {
-                                         return session.Link().CurrentLink();
+        OutputTimingReplyHost timing{{}, [&link] {
+                                         return link.CurrentLink();
                                      }};
         if (dialogs.timing) {
-            timing.editTiming = [&session,
+            timing.editTiming = [&device,
                                  dialog = dialogs.timing](const std::vector<std::uint8_t>& reply) {
-                return dialog(session.Language(), reply);
+                return dialog(device.Language(), reply);
             };
         }
         RegisterOutputTimingReply(dispatcher, std::move(timing));

@@ -1,8 +1,6 @@
 #include "wall/session/ViewConnection.h"
 
 #include "MessageBoxSeam.h"
-#include "link/session/CommunicationChoice.h"
-#include "link/transport/UdpLocalPort.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/session/KindLayouts.h"
@@ -19,85 +17,16 @@ Q_LOGGING_CATEGORY(lcKind, "muraline.link.kind")
 // Models 713 and 717 take the effects frame first and the layout after this pause.
 constexpr int kEffectsPauseMs = 200;
 
-DeviceConnector::Options WithConfiguredLocalPort(DeviceConnector::Options options)
-{
-    options.localPort = UdpLocalPort::Read();
-    return options;
-}
-
 } // namespace
-
-ViewConnection::ViewConnection(ViewSession& view, CommunicationDialog dialog,
-                               DeviceConnector::Options options)
-    : m_view(view), m_dialog(std::move(dialog)),
-      m_connector(view.m_link.m_connection, view.m_link.m_state, view.m_link.m_linkState, *this,
-                  MakeEndpoints(), WithConfiguredLocalPort(std::move(options))),
-      m_hello(m_connector, *this), m_setupCommands(m_connector, *this)
-{
-    view.m_link.m_dispatcher.SetHandler(
-        ReplyHandlerId::HelloAnswer,
-        [this](const ByteReader& frame) { m_hello.OnHelloAnswer(frame); });
-}
-
-ViewConnection::~ViewConnection()
-{
-    m_view.m_link.m_dispatcher.SetHandler(ReplyHandlerId::HelloAnswer, {});
-}
-
-DeviceConnector::Endpoints ViewConnection::MakeEndpoints()
-{
-    DeviceChannel& link = m_view.m_link;
-    DeviceConnector::Endpoints endpoints;
-    endpoints.window = m_view.m_window.object;
-    endpoints.onReceived = [&link](std::span<const std::uint8_t> bytes, LinkPath path) {
-        link.Receive(bytes, path);
-    };
-    return endpoints;
-}
-
-const LanguageText& ViewConnection::ViewTexts() const
-{
-    return m_view.m_lang;
-}
-
-bool ViewConnection::ShowCommunicationDialog(CommunicationChoice& choice)
-{
-    return !m_dialog ||
-           m_dialog(m_view.m_language, m_view.m_link.m_serialPort, choice, m_view.m_window.widget);
-}
-
-void ViewConnection::ShowLinkStatus(bool connected)
-{
-    if (ViewFrameServices* frame = m_view.FrameServices()) {
-        frame->ShowLinkStatus(connected);
-    }
-    // The link came up or went down without a command of the operator's (the hello answer, a
-    // lost link, the reminder): Connect and Disconnect change state.
-    m_view.Commands().NotifyStateChanged();
-    if (connected) {
-        m_view.Events().NotifyConnected();
-    } else {
-        m_view.Events().NotifyDisconnected();
-    }
-}
-
-void ViewConnection::ResetReception()
-{
-    m_view.m_link.m_reception.ResetReception();
-    m_view.m_link.m_dispatcher.Pending().Clear();
-}
 
 bool ViewConnection::HasModelObject() const
 {
-    return m_view.m_pDeviceType != nullptr;
+    return m_view.DeviceType() != nullptr;
 }
 
 void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
 {
-    if (model) {
-        model->SetHost(m_view.Models());
-    }
-    m_view.m_pDeviceType = std::move(model);
+    m_view.Profile().SetModelObject(std::move(model));
 }
 
 void ViewConnection::ApplyProcessorKind()
@@ -117,7 +46,7 @@ void ViewConnection::SetupSeparationWall()
 // operator learns of it in the status bar.
 void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey)
 {
-    const DeviceKind previous = m_view.m_link.m_state.m_deviceKind;
+    const DeviceKind previous = m_view.Link().m_state.m_deviceKind;
     if (previous == kind) {
         return;
     }
@@ -125,7 +54,7 @@ void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& text
                    << static_cast<int>(previous) << "to" << static_cast<int>(kind);
     if (ViewFrameServices* frame = m_view.FrameServices()) {
         frame->ShowStatusMessage(
-            m_view.m_lang.GetLangString(QStringLiteral("MessageText"), textKey));
+            m_view.Texts().GetLangString(QStringLiteral("MessageText"), textKey));
     }
 }
 
@@ -134,15 +63,15 @@ void ViewConnection::SetupSeparationKind()
     m_view.SetDeviceKind(DeviceKind::Separation);
     // The separation family has no model object: the processor model of the kind left behind
     // would translate the source numbers of every layout frame into its own codes.
-    m_view.m_pDeviceType.reset();
+    m_view.Profile().SetModelObject(nullptr);
     // The names of the separation model, read once the kind is set.
     m_view.LoadModelFiles();
     m_view.m_windowModify = true;
-    DeviceStateMirror& state = m_view.m_link.m_state;
+    DeviceStateMirror& state = m_view.Link().m_state;
     const ModelCode code = state.m_modelCode;
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
-        m_view.m_link.m_state.m_usableSources = limits->sources;
-        m_view.m_link.m_state.m_usableCores = limits->cores;
+        state.m_usableSources = limits->sources;
+        state.m_usableCores = limits->cores;
     }
     PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
     m_view.m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
@@ -181,8 +110,8 @@ std::optional<DeviceBaudChoice> ViewConnection::ShowComConfigDialog(bool, const 
 QString ViewConnection::Checked(const BuiltFrame& frame) const
 {
     if (frame.IsRefused()) {
-        m_view.m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                     frame.refusalInsert);
+        m_view.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                      frame.refusalInsert);
         return {};
     }
     return frame.text;
@@ -192,24 +121,24 @@ QStringList ViewConnection::BuildScreenParamFrames()
 {
     const WallState& wall = m_view.m_wall;
     const QString frame = Checked(::BuildScreenParamFrames(
-        QStringLiteral("55"), m_view.m_link.m_state, m_view.m_pDeviceType.get(),
-        wall.m_screenLayout, wall.m_screenGroups, *wall.m_pWindowList, m_view.FrameContext()));
+        QStringLiteral("55"), m_view.Link().m_state, m_view.DeviceType(), wall.m_screenLayout,
+        wall.m_screenGroups, *wall.m_pWindowList, m_view.FrameContext()));
     return frame.isEmpty() ? QStringList() : QStringList{frame};
 }
 
 QString ViewConnection::BuildLayoutFrame()
 {
     const LayoutFrames frames =
-        ::BuildLayoutFrame(QStringLiteral("66"), m_view.m_link.m_state, m_view.m_pDeviceType.get(),
+        ::BuildLayoutFrame(QStringLiteral("66"), m_view.Link().m_state, m_view.DeviceType(),
                            *m_view.m_wall.m_pWindowList, m_view.FrameContext());
     const QString layout = Checked(frames.layout);
     if (frames.effectsFrame.isEmpty() || layout.isEmpty()) {
         return layout;
     }
     // The effects go first; the layout follows them after the pause the device needs.
-    m_connector.SendOnLink(frames.effectsFrame);
-    QTimer::singleShot(kEffectsPauseMs, m_view.m_window.object,
-                       [this, layout] { m_connector.SendOnLink(layout); });
+    m_view.Device().Connector().SendOnLink(frames.effectsFrame);
+    QTimer::singleShot(kEffectsPauseMs, m_view.Device().Window().object,
+                       [this, layout] { m_view.Device().Connector().SendOnLink(layout); });
     return {};
 }
 

@@ -63,22 +63,23 @@ ModelTreeChange VideoWallSourceRoots(int tree,
 
 void ViewSession::ApplyKindUi()
 {
-    ModelFrame* frame = m_models.frame;
+    ModelFrame* frame = Models().frame;
     if (frame == nullptr) {
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     const int activePage = m_frameServices != nullptr ? m_frameServices->ActiveOutlookPage() : 0;
     ModelUiPlan plan =
         BuildKindUiPlan(state.m_deviceKind, state.m_modelCode, frame->UserType(), activePage);
-    const KindPanelTexts texts{[this](int caption) { return m_lang.Caption(caption); },
+    const KindPanelTexts texts{[this](int caption) { return Texts().Caption(caption); },
                                AppConfig::DeviceName};
     AddKindPanels(plan, state.m_deviceKind, state.m_modelCode, texts);
-    plan.captionBar = state.m_deviceKind == DeviceKind::EdgeBlending
-                          ? ModelCaptionBar{QStringLiteral("V 4.1"), true}
-                          : ModelCaptionBar{m_lang.GetLangString(QStringLiteral("ViewName"),
-                                                                 QStringLiteral("OperateAreaName")),
-                                            false};
+    plan.captionBar =
+        state.m_deviceKind == DeviceKind::EdgeBlending
+            ? ModelCaptionBar{QStringLiteral("V 4.1"), true}
+            : ModelCaptionBar{Texts().GetLangString(QStringLiteral("ViewName"),
+                                                    QStringLiteral("OperateAreaName")),
+                              false};
     if (state.m_deviceKind == DeviceKind::VideoWall) {
         plan.trees.push_back(VideoWallSourceRoots(GetSourceTreeId(), m_names.m_signalNames));
     }
@@ -102,22 +103,22 @@ CommandState ViewSession::KindCommandState(int command) const
 {
     for (const KindCommand& row : kKindCommands) {
         if (row.command == command) {
-            return CaptionedState(m_lang.Caption(row.caption), true,
-                                  row.kind == m_link.m_state.m_deviceKind);
+            return CaptionedState(Texts().Caption(row.caption), true,
+                                  row.kind == Link().m_state.m_deviceKind);
         }
     }
-    return CaptionedState(m_lang.Caption(kSelectKindCaption));
+    return CaptionedState(Texts().Caption(kSelectKindCaption));
 }
 
 void ViewSession::OnSwitchDeviceKind(int command)
 {
     const std::optional<DeviceKind> kind = KindOfCommand(command);
-    DeviceStateMirror& state = m_link.m_state;
+    DeviceStateMirror& state = Link().m_state;
     if (!kind || *kind == state.m_deviceKind) {
         return;
     }
-    if (m_lang.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
-                              QStringLiteral("SDeviceText")) != MessageBoxSeam::IDOK) {
+    if (Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("SDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
     // The leaving part: the names of the kind left go to its files before anything changes (the
@@ -127,20 +128,19 @@ void ViewSession::OnSwitchDeviceKind(int command)
     case DeviceKind::Processor:
         m_wall.m_screenLayout.currentWall = 1;
         state.m_modelCode = kProcessorStartModel;
-        m_pDeviceType = CreateDeviceType(kProcessorStartModel);
-        m_pDeviceType->SetHost(m_models);
+        m_profile.SetModelObject(CreateDeviceType(kProcessorStartModel));
         SetDeviceKind(DeviceKind::Processor);
         // The names of the kind entered, once it is set: they are read from its files.
         LoadModelFiles();
         ApplyKindUi();
         // Takes the processor kind, disconnects and rewrites its configuration.
         RewriteProcessorConfig();
-        m_link.m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
+        Link().m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
         return;
     case DeviceKind::VideoWall:
         SetDeviceKind(DeviceKind::VideoWall);
         // A splicer numbers its sources itself: no processor model may translate them.
-        m_pDeviceType.reset();
+        m_profile.SetModelObject(nullptr);
         LoadModelFiles();
         m_windowModify = true;
         PresetVideoWallLayout(m_wall.m_screenLayout);
@@ -162,11 +162,11 @@ void ViewSession::OnSwitchDeviceKind(int command)
     m_wall.ClearWindows();
     ResetDeviceState();
     OnInitialUpdate();
-    m_connect->m_connector.OnDisconnect();
+    m_session.Connector().OnDisconnect();
     RewriteKindConfig();
     // The video wall, like the processor kind, is reached again at the default device address.
     if (*kind == DeviceKind::VideoWall) {
-        m_link.m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
+        Link().m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
     }
-    m_commands->NotifyStateChanged();
+    Commands().NotifyStateChanged();
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-// The console's state for the whole run and what it does with the device, apart from the widget
-// that shows it (CMURALINEView paints the wall and forwards input here). It is split into parts
-// with one concern each; the names the rest of the program knows stay on the part that holds them:
+// The wall side of the console's state for the whole run, apart from the widget that shows it
+// (CMURALINEView paints the wall and forwards input here), over the device session (language,
+// registry, channel, events, routes, sender, connection: DeviceSession) and the device profile
+// (kind, model, model object, folders: DeviceProfile), which it builds first. Its parts:
 //
-//   m_link     DeviceChannel  the serial port and network client, the connection settings
-//                             (m_connection), the mirror of the device's state (m_state: device
-//                             kind, model code, device-kind file and section, the settings the
-//                             device-state reset restores), the reception and the reply dispatch
 //   m_wall     WallState      the layout (m_screenLayout), the eight screen groups, the document's
 //                             window and picture lists (m_pWindowList, m_pPictureList), the
 //                             selection (m_pSelectedWindow, m_selectedLayer), the canvas flags
@@ -15,33 +12,27 @@
 //   m_inputTypeNames          the input type names with the input pane's stale flag
 //   m_timers   ViewTimers     the numbered timers
 //   m_monitorReceiver         the receiver program of the live preview
-//   m_connect  ViewConnection Connect, Disconnect, the hello answer and the set-up commands
+//   m_connect  ViewConnection the model switch of the hello answer and the frames the set-up
+//                             commands send
 //   m_transfers DeviceTransfers the running transfer, the block transfer and the replies of the
 //                             acknowledgements and exports
 //
-// The session itself holds the language (m_language, m_lang), the program folder (m_appFolder)
-// and the model object (m_pDeviceType), answers the reply handlers (SourceReplyView,
-// UserModeReplyView), runs the commands it registers, and does the construction and close
-// sequences. UI thread only.
+// It answers the reply handlers (SourceReplyView, UserModeReplyView), runs the model and kind
+// commands, and does the construction and close sequences. UI thread only.
 
 #include "commands/CommandRegistry.h"
 #include "core/CommandScope.h"
-#include "core/ControllerContext.h"
-#include "core/CurrentDevice.h"
-#include "core/DeviceEvents.h"
 #include "core/DialogSeams.h"
-#include "core/FrameSender.h"
-#include "core/ReplyRoutes.h"
 #include "device/SourceReplyView.h"
 #include "device/UserModeReplyView.h"
-#include "link/session/DeviceChannel.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelHost.h"
+#include "profile/DeviceProfile.h"
+#include "profile/DeviceSession.h"
 #include "screens/replies/PortMapReply.h"
-#include "shell/language/LanguageText.h"
 #include "sources/replies/InputSettingReplies.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/CMURALINEDoc.h"
@@ -117,25 +108,21 @@ struct ViewEnvironment
     }
 };
 
-// The window the session belongs to: the owner of its message boxes and timers, and the parent
-// of its dialogs (the same widget, seen as an object and as a widget).
-struct ViewWindow
-{
-    QObject* object = nullptr;
-    QWidget* widget = nullptr;
-};
+// What of the environment the device session is given: the registry, the links tests hand in,
+// the communication dialog, the connector's pace and the status bar's link elements.
+DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& environment);
 
-class ViewSession final : public SourceReplyView, public UserModeReplyView, public CurrentDevice
+class ViewSession final : public SourceReplyView, public UserModeReplyView
 {
 public:
     // Commands handled here.
     static constexpr int ID_SCREEN_GROUP = 32777;
     static constexpr int ID_INSERT_IMAGE_BUTTON = 32790;
-    static constexpr int ID_CONNECT_STATE_SWITCH = 32804;
-    static constexpr int ID_RESET_NET = 32701;
-    static constexpr int ID_NET_CONTROL = 32702;
-    static constexpr int ID_NET_CONFIG = 32703;
-    static constexpr int ID_COM_CONFIG = 32704;
+    static constexpr int ID_CONNECT_STATE_SWITCH = DeviceSession::ID_CONNECT_STATE_SWITCH;
+    static constexpr int ID_RESET_NET = DeviceSession::ID_RESET_NET;
+    static constexpr int ID_NET_CONTROL = DeviceSession::ID_NET_CONTROL;
+    static constexpr int ID_NET_CONFIG = DeviceSession::ID_NET_CONFIG;
+    static constexpr int ID_COM_CONFIG = DeviceSession::ID_COM_CONFIG;
     // "User" on the ribbon: the account dialog.
     static constexpr int ID_USER_ADMIN = 32783;
     // The model-select commands (the model check boxes of the "Devices" panel).
@@ -149,8 +136,10 @@ public:
     static constexpr int ID_SWITCH_SEPARATION = 33008;
     static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
-    // Opens no link and sends nothing. The refresh and the window must outlive the session.
-    ViewSession(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window);
+    // Opens no link and sends nothing. The device session and profile (built first, over the same
+    // environment), the refresh and the window must outlive the session.
+    ViewSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
+                WallRefresh& refresh, ViewWindow window);
     // Removes its commands from the registry, saves the names and the application state, then
     // stops what the session started.
     ~ViewSession() override;
@@ -160,19 +149,18 @@ public:
 
     // A command of the ribbon, a pane or a menu, run through the command registry; a command
     // without a handler there does nothing and is reported as unhandled.
-    void OnCommand(int command);
+    void OnCommand(int command) { m_session.OnCommand(command); }
     // The registry the commands are registered in from the construction to the destruction.
-    CommandRegistry& Commands() const { return *m_commands; }
+    CommandRegistry& Commands() const { return m_session.Commands(); }
 
-    // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
-    // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
-    void OnConnectStateSwitch();
+    // The ribbon's connection-reminder command.
+    void OnConnectStateSwitch() { m_session.OnConnectStateSwitch(); }
 
     // Sets the one device kind and the device-kind file and section its state is saved in.
-    void SetDeviceKind(DeviceKind kind);
+    void SetDeviceKind(DeviceKind kind) { m_profile.SetDeviceKind(kind); }
 
     // The processor kind with a model code of the new generation.
-    bool IsNewGenerationModel() const { return ::IsNewGenerationModel(m_link.m_state); }
+    bool IsNewGenerationModel() const { return m_profile.IsNewGenerationModel(); }
     // The control id of the source tree of the current kind and model.
     int GetSourceTreeId() const;
     // The frame's source trees read as sources for the current kind, model and wall.
@@ -224,7 +212,7 @@ public:
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
     // The main frame and screen dialogs of this console; each model object it takes gets them.
-    const ModelHost& Models() const { return m_models; }
+    const ModelHost& Models() const { return m_profile.Models(); }
     // The screen-parameter frame (55) of the wall on the link in use; a refused frame shows why.
     void SendScreenParameters();
     // The window-layout frame (66) on the link in use; where the model takes an effects frame,
@@ -235,33 +223,30 @@ public:
 
     // What a controller is given: the registry, this channel's routes and sender, the device,
     // its events and the texts.
-    ControllerContext Context();
-    DeviceEvents& Events() { return m_events; }
-    const FrameSender& Sender() const { return m_sender; }
-    ReplyRoutes& Routes() { return m_routes; }
+    ControllerContext Context() { return m_session.Context(); }
+    DeviceEvents& Events() { return m_session.Events(); }
+    const FrameSender& Sender() const { return m_session.Sender(); }
+    ReplyRoutes& Routes() { return m_session.Routes(); }
     // The device-state reset (DeviceStateMirror::ResetDeviceSettings), announced to the
     // controllers; the session resets its wall drawing (and the default wall scale, no scroll
     // extent) on that event, before them.
-    void ResetDeviceState();
-
-    // CurrentDevice
-    DeviceKind Kind() const override { return m_link.m_state.m_deviceKind; }
-    ModelCode Model() const override { return m_link.m_state.m_modelCode; }
-    DeviceType_State* ModelObject() const override { return m_pDeviceType.get(); }
-    QString ModelConfigFolder() const override { return GetModelConfigFolder(); }
-    bool IsNewGeneration() const override { return IsNewGenerationModel(); }
+    void ResetDeviceState() { m_profile.ResetDeviceState(); }
 
     // The parts, for the widget that shows them and for tests.
-    int Language() const { return m_language; }
+    DeviceSession& Device() { return m_session; }
+    const DeviceSession& Device() const { return m_session; }
+    DeviceProfile& Profile() { return m_profile; }
+    const DeviceProfile& Profile() const { return m_profile; }
+    int Language() const { return m_session.Language(); }
     // Switches the texts and the tree captions to the language (0 English, 1 simplified, 2
     // traditional Chinese); the names and the frame follow with RefreshTreeTexts.
     void SetLanguage(int language);
     // The main frame as the language switch sees it; null when the program handed none in.
     FrameLabels* Labels() const { return m_frameLabels; }
-    LanguageText& Texts() { return m_lang; }
-    const LanguageText& Texts() const { return m_lang; }
-    DeviceChannel& Link() { return m_link; }
-    const DeviceChannel& Link() const { return m_link; }
+    LanguageText& Texts() { return m_session.Texts(); }
+    const LanguageText& Texts() const { return m_session.Texts(); }
+    DeviceChannel& Link() { return m_session.Link(); }
+    const DeviceChannel& Link() const { return m_session.Link(); }
     ViewConnection& Connection() { return *m_connect; }
     DeviceTransfers& Transfers() { return m_transfers; }
     WallState& Wall() { return m_wall; }
@@ -277,7 +262,7 @@ public:
     ViewTimers& Timers() { return m_timers; }
     // The processor model in use; none in the video-wall and separation kinds, whose frames carry
     // the source numbers themselves.
-    DeviceType_State* DeviceType() const { return m_pDeviceType.get(); }
+    DeviceType_State* DeviceType() const { return m_profile.DeviceType(); }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
     void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
@@ -307,7 +292,7 @@ public:
     // the live-preview flag 0.
     void ResetWallDrawing();
     // The program's folder followed by the current model's folder.
-    QString GetModelConfigFolder() const;
+    QString GetModelConfigFolder() const { return m_profile.GetModelConfigFolder(); }
 
     // SourceReplyView, UserModeReplyView
     std::optional<int> SourceCodeToInput(int code) const override;
@@ -325,9 +310,6 @@ private:
     // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
     // pane rebuilt when stale and the initial update.
     void RefreshAfterReplies();
-    // The session's own replies; the hello answer is registered by the connection part, every
-    // other reply by its subsystem's controller.
-    void RegisterReplies();
     // The model's texts: eleven captions, the 24 signal names, the 24 input type names.
     ModelUiTexts BuildModelUiTexts() const;
     // The tree captions from the names and records, without applying the language to the frame.
@@ -337,16 +319,10 @@ private:
 
     WallRefresh& m_refresh;
     ViewWindow m_window;
+    DeviceSession& m_session;
+    DeviceProfile& m_profile;
     CMURALINEDoc m_document;
-    QString m_appFolder;
-    int m_language = 0;
-    LanguageText m_lang;
-    DeviceChannel m_link;
-    DeviceEvents m_events;
-    ReplyRoutes m_routes{m_link.m_dispatcher};
-    FrameSender m_sender{[this] { return m_link.CurrentLink(); }, m_lang};
     DeviceTransfers m_transfers;
-    std::unique_ptr<DeviceType_State> m_pDeviceType;
     WallState m_wall;
     ViewNames m_names;
     SourceTreeRecords m_sourceRecords;
@@ -361,13 +337,10 @@ private:
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;
     ViewFrameServices* m_frameServices;
-    ModelHost m_models;
     AccountDialog m_accountDialog;
     std::function<bool()> m_accountsAllowed;
-    std::unique_ptr<CommandRegistry> m_ownCommands;
-    CommandRegistry* m_commands;
+    // The model switch and set-up frames the device session's connection asks for.
+    std::unique_ptr<ViewConnection> m_connect;
     // Reset first when the session goes, before its parts.
     std::optional<CommandScope> m_registeredCommands;
-    // Declared after the link: it stops its watchdog before the link objects go.
-    std::unique_ptr<ViewConnection> m_connect;
 };

@@ -17,35 +17,34 @@ constexpr int kEffectsPauseMs = 200;
 void ViewSession::SendScreenParameters()
 {
     const BuiltFrame frame = BuildScreenParamFrames(
-        QStringLiteral("55"), m_link.m_state, m_pDeviceType.get(), m_wall.m_screenLayout,
+        QStringLiteral("55"), Link().m_state, DeviceType(), m_wall.m_screenLayout,
         m_wall.m_screenGroups, *m_wall.m_pWindowList, FrameContext());
     if (frame.IsRefused()) {
-        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                              frame.refusalInsert);
+        Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                               frame.refusalInsert);
         return;
     }
     if (!frame.text.isEmpty()) {
-        m_link.CurrentLink().SendFrameText(frame.text, m_lang);
+        Link().CurrentLink().SendFrameText(frame.text, Texts());
     }
 }
 
 void ViewSession::SendWindowLayout()
 {
-    const LayoutFrames frames =
-        BuildLayoutFrame(QStringLiteral("66"), m_link.m_state, m_pDeviceType.get(),
-                         *m_wall.m_pWindowList, FrameContext());
+    const LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), Link().m_state, DeviceType(),
+                                                 *m_wall.m_pWindowList, FrameContext());
     if (frames.layout.IsRefused()) {
-        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
-                              frames.layout.refusalInsert);
+        Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                               frames.layout.refusalInsert);
         return;
     }
     if (frames.effectsFrame.isEmpty()) {
-        m_link.CurrentLink().SendFrameText(frames.layout.text, m_lang);
+        Link().CurrentLink().SendFrameText(frames.layout.text, Texts());
         return;
     }
     // The effects go first; the layout follows them after the pause the device needs.
-    m_link.CurrentLink().SendFrameText(frames.effectsFrame, m_lang);
+    Link().CurrentLink().SendFrameText(frames.effectsFrame, Texts());
     QTimer::singleShot(kEffectsPauseMs, m_window.object, [this, layout = frames.layout.text] {
-        m_link.CurrentLink().SendFrameText(layout, m_lang);
+        Link().CurrentLink().SendFrameText(layout, Texts());
     });
 }

@@ -21,13 +21,13 @@ constexpr std::size_t kModelSwitchLock = 8;
 
 void ViewSession::RefreshModelUi()
 {
-    DeviceStateMirror& state = m_link.m_state;
+    DeviceStateMirror& state = Link().m_state;
     if (m_frameServices != nullptr) {
         m_frameServices->SetModelCode(state.m_modelCode);
     }
-    if (m_pDeviceType) {
+    if (DeviceType() != nullptr) {
         SetupModelUi();
-        m_pDeviceType->GetDefaultLayout(m_wall.m_screenLayout);
+        DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
     }
     m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
     // After the model is set: the reminder's switch is read from the new model's folder.
@@ -37,17 +37,17 @@ void ViewSession::RefreshModelUi()
     m_inputTypeNames.SetStale(true);
     RefreshInputPane();
     OnInitialUpdate();
-    m_events.NotifyModelChanged();
+    Events().NotifyModelChanged();
 }
 
 void ViewSession::SetupModelUi()
 {
-    ModelFrame* frame = m_models.frame;
+    ModelFrame* frame = Models().frame;
     if (frame == nullptr) {
         return;
     }
     ModelUiPlan plan = ModelUiRefresh::Begin(frame->UserType());
-    m_pDeviceType->SetupModelUI(BuildModelUiTexts(), plan);
+    DeviceType()->SetupModelUI(BuildModelUiTexts(), plan);
     if (IsNewGenerationModel()) {
         ModelUiRefresh::AddModeTrees(
             plan, m_names.m_userModeNames,
@@ -56,21 +56,21 @@ void ViewSession::SetupModelUi()
     }
     if (!frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame lacks part of the set-up of model"
-                   << m_link.m_state.m_modelCode << "and keeps the previous one";
+                   << Link().m_state.m_modelCode << "and keeps the previous one";
     }
 }
 
 void ViewSession::RefreshInputPane()
 {
-    if (!m_inputTypeNames.IsStale() || !m_pDeviceType) {
+    if (!m_inputTypeNames.IsStale() || DeviceType() == nullptr) {
         return;
     }
     m_inputTypeNames.SetStale(false);
     const std::array<int, kInputPaneInputs> inUse =
-        InputsInUse(*m_wall.m_pWindowList, m_link.m_state.m_deviceKind);
+        InputsInUse(*m_wall.m_pWindowList, Link().m_state.m_deviceKind);
     ModelUiPlan plan;
-    m_pDeviceType->SetupInputPane(BuildModelUiTexts(), inUse, plan);
-    ModelFrame* frame = m_models.frame;
+    DeviceType()->SetupInputPane(BuildModelUiTexts(), inUse, plan);
+    ModelFrame* frame = Models().frame;
     if (plan.inputPane && frame != nullptr && !frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame has no input pane on page" << plan.inputPane->page;
     }
@@ -82,27 +82,19 @@ void ViewSession::OnSelectDeviceModel(int command)
     if (!code) {
         return;
     }
-    if (m_link.m_state.m_functionLocks[kModelSwitchLock] != 0) {
-        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                              QStringLiteral("LockFunctionText"));
+    if (m_session.Link().m_state.m_functionLocks[kModelSwitchLock] != 0) {
+        Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("LockFunctionText"));
         return;
     }
     SaveSignalNames(true);
-    DeviceStateMirror& state = m_link.m_state;
+    DeviceStateMirror& state = Link().m_state;
     if (*code == state.m_modelCode) {
         return;
     }
-    // The console never goes on without a model object: one that cannot be made keeps the model
-    // in use.
-    std::unique_ptr<DeviceType_State> model = CreateDeviceType(*code);
-    if (!model) {
-        qWarning() << "no model object for model code" << *code << "; the model stays"
-                   << state.m_modelCode;
+    if (!m_profile.SelectModel(*code)) {
         return;
     }
-    state.m_modelCode = *code;
-    model->SetHost(m_models);
-    m_pDeviceType = std::move(model);
     LoadModelFiles();
     RewriteProcessorConfig();
 }
@@ -110,22 +102,22 @@ void ViewSession::OnSelectDeviceModel(int command)
 void ViewSession::RewriteProcessorConfig()
 {
     RefreshModelUi();
-    m_connect->m_connector.OnDisconnect();
+    m_session.Connector().OnDisconnect();
     SetDeviceKind(DeviceKind::Processor);
     RewriteKindConfig();
-    m_commands->NotifyStateChanged();
+    Commands().NotifyStateChanged();
 }
 
 void ViewSession::RewriteKindConfig()
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     const bool written =
         RewriteKindSection(state.m_kindIniPath, state.m_kindIniSection,
                            [this](const QString& scratch) { SaveAppState(scratch); });
     if (!written) {
         qWarning() << "the settings of the device kind could not be written to"
                    << state.m_kindIniPath;
-        m_lang.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("KindConfigFailText"),
-                              state.m_kindIniPath);
+        Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("KindConfigFailText"),
+                               state.m_kindIniPath);
     }
 }

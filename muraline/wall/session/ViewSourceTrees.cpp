@@ -9,18 +9,18 @@
 
 int ViewSession::GetSourceTreeId() const
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     return SourceTreeIds::GetSourceTreeId(state.m_deviceKind, state.m_modelCode);
 }
 
 SourceTreeQuery ViewSession::SourceTrees() const
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     SourceTreeContext context;
     context.kind = state.m_deviceKind;
     context.modelCode = state.m_modelCode;
     context.trees = m_frameServices;
-    context.model = state.m_deviceKind == DeviceKind::Processor ? m_pDeviceType.get() : nullptr;
+    context.model = state.m_deviceKind == DeviceKind::Processor ? DeviceType() : nullptr;
     context.inputTypeNames = m_inputTypeNames.Names();
     context.windows = m_wall.m_pWindowList;
     context.records = &m_sourceRecords;
@@ -39,14 +39,14 @@ bool ViewSession::IsSourceSubItem(int item) const
 
 WindowOpeningRules ViewSession::OpeningRules() const
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     const SourceTreeNumbering numbering = SourceTrees().Numbering();
     OpeningRulesContext context;
     context.kind = state.m_deviceKind;
     context.modelCode = state.m_modelCode;
     context.wall = &m_wall;
-    context.usableSourceLimit = m_link.m_state.m_usableSources;
-    context.usableCoreLimit = m_link.m_state.m_usableCores;
+    context.usableSourceLimit = m_session.Link().m_state.m_usableSources;
+    context.usableCoreLimit = m_session.Link().m_state.m_usableCores;
     context.inputTypeNames = m_inputTypeNames.Names();
     context.sourceGroups = &m_sourceRecords.m_sourceGroups;
     context.sourceTreeItemCount = numbering.ItemCount();
@@ -58,9 +58,9 @@ WindowOpeningRules ViewSession::OpeningRules() const
 
 void ViewSession::InitTreeNames()
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
-        .InitTreeNames(m_lang, m_language, m_names, m_link.m_state.m_userModeSaved);
+        .InitTreeNames(Texts(), Language(), m_names, Link().m_state.m_userModeSaved);
 }
 
 namespace {
@@ -77,7 +77,7 @@ SourceTreeTexts::SourceName GroupEntryNames(const SourceTreeQuery& sources)
 
 void ViewSession::WriteTreeTexts()
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
         .RefreshTreeTexts(m_names, m_sourceRecords, GroupEntryNames(sources));
@@ -85,7 +85,7 @@ void ViewSession::WriteTreeTexts()
 
 void ViewSession::FillSourceGroupTree()
 {
-    const DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
         .FillSourceGroupTree(m_names, m_sourceRecords, GroupEntryNames(sources));
@@ -95,6 +95,6 @@ void ViewSession::RefreshTreeTexts()
 {
     WriteTreeTexts();
     if (m_frameLabels != nullptr) {
-        m_lang.ApplyLanguage(m_language, *m_frameLabels);
+        Texts().ApplyLanguage(Language(), *m_frameLabels);
     }
 }

@@ -56,7 +56,7 @@ void CMURALINEView::Attach(ViewSession& session, WallController& wall,
 void CMURALINEView::OnCommand(int command)
 {
     if (m_session != nullptr) {
-        m_session->OnCommand(command);
+        m_session->Device().OnCommand(command);
     }
 }
 
@@ -159,8 +159,8 @@ void CMURALINEView::ReportPictureFailures()
         }
         update();
         for (const QString& file : failed) {
-            m_session->Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                              QStringLiteral("LoadPictureFailText"), file);
+            m_session->Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                                       QStringLiteral("LoadPictureFailText"), file);
         }
     });
 }
@@ -219,7 +219,7 @@ void CMURALINEView::mousePressEvent(QMouseEvent* event)
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
         // Grid editing goes to the fusion controller: only with the device link up.
-        if (m_session->Link().IsLinkOpen()) {
+        if (m_session->Device().Link().IsLinkOpen()) {
             ForwardToWarpGrid(WarpEngine::Mouse::Press, event->position().toPoint(),
                               event->modifiers());
         }
@@ -282,14 +282,14 @@ void CMURALINEView::contextMenuEvent(QContextMenuEvent* event)
 void CMURALINEView::OpenContextMenu(QPoint point, QPoint screenPoint)
 {
     const std::optional<WallMenu> menu =
-        BuildWallMenu(m_wall->Gestures().ContextMenu(point), m_session->Texts());
+        BuildWallMenu(m_wall->Gestures().ContextMenu(point), m_session->Device().Texts());
     update();
     if (!menu) {
         return;
     }
     auto* popup = new QMenu(this);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    FillWallContextMenu(*popup, menu->entries, m_session->Commands());
+    FillWallContextMenu(*popup, menu->entries, m_session->Device().Commands());
     popup->popup(screenPoint);
 }
 

@@ -45,8 +45,9 @@ class InputSettingDialogsTest : public testing::Test
 protected:
     InputSettingDialogsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
-          rig(Environment(frame)), commands(rig.session, SourceDialogs()),
-          options(rig.session, InputSettingDialogs::OptionDialogs(nullptr))
+          rig(Environment(frame)), commands(SettingsPartsOf(rig.session), SourceDialogs()),
+          options(rig.session.Device(), rig.session.SourceRecords(), rig.session,
+                  InputSettingDialogs::OptionDialogs(nullptr))
     {
         for (int n = 1; n <= 4; ++n) {
             frame.AddRoot(ID_SOURCE_TREE, QStringLiteral("Signal %1").arg(n));
@@ -77,7 +78,7 @@ protected:
     void OpenConnectedLink()
     {
         ASSERT_TRUE(rig.OpenLink(device));
-        rig.session.Link().m_connection.m_connected = 1;
+        rig.session.Device().Link().m_connection.m_connected = 1;
     }
 
     void SelectProcessorSource(int number)
@@ -89,7 +90,7 @@ protected:
     // A separation device of two cards with four inputs each.
     void MakeSeparationCards()
     {
-        DeviceStateMirror& state = rig.session.Link().m_state;
+        DeviceStateMirror& state = rig.session.Device().Link().m_state;
         state.m_deviceKind = DeviceKind::Separation;
         state.m_modelCode = 104;
         for (int card = 1; card <= 2; ++card) {
@@ -152,7 +153,7 @@ TEST_F(InputSettingDialogsTest, BrightnessAppliesWhileOpenAndKeepsTheLastSent)
         stateLog << edit(0)->text() << edit(1)->text();
         static_cast<QDialog*>(dialog)->reject();
     });
-    rig.session.OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
     EXPECT_EQ(stateLog, (QStringList{"255", "255", "255", "20", "128", "128"}));
     // The processor's source 3: card 0, position 2, with the stored contrast.
     EXPECT_EQ(FramesAfter(device, 2),
@@ -181,7 +182,7 @@ TEST_F(InputSettingDialogsTest, BrightnessOpensOnHeldLevels)
         }
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_BRIGHTNESS_CONTRAST);
     EXPECT_EQ(shown, (QStringList{"255", "7", "0"}));
     EXPECT_EQ(FramesAfter(device, 1),
               QStringList{Framed("EA 01 67 00 12 09 00 00 00 FF 07 00 FF 01 02")});
@@ -200,7 +201,7 @@ TEST_F(InputSettingDialogsTest, ColourSpaceSendsTheChosenIndexOnOk)
             ->setCurrentText(QStringLiteral("YCrCb"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputSourceCommands::ID_COLOUR_SPACE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_COLOUR_SPACE);
     EXPECT_TRUE(cardHidden);
     EXPECT_EQ(input, QLatin1String("3"));
     EXPECT_EQ(FramesAfter(device, 1), QStringList{Framed("E9 01 27 02 00")});
@@ -216,7 +217,7 @@ TEST_F(InputSettingDialogsTest, OfflineEqOpensOnZeroAndSendsNothing)
         shown = ControlOf<QComboBox>(dialog, CSourceEQValueSettingDlg::IDC_EQ_VALUE)->currentText();
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputSourceCommands::ID_EQ_VALUE);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_EQ_VALUE);
     EXPECT_EQ(shown, QLatin1String("0x00"));
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
@@ -237,7 +238,7 @@ TEST_F(InputSettingDialogsTest, OfflineSdrToHdrIsStored)
         }
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputSourceCommands::ID_SDR_TO_HDR);
+    rig.session.Device().OnCommand(InputSourceCommands::ID_SDR_TO_HDR);
     SdrToHdrInfo expected;
     expected.enabled = true;
     expected.lumaGain = 30;
@@ -330,7 +331,7 @@ TEST_F(InputSettingDialogsTest, FrameSyncSendsTheCheckedInputsWithTheirReference
         ControlOf<QRadioButton>(dialog, CSignalSourceFrameSyncDlg::IDC_ON)->setChecked(true);
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputOptionCommands::ID_FRAME_SYNC);
+    rig.session.Device().OnCommand(InputOptionCommands::ID_FRAME_SYNC);
     EXPECT_EQ(references.size(), 8);
     EXPECT_EQ(references.at(4), QLatin1String("S2_1"));
     const QStringList sent = FramesSince(before, 1);
@@ -345,7 +346,7 @@ TEST_F(InputSettingDialogsTest, FrameSyncSendsTheCheckedInputsWithTheirReference
 // With no input in the list there is no reference: nothing is kept or sent.
 TEST_F(InputSettingDialogsTest, FrameSyncWithoutAReferenceSendsNothing)
 {
-    DeviceStateMirror& state = rig.session.Link().m_state;
+    DeviceStateMirror& state = rig.session.Device().Link().m_state;
     state.m_deviceKind = DeviceKind::Separation;
     state.m_modelCode = 104;
     frame.AddRoot(ID_SOURCE_TREE_SEPARATION, QStringLiteral("Card 1"));
@@ -355,7 +356,7 @@ TEST_F(InputSettingDialogsTest, FrameSyncWithoutAReferenceSendsNothing)
         static_cast<QDialog*>(dialog)->accept();
     });
     const std::size_t before = device.Frames().size();
-    rig.session.OnCommand(InputOptionCommands::ID_FRAME_SYNC);
+    rig.session.Device().OnCommand(InputOptionCommands::ID_FRAME_SYNC);
     ASSERT_TRUE(Delivered(rig.session, device, 100));
     for (const QString& frameText : ReceivedFrames(device).mid(qsizetype(before))) {
         EXPECT_FALSE(frameText.startsWith(QLatin1String("EA 01 29"))) << frameText.toStdString();
@@ -376,7 +377,7 @@ TEST_F(InputSettingDialogsTest, FrameRateAndInputColourSpaceSendOnOk)
         list->setCurrentIndex(2);
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputOptionCommands::ID_FRAME_RATE);
+    rig.session.Device().OnCommand(InputOptionCommands::ID_FRAME_RATE);
     EXPECT_EQ(rates, (QStringList{"60Hz", "50Hz", "30Hz"}));
     EXPECT_EQ(options.OutputFrameRate(), 30);
     // Reopened on 30 Hz (entry 2); entry 0 goes back to 60.
@@ -387,7 +388,7 @@ TEST_F(InputSettingDialogsTest, FrameRateAndInputColourSpaceSendOnOk)
         list->setCurrentIndex(0);
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputOptionCommands::ID_FRAME_RATE);
+    rig.session.Device().OnCommand(InputOptionCommands::ID_FRAME_RATE);
     EXPECT_EQ(opened, 2);
 
     std::vector<std::pair<bool, bool>> checks;
@@ -401,7 +402,7 @@ TEST_F(InputSettingDialogsTest, FrameRateAndInputColourSpaceSendOnOk)
         checks.emplace_back(first->isChecked(), second->isChecked());
         static_cast<QDialog*>(dialog)->accept();
     });
-    rig.session.OnCommand(InputOptionCommands::ID_INPUT_COLOUR_SPACE);
+    rig.session.Device().OnCommand(InputOptionCommands::ID_INPUT_COLOUR_SPACE);
     EXPECT_EQ(checks,
               (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, true}}));
     EXPECT_EQ(options.InputColorSpace(), 1);
@@ -412,7 +413,7 @@ TEST_F(InputSettingDialogsTest, FrameRateAndInputColourSpaceSendOnOk)
 
     // Cancel keeps the option and sends nothing.
     OnNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    rig.session.OnCommand(InputOptionCommands::ID_INPUT_COLOUR_SPACE);
+    rig.session.Device().OnCommand(InputOptionCommands::ID_INPUT_COLOUR_SPACE);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_EQ(device.Frames().size(), before + 3);
     EXPECT_EQ(options.InputColorSpace(), 1);

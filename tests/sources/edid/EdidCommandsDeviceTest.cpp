@@ -52,7 +52,7 @@ protected:
 
     void BecomeSeparationModel(ModelCode code)
     {
-        DeviceStateMirror& state = view->Session().Link().m_state;
+        DeviceStateMirror& state = view->Session().Device().Link().m_state;
         state.m_deviceKind = DeviceKind::Separation;
         state.m_modelCode = code;
     }
@@ -98,8 +98,8 @@ TEST_F(EdidCommandsDeviceTest, OtherModelsOpenTheBurnDialogOnTheLink)
         BecomeSeparationModel(code);
         view->OnCommand(EdidCommands::ID_EDID);
     }
-    view->Session().Link().m_state.m_deviceKind = DeviceKind::Processor;
-    view->Session().Link().m_state.m_modelCode = 107;
+    view->Session().Device().Link().m_state.m_deviceKind = DeviceKind::Processor;
+    view->Session().Device().Link().m_state.m_modelCode = 107;
     view->OnCommand(EdidCommands::ID_EDID);
     EXPECT_EQ(burnOpenings, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(burnFolder, ProgramFolder::DataRoot());

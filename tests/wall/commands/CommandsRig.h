@@ -21,7 +21,8 @@ public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
         : SessionRig(Environment(registry, persistence, models)), commands(session, wall),
-          preview(session, wall.displayPane, wall.treeChildren, wall.startWallStream),
+          preview(session, session.Device(), session.Profile(), session.Timers(), wall.displayPane,
+                  wall.treeChildren, wall.startWallStream),
           canvas(session, wall, &preview, &window)
     {}
 

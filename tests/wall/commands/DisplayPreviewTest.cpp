@@ -80,7 +80,7 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     CommandsRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
-    ConnectionSettings& connection = r.session.Link().m_connection;
+    ConnectionSettings& connection = r.session.Device().Link().m_connection;
     connection.m_adapterAddress = QStringLiteral("127.0.0.1");
     connection.m_deviceIp = QStringLiteral("127.0.0.9");
     ASSERT_TRUE(r.OpenLink(device));
@@ -100,8 +100,8 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
         return std::vector<QStringList>{{"a1", "a2"}, {"b1"}};
     };
     CommandsRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 106;
     r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();

@@ -13,9 +13,9 @@ bool IsLayout(const QString& frame)
     return frame.startsWith(QLatin1String("EA ")) && frame.mid(6, 2) == QLatin1String("66");
 }
 
-QString AdvancedEffect(const ViewSession& session)
+QString AdvancedEffect(ViewSession& session)
 {
-    const DeviceStateMirror& state = session.Link().m_state;
+    const DeviceStateMirror& state = session.Device().Link().m_state;
     return ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
                                  QStringLiteral("Advanced_effect"));
 }
@@ -26,22 +26,22 @@ TEST_F(LayerCommandsTest, EffectsAreSentOnlyWhenTheyChangeAndTheAdvancedEffectIs
 {
     LayerRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    const DeviceStateMirror& state = r.session.Link().m_state;
+    const DeviceStateMirror& state = r.session.Device().Link().m_state;
     ASSERT_EQ(state.m_switchEffect, 2);
     ASSERT_EQ(state.m_switchTime, 36);
 
     // Fade is the effect already: nothing is sent, nothing written.
-    r.session.OnCommand(33122);
+    r.session.Device().OnCommand(33122);
     EXPECT_TRUE(FramesAfter(0).empty());
     EXPECT_TRUE(AdvancedEffect(r.session).isEmpty());
 
     // " Effects " sends the kept advanced effect (3, "Ellipse In") every time.
-    r.session.OnCommand(33120);
-    r.session.OnCommand(33120);
-    r.session.OnCommand(33126); // Diamond In, 5
-    r.session.OnCommand(33121); // Cut, 1
-    r.session.OnCommand(33156); // 1.5 s
-    r.session.OnCommand(33156);
+    r.session.Device().OnCommand(33120);
+    r.session.Device().OnCommand(33120);
+    r.session.Device().OnCommand(33126); // Diamond In, 5
+    r.session.Device().OnCommand(33121); // Cut, 1
+    r.session.Device().OnCommand(33156); // 1.5 s
+    r.session.Device().OnCommand(33156);
     EXPECT_EQ(FramesAfter(5), (std::vector<QString>{
                                   QStringLiteral("E9 01 06 02 24 16 0D 0A"),
                                   QStringLiteral("E9 01 06 02 24 16 0D 0A"),
@@ -52,7 +52,7 @@ TEST_F(LayerCommandsTest, EffectsAreSentOnlyWhenTheyChangeAndTheAdvancedEffectIs
     EXPECT_EQ(AdvancedEffect(r.session), QLatin1String("5"));
 
     // Diamond In keeps its mark as the advanced effect beside Cut.
-    const CommandRegistry& registry = r.session.Commands();
+    const CommandRegistry& registry = r.session.Device().Commands();
     EXPECT_TRUE(registry.State(33121)->checked);
     EXPECT_TRUE(registry.State(33126)->checked);
     EXPECT_FALSE(registry.State(33120)->checked);
@@ -66,10 +66,10 @@ TEST_F(LayerCommandsTest, EffectsAreSentOnlyWhenTheyChangeAndTheAdvancedEffectIs
     EXPECT_FALSE(registry.IsRegistered(33123));
 
     // Locked: the lock's message, and nothing changes.
-    r.session.Link().m_state.m_functionLocks[EffectCommands::kEffectLock] = 1;
-    r.session.Link().m_state.m_functionLocks[EffectCommands::kTimeLock] = 1;
-    r.session.OnCommand(33122);
-    r.session.OnCommand(33151);
+    r.session.Device().Link().m_state.m_functionLocks[EffectCommands::kEffectLock] = 1;
+    r.session.Device().Link().m_state.m_functionLocks[EffectCommands::kTimeLock] = 1;
+    r.session.Device().OnCommand(33122);
+    r.session.Device().OnCommand(33151);
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText"),
                                                       QStringLiteral("LockFunctionText")}));
     EXPECT_EQ(state.m_switchEffect, 1);
@@ -81,11 +81,11 @@ TEST_F(LayerCommandsTest, WithTheLinkClosedTheStateChangesSilently)
 {
     LayerRig& r = Rig();
     r.AddWindow(1, 1);
-    r.session.OnCommand(33137);
-    r.session.OnCommand(33158);
-    r.session.OnCommand(33166);
-    EXPECT_EQ(r.session.Link().m_state.m_switchEffect, 16);
-    EXPECT_EQ(r.session.Link().m_state.m_switchTime, 180);
+    r.session.Device().OnCommand(33137);
+    r.session.Device().OnCommand(33158);
+    r.session.Device().OnCommand(33166);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_switchEffect, 16);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_switchTime, 180);
     EXPECT_EQ(r.SourceOf(0), 2);
     EXPECT_TRUE(boxes.TextKeys().empty());
     EXPECT_TRUE(FramesAfter(0).empty());
@@ -124,13 +124,13 @@ TEST_P(SourceFramesTest, EachModelIsToldTheNewSourceInItsForm)
         }
         return frames;
     };
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + c.source - 1);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + c.source - 1);
     EXPECT_EQ(shown(FramesAfter(c.switched.size())), c.switched);
     EXPECT_EQ(r.SourceOf(0), c.source);
-    EXPECT_EQ(r.session.Link().m_state.m_currentSource.sourceNumber, c.source);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource.sourceNumber, c.source);
     EXPECT_EQ(r.session.Wall().m_pSelectedWindow, r.session.Wall().m_pWindowList->At(0));
-    EXPECT_TRUE(r.session.Commands().State(33164 + c.source)->checked);
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + c.source - 1);
+    EXPECT_TRUE(r.session.Device().Commands().State(33164 + c.source)->checked);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + c.source - 1);
     EXPECT_EQ(shown(FramesAfter(c.again.size())), c.again);
 }
 
@@ -170,7 +170,7 @@ TEST_F(LayerCommandsTest, TheRebuiltWindowTakesTheCropOfTheNewSourcesPort)
     r.AddWindow(2, 1, {}, attributes);
     r.AddWindow(3, 1, {}, attributes);
     r.AddWindow(4, 1);
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + 7);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 7);
     const WindowRecord& rebuilt = r.session.Wall().m_pWindowList->At(0)->GetRecord();
     EXPECT_EQ(rebuilt.source.sourceNumber, 8);
     EXPECT_EQ(rebuilt.windowNumber, 2);
@@ -191,7 +191,7 @@ TEST_F(LayerCommandsTest, CtrlSwitchesTheMarkedWindowsWithOneLayoutAndOneSourceF
     }
     wall.m_ctrlDown = true;
     wall.m_selectionMarks[1] = wall.m_selectionMarks[2] = wall.m_selectionMarks[3] = 1;
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + 1);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 1);
     const std::vector<QString> frames = FramesAfter(2);
     ASSERT_EQ(frames.size(), 2U);
     EXPECT_TRUE(IsLayout(frames[0]));
@@ -213,14 +213,14 @@ TEST_F(LayerCommandsTest, ARefusedCtrlSwitchLeavesTheCurrentSourceForTheNextComm
     r.AddWindow(2, 1);
     wall.m_ctrlDown = true;
     wall.m_selectionMarks[2] = 1;
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + 3);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 3);
     EXPECT_EQ(r.SourceOf(1), 1);
-    EXPECT_EQ(r.session.Link().m_state.m_currentSource.sourceNumber, 1);
+    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource.sourceNumber, 1);
     EXPECT_TRUE(FramesAfter(0).empty());
 
     wall.m_ctrlDown = false;
     wall.m_selectionMarks.fill(0);
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + 3);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 3);
     // Window 1 takes input 4 (code 04 on the 711A).
     EXPECT_EQ(FramesAfter(1), std::vector<QString>{QStringLiteral("E9 01 09 01 04 F8 0D 0A")});
     EXPECT_EQ(r.SourceOf(0), 4);
@@ -232,7 +232,7 @@ TEST_F(LayerCommandsTest, Model402AsksForItsProgramTableAfterInput6)
     r.UseModel(1);
     ASSERT_TRUE(r.OpenLink(device));
     r.AddWindow(1, 1);
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + 5);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 5);
     EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kSourceSwitchFrame));
     EXPECT_EQ(FramesAfter(2, 600),
               (std::vector<QString>{QStringLiteral("E9 01 09 01 05 F9 0D 0A"),
@@ -255,13 +255,14 @@ TEST_F(LayerCommandsTest, TheGroupPromptGuardsASecondInputOfACard)
     r.AddWindow(1, 2);
     r.AddWindow(2, 7);
     // Window 1 was clicked last.
-    r.session.Link().m_state.m_currentSource.sourceNumber = 2;
+    r.session.Device().Link().m_state.m_currentSource.sourceNumber = 2;
     EXPECT_EQ(r.layers.Prompt().CountCardSiblingWindows(1), 1);
     EXPECT_TRUE(r.layers.Prompt().WouldShareCard(2, 1));
     EXPECT_FALSE(r.layers.Prompt().WouldShareCard(7, 1));
-    const QString config = r.session.GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    const QString config =
+        r.session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
 
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE); // cancelled
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE); // cancelled
     EXPECT_EQ(r.SourceOf(0), 2);
     EXPECT_TRUE(ProfileIni::GetString(config, QStringLiteral("Infomation"),
                                       QStringLiteral("GroupSourceSwitch"))
@@ -269,14 +270,14 @@ TEST_F(LayerCommandsTest, TheGroupPromptGuardsASecondInputOfACard)
 
     answer = true;
     turnOff = true;
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE);
     EXPECT_EQ(r.SourceOf(0), 1);
     EXPECT_EQ(ProfileIni::GetString(config, QStringLiteral("Infomation"),
                                     QStringLiteral("GroupSourceSwitch")),
               QLatin1String("0"));
     // Turned off: no more prompts.
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE + 1);
-    r.session.OnCommand(SourceCommands::ID_FIRST_SOURCE);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 1);
+    r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE);
     EXPECT_EQ(modes,
               (std::vector<int>{SourceGroupPrompt::kOtherSource, SourceGroupPrompt::kOtherSource}));
 }
@@ -287,7 +288,7 @@ TEST_F(LayerCommandsTest, TheInputSelectionOfThe713SplitsTheSourceCode)
     r.UseModel(4);
     ASSERT_TRUE(r.OpenLink(device));
     for (const int input : {5, 9, 2, 10}) {
-        r.session.OnCommand(InputSelectCommands::ID_FIRST_INPUT + input - 1);
+        r.session.Device().OnCommand(InputSelectCommands::ID_FIRST_INPUT + input - 1);
     }
     EXPECT_EQ(FramesAfter(4), (std::vector<QString>{
                                   QStringLiteral("E9 01 07 02 00 F3 0D 0A"),
@@ -295,36 +296,36 @@ TEST_F(LayerCommandsTest, TheInputSelectionOfThe713SplitsTheSourceCode)
                                   QStringLiteral("E9 01 07 00 01 F2 0D 0A"),
                                   QStringLiteral("E9 01 07 01 00 F2 0D 0A"),
                               }));
-    EXPECT_EQ(r.session.Link().m_state.m_inputSelect, 10);
-    EXPECT_EQ(r.session.Commands().State(33295)->caption, QLatin1String("All"));
-    EXPECT_EQ(r.session.Commands().State(33293)->caption, QLatin1String("Output Port1"));
+    EXPECT_EQ(r.session.Device().Link().m_state.m_inputSelect, 10);
+    EXPECT_EQ(r.session.Device().Commands().State(33295)->caption, QLatin1String("All"));
+    EXPECT_EQ(r.session.Device().Commands().State(33293)->caption, QLatin1String("Output Port1"));
 }
 
 TEST_F(LayerCommandsTest, AUsbFileBecomesTheCurrentOneAndIsPlayedOnAWall)
 {
     LayerRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    DeviceStateMirror& tools = r.session.Link().m_state;
+    DeviceStateMirror& tools = r.session.Device().Link().m_state;
     tools.m_programs[3] = {7, true, QStringLiteral("clip")};
     // No window: chosen, not sent.
-    r.session.OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);
+    r.session.Device().OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);
     EXPECT_EQ(tools.m_currentProgram, 3);
     EXPECT_EQ(tools.m_currentProgramEntry.name, QLatin1String("clip"));
     EXPECT_TRUE(FramesAfter(0).empty());
     r.AddWindow(1, 1);
-    r.session.OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);
+    r.session.Device().OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);
     EXPECT_EQ(FramesAfter(1), std::vector<QString>{QStringLiteral("E9 01 A8 07 00 99 0D 0A")});
 }
 
 TEST_F(LayerCommandsTest, ThePositionLockToggles)
 {
     LayerRig& r = Rig();
-    r.session.OnCommand(LayerCommands::ID_POSITION_LOCK);
+    r.session.Device().OnCommand(LayerCommands::ID_POSITION_LOCK);
     EXPECT_TRUE(r.session.Wall().m_positionLock);
-    EXPECT_TRUE(r.session.Commands().State(LayerCommands::ID_POSITION_LOCK)->checked);
-    EXPECT_EQ(r.session.Commands().State(LayerCommands::ID_POSITION_LOCK)->caption,
+    EXPECT_TRUE(r.session.Device().Commands().State(LayerCommands::ID_POSITION_LOCK)->checked);
+    EXPECT_EQ(r.session.Device().Commands().State(LayerCommands::ID_POSITION_LOCK)->caption,
               QLatin1String("Position Lock"));
-    r.session.OnCommand(LayerCommands::ID_POSITION_LOCK);
+    r.session.Device().OnCommand(LayerCommands::ID_POSITION_LOCK);
     EXPECT_FALSE(r.session.Wall().m_positionLock);
 }
 
@@ -361,8 +362,8 @@ TEST_F(LayerCommandsTest, ASeparationDropTakesTheSourceTreesItemOfTheGroup)
     // Card 1 with two sources (positions 2, 3), card 2 with three (5 to 7).
     mainFrame.sources.children = {2, 3};
     LayerRig& r = Rig();
-    r.session.SetDeviceKind(DeviceKind::Separation);
-    r.session.Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 106;
     ASSERT_TRUE(r.OpenLink(device));
     r.AddWindow(1, 2, {100, 100, 300, 200});
     ASSERT_EQ(r.session.GetSourceTreeItemCount(), 7);

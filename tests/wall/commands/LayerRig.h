@@ -70,7 +70,8 @@ class LayerRig : public SessionRig
 public:
     explicit LayerRig(SourceGroupPromptDialog prompt, ViewFrameServices* frame = nullptr)
         : SessionRig(Environment(frame)), canvas(session, {}, nullptr, &window),
-          layers(session, canvas, &window, std::move(prompt))
+          layers(session.Device().Context(), session.Device().Link(), session.Wall(),
+                 session.Timers(), session, canvas, &window, std::move(prompt))
     {}
 
     // The model of the code with its default layout and its files, as a model switch takes it.
@@ -83,8 +84,8 @@ public:
     // The separation kind with the model code, each output taking as many windows.
     void UseSeparation(ModelCode code, int windowsPerOutput)
     {
-        session.SetDeviceKind(DeviceKind::Separation);
-        session.Link().m_state.m_modelCode = code;
+        session.Profile().SetDeviceKind(DeviceKind::Separation);
+        session.Device().Link().m_state.m_modelCode = code;
         session.Wall().m_screenLayout.maxWindowsPerOutput = windowsPerOutput;
         session.Wall().ResetScreenGroups(0, 0);
     }

@@ -63,8 +63,10 @@ class WindowCommandsRig : public CommandsRig
 {
 public:
     WindowCommandsRig(const WallEnvironment& wall, const ViewPersistence* persistence)
-        : CommandsRig(wall, nullptr, persistence), gestures(session, canvas, &window),
-          windowCommands(session, gestures, wall.windowDialogs)
+        : CommandsRig(wall, nullptr, persistence),
+          gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
+                   canvas, &window),
+          windowCommands(session, session.Device().Commands(), gestures, wall.windowDialogs)
     {}
 
     CanvasGestures gestures;
@@ -109,8 +111,8 @@ protected:
     }
     void Kind(DeviceKind kind, ModelCode code)
     {
-        Rig().session.Link().m_state.m_deviceKind = kind;
-        Rig().session.Link().m_state.m_modelCode = code;
+        Rig().session.Device().Link().m_state.m_deviceKind = kind;
+        Rig().session.Device().Link().m_state.m_modelCode = code;
     }
     // The frames the device has received once count arrived (or the time ran out).
     std::vector<QByteArray> FramesAfter(std::size_t count)
@@ -178,7 +180,7 @@ TEST_P(WindowOrderTest, TopAndBottomRestackWithTheCompanionsAndTellTheDevice)
     // On another wall the same layer is no companion.
     CRectangle* stranger = Add(row.wallNumber + 1, 1, 3, kRectA, true);
     PointAt(*window);
-    r.session.OnCommand(row.top ? 33220 : 33221);
+    r.session.Device().OnCommand(row.top ? 33220 : 33221);
 
     using Order = std::vector<const CRectangle*>;
     const Order expected = row.top ? Order{other, stranger, companion1, companion2, window}
@@ -221,7 +223,7 @@ TEST_F(SelectedWindowCommandsTest, TopOnTheTopWindowStillTellsTheDeviceAndNoWind
     ASSERT_TRUE(r.OpenLink(device));
     CRectangle* window = Add(1, 1, 1, kRectA);
     PointAt(*window);
-    r.session.OnCommand(33220);
+    r.session.Device().OnCommand(33220);
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]), Hex(SealedBytes(QStringLiteral("E9 01 6A 00 00"))));
 
@@ -229,7 +231,7 @@ TEST_F(SelectedWindowCommandsTest, TopOnTheTopWindowStillTellsTheDeviceAndNoWind
     device.ClearRecord();
     Wall().m_lastMousePoint = {700, 500};
     Wall().m_screenLayout.previousWall = 3;
-    r.session.OnCommand(33221);
+    r.session.Device().OnCommand(33221);
     EXPECT_TRUE(NothingSent().empty());
     EXPECT_EQ(Wall().m_pSelectedWindow, nullptr);
     EXPECT_EQ(Wall().m_screenLayout.previousWall, 1);
@@ -258,7 +260,7 @@ TEST_F(SelectedWindowCommandsTest, CloseAllOnAnEmptyWallStillTellsTheDevice)
         Kind(row.kind, row.code);
         Wall().m_screenLayout.currentWall = row.wall;
         Wall().m_selectedLayer = 4;
-        r.session.OnCommand(33226);
+        r.session.Device().OnCommand(33226);
         EXPECT_EQ(Wall().m_selectedLayer, 0);
         ASSERT_EQ(FramesAfter(1).size(), 1u);
         EXPECT_EQ(Hex(device.Frames()[0]), Hex(SealedBytes(row.frame)));
@@ -273,7 +275,7 @@ TEST_F(SelectedWindowCommandsTest, CloseAllEmptiesOnlyTheCurrentWall)
     CRectangle* kept = Add(2, 1, 1, kRectA);
     Add(1, 2, 2, kRectB);
     PointAt(*Wall().m_pWindowList->At(0));
-    r.session.OnCommand(33226);
+    r.session.Device().OnCommand(33226);
     EXPECT_EQ(Order(), std::vector<const CRectangle*>{kept});
     EXPECT_EQ(Wall().m_pSelectedWindow, nullptr);
     // No link: nothing is sent and nothing is shown.
@@ -289,7 +291,7 @@ TEST_F(SelectedWindowCommandsTest, CloseFromTheMenuRenumbersTheWindowsAboveAndTe
     CRectangle* first = Add(1, 1, 1, kRectA);
     Add(1, 2, 2, kRectB);
     PointAt(*first);
-    r.session.OnCommand(33225);
+    r.session.Device().OnCommand(33225);
     ASSERT_EQ(Wall().m_pWindowList->Count(), 1);
     const CRectangle& left = *Wall().m_pWindowList->At(0);
     EXPECT_EQ(left.GetWindowNumber(), 1);
@@ -321,7 +323,7 @@ TEST_F(SelectedWindowCommandsTest, ClosingTheLastWindowSendsTheEmptyLayout)
         window = Wall().ReplaceWindow(0, std::make_unique<CRectangle>(wide));
         PointAt(*window);
         if (fromMenu) {
-            r.session.OnCommand(33225);
+            r.session.Device().OnCommand(33225);
         } else {
             const QPoint close(290, 108);
             r.gestures.Press(close);
@@ -364,7 +366,7 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
     };
     WindowCommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    const int port = r.session.DeviceType()->InputToPort(1);
+    const int port = r.session.Profile().DeviceType()->InputToPort(1);
     ASSERT_GE(port, 1);
     const auto slot = std::size_t(port - 1);
     for (const Case& row : cases) {
@@ -374,8 +376,8 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
         WindowRecord record = Add(1, 1, 1, row.wallRect)->GetRecord();
         record.attributes.inputCrops[slot] = row.portCrop;
         PointAt(*Wall().ReplaceWindow(0, std::make_unique<CRectangle>(record)));
-        r.session.Link().m_state.m_windowPartFlag = false;
-        r.session.OnCommand(33228);
+        r.session.Device().Link().m_state.m_windowPartFlag = false;
+        r.session.Device().OnCommand(33228);
         const WindowAttributes now = Wall().m_pWindowList->At(0)->GetAttributes();
         EXPECT_EQ(now.inputCrops[slot], row.expected);
         EXPECT_EQ(now.crop, row.expected);
@@ -387,7 +389,7 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
     }
     // Again: back to full display; the crop stays as it is and the layout carries none.
     device.ClearRecord();
-    r.session.OnCommand(33228);
+    r.session.Device().OnCommand(33228);
     const WindowAttributes now = Wall().m_pWindowList->At(0)->GetAttributes();
     EXPECT_EQ(now.part, 0);
     EXPECT_EQ(now.inputPart[slot], 0);
@@ -403,16 +405,16 @@ TEST_F(SelectedWindowCommandsTest, FreezeAndActiveSetTheWindowAndTheLayoutCarrie
     WindowCommandsRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
     PointAt(*Add(1, 1, 1, kRectA));
-    r.session.OnCommand(33229);
+    r.session.Device().OnCommand(33229);
     EXPECT_TRUE(Wall().m_pWindowList->At(0)->IsFrozen());
-    EXPECT_TRUE(r.session.Link().m_state.m_windowFreezeFlag);
+    EXPECT_TRUE(r.session.Device().Link().m_state.m_windowFreezeFlag);
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
               Hex(SealedBytes(QStringLiteral("EA 01 66 1B 01 00 01 01 0000 0000 0000 0000"
                                              " 0000 0000 0780 0438"))));
-    r.session.OnCommand(33230);
+    r.session.Device().OnCommand(33230);
     EXPECT_FALSE(Wall().m_pWindowList->At(0)->IsFrozen());
-    EXPECT_FALSE(r.session.Link().m_state.m_windowFreezeFlag);
+    EXPECT_FALSE(r.session.Device().Link().m_state.m_windowFreezeFlag);
     ASSERT_EQ(FramesAfter(2).size(), 2u);
     EXPECT_EQ(Hex(device.Frames()[1]), Hex(SealedBytes(QStringLiteral("EA 01 66 1B ") + kRecordA)));
 }
@@ -434,9 +436,9 @@ TEST_F(SelectedWindowCommandsTest, A3DModeIsSentOnlyWhenItChanges)
     ASSERT_TRUE(r.OpenLink(device));
     PointAt(*Add(1, 1, 1, {4096, 256, 6016, 1336}));
     const int refreshes = r.refreshes;
-    r.session.OnCommand(33500);
+    r.session.Device().OnCommand(33500);
     EXPECT_TRUE(NothingSent().empty());
-    r.session.OnCommand(33503);
+    r.session.Device().OnCommand(33503);
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().config3D, 3);
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
@@ -473,7 +475,7 @@ TEST_F(SelectedWindowCommandsTest, EffectValuesTypedOutOfRangeAreKeptInItBeforeT
         SCOPED_TRACE(row.typed.text.toStdString());
         device.ClearRecord();
         answer = row.typed;
-        r.session.OnCommand(row.command);
+        r.session.Device().OnCommand(row.command);
         ASSERT_EQ(FramesAfter(1).size(), 1u);
         EXPECT_EQ(Hex(device.Frames()[0]), Hex(SealedBytes(VideoWallWindowFrame(0, row.effects))));
     }
@@ -484,22 +486,22 @@ TEST_F(SelectedWindowCommandsTest, AnEffectDialogShowsTheWindowsValuesAndCancelC
     std::vector<EffectDialogValues> shown;
     std::optional<EffectDialogValues> answer = EffectDialogValues{"12", 1};
     const auto dialog = [&](int language, const EffectDialogValues& values) {
-        EXPECT_EQ(language, rig->session.Language());
+        EXPECT_EQ(language, rig->session.Device().Language());
         shown.push_back(values);
         return answer;
     };
     environment.windowDialogs = {{}, dialog, dialog, dialog, {}, {}};
     WindowCommandsRig& r = Rig();
     PointAt(*Add(1, 1, 1, kRectA));
-    r.session.OnCommand(33232);
+    r.session.Device().OnCommand(33232);
     WindowAttributes attributes = Wall().m_pWindowList->At(0)->GetAttributes();
     EXPECT_EQ(attributes.edgeFeather, 12);
     EXPECT_EQ(attributes.edgeFeatherOff, 1);
     // Opened again, the dialog shows the second radio button selected.
     answer.reset();
-    r.session.OnCommand(33232);
-    r.session.OnCommand(33233);
-    r.session.OnCommand(33231);
+    r.session.Device().OnCommand(33232);
+    r.session.Device().OnCommand(33233);
+    r.session.Device().OnCommand(33231);
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].text, QLatin1String("1"));
     EXPECT_EQ(shown[0].radio, 1);
@@ -524,17 +526,17 @@ TEST_F(SelectedWindowCommandsTest, LockAndNameChangeOnlyTheWindowAndTheStoredNam
     ASSERT_TRUE(r.OpenLink(device));
     PointAt(*Add(1, 1, 2, kRectA));
     int refreshes = r.refreshes;
-    r.session.OnCommand(32994);
+    r.session.Device().OnCommand(32994);
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().positionLock, 1);
     EXPECT_GT(r.refreshes, refreshes);
-    r.session.OnCommand(32993);
+    r.session.Device().OnCommand(32993);
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().name, QLatin1String("Lobby"));
     EXPECT_EQ(names.stored, (std::vector<NameRecorder::Stored>{{0, 2, "Lobby"}}));
-    r.session.OnCommand(32994);
+    r.session.Device().OnCommand(32994);
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().positionLock, 0);
     // Cancel keeps the name.
     typed.reset();
-    r.session.OnCommand(32993);
+    r.session.Device().OnCommand(32993);
     EXPECT_EQ(given, (QStringList{"", "Lobby"}));
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().name, QLatin1String("Lobby"));
     EXPECT_EQ(names.stored.size(), 1u);
@@ -543,7 +545,7 @@ TEST_F(SelectedWindowCommandsTest, LockAndNameChangeOnlyTheWindowAndTheStoredNam
     // Off every window only the lock repaints.
     Wall().m_lastMousePoint = {700, 500};
     refreshes = r.refreshes;
-    r.session.OnCommand(32994);
+    r.session.Device().OnCommand(32994);
     EXPECT_GT(r.refreshes, refreshes);
     EXPECT_EQ(Wall().m_pWindowList->At(0)->GetAttributes().positionLock, 0);
 }
@@ -563,7 +565,7 @@ TEST_F(SelectedWindowCommandsTest, AWindowThatGoesWhileItsDialogIsOpenIsLeftAlon
     ASSERT_TRUE(r.OpenLink(device));
     for (const int command : {32993, 33233}) {
         PointAt(*Add(1, 1, 1, kRectA));
-        r.session.OnCommand(command);
+        r.session.Device().OnCommand(command);
         EXPECT_TRUE(Wall().m_pWindowList->IsEmpty());
         EXPECT_EQ(Wall().m_pSelectedWindow, nullptr);
     }

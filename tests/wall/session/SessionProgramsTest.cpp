@@ -57,7 +57,13 @@ protected:
     SourceTreeFrame frame;
     SessionRig rig;
     // The program replies are the sources' to handle.
-    SourcesController sources{rig.session, {}, {}, {}};
+    SourcesController sources{rig.session.Device().Context(),
+                              SourcesParts{rig.session.Device(), rig.session.Wall(),
+                                           rig.session.InputTypes(), rig.session.SourceRecords(),
+                                           rig.session},
+                              {},
+                              {},
+                              {}};
 };
 
 TEST_F(SessionProgramsTest, AMediaServersProgramsAreAppendedUnderItWithThePlayingOneChecked)
@@ -95,7 +101,7 @@ TEST_F(SessionProgramsTest, AListForAChildOrAnotherInputTypeOrNoSelectionAddsNot
 
 TEST_F(SessionProgramsTest, TheTableAndTheCurrentProgramFillTheToolState)
 {
-    DeviceStateMirror& tools = rig.session.Link().m_state;
+    DeviceStateMirror& tools = rig.session.Device().Link().m_state;
     Dispatch("EA 01 AA 00 15 02 07 00 05 06 00 41 00 42 07 04 00 43 00 0D 0A");
     EXPECT_EQ(tools.m_programCount, 2);
     EXPECT_EQ(tools.m_programs[0].name, QLatin1String("AB"));

@@ -14,7 +14,7 @@ class SessionReadBackHostTest : public testing::Test
 protected:
     SessionReadBackHostTest()
     {
-        DeviceStateMirror& tools = rig.session.Link().m_state;
+        DeviceStateMirror& tools = rig.session.Device().Link().m_state;
         tools.m_programs[0] = {3, true, QStringLiteral("three")};
         tools.m_programs[1] = {5, true, QStringLiteral("five")};
         tools.m_programs[2] = {5, true, QStringLiteral("five again")};
@@ -24,7 +24,7 @@ protected:
     }
 
     int& OsdFlag() { return rig.session.Link().m_state.m_osdPictureFlags[2]; }
-    const DeviceStateMirror& State() { return rig.session.Link().m_state; }
+    const DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
 
     static ViewEnvironment Environment(ScenePersistence& persistence, FakeFrameTrees& trees)
     {
@@ -62,7 +62,7 @@ TEST_F(SessionReadBackHostTest, TheBlackScreenTheOsdLayerAndTheProgramReachTheSe
 
 TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSessionsOwn)
 {
-    rig.session.Link().m_state.m_blackScreen = 1;
+    rig.session.Device().Link().m_state.m_blackScreen = 1;
     ProcessorToolValues values;
     values.osdShown = false;
     values.programId = 15; // the highest id the nibble holds; no entry has it

@@ -2,6 +2,7 @@
 
 #include "../sources/RootsTree.h"
 #include "LoopbackSession.h"
+#include "SessionStack.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
@@ -42,7 +43,7 @@ class SessionRig : private WallRefresh
 {
 public:
     explicit SessionRig(const ViewEnvironment& environment)
-        : session(environment, *this, ViewWindow{&window, &window})
+        : stack(environment, *this, ViewWindow{&window, &window})
     {}
 
     // The network link to the simulated device on loopback, open and allowed to send.
@@ -56,7 +57,8 @@ public:
     QWidget window;
     int refreshes = 0;
     std::pair<int, int> extent;
-    ViewSession session;
+    SessionStack stack;
+    ViewSession& session = stack.wall;
 
 private:
     void RefreshWall(int width, int height) override

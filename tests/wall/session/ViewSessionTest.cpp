@@ -94,7 +94,7 @@ TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(rig->session.InputTypes().Names().value(23), QLatin1String("DVI"));
     EXPECT_EQ(rig->session.Wall().m_signalFlags[7], 1);
     EXPECT_EQ(rig->session.Wall().m_signalFlags[8], 0);
-    EXPECT_EQ(rig->session.Link().m_state.m_programs[9].number, 9);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_programs[9].number, 9);
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
 }
@@ -238,11 +238,11 @@ TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
         folder.Write(QStringLiteral("727/Config/Config.ini"),
                      "[Infomation]\nConnectStateSwitch=1\n");
         const auto rig = MakeRig();
-        ConnectionSettings& settings = rig->session.Connection().m_connector.Settings();
+        ConnectionSettings& settings = rig->session.Device().Connector().Settings();
         settings.m_connectMode = c.connectMode;
         settings.m_connected = c.connected;
         rig->session.Link().m_state.m_deviceKind = c.kind;
-        const DeviceConnector& connector = rig->session.Connection().m_connector;
+        const DeviceConnector& connector = rig->session.Device().Connector();
         // The kind chooses the model folder, whose file says off while the console still holds
         // on: the file decides.
         const QString modelConfig =
@@ -334,8 +334,8 @@ TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
-    EXPECT_EQ(rig->session.Link().m_state.m_usableSources, 8);
-    EXPECT_EQ(rig->session.Link().m_state.m_usableCores, 16);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_usableSources, 8);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_usableCores, 16);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.maxWindowsPerOutput, 2);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.cardCount, 1);
     EXPECT_EQ(rig->session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE_SEPARATION);

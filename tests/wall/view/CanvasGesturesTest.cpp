@@ -313,7 +313,7 @@ TEST_F(CanvasGesturesTest, WithTheWallLockedAClickOnAnotherWindowOnlySendsTheSel
 TEST_F(CanvasGesturesTest, TheVideoWallKindSendsTheWindowsOwnFrameNewThenChanged)
 {
     ASSERT_TRUE(OpenLink());
-    Session().SetDeviceKind(DeviceKind::VideoWall);
+    Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     Session().Wall().m_screenLayout.maxWindows = 16;
     Paint();
     Drag({100, 100}, {300, 250});

@@ -293,7 +293,7 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
 
     m_device.ClearRecord();
     Link().m_connection.m_transferSize = -1;
-    m_view->Session().Connection().m_connector.SendOnLink(kHello);
+    m_view->Session().Device().Connector().SendOnLink(kHello);
     // An answer the console gave to the flood (a 'C' to an announced transfer) may still be on its
     // way to the device: the hello is looked for, not taken for the first frame.
     EXPECT_TRUE(SpinEventLoop([&] {

@@ -113,7 +113,7 @@ protected:
         m_view->View().grab();
     }
 
-    DeviceChannel& Link() { return m_view->Session().Link(); }
+    DeviceChannel& Link() { return m_view->Session().Device().Link(); }
 
     // A band drawn from `from` to `to` by timer steps of the event loop, as the operator's hand
     // makes it while the loop is busy; the moment of the release.

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, HostileRepliesTest, testing::ValuesIn(kRows),
 TEST_F(HostileRepliesTest, ADisconnectForgetsTheRequestsThatWait)
 {
     Link().m_dispatcher.Pending().Expect(UserModeSaveResult, 3);
-    m_view.Session().Connection().ResetReception();
+    m_view.Session().Device().ResetReception();
     Receive("E9 01 10 03 FF 00 0D 0A");
     EXPECT_TRUE(m_boxes.TextKeys().empty());
 }

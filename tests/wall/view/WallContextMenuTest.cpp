@@ -87,7 +87,7 @@ protected:
 
 TEST_F(WallContextMenuTest, ARightClickOnAWindowOffersItsMenuAndRunsRegisteredCommands)
 {
-    CommandRegistry& commands = view->Session().Commands();
+    CommandRegistry& commands = view->Session().Device().Commands();
     std::vector<int> ran;
     commands.Unregister(33220);
     ASSERT_TRUE(commands.Register(33220, [&ran](int command) { ran.push_back(command); }));
@@ -137,7 +137,7 @@ TEST_F(WallContextMenuTest, APlainUserOrTheWallLockOpensNoMenu)
 // table's slot n - 1.
 TEST_F(WallContextMenuTest, TheSavePopupChecksTheModesTheFlagTableHolds)
 {
-    auto& saved = view->Session().Link().m_state.m_userModeSaved.other;
+    auto& saved = view->Session().Device().Link().m_state.m_userModeSaved.other;
     saved.fill(0);
     saved[0] = 1;
     saved[11] = 1;

@@ -1,0 +1,207 @@
+#include "profile/DeviceSession.h"
+
+#include "ProfileIni.h"
+#include "ProgramFolder.h"
+#include "core/CurrentDevice.h"
+#include "link/session/replies/SessionReplies.h"
+#include "link/transport/UdpLocalPort.h"
+#include "shell/language/AppConfig.h"
+
+namespace {
+
+// "Reminder On", the connection reminder's caption.
+constexpr int kReminderCaption = 65;
+
+DeviceConnector::Options WithConfiguredLocalPort(DeviceConnector::Options options)
+{
+    options.localPort = UdpLocalPort::Read();
+    return options;
+}
+
+// A caption table not filled (yet) leaves the element its own text rather than none.
+std::optional<QString> ShownCaption(const QString& caption)
+{
+    return caption.isEmpty() ? std::nullopt : std::optional(caption);
+}
+
+CommandState ShownState(const LinkCommandState& state)
+{
+    return {state.enabled, state.checked, ShownCaption(state.caption)};
+}
+
+} // namespace
+
+DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
+    : m_window(window),
+      m_ownCommands(environment.commands == nullptr ? std::make_unique<CommandRegistry>()
+                                                    : nullptr),
+      m_commands(environment.commands == nullptr ? m_ownCommands.get() : environment.commands),
+      m_link(
+          m_lang, environment.serialLink, environment.networkLink,
+          [this] {
+              if (m_afterReplies) {
+                  m_afterReplies();
+              }
+          },
+          [this] { return m_repliesPaused && m_repliesPaused(); }),
+      m_dialog(environment.communicationDialog), m_connectorOptions(environment.connectorOptions),
+      m_showLinkStatus(environment.showLinkStatus)
+{
+    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.m_replySender);
+}
+
+DeviceSession::~DeviceSession()
+{
+    // First: a refresh while the parts go must not ask them for their states.
+    m_registeredCommands.reset();
+}
+
+DeviceSession::Connection::Connection(DeviceSession& session, ModelSwitchView& models,
+                                      SetupCommandView& setup)
+    : connector(session.m_link.m_connection, session.m_link.m_state, session.m_link.m_linkState,
+                session, session.MakeEndpoints(),
+                WithConfiguredLocalPort(session.m_connectorOptions)),
+      hello(connector, models), setupCommands(connector, setup)
+{}
+
+DeviceConnector::Endpoints DeviceSession::MakeEndpoints()
+{
+    DeviceConnector::Endpoints endpoints;
+    endpoints.window = m_window.object;
+    endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
+        m_link.Receive(bytes, path);
+    };
+    return endpoints;
+}
+
+void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
+                           SetupCommandView& setup)
+{
+    m_device = &device;
+    m_connection = std::make_unique<Connection>(*this, models, setup);
+    m_helloRoute = m_routes.Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
+        m_connection->hello.OnHelloAnswer(frame);
+    });
+    RegisterCommands();
+}
+
+void DeviceSession::Detach()
+{
+    m_registeredCommands.reset();
+    m_helloRoute = ReplyRoute();
+    m_connection.reset();
+    m_device = nullptr;
+}
+
+void DeviceSession::SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused)
+{
+    m_afterReplies = std::move(refresh);
+    m_repliesPaused = std::move(paused);
+}
+
+void DeviceSession::LoadLanguage()
+{
+    m_language = AppConfig::LanguageNumber();
+    m_lang.SetLanguage(m_language, m_window.object);
+}
+
+void DeviceSession::SetLanguage(int language)
+{
+    m_language = language;
+    m_lang.SetLanguage(m_language, m_window.object);
+    m_lang.FillTreeCaptions(m_language);
+    m_events.NotifyLanguageChanged(m_language);
+}
+
+ControllerContext DeviceSession::Context()
+{
+    return {*m_commands, m_routes, m_sender, *m_device, m_events, m_lang};
+}
+
+bool DeviceSession::ShowCommunicationDialog(CommunicationChoice& choice)
+{
+    return !m_dialog || m_dialog(m_language, m_link.m_serialPort, choice, m_window.widget);
+}
+
+void DeviceSession::ShowLinkStatus(bool connected)
+{
+    if (m_showLinkStatus) {
+        m_showLinkStatus(connected);
+    }
+    // The link came up or went down without a command of the operator's (the hello answer, a
+    // lost link, the reminder): Connect and Disconnect change state.
+    m_commands->NotifyStateChanged();
+    if (connected) {
+        m_events.NotifyConnected();
+    } else {
+        m_events.NotifyDisconnected();
+    }
+}
+
+void DeviceSession::ResetReception()
+{
+    m_link.m_reception.ResetReception();
+    m_link.m_dispatcher.Pending().Clear();
+}
+
+void DeviceSession::RegisterCommands()
+{
+    const auto connection = [this](int command) {
+        return ShownState(Connector().CommandState(command));
+    };
+    const auto setup = [this](int command) {
+        return ShownState(Setup().CommandState(command));
+    };
+    const auto reminder = [this](int) {
+        return CommandState{true, m_link.m_state.m_connectStateSwitch,
+                            ShownCaption(m_lang.Caption(kReminderCaption))};
+    };
+    struct Row
+    {
+        int first;
+        int last;
+        CommandRegistry::Handler handler;
+        CommandRegistry::StateProvider state;
+    };
+    const Row rows[] = {
+        {ID_CONNECT_STATE_SWITCH, ID_CONNECT_STATE_SWITCH, [this](int) { OnConnectStateSwitch(); },
+         reminder},
+        {DeviceConnector::ID_CONNECT, DeviceConnector::ID_CONNECT,
+         [this](int) { Connector().ConnectDevice(); }, connection},
+        {DeviceConnector::ID_DISCONNECT, DeviceConnector::ID_DISCONNECT,
+         [this](int) { Connector().OnDisconnect(); }, connection},
+        {ID_RESET_NET, ID_NET_CONFIG, [this](int command) { Setup().OnNetCommand(command); },
+         setup},
+        {ID_COM_CONFIG, ID_COM_CONFIG, [this](int) { Setup().OnComConfig(); }, setup},
+    };
+    m_registeredCommands.emplace(*m_commands);
+    for (const Row& row : rows) {
+        for (int command = row.first; command <= row.last; ++command) {
+            m_registeredCommands->Add(command, row.handler, row.state);
+        }
+    }
+    m_commands->NotifyStateChanged();
+}
+
+void DeviceSession::OnConnectStateSwitch()
+{
+    DeviceStateMirror& state = m_link.m_state;
+    const QString modelConfig =
+        m_device->ModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    // The file decides what is switched: it may have changed since the last device reset.
+    state.m_connectStateSwitch = ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
+                                                    QStringLiteral("ConnectStateSwitch"), 1) == 0;
+    DeviceConnector& connector = Connector();
+    // The check reports a lost network device; a serial link, edge blending or a device that
+    // never answered has nothing for it to report.
+    if (!state.m_connectStateSwitch) {
+        connector.StopReminder();
+    } else if (connector.Links().PathInUse() == LinkPath::Network &&
+               state.m_deviceKind != DeviceKind::EdgeBlending &&
+               connector.Settings().m_connected != 0) {
+        connector.StartReminder();
+    }
+    ProgramFolder::MakeFolderFor(modelConfig);
+    ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
+                         QStringLiteral("ConnectStateSwitch"), state.m_connectStateSwitch ? 1 : 0);
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "commands/CommandRegistry.h"
+#include "core/CommandScope.h"
+#include "core/ControllerContext.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
+#include "core/ViewWindow.h"
+#include "link/session/ConnectionView.h"
+#include "link/session/DeviceChannel.h"
+#include "link/session/DeviceConnector.h"
+#include "link/session/HelloAnswerHandler.h"
+#include "link/session/SetupCommands.h"
+#include "shell/language/LanguageText.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CSerialPort;
+class CurrentDevice;
+class ModelSwitchView;
+class SetupCommandView;
+struct CommunicationChoice;
+
+// Runs the communication dialog modally over the session's serial port; true on OK with the
+// choice edited.
+using CommunicationDialog = std::function<bool(int language, CSerialPort& serialPort,
+                                               CommunicationChoice& choice, QWidget* parent)>;
+
+// The operator's session with the device for the whole run: the language and its texts, the one
+// command registry, the device channel with its events, reply routes and sender, and the
+// connection over that channel (Connect and Disconnect with the watchdog and the reminder, the
+// hello answer, the communication set-up commands). What connecting needs of the model and the
+// wall comes in through Attach. UI thread only.
+class DeviceSession final : public ConnectionView
+{
+public:
+    // Commands handled here.
+    static constexpr int ID_CONNECT_STATE_SWITCH = 32804;
+    static constexpr int ID_RESET_NET = 32701;
+    static constexpr int ID_NET_CONTROL = 32702;
+    static constexpr int ID_NET_CONFIG = 32703;
+    static constexpr int ID_COM_CONFIG = 32704;
+
+    struct Environment
+    {
+        // The program's one command registry, which must outlive the session; null gives the
+        // session one of its own.
+        CommandRegistry* commands = nullptr;
+        // The links the channel uses in place of its own where they are not null (tests hand in
+        // MemoryLinks); they must outlive the session.
+        DeviceLink* serialLink = nullptr;
+        DeviceLink* networkLink = nullptr;
+        // Empty: Connect goes on with the stored settings as if confirmed.
+        CommunicationDialog communicationDialog;
+        // The pace of the connection watchdog and reminder, and the host services they use.
+        DeviceConnector::Options connectorOptions;
+        // The status bar's link elements; empty shows nothing.
+        std::function<void(bool connected)> showLinkStatus;
+    };
+
+    // Opens no link and sends nothing; the texts are in English until LoadLanguage.
+    DeviceSession(const Environment& environment, ViewWindow window);
+    ~DeviceSession() override;
+
+    DeviceSession(const DeviceSession&) = delete;
+    DeviceSession& operator=(const DeviceSession&) = delete;
+
+    // Builds the connection over the model and the wall and registers its commands: once, before
+    // any command runs. All three must outlive the session.
+    void Attach(const CurrentDevice& device, ModelSwitchView& models, SetupCommandView& setup);
+    // Drops the connection with its commands and its watchdog, before what it was attached to goes.
+    void Detach();
+    // What runs once after a burst of replies, and whether replies are being read without a
+    // refresh (the register tool's reads).
+    void SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused);
+
+    // A command of the ribbon, a pane or a menu, run through the command registry.
+    void OnCommand(int command) { m_commands->Dispatch(command); }
+    CommandRegistry& Commands() const { return *m_commands; }
+
+    int Language() const { return m_language; }
+    // The operator's language from the program's configuration, its texts taken (the tree
+    // captions and the frame follow from the caller).
+    void LoadLanguage();
+    // Switches the texts and the tree captions to the language (0 English, 1 simplified, 2
+    // traditional Chinese) and announces it.
+    void SetLanguage(int language);
+    LanguageText& Texts() { return m_lang; }
+    const LanguageText& Texts() const { return m_lang; }
+
+    DeviceChannel& Link() { return m_link; }
+    const DeviceChannel& Link() const { return m_link; }
+    DeviceEvents& Events() { return m_events; }
+    const FrameSender& Sender() const { return m_sender; }
+    ReplyRoutes& Routes() { return m_routes; }
+    // What a controller is given: the registry, this channel's routes and sender, the device,
+    // its events and the texts. Only after Attach.
+    ControllerContext Context();
+
+    // The connection; only after Attach.
+    DeviceConnector& Connector() { return m_connection->connector; }
+    SetupCommands& Setup() { return m_connection->setupCommands; }
+    ViewWindow Window() const { return m_window; }
+
+    // ConnectionView
+    const LanguageText& ViewTexts() const override { return m_lang; }
+    bool ShowCommunicationDialog(CommunicationChoice& choice) override;
+    void ShowLinkStatus(bool connected) override;
+    void ResetReception() override;
+
+    // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
+    // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
+    void OnConnectStateSwitch();
+
+private:
+    struct Connection
+    {
+        Connection(DeviceSession& session, ModelSwitchView& models, SetupCommandView& setup);
+
+        DeviceConnector connector;
+        HelloAnswerHandler hello;
+        SetupCommands setupCommands;
+    };
+
+    void RegisterCommands();
+    DeviceConnector::Endpoints MakeEndpoints();
+
+    ViewWindow m_window;
+    int m_language = 0;
+    LanguageText m_lang;
+    std::unique_ptr<CommandRegistry> m_ownCommands;
+    CommandRegistry* m_commands;
+    std::function<void()> m_afterReplies;
+    std::function<bool()> m_repliesPaused;
+    DeviceChannel m_link;
+    DeviceEvents m_events;
+    ReplyRoutes m_routes{m_link.m_dispatcher};
+    FrameSender m_sender{[this] { return m_link.CurrentLink(); }, m_lang};
+    CommunicationDialog m_dialog;
+    DeviceConnector::Options m_connectorOptions;
+    std::function<void(bool)> m_showLinkStatus;
+    const CurrentDevice* m_device = nullptr;
+    // Declared after the link: it stops its watchdog before the link objects go.
+    std::unique_ptr<Connection> m_connection;
+    ReplyRoute m_helloRoute;
+    // Reset first when the session goes, before its parts.
+    std::optional<CommandScope> m_registeredCommands;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+class DeviceProfile;
+class DeviceSession;
+class InputTypeNames;
+class ViewSession;
+class ViewTimers;
+class WallState;
+struct AllotypeSettings;
+struct SourceTreeRecords;
+struct ViewNames;
+
+// The parts of the console the settings commands work on, handed over by the program in one
+// place; each command keeps only the parts it uses. Everything here outlives the commands.
+struct SettingsParts
+{
+    DeviceSession& device;
+    DeviceProfile& profile;
+    WallState& wall;
+    ViewNames& names;
+    SourceTreeRecords& sourceRecords;
+    InputTypeNames& inputTypes;
+    ViewTimers& timers;
+    AllotypeSettings& allotype;
+    // What the session still does itself: the frame's trees, the name and state files, the
+    // opening rules, and the wall's sends and redraws.
+    ViewSession& session;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class DeviceSession;
+class InputTypeNames;
+struct SourceTreeRecords;
+class ViewSession;
+class WallState;
+
+// The parts of the console's state the inputs work on beside their controller context; all must
+// outlive the controller.
+struct SourcesParts
+{
+    // The device channel, its mirror and the operator's language.
+    DeviceSession& device;
+    const WallState& wall;
+    InputTypeNames& inputTypes;
+    SourceTreeRecords& records;
+    // The source trees and the frame's trees of the current kind and model, and the replies' view
+    // of the wall side.
+    ViewSession& session;
+};

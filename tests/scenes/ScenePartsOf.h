@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scenes/SceneParts.h"
+#include "wall/session/ViewSession.h"
+
+// The scene side's parts of a test's session, as app/ hands them over.
+inline SceneParts ScenePartsOf(ViewSession& session)
+{
+    return {session,         session.Device(),     session.Profile(), session.Wall(),
+            session.Names(), session.InputTypes(), session.Timers(),  session.Allotype()};
+}
