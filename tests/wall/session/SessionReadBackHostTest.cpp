@@ -8,7 +8,7 @@
 
 namespace {
 
-// The session's tool state and device flags the read-back's tool values land in.
+// The device's mirror the read-back's tool values land in.
 class SessionReadBackHostTest : public testing::Test
 {
 protected:
