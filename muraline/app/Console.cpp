@@ -75,14 +75,18 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         return m_osd->CreateOsdPictureFile(osdNumber, windowNumber, width, height);
     });
 
-    // The processor's settings.
+    // Projector fusion.
+    m_fusion = std::make_unique<FusionController>(m_session->Device().Context(),
+                                                  m_session->Device().Link().m_state);
+
+    // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(
         m_session->Device().Context(),
         SettingsParts{m_session->Device(), m_session->Profile(), m_session->Wall(),
                       m_session->Names(), m_session->SourceRecords(), m_session->InputTypes(),
                       m_session->Timers(), m_session->Allotype(), *m_session},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
-                                     m_scenes->Scenes(), m_scenes->ScreenPower(),
+                                     m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {
                                          m_wall->Preview().UpdateDisplayPane();
                                      }},
@@ -96,19 +100,16 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
             switches.multiSyncOn = multiSync;
         });
 
-    // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(m_session->Device().Context(),
-                                                  m_session->Device().Link().m_state);
-
-    view->Attach(*m_session, *m_wall,
-                 [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); });
+    view->Attach(
+        *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
+        [this] { return m_fusion->CurrentChannel(); });
 }
 
 Console::~Console()
 {
-    m_fusion.reset();
     m_wall->SetPlaybackSinks({}, {});
     m_settings.reset();
+    m_fusion.reset();
     m_wall->SetOsdPictureFiles({});
     m_osd.reset();
     m_maintenance.reset();

@@ -50,6 +50,7 @@ public:
     OsdController& Osd() { return *m_osd; }
     SettingsController& Settings() { return *m_settings; }
     MaintenanceController& Maintenance() { return *m_maintenance; }
+    FusionController& Fusion() { return *m_fusion; }
 
 private:
     // Declared first: destroyed last, once nothing it shows remains.

@@ -296,7 +296,7 @@ UploadJob OsdController::PictureJob(PictureFormat format) const
     job.path = m_uploadPath;
     job.conversion = {format, m_osdTransparent, m_osdKeyColour};
     job.slot = m_currentOsdIndex - 1;
-    job.delayMs = m_session.Tools().m_osdSendDelay;
+    job.delayMs = m_osdSendDelay;
     job.send = [link = m_device.Link().CurrentLink()](QByteArrayView frame) {
         if (!link.IsUsable()) {
             return ChunkSendResult::LinkClosed;

@@ -7,6 +7,7 @@
 #include "osd/OsdParts.h"
 #include "osd/OsdPictureCommands.h"
 #include "osd/PictureUpload.h"
+#include "osd/api/OsdSendDelay.h"
 #include "wall/commands/FramePacer.h"
 
 #include <QObject>
@@ -33,7 +34,7 @@ struct ScenePicture;
 // its modal progress window, one template upload at a time beside the UI; both send through the
 // link's one send path from their own thread. Commands are registered in the session's registry
 // for the controller's lifetime. UI thread only.
-class OsdController : public QObject
+class OsdController : public QObject, public OsdSendDelay
 {
     Q_OBJECT
 
@@ -125,6 +126,9 @@ public:
     void AdoptPlaceholders(const QStringList& failedFiles);
 
     bool UploadIdle() const;
+    // OsdSendDelay: the pause of the picture uploads.
+    int SendDelay() const override { return m_osdSendDelay; }
+    void SetSendDelay(int milliseconds) override { m_osdSendDelay = milliseconds; }
     PictureUpload& PictureUploader() { return m_pictureUpload; }
     PictureUpload& TemplateUploader() { return m_templateUpload; }
 
@@ -193,6 +197,7 @@ private:
     ColorRef m_osdKeyColour = 0;
     int m_templateKind = 0;
     QString m_templatePath;
+    int m_osdSendDelay = kDefaultMs;
     PictureUpload m_pictureUpload;
     PictureUpload m_templateUpload;
     DeviceSwitchWatch m_deviceSwitch;

@@ -16,6 +16,6 @@ struct OsdParts
     WallState& wall;
     AllotypeSettings& allotype;
     const InputTypeNames& inputTypes;
-    // The frame's source trees, the status bar's link-closed notice and the tool state.
+    // The frame's source trees and the status bar's link-closed notice.
     ViewSession& session;
 };

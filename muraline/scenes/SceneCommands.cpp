@@ -52,7 +52,7 @@ SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFil
 
 void SceneCommands::OnImportScene()
 {
-    if (m_session.Tools().m_functionLocks[kFileImportLock] != 0) {
+    if (m_device.Link().m_state.m_functionLocks[kFileImportLock] != 0) {
         m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                         QStringLiteral("LockFunctionText"), QString(), QString(),
                                         QString());

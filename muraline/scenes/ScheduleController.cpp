@@ -40,6 +40,7 @@ ScheduleController::ScheduleController(const SceneParts& parts, QObject* context
               }),
       m_commands(parts.device.Commands())
 {
+    m_run.stamp = QDateTime::currentSecsSinceEpoch();
     Register();
 }
 
@@ -53,10 +54,10 @@ void ScheduleController::Register()
         };
     };
     const auto running = [this] {
-        return RunState().running;
+        return Running();
     };
     const auto stopped = [this] {
-        return !RunState().running;
+        return !Running();
     };
     struct Row
     {
@@ -76,14 +77,14 @@ void ScheduleController::Register()
     }
 }
 
-ScheduleRunState& ScheduleController::RunState()
+bool& ScheduleController::Running() const
 {
-    return m_session.Tools().m_schedule;
+    return m_device.Link().m_state.m_scheduleRunning;
 }
 
 bool ScheduleController::IsScheduleRunning() const
 {
-    return m_session.Tools().m_schedule.running;
+    return Running();
 }
 
 ScheduleFile ScheduleController::File() const
@@ -145,7 +146,7 @@ void ScheduleController::Start()
     if (m_names.m_scheduleCommunicate) {
         m_timers.Start(ViewTimers::kScheduleTick, kTickMs);
     }
-    RunState().running = true;
+    Running() = true;
 }
 
 void ScheduleController::Stop()
@@ -153,13 +154,13 @@ void ScheduleController::Stop()
     m_timers.Stop(ViewTimers::kScheduleTick);
     ScheduleRunState& run = RunState();
     run.ClearChains();
-    run.running = false;
+    Running() = false;
     SendShortFrame(kStopTasks);
 }
 
 void ScheduleController::OnStartSchedule()
 {
-    if (!RunState().running) {
+    if (!Running()) {
         Start();
         SendScheduleTasks();
     }
@@ -174,7 +175,7 @@ void ScheduleController::StartFromDialog()
 
 void ScheduleController::OnStopSchedule()
 {
-    if (RunState().running) {
+    if (Running()) {
         Stop();
     }
 }
@@ -228,7 +229,7 @@ void ScheduleController::OnTaskSchedule()
     }
     RunState().stamp = QDateTime::currentSecsSinceEpoch();
     // A running schedule sends the list again, which tells the device of an empty one as well.
-    if (RunState().running) {
+    if (Running()) {
         SendScheduleTasks();
     } else if (File().StoredTaskCount() == 0) {
         SendShortFrame(kNoTasks);

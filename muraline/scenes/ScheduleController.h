@@ -47,8 +47,8 @@ public:
 
     void SetDialogOpener(ScheduleDialogOpener opener) { m_openDialog = std::move(opener); }
 
-    // The one run state of the view, which the tick reads and writes.
-    ScheduleRunState& RunState();
+    // The stamp and chains of the cyclic tasks, which the tick reads and writes.
+    ScheduleRunState& RunState() { return m_run; }
 
     // 33215: the dialog, then the stamp; a list left empty tells the device so, and a running
     // schedule sends the list again.
@@ -80,12 +80,15 @@ private:
     void Send(const QString& frameText, int pauseAfterMs);
     bool LinkUsable() const;
 
+    bool& Running() const;
+
     ViewSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     const ViewNames& m_names;
     const InputTypeNames& m_inputTypes;
     ViewTimers& m_timers;
+    ScheduleRunState m_run;
     FramePacer m_pacer;
     ScheduleDialogOpener m_openDialog;
     // Last: the commands leave the registry before the members they use go.

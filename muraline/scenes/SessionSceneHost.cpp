@@ -63,8 +63,8 @@ SceneData SessionSceneHost::Settings() const
     scene.modeEffect = state.m_modeSwitchEffect;
     scene.modeTime = state.m_modeSwitchTime;
     scene.monitorMode = state.m_monitorMode;
-    scene.frameRate = m_session.Tools().m_frameRate;
-    scene.black = m_session.Tools().m_blackScreen;
+    scene.frameRate = m_device.Link().m_state.m_frameRate;
+    scene.black = m_device.Link().m_state.m_blackScreen;
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy_n(state.m_outputColours[output].begin(), scene.outputColours[output].size(),
                     scene.outputColours[output].begin());
@@ -95,8 +95,8 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
     state.m_modeSwitchEffect = scene.modeEffect;
     state.m_modeSwitchTime = scene.modeTime;
     state.m_monitorMode = scene.monitorMode;
-    m_session.Tools().m_frameRate = scene.frameRate;
-    m_session.Tools().m_blackScreen = scene.black;
+    m_device.Link().m_state.m_frameRate = scene.frameRate;
+    m_device.Link().m_state.m_blackScreen = scene.black;
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy(scene.outputColours[output].begin(), scene.outputColours[output].end(),
                   state.m_outputColours[output].begin());

@@ -5,8 +5,9 @@
 #include "profile/DeviceSession.h"
 #include "wall/commands/LinkClosedNotice.h"
 
-DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, DeviceSession& device, QObject* context)
-    : m_session(session), m_device(device), m_reset(session, device, context),
+DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, DeviceSession& device,
+                                     FusionChannelReset& fusionChannels, QObject* context)
+    : m_session(session), m_device(device), m_reset(session, device, fusionChannels, context),
       m_commands(device.Commands())
 {
     m_commands.Add(

@@ -4,6 +4,7 @@
 #include "settings/FusionReset.h"
 
 class DeviceSession;
+class FusionChannelReset;
 class QObject;
 class ViewSession;
 
@@ -18,9 +19,10 @@ public:
     static constexpr int kSyncCaption = 17;
     static constexpr int kResetCaption = 18;
 
-    // The session (which says why a closed link sent nothing), the device session and the context
-    // (the owner of the reset's pauses) must outlive the command.
-    DeviceSyncCommand(ViewSession& session, DeviceSession& device, QObject* context);
+    // The session (which says why a closed link sent nothing), the device session, the fusion
+    // channels and the context (the owner of the reset's pauses) must outlive the command.
+    DeviceSyncCommand(ViewSession& session, DeviceSession& device,
+                      FusionChannelReset& fusionChannels, QObject* context);
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
     DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;

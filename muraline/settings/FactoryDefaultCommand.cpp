@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceType_State.h"
+#include "osd/api/OsdSendDelay.h"
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
@@ -49,11 +50,11 @@ bool OpensWindow(ModelCode code)
 
 } // namespace
 
-FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts,
+FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
                                              std::function<void()> updateDisplayPane)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
       m_wall(parts.wall), m_names(parts.names), m_inputTypes(parts.inputTypes),
-      m_timers(parts.timers), m_allotype(parts.allotype),
+      m_timers(parts.timers), m_allotype(parts.allotype), m_osdDelay(osdDelay),
       m_updateDisplayPane(std::move(updateDisplayPane)), m_commands(parts.device.Commands())
 {
     m_commands.Add(
@@ -97,7 +98,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     wall.m_pPictureList->Clear();
     wall.ClearWindows();
     ResetWall();
-    ResetTools();
+    ResetToolSettings();
     m_profile.ResetDeviceState();
     m_session.SaveSignalNames(true);
     if (OpensWindow(state.m_modelCode)) {
@@ -121,10 +122,9 @@ void FactoryDefaultCommand::ResetInputNames()
     const int flagged = FlaggedInputs(state.m_modelCode);
     std::fill_n(state.m_inputFlags.begin(), flagged, std::uint8_t(1));
     if (state.m_modelCode == 1 || state.m_modelCode == 11) {
-        ViewToolState& tools = m_session.Tools();
-        tools.m_programCount = ViewToolState::kProgramCount;
-        for (int i = 0; i < ViewToolState::kProgramCount; ++i) {
-            tools.m_programs[std::size_t(i)] = ProgramEntry{i, false, QString()};
+        state.m_programCount = DeviceStateMirror::kProgramCount;
+        for (int i = 0; i < DeviceStateMirror::kProgramCount; ++i) {
+            state.m_programs[std::size_t(i)] = ProgramEntry{i, false, QString()};
         }
     }
 }
@@ -181,13 +181,13 @@ void FactoryDefaultCommand::ResetSeparationWall()
     m_session.Connection().ResetSeparationRecords();
 }
 
-void FactoryDefaultCommand::ResetTools()
+void FactoryDefaultCommand::ResetToolSettings()
 {
     m_allotype = AllotypeSettings{};
-    ViewToolState& tools = m_session.Tools();
-    tools.m_frameRate = 60;
-    tools.m_osdSendDelay = 40;
-    tools.m_schedule.running = false;
+    DeviceStateMirror& state = m_device.Link().m_state;
+    state.m_frameRate = 60;
+    m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
+    state.m_scheduleRunning = false;
     m_device.Link().m_connection.m_echoOn = false;
     if (m_updateDisplayPane) {
         m_updateDisplayPane();

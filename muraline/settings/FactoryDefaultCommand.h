@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class OsdSendDelay;
+
 // "Factory Default" (32779): after the operator's consent ("ResetParamText") the device is told
 // to reset (E9 01 04 00 00, on an open link) and the console returns to its delivered state: the
 // model's INI files emptied, the default names (the model's input names), the kind's default
@@ -18,9 +20,10 @@ class FactoryDefaultCommand
 public:
     static constexpr int ID_FACTORY_DEFAULT = 32779;
 
-    // The parts must outlive the command; updateDisplayPane shows the display pane as the echo
-    // state says (may be empty).
-    FactoryDefaultCommand(const SettingsParts& parts, std::function<void()> updateDisplayPane);
+    // The parts and the OSD's delay must outlive the command; updateDisplayPane shows the display
+    // pane as the echo state says (may be empty).
+    FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
+                          std::function<void()> updateDisplayPane);
 
     FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
     FactoryDefaultCommand& operator=(const FactoryDefaultCommand&) = delete;
@@ -31,7 +34,7 @@ private:
     void ResetInputNames();
     void ResetWall();
     void ResetSeparationWall();
-    void ResetTools();
+    void ResetToolSettings();
 
     ViewSession& m_session;
     DeviceSession& m_device;
@@ -41,6 +44,7 @@ private:
     InputTypeNames& m_inputTypes;
     ViewTimers& m_timers;
     AllotypeSettings& m_allotype;
+    OsdSendDelay& m_osdDelay;
     std::function<void()> m_updateDisplayPane;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -1,6 +1,7 @@
 #include "settings/FusionReset.h"
 
 #include "MessageBoxSeam.h"
+#include "fusion/api/FusionChannelReset.h"
 #include "profile/DeviceSession.h"
 #include "wall/session/ViewSession.h"
 
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 
-FusionReset::FusionReset(ViewSession& session, DeviceSession& device, QObject* context)
-    : m_session(session), m_device(device), m_pacer(context, [this](const QString& datagram) {
+FusionReset::FusionReset(ViewSession& session, DeviceSession& device, FusionChannelReset& channels,
+                         QObject* context)
+    : m_session(session), m_device(device), m_channels(channels),
+      m_pacer(context, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
           DeviceChannel& link = m_device.Link();
           if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
@@ -31,20 +34,18 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
 
 void FusionReset::Run()
 {
-    ViewToolState& tools = m_session.Tools();
-    const int current = std::clamp(tools.m_currentFusionChannel, 1, kFusionChannelCount) - 1;
+    const int current = m_channels.CurrentChannel() - 1;
     m_warp.RebuildRecord(current);
     if (m_device.Texts().LangMessageBox(
             MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
             QStringLiteral("ResetDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
-    tools.m_fusionChannels.fill(StartingFusionChannel(ConnectionSettings().m_deviceIp));
+    m_channels.StartEveryChannel();
 
     if (m_warp.SetRecordByte(0, kOptionCodeByte, kOptimisedSearchCode)) {
-        m_warp.SetRecordByte(
-            0, kOptionValueByte,
-            char(tools.m_fusion.options[std::size_t(kOptimisedSearchFlag)] ? 1 : 0));
+        m_warp.SetRecordByte(0, kOptionValueByte,
+                             char(m_channels.DeviceOption(kOptimisedSearchFlag) ? 1 : 0));
         SendRecord(0, kRecordPauseMs + kOptionPauseMs);
         m_warp.SetRecordByte(0, kOptionCodeByte, 0);
         m_warp.SetRecordByte(0, kOptionValueByte, 0);

@@ -4,6 +4,7 @@
 #include "wall/commands/FramePacer.h"
 
 class DeviceSession;
+class FusionChannelReset;
 class QObject;
 class ViewSession;
 
@@ -28,9 +29,10 @@ public:
     static constexpr int kRecordPauseMs = 2;
     static constexpr int kOptionPauseMs = 20;
 
-    // The session (the tools' state and the redraw), the device session and the context (the
-    // owner of the pauses) must outlive the reset.
-    FusionReset(ViewSession& session, DeviceSession& device, QObject* context);
+    // The session (the redraw), the device session, the channels and the context (the owner of
+    // the pauses) must outlive the reset.
+    FusionReset(ViewSession& session, DeviceSession& device, FusionChannelReset& channels,
+                QObject* context);
 
     // Cancel in the question ("ResetDeviceText") changes nothing; the library has then only
     // republished the current channel's record.
@@ -42,6 +44,7 @@ private:
 
     ViewSession& m_session;
     DeviceSession& m_device;
+    FusionChannelReset& m_channels;
     WarpEngine m_warp;
     FramePacer m_pacer;
 };

@@ -1,13 +1,15 @@
 #include "settings/InputDelayCommands.h"
 
+#include "osd/api/OsdSendDelay.h"
 #include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/ViewSession.h"
 
 InputDelayCommands::InputDelayCommands(ViewSession& session, DeviceSession& device,
-                                       QObject* context, InputDelayDialogs dialogs)
-    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+                                       OsdSendDelay& osdDelay, QObject* context,
+                                       InputDelayDialogs dialogs)
+    : m_session(session), m_device(device), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),
       m_pacer(
           context,
           [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
@@ -31,7 +33,7 @@ void InputDelayCommands::OnDelayFrame()
     if (!m_dialogs.frameDelay) {
         return;
     }
-    auto& stored = m_session.Tools().m_frameDelays;
+    auto& stored = m_device.Link().m_state.m_frameDelays;
     FrameDelayRows rows = {};
     std::copy_n(stored.begin(), kFrameDelayRows, rows.begin());
     QStringList names;
@@ -58,15 +60,14 @@ void InputDelayCommands::OnOsdSendDelay()
     if (!m_dialogs.osdSendDelay) {
         return;
     }
-    int& delay = m_session.Tools().m_osdSendDelay;
     const std::optional<QString> text =
-        m_dialogs.osdSendDelay(m_device.Language(), QString::number(delay));
+        m_dialogs.osdSendDelay(m_device.Language(), QString::number(m_osdDelay.SendDelay()));
     if (!text) {
         return;
     }
     bool ok = false;
     const int value = text->trimmed().toInt(&ok);
     if (ok && value >= 0) {
-        delay = value;
+        m_osdDelay.SetSendDelay(value);
     }
 }

@@ -13,6 +13,7 @@
 
 class DeviceSession;
 class QObject;
+class OsdSendDelay;
 class ViewSession;
 
 inline constexpr int kFrameDelayRows = 6;
@@ -48,10 +49,10 @@ public:
     static constexpr int ID_OSD_SEND_DELAY = 32800;
     static constexpr int kSerialPauseMs = 80;
 
-    // The session (the tools' state, the frame's trees, the notice of a closed link) and the
-    // device session must outlive the commands; the pauses run on the context's timers.
-    InputDelayCommands(ViewSession& session, DeviceSession& device, QObject* context,
-                       InputDelayDialogs dialogs);
+    // The session (the frame's trees, the notice of a closed link), the device session and the
+    // OSD's delay must outlive the commands; the pauses run on the context's timers.
+    InputDelayCommands(ViewSession& session, DeviceSession& device, OsdSendDelay& osdDelay,
+                       QObject* context, InputDelayDialogs dialogs);
 
     InputDelayCommands(const InputDelayCommands&) = delete;
     InputDelayCommands& operator=(const InputDelayCommands&) = delete;
@@ -63,6 +64,7 @@ public:
 private:
     ViewSession& m_session;
     DeviceSession& m_device;
+    OsdSendDelay& m_osdDelay;
     InputDelayDialogs m_dialogs;
     FramePacer m_pacer;
     // Last: the commands leave the registry before the members they use go.

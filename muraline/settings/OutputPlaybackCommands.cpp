@@ -50,7 +50,7 @@ void OutputPlaybackCommands::Register()
 
 int& OutputPlaybackCommands::BlackScreenState() const
 {
-    return m_session.Tools().m_blackScreen;
+    return m_device.Link().m_state.m_blackScreen;
 }
 
 void OutputPlaybackCommands::Send(const char* command, int b3) const

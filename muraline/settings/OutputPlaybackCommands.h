@@ -57,8 +57,8 @@ public:
     static constexpr int ID_PLAY_TYPE = 32798;
     static constexpr int ID_PLAY_MEMORY = 32799;
 
-    // The session (the tools' state, the notice of a closed link) and the device session must
-    // outlive the commands.
+    // The session (the notice of a closed link) and the device session must outlive the
+    // commands.
     OutputPlaybackCommands(ViewSession& session, DeviceSession& device, PlaybackDialogs dialogs);
 
     OutputPlaybackCommands(const OutputPlaybackCommands&) = delete;

@@ -8,7 +8,8 @@
 SettingsController::SettingsController(const ControllerContext& context, const SettingsParts& parts,
                                        const Siblings& siblings, const SettingsEnvironment& dialogs,
                                        QObject* parent)
-    : m_routes(context.routes), m_sync(parts.session, parts.device, parent),
+    : m_routes(context.routes),
+      m_sync(parts.session, parts.device, siblings.fusionChannels, parent),
       m_openWindow(
           parts.session, parts.device, parts.wall, siblings.canvas,
           [&prompt = siblings.prompt](int sourceNumber) {
@@ -21,13 +22,13 @@ SettingsController::SettingsController(const ControllerContext& context, const S
       m_userModeCalls(parts, siblings.scenes, dialogs.callMode, dialogs.saveMode),
       m_screenPowerCommands(parts.device, parts.profile, siblings.screenPower, dialogs.screenPower),
       m_wallSelect(parts.session, parts.device, parts.wall),
-      m_factoryDefault(parts, siblings.updateDisplayPane),
+      m_factoryDefault(parts, siblings.osdDelay, siblings.updateDisplayPane),
       m_shortcut(parts, siblings.canvas, siblings.prompt, parent, dialogs.shortcut),
       m_treeClicks(parts, parent, siblings.prompt, siblings.tours, dialogs.activatedTreeItem),
       m_inputCard(parts.device, dialogs.inputCardPanel),
       m_outputs(parts.session, parts.device, dialogs.playback),
       m_products(parts.session, parts.device, parent, dialogs.products),
-      m_delays(parts.session, parts.device, parent, dialogs.delays)
+      m_delays(parts.session, parts.device, siblings.osdDelay, parent, dialogs.delays)
 {
     m_routes.AddAll([&texts = context.texts](ReplyDispatcher& dispatcher) {
         RegisterSettingReplies(dispatcher, texts);

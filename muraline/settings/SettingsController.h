@@ -20,6 +20,8 @@
 
 #include <functional>
 
+class FusionChannelReset;
+class OsdSendDelay;
 class QObject;
 class SceneController;
 class ScreenPowerTimers;
@@ -43,6 +45,8 @@ public:
         TourListCommands& tours;
         SceneController& scenes;
         ScreenPowerTimers& screenPower;
+        OsdSendDelay& osdDelay;
+        FusionChannelReset& fusionChannels;
         // The display pane shown again after the factory default.
         std::function<void()> updateDisplayPane;
     };

@@ -23,6 +23,6 @@ struct SettingsParts
     ViewTimers& timers;
     AllotypeSettings& allotype;
     // What the session still does itself: the frame's trees, the name and state files, the
-    // opening rules, the wall's sends and redraws, and the tools' state.
+    // opening rules, and the wall's sends and redraws.
     ViewSession& session;
 };

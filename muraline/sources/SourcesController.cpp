@@ -14,12 +14,12 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
                                      const SourcesParts& parts, EdidDialogHost edid,
                                      InputOptionDialogs options,
                                      const InputReplyDialogs& replyDialogs)
-    : m_routes(controllerContext.routes), m_edid(parts.device, parts.session, std::move(edid)),
-      m_vga(controllerContext, parts),
-      m_options(parts.device, parts.records, parts.session, std::move(options))
+    : m_edid(parts.device, parts.session, std::move(edid)), m_vga(controllerContext, parts),
+      m_options(parts.device, parts.records, parts.session, std::move(options)),
+      m_routes(controllerContext.routes)
 {
     const CurrentDevice& profile = controllerContext.device;
-    m_routes.AddAll([&parts, &profile, &replyDialogs](ReplyDispatcher& dispatcher) {
+    m_routes.AddAll([this, &parts, &profile, &replyDialogs](ReplyDispatcher& dispatcher) {
         DeviceSession& device = parts.device;
         ViewSession& session = parts.session;
         DeviceChannel& link = device.Link();
@@ -32,6 +32,6 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
                                             return profile.ModelConfigFolder();
                                         }};
         RegisterInputSettingReplies(dispatcher, sourceTree, device.Texts(), link.m_replySender,
-                                    session.Tools().m_vgaPositions, context, replyDialogs);
+                                    m_vga.Positions(), context, replyDialogs);
     });
 }

@@ -28,8 +28,9 @@ public:
     VgaCommands& Vga() { return m_vga; }
 
 private:
-    ReplyRouteSet m_routes;
     EdidCommands m_edid;
     VgaCommands m_vga;
     InputOptionCommands m_options;
+    // Last: the replies are unrouted before the VGA table they write goes.
+    ReplyRouteSet m_routes;
 };

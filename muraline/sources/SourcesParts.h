@@ -15,7 +15,7 @@ struct SourcesParts
     const WallState& wall;
     InputTypeNames& inputTypes;
     SourceTreeRecords& records;
-    // The source trees and the frame's trees of the current kind and model, the replies' view of
-    // the wall side, and the tool state.
+    // The source trees and the frame's trees of the current kind and model, and the replies' view
+    // of the wall side.
     ViewSession& session;
 };

@@ -4,6 +4,7 @@
 #include "MessageBoxSeam.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
 #include "profile/DeviceSession.h"
 #include "sources/VgaFrames.h"
 #include "wall/session/ViewSession.h"
@@ -26,9 +27,18 @@ VgaCommands::VgaCommands(const ControllerContext& context, const SourcesParts& p
     m_commands.Add(ID_VGA_AUTO, [this](int) { OnVgaAuto(); });
     m_commands.Add(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); });
     m_commands.NotifyStateChanged();
+    QObject::connect(&context.events, &DeviceEvents::deviceReset, &m_context,
+                     [this] { ForgetDeviceValues(); });
 }
 
-VgaAutoOpening VgaCommands::Opening(VgaAutoMember member) const
+void VgaCommands::ForgetDeviceValues()
+{
+    m_vgaPositions = {};
+    m_vgaCorrectionH = 0;
+    m_vgaCorrectionV = 0;
+}
+
+VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
 {
     const QStringList& typeNames = m_inputTypes.Names();
     const QStringList roots = m_session.SourceTrees().RootTexts(m_session.GetSourceTreeId());
@@ -53,7 +63,7 @@ VgaAutoOpening VgaCommands::Opening(VgaAutoMember member) const
     opening.language = m_device.Language();
     opening.outputWidth = m_wall.m_screenLayout.cellWidth;
     opening.outputHeight = m_wall.m_screenLayout.cellHeight;
-    opening.positions = &m_session.Tools().m_vgaPositions;
+    opening.positions = &m_vgaPositions;
     opening.usable = VgaUsableGroups(member, types);
     opening.labels = VgaGroupLabels(member, roots);
     opening.link = m_device.Link().CurrentLink();
@@ -106,15 +116,14 @@ void VgaCommands::CorrectPosition()
     if (!m_host.correctPosition) {
         return;
     }
-    ViewToolState& tools = m_session.Tools();
     const auto texts =
-        m_host.correctPosition(m_device.Language(), tools.m_vgaCorrectionH, tools.m_vgaCorrectionV);
+        m_host.correctPosition(m_device.Language(), m_vgaCorrectionH, m_vgaCorrectionV);
     if (!texts) {
         return;
     }
-    tools.m_vgaCorrectionH = DecimalText::Leading(texts->first);
-    tools.m_vgaCorrectionV = DecimalText::Leading(texts->second);
-    const QStringList frames = BuildVgaOffsetFrames(tools.m_vgaCorrectionH, tools.m_vgaCorrectionV);
+    m_vgaCorrectionH = DecimalText::Leading(texts->first);
+    m_vgaCorrectionV = DecimalText::Leading(texts->second);
+    const QStringList frames = BuildVgaOffsetFrames(m_vgaCorrectionH, m_vgaCorrectionV);
     const DeviceLinkRef link = m_device.Link().CurrentLink();
     if (!link.IsUsable()) {
         return;

@@ -56,6 +56,7 @@ struct VgaCommandHost
 // and stored by the device (E9 01 25) however the dialog closes, so that the file keeps what the
 // device was last told; for the 301 the whole picture's
 // position, stored in the view on OK and sent as two frames 200 ms apart when the link can send.
+// The positions and the 301's correction belong to the device: its reset forgets them.
 // Registered in the session's command registry for the commands' lifetime. UI thread only.
 class VgaCommands
 {
@@ -76,21 +77,31 @@ public:
     void OnVgaAuto();
     void OnVgaCorrection();
 
-    // What the dialog of the member is given now.
-    VgaAutoOpening Opening(VgaAutoMember member) const;
+    // What the dialog of the member is given now; its table is this one's, for the showing.
+    VgaAutoOpening Opening(VgaAutoMember member);
+
+    // The VGA channels' positions (left, top, right, bottom) as the auto-adjust left them; the
+    // VGA adjustment's reply writes them.
+    VgaPositions& Positions() { return m_vgaPositions; }
+    // The 301's position of the whole picture as its VGA correction last set it.
+    std::pair<int, int> Correction() const { return {m_vgaCorrectionH, m_vgaCorrectionV}; }
 
 private:
     void CorrectSeparationInput();
     void CorrectPosition();
+    void ForgetDeviceValues();
 
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     const WallState& m_wall;
     const InputTypeNames& m_inputTypes;
     ViewSession& m_session;
+    VgaPositions m_vgaPositions = {};
+    int m_vgaCorrectionH = 0;
+    int m_vgaCorrectionV = 0;
     VgaCommandHost m_host;
     std::chrono::milliseconds m_offsetGap;
-    // The 301's second frame waits on it; dropped with the commands.
+    // The 301's second frame and the reset's connection wait on it; dropped with the commands.
     QObject m_context;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -33,6 +33,8 @@ constexpr std::array kLayers = {
     "muraline/link/session/replies",
     "muraline/link/frames",
     "muraline/core",
+    "muraline/osd/api",
+    "muraline/fusion/api",
     "muraline/profile",
     "muraline/scenes/schedule",
     "muraline/sources/replies",

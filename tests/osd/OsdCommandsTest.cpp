@@ -48,7 +48,7 @@ protected:
             return selectedItem;
         };
         ASSERT_NO_FATAL_FAILURE(ConnectToStartWall(hello, std::nullopt, wall));
-        view->Session().Tools().m_osdSendDelay = 1;
+        view->Osd().SetSendDelay(1);
         OsdDialogs dialogs;
         dialogs.openPicture = [this]() -> std::optional<QString> {
             return chosen;

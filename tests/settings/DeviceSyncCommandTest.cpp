@@ -1,6 +1,7 @@
 #include "settings/DeviceSyncCommand.h"
 
 #include "ViewRig.h"
+#include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
 
 namespace {
@@ -35,11 +36,11 @@ protected:
             warp.CreateGrid(channel);
             warp.RebuildRecord(channel);
         }
-        ViewToolState& tools = Session().Tools();
-        tools.m_currentFusionChannel = 2;
-        tools.m_fusionChannels[5].width = 99;
-        tools.m_fusionChannels[0].controllerAddress = QStringLiteral("127.0.0.2");
-        tools.m_fusion.options[2] = true;
+        FusionController& fusion = view->Fusion();
+        fusion.SetCurrentChannel(2);
+        fusion.FusionChannels()[5].width = 99;
+        fusion.FusionChannels()[0].controllerAddress = QStringLiteral("127.0.0.2");
+        fusion.WorkingState().options[2] = true;
     }
     void TearDown() override
     {
@@ -78,17 +79,16 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
 {
     EXPECT_EQ(Caption(), QLatin1String("   Reset  "));
     ASSERT_TRUE(OpenLink());
-    const std::array<FusionChannel, kFusionChannelCount> before =
-        Session().Tools().m_fusionChannels;
+    const std::array<FusionChannel, kFusionChannelCount> before = view->Fusion().FusionChannels();
 
     boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
     Sync();
-    EXPECT_EQ(Session().Tools().m_fusionChannels, before);
+    EXPECT_EQ(view->Fusion().FusionChannels(), before);
     boxes.SetAnswer(MessageBoxSeam::IDOK);
     Sync();
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ResetDeviceText"),
                                                       QStringLiteral("ResetDeviceText")}));
-    for (const FusionChannel& channel : Session().Tools().m_fusionChannels) {
+    for (const FusionChannel& channel : view->Fusion().FusionChannels()) {
         EXPECT_EQ(channel, StartingFusionChannel(ConnectionSettings().m_deviceIp));
     }
 
@@ -120,7 +120,7 @@ TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
     ASSERT_TRUE(OpenLink());
     Session().Device().Link().m_linkState.SetNetLinked(false);
     Sync();
-    EXPECT_EQ(Session().Tools().m_fusionChannels[5].width, StartingFusionChannel(QString()).width);
+    EXPECT_EQ(view->Fusion().FusionChannels()[5].width, StartingFusionChannel(QString()).width);
     ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_TRUE(device.ReceivedBytes().isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "PtyPair.h"
 #include "SettingsRig.h"
 #include "link/transport/SerialLink.h"
+#include "osd/api/OsdSendDelay.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <QObject>
@@ -11,12 +12,20 @@
 
 namespace {
 
+// The OSD's pause as the uploads keep it.
+struct StoredDelay : OsdSendDelay
+{
+    int SendDelay() const override { return value; }
+    void SetSendDelay(int milliseconds) override { value = milliseconds; }
+    int value = kDefaultMs;
+};
+
 class InputDelayCommandsTest : public testing::Test
 {
 protected:
     InputDelayCommandsTest()
         : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), &context, Dialogs())
+          commands(rig.session, rig.session.Device(), osdDelay, &context, Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
@@ -62,6 +71,7 @@ protected:
     std::optional<FrameDelayRows> delayAnswer;
     QString shownDelay;
     std::optional<QString> osdAnswer;
+    StoredDelay osdDelay;
     InputDelayCommands commands;
 };
 
@@ -73,7 +83,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     ASSERT_EQ(rig.session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE);
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("DVI"));
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("HDMI"));
-    rig.session.Tools().m_frameDelays[1] = 3;
+    rig.session.Device().Link().m_state.m_frameDelays[1] = 3;
 
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
@@ -85,7 +95,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     delayAnswer = FrameDelayRows{0, 3, 2, 0, 0, 0x12};
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     EXPECT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("00 03 02 00 00 12")));
-    EXPECT_EQ(rig.session.Tools().m_frameDelays[5], 0x12);
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 0x12);
 }
 
 TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
@@ -121,8 +131,7 @@ TEST_F(InputDelayCommandsTest, OsdSendDelayStoresOnlyAWholeNumber)
                           Case{QStringLiteral("99999999999"), 120}, Case{QStringLiteral("0"), 0}}) {
         osdAnswer = c.answer;
         rig.session.Device().OnCommand(InputDelayCommands::ID_OSD_SEND_DELAY);
-        EXPECT_EQ(rig.session.Tools().m_osdSendDelay, c.stored)
-            << c.answer.value_or("Cancel").toStdString();
+        EXPECT_EQ(osdDelay.value, c.stored) << c.answer.value_or("Cancel").toStdString();
     }
     EXPECT_EQ(shownDelay, QStringLiteral("120"));
 }

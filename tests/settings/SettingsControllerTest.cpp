@@ -3,6 +3,8 @@
 #include "../scenes/ScenePartsOf.h"
 #include "ControllerRig.h"
 #include "SettingsPartsOf.h"
+#include "fusion/api/FusionChannelReset.h"
+#include "osd/api/OsdSendDelay.h"
 #include "scenes/ScenesController.h"
 #include "wall/controller/WallController.h"
 
@@ -11,6 +13,20 @@
 #include <optional>
 
 namespace {
+
+struct StoredDelay : OsdSendDelay
+{
+    int SendDelay() const override { return value; }
+    void SetSendDelay(int milliseconds) override { value = milliseconds; }
+    int value = kDefaultMs;
+};
+
+struct NoChannels : FusionChannelReset
+{
+    int CurrentChannel() const override { return 1; }
+    bool DeviceOption(int) const override { return false; }
+    void StartEveryChannel() override {}
+};
 
 // The settings with the wall and the scenes they reach.
 struct SettingsOnRig
@@ -25,12 +41,16 @@ struct SettingsOnRig
                                                 wall.Tours(),
                                                 scenes.Scenes(),
                                                 scenes.ScreenPower(),
+                                                osdDelay,
+                                                channels,
                                                 {}},
                    SettingsEnvironment{}, &rig.context)
     {}
 
     WallController wall;
     ScenesController scenes;
+    StoredDelay osdDelay;
+    NoChannels channels;
     std::optional<SettingsController> settings;
 };
 

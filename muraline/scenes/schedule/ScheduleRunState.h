@@ -2,13 +2,13 @@
 
 #include <QtGlobal>
 
-// Whether the schedule runs, and the reference of its cyclic tasks. One value, owned by the
-// schedule's controller; the one-second tick reads the stamp and keeps the chain fields.
+// The reference of the schedule's cyclic tasks. One value, owned by the schedule's controller;
+// the one-second tick reads the stamp and keeps the chain fields. Whether the schedule runs is a
+// fact the device reports too, so it lives in the device's state mirror.
 struct ScheduleRunState
 {
-    bool running = false;
-    // Seconds since 1970: set when the view starts, when the schedule dialog closes and whenever
-    // the tasks are sent; the cyclic tasks count from it.
+    // Seconds since 1970: set when the schedule's controller is made, when the schedule dialog
+    // closes and whenever the tasks are sent; the cyclic tasks count from it.
     qint64 stamp = 0;
     // The start of the cyclic chains, one for the chains counted in seconds and one for those
     // counted in minutes: set by the first task of its chain that fires, cleared (ClearChains)

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "device/MultiSpliceState.h"
 #include "models/ModelCodes.h"
 
 #include <QString>
 
 #include <vector>
-
-// The device's multi-splice mode: on or off, and which layout. The console keeps it for the
-// run (both start at 0) and sends it as one short frame.
-struct MultiSpliceState
-{
-    bool enabled = false;
-    int mode = 0;
-
-    bool operator==(const MultiSpliceState&) const = default;
-};
 
 // One choice of the mode list: the language text "Param<set>_<number>".
 struct MultiSpliceChoice

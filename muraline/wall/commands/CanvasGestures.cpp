@@ -578,7 +578,6 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
 {
     WallState& wall = m_wall;
     DeviceStateMirror& state = m_link.m_state;
-    const ViewToolState& tools = m_session.Tools();
     WallMenuInputs in;
     in.kind = state.m_deviceKind;
     in.model = state.m_modelCode;
@@ -596,12 +595,12 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     for (std::size_t slot = 0; slot < in.modeSaved.size() && slot < saved.size(); ++slot) {
         in.modeSaved[slot] = saved[slot] != 0;
     }
-    in.usb.count = tools.m_programCount;
-    for (std::size_t k = 0; k < in.usb.programs.size() && k < tools.m_programs.size(); ++k) {
-        in.usb.programs[k] = {tools.m_programs[k].valid, tools.m_programs[k].name};
+    in.usb.count = state.m_programCount;
+    for (std::size_t k = 0; k < in.usb.programs.size() && k < state.m_programs.size(); ++k) {
+        in.usb.programs[k] = {state.m_programs[k].valid, state.m_programs[k].name};
     }
-    in.usb.currentIndex = tools.m_currentProgram;
-    in.usb.current = {tools.m_currentProgramEntry.valid, tools.m_currentProgramEntry.name};
+    in.usb.currentIndex = state.m_currentProgram;
+    in.usb.current = {state.m_currentProgramEntry.valid, state.m_currentProgramEntry.name};
     const std::optional<EditContext> context = Context();
     if (!context) {
         return in;

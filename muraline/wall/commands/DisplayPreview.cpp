@@ -22,6 +22,9 @@ DisplayPreview::DisplayPreview(ViewSession& session, DeviceSession& device,
                                WallStreamStarter startWallStream)
     : m_session(session), m_device(device), m_timers(timers), m_host(host),
       m_treeChildren(std::move(treeChildren)), m_startWallStream(std::move(startWallStream)),
+      m_previewFrame(std::size_t(kPreviewFrameBytes), 0),
+      m_resetConnection(QObject::connect(&device.Events(), &DeviceEvents::deviceReset,
+                                         [this] { m_livePreview = false; })),
       m_deviceSwitch(profile, device.Events())
 {
     const auto reset = [this] {
@@ -39,6 +42,7 @@ DisplayPreview::DisplayPreview(ViewSession& session, DeviceSession& device,
 DisplayPreview::~DisplayPreview()
 {
     QObject::disconnect(m_timerConnection);
+    QObject::disconnect(m_resetConnection);
 }
 
 void DisplayPreview::ResetDisplayPane()
@@ -94,7 +98,7 @@ void DisplayPreview::UpdateDisplayPane()
 {
     DeviceChannel& link = m_device.Link();
     const DeviceStateMirror& state = link.m_state;
-    const bool live = m_session.Tools().m_livePreview;
+    const bool live = m_livePreview;
     const PreviewFamily family = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
     const bool socketOpen = link.m_netLink.IsOpen();
     if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
@@ -135,7 +139,7 @@ void DisplayPreview::FeedPane()
 
 std::span<const std::uint8_t> DisplayPreview::Frame() const
 {
-    const std::vector<std::uint8_t>& buffer = m_session.Tools().m_previewFrame;
+    const std::vector<std::uint8_t>& buffer = m_previewFrame;
     const std::int64_t bytes = std::int64_t{m_layout.frameWidth} * m_layout.frameHeight * 3;
     if (m_layout.frameWidth < 1 || m_layout.frameHeight < 1 ||
         bytes > std::int64_t(buffer.size())) {
@@ -146,7 +150,7 @@ std::span<const std::uint8_t> DisplayPreview::Frame() const
 
 bool DisplayPreview::OnFrame(std::span<const std::uint8_t> frame)
 {
-    std::vector<std::uint8_t>& buffer = m_session.Tools().m_previewFrame;
+    std::vector<std::uint8_t>& buffer = m_previewFrame;
     if (frame.size() > buffer.size()) {
         return false;
     }

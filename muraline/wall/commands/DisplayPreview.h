@@ -19,10 +19,13 @@ class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
 // frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
-// windows show. UI thread only.
+// windows show. Live preview starts off, and the device reset turns it off. UI thread only.
 class DisplayPreview
 {
 public:
+    // One RGB24 frame at 1920 x 1080: the frame buffer's size.
+    static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
+
     // The sessions, the device and the timers must outlive the preview; the view session gives
     // the source tree and the monitor receiver. host may be null: nothing is shown. treeChildren
     // gives the children texts of each root of a tree (the separation kind's sources); may be
@@ -64,6 +67,11 @@ public:
     // The stored frame, the layout's frame width x height x 3 bytes (empty without a layout that
     // fits the buffer).
     std::span<const std::uint8_t> Frame() const;
+    // The whole frame buffer, kPreviewFrameBytes long.
+    const std::vector<std::uint8_t>& FrameBuffer() const { return m_previewFrame; }
+
+    bool LivePreview() const { return m_livePreview; }
+    void SetLivePreview(bool live) { m_livePreview = live; }
 
 private:
     void FeedPane();
@@ -75,6 +83,10 @@ private:
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     WallStreamStarter m_startWallStream;
     QMetaObject::Connection m_timerConnection;
+    bool m_livePreview = false;
+    std::vector<std::uint8_t> m_previewFrame;
+    // Before the switch watch: the reset turns live preview off before the pane is reset.
+    QMetaObject::Connection m_resetConnection;
     DeviceSwitchWatch m_deviceSwitch;
     PreviewLayout m_layout;
     std::vector<PreviewCell> m_cells;

@@ -3,8 +3,9 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "link/frames/SwitchFrames.h"
+#include "link/session/DeviceChannel.h"
+#include "shell/language/LanguageText.h"
 #include "wall/commands/LayerSender.h"
-#include "wall/session/ViewSession.h"
 
 #include <algorithm>
 #include <array>
@@ -44,9 +45,8 @@ const EffectRow* RowOf(int command)
 
 } // namespace
 
-EffectCommands::EffectCommands(ViewSession& session, DeviceChannel& link, const LanguageText& texts,
-                               LayerSender& sender)
-    : m_session(session), m_link(link), m_texts(texts), m_sender(sender)
+EffectCommands::EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender)
+    : m_link(link), m_texts(texts), m_sender(sender)
 {}
 
 bool EffectCommands::IsEffect(int command)
@@ -65,7 +65,7 @@ void EffectCommands::OnSwitchEffect(int command)
     if (row == nullptr) {
         return;
     }
-    if (m_session.Tools().m_functionLocks[kEffectLock] != 0) {
+    if (m_link.m_state.m_functionLocks[kEffectLock] != 0) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;
@@ -94,7 +94,7 @@ void EffectCommands::OnEffectTime(int command)
     if (!IsTime(command)) {
         return;
     }
-    if (m_session.Tools().m_functionLocks[kTimeLock] != 0) {
+    if (m_link.m_state.m_functionLocks[kTimeLock] != 0) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;

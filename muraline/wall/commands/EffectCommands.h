@@ -7,7 +7,6 @@
 class DeviceChannel;
 class LanguageText;
 class LayerSender;
-class ViewSession;
 
 // The switching effect (33120 to 33122 and the advanced effects 33124 to 33137 of the " Effects "
 // menu) and the effect time (33151 to 33158). Each change goes to the device as the effect frame
@@ -24,9 +23,8 @@ public:
     static constexpr int kEffectLock = 3;
     static constexpr int kTimeLock = 4;
 
-    // Everything given must outlive the commands; the session gives the function locks.
-    EffectCommands(ViewSession& session, DeviceChannel& link, const LanguageText& texts,
-                   LayerSender& sender);
+    // Everything given must outlive the commands; the channel's mirror gives the function locks.
+    EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender);
 
     // Whether the command is one of the table's: 33123 is not.
     static bool IsEffect(int command);
@@ -40,7 +38,6 @@ public:
 private:
     void SendEffect();
 
-    ViewSession& m_session;
     DeviceChannel& m_link;
     const LanguageText& m_texts;
     LayerSender& m_sender;

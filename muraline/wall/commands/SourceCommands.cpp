@@ -37,7 +37,7 @@ void SourceCommands::OnSourceToWindow(int command)
         return;
     }
     const int source = command - ID_FIRST_SOURCE + 1;
-    if (m_session.Tools().m_functionLocks[kSourceSwitchLock] != 0) {
+    if (m_link.m_state.m_functionLocks[kSourceSwitchLock] != 0) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;

@@ -63,5 +63,5 @@ void SpliceCommands::OnMultiSplice()
         return;
     }
     m_dialogs.editMultiSplice(m_device.Language(), m_device.Link().m_state.m_modelCode,
-                              m_session.Tools().m_multiSplice, m_device.Link().CurrentLink());
+                              m_device.Link().m_state.m_multiSplice, m_device.Link().CurrentLink());
 }

@@ -98,7 +98,7 @@ WallDrawingContext WallCanvas::DrawingContext()
     texts.signalFlags = m_wall.m_signalFlags;
     texts.labels = &m_labels;
     texts.sources = &m_sources;
-    context.livePreview = m_session.Tools().m_livePreview;
+    context.livePreview = m_preview != nullptr && m_preview->LivePreview();
     context.preview = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
     context.previewCells = m_preview != nullptr ? &m_preview->Cells() : nullptr;
     context.showPictures = state.m_osdPictureFlags[kOsdStateFlag] != 0;

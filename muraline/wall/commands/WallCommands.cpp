@@ -109,14 +109,14 @@ void WallCommands::SendScreenParameters()
 
 void WallCommands::OnScreenParameters()
 {
-    ViewToolState& tools = m_session.Tools();
-    if (tools.m_functionLocks[kScreenParametersLock] != 0) {
+    DeviceStateMirror& state = m_session.Link().m_state;
+    if (state.m_functionLocks[kScreenParametersLock] != 0) {
         ShowFunctionLocked();
         return;
     }
     WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
-    layout.frameRate = tools.m_frameRate;
+    layout.frameRate = state.m_frameRate;
     wall.m_relayoutPending = false;
     wall.m_forceRebuild = false;
     const DeviceType_State* model = m_profile.ModelObject();
@@ -128,7 +128,7 @@ void WallCommands::OnScreenParameters()
     if (wall.GetScreenGroup(1).resolutionIndex != layout.resolutionIndex) {
         wall.m_forceRebuild = true;
     }
-    tools.m_frameRate = layout.frameRate;
+    state.m_frameRate = layout.frameRate;
     FormatToResolution();
     ResetScreenGroups();
     m_session.OnInitialUpdate();

@@ -25,4 +25,6 @@ struct ViewNames
     bool m_groupSourcePrompt = true;
     // Timed tasks talk to the device.
     bool m_scheduleCommunicate = false;
+    // The placeholder text of an unknown name.
+    QString m_placeholder = QStringLiteral("XXXXX");
 };

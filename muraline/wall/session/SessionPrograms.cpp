@@ -17,27 +17,27 @@ ProgramEntry EntryOf(const ProgramSlot& slot)
 
 void SessionPrograms::TakeProgramTable(const ProgramTable& table)
 {
-    ViewToolState& tools = m_session.Tools();
-    static_assert(ProgramTable::kSize == ViewToolState::kProgramCount);
-    std::transform(table.entries.begin(), table.entries.end(), tools.m_programs.begin(), EntryOf);
-    tools.m_programCount = table.count;
+    DeviceStateMirror& state = m_session.Link().m_state;
+    static_assert(ProgramTable::kSize == DeviceStateMirror::kProgramCount);
+    std::transform(table.entries.begin(), table.entries.end(), state.m_programs.begin(), EntryOf);
+    state.m_programCount = table.count;
     if (table.current) {
-        tools.m_currentProgram = *table.current;
-        tools.m_currentProgramEntry = tools.m_programs[static_cast<std::size_t>(*table.current)];
+        state.m_currentProgram = *table.current;
+        state.m_currentProgramEntry = state.m_programs[static_cast<std::size_t>(*table.current)];
     }
 }
 
 void SessionPrograms::TakeCurrentProgram(const CurrentProgram& program)
 {
-    ViewToolState& tools = m_session.Tools();
-    tools.m_currentProgramEntry.valid = true;
-    tools.m_currentProgramEntry.number = program.number;
-    tools.m_currentProgramEntry.name = program.name;
+    DeviceStateMirror& state = m_session.Link().m_state;
+    state.m_currentProgramEntry.valid = true;
+    state.m_currentProgramEntry.number = program.number;
+    state.m_currentProgramEntry.name = program.name;
     const auto found =
-        std::find_if(tools.m_programs.begin(), tools.m_programs.end(),
+        std::find_if(state.m_programs.begin(), state.m_programs.end(),
                      [&](const ProgramEntry& entry) { return entry.number == program.number; });
-    if (found != tools.m_programs.end()) {
-        tools.m_currentProgram = static_cast<int>(found - tools.m_programs.begin());
+    if (found != state.m_programs.end()) {
+        state.m_currentProgram = static_cast<int>(found - state.m_programs.begin());
     }
 }
 

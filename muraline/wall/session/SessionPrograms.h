@@ -5,7 +5,7 @@
 class ViewSession;
 
 // The program replies' view over the session: the table and the current program go into the
-// session's tool state (the program menu reads them there); a program list goes under the source
+// device's state mirror (the program menu reads them there); a program list goes under the source
 // tree's selected top-level input when that input's type is "OBELISK", each name a child with the
 // program picture, the playing one checked. The session must outlive it.
 class SessionPrograms final : public ProgramReplyView

@@ -105,16 +105,16 @@ QString SessionReadBackHost::OsdPictureFile(int osdNumber, int windowNumber, int
 
 void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
 {
-    ViewToolState& tools = m_session.Tools();
+    DeviceStateMirror& state = m_session.Link().m_state;
     if (values.frameRate) {
-        tools.m_frameRate = *values.frameRate;
+        state.m_frameRate = *values.frameRate;
     }
-    if (values.scheduleRunning && *values.scheduleRunning != tools.m_schedule.running) {
-        tools.m_schedule.running = *values.scheduleRunning;
+    if (values.scheduleRunning && *values.scheduleRunning != state.m_scheduleRunning) {
+        state.m_scheduleRunning = *values.scheduleRunning;
         m_session.Commands().NotifyStateChanged();
     }
     if (values.blackScreen) {
-        tools.m_blackScreen = *values.blackScreen;
+        state.m_blackScreen = *values.blackScreen;
     }
     if (values.playType) {
         if (m_sinks.playType) {
@@ -127,14 +127,14 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
         SetOsdShown(true);
     }
     if (values.programId) {
-        const auto& programs = tools.m_programs;
+        const auto& programs = state.m_programs;
         const auto found =
             std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& program) {
                 return program.number == *values.programId;
             });
         if (found != programs.end()) {
-            tools.m_currentProgram = int(found - programs.begin());
-            tools.m_currentProgramEntry = *found;
+            state.m_currentProgram = int(found - programs.begin());
+            state.m_currentProgramEntry = *found;
         }
     }
 }
@@ -146,7 +146,7 @@ AllotypeSettings& SessionReadBackHost::Allotype()
 
 void SessionReadBackHost::SetFrameRate(int frameRate)
 {
-    m_session.Tools().m_frameRate = frameRate;
+    m_session.Link().m_state.m_frameRate = frameRate;
 }
 
 void SessionReadBackHost::SetOsdShown(bool shown)

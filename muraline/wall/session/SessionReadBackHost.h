@@ -10,8 +10,8 @@ class ViewSession;
 
 // The host of the processor read-back and of the window and OSD state replies over the view
 // session: the session's wall, mirror and input types, its model object and model UI refresh,
-// the window names and OSD items of its name files, the main frame's ribbon and OSD tree, the
-// shaped-window settings and the session's tool state. The session must outlive it.
+// the window names and OSD items of its name files, the main frame's ribbon and OSD tree and the
+// shaped-window settings. The session must outlive it.
 class SessionReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:

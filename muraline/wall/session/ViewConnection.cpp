@@ -70,8 +70,8 @@ void ViewConnection::SetupSeparationKind()
     DeviceStateMirror& state = m_view.Link().m_state;
     const ModelCode code = state.m_modelCode;
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
-        m_view.m_tools.m_usableSources = limits->sources;
-        m_view.m_tools.m_usableCores = limits->cores;
+        state.m_usableSources = limits->sources;
+        state.m_usableCores = limits->cores;
     }
     PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
     m_view.m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);

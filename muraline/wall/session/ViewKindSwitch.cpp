@@ -36,16 +36,13 @@ constexpr KindCommand kKindCommands[] = {
     {ViewSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending, 84},
 };
 
-// The fusion state edge blending starts from: the working values, channel 1 current, no warp map
-// sent yet and every channel at its starting values.
-void ResetFusionState(ViewToolState& tools, DeviceStateMirror& state)
+// The device's fusion facts edge blending starts from: no input size and no warp map sent yet.
+// The fusion channels start afresh with their owner on the switch.
+void ResetFusionState(DeviceStateMirror& state)
 {
-    tools.m_fusion = FusionWorkingState();
-    tools.m_currentFusionChannel = 1;
     state.m_fusionInputWidth = 0;
     state.m_fusionInputHeight = 0;
     state.m_fusionMapSendCount = 0;
-    tools.m_fusionChannels.fill(StartingFusionChannel(ConnectionSettings().m_deviceIp));
 }
 
 // The video wall's source tree: six root items named after the first six inputs, without
@@ -158,7 +155,7 @@ void ViewSession::OnSwitchDeviceKind(int command)
     case DeviceKind::EdgeBlending:
         SetDeviceKind(DeviceKind::EdgeBlending);
         LoadModelFiles();
-        ResetFusionState(m_tools, state);
+        ResetFusionState(state);
         ApplyKindUi();
         break;
     }

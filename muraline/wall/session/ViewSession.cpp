@@ -12,8 +12,6 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallRefresh.h"
 
-#include <QDateTime>
-
 namespace {
 
 constexpr int kSignalInputs = 24;
@@ -72,13 +70,12 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    for (int entry = 0; entry < ViewToolState::kProgramCount; ++entry) {
-        m_tools.m_programs[static_cast<std::size_t>(entry)].number = entry;
+    for (int entry = 0; entry < DeviceStateMirror::kProgramCount; ++entry) {
+        state.m_programs[static_cast<std::size_t>(entry)].number = entry;
     }
     for (int input = 0; input < kInputsWithSignalAtStart; ++input) {
         m_wall.m_signalFlags[static_cast<std::size_t>(input)] = 1;
     }
-    m_tools.m_schedule.stamp = QDateTime::currentSecsSinceEpoch();
 
     m_session.LoadLanguage();
     if (environment.frameLabels != nullptr) {
@@ -103,8 +100,6 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
     });
     ResetDeviceState();
 
-    m_tools.m_previewFrame.assign(ViewToolState::kPreviewFrameBytes, 0);
-
     m_connect = std::make_unique<ViewConnection>(*this);
     m_session.Attach(m_profile, *m_connect, *m_connect);
     RegisterTransferReplies(m_transfers, Link().m_dispatcher, Link().m_reception);
@@ -123,7 +118,6 @@ ViewSession::~ViewSession()
     StopMonitorReceiver();
     m_session.SetReplyRefresh({}, {});
     m_session.Detach();
-    m_tools.m_previewFrame = std::vector<std::uint8_t>();
 }
 
 void ViewSession::RegisterCommands()
@@ -211,7 +205,7 @@ AppStateRecord ViewSession::AppState() const
     record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
     record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
     record.advancedEffect = state.m_lastShapedEffect;
-    record.scheduleRunning = m_tools.m_schedule.running;
+    record.scheduleRunning = state.m_scheduleRunning;
     record.sourceCount = GetSourceTreeItemCount();
     record.saved = &state.m_userModeSaved;
     record.sceneNames = &m_names.m_sceneNames;
@@ -247,7 +241,7 @@ LayoutFrameContext ViewSession::FrameContext() const
     LayoutFrameContext context;
     context.m_allotype = m_allotype;
     context.m_windowModify = m_windowModify;
-    context.m_frameRate = m_tools.m_frameRate;
+    context.m_frameRate = m_session.Link().m_state.m_frameRate;
     context.m_screenGroupCount = m_wall.m_screenGroupCount;
     context.m_linkUsable = Link().IsLinkOpen();
     context.m_inputTypeNames = m_inputTypeNames.Names();
@@ -320,15 +314,10 @@ void ViewSession::ResetWallDrawing()
     m_wall.m_shiftDown = false;
     m_wall.m_inputSelection = true;
     m_windowModify = true;
-    // The VGA positions and corrections belong to the device: its reset forgets them.
-    m_tools.m_vgaPositions = {};
-    m_tools.m_vgaCorrectionH = 0;
-    m_tools.m_vgaCorrectionV = 0;
     m_wall.m_gridPenColour = 0;
     m_wall.m_screenLayout.currentWall = 1;
     m_wall.m_screenLayout.previousWall = 1;
     m_wall.m_selectionMarks.fill(0);
-    m_tools.m_livePreview = false;
 }
 
 std::optional<int> ViewSession::SourceCodeToInput(int code) const

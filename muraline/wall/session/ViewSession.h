@@ -10,7 +10,6 @@
 //                             selection (m_pSelectedWindow, m_selectedLayer), the canvas flags
 //   m_names    ViewNames      signal, user-mode, loop and source-group names and their switches
 //   m_inputTypeNames          the input type names with the input pane's stale flag
-//   m_tools    ViewToolState  schedules, programs, OSD, fusion, maintenance, preview, locks
 //   m_timers   ViewTimers     the numbered timers
 //   m_monitorReceiver         the receiver program of the live preview
 //   m_connect  ViewConnection the model switch of the hello answer and the frames the set-up
@@ -44,7 +43,6 @@
 #include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewTimers.h"
-#include "wall/session/ViewToolState.h"
 #include "wall/sources/SourceTreeQuery.h"
 #include "wall/sources/SourceTreeRecords.h"
 
@@ -260,7 +258,6 @@ public:
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
     InputTypeNames& InputTypes() { return m_inputTypeNames; }
-    ViewToolState& Tools() { return m_tools; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
     ViewTimers& Timers() { return m_timers; }
     // The processor model in use; none in the video-wall and separation kinds, whose frames carry
@@ -330,7 +327,6 @@ private:
     ViewNames m_names;
     SourceTreeRecords m_sourceRecords;
     InputTypeNames m_inputTypeNames;
-    ViewToolState m_tools;
     ViewTimers m_timers;
     MonitorReceiver m_monitorReceiver;
     bool m_registerDebugActive = false;

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The function lock of the model switch among ViewToolState::m_functionLocks.
+// The function lock of the model switch among the device's function locks.
 constexpr std::size_t kModelSwitchLock = 8;
 
 } // namespace
@@ -82,7 +82,7 @@ void ViewSession::OnSelectDeviceModel(int command)
     if (!code) {
         return;
     }
-    if (m_tools.m_functionLocks[kModelSwitchLock] != 0) {
+    if (m_session.Link().m_state.m_functionLocks[kModelSwitchLock] != 0) {
         Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;

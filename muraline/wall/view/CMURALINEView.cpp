@@ -36,11 +36,13 @@ CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent), m_painter(logic
 CMURALINEView::~CMURALINEView() = default;
 
 void CMURALINEView::Attach(ViewSession& session, WallController& wall,
-                           std::function<void(const QStringList& files)> adoptPlaceholders)
+                           std::function<void(const QStringList& files)> adoptPlaceholders,
+                           std::function<int()> fusionChannel)
 {
     m_session = &session;
     m_wall = &wall;
     m_adoptPlaceholders = std::move(adoptPlaceholders);
+    m_fusionChannel = std::move(fusionChannel);
     connect(this, &CMURALINEView::SourceDropped, this,
             [this](const DropSource& source, const QPoint& at) {
                 if (m_liveDrop && m_liveDrop(source, mapToGlobal(at))) {
@@ -79,7 +81,7 @@ bool CMURALINEView::OnReceiverFrame(qint64 sender, int tag, const QByteArray& fr
 {
     return m_session != nullptr &&
            AcceptReceiverFrame(m_session->Receiver(), sender, tag, frame.size(),
-                               ViewToolState::kPreviewFrameBytes) &&
+                               DisplayPreview::kPreviewFrameBytes) &&
            OnPreviewFrame(frame);
 }
 
@@ -96,7 +98,8 @@ QImage CMURALINEView::PreviewImage() const
 
 int CMURALINEView::WarpChannel()
 {
-    return std::clamp(m_session->Tools().m_currentFusionChannel, 1, WarpEngine::kChannelCount) - 1;
+    const int channel = m_fusionChannel ? m_fusionChannel() : 1;
+    return std::clamp(channel, 1, WarpEngine::kChannelCount) - 1;
 }
 
 void CMURALINEView::PaintWarpGridView(QPainter& painter)

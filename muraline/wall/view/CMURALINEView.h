@@ -30,9 +30,11 @@ public:
 
     // What the view shows and forwards to; all must outlive the view's use of them (the program
     // detaches nothing: it destroys the view after the controllers, when no event can arrive).
-    // adoptPlaceholders gives the pictures that could not be read their placeholder file.
+    // adoptPlaceholders gives the pictures that could not be read their placeholder file;
+    // fusionChannel is the current fusion channel (from 1), whose warp grid the view draws.
     void Attach(ViewSession& session, WallController& wall,
-                std::function<void(const QStringList& files)> adoptPlaceholders);
+                std::function<void(const QStringList& files)> adoptPlaceholders,
+                std::function<int()> fusionChannel);
 
     // A command of the ribbon, a pane or a menu, run through the command registry.
     void OnCommand(int command);
@@ -93,6 +95,7 @@ private:
     ViewSession* m_session = nullptr;
     WallController* m_wall = nullptr;
     std::function<void(const QStringList&)> m_adoptPlaceholders;
+    std::function<int()> m_fusionChannel;
     std::function<bool(const DropSource&, QPoint)> m_liveDrop;
     WallPainter m_painter;
     OsdPictureCache m_pictures;

@@ -162,14 +162,14 @@ TEST_F(VgaCommandsDeviceTest, TheDevicesReportReachesTheOpenDialog)
     view->OnCommand(VgaCommands::ID_VGA_AUTO);
     EXPECT_TRUE(reported);
     EXPECT_EQ(shown, (QStringList{"640", "20", "1024", "768"}));
-    EXPECT_EQ(view->Session().Tools().m_vgaPositions[2], (IntRect{640, 20, 1664, 788}));
+    EXPECT_EQ(view->Vga().Positions()[2], (IntRect{640, 20, 1664, 788}));
     EXPECT_EQ(Received(), QStringList{"E9 01 23 02 00 0F 0D 0A"});
 
     // Closed, the dialog takes no report and the table stays.
     device.Send(
         DeviceReply(HexBytes(QStringLiteral("EA 02 24 00 10 00 01 00 01 00 01 00 01 24 0D 0A"))));
     ASSERT_TRUE(RepliesHandled());
-    EXPECT_EQ(view->Session().Tools().m_vgaPositions[2], (IntRect{640, 20, 1664, 788}));
+    EXPECT_EQ(view->Vga().Positions()[2], (IntRect{640, 20, 1664, 788}));
 }
 
 TEST_F(VgaCommandsDeviceTest, ModelsWithoutAVgaDialogOpenNothing)
@@ -198,8 +198,7 @@ TEST_F(VgaCommandsDeviceTest, The301PositionIsStoredAndSentOnOk)
     EXPECT_EQ(positionAsked, (std::pair{96, 35})) << "the values of the last OK";
     ASSERT_TRUE(Delivered(400));
     EXPECT_TRUE(FramesOf(0x13).empty()) << Received().join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(view->Session().Tools().m_vgaCorrectionH, 96);
-    EXPECT_EQ(view->Session().Tools().m_vgaCorrectionV, 35);
+    EXPECT_EQ(view->Vga().Correction(), (std::pair{96, 35}));
 }
 
 TEST_F(VgaCommandsDeviceTest, The301PositionWithoutALinkIsStoredQuietly)
@@ -209,10 +208,25 @@ TEST_F(VgaCommandsDeviceTest, The301PositionWithoutALinkIsStoredQuietly)
     positionAnswer = {QStringLiteral("7"), QStringLiteral("x")};
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     ASSERT_TRUE(Delivered(400));
-    EXPECT_EQ(view->Session().Tools().m_vgaCorrectionH, 7);
-    EXPECT_EQ(view->Session().Tools().m_vgaCorrectionV, 0);
+    EXPECT_EQ(view->Vga().Correction(), (std::pair{7, 0}));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_TRUE(boxes.TextKeys().empty());
+}
+
+// The positions and the correction belong to the device: its reset forgets both.
+TEST_F(VgaCommandsDeviceTest, TheDeviceResetForgetsPositionsAndCorrection)
+{
+    MakeVgaView();
+    view->Vga().Positions()[2] = {1, 2, 3, 4};
+    view->Session().Device().Link().m_state.m_modelCode = 10;
+    positionAnswer = {QStringLiteral("7"), QStringLiteral("8")};
+    view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
+    ASSERT_EQ(view->Vga().Correction(), (std::pair{7, 8}));
+
+    view->Session().ResetDeviceState();
+
+    EXPECT_EQ(view->Vga().Positions()[2], IntRect{});
+    EXPECT_EQ(view->Vga().Correction(), (std::pair{0, 0}));
 }
 
 // The selected input's edges: each OK sends them and leaves the dialog open; however it closes,

@@ -42,7 +42,7 @@ TEST_F(DisplayPreviewTest, ANewModelWithoutAnOpenSocketHidesThePaneAndStopsTheRe
 {
     CommandsRig& r = Rig();
     r.UseModel(20);
-    r.session.Tools().m_livePreview = true;
+    r.preview.SetLivePreview(true);
     r.session.Receiver().m_startCount = 3;
     r.preview.UpdateDisplayPane();
     EXPECT_EQ(pane.shown, std::vector<bool>{false});
@@ -56,7 +56,7 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
 {
     CommandsRig& r = Rig();
     r.UseModel(20);
-    r.session.Tools().m_livePreview = true;
+    r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
     EXPECT_EQ(pane.shown, std::vector<bool>{true});
@@ -79,7 +79,7 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     };
     CommandsRig& r = Rig();
     r.UseModel(20);
-    r.session.Tools().m_livePreview = true;
+    r.preview.SetLivePreview(true);
     ConnectionSettings& connection = r.session.Device().Link().m_connection;
     connection.m_adapterAddress = QStringLiteral("127.0.0.1");
     connection.m_deviceIp = QStringLiteral("127.0.0.9");
@@ -102,7 +102,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     CommandsRig& r = Rig();
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
     r.session.Device().Link().m_state.m_modelCode = 106;
-    r.session.Tools().m_livePreview = true;
+    r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
     EXPECT_EQ(pane.shown, std::vector<bool>{true});
@@ -120,7 +120,7 @@ TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
 {
     CommandsRig& r = Rig();
     r.UseModel(20);
-    r.session.Tools().m_livePreview = true;
+    r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
     std::vector<std::uint8_t> frame(320 * 1920 * 3, 7);
@@ -134,4 +134,16 @@ TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
     EXPECT_FALSE(r.preview.OnFrame(oversized));
     EXPECT_EQ(pane.frames.size(), 2u);
     EXPECT_EQ(r.preview.Frame()[0], 1);
+}
+
+// The frame buffer holds one 1080p frame from the start; the device reset turns live preview off.
+TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
+{
+    CommandsRig& r = Rig();
+    EXPECT_EQ(r.preview.FrameBuffer().size(), 1920u * 1080u * 3u);
+    r.preview.SetLivePreview(true);
+
+    r.session.ResetDeviceState();
+
+    EXPECT_FALSE(r.preview.LivePreview());
 }

@@ -66,8 +66,8 @@ TEST_F(LayerCommandsTest, EffectsAreSentOnlyWhenTheyChangeAndTheAdvancedEffectIs
     EXPECT_FALSE(registry.IsRegistered(33123));
 
     // Locked: the lock's message, and nothing changes.
-    r.session.Tools().m_functionLocks[EffectCommands::kEffectLock] = 1;
-    r.session.Tools().m_functionLocks[EffectCommands::kTimeLock] = 1;
+    r.session.Device().Link().m_state.m_functionLocks[EffectCommands::kEffectLock] = 1;
+    r.session.Device().Link().m_state.m_functionLocks[EffectCommands::kTimeLock] = 1;
     r.session.Device().OnCommand(33122);
     r.session.Device().OnCommand(33151);
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText"),
@@ -305,7 +305,7 @@ TEST_F(LayerCommandsTest, AUsbFileBecomesTheCurrentOneAndIsPlayedOnAWall)
 {
     LayerRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    ViewToolState& tools = r.session.Tools();
+    DeviceStateMirror& tools = r.session.Device().Link().m_state;
     tools.m_programs[3] = {7, true, QStringLiteral("clip")};
     // No window: chosen, not sent.
     r.session.Device().OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);

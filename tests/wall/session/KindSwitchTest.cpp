@@ -3,6 +3,7 @@
 #include "RecordingMessageBox.h"
 #include "SessionRig.h"
 #include "TestDataFolder.h"
+#include "fusion/FusionController.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/model/CRectangle.h"
 
@@ -95,7 +96,7 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     EXPECT_EQ(layout.totalWidthText, QLatin1String("5760"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("2160"));
     EXPECT_EQ(layout.maxWindowsPerOutput, 2048);
-    EXPECT_EQ(Session().Tools().m_usableSources, 8);
+    EXPECT_EQ(Session().Device().Link().m_state.m_usableSources, 8);
     EXPECT_TRUE(Session().WindowModify());
     EXPECT_TRUE(Session().Wall().m_pWindowList->IsEmpty());
     EXPECT_TRUE(Session().Commands().State(ViewSession::ID_SWITCH_SEPARATION)->checked);
@@ -209,20 +210,20 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
-    ViewToolState& tools = Session().Tools();
-    tools.m_fusionChannels[15].level = 99;
-    tools.m_fusionChannels[15].curves[3][63] = 5;
-    tools.m_fusion.options[7] = true;
-    tools.m_currentFusionChannel = 5;
-    Session().Link().m_state.m_fusionMapSendCount = 7;
-    Session().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    FusionController fusion(Session().Device().Context(), Session().Device().Link().m_state);
+    fusion.FusionChannels()[15].level = 99;
+    fusion.FusionChannels()[15].curves[3][63] = 5;
+    fusion.WorkingState().options[7] = true;
+    fusion.SetCurrentChannel(5);
+    Session().Device().Link().m_state.m_fusionMapSendCount = 7;
+    Session().Device().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
     ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
 
-    EXPECT_EQ(tools.m_currentFusionChannel, 1);
-    EXPECT_EQ(Session().Link().m_state.m_fusionMapSendCount, 0);
-    EXPECT_EQ(tools.m_fusion, FusionWorkingState());
-    EXPECT_EQ(tools.m_fusion.sendPacing, 20000);
-    for (const FusionChannel& channel : tools.m_fusionChannels) {
+    EXPECT_EQ(fusion.CurrentChannel(), 1);
+    EXPECT_EQ(Session().Device().Link().m_state.m_fusionMapSendCount, 0);
+    EXPECT_EQ(fusion.WorkingState(), FusionWorkingState());
+    EXPECT_EQ(fusion.WorkingState().sendPacing, 20000);
+    for (const FusionChannel& channel : fusion.FusionChannels()) {
         EXPECT_EQ(channel.lead, (std::array<int, 4>{0, 0, 1, 0}));
         EXPECT_EQ(channel.edges[3], (std::array<int, 3>{18, 0, 0}));
         EXPECT_EQ(channel.level, 8);
@@ -241,7 +242,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     }
     ASSERT_FALSE(frame.m_plans.empty());
     EXPECT_EQ(frame.m_plans.back().captionBar, (ModelCaptionBar{QStringLiteral("V 4.1"), true}));
-    EXPECT_EQ(Session().Link().m_connection.m_deviceIp, QLatin1String("127.0.0.9"));
+    EXPECT_EQ(Session().Device().Link().m_connection.m_deviceIp, QLatin1String("127.0.0.9"));
 }
 
 } // namespace

@@ -280,7 +280,7 @@ TEST_F(ModelRefreshTest, SelectingAModelTakesItAndRewritesTheProcessorConfigurat
 TEST_F(ModelRefreshTest, ALockedModelSwitchOnlySaysSo)
 {
     const auto rig = MakeRig();
-    rig->session.Tools().m_functionLocks[8] = 1;
+    rig->session.Device().Link().m_state.m_functionLocks[8] = 1;
     rig->session.OnCommand(33028);
     EXPECT_EQ(rig->session.Link().m_state.m_modelCode, 9);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText")}));

@@ -101,7 +101,7 @@ TEST_F(SessionProgramsTest, AListForAChildOrAnotherInputTypeOrNoSelectionAddsNot
 
 TEST_F(SessionProgramsTest, TheTableAndTheCurrentProgramFillTheToolState)
 {
-    ViewToolState& tools = rig.session.Tools();
+    DeviceStateMirror& tools = rig.session.Device().Link().m_state;
     Dispatch("EA 01 AA 00 15 02 07 00 05 06 00 41 00 42 07 04 00 43 00 0D 0A");
     EXPECT_EQ(tools.m_programCount, 2);
     EXPECT_EQ(tools.m_programs[0].name, QLatin1String("AB"));

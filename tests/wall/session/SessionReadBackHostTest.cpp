@@ -8,13 +8,13 @@
 
 namespace {
 
-// The session's tool state and device flags the read-back's tool values land in.
+// The device's mirror the read-back's tool values land in.
 class SessionReadBackHostTest : public testing::Test
 {
 protected:
     SessionReadBackHostTest()
     {
-        ViewToolState& tools = rig.session.Tools();
+        DeviceStateMirror& tools = rig.session.Device().Link().m_state;
         tools.m_programs[0] = {3, true, QStringLiteral("three")};
         tools.m_programs[1] = {5, true, QStringLiteral("five")};
         tools.m_programs[2] = {5, true, QStringLiteral("five again")};
@@ -24,7 +24,7 @@ protected:
     }
 
     int& OsdFlag() { return rig.session.Link().m_state.m_osdPictureFlags[2]; }
-    const ViewToolState& Tools() { return rig.session.Tools(); }
+    const DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
 
     static ViewEnvironment Environment(ScenePersistence& persistence, FakeFrameTrees& trees)
     {
@@ -52,23 +52,23 @@ TEST_F(SessionReadBackHostTest, TheBlackScreenTheOsdLayerAndTheProgramReachTheSe
     values.osdShown = true;
     values.programId = 5;
     host.TakeToolValues(values);
-    EXPECT_EQ(Tools().m_blackScreen, 2);
+    EXPECT_EQ(State().m_blackScreen, 2);
     EXPECT_EQ(OsdFlag(), 1);
     // The first entry of the id wins.
-    EXPECT_EQ(Tools().m_currentProgram, 1);
-    EXPECT_EQ(Tools().m_currentProgramEntry.number, 5);
-    EXPECT_EQ(Tools().m_currentProgramEntry.name, QLatin1String("five"));
+    EXPECT_EQ(State().m_currentProgram, 1);
+    EXPECT_EQ(State().m_currentProgramEntry.number, 5);
+    EXPECT_EQ(State().m_currentProgramEntry.name, QLatin1String("five"));
 }
 
 TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSessionsOwn)
 {
-    rig.session.Tools().m_blackScreen = 1;
+    rig.session.Device().Link().m_state.m_blackScreen = 1;
     ProcessorToolValues values;
     values.osdShown = false;
     values.programId = 15; // the highest id the nibble holds; no entry has it
     host.TakeToolValues(values);
-    EXPECT_EQ(Tools().m_blackScreen, 1);
+    EXPECT_EQ(State().m_blackScreen, 1);
     EXPECT_EQ(OsdFlag(), 0);
-    EXPECT_EQ(Tools().m_currentProgram, 0);
-    EXPECT_EQ(Tools().m_currentProgramEntry.name, QLatin1String("three"));
+    EXPECT_EQ(State().m_currentProgram, 0);
+    EXPECT_EQ(State().m_currentProgramEntry.name, QLatin1String("three"));
 }

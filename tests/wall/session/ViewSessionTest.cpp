@@ -94,8 +94,7 @@ TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(rig->session.InputTypes().Names().value(23), QLatin1String("DVI"));
     EXPECT_EQ(rig->session.Wall().m_signalFlags[7], 1);
     EXPECT_EQ(rig->session.Wall().m_signalFlags[8], 0);
-    EXPECT_EQ(rig->session.Tools().m_programs[9].number, 9);
-    EXPECT_EQ(rig->session.Tools().m_previewFrame.size(), 1920u * 1080u * 3u);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_programs[9].number, 9);
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
 }
@@ -171,7 +170,6 @@ TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
     wall.m_gridPenColour = 0xFF;
     wall.m_screenLayout.currentWall = wall.m_screenLayout.previousWall = 5;
     wall.m_selectionMarks[7] = 1;
-    rig->session.Tools().m_livePreview = true;
     rig->session.SetWallScale(3, 4);
     rig->session.SetScrollExtent(500, 600);
 
@@ -188,7 +186,6 @@ TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
     EXPECT_EQ(wall.m_screenLayout.currentWall, 1);
     EXPECT_EQ(wall.m_screenLayout.previousWall, 1);
     EXPECT_EQ(wall.m_selectionMarks[7], 0);
-    EXPECT_FALSE(rig->session.Tools().m_livePreview);
     EXPECT_EQ((std::array{wall.m_screenLayout.zoomX, wall.m_screenLayout.zoomY,
                           wall.m_screenLayout.scrollWidth, wall.m_screenLayout.scrollHeight}),
               (std::array{10, 10, 0, 0}));
@@ -337,8 +334,8 @@ TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
-    EXPECT_EQ(rig->session.Tools().m_usableSources, 8);
-    EXPECT_EQ(rig->session.Tools().m_usableCores, 16);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_usableSources, 8);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_usableCores, 16);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.maxWindowsPerOutput, 2);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.cardCount, 1);
     EXPECT_EQ(rig->session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE_SEPARATION);

@@ -141,5 +141,5 @@ TEST_F(WallViewTest, APreviewFrameLargerThanTheBufferIsDropped)
     Console view;
     EXPECT_TRUE(view.View().OnPreviewFrame(QByteArray(320 * 1920 * 3, 'a')));
     EXPECT_FALSE(view.View().OnPreviewFrame(QByteArray(1920 * 1080 * 3 + 3, 'b')));
-    EXPECT_EQ(view.Session().Tools().m_previewFrame[0], 'a');
+    EXPECT_EQ(view.Preview().FrameBuffer()[0], 'a');
 }

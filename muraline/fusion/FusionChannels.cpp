@@ -1,4 +1,4 @@
-#include "wall/session/FusionChannels.h"
+#include "fusion/FusionChannels.h"
 
 namespace {
 
