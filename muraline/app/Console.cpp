@@ -123,5 +123,5 @@ Console::~Console()
 
 void Console::OnCommand(int command)
 {
-    m_session->OnCommand(command);
+    m_session->Device().OnCommand(command);
 }

@@ -18,7 +18,7 @@ TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener
     std::vector<int> opened;
     const InputCardCommand command(rig.session.Device(),
                                    [&opened](int language) { opened.push_back(language); });
-    rig.session.SetLanguage(LanguageText::kSimplifiedChinese);
+    rig.session.Device().SetLanguage(LanguageText::kSimplifiedChinese);
     rig.session.Device().OnCommand(InputCardCommand::ID_INPUT_CARD);
     EXPECT_EQ(opened, std::vector<int>{LanguageText::kSimplifiedChinese});
     EXPECT_TRUE(rig.session.Device().Commands().State(InputCardCommand::ID_INPUT_CARD)->enabled);

@@ -23,8 +23,8 @@ public:
     ControllerRig() : stack(Environment(), *this, ViewWindow{&context, nullptr})
     {
         [[maybe_unused]] const bool opened =
-            !network.Open(UdpLinkSettings{}, session.Link().OwnerOf(&context, {}));
-        session.Link().m_linkState.SetNetLinked(true);
+            !network.Open(UdpLinkSettings{}, session.Device().Link().OwnerOf(&context, {}));
+        session.Device().Link().m_linkState.SetNetLinked(true);
     }
 
     // The device's frame, given as spaced hex, delivered through the network link; true once the

@@ -109,7 +109,7 @@ void WallCommands::SendScreenParameters()
 
 void WallCommands::OnScreenParameters()
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_session.Device().Link().m_state;
     if (state.m_functionLocks[kScreenParametersLock] != 0) {
         ShowFunctionLocked();
         return;

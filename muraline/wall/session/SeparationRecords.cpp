@@ -45,7 +45,7 @@ void TypesFromTree(const FrameTree& tree, int items, InputTypeNames& types)
 void ViewConnection::ResetSeparationRecords()
 {
     ViewSession& view = m_view;
-    DeviceStateMirror& state = view.Link().m_state;
+    DeviceStateMirror& state = view.Device().Link().m_state;
     const ScreenLayout& layout = view.m_wall.m_screenLayout;
     for (std::size_t p = 0; p < view.m_sourceRecords.m_sourceItems.size(); ++p) {
         InputRecord record;
@@ -74,7 +74,7 @@ void ViewConnection::ResetSeparationRecords()
     }
     state.m_userModeSaved.newGeneration.fill(0);
     // A separation wall starts out of any boot mode: the next connection may offer the read-back.
-    view.Link().m_connection.m_bootMode = false;
+    view.Device().Link().m_connection.m_bootMode = false;
 
     ViewFrameServices* frame = view.FrameServices();
     if (frame == nullptr) {

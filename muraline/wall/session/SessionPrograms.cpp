@@ -17,7 +17,7 @@ ProgramEntry EntryOf(const ProgramSlot& slot)
 
 void SessionPrograms::TakeProgramTable(const ProgramTable& table)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_session.Device().Link().m_state;
     static_assert(ProgramTable::kSize == DeviceStateMirror::kProgramCount);
     std::transform(table.entries.begin(), table.entries.end(), state.m_programs.begin(), EntryOf);
     state.m_programCount = table.count;
@@ -29,7 +29,7 @@ void SessionPrograms::TakeProgramTable(const ProgramTable& table)
 
 void SessionPrograms::TakeCurrentProgram(const CurrentProgram& program)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_session.Device().Link().m_state;
     state.m_currentProgramEntry.valid = true;
     state.m_currentProgramEntry.number = program.number;
     state.m_currentProgramEntry.name = program.name;

@@ -34,7 +34,7 @@ WallState& SessionReadBackHost::Wall()
 
 DeviceStateMirror& SessionReadBackHost::State()
 {
-    return m_session.Link().m_state;
+    return m_session.Device().Link().m_state;
 }
 
 InputTypeNames& SessionReadBackHost::InputTypes()
@@ -44,7 +44,7 @@ InputTypeNames& SessionReadBackHost::InputTypes()
 
 const DeviceType_State* SessionReadBackHost::Model() const
 {
-    return m_session.DeviceType();
+    return m_session.Profile().DeviceType();
 }
 
 void SessionReadBackHost::RefreshModelUi()
@@ -60,7 +60,7 @@ FrameTree* SessionReadBackHost::SourceTree()
 
 void SessionReadBackHost::ShowSwitchingCategory()
 {
-    ModelFrame* frame = m_session.Models().frame;
+    ModelFrame* frame = m_session.Profile().Models().frame;
     if (frame == nullptr) {
         return;
     }
@@ -91,7 +91,7 @@ void SessionReadBackHost::SetWindowName(int mode, int windowNumber, const QStrin
 
 QString SessionReadBackHost::SettingFile() const
 {
-    return m_session.GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
+    return m_session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
 }
 
 QString SessionReadBackHost::OsdPictureFile(int osdNumber, int windowNumber, int width, int height)
@@ -105,13 +105,13 @@ QString SessionReadBackHost::OsdPictureFile(int osdNumber, int windowNumber, int
 
 void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
+    DeviceStateMirror& state = m_session.Device().Link().m_state;
     if (values.frameRate) {
         state.m_frameRate = *values.frameRate;
     }
     if (values.scheduleRunning && *values.scheduleRunning != state.m_scheduleRunning) {
         state.m_scheduleRunning = *values.scheduleRunning;
-        m_session.Commands().NotifyStateChanged();
+        m_session.Device().Commands().NotifyStateChanged();
     }
     if (values.blackScreen) {
         state.m_blackScreen = *values.blackScreen;
@@ -146,12 +146,12 @@ AllotypeSettings& SessionReadBackHost::Allotype()
 
 void SessionReadBackHost::SetFrameRate(int frameRate)
 {
-    m_session.Link().m_state.m_frameRate = frameRate;
+    m_session.Device().Link().m_state.m_frameRate = frameRate;
 }
 
 void SessionReadBackHost::SetOsdShown(bool shown)
 {
-    int& flag = m_session.Link().m_state.m_osdPictureFlags[kOsdShownFlag];
+    int& flag = m_session.Device().Link().m_state.m_osdPictureFlags[kOsdShownFlag];
     if ((flag != 0) == shown) {
         return;
     }
@@ -159,7 +159,7 @@ void SessionReadBackHost::SetOsdShown(bool shown)
     // The wall draws its pictures by this flag (repainted after every reply) and Open OSD and
     // Close OSD show it as their check marks: the ribbon must learn of the device's state too,
     // or it goes on showing the layer open while the wall draws none.
-    m_session.Commands().NotifyStateChanged();
+    m_session.Device().Commands().NotifyStateChanged();
 }
 
 QString SessionReadBackHost::SaveOsdItemReport(int n, const OsdItemReport& report)

@@ -36,7 +36,7 @@ void SessionSourceTreeHost::SaveDpWorkMode(int card, int input, int workMode)
 
 SourceTreeTexts SessionSourceTreeHost::Trees() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_session.Device().Link().m_state;
     return SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices());
 }
 

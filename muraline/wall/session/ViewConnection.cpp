@@ -21,7 +21,7 @@ constexpr int kEffectsPauseMs = 200;
 
 bool ViewConnection::HasModelObject() const
 {
-    return m_view.DeviceType() != nullptr;
+    return m_view.Profile().DeviceType() != nullptr;
 }
 
 void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
@@ -32,7 +32,7 @@ void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
 void ViewConnection::ApplyProcessorKind()
 {
     ReportDeviceKindSwitch(DeviceKind::Processor, QStringLiteral("ProcessorKindText"));
-    m_view.SetDeviceKind(DeviceKind::Processor);
+    m_view.Profile().SetDeviceKind(DeviceKind::Processor);
     m_view.ApplyKindUi();
 }
 
@@ -46,7 +46,7 @@ void ViewConnection::SetupSeparationWall()
 // operator learns of it in the status bar.
 void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey)
 {
-    const DeviceKind previous = m_view.Link().m_state.m_deviceKind;
+    const DeviceKind previous = m_view.Device().Link().m_state.m_deviceKind;
     if (previous == kind) {
         return;
     }
@@ -54,20 +54,20 @@ void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& text
                    << static_cast<int>(previous) << "to" << static_cast<int>(kind);
     if (ViewFrameServices* frame = m_view.FrameServices()) {
         frame->ShowStatusMessage(
-            m_view.Texts().GetLangString(QStringLiteral("MessageText"), textKey));
+            m_view.Device().Texts().GetLangString(QStringLiteral("MessageText"), textKey));
     }
 }
 
 void ViewConnection::SetupSeparationKind()
 {
-    m_view.SetDeviceKind(DeviceKind::Separation);
+    m_view.Profile().SetDeviceKind(DeviceKind::Separation);
     // The separation family has no model object: the processor model of the kind left behind
     // would translate the source numbers of every layout frame into its own codes.
     m_view.Profile().SetModelObject(nullptr);
     // The names of the separation model, read once the kind is set.
     m_view.LoadModelFiles();
     m_view.m_windowModify = true;
-    DeviceStateMirror& state = m_view.Link().m_state;
+    DeviceStateMirror& state = m_view.Device().Link().m_state;
     const ModelCode code = state.m_modelCode;
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
         state.m_usableSources = limits->sources;
@@ -110,8 +110,8 @@ std::optional<DeviceBaudChoice> ViewConnection::ShowComConfigDialog(bool, const 
 QString ViewConnection::Checked(const BuiltFrame& frame) const
 {
     if (frame.IsRefused()) {
-        m_view.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                      frame.refusalInsert);
+        m_view.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                               frame.refusalInsert);
         return {};
     }
     return frame.text;
@@ -121,16 +121,16 @@ QStringList ViewConnection::BuildScreenParamFrames()
 {
     const WallState& wall = m_view.m_wall;
     const QString frame = Checked(::BuildScreenParamFrames(
-        QStringLiteral("55"), m_view.Link().m_state, m_view.DeviceType(), wall.m_screenLayout,
-        wall.m_screenGroups, *wall.m_pWindowList, m_view.FrameContext()));
+        QStringLiteral("55"), m_view.Device().Link().m_state, m_view.Profile().DeviceType(),
+        wall.m_screenLayout, wall.m_screenGroups, *wall.m_pWindowList, m_view.FrameContext()));
     return frame.isEmpty() ? QStringList() : QStringList{frame};
 }
 
 QString ViewConnection::BuildLayoutFrame()
 {
-    const LayoutFrames frames =
-        ::BuildLayoutFrame(QStringLiteral("66"), m_view.Link().m_state, m_view.DeviceType(),
-                           *m_view.m_wall.m_pWindowList, m_view.FrameContext());
+    const LayoutFrames frames = ::BuildLayoutFrame(
+        QStringLiteral("66"), m_view.Device().Link().m_state, m_view.Profile().DeviceType(),
+        *m_view.m_wall.m_pWindowList, m_view.FrameContext());
     const QString layout = Checked(frames.layout);
     if (frames.effectsFrame.isEmpty() || layout.isEmpty()) {
         return layout;

@@ -63,22 +63,22 @@ ModelTreeChange VideoWallSourceRoots(int tree,
 
 void ViewSession::ApplyKindUi()
 {
-    ModelFrame* frame = Models().frame;
+    ModelFrame* frame = m_profile.Models().frame;
     if (frame == nullptr) {
         return;
     }
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     const int activePage = m_frameServices != nullptr ? m_frameServices->ActiveOutlookPage() : 0;
     ModelUiPlan plan =
         BuildKindUiPlan(state.m_deviceKind, state.m_modelCode, frame->UserType(), activePage);
-    const KindPanelTexts texts{[this](int caption) { return Texts().Caption(caption); },
+    const KindPanelTexts texts{[this](int caption) { return m_session.Texts().Caption(caption); },
                                AppConfig::DeviceName};
     AddKindPanels(plan, state.m_deviceKind, state.m_modelCode, texts);
     plan.captionBar =
         state.m_deviceKind == DeviceKind::EdgeBlending
             ? ModelCaptionBar{QStringLiteral("V 4.1"), true}
-            : ModelCaptionBar{Texts().GetLangString(QStringLiteral("ViewName"),
-                                                    QStringLiteral("OperateAreaName")),
+            : ModelCaptionBar{m_session.Texts().GetLangString(QStringLiteral("ViewName"),
+                                                              QStringLiteral("OperateAreaName")),
                               false};
     if (state.m_deviceKind == DeviceKind::VideoWall) {
         plan.trees.push_back(VideoWallSourceRoots(GetSourceTreeId(), m_names.m_signalNames));
@@ -103,22 +103,23 @@ CommandState ViewSession::KindCommandState(int command) const
 {
     for (const KindCommand& row : kKindCommands) {
         if (row.command == command) {
-            return CaptionedState(Texts().Caption(row.caption), true,
-                                  row.kind == Link().m_state.m_deviceKind);
+            return CaptionedState(m_session.Texts().Caption(row.caption), true,
+                                  row.kind == m_session.Link().m_state.m_deviceKind);
         }
     }
-    return CaptionedState(Texts().Caption(kSelectKindCaption));
+    return CaptionedState(m_session.Texts().Caption(kSelectKindCaption));
 }
 
 void ViewSession::OnSwitchDeviceKind(int command)
 {
     const std::optional<DeviceKind> kind = KindOfCommand(command);
-    DeviceStateMirror& state = Link().m_state;
+    DeviceStateMirror& state = m_session.Link().m_state;
     if (!kind || *kind == state.m_deviceKind) {
         return;
     }
-    if (Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
-                               QStringLiteral("SDeviceText")) != MessageBoxSeam::IDOK) {
+    if (m_session.Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL |
+                                             MessageBoxSeam::MB_ICONINFORMATION,
+                                         QStringLiteral("SDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
     // The leaving part: the names of the kind left go to its files before anything changes (the
@@ -129,16 +130,16 @@ void ViewSession::OnSwitchDeviceKind(int command)
         m_wall.m_screenLayout.currentWall = 1;
         state.m_modelCode = kProcessorStartModel;
         m_profile.SetModelObject(CreateDeviceType(kProcessorStartModel));
-        SetDeviceKind(DeviceKind::Processor);
+        m_profile.SetDeviceKind(DeviceKind::Processor);
         // The names of the kind entered, once it is set: they are read from its files.
         LoadModelFiles();
         ApplyKindUi();
         // Takes the processor kind, disconnects and rewrites its configuration.
         RewriteProcessorConfig();
-        Link().m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
+        m_session.Link().m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
         return;
     case DeviceKind::VideoWall:
-        SetDeviceKind(DeviceKind::VideoWall);
+        m_profile.SetDeviceKind(DeviceKind::VideoWall);
         // A splicer numbers its sources itself: no processor model may translate them.
         m_profile.SetModelObject(nullptr);
         LoadModelFiles();
@@ -153,20 +154,20 @@ void ViewSession::OnSwitchDeviceKind(int command)
         m_connect->SetupSeparationKind();
         break;
     case DeviceKind::EdgeBlending:
-        SetDeviceKind(DeviceKind::EdgeBlending);
+        m_profile.SetDeviceKind(DeviceKind::EdgeBlending);
         LoadModelFiles();
         ResetFusionState(state);
         ApplyKindUi();
         break;
     }
     m_wall.ClearWindows();
-    ResetDeviceState();
+    m_profile.ResetDeviceState();
     OnInitialUpdate();
     m_session.Connector().OnDisconnect();
     RewriteKindConfig();
     // The video wall, like the processor kind, is reached again at the default device address.
     if (*kind == DeviceKind::VideoWall) {
-        Link().m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
+        m_session.Link().m_connection.m_deviceIp = ConnectionSettings().m_deviceIp;
     }
-    Commands().NotifyStateChanged();
+    m_session.Commands().NotifyStateChanged();
 }

@@ -45,7 +45,7 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
     : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
       m_transfers(
           [this](QByteArrayView frame) {
-              Link().m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
+              m_session.Link().m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
           },
           m_session.Link().m_state, m_session.Texts()),
       m_wall(m_document), m_persistence(environment.persistence),
@@ -54,7 +54,7 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
 {
     m_session.SetReplyRefresh([this] { RefreshAfterReplies(); },
                               [this] { return m_registerDebugActive; });
-    DeviceStateMirror& state = Link().m_state;
+    DeviceStateMirror& state = m_session.Link().m_state;
 
     m_profile.DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
 
@@ -79,9 +79,9 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
 
     m_session.LoadLanguage();
     if (environment.frameLabels != nullptr) {
-        Texts().ApplyLanguage(Language(), *environment.frameLabels);
+        m_session.Texts().ApplyLanguage(m_session.Language(), *environment.frameLabels);
     } else {
-        Texts().FillCaptionTables(Language());
+        m_session.Texts().FillCaptionTables(m_session.Language());
     }
 
     if (m_persistence != nullptr) {
@@ -93,16 +93,17 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
 
     // The wall drawing is the session's own part of a device reset; it goes before the
     // controllers, which are connected after the session is made.
-    QObject::connect(&Events(), &DeviceEvents::deviceReset, [this] {
+    QObject::connect(&m_session.Events(), &DeviceEvents::deviceReset, [this] {
         ResetWallDrawing();
         SetWallScale(kDefaultWallScale, kDefaultWallScale);
         SetScrollExtent(0, 0);
     });
-    ResetDeviceState();
+    m_profile.ResetDeviceState();
 
     m_connect = std::make_unique<ViewConnection>(*this);
     m_session.Attach(m_profile, *m_connect, *m_connect);
-    RegisterTransferReplies(m_transfers, Link().m_dispatcher, Link().m_reception);
+    RegisterTransferReplies(m_transfers, m_session.Link().m_dispatcher,
+                            m_session.Link().m_reception);
     RegisterCommands();
 }
 
@@ -110,9 +111,9 @@ ViewSession::~ViewSession()
 {
     // First: a refresh while the parts go must not ask them for their states.
     m_registeredCommands.reset();
-    UnregisterTransferReplies(Link().m_dispatcher);
+    UnregisterTransferReplies(m_session.Link().m_dispatcher);
     SaveSignalNames(true);
-    const QString kindFile = Link().m_state.m_kindIniPath;
+    const QString kindFile = m_session.Link().m_state.m_kindIniPath;
     SaveAppState(kindFile);
     m_profile.SetModelObject(nullptr);
     StopMonitorReceiver();
@@ -129,7 +130,7 @@ void ViewSession::RegisterCommands()
     };
     const auto userAdmin = [this, accountsAllowed](int) {
         if (m_accountDialog && accountsAllowed()) {
-            m_accountDialog(Language(), m_window.widget);
+            m_accountDialog(m_session.Language(), m_window.widget);
         }
     };
     const auto userAdminState = [accountsAllowed](int) {
@@ -139,7 +140,7 @@ void ViewSession::RegisterCommands()
         OnSelectDeviceModel(command);
     };
     const auto selectedModel = [this](int command) {
-        const DeviceStateMirror& state = Link().m_state;
+        const DeviceStateMirror& state = m_session.Link().m_state;
         return CommandState{true,
                             state.m_deviceKind == DeviceKind::Processor &&
                                 ModelCodeFromCommand(command) == state.m_modelCode,
@@ -166,40 +167,35 @@ void ViewSession::RegisterCommands()
         {ID_SELECT_KIND, ID_SELECT_KIND, nothing, kindState},
         {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, kindState},
     };
-    m_registeredCommands.emplace(Commands());
+    m_registeredCommands.emplace(m_session.Commands());
     for (const Row& row : rows) {
         for (int command = row.first; command <= row.last; ++command) {
             m_registeredCommands->Add(command, row.handler, row.state);
         }
     }
-    Commands().NotifyStateChanged();
-}
-
-void ViewSession::SetLanguage(int language)
-{
-    m_session.SetLanguage(language);
+    m_session.Commands().NotifyStateChanged();
 }
 
 ViewFileContext ViewSession::FileContext() const
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     ViewFileContext context;
-    context.modelConfigFolder = GetModelConfigFolder();
+    context.modelConfigFolder = m_profile.GetModelConfigFolder();
     context.deviceKind = state.m_deviceKind;
     context.modelCode = state.m_modelCode;
-    context.model = state.m_deviceKind == DeviceKind::Processor ? DeviceType() : nullptr;
-    context.language = Language();
-    context.texts = &Texts();
+    context.model = state.m_deviceKind == DeviceKind::Processor ? m_profile.DeviceType() : nullptr;
+    context.language = m_session.Language();
+    context.texts = &m_session.Texts();
     return context;
 }
 
 AppStateRecord ViewSession::AppState() const
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     AppStateRecord record;
-    record.connection = &Link().m_connection;
+    record.connection = &m_session.Link().m_connection;
     record.kindSection = state.m_kindIniSection;
-    record.language = Language();
+    record.language = m_session.Language();
     record.modelCode = state.m_modelCode;
     record.currentUserMode = state.m_currentUserMode;
     record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
@@ -222,7 +218,7 @@ void ViewSession::SaveSignalNames(bool writeSeparationModes)
                                       ? m_frameServices->TopLevelTexts(GetSourceTreeId())
                                       : QStringList();
     m_persistence->SaveSignalNames(FileContext(), writeSeparationModes, treeTexts, m_names,
-                                   Link().m_state.m_userModeSaved);
+                                   m_session.Link().m_state.m_userModeSaved);
 }
 
 void ViewSession::LoadModelFiles()
@@ -231,7 +227,7 @@ void ViewSession::LoadModelFiles()
         return;
     }
     const ViewFileContext context = FileContext();
-    m_persistence->LoadSignalNames(context, m_names, Link().m_state.m_userModeSaved);
+    m_persistence->LoadSignalNames(context, m_names, m_session.Link().m_state.m_userModeSaved);
     m_persistence->LoadInputTypes(context, m_inputTypeNames);
     m_persistence->LoadCommunicateState(context, m_names);
 }
@@ -243,7 +239,7 @@ LayoutFrameContext ViewSession::FrameContext() const
     context.m_windowModify = m_windowModify;
     context.m_frameRate = m_session.Link().m_state.m_frameRate;
     context.m_screenGroupCount = m_wall.m_screenGroupCount;
-    context.m_linkUsable = Link().IsLinkOpen();
+    context.m_linkUsable = m_session.Link().IsLinkOpen();
     context.m_inputTypeNames = m_inputTypeNames.Names();
     const int items = GetSourceTreeItemCount();
     for (int item = 1; item <= items; ++item) {
@@ -284,7 +280,7 @@ ModelUiTexts ViewSession::BuildModelUiTexts() const
     ModelUiTexts record;
     std::size_t next = 0;
     for (const int caption : kCaptions) {
-        record.texts[next++] = Texts().Caption(caption);
+        record.texts[next++] = m_session.Texts().Caption(caption);
     }
     for (const QString& name : m_names.m_signalNames) {
         record.texts[next++] = name;
@@ -322,10 +318,10 @@ void ViewSession::ResetWallDrawing()
 
 std::optional<int> ViewSession::SourceCodeToInput(int code) const
 {
-    if (DeviceType() == nullptr) {
+    if (m_profile.DeviceType() == nullptr) {
         return std::nullopt;
     }
-    return DeviceType()->SourceCodeToInput(code);
+    return m_profile.DeviceType()->SourceCodeToInput(code);
 }
 
 void ViewSession::SetWarpInputSize(int width, int height)
@@ -337,7 +333,7 @@ void ViewSession::SaveUseModeNames(int flag)
 {
     if (m_persistence != nullptr) {
         m_persistence->SaveUseModeNames(FileContext(), flag != 0, m_names,
-                                        Link().m_state.m_userModeSaved);
+                                        m_session.Link().m_state.m_userModeSaved);
     }
 }
 

@@ -147,20 +147,6 @@ public:
     ViewSession(const ViewSession&) = delete;
     ViewSession& operator=(const ViewSession&) = delete;
 
-    // A command of the ribbon, a pane or a menu, run through the command registry; a command
-    // without a handler there does nothing and is reported as unhandled.
-    void OnCommand(int command) { m_session.OnCommand(command); }
-    // The registry the commands are registered in from the construction to the destruction.
-    CommandRegistry& Commands() const { return m_session.Commands(); }
-
-    // The ribbon's connection-reminder command.
-    void OnConnectStateSwitch() { m_session.OnConnectStateSwitch(); }
-
-    // Sets the one device kind and the device-kind file and section its state is saved in.
-    void SetDeviceKind(DeviceKind kind) { m_profile.SetDeviceKind(kind); }
-
-    // The processor kind with a model code of the new generation.
-    bool IsNewGenerationModel() const { return m_profile.IsNewGenerationModel(); }
     // The control id of the source tree of the current kind and model.
     int GetSourceTreeId() const;
     // The frame's source trees read as sources for the current kind, model and wall.
@@ -211,8 +197,6 @@ public:
     // The values that the screen-parameter and window-layout frames read.
     LayoutFrameContext FrameContext() const;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
-    // The main frame and screen dialogs of this console; each model object it takes gets them.
-    const ModelHost& Models() const { return m_profile.Models(); }
     // The screen-parameter frame (55) of the wall on the link in use; a refused frame shows why.
     void SendScreenParameters();
     // The window-layout frame (66) on the link in use; where the model takes an effects frame,
@@ -221,32 +205,13 @@ public:
     void SaveAppState(const QString& kindFile);
     void StopMonitorReceiver();
 
-    // What a controller is given: the registry, this channel's routes and sender, the device,
-    // its events and the texts.
-    ControllerContext Context() { return m_session.Context(); }
-    DeviceEvents& Events() { return m_session.Events(); }
-    const FrameSender& Sender() const { return m_session.Sender(); }
-    ReplyRoutes& Routes() { return m_session.Routes(); }
-    // The device-state reset (DeviceStateMirror::ResetDeviceSettings), announced to the
-    // controllers; the session resets its wall drawing (and the default wall scale, no scroll
-    // extent) on that event, before them.
-    void ResetDeviceState() { m_profile.ResetDeviceState(); }
-
-    // The parts, for the widget that shows them and for tests.
+    // The device session and profile the wall session works over.
     DeviceSession& Device() { return m_session; }
     const DeviceSession& Device() const { return m_session; }
     DeviceProfile& Profile() { return m_profile; }
     const DeviceProfile& Profile() const { return m_profile; }
-    int Language() const { return m_session.Language(); }
-    // Switches the texts and the tree captions to the language (0 English, 1 simplified, 2
-    // traditional Chinese); the names and the frame follow with RefreshTreeTexts.
-    void SetLanguage(int language);
     // The main frame as the language switch sees it; null when the program handed none in.
     FrameLabels* Labels() const { return m_frameLabels; }
-    LanguageText& Texts() { return m_session.Texts(); }
-    const LanguageText& Texts() const { return m_session.Texts(); }
-    DeviceChannel& Link() { return m_session.Link(); }
-    const DeviceChannel& Link() const { return m_session.Link(); }
     ViewConnection& Connection() { return *m_connect; }
     DeviceTransfers& Transfers() { return m_transfers; }
     WallState& Wall() { return m_wall; }
@@ -260,9 +225,6 @@ public:
     InputTypeNames& InputTypes() { return m_inputTypeNames; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
     ViewTimers& Timers() { return m_timers; }
-    // The processor model in use; none in the video-wall and separation kinds, whose frames carry
-    // the source numbers themselves.
-    DeviceType_State* DeviceType() const { return m_profile.DeviceType(); }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
     void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
@@ -291,8 +253,6 @@ public:
     // grid pen colour 0), the two wall-selection values 1 and 1, every multi-selection mark 0,
     // the live-preview flag 0.
     void ResetWallDrawing();
-    // The program's folder followed by the current model's folder.
-    QString GetModelConfigFolder() const { return m_profile.GetModelConfigFolder(); }
 
     // SourceReplyView, UserModeReplyView
     std::optional<int> SourceCodeToInput(int code) const override;

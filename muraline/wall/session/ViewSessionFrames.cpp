@@ -17,34 +17,35 @@ constexpr int kEffectsPauseMs = 200;
 void ViewSession::SendScreenParameters()
 {
     const BuiltFrame frame = BuildScreenParamFrames(
-        QStringLiteral("55"), Link().m_state, DeviceType(), m_wall.m_screenLayout,
-        m_wall.m_screenGroups, *m_wall.m_pWindowList, FrameContext());
+        QStringLiteral("55"), m_session.Link().m_state, m_profile.DeviceType(),
+        m_wall.m_screenLayout, m_wall.m_screenGroups, *m_wall.m_pWindowList, FrameContext());
     if (frame.IsRefused()) {
-        Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                               frame.refusalInsert);
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                         frame.refusalInsert);
         return;
     }
     if (!frame.text.isEmpty()) {
-        Link().CurrentLink().SendFrameText(frame.text, Texts());
+        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.Texts());
     }
 }
 
 void ViewSession::SendWindowLayout()
 {
-    const LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), Link().m_state, DeviceType(),
-                                                 *m_wall.m_pWindowList, FrameContext());
+    const LayoutFrames frames =
+        BuildLayoutFrame(QStringLiteral("66"), m_session.Link().m_state, m_profile.DeviceType(),
+                         *m_wall.m_pWindowList, FrameContext());
     if (frames.layout.IsRefused()) {
-        Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
-                               frames.layout.refusalInsert);
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                                         frames.layout.refusalInsert);
         return;
     }
     if (frames.effectsFrame.isEmpty()) {
-        Link().CurrentLink().SendFrameText(frames.layout.text, Texts());
+        m_session.Link().CurrentLink().SendFrameText(frames.layout.text, m_session.Texts());
         return;
     }
     // The effects go first; the layout follows them after the pause the device needs.
-    Link().CurrentLink().SendFrameText(frames.effectsFrame, Texts());
+    m_session.Link().CurrentLink().SendFrameText(frames.effectsFrame, m_session.Texts());
     QTimer::singleShot(kEffectsPauseMs, m_window.object, [this, layout = frames.layout.text] {
-        Link().CurrentLink().SendFrameText(layout, Texts());
+        m_session.Link().CurrentLink().SendFrameText(layout, m_session.Texts());
     });
 }

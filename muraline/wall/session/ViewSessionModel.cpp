@@ -21,56 +21,57 @@ constexpr std::size_t kModelSwitchLock = 8;
 
 void ViewSession::RefreshModelUi()
 {
-    DeviceStateMirror& state = Link().m_state;
+    DeviceStateMirror& state = m_session.Link().m_state;
     if (m_frameServices != nullptr) {
         m_frameServices->SetModelCode(state.m_modelCode);
     }
-    if (DeviceType() != nullptr) {
+    if (m_profile.DeviceType() != nullptr) {
         SetupModelUi();
-        DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
+        m_profile.DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
     }
     m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
     // After the model is set: the reminder's switch is read from the new model's folder.
-    ResetDeviceState();
+    m_profile.ResetDeviceState();
     m_wall.ClearWindows();
     // The new model's pane has not been built yet, whatever the input types say.
     m_inputTypeNames.SetStale(true);
     RefreshInputPane();
     OnInitialUpdate();
-    Events().NotifyModelChanged();
+    m_session.Events().NotifyModelChanged();
 }
 
 void ViewSession::SetupModelUi()
 {
-    ModelFrame* frame = Models().frame;
+    ModelFrame* frame = m_profile.Models().frame;
     if (frame == nullptr) {
         return;
     }
     ModelUiPlan plan = ModelUiRefresh::Begin(frame->UserType());
-    DeviceType()->SetupModelUI(BuildModelUiTexts(), plan);
-    if (IsNewGenerationModel()) {
+    m_profile.DeviceType()->SetupModelUI(BuildModelUiTexts(), plan);
+    if (m_profile.IsNewGenerationModel()) {
         ModelUiRefresh::AddModeTrees(
             plan, m_names.m_userModeNames,
-            ModelUiRefresh::OsdNames(GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini"),
+            ModelUiRefresh::OsdNames(m_profile.GetModelConfigFolder() +
+                                         QStringLiteral("/Config/Setting.ini"),
                                      ModelUiRefresh::kOsdItemCount));
     }
     if (!frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame lacks part of the set-up of model"
-                   << Link().m_state.m_modelCode << "and keeps the previous one";
+                   << m_session.Link().m_state.m_modelCode << "and keeps the previous one";
     }
 }
 
 void ViewSession::RefreshInputPane()
 {
-    if (!m_inputTypeNames.IsStale() || DeviceType() == nullptr) {
+    if (!m_inputTypeNames.IsStale() || m_profile.DeviceType() == nullptr) {
         return;
     }
     m_inputTypeNames.SetStale(false);
     const std::array<int, kInputPaneInputs> inUse =
-        InputsInUse(*m_wall.m_pWindowList, Link().m_state.m_deviceKind);
+        InputsInUse(*m_wall.m_pWindowList, m_session.Link().m_state.m_deviceKind);
     ModelUiPlan plan;
-    DeviceType()->SetupInputPane(BuildModelUiTexts(), inUse, plan);
-    ModelFrame* frame = Models().frame;
+    m_profile.DeviceType()->SetupInputPane(BuildModelUiTexts(), inUse, plan);
+    ModelFrame* frame = m_profile.Models().frame;
     if (plan.inputPane && frame != nullptr && !frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame has no input pane on page" << plan.inputPane->page;
     }
@@ -83,12 +84,12 @@ void ViewSession::OnSelectDeviceModel(int command)
         return;
     }
     if (m_session.Link().m_state.m_functionLocks[kModelSwitchLock] != 0) {
-        Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                               QStringLiteral("LockFunctionText"));
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                         QStringLiteral("LockFunctionText"));
         return;
     }
     SaveSignalNames(true);
-    DeviceStateMirror& state = Link().m_state;
+    DeviceStateMirror& state = m_session.Link().m_state;
     if (*code == state.m_modelCode) {
         return;
     }
@@ -103,21 +104,21 @@ void ViewSession::RewriteProcessorConfig()
 {
     RefreshModelUi();
     m_session.Connector().OnDisconnect();
-    SetDeviceKind(DeviceKind::Processor);
+    m_profile.SetDeviceKind(DeviceKind::Processor);
     RewriteKindConfig();
-    Commands().NotifyStateChanged();
+    m_session.Commands().NotifyStateChanged();
 }
 
 void ViewSession::RewriteKindConfig()
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     const bool written =
         RewriteKindSection(state.m_kindIniPath, state.m_kindIniSection,
                            [this](const QString& scratch) { SaveAppState(scratch); });
     if (!written) {
         qWarning() << "the settings of the device kind could not be written to"
                    << state.m_kindIniPath;
-        Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, QStringLiteral("KindConfigFailText"),
-                               state.m_kindIniPath);
+        m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
+                                         QStringLiteral("KindConfigFailText"), state.m_kindIniPath);
     }
 }

@@ -9,18 +9,18 @@
 
 int ViewSession::GetSourceTreeId() const
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     return SourceTreeIds::GetSourceTreeId(state.m_deviceKind, state.m_modelCode);
 }
 
 SourceTreeQuery ViewSession::SourceTrees() const
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     SourceTreeContext context;
     context.kind = state.m_deviceKind;
     context.modelCode = state.m_modelCode;
     context.trees = m_frameServices;
-    context.model = state.m_deviceKind == DeviceKind::Processor ? DeviceType() : nullptr;
+    context.model = state.m_deviceKind == DeviceKind::Processor ? m_profile.DeviceType() : nullptr;
     context.inputTypeNames = m_inputTypeNames.Names();
     context.windows = m_wall.m_pWindowList;
     context.records = &m_sourceRecords;
@@ -39,7 +39,7 @@ bool ViewSession::IsSourceSubItem(int item) const
 
 WindowOpeningRules ViewSession::OpeningRules() const
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeNumbering numbering = SourceTrees().Numbering();
     OpeningRulesContext context;
     context.kind = state.m_deviceKind;
@@ -58,9 +58,10 @@ WindowOpeningRules ViewSession::OpeningRules() const
 
 void ViewSession::InitTreeNames()
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
-        .InitTreeNames(Texts(), Language(), m_names, Link().m_state.m_userModeSaved);
+        .InitTreeNames(m_session.Texts(), m_session.Language(), m_names,
+                       m_session.Link().m_state.m_userModeSaved);
 }
 
 namespace {
@@ -77,7 +78,7 @@ SourceTreeTexts::SourceName GroupEntryNames(const SourceTreeQuery& sources)
 
 void ViewSession::WriteTreeTexts()
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
         .RefreshTreeTexts(m_names, m_sourceRecords, GroupEntryNames(sources));
@@ -85,7 +86,7 @@ void ViewSession::WriteTreeTexts()
 
 void ViewSession::FillSourceGroupTree()
 {
-    const DeviceStateMirror& state = Link().m_state;
+    const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
         .FillSourceGroupTree(m_names, m_sourceRecords, GroupEntryNames(sources));
@@ -95,6 +96,6 @@ void ViewSession::RefreshTreeTexts()
 {
     WriteTreeTexts();
     if (m_frameLabels != nullptr) {
-        Texts().ApplyLanguage(Language(), *m_frameLabels);
+        m_session.Texts().ApplyLanguage(m_session.Language(), *m_frameLabels);
     }
 }

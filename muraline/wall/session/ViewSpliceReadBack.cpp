@@ -6,12 +6,12 @@
 
 DeviceStateMirror& ViewSpliceReadBack::State()
 {
-    return m_session.Link().m_state;
+    return m_session.Device().Link().m_state;
 }
 
 ConnectionSettings& ViewSpliceReadBack::Connection()
 {
-    return m_session.Link().m_connection;
+    return m_session.Device().Link().m_connection;
 }
 
 WallState& ViewSpliceReadBack::Wall()
@@ -21,7 +21,7 @@ WallState& ViewSpliceReadBack::Wall()
 
 SpliceSourceTree ViewSpliceReadBack::SourceTree() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
+    const DeviceStateMirror& state = m_session.Device().Link().m_state;
     const LayoutFrameContext frames = m_session.FrameContext();
     SpliceSourceTree tree;
     tree.kind = state.m_deviceKind;
@@ -74,5 +74,5 @@ void ViewSpliceReadBack::TakeOutputSync(std::size_t index, int value)
 
 ModelFrame* ViewSpliceReadBack::Frame() const
 {
-    return m_session.Models().frame;
+    return m_session.Profile().Models().frame;
 }

@@ -223,7 +223,7 @@ TEST_F(VgaCommandsDeviceTest, TheDeviceResetForgetsPositionsAndCorrection)
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     ASSERT_EQ(view->Vga().Correction(), (std::pair{7, 8}));
 
-    view->Session().ResetDeviceState();
+    view->Session().Profile().ResetDeviceState();
 
     EXPECT_EQ(view->Vga().Positions()[2], IntRect{});
     EXPECT_EQ(view->Vga().Correction(), (std::pair{0, 0}));

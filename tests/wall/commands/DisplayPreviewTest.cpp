@@ -143,7 +143,7 @@ TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
     EXPECT_EQ(r.preview.FrameBuffer().size(), 1920u * 1080u * 3u);
     r.preview.SetLivePreview(true);
 
-    r.session.ResetDeviceState();
+    r.session.Profile().ResetDeviceState();
 
     EXPECT_FALSE(r.preview.LivePreview());
 }

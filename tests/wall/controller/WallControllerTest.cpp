@@ -9,7 +9,7 @@
 TEST(WallController, TheScreenRepliesAreTheControllersWhileItLives)
 {
     ControllerRig rig;
-    DeviceStateMirror& state = rig.session.Link().m_state;
+    DeviceStateMirror& state = rig.session.Device().Link().m_state;
     std::optional<WallController> wall(std::in_place, rig.session, WallEnvironment{},
                                        WallController::ReplyDialogs{}, &rig.context);
     // The device's screen gaps: 2 across, 3 down.
@@ -21,7 +21,7 @@ TEST(WallController, TheScreenRepliesAreTheControllersWhileItLives)
     for (const ReplyHandlerId id :
          {ReplyHandlerId::ScreenGapsReply, ReplyHandlerId::WindowStateReply,
           ReplyHandlerId::OutputTimingReply}) {
-        EXPECT_FALSE(rig.session.Routes().IsRouted(id)) << int(id);
+        EXPECT_FALSE(rig.session.Device().Routes().IsRouted(id)) << int(id);
     }
     ASSERT_TRUE(rig.Feed("E9 00 14 05 05 07 0D 0A"));
     EXPECT_EQ(state.m_gapHorizontal, 2);

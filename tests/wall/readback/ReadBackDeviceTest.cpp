@@ -28,7 +28,7 @@ const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D
 
 void Dispatch(Console& view, const QByteArray& frame)
 {
-    view.Session().Link().m_dispatcher.DispatchReply(
+    view.Session().Device().Link().m_dispatcher.DispatchReply(
         {reinterpret_cast<const std::uint8_t*>(frame.constData()), std::size_t(frame.size())});
 }
 
@@ -115,7 +115,7 @@ TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
     RecordingMessageBox boxes;
     Console view{ViewEnvironment{}};
     view.View().resize(1000, 600);
-    view.Session().Link().m_state.m_modelCode = 20;
+    view.Session().Device().Link().m_state.m_modelCode = 20;
     QByteArray reply = StateReplyFixtures::Reply729();
     // No columns: the two column widths leave the header, and the output is 0 x 0.
     reply[7] = 0;
@@ -137,14 +137,14 @@ TEST(ReadBackDevice, AnOsdPictureTheDeviceReportsGetsItsPlaceholderFile)
     TestDataFolder folder;
     RecordingMessageBox boxes;
     Console view{ViewEnvironment{}};
-    view.Session().Link().m_state.m_modelCode = 4;
+    view.Session().Device().Link().m_state.m_modelCode = 4;
     Dispatch(view, HexBytes(QStringLiteral("EA 01 16 00 18 00 01 00"
                                            " 00 00 01 00 40 00 20 00 10 00 08 02 03 00 0D 0A")));
 
     const PictureList& pictures = *view.Session().Wall().m_pPictureList;
     ASSERT_EQ(pictures.Count(), 1);
     const QString file = pictures.At(0)->GetFileName();
-    EXPECT_EQ(file, view.Session().GetModelConfigFolder() + QStringLiteral("/bmp_1.bmp"));
+    EXPECT_EQ(file, view.Session().Profile().GetModelConfigFolder() + QStringLiteral("/bmp_1.bmp"));
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(QImage(file).size(), QSize(64, 32));
 }
@@ -170,7 +170,7 @@ TEST(ReadBackDevice, TheDevicesOutputSettingsAreWhatTheirCommandsOpenOn)
         return std::optional<SyncSource::Choice>();
     };
     Console view(ViewEnvironment{}, wall, settings);
-    DeviceStateMirror& state = view.Session().Link().m_state;
+    DeviceStateMirror& state = view.Session().Device().Link().m_state;
 
     state.m_modelCode = 1;
     view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
@@ -197,8 +197,8 @@ TEST(ReadBackDevice, TheDevicesUserModesAreExportedIntoTheSceneFilesItWasAskedFo
     TestDataFolder folder;
     RecordingMessageBox boxes;
     Console view{ViewEnvironment{}};
-    view.Session().Link().m_state.m_modelCode = 12;
-    const QString folderPath = view.Session().GetModelConfigFolder();
+    view.Session().Device().Link().m_state.m_modelCode = 12;
+    const QString folderPath = view.Session().Profile().GetModelConfigFolder();
     const QByteArray mode3 = HexBytes(QStringLiteral("EA 03 87 00 0B 00 00 00 00 0D 0A"));
 
     Dispatch(view, mode3);

@@ -31,7 +31,7 @@ protected:
     }
 
     ViewSession& Session() { return rig->session; }
-    const DeviceStateMirror& State() { return rig->session.Link().m_state; }
+    const DeviceStateMirror& State() { return rig->session.Device().Link().m_state; }
 
     void AddWindow()
     {
@@ -64,12 +64,12 @@ TEST_F(KindSwitchTest, TheSameKindAsksNothingAndACancelChangesNothing)
     const ScreenLayout before = Session().Wall().m_screenLayout;
     {
         const RecordingMessageBox boxes(MessageBoxSeam::IDCANCEL);
-        EXPECT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+        EXPECT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
         EXPECT_TRUE(boxes.Requests().empty());
         for (const int command :
              {ViewSession::ID_SWITCH_VIDEO_WALL, ViewSession::ID_SWITCH_SEPARATION,
               ViewSession::ID_SWITCH_EDGE_BLENDING}) {
-            EXPECT_TRUE(Session().Commands().Dispatch(command));
+            EXPECT_TRUE(Session().Device().Commands().Dispatch(command));
         }
         ASSERT_EQ(boxes.TextKeys(), std::vector<QString>(3, QStringLiteral("SDeviceText")));
         EXPECT_EQ(boxes.Requests()[0].type,
@@ -87,7 +87,7 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     AddWindow();
     const int refreshes = rig->refreshes;
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(State().m_modelCode, 105);
     EXPECT_GT(rig->refreshes, refreshes);
@@ -99,23 +99,23 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     EXPECT_EQ(Session().Device().Link().m_state.m_usableSources, 8);
     EXPECT_TRUE(Session().WindowModify());
     EXPECT_TRUE(Session().Wall().m_pWindowList->IsEmpty());
-    EXPECT_TRUE(Session().Commands().State(ViewSession::ID_SWITCH_SEPARATION)->checked);
-    EXPECT_FALSE(Session().Commands().State(ViewSession::ID_SWITCH_PROCESSOR)->checked);
+    EXPECT_TRUE(Session().Device().Commands().State(ViewSession::ID_SWITCH_SEPARATION)->checked);
+    EXPECT_FALSE(Session().Device().Commands().State(ViewSession::ID_SWITCH_PROCESSOR)->checked);
 
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::VideoWall);
     EXPECT_EQ(layout.cellCount, 16);
     EXPECT_EQ(layout.totalWidthText, QLatin1String("3840"));
 
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::EdgeBlending);
     EXPECT_EQ(State().m_kindIniSection, QLatin1String("FUSION_CONFIG"));
 
-    Session().Link().m_state.m_modelCode = 20;
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+    Session().Device().Link().m_state.m_modelCode = 20;
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Processor);
     EXPECT_EQ(State().m_modelCode, 9);
-    ASSERT_NE(Session().DeviceType(), nullptr);
+    ASSERT_NE(Session().Profile().DeviceType(), nullptr);
     const QString processorFile = folder.Path(QStringLiteral("Config/ConfigInfo_P.ini"));
     EXPECT_EQ(State().m_kindIniPath, processorFile);
     EXPECT_EQ(ProfileIni::GetInt(processorFile, QStringLiteral("PROCESSOR_CONFIG"),
@@ -129,7 +129,7 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
 TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
-    Session().Link().m_state.m_modelCode = 103;
+    Session().Device().Link().m_state.m_modelCode = 103;
     Session().Connection().SetupSeparationWall();
     Session().Connection().SetupSeparationWall();
     ASSERT_EQ(trees.statusMessages.size(), 1);
@@ -140,7 +140,7 @@ TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
     ASSERT_EQ(trees.statusMessages.size(), 2);
     EXPECT_NE(trees.statusMessages[1], trees.statusMessages[0]);
 
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(trees.statusMessages.size(), 2);
     EXPECT_TRUE(boxes.Requests().size() == 1);
@@ -160,14 +160,14 @@ TEST_F(KindSwitchTest, TheFrameTakesTheCategoriesOfTheKind)
         }
         return shown;
     };
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
     ASSERT_FALSE(frame.m_plans.empty());
     EXPECT_EQ(shows(15), true);
     EXPECT_EQ(shows(18), false);
     EXPECT_EQ(shows(20), true);
     EXPECT_EQ(frame.m_plans.back().activePage, 3);
 
-    Session().Link().m_state.m_modelCode = 107;
+    Session().Device().Link().m_state.m_modelCode = 107;
     Session().Connection().SetupSeparationWall();
     EXPECT_EQ(shows(15), false);
     EXPECT_EQ(shows(18), true);
@@ -182,8 +182,8 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
                  "[SignalName_E]\nsignal_E1=Wall in 1\nsignal_E6=Wall in 6\nsignal_E7=Wall in 7\n");
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
-    Session().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
+    Session().Device().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
 
     EXPECT_EQ(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
     ASSERT_FALSE(frame.m_plans.empty());
@@ -197,10 +197,10 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
     ASSERT_EQ(plan.trees[0].items.size(), 6u);
     EXPECT_EQ(plan.trees[0].items[0], (ModelTreeItem{QStringLiteral("Wall in 1"), -1, -1, 0}));
     EXPECT_EQ(plan.trees[0].items[5].text, QLatin1String("Wall in 6"));
-    EXPECT_EQ(Session().Link().m_connection.m_deviceIp, QLatin1String("192.168.1.100"));
+    EXPECT_EQ(Session().Device().Link().m_connection.m_deviceIp, QLatin1String("192.168.1.100"));
 
     // Back in the processor kind the names are the model's, not the video wall's.
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
     EXPECT_NE(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     fusion.SetCurrentChannel(5);
     Session().Device().Link().m_state.m_fusionMapSendCount = 7;
     Session().Device().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
 
     EXPECT_EQ(fusion.CurrentChannel(), 1);
     EXPECT_EQ(Session().Device().Link().m_state.m_fusionMapSendCount, 0);
@@ -252,8 +252,8 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 TEST_F(KindSwitchTest, TheSwitchesShowTheirKindsCaptions)
 {
     const RecordingMessageBox boxes;
-    ASSERT_TRUE(Session().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
-    const CommandRegistry& commands = Session().Commands();
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    const CommandRegistry& commands = Session().Device().Commands();
     const struct
     {
         int command;
@@ -273,8 +273,8 @@ TEST_F(KindSwitchTest, TheSwitchesShowTheirKindsCaptions)
         EXPECT_EQ(state->checked, row.checked) << row.command;
     }
     // The language switch refills the tables through the main frame, which this rig has not.
-    Session().SetLanguage(1);
-    Session().Texts().FillCaptionTables(1);
+    Session().Device().SetLanguage(1);
+    Session().Device().Texts().FillCaptionTables(1);
     EXPECT_EQ(commands.State(ViewSession::ID_SWITCH_SEPARATION)->caption,
               commands.State(ViewSession::ID_SWITCH_VIDEO_WALL)->caption);
     EXPECT_NE(commands.State(ViewSession::ID_SWITCH_VIDEO_WALL)->caption,

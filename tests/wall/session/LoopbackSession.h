@@ -11,7 +11,7 @@
 // connect does without the hello; what arrives is handed to the window and dropped.
 inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const DeviceSimulator& device)
 {
-    DeviceChannel& link = session.Link();
+    DeviceChannel& link = session.Device().Link();
     link.m_connection.m_connectMode = 0;
     DeviceLinkOwner owner;
     owner.window = &window;
@@ -28,15 +28,15 @@ inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const Device
 // within afterMs send, has reached the device (SpinUntilDelivered).
 inline bool Delivered(ViewSession& session, DeviceSimulator& device, int afterMs = 0)
 {
-    return SpinUntilDelivered(session.Link().m_netLink, device, afterMs);
+    return SpinUntilDelivered(session.Device().Link().m_netLink, device, afterMs);
 }
 
 // Makes the model of the code current with its default layout, as a model switch does.
 inline void UseModelLayout(ViewSession& session, ModelCode code)
 {
     session.Connection().SetModelObject(CreateDeviceType(code));
-    session.Link().m_state.m_modelCode = code;
+    session.Device().Link().m_state.m_modelCode = code;
     WallState& wall = session.Wall();
-    session.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+    session.Profile().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
     wall.ResetScreenGroups(0, 0);
 }

@@ -36,7 +36,7 @@ protected:
                                                .arg(sizeCode, 2, 16, QLatin1Char('0'))
                                                .arg(modelIndex, 2, 16, QLatin1Char('0'))));
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
-        rig.session.Link().m_dispatcher.DispatchReply({bytes, std::size_t(frame.size())});
+        rig.session.Device().Link().m_dispatcher.DispatchReply({bytes, std::size_t(frame.size())});
     }
 
     static QString ScreenParameters(SessionRig& rig)
@@ -115,12 +115,12 @@ TEST_F(ModelRefreshTest, TheConnectionReminderFollowsTheNewModelsOwnSwitch)
 {
     m_folder.Write(QStringLiteral("713/Config/Config.ini"), "[Infomation]\nConnectStateSwitch=0\n");
     const auto rig = MakeRig();
-    ASSERT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
+    ASSERT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
     Hello(*rig, 2);
-    EXPECT_FALSE(rig->session.Link().m_state.m_connectStateSwitch);
+    EXPECT_FALSE(rig->session.Device().Link().m_state.m_connectStateSwitch);
     EXPECT_FALSE(rig->session.Device().Connector().IsReminderActive());
     Hello(*rig, 17);
-    EXPECT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
+    EXPECT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
 }
 
 TEST_F(ModelRefreshTest, ARepeatedHelloForTheSameModelKeepsTheWallAndTheFrame)
@@ -232,7 +232,7 @@ TEST_F(ModelRefreshTest, TheInputPaneOffersWhatTheWallDoesNotUse)
     AddWindow(*rig, 40);
     m_frame.m_plans.clear();
     // A new input type marks the pane stale.
-    rig->session.Link().m_state.m_deviceKind = DeviceKind::Processor;
+    rig->session.Device().Link().m_state.m_deviceKind = DeviceKind::Processor;
     const_cast<InputTypeNames&>(rig->session.InputTypes()).Set(8, QStringLiteral("VGA"));
     rig->session.RefreshInputPane();
     ASSERT_EQ(m_frame.m_plans.size(), 1u);
@@ -251,14 +251,14 @@ TEST_F(ModelRefreshTest, SelectingAModelTakesItAndRewritesTheProcessorConfigurat
 {
     m_folder.Write(QStringLiteral("Config/ConfigInfo_P.ini"), "[PROCESSOR_CONFIG]\nStale=1\n");
     const auto rig = MakeRig();
-    const CommandRegistry& commands = rig->session.Commands();
+    const CommandRegistry& commands = rig->session.Device().Commands();
     EXPECT_TRUE(commands.State(33025)->checked);
     EXPECT_FALSE(commands.State(33021)->checked);
 
-    rig->session.OnCommand(33021);
+    rig->session.Device().OnCommand(33021);
 
-    EXPECT_EQ(rig->session.Link().m_state.m_modelCode, 4);
-    EXPECT_NE(dynamic_cast<DeviceType_713*>(rig->session.DeviceType()), nullptr);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 4);
+    EXPECT_NE(dynamic_cast<DeviceType_713*>(rig->session.Profile().DeviceType()), nullptr);
     EXPECT_EQ(m_trees.modelCode, 4);
     EXPECT_FALSE(m_frame.m_plans.empty());
     EXPECT_TRUE(commands.State(33021)->checked);
@@ -273,7 +273,7 @@ TEST_F(ModelRefreshTest, SelectingAModelTakesItAndRewritesTheProcessorConfigurat
 
     // The same model again changes nothing more.
     m_frame.m_plans.clear();
-    rig->session.OnCommand(33021);
+    rig->session.Device().OnCommand(33021);
     EXPECT_TRUE(m_frame.m_plans.empty());
 }
 
@@ -281,8 +281,8 @@ TEST_F(ModelRefreshTest, ALockedModelSwitchOnlySaysSo)
 {
     const auto rig = MakeRig();
     rig->session.Device().Link().m_state.m_functionLocks[8] = 1;
-    rig->session.OnCommand(33028);
-    EXPECT_EQ(rig->session.Link().m_state.m_modelCode, 9);
+    rig->session.Device().OnCommand(33028);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 9);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText")}));
     EXPECT_TRUE(m_frame.m_plans.empty());
 }

@@ -103,9 +103,9 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     session.SourceRecords().m_layoutLoops[7].used = 1;
     session.Names().m_userModeNames[0] = QStringLiteral("Morning");
     session.Names().m_userModeNames[1] = QStringLiteral("Night");
-    session.Link().m_connection.m_bootMode = true;
+    session.Device().Link().m_connection.m_bootMode = true;
 
-    session.Link().m_state.m_modelCode = 107;
+    session.Device().Link().m_state.m_modelCode = 107;
     session.Connection().SetupSeparationWall();
 
     const SourceTreeRecords& records = session.SourceRecords();
@@ -117,7 +117,7 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     EXPECT_EQ(records.m_sourceItems[9].subSourceRects[1], (IntRect{800, 0, 1600, 600}));
     EXPECT_EQ(records.m_sourceItems[9].subSourceRects[3], (IntRect{800, 600, 1600, 1200}));
     EXPECT_EQ(records.m_layoutLoops[7].used, 0);
-    EXPECT_FALSE(session.Link().m_connection.m_bootMode);
+    EXPECT_FALSE(session.Device().Link().m_connection.m_bootMode);
 
     const QStringList& types = session.InputTypes().Names();
     ASSERT_GE(types.size(), 29);
@@ -126,13 +126,13 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     EXPECT_EQ(types[26], QLatin1String("DVI"));  // card 2 itself
     EXPECT_EQ(types[27], QLatin1String("HDMI")); // picture 10
     EXPECT_EQ(types[28], QLatin1String("NET"));  // picture 31
-    EXPECT_EQ(session.Link().m_state.m_inputWidths[26], 1920);
-    EXPECT_EQ(session.Link().m_state.m_inputHeights[28], 1080);
+    EXPECT_EQ(session.Device().Link().m_state.m_inputWidths[26], 1920);
+    EXPECT_EQ(session.Device().Link().m_state.m_inputHeights[28], 1080);
 
     EXPECT_EQ(frame.modes.texts,
               (QStringList{QStringLiteral("1.Morning"), QStringLiteral("2.Night")}));
     EXPECT_TRUE(frame.loops.texts.isEmpty());
     EXPECT_TRUE(frame.groups.texts.isEmpty());
     EXPECT_EQ(frame.modelCode, 107);
-    EXPECT_EQ(session.DeviceType(), nullptr);
+    EXPECT_EQ(session.Profile().DeviceType(), nullptr);
 }

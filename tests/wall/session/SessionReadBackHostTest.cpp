@@ -23,7 +23,7 @@ protected:
         OsdFlag() = 0;
     }
 
-    int& OsdFlag() { return rig.session.Link().m_state.m_osdPictureFlags[2]; }
+    int& OsdFlag() { return rig.session.Device().Link().m_state.m_osdPictureFlags[2]; }
     const DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
 
     static ViewEnvironment Environment(ScenePersistence& persistence, FakeFrameTrees& trees)

@@ -50,10 +50,10 @@ protected:
 TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
 {
     const auto rig = MakeRig();
-    const DeviceStateMirror& state = rig->session.Link().m_state;
+    const DeviceStateMirror& state = rig->session.Device().Link().m_state;
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
     EXPECT_EQ(state.m_modelCode, 9);
-    ASSERT_NE(rig->session.DeviceType(), nullptr);
+    ASSERT_NE(rig->session.Profile().DeviceType(), nullptr);
 
     ScreenLayout expected;
     CreateDeviceType(9)->GetDefaultLayout(expected);
@@ -71,11 +71,11 @@ TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_TRUE(rig->session.Wall().m_pWindowList->IsEmpty());
     EXPECT_TRUE(rig->session.Wall().m_pPictureList->IsEmpty());
     EXPECT_EQ(rig->session.Wall().m_pSelectedWindow, nullptr);
-    EXPECT_EQ(rig->session.Language(), 0);
+    EXPECT_EQ(rig->session.Device().Language(), 0);
     EXPECT_EQ(rig->session.Names().m_signalNames[0], QLatin1String("Signal Source 1"));
     EXPECT_EQ(rig->session.Names().m_sceneNames[11], QLatin1String("User Mode 12"));
-    EXPECT_FALSE(rig->session.Link().IsLinkOpen());
-    EXPECT_EQ(rig->session.Link().m_connection.m_connected, 0);
+    EXPECT_FALSE(rig->session.Device().Link().IsLinkOpen());
+    EXPECT_EQ(rig->session.Device().Link().m_connection.m_connected, 0);
 
     // The screen groups: group 1 carries the layout's grid, the others 1 x 1, all at 1080p60.
     const ScreenGroupInfo first = rig->session.Wall().GetScreenGroup(1);
@@ -108,10 +108,10 @@ TEST_F(ViewSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
     // The device-kind file is a record of the last state; the model is the device's to say.
     folder.Write(QStringLiteral("Config/ConfigInfo_P.ini"), "[PROCESSOR_CONFIG]\nDevice_Model=5\n");
     const auto rig = MakeRig();
-    EXPECT_EQ(rig->session.Language(), 1);
+    EXPECT_EQ(rig->session.Device().Language(), 1);
     EXPECT_EQ(rig->session.Names().m_signalNames[1], QLatin1String("Camera"));
     EXPECT_EQ(rig->session.Names().m_signalNames[0], QStringLiteral("信号源 1"));
-    EXPECT_EQ(rig->session.Link().m_state.m_modelCode, 9);
+    EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 9);
 }
 
 TEST_F(ViewSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
@@ -173,7 +173,7 @@ TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
     rig->session.SetWallScale(3, 4);
     rig->session.SetScrollExtent(500, 600);
 
-    rig->session.ResetDeviceState();
+    rig->session.Profile().ResetDeviceState();
 
     EXPECT_EQ((std::array{wall.m_selectedLayer, wall.m_layerCounter, wall.m_canvasZoom,
                           wall.m_gridPenWidth}),
@@ -241,12 +241,12 @@ TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
         ConnectionSettings& settings = rig->session.Device().Connector().Settings();
         settings.m_connectMode = c.connectMode;
         settings.m_connected = c.connected;
-        rig->session.Link().m_state.m_deviceKind = c.kind;
+        rig->session.Device().Link().m_state.m_deviceKind = c.kind;
         const DeviceConnector& connector = rig->session.Device().Connector();
         // The kind chooses the model folder, whose file says off while the console still holds
         // on: the file decides.
         const QString modelConfig =
-            rig->session.GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+            rig->session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
         QDir().mkpath(QFileInfo(modelConfig).path());
         ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
                              QStringLiteral("ConnectStateSwitch"), 0);
@@ -254,18 +254,18 @@ TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
             return ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
                                       QStringLiteral("ConnectStateSwitch"), -1);
         };
-        ASSERT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
-        rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
-        EXPECT_TRUE(rig->session.Link().m_state.m_connectStateSwitch);
+        ASSERT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+        rig->session.Device().OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
+        EXPECT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
         EXPECT_EQ(stored(), 1);
         EXPECT_EQ(connector.IsReminderActive(), c.runs);
-        rig->session.OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
-        EXPECT_FALSE(rig->session.Link().m_state.m_connectStateSwitch);
+        rig->session.Device().OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
+        EXPECT_FALSE(rig->session.Device().Link().m_state.m_connectStateSwitch);
         EXPECT_EQ(stored(), 0);
         EXPECT_FALSE(connector.IsReminderActive());
     }
     // A command without a handler is ignored.
-    MakeRig()->session.OnCommand(1);
+    MakeRig()->session.Device().OnCommand(1);
 }
 
 TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
@@ -282,27 +282,27 @@ TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
         return allowed;
     };
     SessionRig rig(environment);
-    EXPECT_TRUE(rig.session.Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
-    rig.session.OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_TRUE(rig.session.Device().Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
+    rig.session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, 2);
     EXPECT_EQ(opened[0].second, &rig.window);
 
     // A user who may not manage accounts finds the command disabled, and it opens nothing.
     allowed = false;
-    EXPECT_FALSE(rig.session.Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
-    rig.session.OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_FALSE(rig.session.Device().Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
+    rig.session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
     EXPECT_EQ(opened.size(), 1u);
 
     // Without the rights check handed in, nobody may.
     environment.accountsAllowed = nullptr;
     SessionRig unchecked(environment);
-    EXPECT_FALSE(unchecked.session.Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
-    unchecked.session.OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_FALSE(unchecked.session.Device().Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
+    unchecked.session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
     EXPECT_EQ(opened.size(), 1u);
 
     // Without a dialog handed in, the command does nothing.
-    MakeRig()->session.OnCommand(ViewSession::ID_USER_ADMIN);
+    MakeRig()->session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
 }
 
 TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
@@ -328,9 +328,9 @@ TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
 TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
 {
     const auto rig = MakeRig();
-    rig->session.Link().m_state.m_modelCode = 103;
+    rig->session.Device().Link().m_state.m_modelCode = 103;
     rig->session.Connection().SetupSeparationWall();
-    const DeviceStateMirror& state = rig->session.Link().m_state;
+    const DeviceStateMirror& state = rig->session.Device().Link().m_state;
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
@@ -349,7 +349,7 @@ TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
 TEST_F(ViewSessionTest, TheOpeningRulesFollowTheSeparationLimits)
 {
     const auto rig = MakeRig();
-    rig->session.Link().m_state.m_modelCode = 103;
+    rig->session.Device().Link().m_state.m_modelCode = 103;
     rig->session.Connection().SetupSeparationWall();
     WindowRecord record;
     record.wallNumber = 1;
@@ -360,7 +360,7 @@ TEST_F(ViewSessionTest, TheOpeningRulesFollowTheSeparationLimits)
     const CRectangle candidate(record);
     EXPECT_EQ(rig->session.OpeningRules().CheckUsableSources({.candidate = &candidate}),
               RuleVerdict::Refuse(QStringLiteral("UsableSource8Text"), {QStringLiteral("5")}));
-    rig->session.Link().m_state.m_modelCode = 101;
+    rig->session.Device().Link().m_state.m_modelCode = 101;
     rig->session.Connection().SetupSeparationWall();
     EXPECT_TRUE(rig->session.OpeningRules().CheckUsableSources({.candidate = &candidate}).allowed);
 }
@@ -370,7 +370,7 @@ TEST_F(ViewSessionTest, TheOpeningRulesFollowTheSeparationLimits)
 TEST_F(ViewSessionTest, TheSourceTreeOfTheNewerModels)
 {
     const auto rig = MakeRig();
-    DeviceStateMirror& state = rig->session.Link().m_state;
+    DeviceStateMirror& state = rig->session.Device().Link().m_state;
     const std::pair<ModelCode, int> models[] = {
         {20, SourceTreeIds::ID_SOURCE_TREE_729},   {26, SourceTreeIds::ID_SOURCE_TREE_729},
         {23, SourceTreeIds::ID_SOURCE_TREE_CARDS}, {27, SourceTreeIds::ID_SOURCE_TREE_CARDS},

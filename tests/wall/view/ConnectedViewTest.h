@@ -54,8 +54,8 @@ protected:
     void Connect()
     {
         view->OnCommand(DeviceConnector::ID_CONNECT);
-        ASSERT_TRUE(
-            SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; }));
+        ASSERT_TRUE(SpinEventLoop(
+            [&] { return view->Session().Device().Link().m_connection.m_connected == 1; }));
     }
 
     // The connected model's start wall laid out and drawn; for the 729, two by two outputs of
@@ -64,7 +64,7 @@ protected:
     void LayOutStartWall(std::optional<int> maxWindows = std::nullopt)
     {
         WallState& wall = view->Session().Wall();
-        view->Session().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
+        view->Session().Profile().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
         if (maxWindows) {
             wall.m_screenLayout.maxWindows = *maxWindows;
         }
@@ -103,7 +103,7 @@ protected:
     // are put back as they were.
     bool RepliesHandled()
     {
-        DeviceStateMirror& state = view->Session().Link().m_state;
+        DeviceStateMirror& state = view->Session().Device().Link().m_state;
         const bool toSync = std::exchange(state.m_stateToSync, false);
         const bool answered = std::exchange(state.m_deviceAnsweredF8, false);
         EXPECT_TRUE(device.WaitUntilSent(15000));

@@ -206,7 +206,7 @@ protected:
         m_view = std::make_unique<Console>(LoopbackViewEnvironment(m_folder, m_device.UdpPort()));
     }
 
-    DeviceChannel& Link() { return m_view->Session().Link(); }
+    DeviceChannel& Link() { return m_view->Session().Device().Link(); }
 
     std::optional<UdpSocketQueue> ConsoleQueue()
     {

@@ -147,7 +147,7 @@ protected:
         return environment;
     }
 
-    DeviceChannel& Link() { return m_view.Session().Link(); }
+    DeviceChannel& Link() { return m_view.Session().Device().Link(); }
 
     // The reply dispatched, then everything it queued run.
     void Receive(const char* hex)

@@ -39,11 +39,11 @@ TEST_F(KindLayoutDeviceTest, TheVideoWallKindSendsTheSourceNumberAfterTheSwitch)
 {
     MakeView();
     view->OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
-    ASSERT_EQ(view->Session().Link().m_state.m_deviceKind, DeviceKind::VideoWall);
-    EXPECT_EQ(view->Session().DeviceType(), nullptr);
+    ASSERT_EQ(view->Session().Device().Link().m_state.m_deviceKind, DeviceKind::VideoWall);
+    EXPECT_EQ(view->Session().Profile().DeviceType(), nullptr);
     // The device keeps quiet: an answer to the hello would name a processor and switch back.
     view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(view->Session().Link().IsLinkOpen());
+    ASSERT_TRUE(view->Session().Device().Link().IsLinkOpen());
 
     SendLayoutOfOneWindow();
     ASSERT_TRUE(SpinEventLoop([&] { return !Layouts().empty(); }));
@@ -56,9 +56,9 @@ TEST_F(KindLayoutDeviceTest, TheSeparationKindOfTheDevicesAnswerSendsTheSourceNu
     AnswerHello(HexBytes(QStringLiteral("E9 03 01 A0 01 00 0D 0A")));
     MakeView();
     ASSERT_NO_FATAL_FAILURE(Connect());
-    ASSERT_EQ(view->Session().Link().m_state.m_deviceKind, DeviceKind::Separation);
-    EXPECT_EQ(view->Session().Link().m_state.m_modelCode, 105);
-    EXPECT_EQ(view->Session().DeviceType(), nullptr);
+    ASSERT_EQ(view->Session().Device().Link().m_state.m_deviceKind, DeviceKind::Separation);
+    EXPECT_EQ(view->Session().Device().Link().m_state.m_modelCode, 105);
+    EXPECT_EQ(view->Session().Profile().DeviceType(), nullptr);
 
     SendLayoutOfOneWindow();
     ASSERT_TRUE(SpinEventLoop([&] { return !Layouts().empty(); }));

@@ -165,7 +165,8 @@ protected:
     bool Connect()
     {
         view->OnCommand(DeviceConnector::ID_CONNECT);
-        return SpinEventLoop([&] { return view->Session().Link().m_connection.m_connected == 1; });
+        return SpinEventLoop(
+            [&] { return view->Session().Device().Link().m_connection.m_connected == 1; });
     }
 
     TestDataFolder folder;
@@ -210,13 +211,15 @@ TEST_F(NameMomentsTest, TheHelloAnswerLoadsTheNamedModelAndASaveResultStoresTheM
                                    "LoadCommunicateState P20 L0"}));
 
     // The console's save of mode 3, which the result answers.
-    view->Session().Link().m_dispatcher.Pending().Expect(ReplyHandlerId::UserModeSaveResult, 3);
+    view->Session().Device().Link().m_dispatcher.Pending().Expect(
+        ReplyHandlerId::UserModeSaveResult, 3);
     device.Send(DeviceReply(kModeSaved));
-    ASSERT_TRUE(SpinEventLoop(
-        [&] { return view->Session().Link().m_state.m_userModeSaved.newGeneration[2] == 1; }));
+    ASSERT_TRUE(SpinEventLoop([&] {
+        return view->Session().Device().Link().m_state.m_userModeSaved.newGeneration[2] == 1;
+    }));
     EXPECT_EQ(names.Take(), (Calls{"SaveUseModeNames P20 L0 1"}));
     const QString setting =
-        view->Session().GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
+        view->Session().Profile().GetModelConfigFolder() + QStringLiteral("/Config/Setting.ini");
     EXPECT_EQ(ProfileIni::GetInt(setting, QStringLiteral("SignalName_S"),
                                  QStringLiteral("UseMode_Save3"), -1),
               1);

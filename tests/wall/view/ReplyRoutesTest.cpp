@@ -31,7 +31,7 @@ protected:
     void Dispatch(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        m_view.Session().Link().m_dispatcher.DispatchReply(
+        m_view.Session().Device().Link().m_dispatcher.DispatchReply(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
     }
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ReplyRoutesTest, EveryReplyHasItsHandlerOrWaitsForANamedSubsystem)
 {
-    const ReplyDispatcher& dispatcher = m_view.Session().Link().m_dispatcher;
+    const ReplyDispatcher& dispatcher = m_view.Session().Device().Link().m_dispatcher;
     for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
         const auto id = static_cast<ReplyHandlerId>(index);
         const bool waiting = kWaiting.contains(id);
@@ -70,7 +70,7 @@ TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
 {
     RecordingMessageBox boxes;
     // The factory default's request, which the result answers.
-    m_view.Session().Link().m_dispatcher.Pending().Expect(SettingResult);
+    m_view.Session().Device().Link().m_dispatcher.Pending().Expect(SettingResult);
     Dispatch("E9 01 04 FF FF EC 0D 0A");
     EXPECT_TRUE(boxes.Requests().empty());
     QCoreApplication::sendPostedEvents();
@@ -100,14 +100,14 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         };
         Console view(environment);
         ViewSession& session = view.Session();
-        session.Link().m_state.m_deviceKind = c.kind;
-        session.Link().m_state.m_modelCode = c.model;
+        session.Device().Link().m_state.m_deviceKind = c.kind;
+        session.Device().Link().m_state.m_modelCode = c.model;
         session.Wall().m_screenLayout.rows = 2;
         session.Wall().m_screenLayout.columns = 3;
         const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
         // The read of the map that the reply answers.
-        session.Link().m_dispatcher.Pending().Expect(OutputMapReply);
-        session.Link().m_dispatcher.DispatchReply(
+        session.Device().Link().m_dispatcher.Pending().Expect(OutputMapReply);
+        session.Device().Link().m_dispatcher.DispatchReply(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
         QCoreApplication::sendPostedEvents();
@@ -115,9 +115,9 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         EXPECT_EQ(opened[0].form, c.form) << c.model;
         EXPECT_EQ(opened[0].reply.size(), 13U);
         EXPECT_EQ(opened[0].modelCode, c.model);
-        EXPECT_EQ(opened[0].context.language, session.Language());
+        EXPECT_EQ(opened[0].context.language, session.Device().Language());
         EXPECT_EQ(opened[0].context.rows, 2);
         EXPECT_EQ(opened[0].context.columns, 3);
-        EXPECT_EQ(opened[0].context.link.link, session.Link().CurrentLink().link);
+        EXPECT_EQ(opened[0].context.link.link, session.Device().Link().CurrentLink().link);
     }
 }

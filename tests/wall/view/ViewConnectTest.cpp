@@ -83,13 +83,13 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
     const bool connected =
-        SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; });
+        SpinEventLoop([&] { return view.Session().Device().Link().m_connection.m_connected == 1; });
     const std::vector<QString> keys = m_boxes.TextKeys();
     ASSERT_TRUE(connected) << "frames " << m_device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
     EXPECT_EQ(m_device.Frames().front(), HexBytes(QStringLiteral("E9 01 01 09 00 F4 0D 0A")));
-    EXPECT_EQ(view.Session().Link().m_state.m_modelCode, 20);
-    EXPECT_NE(dynamic_cast<DeviceType_729*>(view.Session().DeviceType()), nullptr);
+    EXPECT_EQ(view.Session().Device().Link().m_state.m_modelCode, 20);
+    EXPECT_NE(dynamic_cast<DeviceType_729*>(view.Session().Profile().DeviceType()), nullptr);
     EXPECT_EQ(m_frame.modelCode, 20);
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_TRUE(m_frame.shown.back());
@@ -100,13 +100,13 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
     // Past the reminder's ticks due within 150 ms: the host reaches the loopback device, which
     // stays.
     ASSERT_TRUE(Delivered(view.Session(), m_device, 150));
-    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 1);
-    EXPECT_TRUE(view.Session().Link().IsLinkOpen());
+    EXPECT_EQ(view.Session().Device().Link().m_connection.m_connected, 1);
+    EXPECT_TRUE(view.Session().Device().Link().IsLinkOpen());
 
     view.OnCommand(DeviceConnector::ID_DISCONNECT);
     EXPECT_FALSE(m_frame.shown.back());
-    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
-    EXPECT_FALSE(view.Session().Link().IsLinkOpen());
+    EXPECT_EQ(view.Session().Device().Link().m_connection.m_connected, 0);
+    EXPECT_FALSE(view.Session().Device().Link().IsLinkOpen());
     EXPECT_EQ(ProfileIni::GetString(m_folder.Path(QStringLiteral("Config/Config.ini")),
                                     QStringLiteral("CONNECT_CONFIG"),
                                     QStringLiteral("Connect_State")),
@@ -124,9 +124,9 @@ TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
     // Past the watchdog's three repeats and its time-out.
     SpinEventLoopFor(600);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
-    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
-    EXPECT_FALSE(view.Session().Link().m_linkState.NetLinked());
-    EXPECT_FALSE(view.Session().Link().IsLinkOpen());
+    EXPECT_EQ(view.Session().Device().Link().m_connection.m_connected, 0);
+    EXPECT_FALSE(view.Session().Device().Link().m_linkState.NetLinked());
+    EXPECT_FALSE(view.Session().Device().Link().IsLinkOpen());
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_FALSE(m_frame.shown.back());
 }
@@ -158,14 +158,15 @@ TEST_F(ViewConnectTest, TheRibbonShowsWhichOfConnectAndDisconnectApplies)
     EXPECT_EQ(disconnect->text(), QLatin1String("Disconnect"));
 
     connect->click();
-    ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Link().m_connection.m_connected == 1; }));
+    ASSERT_TRUE(SpinEventLoop(
+        [&] { return view.Session().Device().Link().m_connection.m_connected == 1; }));
     expectConnected(true);
 
     disconnect->click();
-    EXPECT_EQ(view.Session().Link().m_connection.m_connected, 0);
+    EXPECT_EQ(view.Session().Device().Link().m_connection.m_connected, 0);
     expectConnected(false);
 
-    view.Session().Texts().ApplyLanguage(1, frame);
+    view.Session().Device().Texts().ApplyLanguage(1, frame);
     LanguageText chinese;
     chinese.FillRibbonCaptions(1);
     EXPECT_EQ(connect->text(), chinese.Caption(4));

@@ -173,7 +173,7 @@ TEST(ViewFrameWiringTest, TheLanguageComboSwitchesTheViewAndTheFrame)
     combo->setCurrentIndex(2);
     emit combo->activated(2);
 
-    EXPECT_EQ(view->Session().Language(), 2);
+    EXPECT_EQ(view->Session().Device().Language(), 2);
     EXPECT_EQ(frame.Language(), 2);
     EXPECT_EQ(ProfileIni::GetInt(folder.Path(QStringLiteral("Config/Config.ini")),
                                  QStringLiteral("Language"), QStringLiteral("Language"), -1),
@@ -204,7 +204,7 @@ TEST(ViewFrameWiringTest, TheStatusPanesFollowTheViewsStates)
     ASSERT_NE(userMode, nullptr);
     EXPECT_FALSE(label->isEnabled());
     EXPECT_EQ(userMode->text(), QLatin1String("User-Mode"));
-    view->Session().Link().m_state.m_currentUserMode = 3;
+    view->Session().Device().Link().m_state.m_currentUserMode = 3;
     view->Session().Names().m_sceneNames[2] = QStringLiteral("Night");
     registry.NotifyStateChanged();
     EXPECT_EQ(userMode->text(), QLatin1String("Night"));
@@ -255,7 +255,8 @@ TEST(ViewFrameWiringTest, TheDisplayPaneStartsOverAfterADisconnectAndAModelSwitc
     };
 
     console.OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return console.Session().Link().m_connection.m_connected; }));
+    ASSERT_TRUE(
+        SpinEventLoop([&] { return console.Session().Device().Link().m_connection.m_connected; }));
     ASSERT_TRUE(secondPage());
     console.OnCommand(DeviceConnector::ID_DISCONNECT);
     EXPECT_EQ(pane.Page(), 1);
@@ -264,8 +265,8 @@ TEST(ViewFrameWiringTest, TheDisplayPaneStartsOverAfterADisconnectAndAModelSwitc
     console.Session().RefreshModelUi();
     EXPECT_EQ(pane.Page(), 2);
 
-    const ModelCode before = console.Session().Link().m_state.m_modelCode;
+    const ModelCode before = console.Session().Device().Link().m_state.m_modelCode;
     console.OnCommand(ViewSession::ID_FIRST_MODEL + 1);
-    ASSERT_NE(console.Session().Link().m_state.m_modelCode, before);
+    ASSERT_NE(console.Session().Device().Link().m_state.m_modelCode, before);
     EXPECT_EQ(pane.Page(), 1);
 }
