@@ -25,45 +25,44 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     // The inputs: EDID, VGA and the per-input options.
     m_sources = std::make_unique<SourcesController>(
-        m_session->Device().Context(),
-        SourcesParts{m_session->Device(), m_session->Wall(), m_session->InputTypes(),
+        m_device->Context(),
+        SourcesParts{*m_device, m_session->Wall(), m_session->InputTypes(),
                      m_session->SourceRecords(), *m_session},
         wall.edidDialogs, inputOptions, environment.inputDialogs);
 
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
-        m_session->Device().Context(),
-        SceneParts{*m_session, m_session->Device(), m_session->Profile(), m_session->Wall(),
-                   m_session->Names(), m_session->InputTypes(), m_session->Timers(),
-                   m_session->Allotype()},
+        m_device->Context(),
+        SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
+                   m_session->InputTypes(), m_device->Timers(), m_session->Allotype()},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);
 
-    // The device's user modes exported into the model's scene files, on the console's request:
-    // read by the state read-back of the model's family first, where it has one.
-    m_session->Transfers().m_replies.SetSceneExport(
-        m_session->Device().Link().m_dispatcher.Pending(),
-        [this](const ExportDataRoute& route, const ByteReader& frame) {
-            if (route.decoder) {
-                m_session->Device().Link().m_dispatcher.Run(*route.decoder, frame);
-            }
-            const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
-            if (!file.isEmpty()) {
-                m_scenes->Scenes().ExportScene(m_session->Profile().GetModelConfigFolder() + file);
-            }
-        });
-
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
     m_maintenance = std::make_unique<MaintenanceController>(
-        m_session->Device().Context(), m_session->Timers(), std::move(maintenance), view);
+        m_device->Context(), m_device->Link(), m_device->Timers(), std::move(maintenance), view);
+
+    // The device's user modes exported into the model's scene files, on the console's request:
+    // read by the state read-back of the model's family first, where it has one.
+    m_maintenance->Transfers().m_replies.SetSceneExport(
+        m_device->Link().m_dispatcher.Pending(),
+        [this](const ExportDataRoute& route, const ByteReader& frame) {
+            if (route.decoder) {
+                m_device->Link().m_dispatcher.Run(*route.decoder, frame);
+            }
+            const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
+            if (!file.isEmpty()) {
+                m_scenes->Scenes().ExportScene(m_profile->GetModelConfigFolder() + file);
+            }
+        });
 
     // OSD pictures and subtitles.
     m_osd = std::make_unique<OsdController>(
-        m_session->Device().Context(),
-        OsdParts{m_session->Device(), m_session->Wall(), m_session->Allotype(),
-                 m_session->InputTypes(), *m_session},
+        m_device->Context(),
+        OsdParts{*m_device, m_session->Wall(), m_session->Allotype(), m_session->InputTypes(),
+                 *m_session},
         m_wall->Canvas(),
         OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
                                  wall.selectedOsdIndex, [view] { view->update(); },
@@ -76,15 +75,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     });
 
     // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(m_session->Device().Context(),
-                                                  m_session->Device().Link().m_state);
+    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_device->Link().m_state);
 
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(
-        m_session->Device().Context(),
-        SettingsParts{m_session->Device(), m_session->Profile(), m_session->Wall(),
-                      m_session->Names(), m_session->SourceRecords(), m_session->InputTypes(),
-                      m_session->Timers(), m_session->Allotype(), *m_session},
+        m_device->Context(),
+        SettingsParts{*m_device, *m_profile, m_session->Wall(), m_session->Names(),
+                      m_session->SourceRecords(), m_session->InputTypes(), m_device->Timers(),
+                      m_session->Allotype(), *m_session},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {
@@ -112,9 +110,8 @@ Console::~Console()
     m_fusion.reset();
     m_wall->SetOsdPictureFiles({});
     m_osd.reset();
+    // The scene export that the transfers' replies call goes with them.
     m_maintenance.reset();
-    m_session->Transfers().m_replies.SetSceneExport(
-        m_session->Device().Link().m_dispatcher.Pending(), {});
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();
@@ -123,5 +120,5 @@ Console::~Console()
 
 void Console::OnCommand(int command)
 {
-    m_session->Device().OnCommand(command);
+    m_device->OnCommand(command);
 }

@@ -48,6 +48,6 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
     ViewSession& session = console.Session();
     return std::make_unique<LiveModeCommands>(LiveModeParts{session, session.Device(),
                                                             session.Wall(), session.InputTypes(),
-                                                            session.Timers()},
+                                                            session.Device().Timers()},
                                               preedit->Pane(), std::move(liveHost), frame);
 }

@@ -3,6 +3,8 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DialogSeams.h"
+#include "link/protocol/HexText.h"
+#include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 #include "wall/model/RegisterDump.h"
 
@@ -17,9 +19,15 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                        {"progressWait", bool(progressWait)}});
 }
 
-MaintenanceController::MaintenanceController(const ControllerContext& context, ViewTimers& timers,
-                                             MaintenanceDialogs dialogs, QObject* parent)
-    : QObject(parent), m_device(context.device), m_texts(context.texts),
+MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
+                                             ViewTimers& timers, MaintenanceDialogs dialogs,
+                                             QObject* parent)
+    : QObject(parent), m_device(context.device), m_texts(context.texts), m_link(link),
+      m_transfers(
+          [&link](QByteArrayView frame) {
+              link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
+          },
+          link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
       m_routes(context.routes)
 {
@@ -37,9 +45,13 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, V
         return m_device.Model();
     };
     RouteMonitoringReplies(m_routes, std::move(monitoring));
+    RegisterTransferReplies(m_transfers, m_link.m_dispatcher, m_link.m_reception);
 }
 
-MaintenanceController::~MaintenanceController() = default;
+MaintenanceController::~MaintenanceController()
+{
+    UnregisterTransferReplies(m_link.m_dispatcher);
+}
 
 void MaintenanceController::StartRegisterReadAll(const QString& dumpPath)
 {

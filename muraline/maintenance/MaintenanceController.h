@@ -2,6 +2,7 @@
 
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
+#include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
 #include "maintenance/replies/VersionReply.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CurrentDevice;
+class DeviceChannel;
 class LanguageText;
 class ViewTimers;
 struct ControllerContext;
@@ -38,17 +40,18 @@ struct MaintenanceDialogs
 
 // Maintenance and monitoring: the device's card versions, register values, self-test and
 // temperatures reach their dialogs through its reply routes, a full register read collects its
-// values into the dump file, and the waits the device needs after some commands show the busy
-// bar. Its routes and the timer connection go with it, and a dialog still pending then never
-// opens. UI thread only.
+// values into the dump file, the waits the device needs after some commands show the busy bar,
+// and the block transfers (upgrades, data import and export) run on the channel. Its routes and the
+// timer connection go with it, and a dialog still pending then never opens. UI thread only.
 class MaintenanceController : public QObject
 {
     Q_OBJECT
 
 public:
-    // The context and the timers must outlive the controller. The timers are the session's
-    // numbered timers, which the commands that make the device wait start.
-    MaintenanceController(const ControllerContext& context, ViewTimers& timers,
+    // The context, the channel and the timers must outlive the controller. The transfers run on
+    // the channel; the timers are the session's numbered timers, which the commands that make the
+    // device wait start.
+    MaintenanceController(const ControllerContext& context, DeviceChannel& link, ViewTimers& timers,
                           MaintenanceDialogs dialogs, QObject* parent = nullptr);
     ~MaintenanceController() override;
 
@@ -60,6 +63,9 @@ public:
     void StartRegisterReadAll(const QString& dumpPath);
     // Whether a full register read collects values (m_registerReadAll).
     bool IsRegisterReadAllActive() const { return m_registerReadAll.active; }
+    // The running transfer, the block transfer and the replies of the acknowledgements and
+    // exports.
+    DeviceTransfers& Transfers() { return m_transfers; }
 
 private:
     // The language, the model and its reference file as a version reply finds them.
@@ -67,6 +73,8 @@ private:
 
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
+    DeviceChannel& m_link;
+    DeviceTransfers m_transfers;
     RegisterReadAll m_registerReadAll;
     ProgressWaits m_progressWaits;
     // Last: the routes go before the state their handlers use.

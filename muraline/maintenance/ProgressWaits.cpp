@@ -1,7 +1,7 @@
 #include "maintenance/ProgressWaits.h"
 
+#include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"
-#include "wall/session/ViewTimers.h"
 
 #include <QObject>
 #include <QScopedValueRollback>

@@ -6,10 +6,10 @@
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditSources.h"
 #include "profile/DeviceSession.h"
+#include "profile/ViewTimers.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/session/ViewSession.h"
-#include "wall/session/ViewTimers.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswerHandler.h"
 #include "link/session/SetupCommands.h"
+#include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"
 
 #include <functional>
@@ -75,7 +76,7 @@ public:
     void Detach();
     // What runs once after a burst of replies, and whether replies are being read without a
     // refresh (the register tool's reads).
-    void SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused);
+    void SetReplyRefresh(std::function<void()> refresh, std::function<bool()> paused = {});
 
     // A command of the ribbon, a pane or a menu, run through the command registry.
     void OnCommand(int command) { m_commands->Dispatch(command); }
@@ -104,6 +105,8 @@ public:
     DeviceConnector& Connector() { return m_connection->connector; }
     SetupCommands& Setup() { return m_connection->setupCommands; }
     ViewWindow Window() const { return m_window; }
+    // The numbered timers of the console's ticks and of the device's waits.
+    ViewTimers& Timers() { return m_timers; }
 
     // ConnectionView
     const LanguageText& ViewTexts() const override { return m_lang; }
@@ -129,6 +132,7 @@ private:
     DeviceConnector::Endpoints MakeEndpoints();
 
     ViewWindow m_window;
+    ViewTimers m_timers;
     int m_language = 0;
     LanguageText m_lang;
     std::unique_ptr<CommandRegistry> m_ownCommands;

@@ -3,8 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "core/CurrentDevice.h"
 #include "profile/DeviceSession.h"
+#include "profile/ViewTimers.h"
 #include "wall/commands/LinkClosedNotice.h"
-#include "wall/session/ViewTimers.h"
 
 #include <QObject>
 #include <QScopedValueRollback>

@@ -10,8 +10,8 @@
 #include "core/FrameSender.h"
 #include "link/session/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
+#include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"
-#include "wall/session/ViewTimers.h"
 
 #include <QFile>
 #include <QObject>
@@ -65,7 +65,7 @@ protected:
         EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
         channel.m_linkState.SetNetLinked(true);
         texts.SetLanguage(LanguageText::kTraditionalChinese, &window);
-        controller = std::make_unique<MaintenanceController>(context, timers, Dialogs());
+        controller = std::make_unique<MaintenanceController>(context, channel, timers, Dialogs());
     }
 
     MaintenanceDialogs Dialogs()

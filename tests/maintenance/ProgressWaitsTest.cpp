@@ -21,7 +21,7 @@ class WaitsRig : private WallRefresh
 public:
     WaitsRig()
         : stack(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          waits(session.Timers(), session.Device().Texts(), &window,
+          waits(session.Device().Timers(), session.Device().Texts(), &window,
                 [this](int language, int position, int minimum, int maximum) {
                     shown.push_back({language, position, minimum, maximum});
                     if (whileOpen) {
@@ -54,12 +54,12 @@ TEST(ProgressWaits, EachWaitStopsItsTimerAndShowsItsStepsOnceEvenWhenItsTimerCom
     for (const Case c :
          {Case{ViewTimers::kScreenGroupsWait, 90}, Case{ViewTimers::kFactoryResetWait, 120}}) {
         r.shown.clear();
-        r.session.Timers().Start(c.timer, 100);
+        r.session.Device().Timers().Start(c.timer, 100);
         r.whileOpen = [&r, c] {
             r.waits.OnTimer(c.timer);
         };
         r.waits.OnTimer(c.timer);
-        EXPECT_FALSE(r.session.Timers().IsActive(c.timer)) << c.timer;
+        EXPECT_FALSE(r.session.Device().Timers().IsActive(c.timer)) << c.timer;
         EXPECT_EQ(r.shown, (std::vector<std::array<int, 4>>{{2, 0, 0, c.steps}})) << c.timer;
     }
     r.shown.clear();

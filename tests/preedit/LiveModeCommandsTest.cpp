@@ -6,7 +6,7 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "preedit/PreeditPane.h"
-#include "wall/session/ViewTimers.h"
+#include "profile/ViewTimers.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
     PreeditPane pane;
     int paneRepaints = 0;
     LiveModeCommands live{LiveModeParts{rig.session, rig.session.Device(), rig.session.Wall(),
-                                        rig.session.InputTypes(), rig.session.Timers()},
+                                        rig.session.InputTypes(), rig.session.Device().Timers()},
                           pane, LiveModeHost{{}, [this] { ++paneRepaints; }, {}}, &rig.window};
 };
 
@@ -66,7 +66,7 @@ TEST_F(LiveModeCommandsTest, OpenLiveCopiesTheWallAndApplySendsOnlyTheLayoutWhen
     EXPECT_EQ(paneRepaints, 1);
 
     rig.session.Device().OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
-    EXPECT_FALSE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait))
+    EXPECT_FALSE(rig.session.Device().Timers().IsActive(ViewTimers::kScreenGroupsWait))
         << "no screen-group wait without new screen parameters";
     // The layout goes at once, the OSD windows 200 ms after it; the timers run in the event loop.
     ASSERT_TRUE(SpinEventLoop([&] { return device.Frames().size() >= 2; }));
@@ -86,8 +86,8 @@ TEST_F(LiveModeCommandsTest, ApplySendsTheScreenParametersFirstWhenTheScreenChan
     pane.Wall().ClearWindows();
 
     rig.session.Device().OnCommand(LiveModeCommands::ID_APPLY_PREEDIT);
-    EXPECT_TRUE(rig.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
-    rig.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
+    EXPECT_TRUE(rig.session.Device().Timers().IsActive(ViewTimers::kScreenGroupsWait));
+    rig.session.Device().Timers().Stop(ViewTimers::kScreenGroupsWait);
     EXPECT_EQ(rig.session.Wall().m_screenLayout.rows, edited.rows);
     EXPECT_TRUE(rig.session.Wall().m_pWindowList->IsEmpty());
     // 55 (and whatever else the screen parameters are), the device's 6 s, the layout (66), 200 ms,

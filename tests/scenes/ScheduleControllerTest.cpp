@@ -177,7 +177,7 @@ TEST_F(ScheduleControllerTest, StopSendsTheStopFrameOnlyWhileRunningAndTheDialog
 TEST_F(ScheduleControllerTest, TheCommunicateSwitchStartsTheConsolesTickWithTheSchedule)
 {
     ASSERT_TRUE(Open());
-    ViewTimers& timers = rig->session.Timers();
+    ViewTimers& timers = rig->session.Device().Timers();
     rig->schedule.OnStartSchedule();
     EXPECT_FALSE(timers.IsActive(ViewTimers::kScheduleTick));
     rig->schedule.OnStopSchedule();
@@ -195,7 +195,7 @@ TEST_F(ScheduleControllerTest, OnAClosedLinkNothingIsSentAndTheScheduleRunsAllTh
 {
     rig->AddTask(kTaskCallUserMode, 1, 1);
     rig->session.Names().m_scheduleCommunicate = true;
-    ViewTimers& timers = rig->session.Timers();
+    ViewTimers& timers = rig->session.Device().Timers();
     rig->session.Device().OnCommand(ScheduleController::ID_START_SCHEDULE);
     EXPECT_TRUE(rig->schedule.IsScheduleRunning());
     EXPECT_TRUE(timers.IsActive(ViewTimers::kScheduleTick));

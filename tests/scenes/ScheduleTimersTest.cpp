@@ -43,7 +43,8 @@ public:
           scenes(ScenePartsOf(session), &window, SceneFileDialogs{}),
           timers(ScenePartsOf(session), scenes.Controller(), runState, &window,
                  [this] { return now; }),
-          screenPower(session, session.Device(), session.Profile(), session.Timers(), &window)
+          screenPower(session, session.Device(), session.Profile(), session.Device().Timers(),
+                      &window)
     {
         UseModelLayout(session, 20);
         QDir().mkpath(session.Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
@@ -234,14 +235,14 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
 
     r.timers.StartUserModeReplay();
     for (int step = 0; step < ScheduleTimers::kReplaySteps; ++step) {
-        EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kUserModeReplay)) << step;
+        EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kUserModeReplay)) << step;
         r.timers.OnTimer(ViewTimers::kUserModeReplay);
         if (saved[std::size_t(step)] != 0) {
             ASSERT_TRUE(Delivered(r.session, device, ScheduleTimers::kStoreAfterCallMs + 300));
         }
     }
     EXPECT_EQ(r.timers.ReplayStep(), ScheduleTimers::kReplaySteps);
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kUserModeReplay));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kUserModeReplay));
     EXPECT_EQ(r.session.Device().Link().m_state.m_currentUserMode, 5);
 
     // Each stored mode follows the second layout of its call.
@@ -273,7 +274,7 @@ TEST_F(ScheduleTimersTest, AReplayedModeWhoseFileFailsIsNotStored)
     ASSERT_TRUE(Delivered(r.session, device, ScheduleTimers::kStoreAfterCallMs + 300));
     EXPECT_TRUE(device.Frames().empty());
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("UseModeNoneDataText")});
-    r.session.Timers().Stop(ViewTimers::kUserModeReplay);
+    r.session.Device().Timers().Stop(ViewTimers::kUserModeReplay);
 }
 
 TEST_F(ScheduleTimersTest, TheOpenSequenceSendsItsLinesOnePerTickThenStopsRearmed)
@@ -298,10 +299,10 @@ TEST_F(ScheduleTimersTest, TheOpenSequenceSendsItsLinesOnePerTickThenStopsRearme
     r.screenPower.Start(ScreenPowerAction::Open);
     for (int tick = 0; tick < 3; ++tick) {
         r.screenPower.OnTimer(ViewTimers::kScreenOpen);
-        EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kScreenOpen));
+        EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kScreenOpen));
     }
     r.screenPower.OnTimer(ViewTimers::kScreenOpen);
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kScreenOpen));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kScreenOpen));
     EXPECT_EQ(ProfileIni::GetInt(ini, section, QStringLiteral("OTotal"), -1), 3);
     EXPECT_EQ(FramesAfter(3),
               (Frames{
@@ -316,7 +317,7 @@ TEST_F(ScheduleTimersTest, TheOpenSequenceSendsItsLinesOnePerTickThenStopsRearme
         ProfileIni::WriteString(ini, section, QStringLiteral("OTotal"), QStringLiteral("0")));
     r.screenPower.Start(ScreenPowerAction::Open);
     r.screenPower.OnTimer(ViewTimers::kScreenOpen);
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kScreenOpen));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kScreenOpen));
     EXPECT_EQ(ProfileIni::GetInt(ini, section, QStringLiteral("OTotal"), -1), 3);
     ASSERT_TRUE(Delivered(r.session, device, 300));
     EXPECT_TRUE(device.Frames().empty());

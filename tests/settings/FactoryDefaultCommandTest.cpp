@@ -184,12 +184,12 @@ TEST_F(FactoryDefaultTest, EachKindGetsItsDefaultWallAndWait)
     ScreenLayout& layout = Session().Wall().m_screenLayout;
     // Processor (727N): no wait.
     Reset();
-    EXPECT_FALSE(Session().Timers().IsActive(ViewTimers::kFactoryResetWait));
-    EXPECT_FALSE(Session().Timers().IsActive(ViewTimers::kFactoryResetWait3150));
+    EXPECT_FALSE(Session().Device().Timers().IsActive(ViewTimers::kFactoryResetWait));
+    EXPECT_FALSE(Session().Device().Timers().IsActive(ViewTimers::kFactoryResetWait3150));
     UseModelLayout(Session(), 27);
     Reset();
-    EXPECT_TRUE(Session().Timers().IsActive(ViewTimers::kFactoryResetWait3150));
-    Session().Timers().Stop(ViewTimers::kFactoryResetWait3150);
+    EXPECT_TRUE(Session().Device().Timers().IsActive(ViewTimers::kFactoryResetWait3150));
+    Session().Device().Timers().Stop(ViewTimers::kFactoryResetWait3150);
 
     Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
     layout.rows = 3;
@@ -205,8 +205,8 @@ TEST_F(FactoryDefaultTest, EachKindGetsItsDefaultWallAndWait)
         Reset();
         EXPECT_EQ(layout.rows, 2) << cells;
         EXPECT_EQ(layout.columns, columns) << cells;
-        EXPECT_TRUE(Session().Timers().IsActive(ViewTimers::kFactoryResetWait));
-        Session().Timers().Stop(ViewTimers::kFactoryResetWait);
+        EXPECT_TRUE(Session().Device().Timers().IsActive(ViewTimers::kFactoryResetWait));
+        Session().Device().Timers().Stop(ViewTimers::kFactoryResetWait);
     }
 }
 

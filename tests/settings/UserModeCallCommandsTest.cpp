@@ -237,10 +237,10 @@ TEST_F(UserModeCallTest, ScreenPowerAsksOnlyWhenSwitchedOnAndRunsTheSequence)
                             QStringLiteral("1"));
     boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
     view->OnCommand(ScreenPowerCommands::ID_CLOSE_SCREENS);
-    EXPECT_FALSE(Session().Timers().IsActive(ViewTimers::kScreenClose));
+    EXPECT_FALSE(Session().Device().Timers().IsActive(ViewTimers::kScreenClose));
     boxes.SetAnswer(MessageBoxSeam::IDOK);
     view->OnCommand(ScreenPowerCommands::ID_OPEN_SCREENS);
-    EXPECT_TRUE(Session().Timers().IsActive(ViewTimers::kScreenOpen));
+    EXPECT_TRUE(Session().Device().Timers().IsActive(ViewTimers::kScreenOpen));
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("CloseScreensText"),
                                                       QStringLiteral("OpenScreensText")}));
     ASSERT_EQ(boxes.Requests().size(), 2U);

@@ -23,7 +23,7 @@ WallParts PartsOf(ViewSession& session)
             .names = session.Names(),
             .sourceRecords = session.SourceRecords(),
             .inputTypes = session.InputTypes(),
-            .timers = session.Timers(),
+            .timers = session.Device().Timers(),
             .session = session};
 }
 
@@ -37,14 +37,15 @@ WallController::WallController(ViewSession& session, const WallEnvironment& envi
       m_shapeSplice(session, session.Device(), session.Profile(), session.Wall(),
                     session.InputTypes(), environment.shapeSpliceDialog),
       m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
-      m_preview(session, session.Device(), session.Profile(), session.Timers(),
+      m_preview(session, session.Device(), session.Profile(), session.Device().Timers(),
                 environment.displayPane, environment.treeChildren, environment.startWallStream),
       m_canvas(PartsOf(session), WithSessionAdmission(environment, session), &m_preview, context),
       m_gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
                  m_canvas, context, environment.rightsLevel),
       m_windowCommands(session, session.Device().Commands(), m_gestures, environment.windowDialogs),
       m_layers(session.Device().Context(), session.Device().Link(), session.Wall(),
-               session.Timers(), session, m_canvas, context, environment.sourceGroupPrompt),
+               session.Device().Timers(), session, m_canvas, context,
+               environment.sourceGroupPrompt),
       m_tours(PartsOf(session), environment.tourDialogs),
       m_propertyCommands(PartsOf(session), m_canvas, m_layers.Prompt(), context,
                          environment.windowDialogs)

@@ -43,17 +43,11 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
                          const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
     : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
-      m_transfers(
-          [this](QByteArrayView frame) {
-              m_session.Link().m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
-          },
-          m_session.Link().m_state, m_session.Texts()),
       m_wall(m_document), m_persistence(environment.persistence),
       m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
       m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed)
 {
-    m_session.SetReplyRefresh([this] { RefreshAfterReplies(); },
-                              [this] { return m_registerDebugActive; });
+    m_session.SetReplyRefresh([this] { RefreshAfterReplies(); });
     DeviceStateMirror& state = m_session.Link().m_state;
 
     m_profile.DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
@@ -102,8 +96,6 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
 
     m_connect = std::make_unique<ViewConnection>(*this);
     m_session.Attach(m_profile, *m_connect, *m_connect);
-    RegisterTransferReplies(m_transfers, m_session.Link().m_dispatcher,
-                            m_session.Link().m_reception);
     RegisterCommands();
 }
 
@@ -111,13 +103,12 @@ ViewSession::~ViewSession()
 {
     // First: a refresh while the parts go must not ask them for their states.
     m_registeredCommands.reset();
-    UnregisterTransferReplies(m_session.Link().m_dispatcher);
     SaveSignalNames(true);
     const QString kindFile = m_session.Link().m_state.m_kindIniPath;
     SaveAppState(kindFile);
     m_profile.SetModelObject(nullptr);
     StopMonitorReceiver();
-    m_session.SetReplyRefresh({}, {});
+    m_session.SetReplyRefresh({});
     m_session.Detach();
 }
 

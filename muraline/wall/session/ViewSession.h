@@ -10,12 +10,9 @@
 //                             selection (m_pSelectedWindow, m_selectedLayer), the canvas flags
 //   m_names    ViewNames      signal, user-mode, loop and source-group names and their switches
 //   m_inputTypeNames          the input type names with the input pane's stale flag
-//   m_timers   ViewTimers     the numbered timers
 //   m_monitorReceiver         the receiver program of the live preview
 //   m_connect  ViewConnection the model switch of the hello answer and the frames the set-up
 //                             commands send
-//   m_transfers DeviceTransfers the running transfer, the block transfer and the replies of the
-//                             acknowledgements and exports
 //
 // It answers the reply handlers (SourceReplyView, UserModeReplyView), runs the model and kind
 // commands, and does the construction and close sequences. UI thread only.
@@ -26,7 +23,6 @@
 #include "device/SourceReplyView.h"
 #include "device/UserModeReplyView.h"
 #include "link/state/InputTypeNames.h"
-#include "maintenance/replies/DeviceTransfers.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelHost.h"
@@ -42,7 +38,6 @@
 #include "wall/model/WindowOpeningRules.h"
 #include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
-#include "wall/session/ViewTimers.h"
 #include "wall/sources/SourceTreeQuery.h"
 #include "wall/sources/SourceTreeRecords.h"
 
@@ -213,7 +208,6 @@ public:
     // The main frame as the language switch sees it; null when the program handed none in.
     FrameLabels* Labels() const { return m_frameLabels; }
     ViewConnection& Connection() { return *m_connect; }
-    DeviceTransfers& Transfers() { return m_transfers; }
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
     // The name and state files; null when the program handed none in.
@@ -224,7 +218,6 @@ public:
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
     InputTypeNames& InputTypes() { return m_inputTypeNames; }
     MonitorReceiver& Receiver() { return m_monitorReceiver; }
-    ViewTimers& Timers() { return m_timers; }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
     void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
@@ -238,8 +231,6 @@ public:
     bool WindowModify() const { return m_windowModify; }
     void SetWindowModify(bool modify) { m_windowModify = modify; }
 
-    // While the register dialog reads registers the view is not refreshed after replies.
-    bool IsRegisterDebugActive() const { return m_registerDebugActive; }
     // The two scale factors of the wall drawing and its scroll extent.
     void SetWallScale(int scaleX, int scaleY);
     void SetScrollExtent(int width, int height);
@@ -282,14 +273,11 @@ private:
     DeviceSession& m_session;
     DeviceProfile& m_profile;
     CMURALINEDoc m_document;
-    DeviceTransfers m_transfers;
     WallState m_wall;
     ViewNames m_names;
     SourceTreeRecords m_sourceRecords;
     InputTypeNames m_inputTypeNames;
-    ViewTimers m_timers;
     MonitorReceiver m_monitorReceiver;
-    bool m_registerDebugActive = false;
     AllotypeSettings m_allotype;
     bool m_windowModify = true;
     std::function<bool(const QString& file, const QString& section)> m_sceneWriter;

@@ -23,8 +23,8 @@ public:
                          const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
         : SessionRig(Environment(registry, persistence, models)),
           commands(WallPartsOf(session), wall),
-          preview(session, session.Device(), session.Profile(), session.Timers(), wall.displayPane,
-                  wall.treeChildren, wall.startWallStream),
+          preview(session, session.Device(), session.Profile(), session.Device().Timers(),
+                  wall.displayPane, wall.treeChildren, wall.startWallStream),
           canvas(WallPartsOf(session), wall, &preview, &window)
     {}
 

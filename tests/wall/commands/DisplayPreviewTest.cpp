@@ -48,7 +48,7 @@ TEST_F(DisplayPreviewTest, ANewModelWithoutAnOpenSocketHidesThePaneAndStopsTheRe
     EXPECT_EQ(pane.shown, std::vector<bool>{false});
     EXPECT_EQ(r.session.Receiver().m_startCount, 0);
     EXPECT_EQ(pane.recalcs, 1);
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     EXPECT_TRUE(r.preview.Cells().empty());
 }
 
@@ -65,7 +65,7 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
     EXPECT_EQ(pane.cells[5].rect, (IntRect{0, 1200, 320, 1440}));
     ASSERT_EQ(pane.frames.size(), 1u);
     EXPECT_EQ(pane.frames[0].size(), 320u * 1920u * 3u);
-    EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     // No monitor address is asked of a processor.
     ASSERT_TRUE(Delivered(r.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
@@ -85,10 +85,10 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     connection.m_deviceIp = QStringLiteral("127.0.0.9");
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
-    ASSERT_TRUE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    ASSERT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     // The timer's own expiry, as the view's timers deliver it.
     ASSERT_TRUE(SpinEventLoop([&] { return !starts.empty(); }));
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     ASSERT_TRUE(Delivered(r.session, device, 300));
     EXPECT_EQ(starts, (std::vector<QStringList>{
                           {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.9")}}));
@@ -110,7 +110,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     ASSERT_EQ(pane.cells.size(), 3u);
     EXPECT_EQ(pane.cells[2].caption, QLatin1String("b1"));
     EXPECT_EQ(pane.cells[2].rect, (IntRect{0, 180, 320, 360}));
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     EXPECT_EQ(device.Frames().front(),
               HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));

@@ -233,11 +233,11 @@ TEST_F(LayerCommandsTest, Model402AsksForItsProgramTableAfterInput6)
     ASSERT_TRUE(r.OpenLink(device));
     r.AddWindow(1, 1);
     r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 5);
-    EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kSourceSwitchFrame));
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kSourceSwitchFrame));
     EXPECT_EQ(FramesAfter(2, 600),
               (std::vector<QString>{QStringLiteral("E9 01 09 01 05 F9 0D 0A"),
                                     QStringLiteral("E9 01 AA 00 00 94 0D 0A")}));
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kSourceSwitchFrame));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kSourceSwitchFrame));
 }
 
 TEST_F(LayerCommandsTest, TheGroupPromptGuardsASecondInputOfACard)

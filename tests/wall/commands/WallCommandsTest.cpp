@@ -250,7 +250,7 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     // Unchanged and the same count: the layout takes the current group's grid, nothing is sent.
     EXPECT_EQ(r.session.Wall().m_screenLayout.rows, 2);
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kScreenGroupsWait));
 
     answer = ScreenGroupAnswer{false, 3};
     AddPicture(r.session.Wall());
@@ -258,16 +258,16 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
     EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
     EXPECT_TRUE(r.session.Wall().m_pPictureList->IsEmpty());
-    EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kScreenGroupsWait));
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     EXPECT_EQ(static_cast<std::uint8_t>(device.Frames()[0].at(2)), 0x55);
-    r.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
+    r.session.Device().Timers().Stop(ViewTimers::kScreenGroupsWait);
 
     answer.reset(); // cancelled
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(offered.back(), 1063);
     EXPECT_EQ(r.session.Wall().m_screenGroupCount, 3);
-    EXPECT_FALSE(r.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kScreenGroupsWait));
 }
 
 TEST_F(CommandsTest, TheGroupCountComesFirstAndTheGapDialogEditsTheWallsGroups)
@@ -358,10 +358,10 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
     EXPECT_EQ(layout.totalWidthText, QStringLiteral("2920"));
     EXPECT_EQ(layout.cellWidth, 1920);
     EXPECT_TRUE(r.session.Wall().m_pWindowList->IsEmpty());
-    EXPECT_TRUE(r.session.Timers().IsActive(ViewTimers::kScreenGroupsWait));
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kScreenGroupsWait));
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     EXPECT_EQ(static_cast<std::uint8_t>(device.Frames()[0].at(2)), 0x55);
-    r.session.Timers().Stop(ViewTimers::kScreenGroupsWait);
+    r.session.Device().Timers().Stop(ViewTimers::kScreenGroupsWait);
 
     // OK on the same grid: the wall stays, nothing is sent.
     device.ClearRecord();

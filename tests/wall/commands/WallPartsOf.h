@@ -12,6 +12,6 @@ inline WallParts WallPartsOf(ViewSession& session)
             .names = session.Names(),
             .sourceRecords = session.SourceRecords(),
             .inputTypes = session.InputTypes(),
-            .timers = session.Timers(),
+            .timers = session.Device().Timers(),
             .session = session};
 }

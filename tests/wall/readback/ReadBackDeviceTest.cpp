@@ -203,7 +203,7 @@ TEST(ReadBackDevice, TheDevicesUserModesAreExportedIntoTheSceneFilesItWasAskedFo
 
     Dispatch(view, mode3);
     EXPECT_FALSE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
-    ASSERT_TRUE(view.Session().Transfers().m_replies.RequestSceneExport());
+    ASSERT_TRUE(view.Maintenance().Transfers().m_replies.RequestSceneExport());
     Dispatch(view, mode3);
     EXPECT_TRUE(QFileInfo::exists(folderPath + QStringLiteral("/Config/UseConfig3.ini")));
     QFile::remove(folderPath + QStringLiteral("/Config/UseConfig3.ini"));

@@ -7,7 +7,7 @@
 
 class QTimer;
 
-// The view's numbered timers: each repeats at its interval until stopped, and starting a running
+// The session's numbered timers: each repeats at its interval until stopped, and starting a running
 // timer again restarts it with the new interval. Every tick reaches Timeout with the timer's
 // number, on the view's thread.
 class ViewTimers : public QObject

@@ -1,4 +1,4 @@
-#include "wall/session/ViewTimers.h"
+#include "profile/ViewTimers.h"
 
 #include <QTimer>
 
