@@ -16,7 +16,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_device = std::make_unique<DeviceSession>(DeviceSessionEnvironment(environment), window);
     m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
                                                 environment.models);
-    m_session = std::make_unique<ViewSession>(*m_device, *m_profile, environment, *view, window);
+    m_session = std::make_unique<WallSession>(*m_device, *m_profile, environment, *view, window);
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
     m_wall = std::make_unique<WallController>(

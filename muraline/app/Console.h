@@ -10,7 +10,7 @@
 #include "sources/SourcesController.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/controller/WallController.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <memory>
 
@@ -39,7 +39,7 @@ public:
     CMURALINEView& View() { return *m_view; }
     DeviceSession& Device() { return *m_device; }
     DeviceProfile& Profile() { return *m_profile; }
-    ViewSession& Session() { return *m_session; }
+    WallSession& Session() { return *m_session; }
     WallController& Wall() { return *m_wall; }
     DisplayPreview& Preview() { return m_wall->Preview(); }
     const WallCanvas& Canvas() const { return m_wall->Canvas(); }
@@ -58,7 +58,7 @@ private:
     // The device session and profile first: the wall session and every controller work over them.
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<DeviceProfile> m_profile;
-    std::unique_ptr<ViewSession> m_session;
+    std::unique_ptr<WallSession> m_session;
     std::unique_ptr<WallController> m_wall;
     std::unique_ptr<SourcesController> m_sources;
     std::unique_ptr<ScenesController> m_scenes;

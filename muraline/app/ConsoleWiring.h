@@ -4,7 +4,7 @@
 #include "settings/SettingsEnvironment.h"
 #include "sources/InputOptionCommands.h"
 #include "wall/commands/WallEnvironment.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <functional>
 #include <memory>

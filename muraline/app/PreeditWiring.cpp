@@ -45,7 +45,7 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
     liveHost.repaintWall = [view = &console.View()] {
         view->update();
     };
-    ViewSession& session = console.Session();
+    WallSession& session = console.Session();
     return std::make_unique<LiveModeCommands>(LiveModeParts{session, session.Device(),
                                                             session.Wall(), session.InputTypes(),
                                                             session.Device().Timers()},

@@ -26,7 +26,7 @@ void ConsoleWiring::WireSources(Console& console, const ProgramParts& parts)
     vga.correctPosition = [frame](int language, int horizontal, int vertical) {
         return CBCGPVGACorrectionDlg::Run(language, horizontal, vertical, frame);
     };
-    ViewSession& session = console.Session();
+    WallSession& session = console.Session();
     vga.loadEdges = [&session](int card, int port) {
         return SourceSettingsFile(session.FileContext()).LoadVgaPosition(card, port);
     };

@@ -23,7 +23,7 @@
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/model/CBMPPicture.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/FrameTree.h"
 #include "wall/sources/SourceTreeIds.h"
 

@@ -184,7 +184,7 @@ private:
     WallState& m_wall;
     AllotypeSettings& m_allotype;
     const InputTypeNames& m_inputTypes;
-    ViewSession& m_session;
+    WallSession& m_session;
     const WallCanvas& m_canvas;
     ViewHooks m_hooks;
     OsdDialogs m_dialogs;

@@ -2,7 +2,7 @@
 
 class DeviceSession;
 class InputTypeNames;
-class ViewSession;
+class WallSession;
 class WallState;
 struct AllotypeSettings;
 
@@ -17,5 +17,5 @@ struct OsdParts
     AllotypeSettings& allotype;
     const InputTypeNames& inputTypes;
     // The frame's source trees and the status bar's link-closed notice.
-    ViewSession& session;
+    WallSession& session;
 };

@@ -43,7 +43,7 @@ private:
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;
-    const ViewSession& m_session;
+    const WallSession& m_session;
     const WallCanvas& m_canvas;
     FramePacer& m_pacer;
     const OsdDialogs& m_dialogs;

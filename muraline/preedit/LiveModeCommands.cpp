@@ -9,7 +9,7 @@
 #include "profile/ViewTimers.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 class DeviceSession;
 class InputTypeNames;
 class PreeditPane;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 class WallState;
 
@@ -25,7 +25,7 @@ struct LiveModeHost
 struct LiveModeParts
 {
     // Only for the wall's screen-parameter and layout frames and the notice of a closed link.
-    ViewSession& session;
+    WallSession& session;
     DeviceSession& device;
     WallState& wall;
     const InputTypeNames& inputTypes;
@@ -68,7 +68,7 @@ private:
     void SendLayout();
     void SendOsdWindows();
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;

@@ -6,7 +6,7 @@
 #include "scenes/NameSections.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 class DeviceSession;
-class ViewSession;
+class WallSession;
 struct ViewNames;
 
 // The ribbon's language combo (32788): switches the console's language while it runs. The names
@@ -16,14 +16,14 @@ public:
     static constexpr int ID_LANGUAGE_COMBO = 32788;
 
     // All three must outlive the switch; the session only for its name files, trees and frame.
-    LanguageSwitch(ViewSession& session, DeviceSession& device, ViewNames& names)
+    LanguageSwitch(WallSession& session, DeviceSession& device, ViewNames& names)
         : m_session(session), m_device(device), m_names(names)
     {}
 
     void OnLanguageChange();
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     ViewNames& m_names;
 };

@@ -4,7 +4,7 @@
 #include "profile/DeviceSession.h"
 #include "scenes/SceneSection.h"
 #include "scenes/SceneWall.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 

@@ -57,7 +57,7 @@ public:
     SceneController& Controller() { return m_controller; }
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     ViewNames& m_names;
     SceneFileDialogs m_dialogs;

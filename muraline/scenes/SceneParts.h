@@ -3,7 +3,7 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 class WallState;
 struct AllotypeSettings;
@@ -15,7 +15,7 @@ struct SceneParts
 {
     // Only for the wall side's own operations: its frames, opening rules, drawing, name files,
     // trees and the tools' settings.
-    ViewSession& session;
+    WallSession& session;
     DeviceSession& device;
     DeviceProfile& profile;
     WallState& wall;

@@ -5,7 +5,7 @@
 #include "profile/DeviceSession.h"
 #include "scenes/replies/SceneReplies.h"
 #include "scenes/replies/ScheduleTasksReply.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDateTime>
 
@@ -19,7 +19,7 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
 {
     DeviceChannel& link = parts.device.Link();
     const CurrentDevice& device = context.device;
-    ViewSession& session = parts.session;
+    WallSession& session = parts.session;
     m_routes.AddAll(
         [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
             RegisterSceneReplies(dispatcher, link.m_state, session, texts, link.m_replySender);

@@ -8,7 +8,7 @@
 #include "scenes/schedule/ScheduleFile.h"
 #include "scenes/schedule/ScheduleFrames.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/TourLists.h"
 

@@ -82,7 +82,7 @@ private:
 
     bool& Running() const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     const ViewNames& m_names;

@@ -7,7 +7,7 @@
 #include "scenes/SceneController.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "wall/commands/SourceSwitch.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QObject>
 #include <QScopedValueRollback>

@@ -65,7 +65,7 @@ private:
     void SendModeRequest(const char* command, int mode);
     QString UserModeFile(int mode) const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;

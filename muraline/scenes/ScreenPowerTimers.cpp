@@ -20,7 +20,7 @@ int TimerOf(ScreenPowerAction action)
 
 } // namespace
 
-ScreenPowerTimers::ScreenPowerTimers(ViewSession& session, DeviceSession& device,
+ScreenPowerTimers::ScreenPowerTimers(WallSession& session, DeviceSession& device,
                                      const CurrentDevice& profile, ViewTimers& timers,
                                      QObject* context)
     : m_session(session), m_device(device), m_profile(profile), m_timers(timers)

@@ -8,7 +8,7 @@
 class CurrentDevice;
 class DeviceSession;
 class QObject;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 
 // The displays' power sequences on the view's timers 100 (open) and 101 (close): each tick sends
@@ -20,7 +20,7 @@ class ScreenPowerTimers
 public:
     // Everything given must outlive the timers; the session only for the notice of a closed
     // link, the context as the owner of the connection.
-    ScreenPowerTimers(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+    ScreenPowerTimers(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
                       ViewTimers& timers, QObject* context);
     ~ScreenPowerTimers();
 
@@ -38,7 +38,7 @@ public:
 private:
     void Step(ScreenPowerAction action, int timerId);
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     ViewTimers& m_timers;

@@ -8,7 +8,7 @@
 #include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
 #include "wall/paint/OutputResolution.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 

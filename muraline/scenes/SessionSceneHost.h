@@ -40,7 +40,7 @@ public:
     void ShowMessage(const QString& key, const QString& insert) override;
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const DeviceProfile& m_profile;
     WallState& m_wall;

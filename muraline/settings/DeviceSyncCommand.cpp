@@ -5,7 +5,7 @@
 #include "profile/DeviceSession.h"
 #include "wall/commands/LinkClosedNotice.h"
 
-DeviceSyncCommand::DeviceSyncCommand(ViewSession& session, DeviceSession& device,
+DeviceSyncCommand::DeviceSyncCommand(WallSession& session, DeviceSession& device,
                                      FusionChannelReset& fusionChannels, QObject* context)
     : m_session(session), m_device(device), m_reset(session, device, fusionChannels, context),
       m_commands(device.Commands())

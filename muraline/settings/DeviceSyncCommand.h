@@ -6,7 +6,7 @@
 class DeviceSession;
 class FusionChannelReset;
 class QObject;
-class ViewSession;
+class WallSession;
 
 // "Sync" (32772): after the operator's consent ("SyncDeviceText") asks the device on an open link
 // for its whole state again (E9 01 05 00 00), which the state read-back then takes in. In the
@@ -21,7 +21,7 @@ public:
 
     // The session (which says why a closed link sent nothing), the device session, the fusion
     // channels and the context (the owner of the reset's pauses) must outlive the command.
-    DeviceSyncCommand(ViewSession& session, DeviceSession& device,
+    DeviceSyncCommand(WallSession& session, DeviceSession& device,
                       FusionChannelReset& fusionChannels, QObject* context);
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
@@ -30,7 +30,7 @@ public:
     void OnSyncDevice();
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     FusionReset m_reset;
     // Last: the commands leave the registry before the members they use go.

@@ -11,7 +11,7 @@
 #include "wall/session/KindLayouts.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 

@@ -36,7 +36,7 @@ private:
     void ResetSeparationWall();
     void ResetToolSettings();
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     DeviceProfile& m_profile;
     WallState& m_wall;

@@ -3,13 +3,13 @@
 #include "MessageBoxSeam.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "profile/DeviceSession.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 
-FusionReset::FusionReset(ViewSession& session, DeviceSession& device, FusionChannelReset& channels,
+FusionReset::FusionReset(WallSession& session, DeviceSession& device, FusionChannelReset& channels,
                          QObject* context)
     : m_session(session), m_device(device), m_channels(channels),
       m_pacer(context, [this](const QString& datagram) {

@@ -6,7 +6,7 @@
 class DeviceSession;
 class FusionChannelReset;
 class QObject;
-class ViewSession;
+class WallSession;
 
 // The Reset of the edge-blending kind (the Sync command's place there): after the operator's
 // consent every fusion channel record takes its starting values, the fusion controller is told to
@@ -31,7 +31,7 @@ public:
 
     // The session (the redraw), the device session, the channels and the context (the owner of
     // the pauses) must outlive the reset.
-    FusionReset(ViewSession& session, DeviceSession& device, FusionChannelReset& channels,
+    FusionReset(WallSession& session, DeviceSession& device, FusionChannelReset& channels,
                 QObject* context);
 
     // Cancel in the question ("ResetDeviceText") changes nothing; the library has then only
@@ -42,7 +42,7 @@ private:
     // Sends the record of the channel (from 0) with its number in it, when there is one.
     void SendRecord(int channel, int pauseAfterMs);
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     FusionChannelReset& m_channels;
     WarpEngine m_warp;

@@ -21,13 +21,13 @@ QString SettingsFrameText(const DeviceChannel& link, const QString& command, int
                            ByteText(b3), ByteText(b4));
 }
 
-int SendSettingsFrame(const ViewSession& session, DeviceChannel& link, const QString& command,
+int SendSettingsFrame(const WallSession& session, DeviceChannel& link, const QString& command,
                       int b1, int b3, int b4)
 {
     return SendSettingsText(session, link, SettingsFrameText(link, command, b1, b3, b4));
 }
 
-int SendSettingsText(const ViewSession& session, DeviceChannel& link, const QString& frameText)
+int SendSettingsText(const WallSession& session, DeviceChannel& link, const QString& frameText)
 {
     if (frameText.isEmpty() || !LinkOpenOrSayWhy(session)) {
         return 0;

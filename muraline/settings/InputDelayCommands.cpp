@@ -4,9 +4,9 @@
 #include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
-InputDelayCommands::InputDelayCommands(ViewSession& session, DeviceSession& device,
+InputDelayCommands::InputDelayCommands(WallSession& session, DeviceSession& device,
                                        OsdSendDelay& osdDelay, QObject* context,
                                        InputDelayDialogs dialogs)
     : m_session(session), m_device(device), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),

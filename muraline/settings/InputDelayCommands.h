@@ -14,7 +14,7 @@
 class DeviceSession;
 class QObject;
 class OsdSendDelay;
-class ViewSession;
+class WallSession;
 
 inline constexpr int kFrameDelayRows = 6;
 using FrameDelayRows = std::array<int, kFrameDelayRows>;
@@ -51,7 +51,7 @@ public:
 
     // The session (the frame's trees, the notice of a closed link), the device session and the
     // OSD's delay must outlive the commands; the pauses run on the context's timers.
-    InputDelayCommands(ViewSession& session, DeviceSession& device, OsdSendDelay& osdDelay,
+    InputDelayCommands(WallSession& session, DeviceSession& device, OsdSendDelay& osdDelay,
                        QObject* context, InputDelayDialogs dialogs);
 
     InputDelayCommands(const InputDelayCommands&) = delete;
@@ -62,7 +62,7 @@ public:
     void OnOsdSendDelay();
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     OsdSendDelay& m_osdDelay;
     InputDelayDialogs m_dialogs;

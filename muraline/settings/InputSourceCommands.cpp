@@ -7,7 +7,7 @@
 #include "settings/GuardedSend.h"
 #include "settings/InputAddress.h"
 #include "settings/SessionTrees.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeTexts.h"
 
 #include <QDebug>

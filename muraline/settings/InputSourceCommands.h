@@ -98,7 +98,7 @@ private:
     // when the switch is on in the separation kind.
     void CaptionSelectedSource(QString name, bool switchOn);
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     ViewNames& m_names;

@@ -6,11 +6,11 @@
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <memory>
 
-OpenWindowCommand::OpenWindowCommand(ViewSession& session, DeviceSession& device, WallState& wall,
+OpenWindowCommand::OpenWindowCommand(WallSession& session, DeviceSession& device, WallState& wall,
                                      const WallCanvas& canvas,
                                      std::function<bool(int)> sourceGroupPrompt, QObject* context)
     : m_session(session), m_device(device), m_wall(wall), m_canvas(canvas),

@@ -7,7 +7,7 @@
 
 class DeviceSession;
 class QObject;
-class ViewSession;
+class WallSession;
 class WallCanvas;
 class WallState;
 
@@ -24,7 +24,7 @@ public:
     // The source-group prompt may be empty (no prompt). The session (the new window's admission,
     // files, sends and redraw), the device session, the wall, the canvas and the context (the
     // owner of the send pauses) must outlive the command.
-    OpenWindowCommand(ViewSession& session, DeviceSession& device, WallState& wall,
+    OpenWindowCommand(WallSession& session, DeviceSession& device, WallState& wall,
                       const WallCanvas& canvas,
                       std::function<bool(int sourceNumber)> sourceGroupPrompt, QObject* context);
 
@@ -38,7 +38,7 @@ public:
     void OnOpenWindow();
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
     const WallCanvas& m_canvas;

@@ -3,9 +3,9 @@
 #include "MessageBoxSeam.h"
 #include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
-OutputPlaybackCommands::OutputPlaybackCommands(ViewSession& session, DeviceSession& device,
+OutputPlaybackCommands::OutputPlaybackCommands(WallSession& session, DeviceSession& device,
                                                PlaybackDialogs dialogs)
     : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
       m_commands(device.Commands())

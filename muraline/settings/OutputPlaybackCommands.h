@@ -8,7 +8,7 @@
 
 class QString;
 class DeviceSession;
-class ViewSession;
+class WallSession;
 
 // The two-choice playback dialogs: each runs modally in the language on the stored flag (the
 // first choice marked when it is set) and gives the new flag on OK, none on Cancel.
@@ -59,7 +59,7 @@ public:
 
     // The session (the notice of a closed link) and the device session must outlive the
     // commands.
-    OutputPlaybackCommands(ViewSession& session, DeviceSession& device, PlaybackDialogs dialogs);
+    OutputPlaybackCommands(WallSession& session, DeviceSession& device, PlaybackDialogs dialogs);
 
     OutputPlaybackCommands(const OutputPlaybackCommands&) = delete;
     OutputPlaybackCommands& operator=(const OutputPlaybackCommands&) = delete;
@@ -89,7 +89,7 @@ private:
     void Send(const char* command, int b3) const;
     int& BlackScreenState() const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     PlaybackDialogs m_dialogs;
     OutputSwitches m_switches;

@@ -5,7 +5,7 @@
 #include "settings/GuardedSend.h"
 #include "settings/ProductFrames.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -40,7 +40,7 @@ int RowCount(BackupDialogKind kind)
 
 } // namespace
 
-ProductCommands::ProductCommands(ViewSession& session, DeviceSession& device, QObject* context,
+ProductCommands::ProductCommands(WallSession& session, DeviceSession& device, QObject* context,
                                  ProductDialogs dialogs)
     : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
       m_pacer(

@@ -16,7 +16,7 @@
 class DeviceSession;
 class LanguageText;
 class QObject;
-class ViewSession;
+class WallSession;
 
 // The hot-backup dialog a model uses.
 enum class BackupDialogKind
@@ -84,7 +84,7 @@ public:
 
     // The session (the frame's trees, the notice of a closed link) and the device session must
     // outlive the commands; the pauses run on the context's timers.
-    ProductCommands(ViewSession& session, DeviceSession& device, QObject* context,
+    ProductCommands(WallSession& session, DeviceSession& device, QObject* context,
                     ProductDialogs dialogs);
 
     ProductCommands(const ProductCommands&) = delete;
@@ -106,7 +106,7 @@ private:
     void EditProductType();
     void Send(const QString& frame, int pauseAfterMs);
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     ProductDialogs m_dialogs;
     FramePacer m_pacer;

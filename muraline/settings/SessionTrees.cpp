@@ -1,15 +1,15 @@
 #include "settings/SessionTrees.h"
 
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
-FrameTree* SessionTree(const ViewSession& session, int id)
+FrameTree* SessionTree(const WallSession& session, int id)
 {
     const FrameTrees* frame = session.FrameServices();
     return frame != nullptr ? frame->FindTree(id) : nullptr;
 }
 
-std::optional<TreeSelection> SelectedTreeItem(const ViewSession& session, int id)
+std::optional<TreeSelection> SelectedTreeItem(const WallSession& session, int id)
 {
     FrameTree* tree = SessionTree(session, id);
     const std::optional<TreeItemPath> item = tree != nullptr ? tree->Selection() : std::nullopt;

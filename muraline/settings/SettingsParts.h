@@ -3,7 +3,7 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 class WallState;
 struct AllotypeSettings;
@@ -24,5 +24,5 @@ struct SettingsParts
     AllotypeSettings& allotype;
     // What the session still does itself: the frame's trees, the name and state files, the
     // opening rules, and the wall's sends and redraws.
-    ViewSession& session;
+    WallSession& session;
 };

@@ -11,7 +11,7 @@
 #include "wall/model/RuleVerdict.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 

@@ -53,7 +53,7 @@ private:
     // Rebuilds the window as the answer asks and tells the device; nothing when a rule refuses.
     void Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source);
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;

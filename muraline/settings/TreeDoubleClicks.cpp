@@ -12,7 +12,7 @@
 #include "wall/edit/WallHitTest.h"
 #include "wall/model/RuleVerdict.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <memory>

@@ -68,7 +68,7 @@ private:
     CRectangle* ReplaceIfAllowed(CRectangle* window, const WindowRecord& record);
     bool IsComposite(int sourceNumber) const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;

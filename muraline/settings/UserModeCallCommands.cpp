@@ -10,7 +10,7 @@
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <QDebug>

@@ -61,7 +61,7 @@ private:
     // The setup's names: the first of the view's user-mode names, as many as the dialog offers.
     UserModeChoice::NumberDialogSetup DialogSetup(bool save) const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     ViewNames& m_names;

@@ -9,7 +9,7 @@
 #include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeTexts.h"
 
@@ -48,7 +48,7 @@ bool HasLoopTree(ModelCode code)
 
 } // namespace
 
-UserModeCommands::UserModeCommands(ViewSession& session, DeviceSession& device, ViewNames& names,
+UserModeCommands::UserModeCommands(WallSession& session, DeviceSession& device, ViewNames& names,
                                    const SourceTreeRecords& records, RenameModesDialog dialog,
                                    PreeditPresets preedit, std::function<int()> selectedIndex)
     : m_session(session), m_device(device), m_names(names), m_records(records),

@@ -10,7 +10,7 @@
 #include <vector>
 
 class DeviceSession;
-class ViewSession;
+class WallSession;
 struct SourceTreeRecords;
 struct ViewNames;
 
@@ -50,7 +50,7 @@ public:
     // session, the names and the source-tree records must outlive the commands. selectedIndex:
     // the index from 0 of the mode the frame shows as selected; empty takes the mode tree's
     // selection.
-    UserModeCommands(ViewSession& session, DeviceSession& device, ViewNames& names,
+    UserModeCommands(WallSession& session, DeviceSession& device, ViewNames& names,
                      const SourceTreeRecords& records, RenameModesDialog dialog,
                      PreeditPresets preedit, std::function<int()> selectedIndex = {});
 
@@ -76,7 +76,7 @@ private:
     void CaptionSelectedMode() const;
     bool WriteTwelveNames() const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     ViewNames& m_names;
     const SourceTreeRecords& m_records;

@@ -2,7 +2,7 @@
 
 #include "profile/DeviceSession.h"
 #include "wall/model/WallState.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kFitZoom = 10;
 
 } // namespace
 
-WallSelectCommands::WallSelectCommands(ViewSession& session, DeviceSession& device,
+WallSelectCommands::WallSelectCommands(WallSession& session, DeviceSession& device,
                                        WallState& wallState)
     : m_session(session), m_device(device), m_wall(wallState), m_commands(device.Commands())
 {

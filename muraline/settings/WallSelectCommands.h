@@ -3,7 +3,7 @@
 #include "core/CommandScope.h"
 
 class DeviceSession;
-class ViewSession;
+class WallSession;
 class WallState;
 
 // "Wall1" to "Wall8" (33080-33087) make wall n the current one; a wall not shown yet is shown
@@ -17,7 +17,7 @@ public:
     static constexpr int ID_LAST_WALL = 33087;
 
     // The session (the redraw), the device session and the wall must outlive the commands.
-    WallSelectCommands(ViewSession& session, DeviceSession& device, WallState& wall);
+    WallSelectCommands(WallSession& session, DeviceSession& device, WallState& wall);
 
     WallSelectCommands(const WallSelectCommands&) = delete;
     WallSelectCommands& operator=(const WallSelectCommands&) = delete;
@@ -25,7 +25,7 @@ public:
     void OnSelectWall(int command);
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
     // Last: the commands leave the registry before the members they use go.

@@ -4,7 +4,7 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "profile/DeviceSession.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString ByteText(int value)
 
 } // namespace
 
-EdidCommands::EdidCommands(DeviceSession& device, const ViewSession& session,
+EdidCommands::EdidCommands(DeviceSession& device, const WallSession& session,
                            EdidDialogHost dialogs)
     : m_device(device), m_session(session), m_dialogs(std::move(dialogs)),
       m_commands(device.Commands())

@@ -4,7 +4,7 @@
 #include "sources/edid/EdidDialogHost.h"
 
 class DeviceSession;
-class ViewSession;
+class WallSession;
 
 // The view's EDID commands. "EDID" (32789) of the ribbon: for separation models 106 to 109 the
 // custom EDID, sent as the device's own EDID (card and port FF); for every other model the EDID
@@ -17,8 +17,8 @@ public:
     static constexpr int ID_EDID = 32789;
     static constexpr int ID_SOURCE_EDID_SETTING = 33002;
 
-    // The device session and the view session (its source trees) must outlive the commands.
-    EdidCommands(DeviceSession& device, const ViewSession& session, EdidDialogHost dialogs);
+    // The device session and the wall session (its source trees) must outlive the commands.
+    EdidCommands(DeviceSession& device, const WallSession& session, EdidDialogHost dialogs);
 
     EdidCommands(const EdidCommands&) = delete;
     EdidCommands& operator=(const EdidCommands&) = delete;
@@ -34,7 +34,7 @@ private:
     void DefineAndSend(int card, int port);
 
     DeviceSession& m_device;
-    const ViewSession& m_session;
+    const WallSession& m_session;
     EdidDialogHost m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

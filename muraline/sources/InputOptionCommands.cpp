@@ -5,7 +5,7 @@
 #include "link/protocol/ShortFrame.h"
 #include "profile/DeviceSession.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeTexts.h"
 
 #include <QDebug>
@@ -19,7 +19,7 @@ constexpr std::array kFrameRates = {60, 50, 30, 60};
 } // namespace
 
 InputOptionCommands::InputOptionCommands(DeviceSession& device, SourceTreeRecords& records,
-                                         const ViewSession& session, InputOptionDialogs dialogs)
+                                         const WallSession& session, InputOptionDialogs dialogs)
     : m_device(device), m_records(records), m_session(session), m_dialogs(std::move(dialogs)),
       m_commands(device.Commands())
 {

@@ -10,7 +10,7 @@
 
 class DeviceSession;
 class LanguageText;
-class ViewSession;
+class WallSession;
 struct SourceTreeRecords;
 
 // What the frame-sync dialog opens on.
@@ -62,10 +62,10 @@ public:
     static constexpr int ID_FRAME_RATE = 32711;
     static constexpr int ID_INPUT_COLOUR_SPACE = 32801;
 
-    // The device session, the records and the view session (the frame's source tree) must
+    // The device session, the records and the wall session (the frame's source tree) must
     // outlive the commands.
     InputOptionCommands(DeviceSession& device, SourceTreeRecords& records,
-                        const ViewSession& session, InputOptionDialogs dialogs);
+                        const WallSession& session, InputOptionDialogs dialogs);
 
     InputOptionCommands(const InputOptionCommands&) = delete;
     InputOptionCommands& operator=(const InputOptionCommands&) = delete;
@@ -92,7 +92,7 @@ private:
 
     DeviceSession& m_device;
     SourceTreeRecords& m_records;
-    const ViewSession& m_session;
+    const WallSession& m_session;
     InputOptionDialogs m_dialogs;
     int m_outputFrameRate = 60;
     int m_inputColorSpace = 0;

@@ -8,7 +8,7 @@
 #include "sources/replies/SourceReplies.h"
 #include "wall/session/SessionPrograms.h"
 #include "wall/session/SessionSourceTreeHost.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 SourcesController::SourcesController(const ControllerContext& controllerContext,
                                      const SourcesParts& parts, EdidDialogHost edid,
@@ -21,7 +21,7 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
     const CurrentDevice& profile = controllerContext.device;
     m_routes.AddAll([this, &parts, &profile, &replyDialogs](ReplyDispatcher& dispatcher) {
         DeviceSession& device = parts.device;
-        ViewSession& session = parts.session;
+        WallSession& session = parts.session;
         DeviceChannel& link = device.Link();
         RegisterSourceReplies(dispatcher, link.m_state, parts.inputTypes, session);
         RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(session));

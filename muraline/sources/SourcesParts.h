@@ -3,7 +3,7 @@
 class DeviceSession;
 class InputTypeNames;
 struct SourceTreeRecords;
-class ViewSession;
+class WallSession;
 class WallState;
 
 // The parts of the console's state the inputs work on beside their controller context; all must
@@ -17,5 +17,5 @@ struct SourcesParts
     SourceTreeRecords& records;
     // The source trees and the frame's trees of the current kind and model, and the replies' view
     // of the wall side.
-    ViewSession& session;
+    WallSession& session;
 };

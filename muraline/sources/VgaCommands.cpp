@@ -7,7 +7,7 @@
 #include "core/DeviceEvents.h"
 #include "profile/DeviceSession.h"
 #include "sources/VgaFrames.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QTimer>
 

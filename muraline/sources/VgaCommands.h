@@ -95,7 +95,7 @@ private:
     const CurrentDevice& m_profile;
     const WallState& m_wall;
     const InputTypeNames& m_inputTypes;
-    ViewSession& m_session;
+    WallSession& m_session;
     VgaPositions m_vgaPositions = {};
     int m_vgaCorrectionH = 0;
     int m_vgaCorrectionV = 0;

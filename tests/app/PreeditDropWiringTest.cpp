@@ -78,7 +78,7 @@ protected:
 
     static int Model729Command()
     {
-        for (int command = ViewSession::ID_FIRST_MODEL; command <= ViewSession::ID_LAST_MODEL;
+        for (int command = WallSession::ID_FIRST_MODEL; command <= WallSession::ID_LAST_MODEL;
              ++command) {
             if (ModelCodeFromCommand(command) == std::optional<ModelCode>(20)) {
                 return command;

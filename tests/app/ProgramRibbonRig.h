@@ -106,19 +106,19 @@ public:
     static std::vector<Stop> Stops()
     {
         std::vector<Stop> stops;
-        for (int command = ViewSession::ID_FIRST_MODEL; command <= ViewSession::ID_LAST_MODEL;
+        for (int command = WallSession::ID_FIRST_MODEL; command <= WallSession::ID_LAST_MODEL;
              ++command) {
             const std::optional<ModelCode> code = ModelCodeFromCommand(command);
             if (const ModelCodeInfo* model = code ? FindModelCode(*code) : nullptr) {
                 stops.push_back({model->designation, command, 0});
             }
         }
-        stops.push_back({"video wall", ViewSession::ID_SWITCH_VIDEO_WALL, 0});
-        stops.push_back({"separation", ViewSession::ID_SWITCH_SEPARATION, 0});
+        stops.push_back({"video wall", WallSession::ID_SWITCH_VIDEO_WALL, 0});
+        stops.push_back({"separation", WallSession::ID_SWITCH_SEPARATION, 0});
         for (int variant = 2; variant <= kSeparationVariants; ++variant) {
             stops.push_back({"separation variant " + std::to_string(variant), 0, variant});
         }
-        stops.push_back({"edge blending", ViewSession::ID_SWITCH_EDGE_BLENDING, 0});
+        stops.push_back({"edge blending", WallSession::ID_SWITCH_EDGE_BLENDING, 0});
         return stops;
     }
 

@@ -2,8 +2,8 @@
 
 #include "SessionStack.h"
 #include "TestDataFolder.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 
 #include <QWidget>
 
@@ -32,7 +32,7 @@ public:
 
     QWidget window;
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
     std::vector<std::array<int, 4>> shown;
     std::function<void()> whileOpen;
     ProgressWaits waits;

@@ -394,7 +394,7 @@ class OsdOriginTest : public OsdCommandsTest, public testing::WithParamInterface
 // An older processor model than the 713, which takes the pictures' places as start frames too.
 int OlderModelCommand()
 {
-    for (int command = ViewSession::ID_FIRST_MODEL; command <= ViewSession::ID_LAST_MODEL;
+    for (int command = WallSession::ID_FIRST_MODEL; command <= WallSession::ID_LAST_MODEL;
          ++command) {
         const std::optional<ModelCode> code = ModelCodeFromCommand(command);
         if (code && *code != 2 && !IsNewGenerationModelCode(*code) && *code < 20) {
@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                               true, false},
                     OriginRow{"Kind",
                               [](Console& console) {
-                                  console.OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
+                                  console.OnCommand(WallSession::ID_SWITCH_VIDEO_WALL);
                                   EXPECT_EQ(console.Session().Device().Link().m_state.m_deviceKind,
                                             DeviceKind::VideoWall);
                               },

@@ -7,8 +7,8 @@
 #include "scenes/ScenePersistence.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 
 #include <QWidget>
 
@@ -59,7 +59,7 @@ public:
 
     QWidget window;
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
     SceneCommands scenes;
 
 private:
@@ -99,7 +99,7 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollo
     rig->session.Device().Link().m_state.m_userModeSaved.newGeneration[3] = 1;
     rig->session.Device().OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
 
-    ViewSession& session = rig->session;
+    WallSession& session = rig->session;
     EXPECT_EQ(session.Device().Language(), 1);
     EXPECT_EQ(AppConfig::LanguageNumber(), 1);
     const DeviceStateMirror& state = session.Device().Link().m_state;

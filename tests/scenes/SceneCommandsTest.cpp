@@ -11,8 +11,8 @@
 #include "models/ModelFrame.h"
 #include "scenes/ScenePersistence.h"
 #include "scenes/SceneSection.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 
 #include <QDir>
 #include <QWidget>
@@ -80,7 +80,7 @@ public:
 
     QWidget window;
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
     SceneCommands scenes;
 
 private:

@@ -11,8 +11,8 @@
 #include "TestDataFolder.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "wall/session/SessionReadBackHost.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +76,7 @@ public:
 
     QWidget window;
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
     ScheduleController schedule;
 
 private:

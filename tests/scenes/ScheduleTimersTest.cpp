@@ -14,8 +14,8 @@
 #include "scenes/ScreenPowerTimers.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "scenes/schedule/ScheduleRunState.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -112,7 +112,7 @@ public:
 
     QWidget window;
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
     SceneCommands scenes;
     ScheduleRunState runState;
     qint64 now = 0;

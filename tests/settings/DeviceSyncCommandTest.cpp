@@ -20,7 +20,7 @@ protected:
                     .State(DeviceSyncCommand::ID_SYNC_DEVICE)
                     ->caption;
     }
-    const ViewSession& Session() const { return view->Session(); }
+    const WallSession& Session() const { return view->Session(); }
     using ViewTest::Session;
 };
 

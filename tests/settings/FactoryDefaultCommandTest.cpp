@@ -26,7 +26,7 @@ protected:
         boxes.SetAnswer(MessageBoxSeam::IDOK);
     }
 
-    ViewSession& Session() { return view->Session(); }
+    WallSession& Session() { return view->Session(); }
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     void Reset() { view->OnCommand(FactoryDefaultCommand::ID_FACTORY_DEFAULT); }
     QString ModelFile(const QString& name)

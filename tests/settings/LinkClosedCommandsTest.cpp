@@ -28,8 +28,8 @@ struct ClosedLinkRow
     const char* name;
     int command;
     bool serial;
-    std::function<void(ViewSession&)> prepare;
-    std::function<bool(ViewSession&)> keptLocally;
+    std::function<void(WallSession&)> prepare;
+    std::function<bool(WallSession&)> keptLocally;
 };
 
 const QString kNetworkReason =
@@ -37,7 +37,7 @@ const QString kNetworkReason =
 const QString kSerialReason =
     QStringLiteral("Nothing was sent to the device. The serial port is not open!");
 
-void AddPicture(ViewSession& session)
+void AddPicture(WallSession& session)
 {
     session.Wall().m_pPictureList->Append(std::make_unique<CBMPPicture>(
         0, 0, 64, 32, 1, 0, 1, 4, 1, 0, 0, true, 0, 0, 0, 0, QString()));
@@ -71,7 +71,7 @@ protected:
 TEST_P(LinkClosedCommandsTest, TheStatusBarSaysWhyNothingWasSent)
 {
     const ClosedLinkRow& row = GetParam();
-    ViewSession& session = view->Session();
+    WallSession& session = view->Session();
     session.Device().Link().m_connection.m_connectMode = row.serial ? 1 : 0;
     if (row.prepare) {
         row.prepare(session);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenWindowCommand::ID_OPEN_WINDOW,
                       false,
                       {},
-                      [](ViewSession& session) {
+                      [](WallSession& session) {
                           return session.Wall().m_pWindowList->Count() == 1;
                       }},
         ClosedLinkRow{"OpenWinOverSerial", OpenWindowCommand::ID_OPEN_WINDOW, true, {}, {}},
@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowStackCommands::ID_CLOSE_ALL,
                       false,
                       {},
-                      [](ViewSession& session) {
+                      [](WallSession& session) {
                           return session.Wall().m_pWindowList->IsEmpty();
                       }},
         // The layer is closed on the console and stored all the same.
         ClosedLinkRow{"CloseOsd", OsdController::ID_CLOSE_OSD, false, AddPicture,
-                      [](ViewSession& session) {
+                      [](WallSession& session) {
                           return session.Device().Link().m_state.m_osdPictureFlags[2] == 0;
                       }}),
     [](const testing::TestParamInfo<ClosedLinkRow>& row) { return row.param.name; });

@@ -145,7 +145,7 @@ TEST_F(OpenWindowCommandTest, TheSeparationCascadeCopiesTheLookAndTheNameOfItsWi
     environment.frameServices = &trees;
     view = std::make_unique<Console>(environment);
     view->View().resize(1000, 600);
-    ASSERT_TRUE(view->Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(view->Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
     view->View().grab();
     ASSERT_EQ(Session().SourceTrees().GetSelectedSource().sourceNumber, 3);
 

@@ -62,7 +62,7 @@ protected:
         Session().Wall().m_selectedLayer = 1;
     }
 
-    ViewSession& Session() { return view->Session(); }
+    WallSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }
     void AddWindow(int layer, const IntRect& wallRect, int source)
     {

@@ -56,7 +56,7 @@ protected:
         };
     }
 
-    ViewSession& Session() { return view->Session(); }
+    WallSession& Session() { return view->Session(); }
     DeviceStateMirror& State() { return Session().Device().Link().m_state; }
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     CommandState StateOf(int command) { return *Session().Device().Commands().State(command); }

@@ -33,7 +33,7 @@ protected:
     }
 
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
-    ViewSession& Session() { return view->Session(); }
+    WallSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }
 
     // Waits for the frames the device should have by now, then for strays the view's timers send

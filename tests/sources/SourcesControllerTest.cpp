@@ -9,7 +9,7 @@
 TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
 {
     ControllerRig rig;
-    ViewSession& session = rig.session;
+    WallSession& session = rig.session;
     std::optional<SourcesController> sources(
         std::in_place, session.Device().Context(),
         SourcesParts{session.Device(), session.Wall(), session.InputTypes(),

@@ -5,8 +5,8 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "link/transport/MemoryLink.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -55,7 +55,7 @@ public:
     MemoryLink serial{LinkPath::Serial};
     MemoryLink network{LinkPath::Network};
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
 
 private:
     ViewEnvironment Environment()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 // The device session, the device profile and the wall session over one environment, built in the
 // console's order: for tests that need the session without a view or controllers.
@@ -14,5 +14,5 @@ struct SessionStack
 
     DeviceSession device;
     DeviceProfile profile;
-    ViewSession wall;
+    WallSession wall;
 };

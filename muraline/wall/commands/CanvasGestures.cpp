@@ -13,7 +13,7 @@
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/model/WallRects.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,7 +62,7 @@ QString Byte(int value)
 } // namespace
 
 CanvasGestures::CanvasGestures(const ControllerContext& context, DeviceChannel& link,
-                               WallState& wall, ViewSession& session, const WallCanvas& canvas,
+                               WallState& wall, WallSession& session, const WallCanvas& canvas,
                                QObject* owner, RightsLevel rightsLevel)
     : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
       m_session(session), m_canvas(canvas), m_rightsLevel(std::move(rightsLevel)),

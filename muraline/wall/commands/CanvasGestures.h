@@ -19,7 +19,7 @@ class CurrentDevice;
 class DeviceChannel;
 class LanguageText;
 class QObject;
-class ViewSession;
+class WallSession;
 class WallCanvas;
 class WallState;
 struct ControllerContext;
@@ -54,7 +54,7 @@ public:
     // (the timers' owner), must outlive the gestures. The session gives the source trees, the
     // opening rules, the layout frames' values and the input pane.
     CanvasGestures(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                   ViewSession& session, const WallCanvas& canvas, QObject* owner,
+                   WallSession& session, const WallCanvas& canvas, QObject* owner,
                    RightsLevel rightsLevel = {});
 
     GestureFeedback Press(QPoint point);
@@ -111,7 +111,7 @@ private:
     const CurrentDevice& m_profile;
     DeviceChannel& m_link;
     WallState& m_wall;
-    ViewSession& m_session;
+    WallSession& m_session;
     const WallCanvas& m_canvas;
     RightsLevel m_rightsLevel;
     std::function<bool(int sourceNumber)> m_sourceGroupPrompt;

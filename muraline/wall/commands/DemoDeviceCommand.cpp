@@ -4,9 +4,9 @@
 #include "link/state/InputSignalTypes.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
-DemoDeviceCommand::DemoDeviceCommand(ViewSession& session, DeviceSession& device,
+DemoDeviceCommand::DemoDeviceCommand(WallSession& session, DeviceSession& device,
                                      DemoDeviceDialog dialog)
     : m_session(session), m_device(device), m_dialog(std::move(dialog)),
       m_commands(device.Commands())

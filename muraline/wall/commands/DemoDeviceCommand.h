@@ -7,7 +7,7 @@
 #include <optional>
 
 class DeviceSession;
-class ViewSession;
+class WallSession;
 
 // Runs the demo device dialog modally over the setup; its answer on OK, none on Cancel.
 using DemoDeviceDialog =
@@ -23,9 +23,9 @@ class DemoDeviceCommand
 public:
     static constexpr int ID_SEPARATION_DEMO = 32805;
 
-    // Both sessions must outlive the command; the view session gives the source tree and sets
+    // Both sessions must outlive the command; the wall session gives the source tree and sets
     // the separation wall up. An empty dialog leaves the command doing nothing.
-    DemoDeviceCommand(ViewSession& session, DeviceSession& device, DemoDeviceDialog dialog);
+    DemoDeviceCommand(WallSession& session, DeviceSession& device, DemoDeviceDialog dialog);
 
     DemoDeviceCommand(const DemoDeviceCommand&) = delete;
     DemoDeviceCommand& operator=(const DemoDeviceCommand&) = delete;
@@ -37,7 +37,7 @@ public:
 private:
     DemoDevice::DialogSetup Setup() const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     DemoDeviceDialog m_dialog;
     // Last: the commands leave the registry before the members they use go.

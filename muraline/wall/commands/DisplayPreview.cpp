@@ -4,7 +4,7 @@
 #include "link/frames/FixedCommandFrames.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +15,7 @@ constexpr int kPreviewTimerMs = 100;
 
 } // namespace
 
-DisplayPreview::DisplayPreview(ViewSession& session, DeviceSession& device,
+DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
                                const CurrentDevice& profile, ViewTimers& timers,
                                DisplayPaneHost* host,
                                std::function<std::vector<QStringList>(int treeId)> treeChildren,

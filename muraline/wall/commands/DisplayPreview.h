@@ -14,7 +14,7 @@
 
 class CurrentDevice;
 class DeviceSession;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
@@ -26,11 +26,11 @@ public:
     // One RGB24 frame at 1920 x 1080: the frame buffer's size.
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
-    // The sessions, the device and the timers must outlive the preview; the view session gives
+    // The sessions, the device and the timers must outlive the preview; the wall session gives
     // the source tree and the monitor receiver. host may be null: nothing is shown. treeChildren
     // gives the children texts of each root of a tree (the separation kind's sources); may be
     // empty. startWallStream may be empty: no receiver is started.
-    DisplayPreview(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+    DisplayPreview(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
                    ViewTimers& timers, DisplayPaneHost* host,
                    std::function<std::vector<QStringList>(int treeId)> treeChildren,
                    WallStreamStarter startWallStream = {});
@@ -76,7 +76,7 @@ public:
 private:
     void FeedPane();
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     ViewTimers& m_timers;
     DisplayPaneHost* m_host;

@@ -2,7 +2,7 @@
 
 #include "core/ControllerContext.h"
 #include "link/frames/SwitchFrames.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QObject>
 
@@ -14,7 +14,7 @@ constexpr int kPositionLockCaption = 100;
 } // namespace
 
 LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                             ViewTimers& timers, ViewSession& session, const WallCanvas& canvas,
+                             ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
                              QObject* owner, SourceGroupPromptDialog prompt)
     : m_texts(context.texts), m_link(link), m_wall(wall), m_session(session),
       m_sender(session, owner),

@@ -14,7 +14,7 @@
 class DeviceChannel;
 class LanguageText;
 class QObject;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 class WallCanvas;
 class WallState;
@@ -36,7 +36,7 @@ public:
     // and owner, must outlive the commands; without a dialog the source-group prompt is answered
     // OK.
     LayerCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                  ViewTimers& timers, ViewSession& session, const WallCanvas& canvas,
+                  ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
                   QObject* owner, SourceGroupPromptDialog prompt = {});
     ~LayerCommands();
 
@@ -60,7 +60,7 @@ private:
     const LanguageText& m_texts;
     DeviceChannel& m_link;
     WallState& m_wall;
-    ViewSession& m_session;
+    WallSession& m_session;
     LayerSender m_sender;
     SourceGroupPrompt m_prompt;
     EffectCommands m_effects;

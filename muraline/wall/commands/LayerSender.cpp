@@ -2,9 +2,9 @@
 
 #include "MessageBoxSeam.h"
 #include "wall/frames/WindowLayoutFrame.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
-LayerSender::LayerSender(ViewSession& session, QObject* context)
+LayerSender::LayerSender(WallSession& session, QObject* context)
     : m_session(session), m_device(session.Device()), m_profile(session.Profile()),
       m_wall(session.Wall()), m_pacer(context, [this](const QString& frame) {
           m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());

@@ -8,7 +8,7 @@ class CRectangle;
 class CurrentDevice;
 class DeviceSession;
 class QObject;
-class ViewSession;
+class WallSession;
 class WallState;
 
 // The send path of the window (layer) commands: the frames of one command go out in order on the
@@ -22,7 +22,7 @@ public:
     // The session and context (the timers' owner) must outlive the sender. It sends on the
     // session's device channel and reads the session's profile and wall; the session itself it
     // asks only for the values the layout frames read.
-    LayerSender(ViewSession& session, QObject* context);
+    LayerSender(WallSession& session, QObject* context);
 
     // The link of the connection mode is open.
     bool LinkOpen() const;
@@ -38,7 +38,7 @@ public:
     bool SendWindow(const CRectangle* window, int pauseAfterMs = 0);
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     const WallState& m_wall;

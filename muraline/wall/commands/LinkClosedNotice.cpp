@@ -2,11 +2,11 @@
 
 #include "shell/language/LanguageText.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 
-bool LinkOpenOrSayWhy(const ViewSession& session)
+bool LinkOpenOrSayWhy(const WallSession& session)
 {
     const DeviceChannel& link = session.Device().Link();
     if (link.IsLinkOpen()) {

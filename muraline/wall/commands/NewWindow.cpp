@@ -4,18 +4,18 @@
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 
 namespace NewWindow {
 
-bool IsInputItem(const ViewSession& session, const SourceRef& source)
+bool IsInputItem(const WallSession& session, const SourceRef& source)
 {
     return source.kind == 1 || (source.kind == 0 && session.IsSourceSubItem(source.sourceNumber));
 }
 
-std::optional<SourceRef> AdmitSelectedSource(ViewSession& session,
+std::optional<SourceRef> AdmitSelectedSource(WallSession& session,
                                              const std::function<bool(int)>& groupPrompt)
 {
     const WallState& wall = session.Wall();
@@ -37,7 +37,7 @@ std::optional<SourceRef> AdmitSelectedSource(ViewSession& session,
     return source;
 }
 
-WindowRecord FreshRecord(ViewSession& session, const SourceRef& source, IntRect wallRect,
+WindowRecord FreshRecord(WallSession& session, const SourceRef& source, IntRect wallRect,
                          IntRect canvasRect, CanvasArea area)
 {
     const WallState& wall = session.Wall();
@@ -72,7 +72,7 @@ WindowRecord FreshRecord(ViewSession& session, const SourceRef& source, IntRect 
     return record;
 }
 
-CRectangle* Add(ViewSession& session, std::unique_ptr<CRectangle> window)
+CRectangle* Add(WallSession& session, std::unique_ptr<CRectangle> window)
 {
     WallState& wall = session.Wall();
     const WindowOpeningRules rules = session.OpeningRules();

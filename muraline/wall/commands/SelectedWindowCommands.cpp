@@ -1,10 +1,10 @@
 #include "wall/commands/SelectedWindowCommands.h"
 
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <functional>
 
-SelectedWindowCommands::SelectedWindowCommands(ViewSession& session, CommandRegistry& commands,
+SelectedWindowCommands::SelectedWindowCommands(WallSession& session, CommandRegistry& commands,
                                                CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
     : m_steps(session), m_state(m_steps, session.Device(), session.Profile()),

@@ -10,7 +10,7 @@
 
 class CanvasGestures;
 class CommandRegistry;
-class ViewSession;
+class WallSession;
 
 // The commands of the window menu on the window under the last mouse point: the state commands,
 // the window name, the effects and the stacking and geometry commands. They are registered in the
@@ -20,7 +20,7 @@ class SelectedWindowCommands
 {
 public:
     // The session, the registry and the gestures must outlive the commands.
-    SelectedWindowCommands(ViewSession& session, CommandRegistry& commands,
+    SelectedWindowCommands(WallSession& session, CommandRegistry& commands,
                            CanvasGestures& gestures, const WindowDialogs& dialogs);
 
     SelectedWindowCommands(const SelectedWindowCommands&) = delete;

@@ -5,11 +5,11 @@
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/model/WallRects.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <memory>
 
-SelectedWindowSteps::SelectedWindowSteps(ViewSession& session)
+SelectedWindowSteps::SelectedWindowSteps(WallSession& session)
     : m_session(session), m_device(session.Device()), m_wall(session.Wall())
 {}
 

@@ -4,7 +4,7 @@
 
 class CRectangle;
 class DeviceSession;
-class ViewSession;
+class WallSession;
 class WallState;
 struct WindowAttributes;
 
@@ -16,9 +16,9 @@ class SelectedWindowSteps
 public:
     // The session must outlive the steps. They tell the device over the session's device channel
     // and edit the session's wall; the session itself they ask for the layout and the redraw.
-    explicit SelectedWindowSteps(ViewSession& session);
+    explicit SelectedWindowSteps(WallSession& session);
 
-    ViewSession& Session() const { return m_session; }
+    WallSession& Session() const { return m_session; }
 
     // The first visible window in list order of the current wall and the selected layer under
     // the last mouse point, which becomes the selection; null (and no selection) when none is
@@ -50,7 +50,7 @@ public:
     void Repaint();
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
 };

@@ -1,9 +1,9 @@
 #include "wall/commands/SessionAdmission.h"
 
 #include "wall/model/CRectangle.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
-WallEnvironment WithSessionAdmission(WallEnvironment environment, const ViewSession& session)
+WallEnvironment WithSessionAdmission(WallEnvironment environment, const WallSession& session)
 {
     if (!environment.admission) {
         environment.admission = [&session](const CRectangle* previous,

@@ -2,9 +2,9 @@
 
 #include "wall/commands/WallEnvironment.h"
 
-class ViewSession;
+class WallSession;
 
 // The wall environment with the session's window-opening rules as its admission, unless one was
 // handed in (tests hand in their own). The rules are read anew at each check, so that they follow
 // the current device, model and wall.
-WallEnvironment WithSessionAdmission(WallEnvironment environment, const ViewSession& session);
+WallEnvironment WithSessionAdmission(WallEnvironment environment, const WallSession& session);

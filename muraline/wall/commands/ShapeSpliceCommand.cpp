@@ -4,12 +4,12 @@
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 
 // The texts of the source tree's top-level items, in tree order.
-QStringList RootTexts(const ViewSession& session)
+QStringList RootTexts(const WallSession& session)
 {
     QStringList texts;
     const FrameTrees* trees = session.FrameServices();
@@ -22,7 +22,7 @@ QStringList RootTexts(const ViewSession& session)
 
 } // namespace
 
-ShapeSpliceCommand::ShapeSpliceCommand(ViewSession& session, DeviceSession& device,
+ShapeSpliceCommand::ShapeSpliceCommand(WallSession& session, DeviceSession& device,
                                        const CurrentDevice& profile, WallState& wall,
                                        const InputTypeNames& inputTypes, ShapeSpliceDialog dialog)
     : m_session(session), m_device(device), m_profile(profile), m_wall(wall),

@@ -11,7 +11,7 @@
 class CurrentDevice;
 class DeviceSession;
 class InputTypeNames;
-class ViewSession;
+class WallSession;
 class WallState;
 
 // Runs the shaped splice dialog modally over the source names; the values on OK, none when it
@@ -28,10 +28,10 @@ class ShapeSpliceCommand
 public:
     static constexpr int ID_SHAPE_SPLICE = 32605;
 
-    // Everything given must outlive the command; the view session gives the source tree, the
+    // Everything given must outlive the command; the wall session gives the source tree, the
     // input pane, the redraw and the layout frame. An empty dialog leaves the command doing
     // nothing.
-    ShapeSpliceCommand(ViewSession& session, DeviceSession& device, const CurrentDevice& profile,
+    ShapeSpliceCommand(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
                        WallState& wall, const InputTypeNames& inputTypes, ShapeSpliceDialog dialog);
 
     ShapeSpliceCommand(const ShapeSpliceCommand&) = delete;
@@ -42,7 +42,7 @@ public:
     void PlaceWindows(const ShapeSplice::Values& values);
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;

@@ -9,7 +9,7 @@
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/WallHitTest.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ int SourceCode(const CurrentDevice& device, int source)
 } // namespace
 
 SourceCommands::SourceCommands(const ControllerContext& context, DeviceChannel& link,
-                               WallState& wall, ViewTimers& timers, ViewSession& session,
+                               WallState& wall, ViewTimers& timers, WallSession& session,
                                const WallCanvas& canvas, LayerSender& sender,
                                SourceGroupPrompt& prompt)
     : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),

@@ -7,7 +7,7 @@ class DeviceChannel;
 class LanguageText;
 class LayerSender;
 class SourceGroupPrompt;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 class WallCanvas;
 class WallState;
@@ -34,7 +34,7 @@ public:
     // the commands; the session gives the function locks, the opening rules, the rebuild of a
     // window for its source and the redraw.
     SourceCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                   ViewTimers& timers, ViewSession& session, const WallCanvas& canvas,
+                   ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
                    LayerSender& sender, SourceGroupPrompt& prompt);
 
     void OnSourceToWindow(int command);
@@ -62,7 +62,7 @@ private:
     DeviceChannel& m_link;
     WallState& m_wall;
     ViewTimers& m_timers;
-    ViewSession& m_session;
+    WallSession& m_session;
     const WallCanvas& m_canvas;
     LayerSender& m_sender;
     SourceGroupPrompt& m_prompt;

@@ -5,7 +5,7 @@
 #include "wall/commands/SourceSwitch.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 #include <memory>

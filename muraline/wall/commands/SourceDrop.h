@@ -35,7 +35,7 @@ private:
     // The flattened source-tree position of the group's item.
     int TreePosition(int group, int item) const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;

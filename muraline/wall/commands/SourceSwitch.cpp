@@ -3,7 +3,7 @@
 #include "wall/model/CombinationSource.h"
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +12,7 @@ namespace SourceSwitch {
 
 namespace {
 
-CRectangle* Rebuild(ViewSession& session, int index, const SourceRef& source,
+CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
                     std::optional<ColorRef> colour)
 {
     WallState& wall = session.Wall();
@@ -39,18 +39,18 @@ CRectangle* Rebuild(ViewSession& session, int index, const SourceRef& source,
 
 } // namespace
 
-CRectangle* RebuildForCurrentSource(ViewSession& session, int index)
+CRectangle* RebuildForCurrentSource(WallSession& session, int index)
 {
     return Rebuild(session, index, session.Device().Link().m_state.m_currentSource,
                    session.Wall().m_gridPenColour);
 }
 
-CRectangle* RebuildWithSource(ViewSession& session, int index, const SourceRef& source)
+CRectangle* RebuildWithSource(WallSession& session, int index, const SourceRef& source)
 {
     return Rebuild(session, index, source, std::nullopt);
 }
 
-void FollowSourceChange(ViewSession& session, int combination)
+void FollowSourceChange(WallSession& session, int combination)
 {
     WallState& wall = session.Wall();
     const DeviceStateMirror& state = session.Device().Link().m_state;
@@ -59,7 +59,7 @@ void FollowSourceChange(ViewSession& session, int combination)
     FollowInputChange(session);
 }
 
-void FollowInputChange(ViewSession& session)
+void FollowInputChange(WallSession& session)
 {
     const DeviceStateMirror& state = session.Device().Link().m_state;
     WallStateWindows windows(session.Wall());

@@ -1,6 +1,6 @@
 #include "wall/commands/SpliceCommands.h"
 
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 

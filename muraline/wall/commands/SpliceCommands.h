@@ -29,7 +29,7 @@ public:
     void OnMultiSplice();
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
     SpliceDialogHost m_dialogs;

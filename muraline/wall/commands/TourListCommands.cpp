@@ -5,7 +5,7 @@
 #include "link/frames/TourFrames.h"
 #include "link/protocol/HexText.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeNumbering.h"
 #include "wall/sources/SourceTreeTexts.h"

@@ -129,7 +129,7 @@ private:
     std::optional<std::span<const std::uint8_t>>
     TakeTableBlock(TourTableReceiver& receiver, int command, const ByteReader& frame);
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const WallState& m_wall;
     ViewNames& m_names;

@@ -6,7 +6,7 @@
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/paint/WindowFit.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QTimer>
 

@@ -49,7 +49,7 @@ private:
     void SendLayout();
     WallDrawingContext DrawingContext();
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;

@@ -14,7 +14,7 @@
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
 #include "wall/paint/OutputResolution.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 

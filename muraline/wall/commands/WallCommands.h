@@ -69,7 +69,7 @@ private:
     // gets the screen parameters and timer 11 waits for it.
     void RelayOutScreens();
 
-    ViewSession& m_session;
+    WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WallState& m_wall;

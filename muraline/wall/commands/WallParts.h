@@ -3,7 +3,7 @@
 class CurrentDevice;
 class DeviceSession;
 class InputTypeNames;
-class ViewSession;
+class WallSession;
 class ViewTimers;
 class WallState;
 struct SourceTreeRecords;
@@ -22,5 +22,5 @@ struct WallParts
     ViewTimers& timers;
     // What the session still does itself: the frame's trees, the source trees and opening rules,
     // the wall's sends and redraws, the input pane, and the tools' state.
-    ViewSession& session;
+    WallSession& session;
 };

@@ -1,7 +1,7 @@
 #include "wall/commands/WallSourceNames.h"
 
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <utility>
 

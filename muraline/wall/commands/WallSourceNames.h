@@ -42,7 +42,7 @@ private:
 
     QString FlattenedName(int position) const;
 
-    const ViewSession& m_session;
+    const WallSession& m_session;
     const DeviceSession& m_device;
     const CurrentDevice& m_profile;
     const InputTypeNames& m_inputTypes;

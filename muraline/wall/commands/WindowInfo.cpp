@@ -1,7 +1,7 @@
 #include "wall/commands/WindowInfo.h"
 
 #include "wall/commands/WallParts.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <algorithm>
 

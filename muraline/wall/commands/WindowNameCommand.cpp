@@ -1,7 +1,7 @@
 #include "wall/commands/WindowNameCommand.h"
 
 #include "wall/commands/SelectedWindowSteps.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <utility>
 
@@ -23,7 +23,7 @@ void WindowNameCommand::OnRenameWindow()
     if (window == nullptr || !m_dialog) {
         return;
     }
-    ViewSession& session = m_steps.Session();
+    WallSession& session = m_steps.Session();
     const int number = window->GetWindowNumber();
     const std::optional<QString> name =
         m_dialog(m_device.Language(), number, window->GetAttributes().name);

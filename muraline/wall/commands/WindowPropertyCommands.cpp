@@ -10,7 +10,7 @@
 #include "wall/model/WallRects.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <memory>

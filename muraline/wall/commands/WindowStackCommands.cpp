@@ -5,7 +5,7 @@
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <array>
 
@@ -70,7 +70,7 @@ void WindowStackCommands::Restack(bool top)
 
 void WindowStackCommands::CloseAll()
 {
-    ViewSession& session = m_steps.Session();
+    WallSession& session = m_steps.Session();
     WallState& wall = m_wall;
     const int current = wall.m_screenLayout.currentWall;
     RemoveWallWindows(wall, current);

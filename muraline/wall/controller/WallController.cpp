@@ -7,15 +7,15 @@
 #include "wall/readback/SpliceReadBackReplies.h"
 #include "wall/readback/WallStateReplies.h"
 #include "wall/session/SessionReadBackHost.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <array>
 
 namespace {
 
-// The parts the wall's commands take, handed over in this one place: the view session still
+// The parts the wall's commands take, handed over in this one place: the wall session still
 // holds the wall side.
-WallParts PartsOf(ViewSession& session)
+WallParts PartsOf(WallSession& session)
 {
     return {.device = session.Device(),
             .profile = session.Profile(),
@@ -29,7 +29,7 @@ WallParts PartsOf(ViewSession& session)
 
 } // namespace
 
-WallController::WallController(ViewSession& session, const WallEnvironment& environment,
+WallController::WallController(WallSession& session, const WallEnvironment& environment,
                                ReplyDialogs replyDialogs, QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Device().Routes()),
       m_commands(PartsOf(session), environment),
@@ -64,7 +64,7 @@ WallController::WallController(ViewSession& session, const WallEnvironment& envi
     });
 }
 
-void WallController::RouteReplies(ViewSession& session, ReplyDialogs dialogs)
+void WallController::RouteReplies(WallSession& session, ReplyDialogs dialogs)
 {
     m_routes.AddAll([this, &session, &dialogs](ReplyDispatcher& dispatcher) {
         DeviceSession& device = session.Device();

@@ -26,7 +26,7 @@
 #include <vector>
 
 class QObject;
-class ViewSession;
+class WallSession;
 
 // The wall: its screens, splicing and modes, the canvas the view draws and the gestures that edit
 // it, the window commands, the layers and drops, the tours and the display preview, and the
@@ -50,7 +50,7 @@ public:
 
     // The session and the context (the owner of the parts' timers and queued calls) must outlive
     // the controller.
-    WallController(ViewSession& session, const WallEnvironment& environment,
+    WallController(WallSession& session, const WallEnvironment& environment,
                    ReplyDialogs replyDialogs, QObject* context);
 
     WallController(const WallController&) = delete;
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    void RouteReplies(ViewSession& session, ReplyDialogs dialogs);
+    void RouteReplies(WallSession& session, ReplyDialogs dialogs);
 
     SessionReadBackHost::PictureFileMaker m_osdPictureFiles;
     ReadBackSettingSinks m_settingSinks;

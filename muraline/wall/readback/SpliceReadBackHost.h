@@ -17,7 +17,7 @@ struct SpliceDeviceValues;
 // What the read-back of the video-wall and separation kinds reads and changes of the console
 // besides the reply: the device-state mirror, the connection's serial-port settings, the wall,
 // the device values that live nowhere else, the source tree, the window-opening rules and the
-// stored window names. The view session implements it; tests use a fake. UI thread only.
+// stored window names. The wall session implements it; tests use a fake. UI thread only.
 class SpliceReadBackHost
 {
 public:

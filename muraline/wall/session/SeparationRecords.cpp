@@ -3,7 +3,7 @@
 #include "link/state/InputSignalTypes.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ void TypesFromTree(const FrameTree& tree, int items, InputTypeNames& types)
 
 void ViewConnection::ResetSeparationRecords()
 {
-    ViewSession& view = m_view;
+    WallSession& view = m_view;
     DeviceStateMirror& state = view.Device().Link().m_state;
     const ScreenLayout& layout = view.m_wall.m_screenLayout;
     for (std::size_t p = 0; p < view.m_sourceRecords.m_sourceItems.size(); ++p) {

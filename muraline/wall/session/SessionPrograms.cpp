@@ -1,7 +1,7 @@
 #include "wall/session/SessionPrograms.h"
 
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/FrameTree.h"
 
 #include <algorithm>

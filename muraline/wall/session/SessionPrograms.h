@@ -2,7 +2,7 @@
 
 #include "sources/replies/ProgramReplies.h"
 
-class ViewSession;
+class WallSession;
 
 // The program replies' view over the session: the table and the current program go into the
 // device's state mirror (the program menu reads them there); a program list goes under the source
@@ -14,12 +14,12 @@ public:
     // The picture of a program in the source tree's strip.
     static constexpr int kProgramImage = 17;
 
-    explicit SessionPrograms(ViewSession& session) : m_session(session) {}
+    explicit SessionPrograms(WallSession& session) : m_session(session) {}
 
     void TakeProgramTable(const ProgramTable& table) override;
     void TakeCurrentProgram(const CurrentProgram& program) override;
     void AddProgramList(const ProgramList& list) override;
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
 };

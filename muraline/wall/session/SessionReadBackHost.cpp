@@ -3,7 +3,7 @@
 #include "models/ModelFrame.h"
 #include "models/ModelUiPlan.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <QDebug>
@@ -21,7 +21,7 @@ constexpr std::size_t kOsdShownFlag = 2;
 
 } // namespace
 
-SessionReadBackHost::SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
+SessionReadBackHost::SessionReadBackHost(WallSession& session, InputTypeNames& inputTypes,
                                          const PictureFileMaker& pictureFiles,
                                          const ReadBackSettingSinks& sinks)
     : m_session(session), m_inputTypes(inputTypes), m_pictureFiles(pictureFiles), m_sinks(sinks)

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class ViewSession;
+class WallSession;
 
 // The host of the processor read-back and of the window and OSD state replies over the view
 // session: the session's wall, mirror and input types, its model object and model UI refresh,
@@ -22,7 +22,7 @@ public:
     // The picture files come from pictureFiles and the play type goes to the sinks, both of
     // which must outlive the host; while the maker is empty (no OSD pictures are wired) a
     // picture is drawn without a file.
-    SessionReadBackHost(ViewSession& session, InputTypeNames& inputTypes,
+    SessionReadBackHost(WallSession& session, InputTypeNames& inputTypes,
                         const PictureFileMaker& pictureFiles, const ReadBackSettingSinks& sinks);
 
     WallState& Wall() override;
@@ -51,7 +51,7 @@ public:
     FrameTree* OsdTree() override;
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     InputTypeNames& m_inputTypes;
     const PictureFileMaker& m_pictureFiles;
     const ReadBackSettingSinks& m_sinks;

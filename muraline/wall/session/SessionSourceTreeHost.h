@@ -3,9 +3,9 @@
 #include "sources/replies/SourceTreeHost.h"
 #include "wall/sources/SourceTreeTexts.h"
 
-class ViewSession;
+class WallSession;
 
-// The host of the input-card and frame-sync replies over the view session: the session's layout,
+// The host of the input-card and frame-sync replies over the wall session: the session's layout,
 // screen-group count and source-tree records, the source names and DP work modes of its name files
 // (empty names and nothing stored without them) and the main frame's source tree of the current
 // kind and model.
@@ -13,7 +13,7 @@ class ViewSession;
 class SessionSourceTreeHost final : public SourceTreeHost
 {
 public:
-    explicit SessionSourceTreeHost(ViewSession& session) : m_session(session) {}
+    explicit SessionSourceTreeHost(WallSession& session) : m_session(session) {}
 
     ScreenLayout& Layout() override;
     InputRecord& SourceItem(std::size_t position) override;
@@ -27,5 +27,5 @@ public:
 private:
     SourceTreeTexts Trees() const;
 
-    ViewSession& m_session;
+    WallSession& m_session;
 };

@@ -5,7 +5,7 @@
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/session/KindLayouts.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QLoggingCategory>
 #include <QTimer>

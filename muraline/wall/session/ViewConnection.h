@@ -7,7 +7,7 @@
 #include <memory>
 
 struct BuiltFrame;
-class ViewSession;
+class WallSession;
 
 // What the device session's connection needs of the model and the wall: the hello answer's model
 // and kind switch, and the frames of the wall that the set-up commands send. UI thread only.
@@ -15,7 +15,7 @@ class ViewConnection final : public ModelSwitchView, public SetupCommandView
 {
 public:
     // The session must outlive this part.
-    explicit ViewConnection(ViewSession& view) : m_view(view) {}
+    explicit ViewConnection(WallSession& view) : m_view(view) {}
 
     // ModelSwitchView
     bool HasModelObject() const override;
@@ -47,5 +47,5 @@ private:
     // The frame text, or nothing after showing why the frame was refused.
     QString Checked(const BuiltFrame& frame) const;
 
-    ViewSession& m_view;
+    WallSession& m_view;
 };

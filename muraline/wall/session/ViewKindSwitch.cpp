@@ -9,7 +9,7 @@
 #include "wall/session/KindUiPlan.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 
@@ -30,10 +30,10 @@ struct KindCommand
 
 // The separation kind's caption reads "Video Wall" like the video wall's.
 constexpr KindCommand kKindCommands[] = {
-    {ViewSession::ID_SWITCH_PROCESSOR, DeviceKind::Processor, 82},
-    {ViewSession::ID_SWITCH_VIDEO_WALL, DeviceKind::VideoWall, 83},
-    {ViewSession::ID_SWITCH_SEPARATION, DeviceKind::Separation, 85},
-    {ViewSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending, 84},
+    {WallSession::ID_SWITCH_PROCESSOR, DeviceKind::Processor, 82},
+    {WallSession::ID_SWITCH_VIDEO_WALL, DeviceKind::VideoWall, 83},
+    {WallSession::ID_SWITCH_SEPARATION, DeviceKind::Separation, 85},
+    {WallSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending, 84},
 };
 
 // The device's fusion facts edge blending starts from: no input size and no warp map sent yet.
@@ -61,7 +61,7 @@ ModelTreeChange VideoWallSourceRoots(int tree,
 
 } // namespace
 
-void ViewSession::ApplyKindUi()
+void WallSession::ApplyKindUi()
 {
     ModelFrame* frame = m_profile.Models().frame;
     if (frame == nullptr) {
@@ -89,7 +89,7 @@ void ViewSession::ApplyKindUi()
     }
 }
 
-std::optional<DeviceKind> ViewSession::KindOfCommand(int command)
+std::optional<DeviceKind> WallSession::KindOfCommand(int command)
 {
     for (const KindCommand& row : kKindCommands) {
         if (row.command == command) {
@@ -99,7 +99,7 @@ std::optional<DeviceKind> ViewSession::KindOfCommand(int command)
     return std::nullopt;
 }
 
-CommandState ViewSession::KindCommandState(int command) const
+CommandState WallSession::KindCommandState(int command) const
 {
     for (const KindCommand& row : kKindCommands) {
         if (row.command == command) {
@@ -110,7 +110,7 @@ CommandState ViewSession::KindCommandState(int command) const
     return CaptionedState(m_session.Texts().Caption(kSelectKindCaption));
 }
 
-void ViewSession::OnSwitchDeviceKind(int command)
+void WallSession::OnSwitchDeviceKind(int command)
 {
     const std::optional<DeviceKind> kind = KindOfCommand(command);
     DeviceStateMirror& state = m_session.Link().m_state;

@@ -1,19 +1,19 @@
-// The view session's side of the frame's source trees: the queries for the current kind, model
+// The wall session's side of the frame's source trees: the queries for the current kind, model
 // and wall (with the window-opening rules, which number group sources by the tree), and the names
 // and captions the session writes into the trees.
 #include "shell/language/FrameLabels.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeTexts.h"
 
-int ViewSession::GetSourceTreeId() const
+int WallSession::GetSourceTreeId() const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     return SourceTreeIds::GetSourceTreeId(state.m_deviceKind, state.m_modelCode);
 }
 
-SourceTreeQuery ViewSession::SourceTrees() const
+SourceTreeQuery WallSession::SourceTrees() const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     SourceTreeContext context;
@@ -27,17 +27,17 @@ SourceTreeQuery ViewSession::SourceTrees() const
     return SourceTreeQuery(context);
 }
 
-int ViewSession::GetSourceTreeItemCount() const
+int WallSession::GetSourceTreeItemCount() const
 {
     return SourceTrees().Numbering().ItemCount();
 }
 
-bool ViewSession::IsSourceSubItem(int item) const
+bool WallSession::IsSourceSubItem(int item) const
 {
     return SourceTrees().Numbering().IsSourceSubItem(item);
 }
 
-WindowOpeningRules ViewSession::OpeningRules() const
+WindowOpeningRules WallSession::OpeningRules() const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeNumbering numbering = SourceTrees().Numbering();
@@ -56,7 +56,7 @@ WindowOpeningRules ViewSession::OpeningRules() const
     return WindowOpeningRules(context);
 }
 
-void ViewSession::InitTreeNames()
+void WallSession::InitTreeNames()
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
@@ -76,7 +76,7 @@ SourceTreeTexts::SourceName GroupEntryNames(const SourceTreeQuery& sources)
 
 } // namespace
 
-void ViewSession::WriteTreeTexts()
+void WallSession::WriteTreeTexts()
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
@@ -84,7 +84,7 @@ void ViewSession::WriteTreeTexts()
         .RefreshTreeTexts(m_names, m_sourceRecords, GroupEntryNames(sources));
 }
 
-void ViewSession::FillSourceGroupTree()
+void WallSession::FillSourceGroupTree()
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
@@ -92,7 +92,7 @@ void ViewSession::FillSourceGroupTree()
         .FillSourceGroupTree(m_names, m_sourceRecords, GroupEntryNames(sources));
 }
 
-void ViewSession::RefreshTreeTexts()
+void WallSession::RefreshTreeTexts()
 {
     WriteTreeTexts();
     if (m_frameLabels != nullptr) {

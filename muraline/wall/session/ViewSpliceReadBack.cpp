@@ -1,6 +1,6 @@
 #include "wall/session/ViewSpliceReadBack.h"
 
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 

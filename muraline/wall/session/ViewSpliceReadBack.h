@@ -4,15 +4,15 @@
 #include "wall/readback/SpliceDeviceValues.h"
 #include "wall/readback/SpliceReadBackHost.h"
 
-class ViewSession;
+class WallSession;
 
-// The view session as the read-back of the video-wall and separation kinds sees it, and the
+// The wall session as the read-back of the video-wall and separation kinds sees it, and the
 // device values of those kinds that have no other home; the output settings go to the sinks.
 // The session and the sinks must outlive it.
 class ViewSpliceReadBack final : public SpliceReadBackHost
 {
 public:
-    ViewSpliceReadBack(ViewSession& session, const ReadBackSettingSinks& sinks)
+    ViewSpliceReadBack(WallSession& session, const ReadBackSettingSinks& sinks)
         : m_session(session), m_sinks(sinks)
     {}
 
@@ -31,7 +31,7 @@ public:
     ModelFrame* Frame() const override;
 
 private:
-    ViewSession& m_session;
+    WallSession& m_session;
     const ReadBackSettingSinks& m_sinks;
     SpliceDeviceValues m_values;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the view session asks of the widget that shows the wall: draw it again after its layout,
+// What the wall session asks of the widget that shows the wall: draw it again after its layout,
 // scale or scroll extent changed. The main view implements it; tests count the calls.
 class WallRefresh
 {

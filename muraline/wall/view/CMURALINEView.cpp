@@ -6,7 +6,7 @@
 #include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/WarpGridKeys.h"
 #include "wall/controller/WallController.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 #include "wall/view/WallContextMenu.h"
 
 #include <QContextMenuEvent>
@@ -35,7 +35,7 @@ CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent), m_painter(logic
 
 CMURALINEView::~CMURALINEView() = default;
 
-void CMURALINEView::Attach(ViewSession& session, WallController& wall,
+void CMURALINEView::Attach(WallSession& session, WallController& wall,
                            std::function<void(const QStringList& files)> adoptPlaceholders,
                            std::function<int()> fusionChannel)
 {

@@ -14,7 +14,7 @@
 #include <functional>
 
 struct GestureFeedback;
-class ViewSession;
+class WallSession;
 class WallController;
 
 // The main view: the widget that shows the wall to scale and hands the operator's input to the
@@ -32,7 +32,7 @@ public:
     // detaches nothing: it destroys the view after the controllers, when no event can arrive).
     // adoptPlaceholders gives the pictures that could not be read their placeholder file;
     // fusionChannel is the current fusion channel (from 1), whose warp grid the view draws.
-    void Attach(ViewSession& session, WallController& wall,
+    void Attach(WallSession& session, WallController& wall,
                 std::function<void(const QStringList& files)> adoptPlaceholders,
                 std::function<int()> fusionChannel);
 
@@ -92,7 +92,7 @@ private:
     // The warp grid's channel: the current fusion channel less one.
     int WarpChannel();
 
-    ViewSession* m_session = nullptr;
+    WallSession* m_session = nullptr;
     WallController* m_wall = nullptr;
     std::function<void(const QStringList&)> m_adoptPlaceholders;
     std::function<int()> m_fusionChannel;

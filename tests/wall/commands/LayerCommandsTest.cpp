@@ -13,7 +13,7 @@ bool IsLayout(const QString& frame)
     return frame.startsWith(QLatin1String("EA ")) && frame.mid(6, 2) == QLatin1String("66");
 }
 
-QString AdvancedEffect(ViewSession& session)
+QString AdvancedEffect(WallSession& session)
 {
     const DeviceStateMirror& state = session.Device().Link().m_state;
     return ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,

@@ -30,7 +30,7 @@ protected:
         rig = std::make_unique<SessionRig>(environment);
     }
 
-    ViewSession& Session() { return rig->session; }
+    WallSession& Session() { return rig->session; }
     const DeviceStateMirror& State() { return rig->session.Device().Link().m_state; }
 
     void AddWindow()
@@ -64,11 +64,11 @@ TEST_F(KindSwitchTest, TheSameKindAsksNothingAndACancelChangesNothing)
     const ScreenLayout before = Session().Wall().m_screenLayout;
     {
         const RecordingMessageBox boxes(MessageBoxSeam::IDCANCEL);
-        EXPECT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+        EXPECT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_PROCESSOR));
         EXPECT_TRUE(boxes.Requests().empty());
         for (const int command :
-             {ViewSession::ID_SWITCH_VIDEO_WALL, ViewSession::ID_SWITCH_SEPARATION,
-              ViewSession::ID_SWITCH_EDGE_BLENDING}) {
+             {WallSession::ID_SWITCH_VIDEO_WALL, WallSession::ID_SWITCH_SEPARATION,
+              WallSession::ID_SWITCH_EDGE_BLENDING}) {
             EXPECT_TRUE(Session().Device().Commands().Dispatch(command));
         }
         ASSERT_EQ(boxes.TextKeys(), std::vector<QString>(3, QStringLiteral("SDeviceText")));
@@ -87,7 +87,7 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     AddWindow();
     const int refreshes = rig->refreshes;
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(State().m_modelCode, 105);
     EXPECT_GT(rig->refreshes, refreshes);
@@ -99,20 +99,20 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     EXPECT_EQ(Session().Device().Link().m_state.m_usableSources, 8);
     EXPECT_TRUE(Session().WindowModify());
     EXPECT_TRUE(Session().Wall().m_pWindowList->IsEmpty());
-    EXPECT_TRUE(Session().Device().Commands().State(ViewSession::ID_SWITCH_SEPARATION)->checked);
-    EXPECT_FALSE(Session().Device().Commands().State(ViewSession::ID_SWITCH_PROCESSOR)->checked);
+    EXPECT_TRUE(Session().Device().Commands().State(WallSession::ID_SWITCH_SEPARATION)->checked);
+    EXPECT_FALSE(Session().Device().Commands().State(WallSession::ID_SWITCH_PROCESSOR)->checked);
 
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_VIDEO_WALL));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::VideoWall);
     EXPECT_EQ(layout.cellCount, 16);
     EXPECT_EQ(layout.totalWidthText, QLatin1String("3840"));
 
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::EdgeBlending);
     EXPECT_EQ(State().m_kindIniSection, QLatin1String("FUSION_CONFIG"));
 
     Session().Device().Link().m_state.m_modelCode = 20;
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_PROCESSOR));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Processor);
     EXPECT_EQ(State().m_modelCode, 9);
     ASSERT_NE(Session().Profile().DeviceType(), nullptr);
@@ -140,7 +140,7 @@ TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
     ASSERT_EQ(trees.statusMessages.size(), 2);
     EXPECT_NE(trees.statusMessages[1], trees.statusMessages[0]);
 
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
     EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(trees.statusMessages.size(), 2);
     EXPECT_TRUE(boxes.Requests().size() == 1);
@@ -160,7 +160,7 @@ TEST_F(KindSwitchTest, TheFrameTakesTheCategoriesOfTheKind)
         }
         return shown;
     };
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
     ASSERT_FALSE(frame.m_plans.empty());
     EXPECT_EQ(shows(15), true);
     EXPECT_EQ(shows(18), false);
@@ -183,7 +183,7 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
     Session().Device().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_VIDEO_WALL));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_VIDEO_WALL));
 
     EXPECT_EQ(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
     ASSERT_FALSE(frame.m_plans.empty());
@@ -200,7 +200,7 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
     EXPECT_EQ(Session().Device().Link().m_connection.m_deviceIp, QLatin1String("192.168.1.100"));
 
     // Back in the processor kind the names are the model's, not the video wall's.
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_PROCESSOR));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_PROCESSOR));
     EXPECT_NE(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     fusion.SetCurrentChannel(5);
     Session().Device().Link().m_state.m_fusionMapSendCount = 7;
     Session().Device().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_EDGE_BLENDING));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
 
     EXPECT_EQ(fusion.CurrentChannel(), 1);
     EXPECT_EQ(Session().Device().Link().m_state.m_fusionMapSendCount, 0);
@@ -252,7 +252,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 TEST_F(KindSwitchTest, TheSwitchesShowTheirKindsCaptions)
 {
     const RecordingMessageBox boxes;
-    ASSERT_TRUE(Session().Device().Commands().Dispatch(ViewSession::ID_SWITCH_SEPARATION));
+    ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
     const CommandRegistry& commands = Session().Device().Commands();
     const struct
     {
@@ -260,11 +260,11 @@ TEST_F(KindSwitchTest, TheSwitchesShowTheirKindsCaptions)
         const char* caption;
         bool checked;
     } rows[] = {
-        {ViewSession::ID_SELECT_KIND, "Select", false},
-        {ViewSession::ID_SWITCH_PROCESSOR, "Processor", false},
-        {ViewSession::ID_SWITCH_VIDEO_WALL, "Video Wall", false},
-        {ViewSession::ID_SWITCH_SEPARATION, "Video Wall", true},
-        {ViewSession::ID_SWITCH_EDGE_BLENDING, "Edge Blending", false},
+        {WallSession::ID_SELECT_KIND, "Select", false},
+        {WallSession::ID_SWITCH_PROCESSOR, "Processor", false},
+        {WallSession::ID_SWITCH_VIDEO_WALL, "Video Wall", false},
+        {WallSession::ID_SWITCH_SEPARATION, "Video Wall", true},
+        {WallSession::ID_SWITCH_EDGE_BLENDING, "Edge Blending", false},
     };
     for (const auto& row : rows) {
         const std::optional<CommandState> state = commands.State(row.command);
@@ -275,8 +275,8 @@ TEST_F(KindSwitchTest, TheSwitchesShowTheirKindsCaptions)
     // The language switch refills the tables through the main frame, which this rig has not.
     Session().Device().SetLanguage(1);
     Session().Device().Texts().FillCaptionTables(1);
-    EXPECT_EQ(commands.State(ViewSession::ID_SWITCH_SEPARATION)->caption,
-              commands.State(ViewSession::ID_SWITCH_VIDEO_WALL)->caption);
-    EXPECT_NE(commands.State(ViewSession::ID_SWITCH_VIDEO_WALL)->caption,
+    EXPECT_EQ(commands.State(WallSession::ID_SWITCH_SEPARATION)->caption,
+              commands.State(WallSession::ID_SWITCH_VIDEO_WALL)->caption);
+    EXPECT_NE(commands.State(WallSession::ID_SWITCH_VIDEO_WALL)->caption,
               QLatin1String("Video Wall"));
 }

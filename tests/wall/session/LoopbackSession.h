@@ -3,13 +3,13 @@
 #include "DeviceSimulator.h"
 #include "SpinUntilDelivered.h"
 #include "models/ModelFactory.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QWidget>
 
 // Opens the session's network link on the simulated device's loopback port and lets it send, as a
 // connect does without the hello; what arrives is handed to the window and dropped.
-inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const DeviceSimulator& device)
+inline bool OpenLoopbackLink(WallSession& session, QWidget& window, const DeviceSimulator& device)
 {
     DeviceChannel& link = session.Device().Link();
     link.m_connection.m_connectMode = 0;
@@ -26,13 +26,13 @@ inline bool OpenLoopbackLink(ViewSession& session, QWidget& window, const Device
 
 // Waits until everything the session sent on its network link so far, and what its timers due
 // within afterMs send, has reached the device (SpinUntilDelivered).
-inline bool Delivered(ViewSession& session, DeviceSimulator& device, int afterMs = 0)
+inline bool Delivered(WallSession& session, DeviceSimulator& device, int afterMs = 0)
 {
     return SpinUntilDelivered(session.Device().Link().m_netLink, device, afterMs);
 }
 
 // Makes the model of the code current with its default layout, as a model switch does.
-inline void UseModelLayout(ViewSession& session, ModelCode code)
+inline void UseModelLayout(WallSession& session, ModelCode code)
 {
     session.Connection().SetModelObject(CreateDeviceType(code));
     session.Device().Link().m_state.m_modelCode = code;

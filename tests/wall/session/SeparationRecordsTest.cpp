@@ -97,7 +97,7 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     ViewEnvironment environment;
     environment.frameServices = &frame;
     SessionRig rig(environment);
-    ViewSession& session = rig.session;
+    WallSession& session = rig.session;
     session.SourceRecords().m_sourceItems[9].frameSyncOn = 1;
     session.SourceRecords().m_sourceItems[9].hotBackup = 1;
     session.SourceRecords().m_layoutLoops[7].used = 1;

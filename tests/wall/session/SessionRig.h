@@ -4,8 +4,8 @@
 #include "LoopbackSession.h"
 #include "SessionStack.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
 #include "wall/session/WallRefresh.h"
+#include "wall/session/WallSession.h"
 #include "wall/sources/FrameTree.h"
 #include "wall/sources/SourceTreeIds.h"
 
@@ -58,7 +58,7 @@ public:
     int refreshes = 0;
     std::pair<int, int> extent;
     SessionStack stack;
-    ViewSession& session = stack.wall;
+    WallSession& session = stack.wall;
 
 private:
     void RefreshWall(int width, int height) override

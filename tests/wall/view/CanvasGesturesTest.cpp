@@ -44,7 +44,7 @@ protected:
 
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
 
-    ViewSession& Session() { return view->Session(); }
+    WallSession& Session() { return view->Session(); }
     WindowList& Windows() { return *Session().Wall().m_pWindowList; }
     void Paint() { view->View().grab(); }
 

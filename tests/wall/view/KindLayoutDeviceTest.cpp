@@ -38,7 +38,7 @@ const QByteArray kLayoutOnSource7 = HexBytes(QStringLiteral(
 TEST_F(KindLayoutDeviceTest, TheVideoWallKindSendsTheSourceNumberAfterTheSwitch)
 {
     MakeView();
-    view->OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
+    view->OnCommand(WallSession::ID_SWITCH_VIDEO_WALL);
     ASSERT_EQ(view->Session().Device().Link().m_state.m_deviceKind, DeviceKind::VideoWall);
     EXPECT_EQ(view->Session().Profile().DeviceType(), nullptr);
     // The device keeps quiet: an answer to the hello would name a processor and switch back.

@@ -2,7 +2,7 @@
 
 #include "TestDataFolder.h"
 #include "link/session/CommunicationChoice.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QFile>
 

@@ -231,10 +231,10 @@ TEST_F(NameMomentsTest, TheHelloAnswerLoadsTheNamedModelAndASaveResultStoresTheM
 TEST_F(NameMomentsTest, AKindSwitchSavesUnderTheOldKindAndLoadsUnderTheNew)
 {
     names.Take();
-    view->OnCommand(ViewSession::ID_SWITCH_VIDEO_WALL);
+    view->OnCommand(WallSession::ID_SWITCH_VIDEO_WALL);
     EXPECT_EQ(names.Take(), (Calls{"SaveSignalNames P9 L0 1", "LoadSignalNames W9 L0",
                                    "LoadInputTypes W9 L0", "LoadCommunicateState W9 L0"}));
-    view->OnCommand(ViewSession::ID_SWITCH_SEPARATION);
+    view->OnCommand(WallSession::ID_SWITCH_SEPARATION);
     EXPECT_EQ(names.Take(), (Calls{"SaveSignalNames W9 L0 0", "LoadSignalNames S105 L0",
                                    "LoadInputTypes S105 L0", "LoadCommunicateState S105 L0"}));
 }

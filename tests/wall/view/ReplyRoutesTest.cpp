@@ -99,7 +99,7 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
             opened.push_back(request);
         };
         Console view(environment);
-        ViewSession& session = view.Session();
+        WallSession& session = view.Session();
         session.Device().Link().m_state.m_deviceKind = c.kind;
         session.Device().Link().m_state.m_modelCode = c.model;
         session.Wall().m_screenLayout.rows = 2;

@@ -68,7 +68,7 @@ TEST(SeparationReadBackDeviceTest, TheReadBackRebuildsTheWallFromTheDevice)
     view->View().resize(1000, 600);
 
     view->OnCommand(DeviceConnector::ID_CONNECT);
-    ViewSession& session = view->Session();
+    WallSession& session = view->Session();
     const WindowList& windows = *session.Wall().m_pWindowList;
     ASSERT_TRUE(SpinEventLoop([&] { return windows.Count() == 2; }));
     EXPECT_EQ(session.Device().Link().m_state.m_deviceKind, DeviceKind::Separation);

@@ -141,7 +141,7 @@ TEST(ViewFrameWiringTest, TheUserButtonOpensTheAccountDialog)
         }
     });
     auto* button = qobject_cast<QAbstractButton*>(
-        frame.RibbonBar()->FindByCommand(ViewSession::ID_USER_ADMIN, false));
+        frame.RibbonBar()->FindByCommand(WallSession::ID_USER_ADMIN, false));
     ASSERT_NE(button, nullptr);
     button->click();
     ASSERT_TRUE(shown);
@@ -266,7 +266,7 @@ TEST(ViewFrameWiringTest, TheDisplayPaneStartsOverAfterADisconnectAndAModelSwitc
     EXPECT_EQ(pane.Page(), 2);
 
     const ModelCode before = console.Session().Device().Link().m_state.m_modelCode;
-    console.OnCommand(ViewSession::ID_FIRST_MODEL + 1);
+    console.OnCommand(WallSession::ID_FIRST_MODEL + 1);
     ASSERT_NE(console.Session().Device().Link().m_state.m_modelCode, before);
     EXPECT_EQ(pane.Page(), 1);
 }

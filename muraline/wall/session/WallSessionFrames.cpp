@@ -3,7 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QTimer>
 
@@ -14,7 +14,7 @@ constexpr int kEffectsPauseMs = 200;
 
 } // namespace
 
-void ViewSession::SendScreenParameters()
+void WallSession::SendScreenParameters()
 {
     const BuiltFrame frame = BuildScreenParamFrames(
         QStringLiteral("55"), m_session.Link().m_state, m_profile.DeviceType(),
@@ -29,7 +29,7 @@ void ViewSession::SendScreenParameters()
     }
 }
 
-void ViewSession::SendWindowLayout()
+void WallSession::SendWindowLayout()
 {
     const LayoutFrames frames =
         BuildLayoutFrame(QStringLiteral("66"), m_session.Link().m_state, m_profile.DeviceType(),

@@ -24,7 +24,7 @@
 
 namespace {
 
-class ViewSessionTest : public testing::Test
+class WallSessionTest : public testing::Test
 {
 protected:
     std::unique_ptr<SessionRig> MakeRig()
@@ -47,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
+TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
 {
     const auto rig = MakeRig();
     const DeviceStateMirror& state = rig->session.Device().Link().m_state;
@@ -99,7 +99,7 @@ TEST_F(ViewSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
 }
 
-TEST_F(ViewSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
+TEST_F(WallSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
 {
     folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=1\n");
     folder.Write(
@@ -114,7 +114,7 @@ TEST_F(ViewSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
     EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 9);
 }
 
-TEST_F(ViewSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
+TEST_F(WallSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
 {
     auto rig = MakeRig();
     trees.sources.texts = {QStringLiteral("Stage"), QStringLiteral("Desk")};
@@ -144,7 +144,7 @@ TEST_F(ViewSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
     EXPECT_EQ(kindKey("UserMode12_Name"), QLatin1String("User Mode 12"));
 }
 
-TEST_F(ViewSessionTest, ClosingStopsARunningMonitorReceiver)
+TEST_F(WallSessionTest, ClosingStopsARunningMonitorReceiver)
 {
     auto rig = MakeRig();
     auto receiver = std::make_unique<QProcess>();
@@ -157,7 +157,7 @@ TEST_F(ViewSessionTest, ClosingStopsARunningMonitorReceiver)
     EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the receiver outlived the view";
 }
 
-TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
+TEST_F(WallSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
 {
     const auto rig = MakeRig();
     WallState& wall = rig->session.Wall();
@@ -191,7 +191,7 @@ TEST_F(ViewSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
               (std::array{10, 10, 0, 0}));
 }
 
-TEST_F(ViewSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
+TEST_F(WallSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
 {
     const auto rig = MakeRig();
     WallState& wall = rig->session.Wall();
@@ -217,7 +217,7 @@ TEST_F(ViewSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
 
 // The switch starts from what the file holds now, and its check runs only where it can report
 // something: on the network link, outside edge blending, with the device connected.
-TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNetworkLink)
+TEST_F(WallSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNetworkLink)
 {
     struct Case
     {
@@ -255,11 +255,11 @@ TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
                                       QStringLiteral("ConnectStateSwitch"), -1);
         };
         ASSERT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
-        rig->session.Device().OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
+        rig->session.Device().OnCommand(WallSession::ID_CONNECT_STATE_SWITCH);
         EXPECT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
         EXPECT_EQ(stored(), 1);
         EXPECT_EQ(connector.IsReminderActive(), c.runs);
-        rig->session.Device().OnCommand(ViewSession::ID_CONNECT_STATE_SWITCH);
+        rig->session.Device().OnCommand(WallSession::ID_CONNECT_STATE_SWITCH);
         EXPECT_FALSE(rig->session.Device().Link().m_state.m_connectStateSwitch);
         EXPECT_EQ(stored(), 0);
         EXPECT_FALSE(connector.IsReminderActive());
@@ -268,7 +268,7 @@ TEST_F(ViewSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
     MakeRig()->session.Device().OnCommand(1);
 }
 
-TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
+TEST_F(WallSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
 {
     folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=2\n");
     std::vector<std::pair<int, QWidget*>> opened;
@@ -282,27 +282,27 @@ TEST_F(ViewSessionTest, UserCommandRunsTheAccountDialogInTheViewsLanguage)
         return allowed;
     };
     SessionRig rig(environment);
-    EXPECT_TRUE(rig.session.Device().Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
-    rig.session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_TRUE(rig.session.Device().Commands().State(WallSession::ID_USER_ADMIN)->enabled);
+    rig.session.Device().OnCommand(WallSession::ID_USER_ADMIN);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, 2);
     EXPECT_EQ(opened[0].second, &rig.window);
 
     // A user who may not manage accounts finds the command disabled, and it opens nothing.
     allowed = false;
-    EXPECT_FALSE(rig.session.Device().Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
-    rig.session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_FALSE(rig.session.Device().Commands().State(WallSession::ID_USER_ADMIN)->enabled);
+    rig.session.Device().OnCommand(WallSession::ID_USER_ADMIN);
     EXPECT_EQ(opened.size(), 1u);
 
     // Without the rights check handed in, nobody may.
     environment.accountsAllowed = nullptr;
     SessionRig unchecked(environment);
-    EXPECT_FALSE(unchecked.session.Device().Commands().State(ViewSession::ID_USER_ADMIN)->enabled);
-    unchecked.session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
+    EXPECT_FALSE(unchecked.session.Device().Commands().State(WallSession::ID_USER_ADMIN)->enabled);
+    unchecked.session.Device().OnCommand(WallSession::ID_USER_ADMIN);
     EXPECT_EQ(opened.size(), 1u);
 
     // Without a dialog handed in, the command does nothing.
-    MakeRig()->session.Device().OnCommand(ViewSession::ID_USER_ADMIN);
+    MakeRig()->session.Device().OnCommand(WallSession::ID_USER_ADMIN);
 }
 
 TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
@@ -325,7 +325,7 @@ TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
     EXPECT_EQ(ticks[0], ViewTimers::kDisplayPreview);
 }
 
-TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
+TEST_F(WallSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
 {
     const auto rig = MakeRig();
     rig->session.Device().Link().m_state.m_modelCode = 103;
@@ -346,7 +346,7 @@ TEST_F(ViewSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
 }
 
 // The opening rules take the limits the separation set-up gave the session.
-TEST_F(ViewSessionTest, TheOpeningRulesFollowTheSeparationLimits)
+TEST_F(WallSessionTest, TheOpeningRulesFollowTheSeparationLimits)
 {
     const auto rig = MakeRig();
     rig->session.Device().Link().m_state.m_modelCode = 103;
@@ -367,7 +367,7 @@ TEST_F(ViewSessionTest, TheOpeningRulesFollowTheSeparationLimits)
 
 // The 3100, 3150, Z9 and the 7Y7 branch keep their sources in the card tree, the rest of the
 // newer models in the 729 branch's tree.
-TEST_F(ViewSessionTest, TheSourceTreeOfTheNewerModels)
+TEST_F(WallSessionTest, TheSourceTreeOfTheNewerModels)
 {
     const auto rig = MakeRig();
     DeviceStateMirror& state = rig->session.Device().Link().m_state;
@@ -382,7 +382,7 @@ TEST_F(ViewSessionTest, TheSourceTreeOfTheNewerModels)
     }
 }
 
-TEST_F(ViewSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAfresh)
+TEST_F(WallSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAfresh)
 {
     const auto rig = MakeRig();
     rig->session.Wall().m_pWindowList->Append(std::make_unique<CRectangle>(WindowRecord{}));

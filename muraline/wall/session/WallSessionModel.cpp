@@ -8,7 +8,7 @@
 #include "wall/session/KindConfigFile.h"
 #include "wall/session/ModelUiRefresh.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 
@@ -19,7 +19,7 @@ constexpr std::size_t kModelSwitchLock = 8;
 
 } // namespace
 
-void ViewSession::RefreshModelUi()
+void WallSession::RefreshModelUi()
 {
     DeviceStateMirror& state = m_session.Link().m_state;
     if (m_frameServices != nullptr) {
@@ -40,7 +40,7 @@ void ViewSession::RefreshModelUi()
     m_session.Events().NotifyModelChanged();
 }
 
-void ViewSession::SetupModelUi()
+void WallSession::SetupModelUi()
 {
     ModelFrame* frame = m_profile.Models().frame;
     if (frame == nullptr) {
@@ -61,7 +61,7 @@ void ViewSession::SetupModelUi()
     }
 }
 
-void ViewSession::RefreshInputPane()
+void WallSession::RefreshInputPane()
 {
     if (!m_inputTypeNames.IsStale() || m_profile.DeviceType() == nullptr) {
         return;
@@ -77,7 +77,7 @@ void ViewSession::RefreshInputPane()
     }
 }
 
-void ViewSession::OnSelectDeviceModel(int command)
+void WallSession::OnSelectDeviceModel(int command)
 {
     const std::optional<ModelCode> code = ModelCodeFromCommand(command);
     if (!code) {
@@ -100,7 +100,7 @@ void ViewSession::OnSelectDeviceModel(int command)
     RewriteProcessorConfig();
 }
 
-void ViewSession::RewriteProcessorConfig()
+void WallSession::RewriteProcessorConfig()
 {
     RefreshModelUi();
     m_session.Connector().OnDisconnect();
@@ -109,7 +109,7 @@ void ViewSession::RewriteProcessorConfig()
     m_session.Commands().NotifyStateChanged();
 }
 
-void ViewSession::RewriteKindConfig()
+void WallSession::RewriteKindConfig()
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     const bool written =

@@ -1,4 +1,4 @@
-#include "wall/session/ViewSession.h"
+#include "wall/session/WallSession.h"
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
@@ -39,7 +39,7 @@ DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& envir
             }};
 }
 
-ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
+WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
                          const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
     : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
@@ -99,7 +99,7 @@ ViewSession::ViewSession(DeviceSession& device, DeviceProfile& profile,
     RegisterCommands();
 }
 
-ViewSession::~ViewSession()
+WallSession::~WallSession()
 {
     // First: a refresh while the parts go must not ask them for their states.
     m_registeredCommands.reset();
@@ -112,7 +112,7 @@ ViewSession::~ViewSession()
     m_session.Detach();
 }
 
-void ViewSession::RegisterCommands()
+void WallSession::RegisterCommands()
 {
     const auto nothing = [](int) {
     };
@@ -167,7 +167,7 @@ void ViewSession::RegisterCommands()
     m_session.Commands().NotifyStateChanged();
 }
 
-ViewFileContext ViewSession::FileContext() const
+ViewFileContext WallSession::FileContext() const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     ViewFileContext context;
@@ -180,7 +180,7 @@ ViewFileContext ViewSession::FileContext() const
     return context;
 }
 
-AppStateRecord ViewSession::AppState() const
+AppStateRecord WallSession::AppState() const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     AppStateRecord record;
@@ -200,7 +200,7 @@ AppStateRecord ViewSession::AppState() const
     return record;
 }
 
-void ViewSession::SaveSignalNames(bool writeSeparationModes)
+void WallSession::SaveSignalNames(bool writeSeparationModes)
 {
     if (m_persistence == nullptr) {
         return;
@@ -212,7 +212,7 @@ void ViewSession::SaveSignalNames(bool writeSeparationModes)
                                    m_session.Link().m_state.m_userModeSaved);
 }
 
-void ViewSession::LoadModelFiles()
+void WallSession::LoadModelFiles()
 {
     if (m_persistence == nullptr) {
         return;
@@ -223,7 +223,7 @@ void ViewSession::LoadModelFiles()
     m_persistence->LoadCommunicateState(context, m_names);
 }
 
-LayoutFrameContext ViewSession::FrameContext() const
+LayoutFrameContext WallSession::FrameContext() const
 {
     LayoutFrameContext context;
     context.m_allotype = m_allotype;
@@ -239,31 +239,31 @@ LayoutFrameContext ViewSession::FrameContext() const
     return context;
 }
 
-void ViewSession::SaveAppState(const QString& kindFile)
+void WallSession::SaveAppState(const QString& kindFile)
 {
     if (m_persistence != nullptr) {
         m_persistence->SaveAppState(FileContext(), kindFile, AppState());
     }
 }
 
-void ViewSession::StopMonitorReceiver()
+void WallSession::StopMonitorReceiver()
 {
     m_monitorReceiver.Stop();
 }
 
-void ViewSession::SetWallScale(int scaleX, int scaleY)
+void WallSession::SetWallScale(int scaleX, int scaleY)
 {
     m_wall.m_screenLayout.zoomX = scaleX;
     m_wall.m_screenLayout.zoomY = scaleY;
 }
 
-void ViewSession::SetScrollExtent(int width, int height)
+void WallSession::SetScrollExtent(int width, int height)
 {
     m_wall.m_screenLayout.scrollWidth = width;
     m_wall.m_screenLayout.scrollHeight = height;
 }
 
-ModelUiTexts ViewSession::BuildModelUiTexts() const
+ModelUiTexts WallSession::BuildModelUiTexts() const
 {
     // The captions of the screen-mode, wall and output commands, in the record's order.
     static constexpr std::array<int, kModelUiCaptionCount> kCaptions = {120, 123, 126, 132, 25, 26,
@@ -282,13 +282,13 @@ ModelUiTexts ViewSession::BuildModelUiTexts() const
     return record;
 }
 
-void ViewSession::OnInitialUpdate()
+void WallSession::OnInitialUpdate()
 {
     const ScreenLayout& layout = m_wall.m_screenLayout;
     m_refresh.RefreshWall(layout.scrollWidth, layout.scrollHeight);
 }
 
-void ViewSession::ResetWallDrawing()
+void WallSession::ResetWallDrawing()
 {
     m_wall.m_selectedLayer = 0;
     m_wall.m_layerCounter = 0;
@@ -307,7 +307,7 @@ void ViewSession::ResetWallDrawing()
     m_wall.m_selectionMarks.fill(0);
 }
 
-std::optional<int> ViewSession::SourceCodeToInput(int code) const
+std::optional<int> WallSession::SourceCodeToInput(int code) const
 {
     if (m_profile.DeviceType() == nullptr) {
         return std::nullopt;
@@ -315,12 +315,12 @@ std::optional<int> ViewSession::SourceCodeToInput(int code) const
     return m_profile.DeviceType()->SourceCodeToInput(code);
 }
 
-void ViewSession::SetWarpInputSize(int width, int height)
+void WallSession::SetWarpInputSize(int width, int height)
 {
     WarpEngine().SetInputSize(width, height);
 }
 
-void ViewSession::SaveUseModeNames(int flag)
+void WallSession::SaveUseModeNames(int flag)
 {
     if (m_persistence != nullptr) {
         m_persistence->SaveUseModeNames(FileContext(), flag != 0, m_names,
@@ -328,7 +328,7 @@ void ViewSession::SaveUseModeNames(int flag)
     }
 }
 
-void ViewSession::RefreshAfterReplies()
+void WallSession::RefreshAfterReplies()
 {
     SetWallScale(kDefaultWallScale, kDefaultWallScale);
     SetScrollExtent(0, 0);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The wall side of the console's state for the whole run, apart from the widget that shows it
-// (CMURALINEView paints the wall and forwards input here), over the device session (language,
-// registry, channel, events, routes, sender, connection: DeviceSession) and the device profile
-// (kind, model, model object, folders: DeviceProfile), which it builds first. Its parts:
+// (CMURALINEView paints the wall), over the device session (language, registry, channel, events,
+// routes, sender, connection, timers: DeviceSession) and the device profile (kind, model, model
+// object, folders: DeviceProfile), which the console builds first. Its parts:
 //
 //   m_wall     WallState      the layout (m_screenLayout), the eight screen groups, the document's
 //                             window and picture lists (m_pWindowList, m_pPictureList), the
@@ -14,8 +14,10 @@
 //   m_connect  ViewConnection the model switch of the hello answer and the frames the set-up
 //                             commands send
 //
-// It answers the reply handlers (SourceReplyView, UserModeReplyView), runs the model and kind
-// commands, and does the construction and close sequences. UI thread only.
+// It answers the reply handlers (SourceReplyView, UserModeReplyView), reads the frame's source
+// trees, builds the wall's frames, saves the names and the application state, runs the model and
+// kind commands with the model's user interface, and does the construction and close sequences.
+// UI thread only.
 
 #include "commands/CommandRegistry.h"
 #include "core/CommandScope.h"
@@ -107,7 +109,7 @@ struct ViewEnvironment
 // the communication dialog, the connector's pace and the status bar's link elements.
 DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& environment);
 
-class ViewSession final : public SourceReplyView, public UserModeReplyView
+class WallSession final : public SourceReplyView, public UserModeReplyView
 {
 public:
     // Commands handled here.
@@ -133,14 +135,14 @@ public:
 
     // Opens no link and sends nothing. The device session and profile (built first, over the same
     // environment), the refresh and the window must outlive the session.
-    ViewSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
+    WallSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
                 WallRefresh& refresh, ViewWindow window);
     // Removes its commands from the registry, saves the names and the application state, then
     // stops what the session started.
-    ~ViewSession() override;
+    ~WallSession() override;
 
-    ViewSession(const ViewSession&) = delete;
-    ViewSession& operator=(const ViewSession&) = delete;
+    WallSession(const WallSession&) = delete;
+    WallSession& operator=(const WallSession&) = delete;
 
     // The control id of the source tree of the current kind and model.
     int GetSourceTreeId() const;
