@@ -24,3 +24,12 @@ void CommandScope::Add(std::initializer_list<int> commands, const CommandRegistr
         Add(command, handler, state);
     }
 }
+
+void CommandScope::Add(std::initializer_list<Range> ranges)
+{
+    for (const Range& range : ranges) {
+        for (int command = range.first; command <= range.last; ++command) {
+            Add(command, range.handler, range.state);
+        }
+    }
+}

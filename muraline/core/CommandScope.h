@@ -24,6 +24,17 @@ public:
     void Add(std::initializer_list<int> commands, const CommandRegistry::Handler& handler,
              const CommandRegistry::StateProvider& state = {});
 
+    // Ids first to last with one handler and state.
+    struct Range
+    {
+        int first;
+        int last;
+        CommandRegistry::Handler handler;
+        CommandRegistry::StateProvider state;
+    };
+    // Every id of every range.
+    void Add(std::initializer_list<Range> ranges);
+
     // Tells the ribbon that the states of the commands may have changed.
     void NotifyStateChanged() { m_registry.NotifyStateChanged(); }
     CommandRegistry& Registry() const { return m_registry; }

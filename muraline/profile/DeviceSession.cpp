@@ -156,14 +156,8 @@ void DeviceSession::RegisterCommands()
         return CommandState{true, m_link.m_state.m_connectStateSwitch,
                             ShownCaption(m_lang.Caption(kReminderCaption))};
     };
-    struct Row
-    {
-        int first;
-        int last;
-        CommandRegistry::Handler handler;
-        CommandRegistry::StateProvider state;
-    };
-    const Row rows[] = {
+    m_registeredCommands.emplace(*m_commands);
+    m_registeredCommands->Add({
         {ID_CONNECT_STATE_SWITCH, ID_CONNECT_STATE_SWITCH, [this](int) { OnConnectStateSwitch(); },
          reminder},
         {DeviceConnector::ID_CONNECT, DeviceConnector::ID_CONNECT,
@@ -173,13 +167,7 @@ void DeviceSession::RegisterCommands()
         {ID_RESET_NET, ID_NET_CONFIG, [this](int command) { Setup().OnNetCommand(command); },
          setup},
         {ID_COM_CONFIG, ID_COM_CONFIG, [this](int) { Setup().OnComConfig(); }, setup},
-    };
-    m_registeredCommands.emplace(*m_commands);
-    for (const Row& row : rows) {
-        for (int command = row.first; command <= row.last; ++command) {
-            m_registeredCommands->Add(command, row.handler, row.state);
-        }
-    }
+    });
     m_commands->NotifyStateChanged();
 }
 

@@ -27,6 +27,26 @@ TEST(CommandScope, HoldsItsCommandsUntilItGoes)
     }
 }
 
+// Both ends of a range are its own, and one-id ranges sit beside longer ones.
+TEST(CommandScope, RangesHoldEveryIdFromFirstToLast)
+{
+    CommandRegistry registry;
+    std::vector<int> ran;
+    const auto record = [&ran](int command) {
+        ran.push_back(command);
+    };
+    {
+        CommandScope scope(registry);
+        scope.Add({{200, 202, record, {}}, {300, 300, record, {}}});
+        EXPECT_EQ(scope.Commands(), (std::vector<int>{200, 201, 202, 300}));
+        for (const int command : {199, 200, 202, 203, 300}) {
+            registry.Dispatch(command);
+        }
+    }
+    EXPECT_EQ(ran, (std::vector<int>{200, 202, 300}));
+    EXPECT_FALSE(registry.IsRegistered(201));
+}
+
 TEST(CommandScope, AnIdHeldElsewhereStaysWithItsOwner)
 {
     CommandRegistry registry;

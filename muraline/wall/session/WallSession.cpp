@@ -143,27 +143,15 @@ void WallSession::RegisterCommands()
     const auto kindState = [this](int command) {
         return KindCommandState(command);
     };
-    struct Row
-    {
-        int first;
-        int last;
-        CommandRegistry::Handler handler;
-        CommandRegistry::StateProvider state;
-    };
-    const Row rows[] = {
+    m_registeredCommands.emplace(m_session.Commands());
+    m_registeredCommands->Add({
         {ID_SCREEN_GROUP, ID_SCREEN_GROUP, nothing, {}},
         {ID_INSERT_IMAGE_BUTTON, ID_INSERT_IMAGE_BUTTON, nothing, {}},
         {ID_USER_ADMIN, ID_USER_ADMIN, userAdmin, userAdminState},
         {ID_FIRST_MODEL, ID_LAST_MODEL, selectModel, selectedModel},
         {ID_SELECT_KIND, ID_SELECT_KIND, nothing, kindState},
         {ID_SWITCH_PROCESSOR, ID_SWITCH_EDGE_BLENDING, switchKind, kindState},
-    };
-    m_registeredCommands.emplace(m_session.Commands());
-    for (const Row& row : rows) {
-        for (int command = row.first; command <= row.last; ++command) {
-            m_registeredCommands->Add(command, row.handler, row.state);
-        }
-    }
+    });
     m_session.Commands().NotifyStateChanged();
 }
 
