@@ -1,9 +1,9 @@
 #include "settings/TreeDoubleClicks.h"
 
-#include "../wall/commands/WallPartsOf.h"
 #include "SettingsRig.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/TourListCommands.h"
+#include "wall/commands/WallParts.h"
 #include "wall/model/CRectangle.h"
 
 #include <vector>

@@ -24,3 +24,6 @@ struct WallParts
     // the wall's sends and redraws, the input pane, and the tools' state.
     WallSession& session;
 };
+
+// The parts as the wall session holds them.
+WallParts WallPartsOf(WallSession& session);

@@ -3,6 +3,7 @@
 #include "screens/replies/OutputTimingReply.h"
 #include "screens/replies/ScreenReplies.h"
 #include "wall/commands/SessionAdmission.h"
+#include "wall/commands/WallParts.h"
 #include "wall/readback/ProcessorReadBack.h"
 #include "wall/readback/SpliceReadBackReplies.h"
 #include "wall/readback/WallStateReplies.h"
@@ -11,43 +12,26 @@
 
 #include <array>
 
-namespace {
-
-// The parts the wall's commands take, handed over in this one place: the wall session still
-// holds the wall side.
-WallParts PartsOf(WallSession& session)
-{
-    return {.device = session.Device(),
-            .profile = session.Profile(),
-            .wall = session.Wall(),
-            .names = session.Names(),
-            .sourceRecords = session.SourceRecords(),
-            .inputTypes = session.InputTypes(),
-            .timers = session.Device().Timers(),
-            .session = session};
-}
-
-} // namespace
-
 WallController::WallController(WallSession& session, const WallEnvironment& environment,
                                ReplyDialogs replyDialogs, QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Device().Routes()),
-      m_commands(PartsOf(session), environment),
-      m_splice(PartsOf(session), environment.spliceDialogs),
+      m_commands(WallPartsOf(session), environment),
+      m_splice(WallPartsOf(session), environment.spliceDialogs),
       m_shapeSplice(session, session.Device(), session.Profile(), session.Wall(),
                     session.InputTypes(), environment.shapeSpliceDialog),
       m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
       m_preview(session, session.Device(), session.Profile(), session.Device().Timers(),
                 environment.displayPane, environment.treeChildren, environment.startWallStream),
-      m_canvas(PartsOf(session), WithSessionAdmission(environment, session), &m_preview, context),
+      m_canvas(WallPartsOf(session), WithSessionAdmission(environment, session), &m_preview,
+               context),
       m_gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
                  m_canvas, context, environment.rightsLevel),
       m_windowCommands(session, session.Device().Commands(), m_gestures, environment.windowDialogs),
       m_layers(session.Device().Context(), session.Device().Link(), session.Wall(),
                session.Device().Timers(), session, m_canvas, context,
                environment.sourceGroupPrompt),
-      m_tours(PartsOf(session), environment.tourDialogs),
-      m_propertyCommands(PartsOf(session), m_canvas, m_layers.Prompt(), context,
+      m_tours(WallPartsOf(session), environment.tourDialogs),
+      m_propertyCommands(WallPartsOf(session), m_canvas, m_layers.Prompt(), context,
                          environment.windowDialogs)
 {
     m_settingSinks.outputSync = [this](std::size_t index, int value) {

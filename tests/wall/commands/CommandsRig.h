@@ -5,10 +5,10 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "WallPartsOf.h"
 #include "wall/commands/DisplayPreview.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
+#include "wall/commands/WallParts.h"
 
 #include <gtest/gtest.h>
 

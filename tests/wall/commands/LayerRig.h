@@ -5,10 +5,10 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "WallPartsOf.h"
 #include "scenes/ScenePersistence.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallParts.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <gtest/gtest.h>

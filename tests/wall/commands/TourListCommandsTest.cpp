@@ -6,8 +6,8 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "WallPartsOf.h"
 #include "shell/frame/PaneTreeAccess.h"
+#include "wall/commands/WallParts.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/sources/SourceTreeTexts.h"
 
