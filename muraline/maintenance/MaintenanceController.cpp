@@ -3,12 +3,21 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DialogSeams.h"
+#include "core/FrameSender.h"
+#include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 #include "wall/model/RegisterDump.h"
 
 #include <utility>
+
+namespace {
+
+// "Output Map", the command's caption.
+constexpr int kOutputMapCaption = 20;
+
+} // namespace
 
 std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 {
@@ -22,15 +31,22 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
                                              ViewTimers& timers, MaintenanceDialogs dialogs,
                                              QObject* parent)
-    : QObject(parent), m_device(context.device), m_texts(context.texts), m_link(link),
-      m_transfers(
-          [&link](QByteArrayView frame) {
-              link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
-          },
-          link.m_state, context.texts),
+    : QObject(parent), m_device(context.device), m_texts(context.texts), m_sender(context.sender),
+      m_link(link), m_transfers(
+                        [&link](QByteArrayView frame) {
+                            link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
+                        },
+                        link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
-      m_routes(context.routes)
+      m_commands(context.commands), m_routes(context.routes)
 {
+    m_commands.Add(
+        ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },
+        [this](int) {
+            const QString caption = m_texts.Caption(kOutputMapCaption);
+            return CommandState{true, false,
+                                caption.isEmpty() ? std::nullopt : std::optional(caption)};
+        });
     RouteVersionReply(m_routes,
                       {[this] { return VersionContext(); }, std::move(dialogs.versionDialog)});
     RouteRegisterReplies(m_routes,
@@ -51,6 +67,19 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
 MaintenanceController::~MaintenanceController()
 {
     UnregisterTransferReplies(m_link.m_dispatcher);
+}
+
+void MaintenanceController::OnOutputMap()
+{
+    constexpr int kShortHead = 0xE9;
+    constexpr int kUnit = 0x01;
+    constexpr int kOutputMapRead = 0x31;
+    // The map's reply opens its dialog only for a request that went out; replies are dispatched
+    // on this thread, so none can come before the note.
+    if (m_sender.Send(FrameWriter().U8(kShortHead).U8(kUnit).U8(kOutputMapRead).U16(0).Seal()) >
+        0) {
+        m_link.m_dispatcher.Pending().Expect(ReplyHandlerId::OutputMapReply);
+    }
 }
 
 void MaintenanceController::StartRegisterReadAll(const QString& dumpPath)

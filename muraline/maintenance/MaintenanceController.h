@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/replies/DeviceTransfers.h"
@@ -15,6 +16,7 @@
 
 class CurrentDevice;
 class DeviceChannel;
+class FrameSender;
 class LanguageText;
 class ViewTimers;
 struct ControllerContext;
@@ -48,6 +50,9 @@ class MaintenanceController : public QObject
     Q_OBJECT
 
 public:
+    // "Output Map": asks the device for its output-port map, whose reply opens the map's dialog.
+    static constexpr int ID_OUTPUT_MAP = 32712;
+
     // The context, the channel and the timers must outlive the controller. The transfers run on
     // the channel; the timers are the session's numbered timers, which the commands that make the
     // device wait start.
@@ -68,15 +73,18 @@ public:
     DeviceTransfers& Transfers() { return m_transfers; }
 
 private:
+    void OnOutputMap();
     // The language, the model and its reference file as a version reply finds them.
     VersionReport VersionContext() const;
 
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
+    const FrameSender& m_sender;
     DeviceChannel& m_link;
     DeviceTransfers m_transfers;
     RegisterReadAll m_registerReadAll;
     ProgressWaits m_progressWaits;
-    // Last: the routes go before the state their handlers use.
+    // Last: the commands and routes go before the state their handlers use.
+    CommandScope m_commands;
     ReplyRouteSet m_routes;
 };

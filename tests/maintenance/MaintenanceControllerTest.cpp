@@ -1,6 +1,7 @@
 #include "maintenance/MaintenanceController.h"
 
 #include "HexBytes.h"
+#include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "commands/CommandRegistry.h"
@@ -168,6 +169,26 @@ TEST_F(MaintenanceControllerTest, ARegisterValueShowsOrIsCollectedByTheFullRead)
     EXPECT_TRUE(text.startsWith("0x0000=00, 0\r\n0x0001=11, 17\r\n")) << text.left(40).data();
     EXPECT_TRUE(text.endsWith("0x20FE=00, 0\r\n0x20FF=C8, 200\r\n")) << text.right(40).data();
     EXPECT_TRUE(network.Writes().empty());
+}
+
+// Output Map asks for the map, and only a request that went out lets the map's reply open its
+// dialog; a closed link sends nothing, says so, and notes nothing.
+TEST_F(MaintenanceControllerTest, OutputMapAsksForTheMapOnlyOnAnOpenLink)
+{
+    ASSERT_TRUE(commands.State(MaintenanceController::ID_OUTPUT_MAP).has_value());
+    EXPECT_TRUE(commands.State(MaintenanceController::ID_OUTPUT_MAP)->enabled);
+    EXPECT_TRUE(commands.Dispatch(MaintenanceController::ID_OUTPUT_MAP));
+    ASSERT_EQ(network.Writes().size(), 1u);
+    EXPECT_EQ(network.Writes()[0], HexBytes(QStringLiteral("E9 01 31 00 00 1B 0D 0A")));
+    EXPECT_TRUE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::OutputMapReply));
+
+    channel.m_linkState.SetNetLinked(false);
+    network.Close();
+    RecordingMessageBox boxes;
+    EXPECT_TRUE(commands.Dispatch(MaintenanceController::ID_OUTPUT_MAP));
+    EXPECT_EQ(network.Writes().size(), 1u);
+    EXPECT_FALSE(boxes.TextKeys().empty());
+    EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::OutputMapReply));
 }
 
 // With the controller its routes and its waits go, and a dialog its reply asked for before never
