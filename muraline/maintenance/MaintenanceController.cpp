@@ -24,7 +24,8 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
     return UnsetSeams({{"versionDialog", bool(versionDialog)},
                        {"registerRows", bool(registerRows)},
                        {"deviceTest", bool(deviceTest)},
-                       {"temperatures", bool(temperatures)},
+                       {"temperature.monitor", bool(temperature.monitor)},
+                       {"temperature.showEcho", bool(temperature.showEcho)},
                        {"progressWait", bool(progressWait)}});
 }
 
@@ -38,7 +39,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                         },
                         link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
-      m_commands(context.commands), m_routes(context.routes)
+      m_temperature(context, link, std::move(dialogs.temperature)), m_commands(context.commands),
+      m_routes(context.routes)
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },
@@ -53,7 +55,9 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                          {&m_registerReadAll, std::move(dialogs.registerRows), SaveRegisterDump});
     MonitoringDialogs monitoring;
     monitoring.deviceTest = std::move(dialogs.deviceTest);
-    monitoring.temperatures = std::move(dialogs.temperatures);
+    monitoring.temperatures = [this](const TemperatureRecord& record) {
+        m_temperature.Monitor().OnReply(record);
+    };
     monitoring.language = [this] {
         return m_texts.Language();
     };

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
+#include "maintenance/TemperatureCommands.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
@@ -31,8 +32,8 @@ struct MaintenanceDialogs
     std::function<RegisterRows*()> registerRows;
     // Runs the self-test dialog modally in the language for the model over the record.
     std::function<void(int language, ModelCode model, const DeviceTestRecord& record)> deviceTest;
-    // The temperature monitor takes the record and, while it monitors, shows it.
-    std::function<void(const TemperatureRecord& record)> temperatures;
+    // The temperature monitor's dialog and the display pane that follows the echo.
+    TemperatureDialogs temperature;
     // The busy bar shown while the device works after some commands.
     ProgressWaitDialog progressWait;
 
@@ -42,7 +43,8 @@ struct MaintenanceDialogs
 
 // Maintenance and monitoring: the device's card versions, register values, self-test and
 // temperatures reach their dialogs through its reply routes, a full register read collects its
-// values into the dump file, the waits the device needs after some commands show the busy bar,
+// values into the dump file, the temperature monitor and the echo switch run their commands, the
+// waits the device needs after some commands show the busy bar,
 // and the block transfers (upgrades, data import and export) run on the channel. Its routes and the
 // timer connection go with it, and a dialog still pending then never opens. UI thread only.
 class MaintenanceController : public QObject
@@ -84,6 +86,7 @@ private:
     DeviceTransfers m_transfers;
     RegisterReadAll m_registerReadAll;
     ProgressWaits m_progressWaits;
+    TemperatureCommands m_temperature;
     // Last: the commands and routes go before the state their handlers use.
     CommandScope m_commands;
     ReplyRouteSet m_routes;

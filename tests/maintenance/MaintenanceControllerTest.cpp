@@ -81,7 +81,9 @@ protected:
         dialogs.deviceTest = [this](int language, ModelCode model, const DeviceTestRecord& record) {
             deviceTests.push_back({language, model, record.cardCount, record.status[0][0]});
         };
-        dialogs.temperatures = [](const TemperatureRecord&) {
+        dialogs.temperature.monitor = [](TemperatureMonitor&, int) {
+        };
+        dialogs.temperature.showEcho = [](bool) {
         };
         dialogs.progressWait = [this](int language, int position, int minimum, int maximum) {
             waits.push_back({language, position, minimum, maximum});
@@ -231,9 +233,9 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
         return std::vector<std::string>(names.begin(), names.end());
     };
     MaintenanceDialogs dialogs;
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"versionDialog", "registerRows", "deviceTest",
-                                        "temperatures", "progressWait"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"versionDialog", "registerRows",
+                                                          "deviceTest", "temperature.monitor",
+                                                          "temperature.showEcho", "progressWait"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registerRows = [] {
@@ -241,7 +243,9 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.deviceTest = [](int, ModelCode, const DeviceTestRecord&) {
     };
-    dialogs.temperatures = [](const TemperatureRecord&) {
+    dialogs.temperature.monitor = [](TemperatureMonitor&, int) {
+    };
+    dialogs.temperature.showEcho = [](bool) {
     };
     EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait"}));
     dialogs.progressWait = [](int, int, int, int) {

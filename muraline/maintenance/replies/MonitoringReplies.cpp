@@ -64,19 +64,19 @@ std::optional<DeviceTestRecord> ReadDeviceTest(const ByteReader& frame)
 std::optional<TemperatureRecord> ReadTemperatures(const ByteReader& frame)
 {
     const std::optional<std::uint8_t> cards = frame.U8(5);
-    const auto bytes = frame.Span(kTemperaturesFrom, kTemperatureSize * cards.value_or(0));
+    if (cards && *cards > TemperatureRecord::kMaxCards) {
+        qWarning() << "temperature reply:" << *cards << "cards, only the first"
+                   << TemperatureRecord::kMaxCards << "are shown";
+    }
+    const std::size_t kept = std::min<std::size_t>(cards.value_or(0), TemperatureRecord::kMaxCards);
+    const auto bytes = frame.Span(kTemperaturesFrom, kTemperatureSize * kept);
     if (!cards || !bytes) {
         qWarning() << "temperature reply dropped: its cards reach past the frame";
         return std::nullopt;
     }
-    if (*cards > TemperatureRecord::kMaxCards) {
-        qWarning() << "temperature reply dropped:" << *cards << "cards, at most"
-                   << TemperatureRecord::kMaxCards;
-        return std::nullopt;
-    }
     TemperatureRecord record;
-    record.cardCount = *cards;
-    for (std::size_t k = 0; k < *cards; ++k) {
+    record.cardCount = int(kept);
+    for (std::size_t k = 0; k < kept; ++k) {
         const std::span<const std::uint8_t> card = bytes->subspan(kTemperatureSize * k);
         record.kinds[k] = card[0];
         record.tenthsCelsius[k] = card[1] << 8 | card[2];
@@ -109,9 +109,10 @@ void RouteMonitoringReplies(ReplyRouteSet& routes, MonitoringDialogs dialogs)
             open(language, model, record);
         });
     });
-    routes.Add(ReplyHandlerId::TemperatureReply, [monitoring](const ByteReader& frame) {
+    routes.Add(ReplyHandlerId::TemperatureReply, [monitoring, &pending](const ByteReader& frame) {
         const std::optional<TemperatureRecord> record = ReadTemperatures(LongFrameFields(frame));
-        if (record && monitoring->dialogs.temperatures) {
+        if (record && monitoring->dialogs.temperatures &&
+            pending.Take(ReplyHandlerId::TemperatureReply)) {
             monitoring->dialogs.temperatures(*record);
         }
     });

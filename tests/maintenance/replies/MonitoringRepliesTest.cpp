@@ -146,8 +146,17 @@ TEST_F(MonitoringRepliesTest, BrokenDeviceTestsOpenNothing)
     EXPECT_TRUE(tests.empty());
 }
 
-TEST_F(MonitoringRepliesTest, TheTemperaturesReplaceTheMonitorsRecord)
+// Each reply the console asked for replaces the monitor's record; of more than 17 cards the
+// first 17 are kept. A reply nobody asked for, or one whose cards reach past the frame, changes
+// nothing.
+TEST_F(MonitoringRepliesTest, TheTemperaturesAskedForReplaceTheMonitorsRecord)
 {
+    Dispatch(Frame(QStringLiteral("EA 01 FE 00 0F 02 01 01 2C 02 00 FA")));
+    EXPECT_TRUE(temperatures.empty());
+
+    for (int request = 0; request < 4; ++request) {
+        dispatcher.Pending().Expect(ReplyHandlerId::TemperatureReply);
+    }
     Dispatch(Frame(QStringLiteral("EA 01 FE 00 0F 02 01 01 2C 02 00 FA")));
     ASSERT_EQ(temperatures.size(), 1U);
     EXPECT_EQ(temperatures[0].cardCount, 2);
@@ -156,12 +165,16 @@ TEST_F(MonitoringRepliesTest, TheTemperaturesReplaceTheMonitorsRecord)
     EXPECT_EQ(temperatures[0].tenthsCelsius[0], 300);
     EXPECT_EQ(temperatures[0].tenthsCelsius[1], 250);
 
+    Dispatch(HexBytes(QStringLiteral("EA 01 FE 00 0F 02 01 01 2C 02")));
+    EXPECT_EQ(temperatures.size(), 1U);
+
     Dispatch(Cards("FE", 17, 3));
     ASSERT_EQ(temperatures.size(), 2U);
     EXPECT_EQ(temperatures[1].kinds[16], 17);
     EXPECT_EQ(temperatures[1].tenthsCelsius[16], 17 << 8 | 17);
 
-    Dispatch(Cards("FE", 18, 3));
-    Dispatch(HexBytes(QStringLiteral("EA 01 FE 00 0F 02 01 01 2C 02")));
-    EXPECT_EQ(temperatures.size(), 2U);
+    Dispatch(Cards("FE", 20, 3));
+    ASSERT_EQ(temperatures.size(), 3U);
+    EXPECT_EQ(temperatures[2].cardCount, 17);
+    EXPECT_EQ(temperatures[2], temperatures[1]);
 }

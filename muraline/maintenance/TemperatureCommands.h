@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/CommandScope.h"
+#include "maintenance/TemperatureMonitor.h"
+
+#include <functional>
+
+class DeviceChannel;
+class FrameSender;
+class LanguageText;
+struct ControllerContext;
+
+// What the temperature and echo commands need of app/.
+struct TemperatureDialogs
+{
+    // Runs the temperature monitor's dialog modally over the monitor, in the language.
+    std::function<void(TemperatureMonitor& monitor, int language)> monitor;
+    // The display pane follows the echo state (shown and fed, or hidden with its receiver
+    // stopped) and the wall repaints.
+    std::function<void(bool echoOn)> showEcho;
+};
+
+// "Temperature" opens the temperature monitor, which asks the device for its cards' temperatures
+// while it shows; "Echo On" and "Echo Off" switch the echo (the monitor preview), each checked
+// while its state holds. Echo Config and Monitoring are not here: their dialogs are still to
+// come, so they stay greyed. UI thread only.
+class TemperatureCommands
+{
+public:
+    static constexpr int ID_ECHO_ON = 32740;
+    static constexpr int ID_ECHO_OFF = 32741;
+    static constexpr int ID_TEMPERATURE = 32818;
+
+    // The context and the channel must outlive the commands; the echo state is the channel's.
+    TemperatureCommands(const ControllerContext& context, DeviceChannel& link,
+                        TemperatureDialogs dialogs);
+
+    TemperatureCommands(const TemperatureCommands&) = delete;
+    TemperatureCommands& operator=(const TemperatureCommands&) = delete;
+
+    // Where the temperature replies the console asked for go.
+    TemperatureMonitor& Monitor() { return m_monitor; }
+
+private:
+    void OnTemperature();
+    void OnEcho(bool on);
+    // Sends one temperature request without a message on a closed link; a request that went
+    // out lets one reply through.
+    void RequestTemperatures();
+
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    DeviceChannel& m_link;
+    TemperatureDialogs m_dialogs;
+    TemperatureMonitor m_monitor;
+    // Last: the commands go before the state their handlers use.
+    CommandScope m_commands;
+};

@@ -1,0 +1,263 @@
+#include "maintenance/TemperatureCommands.h"
+
+#include "HexBytes.h"
+#include "RecordingMessageBox.h"
+#include "commands/CommandRegistry.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
+#include "link/session/DeviceChannel.h"
+#include "link/transport/MemoryLink.h"
+#include "maintenance/MaintenanceController.h"
+#include "profile/ViewTimers.h"
+#include "shell/language/LanguageText.h"
+
+#include <QObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class Model9 final : public CurrentDevice
+{
+public:
+    DeviceKind Kind() const override { return DeviceKind::Processor; }
+    ModelCode Model() const override { return 9; }
+    DeviceType_State* ModelObject() const override { return nullptr; }
+    QString ModelConfigFolder() const override { return QStringLiteral("/data/M9"); }
+    bool IsNewGeneration() const override { return false; }
+};
+
+// The bytes given, then their checksum (the low byte of their sum) and 0D 0A.
+QByteArray Sealed(const char* hex)
+{
+    QByteArray bytes = HexBytes(QLatin1String(hex));
+    unsigned sum = 0;
+    for (const char byte : bytes) {
+        sum += std::uint8_t(byte);
+    }
+    return bytes.append(char(sum & 0xFF)).append("\r\n", 2);
+}
+
+// The temperature request: E9 01 FE 00 00, sealed by the test's own sum.
+const QByteArray kRequest = Sealed("E9 01 FE 00 00");
+// Two cards: an output card at 75.0 degrees (01 02 EE) and a monitor card at 60.0 (02 02 58).
+const char* const kTwoCards = "EA 01 FE 00 0F 02 01 02 EE 02 02 58";
+
+// The maintenance controller on a device channel over in-memory links, its network link open;
+// the monitor's dialog runs the test's steps while it is "modal".
+class TemperatureCommandsTest : public testing::Test
+{
+protected:
+    TemperatureCommandsTest()
+    {
+        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
+        channel.m_linkState.SetNetLinked(true);
+        MaintenanceDialogs dialogs;
+        dialogs.temperature.monitor = [this](TemperatureMonitor& shown, int language) {
+            EXPECT_TRUE(shown.IsOpen());
+            opened = &shown;
+            languages.push_back(language);
+            if (whileOpen) {
+                whileOpen(shown);
+            }
+        };
+        dialogs.temperature.showEcho = [this](bool on) {
+            echoes.push_back(on);
+        };
+        controller = std::make_unique<MaintenanceController>(context, channel, timers, dialogs);
+    }
+
+    // Hands the frame to the channel at once, as a delivery of the link does.
+    void Feed(const QByteArray& bytes)
+    {
+        channel.Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  std::size_t(bytes.size())),
+                        LinkPath::Network);
+    }
+    std::optional<CommandState> State(int id) const { return commands.State(id); }
+
+    QObject window;
+    MemoryLink serial{LinkPath::Serial};
+    MemoryLink network{LinkPath::Network};
+    LanguageText texts;
+    DeviceChannel channel{texts, &serial, &network};
+    CommandRegistry commands;
+    ReplyRoutes routes{channel.m_dispatcher};
+    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
+    Model9 device;
+    DeviceEvents events;
+    ViewTimers timers;
+    ControllerContext context{commands, routes, sender, device, events, texts};
+    std::function<void(TemperatureMonitor&)> whileOpen;
+    TemperatureMonitor* opened = nullptr;
+    std::vector<int> languages;
+    std::vector<bool> echoes;
+    std::unique_ptr<MaintenanceController> controller;
+};
+
+} // namespace
+
+// Temperature asks once on opening and once per poll; each reply to a request adds one sample
+// per card, and the 75.0 degrees of 01 02 EE lie at y 300 on the y axis. A reply nobody asked for
+// adds nothing.
+TEST_F(TemperatureCommandsTest, TemperatureAsksPerPollAndSamplesPerReply)
+{
+    ASSERT_TRUE(State(TemperatureCommands::ID_TEMPERATURE).has_value());
+    EXPECT_TRUE(State(TemperatureCommands::ID_TEMPERATURE)->enabled);
+    whileOpen = [this](TemperatureMonitor& monitor) {
+        ASSERT_EQ(network.Writes().size(), 1u);
+        EXPECT_EQ(network.Writes()[0], kRequest);
+        Feed(Sealed(kTwoCards));
+        ASSERT_EQ(monitor.Record().cardCount, 2);
+        EXPECT_EQ(TemperatureMonitor::LabelText(monitor.Record().tenthsCelsius[0]),
+                  QStringLiteral("75.0℃"));
+        EXPECT_EQ(monitor.Curve(0), (std::vector<QPoint>{{180, 300}}));
+        EXPECT_EQ(monitor.Curve(1), (std::vector<QPoint>{{180, 390}}));
+
+        Feed(Sealed(kTwoCards));
+        EXPECT_EQ(monitor.History(0).size(), 1u);
+
+        monitor.Poll();
+        ASSERT_EQ(network.Writes().size(), 2u);
+        EXPECT_EQ(network.Writes()[1], kRequest);
+        Feed(Sealed("EA 01 FE 00 0F 02 01 03 20 02 02 58"));
+        EXPECT_EQ(monitor.Curve(0), (std::vector<QPoint>{{180, 270}, {182, 300}}));
+    };
+    EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_TEMPERATURE));
+    EXPECT_EQ(languages, std::vector<int>{LanguageText::kEnglish});
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsOpen());
+}
+
+// On a closed link the opening and the polls send nothing and say nothing; the monitor opens all
+// the same, and a poll after the dialog closed sends nothing either.
+TEST_F(TemperatureCommandsTest, AClosedLinkSendsNothingAndSaysNothing)
+{
+    channel.m_linkState.SetNetLinked(false);
+    network.Close();
+    RecordingMessageBox boxes;
+    whileOpen = [](TemperatureMonitor& monitor) {
+        monitor.Poll();
+    };
+    EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_TEMPERATURE));
+    EXPECT_EQ(languages.size(), 1u);
+    EXPECT_TRUE(network.Writes().empty());
+    EXPECT_TRUE(boxes.TextKeys().empty());
+}
+
+// Echo On and Echo Off set the echo, each checked while its state holds, and each time the pane
+// follows and the wall repaints, even when the state does not change. Echo Config and Monitoring
+// wait for their dialogs and stay greyed.
+TEST_F(TemperatureCommandsTest, EchoOnAndOffSwitchTheEchoAndItsPane)
+{
+    const auto checked = [this](int id) {
+        return State(id).has_value() && State(id)->enabled && State(id)->checked;
+    };
+    EXPECT_FALSE(checked(TemperatureCommands::ID_ECHO_ON));
+    EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
+
+    EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_ON));
+    EXPECT_TRUE(channel.m_connection.m_echoOn);
+    EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_ON));
+    EXPECT_FALSE(checked(TemperatureCommands::ID_ECHO_OFF));
+    EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_ON));
+    EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_OFF));
+    EXPECT_FALSE(channel.m_connection.m_echoOn);
+    EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
+    EXPECT_EQ(echoes, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(network.Writes().empty());
+
+    for (const int awaiting : {32742, 33270}) {
+        EXPECT_FALSE(commands.IsRegistered(awaiting)) << awaiting;
+    }
+}
+
+// The chart's arithmetic: x = 180 + i * 360 / 121, y = 390 - (v - 600) * 240 / 400 with v held to
+// 60.0 .. 100.0 degrees, both divisions whole.
+TEST(TemperatureMonitor, ChartPointsAndLabels)
+{
+    const struct
+    {
+        std::size_t sample;
+        int tenths;
+        QPoint point;
+    } points[] = {
+        {0, 750, {180, 300}}, {0, 1000, {180, 150}}, {0, 1200, {180, 150}},
+        {0, 800, {180, 270}}, {0, 600, {180, 390}},  {0, 0, {180, 390}},
+        {1, 601, {182, 390}}, {2, 999, {185, 151}},  {120, 700, {537, 330}},
+    };
+    for (const auto& row : points) {
+        EXPECT_EQ(TemperatureMonitor::ChartPoint(row.sample, row.tenths), row.point)
+            << row.sample << " " << row.tenths;
+    }
+    // The label shows the true value, beyond the chart's range too.
+    EXPECT_EQ(TemperatureMonitor::LabelText(750), QStringLiteral("75.0℃"));
+    EXPECT_EQ(TemperatureMonitor::LabelText(1205), QStringLiteral("120.5℃"));
+    EXPECT_EQ(TemperatureMonitor::LabelText(0), QStringLiteral("0.0℃"));
+
+    const struct
+    {
+        int kind;
+        const char* key;
+    } kinds[] = {{0, "InputCard"},   {1, "OutputCard"}, {2, "MonitorCard"},
+                 {3, "NoneCard"},    {4, "InputCard"},  {5, "OutputCard"},
+                 {6, "ControlCard"}, {7, "SyncCard"},   {255, "InputCard"}};
+    for (const auto& row : kinds) {
+        EXPECT_STREQ(TemperatureMonitor::KindNameKey(row.kind), row.key) << row.kind;
+    }
+}
+
+// A curve keeps the newest 121 samples, spanning x 180 to 537; replies while closed change the
+// record but no curve; opening again empties the curves and keeps the cleared show flags; a card
+// beyond the count loses its curve from the chart but keeps its samples untouched.
+TEST(TemperatureMonitor, HistoryAndShownCurves)
+{
+    int polls = 0;
+    TemperatureMonitor monitor([&polls] { ++polls; });
+    TemperatureRecord two;
+    two.cardCount = 2;
+    monitor.Poll();
+    monitor.OnReply(two);
+    EXPECT_EQ(polls, 0);
+    EXPECT_TRUE(monitor.History(0).empty());
+    EXPECT_EQ(monitor.Record(), two);
+
+    monitor.Open();
+    int changes = 0;
+    QObject::connect(&monitor, &TemperatureMonitor::changed, [&changes] { ++changes; });
+    for (int reply = 0; reply < 130; ++reply) {
+        two.tenthsCelsius[0] = 600 + reply;
+        monitor.OnReply(two);
+    }
+    EXPECT_EQ(changes, 130);
+    const std::vector<QPoint> curve = monitor.Curve(0);
+    ASSERT_EQ(curve.size(), 121u);
+    EXPECT_EQ(curve.front().x(), 180);
+    EXPECT_EQ(curve.back().x(), 537);
+    EXPECT_EQ(monitor.History(0).front(), 729);
+    EXPECT_EQ(monitor.History(0).back(), 609);
+
+    TemperatureRecord one = two;
+    one.cardCount = 1;
+    monitor.OnReply(one);
+    EXPECT_TRUE(monitor.Curve(1).empty());
+    EXPECT_EQ(monitor.History(1).size(), 121u);
+    EXPECT_EQ(monitor.History(0).size(), 121u);
+
+    monitor.SetShowCurve(0, false);
+    EXPECT_TRUE(monitor.Curve(0).empty());
+    monitor.Close();
+    monitor.Open();
+    EXPECT_TRUE(monitor.History(0).empty());
+    EXPECT_FALSE(monitor.ShowsCurve(0));
+    EXPECT_TRUE(monitor.ShowsCurve(1));
+    monitor.Poll();
+    EXPECT_EQ(polls, 1);
+}
