@@ -43,7 +43,8 @@ ViewEnvironment SessionDialogs(const ProgramParts& parts);
 WallEnvironment WallDialogs(const ProgramParts& parts);
 // The processor settings' dialogs.
 SettingsEnvironment SettingsDialogs(const ProgramParts& parts);
-// The maintenance dialogs: the card versions and the busy bar.
+// The maintenance dialogs: the card versions, the busy bar, the temperature monitor and the
+// display pane that follows the echo.
 MaintenanceDialogs MaintenanceDialogsOver(const ProgramParts& parts);
 // The per-input option dialogs of the source tree's menu.
 InputOptionDialogs SourceOptionDialogs(const ProgramParts& parts);

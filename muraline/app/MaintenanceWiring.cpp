@@ -1,7 +1,10 @@
+#include "app/Console.h"
 #include "app/ConsoleWiring.h"
+#include "maintenance/dialogs/CFPGATemperatureMonDlg.h"
 #include "maintenance/dialogs/CPGMVersionInfoDlg.h"
 #include "maintenance/dialogs/CProgressDlg.h"
 #include "shell/frame/CMainFrame.h"
+#include "wall/view/CMURALINEView.h"
 
 MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& parts)
 {
@@ -12,6 +15,17 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     };
     dialogs.progressWait = [frame](int language, int position, int minimum, int maximum) {
         CProgressDlg::Run(language, position, minimum, maximum, frame);
+    };
+    dialogs.temperature.monitor = [frame](TemperatureMonitor& monitor, int language) {
+        CFPGATemperatureMonDlg::Run(monitor, language, frame);
+    };
+    // The echo's pane and repaint reach the console once it is built.
+    dialogs.temperature.showEcho = [console = parts.console](bool echoOn) {
+        if (Console* built = console()) {
+            built->Preview().SetLivePreview(echoOn);
+            built->Preview().UpdateDisplayPane();
+            built->View().update();
+        }
     };
     return dialogs;
 }
