@@ -30,7 +30,8 @@ QColor Grey()
 } // namespace
 
 // The boxes are named by slot and kind from the dialog's section and the labels show the
-// temperatures; slots beyond the count are hidden.
+// temperatures; slots beyond the count are hidden. A kind whose name the section lacks is named
+// by the slot alone.
 TEST(TemperatureDialog, TheCardsShowTheirKindsAndTemperatures)
 {
     TestDataFolder folder;
@@ -49,6 +50,16 @@ TEST(TemperatureDialog, TheCardsShowTheirKindsAndTemperatures)
     EXPECT_TRUE(dialog.Control<QLabel>(1155)->isVisible());
     EXPECT_FALSE(dialog.Control<QLabel>(1156)->isVisible());
     EXPECT_FALSE(dialog.Control<QCheckBox>(1215)->isVisible());
+
+    // The last slot has its own box and label.
+    TemperatureRecord all;
+    all.cardCount = 17;
+    all.kinds[16] = 7;
+    all.tenthsCelsius[16] = 1234;
+    monitor.OnReply(all);
+    EXPECT_EQ(dialog.Control<QCheckBox>(1215)->text(), QLatin1String("17_"));
+    EXPECT_EQ(dialog.Control<QLabel>(1169)->text(), QStringLiteral("123.4℃"));
+    EXPECT_TRUE(dialog.Control<QLabel>(1169)->isVisible());
 }
 
 // Repaints draw the curves and add no sample; a cleared box leaves its curve out of the next
