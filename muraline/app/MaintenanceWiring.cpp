@@ -1,4 +1,7 @@
+#include "app/Console.h"
 #include "app/ConsoleWiring.h"
+#include "maintenance/dialogs/CBCGPTestDlg.h"
+#include "maintenance/dialogs/CBCGPTestSystemDlg.h"
 #include "maintenance/dialogs/CPGMVersionInfoDlg.h"
 #include "maintenance/dialogs/CProgressDlg.h"
 #include "shell/frame/CMainFrame.h"
@@ -12,6 +15,19 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     };
     dialogs.progressWait = [frame](int language, int position, int minimum, int maximum) {
         CProgressDlg::Run(language, position, minimum, maximum, frame);
+    };
+    dialogs.tests.testWindow = [frame](int language) {
+        CBCGPTestDlg::Run(language, frame);
+    };
+    dialogs.tests.testSystem = [frame, console = parts.console](int language) {
+        return CBCGPTestSystemDlg::Run(
+            language,
+            [console](int kind, int choice) {
+                if (Console* built = console()) {
+                    built->Osd().OnTestPattern(kind, choice);
+                }
+            },
+            frame);
     };
     return dialogs;
 }

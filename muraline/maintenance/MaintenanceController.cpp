@@ -25,7 +25,9 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                        {"registerRows", bool(registerRows)},
                        {"deviceTest", bool(deviceTest)},
                        {"temperatures", bool(temperatures)},
-                       {"progressWait", bool(progressWait)}});
+                       {"progressWait", bool(progressWait)},
+                       {"tests.testWindow", bool(tests.testWindow)},
+                       {"tests.testSystem", bool(tests.testSystem)}});
 }
 
 MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
@@ -38,7 +40,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                         },
                         link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
-      m_commands(context.commands), m_routes(context.routes)
+      m_commands(context.commands), m_routes(context.routes),
+      m_tests(context, link, std::move(dialogs.tests))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },

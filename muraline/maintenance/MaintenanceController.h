@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
+#include "maintenance/TestCommands.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
@@ -35,6 +36,8 @@ struct MaintenanceDialogs
     std::function<void(const TemperatureRecord& record)> temperatures;
     // The busy bar shown while the device works after some commands.
     ProgressWaitDialog progressWait;
+    // The test window and the serial test rig.
+    TestDialogs tests;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -87,4 +90,5 @@ private:
     // Last: the commands and routes go before the state their handlers use.
     CommandScope m_commands;
     ReplyRouteSet m_routes;
+    TestCommands m_tests;
 };

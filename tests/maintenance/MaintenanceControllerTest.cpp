@@ -231,9 +231,9 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
         return std::vector<std::string>(names.begin(), names.end());
     };
     MaintenanceDialogs dialogs;
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"versionDialog", "registerRows", "deviceTest",
-                                        "temperatures", "progressWait"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{
+                                    "versionDialog", "registerRows", "deviceTest", "temperatures",
+                                    "progressWait", "tests.testWindow", "tests.testSystem"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registerRows = [] {
@@ -243,8 +243,15 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.temperatures = [](const TemperatureRecord&) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait"}));
+    EXPECT_EQ(missing(dialogs),
+              (std::vector<std::string>{"progressWait", "tests.testWindow", "tests.testSystem"}));
     dialogs.progressWait = [](int, int, int, int) {
+    };
+    dialogs.tests.testWindow = [](int) {
+    };
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem"}));
+    dialogs.tests.testSystem = [](int) {
+        return false;
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }
