@@ -4,6 +4,7 @@
 #include "maintenance/dialogs/CBCGPTestSystemDlg.h"
 #include "maintenance/dialogs/CPGMVersionInfoDlg.h"
 #include "maintenance/dialogs/CProgressDlg.h"
+#include "maintenance/dialogs/CTestSoftwareDlg.h"
 #include "shell/frame/CMainFrame.h"
 
 MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& parts)
@@ -12,6 +13,9 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     MaintenanceDialogs dialogs;
     dialogs.versionDialog = [frame](const VersionReport& report) {
         CPGMVersionInfoDlg::Run(report, frame);
+    };
+    dialogs.deviceTest = [frame](int language, ModelCode model, const DeviceTestRecord& record) {
+        CTestSoftwareDlg::Run(language, model, record, frame);
     };
     dialogs.progressWait = [frame](int language, int position, int minimum, int maximum) {
         CProgressDlg::Run(language, position, minimum, maximum, frame);
