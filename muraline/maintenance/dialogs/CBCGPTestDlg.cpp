@@ -50,8 +50,6 @@ CBCGPTestDlg::CBCGPTestDlg(int language, QWidget* parent) : IdDialog(IDD, parent
     gridLayout->addWidget(MakeControl<QPushButton>(IDC_GRID_BUTTON, QString()));
 
     QDialogButtonBox* box = MakeStandardButtons(true);
-    ControlId::SetText(Control<QPushButton>(IDOK), QString::fromUtf8(texts.ok));
-    ControlId::SetText(Control<QPushButton>(IDCANCEL), QString::fromUtf8(texts.cancel));
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(color);
@@ -59,6 +57,8 @@ CBCGPTestDlg::CBCGPTestDlg(int language, QWidget* parent) : IdDialog(IDD, parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addWidget(box);
+    ControlId::SetText(Control<QPushButton>(IDOK), QString::fromUtf8(texts.ok));
+    ControlId::SetText(Control<QPushButton>(IDCANCEL), QString::fromUtf8(texts.cancel));
     setModal(true);
 }
 
