@@ -1,8 +1,11 @@
 #include "app/Console.h"
 #include "app/ConsoleWiring.h"
+#include "maintenance/dialogs/CBCGPTestDlg.h"
+#include "maintenance/dialogs/CBCGPTestSystemDlg.h"
 #include "maintenance/dialogs/CFPGATemperatureMonDlg.h"
 #include "maintenance/dialogs/CPGMVersionInfoDlg.h"
 #include "maintenance/dialogs/CProgressDlg.h"
+#include "maintenance/dialogs/CTestSoftwareDlg.h"
 #include "shell/frame/CMainFrame.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -12,6 +15,9 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     MaintenanceDialogs dialogs;
     dialogs.versionDialog = [frame](const VersionReport& report) {
         CPGMVersionInfoDlg::Run(report, frame);
+    };
+    dialogs.deviceTest = [frame](int language, ModelCode model, const DeviceTestRecord& record) {
+        CTestSoftwareDlg::Run(language, model, record, frame);
     };
     dialogs.progressWait = [frame](int language, int position, int minimum, int maximum) {
         CProgressDlg::Run(language, position, minimum, maximum, frame);
@@ -26,6 +32,19 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
             built->Preview().UpdateDisplayPane();
             built->View().update();
         }
+    };
+    dialogs.tests.testWindow = [frame](int language) {
+        CBCGPTestDlg::Run(language, frame);
+    };
+    dialogs.tests.testSystem = [frame, console = parts.console](int language) {
+        return CBCGPTestSystemDlg::Run(
+            language,
+            [console](int kind, int choice) {
+                if (Console* built = console()) {
+                    built->Osd().OnTestPattern(kind, choice);
+                }
+            },
+            frame);
     };
     return dialogs;
 }

@@ -26,7 +26,9 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                        {"deviceTest", bool(deviceTest)},
                        {"temperature.monitor", bool(temperature.monitor)},
                        {"temperature.showEcho", bool(temperature.showEcho)},
-                       {"progressWait", bool(progressWait)}});
+                       {"progressWait", bool(progressWait)},
+                       {"tests.testWindow", bool(tests.testWindow)},
+                       {"tests.testSystem", bool(tests.testSystem)}});
 }
 
 MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
@@ -40,7 +42,7 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                         link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
       m_temperature(context, link, std::move(dialogs.temperature)), m_commands(context.commands),
-      m_routes(context.routes)
+      m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },

@@ -4,6 +4,7 @@
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/TemperatureCommands.h"
+#include "maintenance/TestCommands.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
@@ -36,6 +37,8 @@ struct MaintenanceDialogs
     TemperatureDialogs temperature;
     // The busy bar shown while the device works after some commands.
     ProgressWaitDialog progressWait;
+    // The test window and the serial test rig.
+    TestDialogs tests;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -90,4 +93,5 @@ private:
     // Last: the commands and routes go before the state their handlers use.
     CommandScope m_commands;
     ReplyRouteSet m_routes;
+    TestCommands m_tests;
 };

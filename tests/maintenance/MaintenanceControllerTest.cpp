@@ -233,9 +233,10 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
         return std::vector<std::string>(names.begin(), names.end());
     };
     MaintenanceDialogs dialogs;
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"versionDialog", "registerRows",
-                                                          "deviceTest", "temperature.monitor",
-                                                          "temperature.showEcho", "progressWait"}));
+    EXPECT_EQ(missing(dialogs),
+              (std::vector<std::string>{"versionDialog", "registerRows", "deviceTest",
+                                        "temperature.monitor", "temperature.showEcho",
+                                        "progressWait", "tests.testWindow", "tests.testSystem"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registerRows = [] {
@@ -247,8 +248,15 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.temperature.showEcho = [](bool) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait"}));
+    EXPECT_EQ(missing(dialogs),
+              (std::vector<std::string>{"progressWait", "tests.testWindow", "tests.testSystem"}));
     dialogs.progressWait = [](int, int, int, int) {
+    };
+    dialogs.tests.testWindow = [](int) {
+    };
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem"}));
+    dialogs.tests.testSystem = [](int) {
+        return false;
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }

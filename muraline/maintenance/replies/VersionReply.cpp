@@ -4,6 +4,8 @@
 #include "link/protocol/ByteReader.h"
 #include "link/replies/ReplyDialogQueue.h"
 
+#include <QDebug>
+
 #include <utility>
 
 namespace {
@@ -52,6 +54,9 @@ std::optional<std::vector<CardVersion>> ReadCards(const ByteReader& frame)
     }
     std::vector<CardVersion> cards;
     const std::size_t kept = ClampCount(*count, VersionReport::kMaxCards);
+    if (kept < *count) {
+        qWarning() << "version reply:" << *count << "cards, the table shows the first" << kept;
+    }
     for (std::size_t k = 0; k < kept; ++k) {
         cards.push_back(ReadCard(*frame.Span(kFirstCard + kCardSize * k, kCardSize)));
     }

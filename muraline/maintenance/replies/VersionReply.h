@@ -59,8 +59,8 @@ namespace VersionReply {
 // The cards of a version reply (EA 0D): the count at byte 8, then 11 bytes a card (type, the
 // first stamp with the year less 2000, the second stamp's year to hour). An extension block
 // FF 01 m after the cards gives each card's second-stamp minute (and second, when m is 2); without
-// it both are 0. Cards beyond the dialog's seventeen are left out. A reply whose cards or
-// extension run past its data gives nothing.
+// it both are 0. Cards beyond the dialog's seventeen are left out, and logged. A reply whose cards
+// or extension run past its data gives nothing.
 std::optional<std::vector<CardVersion>> ReadCards(const ByteReader& frame);
 
 // The separation models 106 to 109, whose stamps are shown without padded minutes and seconds

@@ -69,8 +69,17 @@ TEST(VersionReplyTest, CardsBeyondTheDialogsSeventeenAreLeftOut)
         body += QStringLiteral(" %1 18 03 0F 0A 1E 00 17 0C 1F 08").arg(card, 2, 16, QChar('0'));
         extension += QStringLiteral(" %1").arg(card, 2, 16, QChar('0'));
     }
+    static QStringList warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg) {
+                warnings.append(text);
+            }
+        });
     const std::optional<std::vector<CardVersion>> cards =
         VersionReply::ReadCards(Reader(VersionFrame(QStringLiteral("12"), body + extension)));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.size(), 1);
     ASSERT_TRUE(cards);
     ASSERT_EQ(cards->size(), 17u);
     EXPECT_EQ(cards->back().values[CardVersion::Type], 16);
