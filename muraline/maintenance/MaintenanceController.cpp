@@ -8,7 +8,6 @@
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
-#include "wall/model/RegisterDump.h"
 
 #include <utility>
 
@@ -21,11 +20,13 @@ constexpr int kOutputMapCaption = 20;
 
 std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 {
-    return UnsetSeams({{"versionDialog", bool(versionDialog)},
-                       {"registerRows", bool(registerRows)},
-                       {"deviceTest", bool(deviceTest)},
-                       {"temperatures", bool(temperatures)},
-                       {"progressWait", bool(progressWait)}});
+    std::vector<const char*> missing = UnsetSeams({{"versionDialog", bool(versionDialog)},
+                                                   {"deviceTest", bool(deviceTest)},
+                                                   {"temperatures", bool(temperatures)},
+                                                   {"progressWait", bool(progressWait)}});
+    const std::vector<const char*> registerSeams = registers.MissingSeams();
+    missing.insert(missing.end(), registerSeams.begin(), registerSeams.end());
+    return missing;
 }
 
 MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
@@ -38,7 +39,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                         },
                         link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
-      m_commands(context.commands), m_routes(context.routes)
+      m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
+      m_routes(context.routes)
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },
@@ -49,8 +51,6 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
         });
     RouteVersionReply(m_routes,
                       {[this] { return VersionContext(); }, std::move(dialogs.versionDialog)});
-    RouteRegisterReplies(m_routes,
-                         {&m_registerReadAll, std::move(dialogs.registerRows), SaveRegisterDump});
     MonitoringDialogs monitoring;
     monitoring.deviceTest = std::move(dialogs.deviceTest);
     monitoring.temperatures = std::move(dialogs.temperatures);
@@ -80,11 +80,6 @@ void MaintenanceController::OnOutputMap()
         0) {
         m_link.m_dispatcher.Pending().Expect(ReplyHandlerId::OutputMapReply);
     }
-}
-
-void MaintenanceController::StartRegisterReadAll(const QString& dumpPath)
-{
-    m_registerReadAll.Start(dumpPath);
 }
 
 VersionReport MaintenanceController::VersionContext() const

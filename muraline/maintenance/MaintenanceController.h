@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
+#include "maintenance/RegisterCommands.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
@@ -27,14 +28,14 @@ struct MaintenanceDialogs
 {
     // Shows the card versions of a version reply modally.
     std::function<void(const VersionReport& report)> versionDialog;
-    // The rows of the register dialog while it is open, or null.
-    std::function<RegisterRows*()> registerRows;
     // Runs the self-test dialog modally in the language for the model over the record.
     std::function<void(int language, ModelCode model, const DeviceTestRecord& record)> deviceTest;
     // The temperature monitor takes the record and, while it monitors, shows it.
     std::function<void(const TemperatureRecord& record)> temperatures;
     // The busy bar shown while the device works after some commands.
     ProgressWaitDialog progressWait;
+    // The register tool and the full register read.
+    RegisterDialogs registers;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -63,11 +64,6 @@ public:
     MaintenanceController(const MaintenanceController&) = delete;
     MaintenanceController& operator=(const MaintenanceController&) = delete;
 
-    // Starts a full register read whose dump goes to dumpPath: from now on the register values
-    // the device answers are collected, not shown, until the dump is written.
-    void StartRegisterReadAll(const QString& dumpPath);
-    // Whether a full register read collects values (m_registerReadAll).
-    bool IsRegisterReadAllActive() const { return m_registerReadAll.active; }
     // The running transfer, the block transfer and the replies of the acknowledgements and
     // exports.
     DeviceTransfers& Transfers() { return m_transfers; }
@@ -82,8 +78,8 @@ private:
     const FrameSender& m_sender;
     DeviceChannel& m_link;
     DeviceTransfers m_transfers;
-    RegisterReadAll m_registerReadAll;
     ProgressWaits m_progressWaits;
+    RegisterCommands m_registerCommands;
     // Last: the commands and routes go before the state their handlers use.
     CommandScope m_commands;
     ReplyRouteSet m_routes;

@@ -58,7 +58,6 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
         {"maintenance.deviceTest", "the device self-test dialog"},
-        {"maintenance.registerRows", "the register tool"},
         {"maintenance.temperatures", "the temperature monitor"},
         {"session.inputDialogs.echoCardAddress", "the monitor card's address dialog"},
         {"settings.delays.frameDelay", "the frame delay dialog"},
