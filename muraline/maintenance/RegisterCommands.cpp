@@ -32,6 +32,7 @@ RegisterCommands::RegisterCommands(const ControllerContext& context, RegisterDia
     m_answerBound.setSingleShot(true);
     m_answerBound.setInterval(answerBound);
     connect(&m_answerBound, &QTimer::timeout, this, &RegisterCommands::GiveUp);
+    connect(&m_tool, &RegisterTool::ReadAllRequested, this, &RegisterCommands::OnReadAll);
     const auto state = [this](int caption) {
         return [this, caption](int) {
             return CaptionedState(m_texts.Caption(caption), !m_readAll.active);

@@ -38,6 +38,8 @@ public:
     void Write(int cell);
     // Makes card 0 to 19 the one the general cells address.
     void SelectCard(int card);
+    // The dialog's start of a full register read; the commands run it as "Read All".
+    void RequestReadAll() { emit ReadAllRequested(); }
 
     Cell& ReadCell(int cell) { return m_read[Clamped(cell)]; }
     Cell& WriteCell(int cell) { return m_write[Clamped(cell)]; }
@@ -53,6 +55,7 @@ public:
 signals:
     // A reply set the value of read cell.
     void ValueShown(int cell, const QString& text);
+    void ReadAllRequested();
 
 private:
     static std::size_t Clamped(int cell);

@@ -339,6 +339,19 @@ TEST_F(RegisterCommandsTest, ACancelledReadAllWritesNothing)
     EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("RegAllValue.txt"))));
 }
 
+// The tool's own start of the full read asks as "Read All" does.
+TEST_F(RegisterCommandsTest, TheToolStartsTheFullRead)
+{
+    Build();
+    RecordingMessageBox boxes(MessageBoxSeam::IDCANCEL);
+    onTool = [](RegisterTool& tool) {
+        tool.RequestReadAll();
+    };
+    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+    EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("RegAllText")});
+    EXPECT_EQ(fileQuestions, 0);
+}
+
 // A name ending in ".TXT" is not ".txt": the file is "<name>.TXT.txt".
 TEST_F(RegisterCommandsTest, OnlyALowerCaseTxtEndingIsKept)
 {

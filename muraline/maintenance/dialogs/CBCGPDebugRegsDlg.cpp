@@ -85,6 +85,10 @@ CBCGPDebugRegsDlg::CBCGPDebugRegsDlg(RegisterTool& tool, QWidget* parent)
     cardRow->addWidget(new QLabel(QStringLiteral("Card ID:"), this));
     cardRow->addWidget(card);
     cardRow->addStretch();
+    auto* readAll = MakeControl<QPushButton>(IDC_READ_ALL, QStringLiteral("Read All"));
+    readAll->setAutoDefault(false);
+    connect(readAll, &QPushButton::clicked, this, [this] { m_tool.RequestReadAll(); });
+    cardRow->addWidget(readAll);
 
     auto* grid = new QGridLayout;
     const auto addKind = [&](bool read, int top) {
