@@ -55,7 +55,7 @@ QLineEdit* HexField(QLineEdit* field, int digits)
     field->setMaxLength(digits);
     field->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(digits)), field));
-    field->setFixedWidth(digits * 12 + 12);
+    field->setFixedWidth(digits * 10 + 12);
     return field;
 }
 
@@ -84,11 +84,11 @@ CBCGPDebugRegsDlg::CBCGPDebugRegsDlg(RegisterTool& tool, QWidget* parent)
     auto* cardRow = new QHBoxLayout;
     cardRow->addWidget(new QLabel(QStringLiteral("Card ID:"), this));
     cardRow->addWidget(card);
-    cardRow->addStretch();
     auto* readAll = MakeControl<QPushButton>(IDC_READ_ALL, QStringLiteral("Read All"));
     readAll->setAutoDefault(false);
     connect(readAll, &QPushButton::clicked, this, [this] { m_tool.RequestReadAll(); });
     cardRow->addWidget(readAll);
+    cardRow->addStretch();
 
     auto* grid = new QGridLayout;
     const auto addKind = [&](bool read, int top) {
@@ -124,8 +124,9 @@ CBCGPDebugRegsDlg::CBCGPDebugRegsDlg(RegisterTool& tool, QWidget* parent)
 QWidget* CBCGPDebugRegsDlg::MakeCell(const CellIds& ids, bool read, int cell)
 {
     auto* widget = new QWidget(this);
-    auto* row = new QHBoxLayout(widget);
+    auto* row = new QGridLayout(widget);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
     RegisterTool::Cell& texts = read ? m_tool.ReadCell(cell) : m_tool.WriteCell(cell);
     const int addressDigits = cell < RegisterRows::kWideRows ? 4 : 2;
 
@@ -143,6 +144,7 @@ QWidget* CBCGPDebugRegsDlg::MakeCell(const CellIds& ids, bool read, int cell)
     auto* button =
         MakeControl<QPushButton>(ids.button, read ? QStringLiteral("Get") : QStringLiteral("Set"));
     button->setAutoDefault(false);
+    button->setFixedWidth(40);
     connect(button, &QPushButton::clicked, this, [this, read, cell] {
         if (read) {
             m_tool.Read(cell);
@@ -150,11 +152,12 @@ QWidget* CBCGPDebugRegsDlg::MakeCell(const CellIds& ids, bool read, int cell)
             m_tool.Write(cell);
         }
     });
-    row->addWidget(new QLabel(QStringLiteral("addr:"), widget));
-    row->addWidget(addressField);
-    row->addWidget(new QLabel(QStringLiteral("data:"), widget));
-    row->addWidget(dataField);
-    row->addWidget(button);
+    // Two lines per cell keep the eleven columns within a screen's width.
+    row->addWidget(new QLabel(QStringLiteral("addr:"), widget), 0, 0);
+    row->addWidget(addressField, 0, 1, 1, 2, Qt::AlignLeft);
+    row->addWidget(new QLabel(QStringLiteral("data:"), widget), 1, 0);
+    row->addWidget(dataField, 1, 1);
+    row->addWidget(button, 1, 2);
     return widget;
 }
 
