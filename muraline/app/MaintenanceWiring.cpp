@@ -1,5 +1,7 @@
 #include "app/Console.h"
 #include "app/ConsoleWiring.h"
+#include "maintenance/dialogs/CBCGPDebugRegsDlg.h"
+#include "maintenance/dialogs/CBCGPReadREGDlg.h"
 #include "maintenance/dialogs/CBCGPTestDlg.h"
 #include "maintenance/dialogs/CBCGPTestSystemDlg.h"
 #include "maintenance/dialogs/CFPGATemperatureMonDlg.h"
@@ -8,6 +10,8 @@
 #include "maintenance/dialogs/CTestSoftwareDlg.h"
 #include "shell/frame/CMainFrame.h"
 #include "wall/view/CMURALINEView.h"
+
+#include <QFileDialog>
 
 MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& parts)
 {
@@ -45,6 +49,16 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
                 }
             },
             frame);
+    };
+    dialogs.registers.tool = [frame](RegisterTool& tool) {
+        CBCGPDebugRegsDlg::Run(tool, frame);
+    };
+    dialogs.registers.dumpFile = [frame] {
+        return QFileDialog::getSaveFileName(frame, QString(), QString(),
+                                            QStringLiteral("file(*.txt)"));
+    };
+    dialogs.registers.dumpProgress = [frame](RegisterDumpRun& run, int language) {
+        return CBCGPReadREGDlg::Run(run, language, frame);
     };
     return dialogs;
 }

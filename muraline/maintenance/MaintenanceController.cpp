@@ -8,7 +8,6 @@
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
-#include "wall/model/RegisterDump.h"
 
 #include <utility>
 
@@ -21,14 +20,17 @@ constexpr int kOutputMapCaption = 20;
 
 std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 {
-    return UnsetSeams({{"versionDialog", bool(versionDialog)},
-                       {"registerRows", bool(registerRows)},
-                       {"deviceTest", bool(deviceTest)},
-                       {"temperature.monitor", bool(temperature.monitor)},
-                       {"temperature.showEcho", bool(temperature.showEcho)},
-                       {"progressWait", bool(progressWait)},
-                       {"tests.testWindow", bool(tests.testWindow)},
-                       {"tests.testSystem", bool(tests.testSystem)}});
+    std::vector<const char*> missing =
+        UnsetSeams({{"versionDialog", bool(versionDialog)},
+                    {"deviceTest", bool(deviceTest)},
+                    {"temperature.monitor", bool(temperature.monitor)},
+                    {"temperature.showEcho", bool(temperature.showEcho)},
+                    {"progressWait", bool(progressWait)},
+                    {"tests.testWindow", bool(tests.testWindow)},
+                    {"tests.testSystem", bool(tests.testSystem)}});
+    const std::vector<const char*> registerSeams = registers.MissingSeams();
+    missing.insert(missing.end(), registerSeams.begin(), registerSeams.end());
+    return missing;
 }
 
 MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
@@ -41,7 +43,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                         },
                         link.m_state, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
-      m_temperature(context, link, std::move(dialogs.temperature)), m_commands(context.commands),
+      m_temperature(context, link, std::move(dialogs.temperature)),
+      m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
       m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests))
 {
     m_commands.Add(
@@ -53,8 +56,6 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
         });
     RouteVersionReply(m_routes,
                       {[this] { return VersionContext(); }, std::move(dialogs.versionDialog)});
-    RouteRegisterReplies(m_routes,
-                         {&m_registerReadAll, std::move(dialogs.registerRows), SaveRegisterDump});
     MonitoringDialogs monitoring;
     monitoring.deviceTest = std::move(dialogs.deviceTest);
     monitoring.temperatures = [this](const TemperatureRecord& record) {
@@ -86,11 +87,6 @@ void MaintenanceController::OnOutputMap()
         0) {
         m_link.m_dispatcher.Pending().Expect(ReplyHandlerId::OutputMapReply);
     }
-}
-
-void MaintenanceController::StartRegisterReadAll(const QString& dumpPath)
-{
-    m_registerReadAll.Start(dumpPath);
 }
 
 VersionReport MaintenanceController::VersionContext() const

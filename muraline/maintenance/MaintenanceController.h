@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/ProgressWaits.h"
+#include "maintenance/RegisterCommands.h"
 #include "maintenance/TemperatureCommands.h"
 #include "maintenance/TestCommands.h"
 #include "maintenance/replies/DeviceTransfers.h"
@@ -29,8 +30,6 @@ struct MaintenanceDialogs
 {
     // Shows the card versions of a version reply modally.
     std::function<void(const VersionReport& report)> versionDialog;
-    // The rows of the register dialog while it is open, or null.
-    std::function<RegisterRows*()> registerRows;
     // Runs the self-test dialog modally in the language for the model over the record.
     std::function<void(int language, ModelCode model, const DeviceTestRecord& record)> deviceTest;
     // The temperature monitor's dialog and the display pane that follows the echo.
@@ -39,6 +38,8 @@ struct MaintenanceDialogs
     ProgressWaitDialog progressWait;
     // The test window and the serial test rig.
     TestDialogs tests;
+    // The register tool and the full register read.
+    RegisterDialogs registers;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -68,11 +69,6 @@ public:
     MaintenanceController(const MaintenanceController&) = delete;
     MaintenanceController& operator=(const MaintenanceController&) = delete;
 
-    // Starts a full register read whose dump goes to dumpPath: from now on the register values
-    // the device answers are collected, not shown, until the dump is written.
-    void StartRegisterReadAll(const QString& dumpPath);
-    // Whether a full register read collects values (m_registerReadAll).
-    bool IsRegisterReadAllActive() const { return m_registerReadAll.active; }
     // The running transfer, the block transfer and the replies of the acknowledgements and
     // exports.
     DeviceTransfers& Transfers() { return m_transfers; }
@@ -87,9 +83,9 @@ private:
     const FrameSender& m_sender;
     DeviceChannel& m_link;
     DeviceTransfers m_transfers;
-    RegisterReadAll m_registerReadAll;
     ProgressWaits m_progressWaits;
     TemperatureCommands m_temperature;
+    RegisterCommands m_registerCommands;
     // Last: the commands and routes go before the state their handlers use.
     CommandScope m_commands;
     ReplyRouteSet m_routes;

@@ -36,16 +36,6 @@ public:
     bool IsNewGeneration() const override { return false; }
 };
 
-class Rows final : public RegisterRows
-{
-public:
-    QString AddressText(int row) const override { return addresses[std::size_t(row)]; }
-    void SetValueText(int row, const QString& text) override { values[std::size_t(row)] = text; }
-
-    std::array<QString, kRowCount> addresses;
-    std::array<QString, kRowCount> values;
-};
-
 // Two cards: an input card (ARM 2024-3-15 10:30:05, FPGA 2023-12-31 09:45:59) and the control
 // card (ARM 2024-2-1 08:00:00, FPGA 2023-11-20 16:07:08), their FPGA minutes and seconds in the
 // FF 01 extension.
@@ -74,9 +64,6 @@ protected:
         MaintenanceDialogs dialogs;
         dialogs.versionDialog = [this](const VersionReport& report) {
             versions.push_back(report);
-        };
-        dialogs.registerRows = [this] {
-            return &rows;
         };
         dialogs.deviceTest = [this](int language, ModelCode model, const DeviceTestRecord& record) {
             deviceTests.push_back({language, model, record.cardCount, record.status[0][0]});
@@ -114,7 +101,6 @@ protected:
     DeviceEvents events;
     ViewTimers timers;
     ControllerContext context{commands, routes, sender, device, events, texts};
-    Rows rows;
     std::vector<VersionReport> versions;
     std::vector<std::array<int, 4>> deviceTests;
     std::vector<std::array<int, 4>> waits;
@@ -146,30 +132,6 @@ TEST_F(MaintenanceControllerTest, AVersionReplyReachesItsDialogWithTheConsolesLa
     EXPECT_EQ(deviceTests,
               (std::vector<std::array<int, 4>>{{LanguageText::kTraditionalChinese, 9, 1, 1}}));
     // A reply is answered with nothing.
-    EXPECT_TRUE(network.Writes().empty());
-}
-
-// Outside a full read a register value shows in the rows of its address; during one it is
-// collected, and the value of the last register ends the read with the dump file.
-TEST_F(MaintenanceControllerTest, ARegisterValueShowsOrIsCollectedByTheFullRead)
-{
-    rows.addresses[0] = QStringLiteral("0001");
-    Feed("E9 5A F2 00 01 36 0D 0A");
-    ASSERT_TRUE(SpinEventLoop([&] { return !rows.values[0].isEmpty(); }));
-    EXPECT_EQ(rows.values[0], QLatin1String("5A"));
-
-    const QString dump = folder.Path(QStringLiteral("RegAllValue.txt"));
-    controller->StartRegisterReadAll(dump);
-    EXPECT_TRUE(controller->IsRegisterReadAllActive());
-    Feed("E9 11 F2 00 01 ED 0D 0A");
-    Feed("E9 C8 F2 20 FF C2 0D 0A");
-    ASSERT_TRUE(SpinEventLoop([&] { return !controller->IsRegisterReadAllActive(); }));
-    EXPECT_EQ(rows.values[0], QLatin1String("5A"));
-    QFile file(dump);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.startsWith("0x0000=00, 0\r\n0x0001=11, 17\r\n")) << text.left(40).data();
-    EXPECT_TRUE(text.endsWith("0x20FE=00, 0\r\n0x20FF=C8, 200\r\n")) << text.right(40).data();
     EXPECT_TRUE(network.Writes().empty());
 }
 
@@ -217,12 +179,9 @@ TEST_F(MaintenanceControllerTest, EverythingItRoutedGoesWithIt)
         EXPECT_FALSE(routes.IsRouted(id)) << int(id);
     }
     Receive(kVersionReply);
-    rows.addresses[0] = QStringLiteral("0001");
-    Receive("E9 5A F2 00 01 36 0D 0A");
     emit timers.Timeout(ViewTimers::kScreenGroupsWait);
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(versions.empty());
-    EXPECT_TRUE(rows.values[0].isEmpty());
     EXPECT_EQ(waits.size(), 1u);
 }
 
@@ -234,13 +193,19 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     MaintenanceDialogs dialogs;
     EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"versionDialog", "registerRows", "deviceTest",
-                                        "temperature.monitor", "temperature.showEcho",
-                                        "progressWait", "tests.testWindow", "tests.testSystem"}));
+              (std::vector<std::string>{"versionDialog", "deviceTest", "temperature.monitor",
+                                        "temperature.showEcho", "progressWait", "tests.testWindow",
+                                        "tests.testSystem", "register.tool", "register.dumpFile",
+                                        "register.dumpProgress"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
-    dialogs.registerRows = [] {
-        return nullptr;
+    dialogs.registers.tool = [](RegisterTool&) {
+    };
+    dialogs.registers.dumpFile = [] {
+        return QString();
+    };
+    dialogs.registers.dumpProgress = [](RegisterDumpRun&, int) {
+        return false;
     };
     dialogs.deviceTest = [](int, ModelCode, const DeviceTestRecord&) {
     };

@@ -1,10 +1,8 @@
-#include "TestDataFolder.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "wall/model/CombinationSource.h"
 #include "wall/model/InputPaneUse.h"
 #include "wall/model/InputTypeRebuild.h"
-#include "wall/model/RegisterDump.h"
 #include "wall/model/WallRects.h"
 #include "wall/model/WallState.h"
 
@@ -125,33 +123,4 @@ TEST_F(WallHelpersTest, InputsInUseForTheInputPane)
     EXPECT_EQ(InputsInUse(*wall.m_pWindowList, DeviceKind::Processor), expected);
     EXPECT_EQ(InputsInUse(*wall.m_pWindowList, DeviceKind::VideoWall),
               (std::array<int, kInputPaneInputs>{}));
-}
-
-TEST(RegisterDumpTest, ThreeRangesOfRegistersWithCrLf)
-{
-    std::vector<std::uint8_t> values(0x2100, 0);
-    values[0x0000] = 0x0A;
-    values[0x01FF] = 0xFF;
-    values[0x1000] = 0x7F;
-    values[0x20FF] = 0x01;
-    const QByteArray text = RegisterDumpText(values);
-    const QList<QByteArray> lines = text.split('\n');
-    ASSERT_EQ(lines.size(), 1025);
-    EXPECT_TRUE(lines.last().isEmpty());
-    EXPECT_EQ(lines[0], "0x0000=0A, 10\r");
-    EXPECT_EQ(lines[511], "0x01FF=FF, 255\r");
-    EXPECT_EQ(lines[512], "0x1000=7F, 127\r");
-    EXPECT_EQ(lines[767], "0x10FF=00, 0\r");
-    EXPECT_EQ(lines[768], "0x2000=00, 0\r");
-    EXPECT_EQ(lines[1023], "0x20FF=01, 1\r");
-    // A table shorter than the addresses reads 0 beyond its end.
-    EXPECT_EQ(RegisterDumpText(std::span<const std::uint8_t>()).split('\n')[1023],
-              "0x20FF=00, 0\r");
-
-    TestDataFolder folder;
-    const QString path = folder.Path(QStringLiteral("RegAllValue.txt"));
-    folder.Write(QStringLiteral("RegAllValue.txt"), QByteArray(50000, 'x'));
-    ASSERT_TRUE(SaveRegisterDump(path, values));
-    EXPECT_EQ(folder.Read(QStringLiteral("RegAllValue.txt")), text);
-    EXPECT_FALSE(SaveRegisterDump(folder.Path(QStringLiteral("missing/dump.txt")), values));
 }

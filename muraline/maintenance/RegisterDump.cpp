@@ -1,6 +1,6 @@
-#include "wall/model/RegisterDump.h"
+#include "maintenance/RegisterDump.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 #include <array>
 #include <cstdio>
@@ -20,7 +20,7 @@ constexpr std::array<AddressRange, 3> kRanges = {
 QByteArray RegisterDumpText(std::span<const std::uint8_t> values)
 {
     QByteArray text;
-    text.reserve(1024 * 20);
+    text.reserve(1024 * 28);
     for (const AddressRange& range : kRanges) {
         for (int address = range.first; address <= range.last; ++address) {
             const int value =
@@ -28,7 +28,11 @@ QByteArray RegisterDumpText(std::span<const std::uint8_t> values)
             std::array<char, 32> line = {};
             const int length = std::snprintf(line.data(), line.size(), "0x%04X=%02X, %d\r\n",
                                              address, value, value);
-            text.append(line.data(), length);
+            // The line is ASCII: each character is its byte followed by a zero byte.
+            for (int i = 0; i < length; ++i) {
+                text.append(line[std::size_t(i)]);
+                text.append('\0');
+            }
         }
     }
     return text;
@@ -36,10 +40,11 @@ QByteArray RegisterDumpText(std::span<const std::uint8_t> values)
 
 bool SaveRegisterDump(const QString& path, std::span<const std::uint8_t> values)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written aside and renamed over the file, so that a failed write leaves the old one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
     const QByteArray text = RegisterDumpText(values);
-    return file.write(text) == text.size();
+    return file.write(text) == text.size() && file.commit();
 }
