@@ -4,6 +4,7 @@
 #include "maintenance/dialogs/CBCGPReadREGDlg.h"
 #include "maintenance/dialogs/CBCGPTestDlg.h"
 #include "maintenance/dialogs/CBCGPTestSystemDlg.h"
+#include "maintenance/dialogs/CEchoIPConfigDlg.h"
 #include "maintenance/dialogs/CFPGATemperatureMonDlg.h"
 #include "maintenance/dialogs/CPGMVersionInfoDlg.h"
 #include "maintenance/dialogs/CProgressDlg.h"
@@ -59,6 +60,9 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     };
     dialogs.registers.dumpProgress = [frame](RegisterDumpRun& run, int language) {
         return CBCGPReadREGDlg::Run(run, language, frame);
+    };
+    dialogs.echo.address = [frame](int language) {
+        return CEchoIPConfigDlg::Run(language, frame);
     };
     return dialogs;
 }

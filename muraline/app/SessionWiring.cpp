@@ -1,6 +1,7 @@
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
+#include "maintenance/dialogs/CEchoIPConfigDlg.h"
 #include "screens/dialogs/PortMapDialogs.h"
 #include "shell/accounts/AdminManager.h"
 #include "shell/frame/CMainFrame.h"
@@ -38,5 +39,9 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
         return vgaDialogs->Report(channel, values);
     };
     InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, frame);
+    // The monitor card's answer fills the address dialog while Echo Config shows it.
+    environment.inputDialogs.echoCardAddress = [](const QString& address) {
+        return CEchoIPConfigDlg::ShowAddress(address);
+    };
     return environment;
 }

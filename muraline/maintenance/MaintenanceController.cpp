@@ -28,8 +28,9 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                     {"progressWait", bool(progressWait)},
                     {"tests.testWindow", bool(tests.testWindow)},
                     {"tests.testSystem", bool(tests.testSystem)}});
-    const std::vector<const char*> registerSeams = registers.MissingSeams();
-    missing.insert(missing.end(), registerSeams.begin(), registerSeams.end());
+    for (const std::vector<const char*>& part : {registers.MissingSeams(), echo.MissingSeams()}) {
+        missing.insert(missing.end(), part.begin(), part.end());
+    }
     return missing;
 }
 
@@ -45,7 +46,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
       m_temperature(context, link, std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
-      m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests))
+      m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
+      m_echoConfig(context, link, std::move(dialogs.echo))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },

@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
+#include "maintenance/EchoConfigCommand.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/RegisterCommands.h"
 #include "maintenance/TemperatureCommands.h"
@@ -38,6 +39,8 @@ struct MaintenanceDialogs
     ProgressWaitDialog progressWait;
     // The test window and the serial test rig.
     TestDialogs tests;
+    // The monitor card's address.
+    EchoConfigDialogs echo;
     // The register tool and the full register read.
     RegisterDialogs registers;
 
@@ -90,4 +93,5 @@ private:
     CommandScope m_commands;
     ReplyRouteSet m_routes;
     TestCommands m_tests;
+    EchoConfigCommand m_echoConfig;
 };

@@ -57,7 +57,6 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
 TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
-        {"session.inputDialogs.echoCardAddress", "the monitor card's address dialog"},
         {"settings.delays.frameDelay", "the frame delay dialog"},
         {"settings.inputDialogs.rslkAddress", "the monitor card and camera dialog"},
         {"settings.products.hotBackup", "the input hot backup dialogs"},

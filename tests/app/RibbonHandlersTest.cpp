@@ -39,7 +39,6 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         {32792, "frame delay"},
         {32769, "channel setting and the display-wall operation"},
         {32803, "monitor card"},
-        {32742, "echo card address"},
     };
     ProgramRibbonRig rig(0);
     // The special-shaped window's dialog is the program's own: its command runs wherever shown.

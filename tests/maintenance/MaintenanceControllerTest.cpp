@@ -196,7 +196,7 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
               (std::vector<std::string>{"versionDialog", "deviceTest", "temperature.monitor",
                                         "temperature.showEcho", "progressWait", "tests.testWindow",
                                         "tests.testSystem", "register.tool", "register.dumpFile",
-                                        "register.dumpProgress"}));
+                                        "register.dumpProgress", "echo.address"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registers.tool = [](RegisterTool&) {
@@ -213,15 +213,18 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.temperature.showEcho = [](bool) {
     };
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"progressWait", "tests.testWindow", "tests.testSystem"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait", "tests.testWindow",
+                                                          "tests.testSystem", "echo.address"}));
     dialogs.progressWait = [](int, int, int, int) {
     };
     dialogs.tests.testWindow = [](int) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem", "echo.address"}));
     dialogs.tests.testSystem = [](int) {
         return false;
+    };
+    dialogs.echo.address = [](int) {
+        return std::optional<std::array<std::uint8_t, 4>>();
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }

@@ -110,12 +110,14 @@ TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
     ASSERT_FALSE(
         link.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
     delayAnswer = FrameDelayRows{1, 1, 1, 1, 1, 1};
+    const auto start = std::chrono::steady_clock::now();
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("01 01 01 01 01 01")));
+    // A frame is read no sooner than it was written, but a busy reader may take two at once; so
+    // the five pauses show in the last frame's arrival, counted from the command.
     const auto times = device.FrameTimes();
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(60)) << i;
-    }
+    ASSERT_FALSE(times.empty());
+    EXPECT_GE(times.back() - start, std::chrono::milliseconds(5 * 60));
 }
 
 TEST_F(InputDelayCommandsTest, OsdSendDelayStoresOnlyAWholeNumber)
