@@ -100,7 +100,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     view->Attach(
         *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
-        [this] { return m_fusion->CurrentChannel(); });
+        *m_fusion);
 }
 
 Console::~Console()

@@ -1,6 +1,7 @@
 #include "wall/view/CMURALINEView.h"
 
 #include "MessageBoxSeam.h"
+#include "fusion/api/FusionQuery.h"
 #include "fusion/warp/WarpEngine.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/ReceiverHandOff.h"
@@ -37,12 +38,12 @@ CMURALINEView::~CMURALINEView() = default;
 
 void CMURALINEView::Attach(WallSession& session, WallController& wall,
                            std::function<void(const QStringList& files)> adoptPlaceholders,
-                           std::function<int()> fusionChannel)
+                           const FusionQuery& fusion)
 {
     m_session = &session;
     m_wall = &wall;
     m_adoptPlaceholders = std::move(adoptPlaceholders);
-    m_fusionChannel = std::move(fusionChannel);
+    m_fusion = &fusion;
     connect(this, &CMURALINEView::SourceDropped, this,
             [this](const DropSource& source, const QPoint& at) {
                 if (m_liveDrop && m_liveDrop(source, mapToGlobal(at))) {
@@ -96,15 +97,16 @@ QImage CMURALINEView::PreviewImage() const
                   QImage::Format_RGB888);
 }
 
-int CMURALINEView::WarpChannel()
+std::optional<int> CMURALINEView::WarpChannel() const
 {
-    const int channel = m_fusionChannel ? m_fusionChannel() : 1;
-    return std::clamp(channel, 1, WarpEngine::kChannelCount) - 1;
+    return m_fusion != nullptr ? m_fusion->EditedChannel() : std::nullopt;
 }
 
 void CMURALINEView::PaintWarpGridView(QPainter& painter)
 {
-    const WarpPreview preview = WarpEngine().Preview(WarpChannel());
+    // Without a channel in use the view shows its background only.
+    const std::optional<int> channel = WarpChannel();
+    const WarpPreview preview = channel ? WarpEngine().Preview(*channel) : WarpPreview();
     PaintWarpGrid(painter, size(),
                   WarpGridImage(preview.pixels.data(), preview.width, preview.height));
 }
@@ -204,10 +206,14 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
 void CMURALINEView::ForwardToWarpGrid(WarpEngine::Mouse event, QPoint point,
                                       Qt::KeyboardModifiers modifiers)
 {
+    const std::optional<int> channel = WarpChannel();
+    if (!channel) {
+        return;
+    }
     // The warp-grid image starts at (10, 30) of the view.
     WarpEngine().MouseEvent(event, point.x() - 10, point.y() - 30,
                             modifiers.testFlag(Qt::ControlModifier),
-                            modifiers.testFlag(Qt::ShiftModifier), WarpChannel());
+                            modifiers.testFlag(Qt::ShiftModifier), *channel);
     update();
 }
 
@@ -310,9 +316,11 @@ void CMURALINEView::keyPressEvent(QKeyEvent* event)
     }
     Apply(m_wall->Gestures().KeyDown(event->key()));
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        if (const std::optional<unsigned> code = WarpGridKeyCode(event->key())) {
+        const std::optional<unsigned> code = WarpGridKeyCode(event->key());
+        const std::optional<int> channel = WarpChannel();
+        if (code && channel) {
             const WallState& wall = m_session->Wall();
-            WarpEngine().Key(*code, WarpChannel(), wall.m_ctrlDown, wall.m_shiftDown);
+            WarpEngine().Key(*code, *channel, wall.m_ctrlDown, wall.m_shiftDown);
             update();
         }
     }

@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class FusionQuery;
 struct GestureFeedback;
 class WallSession;
 class WallController;
@@ -31,10 +33,10 @@ public:
     // What the view shows and forwards to; all must outlive the view's use of them (the program
     // detaches nothing: it destroys the view after the controllers, when no event can arrive).
     // adoptPlaceholders gives the pictures that could not be read their placeholder file;
-    // fusionChannel is the current fusion channel (from 1), whose warp grid the view draws.
+    // fusion names the fusion channel whose warp grid the view draws and edits.
     void Attach(WallSession& session, WallController& wall,
                 std::function<void(const QStringList& files)> adoptPlaceholders,
-                std::function<int()> fusionChannel);
+                const FusionQuery& fusion);
 
     // A command of the ribbon, a pane or a menu, run through the command registry.
     void OnCommand(int command);
@@ -89,13 +91,13 @@ private:
     // The context menu of what lies under the point of the view, shown at the screen point
     // without waiting for the choice; nothing opens where the menu's rules say so.
     void OpenContextMenu(QPoint point, QPoint screenPoint);
-    // The warp grid's channel: the current fusion channel less one.
-    int WarpChannel();
+    // The warp grid's channel (from 0): the edited fusion channel; none while there is none.
+    std::optional<int> WarpChannel() const;
 
     WallSession* m_session = nullptr;
     WallController* m_wall = nullptr;
     std::function<void(const QStringList&)> m_adoptPlaceholders;
-    std::function<int()> m_fusionChannel;
+    const FusionQuery* m_fusion = nullptr;
     std::function<bool(const DropSource&, QPoint)> m_liveDrop;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
