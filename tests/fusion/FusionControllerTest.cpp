@@ -11,7 +11,8 @@ TEST(FusionController, ThePacingResetIsTheControllersWhileItLives)
 {
     ControllerRig rig;
     DeviceStateMirror& state = rig.session.Device().Link().m_state;
-    std::optional<FusionController> fusion(std::in_place, rig.session.Device().Context(), state);
+    std::optional<FusionController> fusion(std::in_place, rig.session.Device().Context(),
+                                           rig.session.Device().Link(), FusionDialogs{});
     state.m_fusionMapSendCount = 7;
     ASSERT_TRUE(rig.Feed("E9 00 0F 00 00 F8 0D 0A"));
     EXPECT_EQ(state.m_fusionMapSendCount, 0);
@@ -28,7 +29,7 @@ TEST(FusionController, ThePacingResetIsTheControllersWhileItLives)
 TEST(FusionController, OnlyAChannelInUseWithItsGridIsEdited)
 {
     ControllerRig rig;
-    FusionController fusion(rig.session.Device().Context(), rig.session.Device().Link().m_state);
+    FusionController fusion(rig.session.Device().Context(), rig.session.Device().Link(), {});
     WarpEngine warp;
     ASSERT_TRUE(warp.CreateGrid(0));
     ASSERT_TRUE(warp.CreateGrid(2));

@@ -2,6 +2,7 @@
 
 #include "meshbend.h"
 
+#include <algorithm>
 #include <cstddef>
 
 static_assert(WarpEngine::kChannelCount == MESHBEND_CHANNEL_COUNT);
@@ -91,6 +92,16 @@ bool WarpEngine::SetRecordByte(int channel, int offset, char value)
     }
     cfg_data_dll[channel][offset] = value;
     return true;
+}
+
+WarpMap WarpEngine::Map(int channel) const
+{
+    if (!HasGrid(channel) || map_data_dll[channel] == nullptr) {
+        return {};
+    }
+    // The library's size is outside input to the sends: kept within its buffer.
+    const int size = std::clamp(map_size_dll[channel], 0, kMapBufferBytes);
+    return {std::span<const char>(map_data_dll[channel], std::size_t(kMapBufferBytes)), size};
 }
 
 WarpPreview WarpEngine::Preview(int channel) const

@@ -15,6 +15,15 @@ struct WarpPreview
     int height = 0;
 };
 
+// A channel's encoded warp map: the library's whole map buffer (kMapBufferBytes) and how many of
+// its first bytes are the map. Empty until the channel's first map, and valid only until its grid
+// is created or deleted again.
+struct WarpMap
+{
+    std::span<const char> buffer;
+    int size = 0;
+};
+
 // The console's one way into the warp-grid library, whose state is a set of process-wide arrays
 // indexed by channel (counted from 0). The engine owns none of it and holds no state: every engine
 // reaches the same grids. Each call refuses a channel outside the table instead of reading past
@@ -28,6 +37,8 @@ public:
     // The published preview size in pixels.
     static constexpr int kPreviewWidth = 656;
     static constexpr int kPreviewHeight = 376;
+    // Bytes of a channel's map buffer; no encoded map is longer.
+    static constexpr int kMapBufferBytes = 460800;
 
     // The mouse events the preview forwards.
     enum class Mouse
@@ -71,6 +82,9 @@ public:
     // Writes one byte of the channel's published record in place (the library rebuilds the record
     // at its next key); false when there is no record or the offset lies outside it.
     bool SetRecordByte(int channel, int offset, char value);
+
+    // The channel's encoded map; empty for a channel outside the table or without a map.
+    WarpMap Map(int channel) const;
 
     // The channel's preview; empty for a channel outside the table or without a grid.
     WarpPreview Preview(int channel) const;

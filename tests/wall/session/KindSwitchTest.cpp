@@ -210,7 +210,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
-    FusionController fusion(Session().Device().Context(), Session().Device().Link().m_state);
+    FusionController fusion(Session().Device().Context(), Session().Device().Link(), {});
     FusionChannel changed = fusion.Channel(15);
     changed.brightBandParam = 99;
     changed.blendCurves[3][3][15] = 5;

@@ -1,0 +1,168 @@
+#include "ControllerRig.h"
+#include "fusion/FusionController.h"
+#include "fusion/warp/WarpEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<QByteArray>;
+
+// The fusion controller over the rig's in-memory network link, three channels in use, each with
+// its grid, first map and first record; what the status pane was told is kept.
+class FusionPushTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int channel = 0; channel < 3; ++channel) {
+            ASSERT_TRUE(warp.CreateGrid(channel));
+            // The reset encodes the channel's first map and publishes its record.
+            warp.ResetChannel(channel);
+        }
+        fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
+                       FusionDialogs{[this] { ++repaints; },
+                                     [this](const QString& text) {
+                                         status.push_back(text);
+                                     }});
+        fusion->SetChannelCount(3);
+        QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
+                         [this](int, int sent, int total) {
+                             ++finished;
+                             complete = complete && sent == total;
+                         });
+    }
+    void TearDown() override
+    {
+        fusion.reset();
+        for (int channel = 0; channel < 3; ++channel) {
+            warp.DeleteGrid(channel);
+        }
+    }
+
+    // Waits until pushes pushes have ended, and gives what the link took since the start.
+    Bytes AfterPushes(int pushes)
+    {
+        EXPECT_TRUE(SpinEventLoop([&] { return finished >= pushes; }));
+        EXPECT_TRUE(complete);
+        return rig.network.Writes();
+    }
+    QByteArray Record(int channel) const { return *warp.Record(channel); }
+    int& MapCount() { return rig.session.Device().Link().m_state.m_fusionMapSendCount; }
+
+    ControllerRig rig;
+    WarpEngine warp;
+    std::optional<FusionController> fusion;
+    int repaints = 0;
+    std::vector<QString> status;
+    int finished = 0;
+    bool complete = true;
+};
+
+} // namespace
+
+// The record goes whole as the library holds it, with the index as sent in byte 7; an index or a
+// channel not in use sends nothing.
+TEST_F(FusionPushTest, TheRecordCarriesItsIndexAndOnlyChannelsInUseGo)
+{
+    ASSERT_TRUE(fusion->SendFusionConfig(130));
+    const Bytes written = AfterPushes(1);
+    ASSERT_EQ(written.size(), 1u);
+    ASSERT_EQ(written[0].size(), 180);
+    EXPECT_EQ(std::uint8_t(written[0][7]), 0x82);
+    EXPECT_EQ(written[0], Record(2));
+    EXPECT_EQ(written[0].left(4), QByteArray::fromHex("5555FFFF"));
+
+    for (const int index : {3, 16, 127, 131, 144, -1}) {
+        EXPECT_FALSE(fusion->SendFusionConfig(index)) << index;
+    }
+    warp.DeleteGrid(1);
+    EXPECT_FALSE(fusion->SendFusionConfig(1));
+    EXPECT_FALSE(fusion->PushRecord(1));
+    fusion->SetCurrentChannel(2);
+    EXPECT_FALSE(fusion->PushCurrent(true));
+    EXPECT_EQ(MapCount(), 0);
+    RunPostedEvents();
+    EXPECT_EQ(rig.network.Writes().size(), 1u);
+}
+
+// With a second unit every record goes twice: index n, then n + 128; the library's record keeps n.
+TEST_F(FusionPushTest, ASecondUnitTakesACopyOfEveryRecord)
+{
+    FusionDeviceOptions options;
+    options.flags[FusionDeviceOptions::kSecondUnitFlag] = true;
+    fusion->SetDeviceOptions(options);
+    ASSERT_TRUE(fusion->PushRecord(1));
+    const Bytes written = AfterPushes(1);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(std::uint8_t(written[0][7]), 1);
+    EXPECT_EQ(std::uint8_t(written[1][7]), 129);
+    EXPECT_EQ(written[0].mid(8), written[1].mid(8));
+    EXPECT_EQ(Record(1)[7], 1);
+}
+
+// The update of the current channel: the preview drawn again, the map's pieces, then the record;
+// each transfer moves the pacing on.
+TEST_F(FusionPushTest, TheCurrentChannelsMapGoesInPiecesBeforeItsRecord)
+{
+    fusion->SetCurrentChannel(2);
+    ASSERT_TRUE(fusion->PushCurrent(true));
+    const WarpMap map = warp.Map(1);
+    ASSERT_GT(map.size, 0);
+    const std::size_t pieces = std::size_t((map.size + 1023) / 1024);
+    const Bytes written = AfterPushes(1);
+    ASSERT_EQ(written.size(), pieces + 1);
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        EXPECT_EQ(written[piece], QByteArray(map.buffer.data() + piece * 1024, 1024)) << piece;
+    }
+    EXPECT_EQ(written.back(), Record(1));
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(MapCount(), 1);
+    EXPECT_EQ(fusion->State().mapPacing, 18000);
+
+    ASSERT_TRUE(fusion->PushCurrent(false));
+    EXPECT_EQ(AfterPushes(2).size(), pieces + 2);
+    EXPECT_EQ(MapCount(), 1);
+    ASSERT_TRUE(fusion->SendFusionMap(1));
+    EXPECT_EQ(AfterPushes(3).size(), 2 * pieces + 2);
+    EXPECT_EQ(fusion->State().mapPacing, 21001);
+}
+
+// A link down sends nothing, says so, and counts no map transfer.
+TEST_F(FusionPushTest, ALinkDownSendsNothingAndSaysSo)
+{
+    rig.session.Device().Link().m_linkState.SetNetLinked(false);
+    fusion->SetCurrentChannel(1);
+    EXPECT_FALSE(fusion->SendFusionConfig(0));
+    EXPECT_FALSE(fusion->SendFusionMap(0));
+    EXPECT_FALSE(fusion->PushRecord(0));
+    EXPECT_FALSE(fusion->PushCurrent(true));
+    EXPECT_EQ(status.size(), 4u);
+    EXPECT_EQ(MapCount(), 0);
+    EXPECT_EQ(fusion->State().mapPacing, 20000);
+    RunPostedEvents();
+    EXPECT_TRUE(rig.network.Writes().empty());
+}
+
+// While one push is held up, two more for the same channel queue: the later takes the earlier's
+// place, and each push's datagrams leave together.
+TEST_F(FusionPushTest, ANewerPushReplacesAQueuedOneAndNoneInterleave)
+{
+    rig.network.StallWrites(std::chrono::milliseconds(10000));
+    ASSERT_TRUE(fusion->PushRecord(0));
+    ASSERT_TRUE(warp.SetRecordByte(1, 150, char(0xA1)));
+    ASSERT_TRUE(fusion->PushRecord(1));
+    ASSERT_TRUE(fusion->SendFusionConfig(2));
+    ASSERT_TRUE(warp.SetRecordByte(1, 150, char(0xA2)));
+    ASSERT_TRUE(fusion->PushRecord(1));
+    rig.network.ReleaseWrites();
+    const Bytes written = AfterPushes(3);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(std::uint8_t(written[0][7]), 0);
+    EXPECT_EQ(std::uint8_t(written[1][7]), 1);
+    EXPECT_EQ(std::uint8_t(written[1][150]), 0xA2);
+    EXPECT_EQ(std::uint8_t(written[2][7]), 2);
+}
