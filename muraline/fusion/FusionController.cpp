@@ -4,6 +4,7 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "device/ConnectionSettings.h"
+#include "fusion/frames/FusionBlocks.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/frames/FusionMapPacing.h"
 #include "fusion/replies/FusionReplies.h"
@@ -244,6 +245,55 @@ bool FusionController::PushCurrent(bool withMap)
         datagrams.push_back(std::move(record));
     }
     return Push(*channel, std::move(datagrams));
+}
+
+void FusionController::AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,
+                                const std::function<bool(QByteArray&)>& write)
+{
+    WarpEngine warp;
+    std::optional<QByteArray> record = warp.Record(channel);
+    if (!record || !write(*record)) {
+        return;
+    }
+    // The values stay in the library's record, as every later record carries them.
+    for (int at = FusionBlocks::kValuesByte; at < WarpEngine::kRecordSize; ++at) {
+        warp.SetRecordByte(channel, at, (*record)[at]);
+    }
+    warp.SetRecordByte(channel, FusionBlocks::kCodeByte, (*record)[FusionBlocks::kCodeByte]);
+    const microseconds gap = afterLoad ? kRecordGap + kSecondUnitGap : kRecordGap;
+    if (std::optional<FusionDatagram> first = RecordDatagram(channel, gap)) {
+        datagrams.push_back(std::move(*first));
+    }
+    if (afterLoad && m_fusion.SecondUnit()) {
+        if (std::optional<FusionDatagram> second =
+                RecordDatagram(channel + FusionDatagrams::kSecondUnit, kRecordGap)) {
+            datagrams.push_back(std::move(*second));
+        }
+        warp.SetRecordByte(channel, FusionDatagrams::kIndexByte, char(channel));
+    }
+    warp.SetRecordByte(channel, FusionBlocks::kCodeByte, 0);
+}
+
+bool FusionController::PushCurvesAndRamps(int channel, bool afterLoad)
+{
+    if (!InUse(channel) || !LinkUp()) {
+        return false;
+    }
+    std::vector<FusionDatagram> datagrams;
+    WarpEngine warp;
+    for (int side = 0; side < 4; ++side) {
+        for (int row = 1; row < 4; ++row) {
+            const std::optional<FusionBlocks::Curve> points = warp.BlendCurve(side, row);
+            AddBlock(datagrams, channel, afterLoad, [&](QByteArray& record) {
+                return points && FusionBlocks::WriteCurve(record, side, row, *points);
+            });
+        }
+    }
+    const FusionChannel& ramps = m_fusionChannels[std::size_t(channel)];
+    AddBlock(datagrams, channel, afterLoad, [&ramps](QByteArray& record) {
+        return FusionBlocks::WriteRamps(record, ramps.rampRed, ramps.rampGreen, ramps.rampBlue);
+    });
+    return Push(channel, std::move(datagrams));
 }
 
 void FusionController::FusionLinkConnect(int channel)

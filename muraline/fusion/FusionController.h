@@ -67,6 +67,10 @@ public:
     bool SendFusionConfig(int index);
     // Sends the channel's map in 1024-byte pieces, paced. False when nothing went.
     bool SendFusionMap(int channel);
+    // Sends the channel's twelve colour curves (rows red, green, blue of each side) and then its
+    // ramps, each in the channel's record. After a load each block waits 20 ms and goes to the
+    // second unit too; the reset's blocks reach the first unit only.
+    bool PushCurvesAndRamps(int channel, bool afterLoad);
 
     // The current channel as stored (from 1); the fusion commands keep it within the count.
     void SetCurrentChannel(int channel) { m_currentFusionChannel = channel; }
@@ -95,6 +99,10 @@ private:
     // Whether the channel (from 0) is in use and has its grid.
     bool InUse(int channel) const;
     bool Push(int key, std::vector<FusionDatagram> datagrams);
+    // The record of the channel with a block written in by write (also into the library's
+    // record, whose block code then goes back to 0), as the channel's datagrams.
+    void AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,
+                  const std::function<bool(QByteArray&)>& write);
 
     const CurrentDevice& m_device;
     const LanguageText& m_texts;

@@ -166,3 +166,46 @@ TEST_F(FusionPushTest, ANewerPushReplacesAQueuedOneAndNoneInterleave)
     EXPECT_EQ(std::uint8_t(written[1][150]), 0xA2);
     EXPECT_EQ(std::uint8_t(written[2][7]), 2);
 }
+
+// The reset's blocks: rows red, green and blue of each side as the library holds them, then the
+// channel's ramps; after a load each goes to the second unit too. The library's record keeps the
+// last values, its block code back at 0.
+TEST_F(FusionPushTest, TheCurvesAndRampsGoBlockByBlock)
+{
+    FusionDeviceOptions options;
+    options.flags[FusionDeviceOptions::kSecondUnitFlag] = true;
+    fusion->SetDeviceOptions(options);
+    ASSERT_TRUE(fusion->PushCurvesAndRamps(1, false));
+    Bytes written = AfterPushes(1);
+    const std::vector<int> codes = {2, 3, 4, 6, 7, 8, 10, 11, 12, 14, 15, 16, 20};
+    ASSERT_EQ(written.size(), codes.size());
+    for (std::size_t block = 0; block < codes.size(); ++block) {
+        EXPECT_EQ(int(written[block][119]), codes[block]) << block;
+        EXPECT_EQ(int(written[block][7]), 1) << block;
+    }
+    // Top (side 2) green (row 2): code 11, the library's points big-endian.
+    const std::array<int, 16> topGreen = *warp.BlendCurve(2, 2);
+    for (int point = 0; point < 16; ++point) {
+        const QByteArray& block = written[7];
+        EXPECT_EQ(std::uint8_t(block[120 + 2 * point]) * 256 + std::uint8_t(block[121 + 2 * point]),
+                  topGreen[std::size_t(point)])
+            << point;
+    }
+    // The ramps: entry 7 first, 32 for each colour.
+    EXPECT_EQ(written[12].mid(120, 3), QByteArray::fromHex("202020"));
+    EXPECT_EQ(written[12].mid(141, 3), QByteArray::fromHex("FFFFFF"));
+    EXPECT_EQ(Record(1)[119], 0);
+    EXPECT_EQ(Record(1).mid(120, 24), written[12].mid(120, 24));
+
+    ASSERT_TRUE(fusion->PushCurvesAndRamps(1, true));
+    written = AfterPushes(2);
+    ASSERT_EQ(written.size(), codes.size() * 3);
+    for (std::size_t block = 0; block < codes.size(); ++block) {
+        const QByteArray& first = written[codes.size() + 2 * block];
+        const QByteArray& second = written[codes.size() + 2 * block + 1];
+        EXPECT_EQ(int(first[119]), codes[block]);
+        EXPECT_EQ(std::uint8_t(first[7]), 1);
+        EXPECT_EQ(std::uint8_t(second[7]), 129);
+        EXPECT_EQ(first.mid(8), second.mid(8));
+    }
+}

@@ -94,6 +94,18 @@ bool WarpEngine::SetRecordByte(int channel, int offset, char value)
     return true;
 }
 
+std::optional<std::array<int, 16>> WarpEngine::BlendCurve(int side, int row) const
+{
+    static int(*const kSides[])[16] = {define_left_gamma, define_right_gamma, define_top_gamma,
+                                       define_bottom_gamma};
+    if (side < 0 || side >= 4 || row < 0 || row >= 4) {
+        return std::nullopt;
+    }
+    std::array<int, 16> points{};
+    std::copy_n(kSides[side][row], points.size(), points.begin());
+    return points;
+}
+
 WarpMap WarpEngine::Map(int channel) const
 {
     if (!HasGrid(channel) || map_data_dll[channel] == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -82,6 +83,11 @@ public:
     // Writes one byte of the channel's published record in place (the library rebuilds the record
     // at its next key); false when there is no record or the offset lies outside it.
     bool SetRecordByte(int channel, int offset, char value);
+
+    // Point 0 to 15 of a colour row (0 white, 1 red, 2 green, 3 blue) of a side's blend curve (0
+    // left, 1 right, 2 top, 3 bottom), as the library last generated or was given them; none for
+    // a side or row out of range.
+    std::optional<std::array<int, 16>> BlendCurve(int side, int row) const;
 
     // The channel's encoded map; empty for a channel outside the table or without a map.
     WarpMap Map(int channel) const;

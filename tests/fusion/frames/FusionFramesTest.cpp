@@ -1,3 +1,4 @@
+#include "fusion/frames/FusionBlocks.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/frames/FusionMapPacing.h"
 
@@ -81,4 +82,45 @@ TEST(FusionDatagrams, AMapGoesInWholePiecesTheLastTakingTheBytesAfterIt)
     const std::vector<QByteArray> clamped = FusionDatagrams::MapPieces(buffer, 1 << 30);
     ASSERT_EQ(clamped.size(), 4u);
     EXPECT_EQ(clamped[3].size(), 500);
+}
+
+// A channel's default left white curve: code 01, then 64, 128 ... 1024 as big-endian words.
+TEST(FusionBlocks, ACurveGoesBigEndianAfterItsCode)
+{
+    QByteArray record(180, '\x55');
+    FusionBlocks::Curve straight{};
+    for (int point = 0; point < 16; ++point) {
+        straight[std::size_t(point)] = 64 * (point + 1);
+    }
+    ASSERT_TRUE(FusionBlocks::WriteCurve(record, 0, 0, straight));
+    EXPECT_EQ(record.mid(119, 33).toHex(' ').toUpper(),
+              QByteArray("01 00 40 00 80 00 C0 01 00 01 40 01 80 01 C0 02 00 02 40 02 80 02 C0 03 "
+                         "00 03 40 03 80 03 C0 04 00"));
+    EXPECT_EQ(record.mid(0, 119), QByteArray(119, '\x55'));
+    EXPECT_EQ(record.mid(152), QByteArray(180 - 152, '\x55'));
+
+    // The bottom blue row: code 16; a value that is not a multiple of 256 splits.
+    FusionBlocks::Curve odd{};
+    odd[0] = 0x1234;
+    ASSERT_TRUE(FusionBlocks::WriteCurve(record, 3, 3, odd));
+    EXPECT_EQ(record.mid(119, 3).toHex(' ').toUpper(), QByteArray("10 12 34"));
+
+    EXPECT_FALSE(FusionBlocks::WriteCurve(record, 4, 0, odd));
+    EXPECT_FALSE(FusionBlocks::WriteCurve(record, 0, -1, odd));
+    QByteArray shortRecord(151, '\0');
+    EXPECT_FALSE(FusionBlocks::WriteCurve(shortRecord, 0, 0, odd));
+    EXPECT_EQ(shortRecord, QByteArray(151, '\0'));
+}
+
+TEST(FusionBlocks, TheRampsGoFromTheLastEntryRedGreenBlue)
+{
+    QByteArray record(180, '\0');
+    const FusionBlocks::Ramp red = {0, 1, 2, 3, 4, 5, 6, 0x107};
+    const FusionBlocks::Ramp green = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
+    const FusionBlocks::Ramp blue = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27};
+    ASSERT_TRUE(FusionBlocks::WriteRamps(record, red, green, blue));
+    EXPECT_EQ(record.mid(119, 25).toHex(' ').toUpper(),
+              QByteArray("14 07 17 27 06 16 26 05 15 25 04 14 24 03 13 23 02 12 22 01 11 21 00 10 "
+                         "20"));
+    EXPECT_EQ(record.mid(144), QByteArray(180 - 144, '\0'));
 }
