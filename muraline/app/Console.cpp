@@ -108,7 +108,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     view->Attach(
         *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
-        *m_fusion);
+        *m_fusion, *m_fusion);
 }
 
 Console::~Console()

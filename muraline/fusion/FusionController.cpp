@@ -27,6 +27,9 @@ constexpr microseconds kRecordGap = milliseconds(2);
 constexpr microseconds kSecondUnitGap = milliseconds(20);
 // The controller's greeting: F9, then the hello once it had 200 ms.
 constexpr microseconds kGreetingGap = milliseconds(200);
+// What a channel's push carries, for a later push that replaces it while it waits.
+constexpr unsigned kCarriesMap = 1;
+constexpr unsigned kCarriesRecord = 2;
 // The key of the greeting's push, apart from the channels' keys.
 constexpr int kGreetingKey = -1;
 
@@ -194,12 +197,12 @@ std::vector<FusionDatagram> FusionController::MapDatagrams(int channel)
     return datagrams;
 }
 
-bool FusionController::Push(int key, std::vector<FusionDatagram> datagrams)
+bool FusionController::Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents)
 {
     if (datagrams.empty()) {
         return false;
     }
-    m_pushes.Push(key, std::move(datagrams));
+    m_pushes.Push(key, std::move(datagrams), contents);
     return true;
 }
 
@@ -219,32 +222,44 @@ bool FusionController::SendFusionConfig(int index)
 
 bool FusionController::SendFusionMap(int channel)
 {
-    return LinkUp() && Push(channel, MapDatagrams(channel));
+    return LinkUp() && InUse(channel) && PushChannel(channel, true, false);
 }
 
 bool FusionController::PushRecord(int channel)
 {
-    return LinkUp() && Push(channel, RecordDatagrams(channel));
+    return LinkUp() && PushChannel(channel, false, true);
 }
 
-bool FusionController::PushCurrent(bool withMap)
+void FusionController::Repaint() const
 {
     if (m_dialogs.repaintPreview) {
         m_dialogs.repaintPreview();
     }
-    const std::optional<int> channel = EditedChannel();
-    if (!channel || !LinkUp()) {
-        return false;
-    }
-    // A queued push of the channel that carries the map is replaced: this one carries it too.
+}
+
+bool FusionController::PushChannel(int channel, bool withMap, bool withRecord)
+{
+    const unsigned queued = m_pushes.Queued(channel).value_or(0);
+    withMap = withMap || (queued & kCarriesMap) != 0;
+    withRecord = withRecord || (queued & kCarriesRecord) != 0;
     std::vector<FusionDatagram> datagrams;
-    if (withMap || m_pushes.IsQueued(*channel)) {
-        datagrams = MapDatagrams(*channel);
+    if (withMap) {
+        datagrams = MapDatagrams(channel);
     }
-    for (FusionDatagram& record : RecordDatagrams(*channel)) {
-        datagrams.push_back(std::move(record));
+    if (withRecord) {
+        for (FusionDatagram& record : RecordDatagrams(channel)) {
+            datagrams.push_back(std::move(record));
+        }
     }
-    return Push(*channel, std::move(datagrams));
+    return Push(channel, std::move(datagrams),
+                (withMap ? kCarriesMap : 0) | (withRecord ? kCarriesRecord : 0));
+}
+
+bool FusionController::PushCurrent(bool withMap)
+{
+    Repaint();
+    const std::optional<int> channel = EditedChannel();
+    return channel && LinkUp() && PushChannel(*channel, withMap, true);
 }
 
 void FusionController::AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,

@@ -6,6 +6,7 @@
 #include "fusion/FusionPushWorker.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "fusion/api/FusionChannels.h"
+#include "fusion/api/FusionGridInput.h"
 #include "fusion/api/FusionPush.h"
 #include "fusion/api/FusionQuery.h"
 #include "fusion/api/FusionSettings.h"
@@ -29,7 +30,10 @@ class LanguageText;
 // of their records and maps; the device's pacing reset of the map sends. It alone holds this
 // state; the others read it through FusionQuery and ask for pushes through FusionPush. QtCore;
 // UI thread only (the pushes leave on their worker's thread).
-class FusionController : public FusionChannelReset, public FusionQuery, public FusionPush
+class FusionController : public FusionChannelReset,
+                         public FusionQuery,
+                         public FusionPush,
+                         public FusionGridInput
 {
 public:
     // The local UDP port a controller link binds to.
@@ -56,6 +60,9 @@ public:
     // FusionPush.
     bool PushRecord(int channel) override;
     bool PushCurrent(bool withMap) override;
+    // FusionGridInput.
+    void GridMouse(Mouse event, QPoint viewPoint, bool ctrl, bool shift) override;
+    void GridKey(unsigned code, bool ctrl, bool shift) override;
 
     // Points the network link at the controller of the channel (from 0) when the channel has its
     // own and the console works over the network: the link is stopped and opened again, then
@@ -71,6 +78,9 @@ public:
     // ramps, each in the channel's record. After a load each block waits 20 ms and goes to the
     // second unit too; the reset's blocks reach the first unit only.
     bool PushCurvesAndRamps(int channel, bool afterLoad);
+    // An option command in the record of index: code in byte 18, value in byte 20, both cleared
+    // again once the record has gone.
+    bool SendOptionCommand(int index, int code, int value);
 
     // The current channel as stored (from 1); the fusion commands keep it within the count.
     void SetCurrentChannel(int channel) { m_currentFusionChannel = channel; }
@@ -96,9 +106,14 @@ private:
     std::vector<FusionDatagram> RecordDatagrams(int channel);
     // The map's pieces at the transfer's pacing; the transfer is counted.
     std::vector<FusionDatagram> MapDatagrams(int channel);
+    // Pushes the channel's map when withMap (counted as a transfer), then its record and the
+    // second unit's copy when withRecord. A queued push of the channel, which this one replaces,
+    // may carry what this one would not: then this one carries it too.
+    bool PushChannel(int channel, bool withMap, bool withRecord);
+    void Repaint() const;
     // Whether the channel (from 0) is in use and has its grid.
     bool InUse(int channel) const;
-    bool Push(int key, std::vector<FusionDatagram> datagrams);
+    bool Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents = 0);
     // The record of the channel with a block written in by write (also into the library's
     // record, whose block code then goes back to 0), as the channel's datagrams.
     void AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,

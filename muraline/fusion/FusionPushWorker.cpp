@@ -19,7 +19,7 @@ FusionPushWorker::~FusionPushWorker()
     m_thread.join();
 }
 
-void FusionPushWorker::Push(int key, std::vector<FusionDatagram> datagrams)
+void FusionPushWorker::Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -27,18 +27,20 @@ void FusionPushWorker::Push(int key, std::vector<FusionDatagram> datagrams)
                                          [key](const Job& job) { return job.key == key; });
         if (queued != m_queue.end()) {
             queued->datagrams = std::move(datagrams);
+            queued->contents = contents;
         } else {
-            m_queue.push_back({key, std::move(datagrams)});
+            m_queue.push_back({key, std::move(datagrams), contents});
         }
     }
     m_wake.notify_all();
 }
 
-bool FusionPushWorker::IsQueued(int key) const
+std::optional<unsigned> FusionPushWorker::Queued(int key) const
 {
     const std::lock_guard lock(m_mutex);
-    return std::any_of(m_queue.begin(), m_queue.end(),
-                       [key](const Job& job) { return job.key == key; });
+    const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
+                                     [key](const Job& job) { return job.key == key; });
+    return queued != m_queue.end() ? std::optional<unsigned>(queued->contents) : std::nullopt;
 }
 
 bool FusionPushWorker::Wait(std::chrono::microseconds gap)

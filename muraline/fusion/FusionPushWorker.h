@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,9 +37,11 @@ public:
     FusionPushWorker(const FusionPushWorker&) = delete;
     FusionPushWorker& operator=(const FusionPushWorker&) = delete;
 
-    void Push(int key, std::vector<FusionDatagram> datagrams);
-    // Whether a push for key waits in the queue (not yet started).
-    bool IsQueued(int key) const;
+    // contents tells what the push carries (the caller's bits), for a later push that replaces it.
+    void Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents = 0);
+    // What the push for key that waits in the queue (not yet started) carries; none when there
+    // is none.
+    std::optional<unsigned> Queued(int key) const;
 
 signals:
     // After each datagram that went out (on the worker's thread; connect queued).
@@ -51,6 +54,7 @@ private:
     {
         int key = 0;
         std::vector<FusionDatagram> datagrams;
+        unsigned contents = 0;
     };
 
     void Run();

@@ -209,3 +209,63 @@ TEST_F(FusionPushTest, TheCurvesAndRampsGoBlockByBlock)
         EXPECT_EQ(first.mid(8), second.mid(8));
     }
 }
+
+// A drag of the top-left corner with Ctrl: the press grabs it and sends the record, the release
+// sends the new map; the preview is drawn again after each step.
+TEST_F(FusionPushTest, ADraggedCornerSendsTheRecordAndThenTheMap)
+{
+    fusion->SetCurrentChannel(1);
+    const QPoint corner = fusion->GridOrigin() + QPoint(8, 8);
+    fusion->GridMouse(FusionGridInput::Mouse::Press, corner, true, false);
+    Bytes written = AfterPushes(1);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].size(), 180);
+    EXPECT_TRUE(warp.PointHeld(0));
+    const QByteArray mapBefore(warp.Map(0).buffer.data(), warp.Map(0).size);
+
+    fusion->GridMouse(FusionGridInput::Mouse::Move, corner + QPoint(20, 15), true, false);
+    fusion->GridMouse(FusionGridInput::Mouse::Release, corner + QPoint(20, 15), true, false);
+    written = AfterPushes(2);
+    const WarpMap map = warp.Map(0);
+    const std::size_t pieces = std::size_t((map.size + 1023) / 1024);
+    ASSERT_EQ(written.size(), 1 + pieces);
+    EXPECT_NE(QByteArray(map.buffer.data(), map.size), mapBefore);
+    EXPECT_EQ(written.back(), QByteArray(map.buffer.data() + (pieces - 1) * 1024, 1024));
+    EXPECT_EQ(repaints, 3);
+    EXPECT_EQ(MapCount(), 1);
+}
+
+// Keys: an arrow sends the map and the record; with Ctrl nothing goes; Esc also tells channel
+// 0's controller with option command 200, which the record does not keep.
+TEST_F(FusionPushTest, KeysSendWhatTheyChanged)
+{
+    fusion->SetCurrentChannel(2);
+    fusion->GridKey(0x25, false, false);
+    Bytes written = AfterPushes(1);
+    const std::size_t pieces = std::size_t((warp.Map(1).size + 1023) / 1024);
+    ASSERT_EQ(written.size(), pieces + 1);
+    EXPECT_EQ(written.back(), Record(1));
+
+    fusion->GridKey(0x41, true, false);
+    fusion->GridKey(0x1B, false, false);
+    written = AfterPushes(3);
+    ASSERT_EQ(written.size(), pieces + 3);
+    EXPECT_EQ(std::uint8_t(written[pieces + 1][7]), 1);
+    EXPECT_EQ(std::uint8_t(written[pieces + 1][18]), 0);
+    EXPECT_EQ(std::uint8_t(written[pieces + 2][7]), 0);
+    EXPECT_EQ(std::uint8_t(written[pieces + 2][18]), 200);
+    EXPECT_EQ(Record(0)[18], 0);
+    EXPECT_EQ(repaints, 3);
+}
+
+// Without a channel in use nothing reaches the library or the link.
+TEST_F(FusionPushTest, NoChannelInUseTakesNoInput)
+{
+    fusion->SetCurrentChannel(4);
+    fusion->GridKey(0x25, false, false);
+    fusion->GridMouse(FusionGridInput::Mouse::Press, fusion->GridOrigin() + QPoint(8, 8), false,
+                      false);
+    EXPECT_EQ(repaints, 0);
+    RunPostedEvents();
+    EXPECT_TRUE(rig.network.Writes().empty());
+}

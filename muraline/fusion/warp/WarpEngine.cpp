@@ -76,6 +76,12 @@ WarpEngine::MouseResult WarpEngine::MouseEvent(Mouse event, int x, int y, bool c
     return MouseResult(on_mouse(int(event), x, y, ctrl, shift, channel));
 }
 
+bool WarpEngine::PointHeld(int channel) const
+{
+    return HasGrid(channel) && select_valid_dll[channel] != nullptr &&
+           *select_valid_dll[channel] != 0;
+}
+
 std::optional<QByteArray> WarpEngine::Record(int channel) const
 {
     if (!IsChannel(channel) || cfg_data_dll[channel] == nullptr) {

@@ -77,6 +77,9 @@ public:
     // A mouse event at preview coordinates; Nothing for a channel outside the table.
     MouseResult MouseEvent(Mouse event, int x, int y, bool ctrl, bool shift, int channel);
 
+    // Whether a grabbed point of the channel's grid is held.
+    bool PointHeld(int channel) const;
+
     // A copy of the channel's published record (kRecordSize bytes); empty until its first record
     // or for a channel outside the table.
     std::optional<QByteArray> Record(int channel) const;

@@ -38,12 +38,13 @@ CMURALINEView::~CMURALINEView() = default;
 
 void CMURALINEView::Attach(WallSession& session, WallController& wall,
                            std::function<void(const QStringList& files)> adoptPlaceholders,
-                           const FusionQuery& fusion)
+                           const FusionQuery& fusion, FusionGridInput& grid)
 {
     m_session = &session;
     m_wall = &wall;
     m_adoptPlaceholders = std::move(adoptPlaceholders);
     m_fusion = &fusion;
+    m_grid = &grid;
     connect(this, &CMURALINEView::SourceDropped, this,
             [this](const DropSource& source, const QPoint& at) {
                 if (m_liveDrop && m_liveDrop(source, mapToGlobal(at))) {
@@ -203,18 +204,13 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
     }
 }
 
-void CMURALINEView::ForwardToWarpGrid(WarpEngine::Mouse event, QPoint point,
+void CMURALINEView::ForwardToWarpGrid(FusionGridInput::Mouse event, QPoint point,
                                       Qt::KeyboardModifiers modifiers)
 {
-    const std::optional<int> channel = WarpChannel();
-    if (!channel) {
-        return;
+    if (m_grid != nullptr) {
+        m_grid->GridMouse(event, point, modifiers.testFlag(Qt::ControlModifier),
+                          modifiers.testFlag(Qt::ShiftModifier));
     }
-    // The warp-grid image starts at (10, 30) of the view.
-    WarpEngine().MouseEvent(event, point.x() - 10, point.y() - 30,
-                            modifiers.testFlag(Qt::ControlModifier),
-                            modifiers.testFlag(Qt::ShiftModifier), *channel);
-    update();
 }
 
 void CMURALINEView::mousePressEvent(QMouseEvent* event)
@@ -224,11 +220,8 @@ void CMURALINEView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        // Grid editing goes to the fusion controller: only with the device link up.
-        if (m_session->Device().Link().IsLinkOpen()) {
-            ForwardToWarpGrid(WarpEngine::Mouse::Press, event->position().toPoint(),
-                              event->modifiers());
-        }
+        ForwardToWarpGrid(FusionGridInput::Mouse::Press, event->position().toPoint(),
+                          event->modifiers());
         return;
     }
     Apply(m_wall->Gestures().Press(event->position().toPoint()));
@@ -242,7 +235,7 @@ void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
         if (event->buttons().testFlag(Qt::LeftButton)) {
-            ForwardToWarpGrid(WarpEngine::Mouse::Move, event->position().toPoint(),
+            ForwardToWarpGrid(FusionGridInput::Mouse::Move, event->position().toPoint(),
                               event->modifiers());
         }
         return;
@@ -266,7 +259,7 @@ void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        ForwardToWarpGrid(WarpEngine::Mouse::Release, event->position().toPoint(),
+        ForwardToWarpGrid(FusionGridInput::Mouse::Release, event->position().toPoint(),
                           event->modifiers());
         return;
     }
@@ -317,11 +310,9 @@ void CMURALINEView::keyPressEvent(QKeyEvent* event)
     Apply(m_wall->Gestures().KeyDown(event->key()));
     if (m_wall->Canvas().ShowsWarpGrid()) {
         const std::optional<unsigned> code = WarpGridKeyCode(event->key());
-        const std::optional<int> channel = WarpChannel();
-        if (code && channel) {
+        if (code && m_grid != nullptr) {
             const WallState& wall = m_session->Wall();
-            WarpEngine().Key(*code, *channel, wall.m_ctrlDown, wall.m_shiftDown);
-            update();
+            m_grid->GridKey(*code, wall.m_ctrlDown, wall.m_shiftDown);
         }
     }
     QWidget::keyPressEvent(event);
