@@ -134,6 +134,12 @@ void FusionController::StartEdgeBlending()
     m_fusionSettings = FusionSettings();
     m_currentFusionChannel = 1;
     StartEveryChannel();
+    // The two channels in use start with fresh grids; channel 1 publishes its first record.
+    WarpEngine warp;
+    warp.CreateGrid(0);
+    warp.CreateGrid(1);
+    warp.RebuildRecord(0);
+    Repaint();
 }
 
 bool FusionController::LinkUp() const
