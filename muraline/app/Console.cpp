@@ -3,6 +3,7 @@
 #include "link/protocol/ByteReader.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/view/CMURALINEView.h"
 
 Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
@@ -75,7 +76,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     });
 
     // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_device->Link().m_state);
+    m_fusion = std::make_unique<FusionController>(
+        m_device->Context(), m_device->Link(),
+        FusionDialogs{[view] { view->update(); },
+                      [this](const QString& text) {
+                          if (ViewFrameServices* frame = m_session->FrameServices()) {
+                              frame->ShowStatusMessage(text);
+                          }
+                      }});
 
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(
@@ -100,7 +108,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     view->Attach(
         *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
-        [this] { return m_fusion->CurrentChannel(); });
+        *m_fusion, *m_fusion);
 }
 
 Console::~Console()

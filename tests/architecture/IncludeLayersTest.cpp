@@ -45,6 +45,7 @@ constexpr std::array kLayers = {
     "muraline/sources/edid",
     "muraline/fusion/replies",
     "muraline/fusion/warp",
+    "muraline/fusion/frames",
     "muraline/maintenance/replies",
     "muraline/wall/model",
     "muraline/wall/sources",
