@@ -2,7 +2,7 @@
 
 #include "models/WizardPlacement.h"
 #include "setup/WizardFlow.h"
-#include "setup/WizardRecord.h"
+#include "models/WizardRecord.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "MessageBoxSeam.h"
 #include "models/WizardPlacement.h"
 #include "setup/WizardFlow.h"
-#include "setup/WizardRecord.h"
+#include "models/WizardRecord.h"
 #include "setup/dialogs/CNavigationSheet.h"
 #include "setup/dialogs/NavigationCardPages.h"
 #include "setup/dialogs/NavigationEndPages.h"

@@ -3,7 +3,7 @@
 #include "models/WizardPlacement.h"
 #include "scenes/schedule/TaskSheetFlow.h"
 #include "setup/WizardFlow.h"
-#include "setup/WizardRecord.h"
+#include "models/WizardRecord.h"
 #include "setup/dialogs/NavigationCardPages.h"
 #include "setup/dialogs/NavigationEndPages.h"
 

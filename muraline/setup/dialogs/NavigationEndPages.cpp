@@ -3,7 +3,7 @@
 #include "setup/PresetSources.h"
 #include "setup/SaveTargets.h"
 #include "setup/WizardFlow.h"
-#include "setup/WizardRecord.h"
+#include "models/WizardRecord.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// The words of the set-up wizard's record that the pages read and write, beside those of the
-// placement (models/WizardPlacement.h), and the record a console starts with.
+// The words of the set-up wizard's record that the pages and the wall read and write, beside
+// those of the placement (models/WizardPlacement.h), and the record a console starts with.
 namespace WizardRecord {
 
 inline constexpr int kFlagsWord = 0; // bytes: not connected, width changed, height changed

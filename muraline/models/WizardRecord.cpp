@@ -1,4 +1,4 @@
-#include "setup/WizardRecord.h"
+#include "models/WizardRecord.h"
 
 #include "models/WizardPlacement.h"
 
