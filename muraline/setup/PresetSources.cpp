@@ -1,8 +1,8 @@
 #include "setup/PresetSources.h"
 
 #include "models/WizardPlacement.h"
-#include "setup/WizardFlow.h"
 #include "models/WizardRecord.h"
+#include "setup/WizardFlow.h"
 
 namespace PresetSources {
 namespace {

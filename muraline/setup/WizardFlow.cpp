@@ -51,6 +51,11 @@ int AfterWindowLayout(const Entries& entries)
 
 } // namespace
 
+bool Complete(ModelCode model)
+{
+    return model == kModel301;
+}
+
 bool TwoWindowModel(ModelCode model)
 {
     return model == 4 || model == 7 || model == 8;

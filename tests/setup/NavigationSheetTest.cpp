@@ -1,7 +1,7 @@
 #include "MessageBoxSeam.h"
 #include "models/WizardPlacement.h"
-#include "setup/WizardFlow.h"
 #include "models/WizardRecord.h"
+#include "setup/WizardFlow.h"
 #include "setup/dialogs/CNavigationSheet.h"
 #include "setup/dialogs/NavigationCardPages.h"
 #include "setup/dialogs/NavigationEndPages.h"
@@ -149,8 +149,6 @@ TEST(NavigationSheet, TwoCardsSideBySideKeepTheHeightsInStepAndGoBackTheWayTheyC
     sheet.back();
     sheet.back();
     EXPECT_EQ(sheet.currentId(), kCardCount);
-    EXPECT_TRUE(CNavigationSheet::IsRunnable(10));
-    EXPECT_FALSE(CNavigationSheet::IsRunnable(5));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "models/WizardPlacement.h"
+#include "models/WizardRecord.h"
 #include "setup/CardParams.h"
 #include "setup/PresetSources.h"
 #include "setup/SaveTargets.h"
 #include "setup/WizardFlow.h"
-#include "models/WizardRecord.h"
 
 #include <gtest/gtest.h>
 

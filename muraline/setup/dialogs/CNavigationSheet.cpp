@@ -1,9 +1,9 @@
 #include "setup/dialogs/CNavigationSheet.h"
 
 #include "models/WizardPlacement.h"
+#include "models/WizardRecord.h"
 #include "scenes/schedule/TaskSheetFlow.h"
 #include "setup/WizardFlow.h"
-#include "models/WizardRecord.h"
 #include "setup/dialogs/NavigationCardPages.h"
 #include "setup/dialogs/NavigationEndPages.h"
 
@@ -31,8 +31,6 @@ int TitleGroupOf(int dialog)
     }
     return 0;
 }
-
-constexpr ModelCode kModel301 = 10;
 
 } // namespace
 
@@ -63,10 +61,11 @@ CNavigationSheet::CNavigationSheet(const Setup& setup, QWidget* parent) : QWizar
     connect(this, &QWizard::currentIdChanged, this, &CNavigationSheet::OnPageChanged);
 }
 
-bool CNavigationSheet::IsRunnable(ModelCode model)
+std::optional<WizardSettings> CNavigationSheet::Run(const WizardRun& run, QWidget* parent)
 {
-    // The window count, layout and size pages are still to come; model 301 never needs them.
-    return model == kModel301;
+    CNavigationSheet sheet(run, parent);
+    sheet.exec();
+    return sheet.Result();
 }
 
 NavigationPage* CNavigationSheet::Page(int dialog) const

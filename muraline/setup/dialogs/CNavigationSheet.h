@@ -2,10 +2,10 @@
 
 #include "device/ModelCode.h"
 #include "models/WizardSettings.h"
+#include "setup/WizardRun.h"
 #include "setup/dialogs/NavigationPage.h"
 #include "shell/language/LanguageText.h"
 
-#include <QStringList>
 #include <QWizard>
 
 #include <optional>
@@ -15,8 +15,7 @@ class NavigationPage;
 // The set-up wizard: the sending cards, their sizes, the windows and their sources, and where
 // the result is saved. It runs over a copy of the record: nothing reaches the caller unless the
 // operator presses Finish. Pages are keyed by their dialog numbers; each page names the next.
-// Only the pages of the flows that are complete are in the sheet; IsRunnable says which models
-// can run it.
+// Only the pages of the flows that are complete are in the sheet (WizardFlow::Complete).
 class CNavigationSheet : public QWizard
 {
     Q_OBJECT
@@ -27,19 +26,12 @@ public:
     static constexpr int IDC_FINISH = 12325;
     static constexpr int IDC_CANCEL = 2;
 
-    struct Setup
-    {
-        int language = 0;
-        ModelCode model = 0;
-        WizardSettings record;
-        QStringList sourceNames; // the root items of the source tree
-        QStringList sourceTypes; // their input types, in the same order
-    };
+    using Setup = WizardRun;
 
     explicit CNavigationSheet(const Setup& setup, QWidget* parent = nullptr);
 
-    // The models whose every page of the flow the sheet holds.
-    static bool IsRunnable(ModelCode model);
+    // Runs the sheet modally over parent; the result after Finish, nothing after Cancel.
+    static std::optional<WizardSettings> Run(const WizardRun& run, QWidget* parent);
 
     // After Finish: the record with the chosen save position and the fit flag cleared.
     std::optional<WizardSettings> Result() const;

@@ -1,9 +1,9 @@
 #include "setup/dialogs/NavigationEndPages.h"
 
+#include "models/WizardRecord.h"
 #include "setup/PresetSources.h"
 #include "setup/SaveTargets.h"
 #include "setup/WizardFlow.h"
-#include "models/WizardRecord.h"
 
 #include <QComboBox>
 #include <QFormLayout>
