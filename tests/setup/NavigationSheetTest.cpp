@@ -151,4 +151,45 @@ TEST(NavigationSheet, TwoCardsSideBySideKeepTheHeightsInStepAndGoBackTheWayTheyC
     EXPECT_EQ(sheet.currentId(), kCardCount);
 }
 
+TEST(NavigationSheet, FourCardsKeepTheSizesTheirArrangementMakesEqualInStep)
+{
+    ShownMessages shown;
+    CNavigationSheet::Setup setup = Model301();
+    setup.model = 5; // the 717 has three and four cards
+    CNavigationSheet sheet(setup);
+    sheet.show();
+    auto* count = ControlOf<QComboBox>(sheet, kCardCount, CNavSendCardNumDlg::IDC_COUNT);
+    ASSERT_EQ(count->count(), 4);
+    count->setCurrentIndex(2);
+    sheet.next();
+    EXPECT_EQ(sheet.currentId(), kCardCount);
+    EXPECT_EQ(shown.keys, QStringList{"NavNotSupportCardsText"});
+    count->setCurrentIndex(3);
+    sheet.next();
+    ASSERT_EQ(sheet.currentId(), kCardLayout4);
+    ControlOf<QPushButton>(sheet, kCardLayout4, 1085)->click(); // two columns
+    EXPECT_FALSE(ControlOf<QPushButton>(sheet, kCardLayout4, 1063)->isChecked());
+    sheet.next();
+    ASSERT_EQ(sheet.currentId(), kCardParams4);
+
+    // Two columns: cards 1 and 3 on the left, 2 and 4 on the right; card 4 takes the height
+    // that card 2 leaves of the left column, and the width of card 2.
+    const std::pair<int, bool> enabled[] = {{1068, true},  {1069, true},  {1070, true},
+                                            {1083, true},  {1080, false}, {1072, true},
+                                            {1153, false}, {1073, false}};
+    for (const auto& [id, on] : enabled)
+        EXPECT_EQ(ControlOf<QLineEdit>(sheet, kCardParams4, id)->isEnabled(), on) << id;
+    Type(sheet, kCardParams4, 1068, "600");
+    Type(sheet, kCardParams4, 1070, "700");
+    Type(sheet, kCardParams4, 1069, "500");
+    Type(sheet, kCardParams4, 1083, "300");
+    Type(sheet, kCardParams4, 1072, "750");
+    const auto text = [&](int id) {
+        return ControlOf<QLineEdit>(sheet, kCardParams4, id)->text();
+    };
+    EXPECT_EQ(text(1080), "600");
+    EXPECT_EQ(text(1153), "700");
+    EXPECT_EQ(text(1073), "950");
+}
+
 } // namespace
