@@ -8,7 +8,8 @@
 
 Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
                  const SettingsEnvironment& settings, const InputOptionDialogs& inputOptions,
-                 MaintenanceDialogs maintenance, QWidget* parent)
+                 MaintenanceDialogs maintenance, SetupController::SetupDialogs setup,
+                 QWidget* parent)
     : m_view(std::make_unique<CMURALINEView>(parent))
 {
     CMURALINEView* view = m_view.get();
@@ -106,6 +107,34 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
             switches.multiSyncOn = multiSync;
         });
 
+    // The set-up wizard: its command runs the sheet, the wall applies the result; the zoom step
+    // runs over the record the wizard keeps.
+    m_wall->Wizard().SetSteps(
+        {[this] { m_osd->RefreshOsdFigures(true); },
+         [this, zoom = setup.zoom](WizardSettings& record, const std::function<void()>& apply) {
+             if (zoom) {
+                 zoom(m_device->Texts().Language(), record, apply);
+             }
+         }});
+    m_setup = std::make_unique<SetupController>(
+        m_device->Context(),
+        SetupController::Wall{[this](WizardSettings& stored, WizardSettings request) {
+                                  return m_wall->Wizard().Apply(stored, request);
+                              },
+                              [this] {
+                                  std::pair<QStringList, QStringList> sources;
+                                  if (ViewFrameServices* frame = m_session->FrameServices()) {
+                                      sources.first =
+                                          frame->TopLevelTexts(m_session->GetSourceTreeId());
+                                  }
+                                  const QStringList& types = m_session->InputTypes().Names();
+                                  for (qsizetype k = 0; k < sources.first.size(); ++k) {
+                                      sources.second.append(types.value(k));
+                                  }
+                                  return sources;
+                              }},
+        std::move(setup), view);
+
     view->Attach(
         *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
         *m_fusion, *m_fusion);
@@ -113,6 +142,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
 Console::~Console()
 {
+    m_setup.reset();
+    m_wall->Wizard().SetSteps({});
     m_wall->SetPlaybackSinks({}, {});
     m_settings.reset();
     m_fusion.reset();

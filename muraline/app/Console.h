@@ -6,6 +6,7 @@
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
+#include "setup/SetupController.h"
 #include "sources/InputOptionCommands.h"
 #include "sources/SourcesController.h"
 #include "wall/commands/WallEnvironment.h"
@@ -26,7 +27,8 @@ public:
     // The dialogs the controllers open are parented to the view; parent becomes the view's.
     Console(const ViewEnvironment& environment = {}, const WallEnvironment& wall = {},
             const SettingsEnvironment& settings = {}, const InputOptionDialogs& inputOptions = {},
-            MaintenanceDialogs maintenance = {}, QWidget* parent = nullptr);
+            MaintenanceDialogs maintenance = {}, SetupController::SetupDialogs setup = {},
+            QWidget* parent = nullptr);
     // The controllers go before the sessions, the sessions before the view.
     ~Console();
 
@@ -51,6 +53,7 @@ public:
     SettingsController& Settings() { return *m_settings; }
     MaintenanceController& Maintenance() { return *m_maintenance; }
     FusionController& Fusion() { return *m_fusion; }
+    SetupController& Setup() { return *m_setup; }
 
 private:
     // Declared first: destroyed last, once nothing it shows remains.
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<OsdController> m_osd;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<FusionController> m_fusion;
+    std::unique_ptr<SetupController> m_setup;
 };

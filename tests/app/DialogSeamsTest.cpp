@@ -36,6 +36,7 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
         {"settings.products", settings.products.MissingSeams()},
         {"settings.delays", settings.delays.MissingSeams()},
         {"maintenance", ConsoleWiring::MaintenanceDialogsOver(parts).MissingSeams()},
+        {"setup", ConsoleWiring::SetupDialogsOver(parts).MissingSeams()},
         {"sources.options", ConsoleWiring::SourceOptionDialogs(parts).MissingSeams()},
         {"osd", MakeOsdWindows(view).MissingSeams()},
         {"scenes.files", MakeSceneFileDialogs(view).MissingSeams()},

@@ -72,6 +72,7 @@ constexpr std::array kLayers = {
     "muraline/maintenance/dialogs",
     "muraline/shell/accounts",
     "muraline/setup",
+    "muraline/setup/dialogs",
     "muraline/ribbon",
     "muraline/outlook",
     "muraline/scenes/dialogs",

@@ -64,6 +64,8 @@ constexpr Edge kLateralEdges[] = {
     {"preedit", "osd/OsdPictureProperty.h", "a pre-edit window is an OSD picture"},
     // The device reset puts the warp grid back through its one wrapper.
     {"settings", "fusion/warp/WarpEngine.h", "the factory default resets the warp grid"},
+    // The wizard's window sources are listed as the timed tasks' are.
+    {"setup/dialogs", "scenes/schedule/TaskSheetFlow.h", "the window source lists"},
 };
 // clang-format on
 
