@@ -83,8 +83,10 @@ constexpr PanelSpec FixedPanel(const char* name, int icon, std::span<const Eleme
 
 // Menus ------------------------------------------------------------------------------------
 
+// Edge blending has no other way in: its item comes from the kind menu that lists all three.
 constexpr MenuItemSpec kDeviceKindMenu[] = {
     {33006, 0, "Processor", 0},
+    {33009, 0, "Edge Blending", 0},
     {33008, 0, "Separation", 0},
 };
 
