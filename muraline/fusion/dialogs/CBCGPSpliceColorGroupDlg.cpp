@@ -20,6 +20,7 @@
 namespace {
 
 constexpr std::array kChannelNames = {"R:", "G:", "B:"};
+constexpr QSize kShownSize(760, 560);
 
 } // namespace
 
@@ -76,6 +77,8 @@ CBCGPSpliceColorGroupDlg::CBCGPSpliceColorGroupDlg(const ColourGroupDialogInput&
     m_note->hide();
     layout->addWidget(m_note);
     layout->addWidget(MakeStandardButtons(true));
+    // Room for a few rows and columns of the 150 x 130 cells.
+    resize(kShownSize);
 
     setWindowTitle(m_texts.GetLangString(LanguageSection(), QStringLiteral("Title")));
     for (const int control : {IDC_SYNC_ALL, IDC_SYNC_GROUP, IDC_SYNC_RGB, IDOK, IDCANCEL}) {

@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kModel301 = 10;
+// The device takes one short frame of a sequence every 200 ms.
+constexpr int kPauseMs = 200;
 
 } // namespace
 
@@ -84,7 +86,8 @@ void ColourAdjustDialog::Build()
         QCheckBox* sync = nullptr;
         if (group.syncId != 0) {
             sync = MakeControl<QCheckBox>(group.syncId, QStringLiteral("Sync"));
-            sync->setChecked(m_input.syncs[m_syncs.size() % m_input.syncs.size()]);
+            const std::size_t index = m_syncs.size();
+            sync->setChecked(index < m_input.syncs.size() && m_input.syncs[index]);
             grid->addWidget(sync, group.count, 0, 1, 3);
             connect(sync, &QCheckBox::clicked, this, &ColourAdjustDialog::ShowSync);
         }
@@ -214,7 +217,7 @@ void ColourAdjustDialog::ApplyChanges()
         return;
     }
     for (const ColourFrames::Step& step : steps) {
-        Send(step.frame, 200);
+        Send(step.frame, kPauseMs);
         for (const int c : step.channels) {
             m_applied[std::size_t(c)] = m_form.Held(c, values[std::size_t(c)]);
         }

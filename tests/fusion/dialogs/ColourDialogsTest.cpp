@@ -257,6 +257,8 @@ TEST_F(ColourGroupDialogTest, EditsSetTheSelectedScreenOrTheSyncedScreens)
     // Screen 3 of group 2 is screen 6; the sync-all change names screen 0.
     EXPECT_EQ(FramesAfter(device, 2),
               (QStringList{"E9 01 20 06 64 74 0D 0A", "E9 17 20 00 64 84 0D 0A"}));
+    ASSERT_TRUE(Delivered(rig.session, device));
+    EXPECT_EQ(device.Frames().size(), 2U) << "a refused value, a tab and a sync box send nothing";
     const ScreenLayout& layout = rig.session.Wall().m_screenLayout;
     EXPECT_TRUE(layout.syncAllBrightness && layout.syncRgb);
     EXPECT_EQ(layout.cellBlueTexts[255], QStringLiteral("100"));
