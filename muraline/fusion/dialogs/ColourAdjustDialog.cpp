@@ -207,8 +207,12 @@ void ColourAdjustDialog::ApplyChanges()
 {
     const std::array<int, kColourMaxChannels> values = Values();
     if (m_input.modelCode == kModel301) {
+        // The long frame carries every value: once it is out, the device holds them all.
         if (CanSend()) {
             Send(ColourFrames::Long301Frame(values), 0);
+            for (int c = 0; c < m_form.ChannelCount(); ++c) {
+                m_applied[std::size_t(c)] = m_form.Held(c, values[std::size_t(c)]);
+            }
         }
         return;
     }

@@ -195,6 +195,23 @@ TEST_F(ColourDialogsTest, TwoIdDialogsKeepEachIdsValues)
     EXPECT_EQ(FramesAfter(device, 4).back(), QStringLiteral("EA 00 67 0C 09 64 32 32 18 46 0D 0A"));
 }
 
+// The 301 takes every value in one long frame at each Apply, changed or not.
+TEST_F(ColourDialogsTest, Model301AppliesItsLongFrameAndCancelKeepsWhatWentOut)
+{
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    State().m_modelCode = 10;
+    Run(ColourCommands::ID_BRIGHTNESS, [&](QWidget* dialog) {
+        Click(dialog, ColourAdjustDialog::IDC_APPLY);
+        Click(dialog, 1059);
+        Edit(dialog, 1070)->setText(QStringLiteral("1"));
+        Click(dialog, ColourAdjustDialog::IDC_APPLY);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_EQ(FramesAfter(device, 2), (QStringList{"EA 01 67 0D 80 80 80 80 80 80 5F 0D 0A",
+                                                   "EA 01 67 0D 80 80 01 80 80 80 E0 0D 0A"}));
+    EXPECT_EQ(State().m_outputColours[0][2], 1);
+}
+
 // With the link down Apply says so and marks nothing as applied: Cancel keeps the old values.
 TEST_F(ColourDialogsTest, ApplyOnAClosedLinkSaysSoAndMarksNothing)
 {
