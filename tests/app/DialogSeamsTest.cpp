@@ -35,6 +35,7 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
         {"settings.playback", settings.playback.MissingSeams()},
         {"settings.products", settings.products.MissingSeams()},
         {"settings.delays", settings.delays.MissingSeams()},
+        {"settings.colour", settings.colour.MissingSeams()},
         {"maintenance", ConsoleWiring::MaintenanceDialogsOver(parts).MissingSeams()},
         {"setup", ConsoleWiring::SetupDialogsOver(parts).MissingSeams()},
         {"sources.options", ConsoleWiring::SourceOptionDialogs(parts).MissingSeams()},

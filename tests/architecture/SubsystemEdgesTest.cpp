@@ -60,6 +60,11 @@ constexpr Edge kLateralEdges[] = {
     // Value types that one subsystem defines for another's dialogs.
     {"sources/dialogs", "settings/InputSourceDialogs.h", "the input dialogs' values"},
     {"sources/dialogs", "settings/SourceColorFrame.h", "the input colour dialog's frame"},
+    {"fusion/dialogs", "settings/ColourDialogs.h", "the colour dialogs' values"},
+    {"fusion/dialogs", "settings/ColourFrames.h", "the colour dialogs' frames"},
+    {"fusion/dialogs", "settings/ScreenColourGroups.h", "the screen groups' colour rules"},
+    {"fusion/dialogs", "screens/dialogs/SizeEdit.h", "the value fields"},
+    {"fusion/dialogs", "screens/rules/CellFormat.h", "the grid cells' format"},
     {"settings", "osd/ShortcutWindows.h", "the shortcut window's values"},
     {"preedit", "osd/OsdPictureProperty.h", "a pre-edit window is an OSD picture"},
     // The device reset puts the warp grid back through its one wrapper.
