@@ -1,10 +1,8 @@
 #include "ControllerRig.h"
+#include "FakeFusionController.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
 #include "link/session/DeviceChannel.h"
-
-#include <QElapsedTimer>
-#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -12,38 +10,6 @@
 #include <vector>
 
 namespace {
-
-// A fusion controller of the test: a UDP socket on 127.0.0.1 at a port the system chose, which
-// keeps every datagram with the time it arrived.
-struct FakeController
-{
-    FakeController()
-    {
-        EXPECT_TRUE(socket.bind(QHostAddress(QHostAddress::LocalHost), 0));
-        clock.start();
-        QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [this] {
-            while (socket.hasPendingDatagrams()) {
-                QByteArray datagram(qsizetype(socket.pendingDatagramSize()), '\0');
-                socket.readDatagram(datagram.data(), datagram.size());
-                received.push_back({datagram, clock.elapsed()});
-            }
-        });
-    }
-    // Waits (bounded) until count datagrams came.
-    bool Received(std::size_t count)
-    {
-        return SpinEventLoop([&] { return received.size() >= count; }, 10000);
-    }
-
-    struct Datagram
-    {
-        QByteArray bytes;
-        qint64 atMs;
-    };
-    QUdpSocket socket;
-    QElapsedTimer clock;
-    std::vector<Datagram> received;
-};
 
 // The controller over a device channel of its own with a real UDP link, channel 1's controller
 // at the fake one.
@@ -77,7 +43,7 @@ protected:
 
     ControllerRig rig;
     DeviceChannel link{rig.session.Device().Texts()};
-    FakeController controller;
+    FakeFusionController controller;
     WarpEngine warp;
     std::optional<FusionController> fusion;
 };
