@@ -1,6 +1,6 @@
 #include "RecordingMeshbend.h"
 
-#include "meshbend.h"
+#include "fusion/warp/WarpEngine.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ std::vector<unsigned> Keys(int channel)
 bool AnyChannelOutsideTheTable()
 {
     for (const Entry& entry : Log()) {
-        if (entry.channel < 0 || entry.channel >= MESHBEND_CHANNEL_COUNT) {
+        if (!WarpEngine::IsChannel(entry.channel)) {
             return true;
         }
     }

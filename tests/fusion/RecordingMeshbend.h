@@ -2,9 +2,9 @@
 
 #include <vector>
 
-// A recording fake of the warp library's interface, for a test linked with -Wl,--wrap of
-// create_grid, delete_grid, on_keyboard and on_mouse (muraline_wrap_meshbend): every call the
-// console makes is kept, then goes on to the library.
+// A recording fake of the warp library's interface, for a test linked with the linker's --wrap of
+// create_grid, delete_grid, on_keyboard and on_mouse: every call the console makes is kept, then
+// goes on to the library.
 namespace RecordingMeshbend {
 
 enum class Call
