@@ -3,6 +3,7 @@
 #include "fusion/dialogs/CBCGPFusionConnectDlg.h"
 #include "fusion/dialogs/CBCGPFusionIFormatDlg.h"
 #include "fusion/dialogs/CFusionDeviceIDDlg.h"
+#include "fusion/dialogs/CFusionProgressDlg.h"
 #include "fusion/dialogs/CFusionRotatedConfigDlg.h"
 #include "models/ModelUiPlan.h"
 #include "ribbon/Ribbon.h"
@@ -91,6 +92,9 @@ FusionDialogs ConsoleWiring::FusionDialogsOver(const ProgramParts& parts)
     };
     dialogs.rotationDialog = [frame](const FusionRotationRun& run) {
         CFusionRotatedConfigDlg::Run(run, frame);
+    };
+    dialogs.storeProgress = [frame](FusionStoreProgress& progress) {
+        CFusionProgressDlg::Show(progress, frame);
     };
     // The blend-band, blend-curve, bright-band and gamut dialogs are still to come: until then
     // their seams stay empty and their commands greyed.

@@ -313,6 +313,21 @@ bool FusionController::PushCurvesAndRamps(int channel, bool afterLoad)
     return Push(channel, std::move(datagrams));
 }
 
+void FusionController::ShowStoreProgress(int key)
+{
+    m_storeProgress = std::make_unique<FusionStoreProgress>(m_pushes, key);
+    QObject::connect(m_storeProgress.get(), &FusionStoreProgress::ended, &m_context,
+                     [this](bool stored) {
+                         if (!stored && m_dialogs.showStatus) {
+                             m_dialogs.showStatus(
+                                 QStringLiteral("Fusion: the store did not reach the controller"));
+                         }
+                     });
+    if (m_dialogs.storeProgress) {
+        m_dialogs.storeProgress(*m_storeProgress);
+    }
+}
+
 void FusionController::FusionLinkConnect(int channel)
 {
     if (channel < 0 || channel >= kFusionChannelCount) {

@@ -5,6 +5,7 @@
 #include "core/ReplyRoutes.h"
 #include "fusion/FusionDialogs.h"
 #include "fusion/FusionPushWorker.h"
+#include "fusion/FusionStoreProgress.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "fusion/api/FusionChannels.h"
 #include "fusion/api/FusionGridInput.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -95,6 +97,9 @@ public:
         m_fusion.channelCount = std::clamp(count, 2, kFusionChannelCount);
     }
     void SetDeviceOptions(const FusionDeviceOptions& options) { m_fusion.deviceOptions = options; }
+    // Shows the progress of a store, whose push has key, until that push has ended; a failed
+    // store is told in the status pane.
+    void ShowStoreProgress(int key);
 
     // Command ids of the channel panel, the fusion lists and the fusion dialogs.
     static constexpr int ID_FUSION_CHANNEL_DELETE = 35599;
@@ -182,6 +187,8 @@ private:
     DeviceSwitchWatch m_deviceSwitch;
     ReplyRouteSet m_routes;
     CommandScope m_commands;
+    // The progress of the last store.
+    std::unique_ptr<FusionStoreProgress> m_storeProgress;
     // Last, so that it stops before what its reports reach goes.
     FusionPushWorker m_pushes;
 };

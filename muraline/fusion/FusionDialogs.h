@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class FusionStoreProgress;
+
 // What the fusion controller shows and asks of the window, filled by the program in one place.
 // A dialog seam left empty greys the command that would open it.
 struct FusionDialogs
@@ -40,6 +42,9 @@ struct FusionDialogs
     std::function<void(const FusionSettings&)> curveDialog;
     std::function<void(const FusionSettings&)> brightBandDialog;
     std::function<void(const FusionSettings&)> gamutDialog;
+    // Shows a store's progress until it ends (or the operator closes it); the window must not
+    // outlive the progress.
+    std::function<void(FusionStoreProgress&)> storeProgress;
 
     std::vector<const char*> MissingSeams() const
     {
@@ -55,6 +60,7 @@ struct FusionDialogs
                            {"blendDialog", bool(blendDialog)},
                            {"curveDialog", bool(curveDialog)},
                            {"brightBandDialog", bool(brightBandDialog)},
-                           {"gamutDialog", bool(gamutDialog)}});
+                           {"gamutDialog", bool(gamutDialog)},
+                           {"storeProgress", bool(storeProgress)}});
     }
 };

@@ -1,12 +1,18 @@
+#include "SpinEventLoop.h"
+#include "fusion/FusionPushWorker.h"
+#include "fusion/FusionStoreProgress.h"
 #include "fusion/dialogs/CBCGPFusionIFormatDlg.h"
 #include "fusion/dialogs/CFusionDeviceIDDlg.h"
+#include "fusion/dialogs/CFusionProgressDlg.h"
 #include "fusion/dialogs/CFusionRotatedConfigDlg.h"
+#include "link/transport/MemoryLink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -106,4 +112,31 @@ TEST(FusionDeviceOptionsDialog, GivesBackTheNumbersAndSwitches)
     EXPECT_EQ(dialog.Switches(), changed);
     const CFusionDeviceIDDlg chinese(1, given);
     EXPECT_EQ(chinese.Control<QLabel>(1154)->text(), QStringLiteral("起始通道设置:"));
+}
+
+// The progress window follows the store and closes once it has ended; closing it early fills the
+// bar.
+TEST(FusionProgressDialog, FollowsTheStoreAndClosesAtItsEnd)
+{
+    QObject context;
+    MemoryLink link(LinkPath::Network);
+    ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
+    FusionPushWorker worker(link);
+    FusionStoreProgress progress(worker, 1);
+    CFusionProgressDlg dialog(progress);
+    dialog.show();
+    auto* bar = dialog.Control<QProgressBar>(CFusionProgressDlg::IDC_PROGRESS);
+    progress.Tick();
+    progress.Tick();
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(bar->maximum(), 100);
+    worker.Push(1, {{QByteArray(180, '\0'), {}}});
+    EXPECT_TRUE(SpinEventLoop([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(bar->value(), 100);
+
+    FusionStoreProgress second(worker, 2);
+    CFusionProgressDlg early(second);
+    early.show();
+    early.close();
+    EXPECT_EQ(second.Position(), 100);
 }
