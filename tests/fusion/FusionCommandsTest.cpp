@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -470,3 +472,53 @@ INSTANTIATE_TEST_SUITE_P(
                                    {85000, 84000, 83640, 82360},
                                    kFullWindow}),
     [](const ::testing::TestParamInfo<RotationCase>& row) { return std::string(row.param.name); });
+
+// The second fusion category's System Config and Advance Config edit the dialogs' context only:
+// nothing reaches the library or the controller. The dialogs still to come are greyed and, run
+// anyway, say so.
+TEST_F(FusionCommandsTest, TheSettingsDialogsStoreTheirValuesAndSendNothing)
+{
+    formatAnswer =
+        FusionInputFormat{false, QStringLiteral("800"), QStringLiteral("600"), true, 4, 2};
+    switchesAnswer = FusionDeviceSwitches{QStringLiteral("7"),
+                                          QStringLiteral("20"),
+                                          {false, false, false, false, false, true, false}};
+    ASSERT_TRUE(Run(FusionController::ID_FUSION_SYSTEM_CONFIG));
+    ASSERT_TRUE(Run(FusionController::ID_FUSION_ADVANCE_CONFIG));
+    const FusionSettings settings = fusion->DialogSettings();
+    EXPECT_FALSE(settings.autoFormat);
+    EXPECT_EQ(settings.activeWidth, 800);
+    EXPECT_EQ(settings.activeHeight, 600);
+    EXPECT_EQ(settings.format3D, 5);
+    EXPECT_EQ(settings.projectionLayout, 2);
+    EXPECT_EQ(settings.deviceOptionA, 7);
+    EXPECT_EQ(settings.deviceOptionB, 20);
+    EXPECT_EQ(settings.deviceFlags,
+              (std::array<bool, 8>{false, false, false, false, false, false, true, false}));
+    EXPECT_EQ(fusion->State(), FusionWorkingState{});
+    EXPECT_TRUE(RecordingMeshbend::Calls().empty());
+
+    for (const int command :
+         {FusionController::ID_FUSION_BLEND, FusionController::ID_FUSION_CURVE,
+          FusionController::ID_FUSION_BRIGHT_BAND, FusionController::ID_FUSION_GAMUT}) {
+        EXPECT_FALSE(State(command).enabled) << command;
+        ASSERT_TRUE(Run(command));
+    }
+    EXPECT_EQ(status,
+              std::vector<QString>(4, QStringLiteral("Fusion: this dialog is not built yet")));
+    RunPostedEvents();
+    EXPECT_EQ(rig.network.Writes().size(), writtenBefore);
+}
+
+// A store whose datagram the link refused ends its progress short of full and says so.
+TEST_F(FusionCommandsTest, AFailedStoreIsToldInTheStatusPane)
+{
+    rig.network.FailWrites({"send()", ECONNREFUSED});
+    fusion->ShowStoreProgress(0);
+    ASSERT_TRUE(fusion->PushRecord(0));
+    ASSERT_TRUE(SpinEventLoop([&] {
+        return std::find(status.begin(), status.end(),
+                         QStringLiteral("Fusion: the store did not reach the controller")) !=
+               status.end();
+    }));
+}
