@@ -22,11 +22,12 @@ protected:
             ASSERT_TRUE(warp.CreateGrid(channel));
             warp.ResetChannel(channel);
         }
-        fusion.emplace(rig.session.Device().Context(), link,
-                       FusionDialogs{[] {},
-                                     [](const QString&) {
-                                     }},
-                       [] { return 0; });
+        FusionDialogs dialogs;
+        dialogs.repaintPreview = [] {
+        };
+        dialogs.showStatus = [](const QString&) {
+        };
+        fusion.emplace(rig.session.Device().Context(), link, std::move(dialogs), [] { return 0; });
         FusionChannel channel = fusion->Channel(0);
         channel.ownLink = true;
         channel.controllerAddress = QStringLiteral("127.0.0.1");

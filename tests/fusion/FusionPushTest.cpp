@@ -23,11 +23,15 @@ protected:
             // The reset encodes the channel's first map and publishes its record.
             warp.ResetChannel(channel);
         }
+        FusionDialogs dialogs;
+        dialogs.repaintPreview = [this] {
+            ++repaints;
+        };
+        dialogs.showStatus = [this](const QString& text) {
+            status.push_back(text);
+        };
         fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       FusionDialogs{[this] { ++repaints; },
-                                     [this](const QString& text) {
-                                         status.push_back(text);
-                                     }});
+                       std::move(dialogs));
         fusion->SetChannelCount(3);
         QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
                          [this](int, int sent, int total) {
