@@ -219,7 +219,7 @@ bool FusionController::SendFusionConfig(int index)
     }
     std::vector<FusionDatagram> datagrams;
     datagrams.push_back(std::move(*record));
-    return Push(index, std::move(datagrams));
+    return Push(index, std::move(datagrams), kCarriesRecord);
 }
 
 bool FusionController::SendFusionMap(int channel)
