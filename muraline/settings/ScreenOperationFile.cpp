@@ -3,6 +3,8 @@
 #include "ProfileIni.h"
 #include "link/frames/ScreenPowerSequence.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -94,6 +96,10 @@ std::optional<int> FirstBadLine(const QString& text)
 
 bool Save(const QString& iniPath, const ScreenOperationSettings& settings)
 {
+    // A model whose files were never written has no configuration folder yet.
+    if (!QDir().mkpath(QFileInfo(iniPath).absolutePath())) {
+        return false;
+    }
     ProfileIni::Batch batch;
     // Each step reports a file it cannot read or a folder that is missing; the batch reports the
     // replacement of the file.

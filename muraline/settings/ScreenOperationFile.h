@@ -33,8 +33,9 @@ ScreenOperationSettings Load(const QString& iniPath);
 std::optional<int> FirstBadLine(const QString& text);
 
 // Replaces the section: the settings, then each list's lines that are not blank, as typed,
-// under "OData%d" / "CData%d" from 1, with their number as both count and countdown. False when
-// the file could not be written (the file then stays as it was).
+// under "OData%d" / "CData%d" from 1, with their number as both count and countdown; the file's
+// folder is made when missing. False when the file could not be written (the file then stays as
+// it was).
 bool Save(const QString& iniPath, const ScreenOperationSettings& settings);
 
 } // namespace ScreenOperationFile

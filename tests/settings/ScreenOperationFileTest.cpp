@@ -58,6 +58,9 @@ TEST(ScreenOperationFile, ChecksEveryLineForWholeBytePairs)
 TEST(ScreenOperationFile, SavesTheListsAsTypedAndLoadsThemBack)
 {
     TestDataFolder folder;
+    // A model folder that does not exist yet is made.
+    EXPECT_TRUE(ScreenOperationFile::Save(folder.Path(QStringLiteral("New/Config/ScrConfig.ini")),
+                                          ScreenOperationSettings{}));
     folder.Write(kIni, "[Operation]\nOData7=stale\nOTotal=1\n[Other]\nKeep=1\n");
     ScreenOperationSettings settings;
     settings.type = 1;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +80,13 @@ CLargeScreenOperationDlg::CLargeScreenOperationDlg(int language, const QString& 
         grid->addWidget(radio, 1 + int(k) / 2, 1 + int(k) % 2);
     }
     grid->addWidget(label(9), 3, 0);
-    grid->addWidget(MakeControl<QLabel>(IDC_EXAMPLE_1), 3, 1);
-    grid->addWidget(MakeControl<QLabel>(IDC_EXAMPLE_2), 4, 1);
+    for (const int example : {IDC_EXAMPLE_1, IDC_EXAMPLE_2}) {
+        // The blanks line the example up as a wall.
+        auto* shown = MakeControl<QLabel>(example);
+        shown->setTextFormat(Qt::PlainText);
+        shown->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        grid->addWidget(shown, example == IDC_EXAMPLE_1 ? 3 : 4, 1);
+    }
 
     auto* delay = MakeControl<QLineEdit>(IDC_DELAY);
     delay->setValidator(

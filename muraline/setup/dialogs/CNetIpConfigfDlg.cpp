@@ -32,7 +32,10 @@ CNetIpConfigfDlg::CNetIpConfigfDlg(int language, const NetAddressTexts& current,
     for (const auto& row : rows) {
         auto* edit = MakeControl<Ipv4Edit>(row.control);
         edit->SetAddress(NetAddressRules::ParseIpv4(row.value).value_or(kUnparsable));
-        form->addRow(MakeControl<QLabel>(row.label, QLatin1String(row.text)), edit);
+        auto* label = MakeControl<QLabel>(row.label, QLatin1String(row.text));
+        // The label's "&" marks its shortcut to the address.
+        label->setBuddy(edit);
+        form->addRow(label, edit);
     }
     auto* note = MakeControl<QLabel>(IDC_NOTE);
     MakeRedNote(note);
