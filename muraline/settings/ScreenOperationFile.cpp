@@ -13,16 +13,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Operation");
 
-struct ListKeys
-{
-    const char* count;
-    const char* line;
-    const char* countdown;
-};
-
-constexpr ListKeys kOpenKeys = {"OCount", "OData%1", "OTotal"};
-constexpr ListKeys kCloseKeys = {"CCount", "CData%1", "CTotal"};
-
 QStringList Lines(const QString& text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
@@ -34,7 +24,7 @@ bool IsBlank(const QString& line)
     return QString(line).remove(QLatin1Char(' ')).isEmpty();
 }
 
-QString LoadList(const ProfileIni::SectionValues& values, const ListKeys& keys)
+QString LoadList(const ProfileIni::SectionValues& values, const ScreenPowerKeys& keys)
 {
     QString text;
     const int count = values.GetInt(QLatin1String(keys.count), 0);
@@ -48,7 +38,7 @@ QString LoadList(const ProfileIni::SectionValues& values, const ListKeys& keys)
     return text;
 }
 
-bool SaveList(const QString& iniPath, const QString& text, const ListKeys& keys)
+bool SaveList(const QString& iniPath, const QString& text, const ScreenPowerKeys& keys)
 {
     bool written = true;
     int lines = 0;
@@ -77,8 +67,8 @@ ScreenOperationSettings Load(const QString& iniPath)
     settings.switchOn = values.GetInt(QStringLiteral("Switch"), 0) != 0;
     settings.delay = values.GetString(QStringLiteral("Delay"), QStringLiteral("100"),
                                       ProfileIni::kMaxPathBuffer);
-    settings.openText = LoadList(values, kOpenKeys);
-    settings.closeText = LoadList(values, kCloseKeys);
+    settings.openText = LoadList(values, ScreenPowerKeysOf(ScreenPowerAction::Open));
+    settings.closeText = LoadList(values, ScreenPowerKeysOf(ScreenPowerAction::Close));
     return settings;
 }
 
@@ -112,8 +102,8 @@ bool Save(const QString& iniPath, const ScreenOperationSettings& settings)
     written &= ProfileIni::WriteInt(iniPath, kSection, QStringLiteral("Switch"),
                                     settings.switchOn ? 1 : 0);
     written &= ProfileIni::WriteString(iniPath, kSection, QStringLiteral("Delay"), settings.delay);
-    written &= SaveList(iniPath, settings.openText, kOpenKeys);
-    written &= SaveList(iniPath, settings.closeText, kCloseKeys);
+    written &= SaveList(iniPath, settings.openText, ScreenPowerKeysOf(ScreenPowerAction::Open));
+    written &= SaveList(iniPath, settings.closeText, ScreenPowerKeysOf(ScreenPowerAction::Close));
     return batch.Commit() && written;
 }
 

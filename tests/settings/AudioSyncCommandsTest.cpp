@@ -1,19 +1,9 @@
 #include "settings/AudioSyncCommands.h"
 
+#include "FrameTestSupport.h"
 #include "SettingsRig.h"
 
 namespace {
-
-// The bytes as written, then the low byte of their sum and 0D 0A.
-QString Sealed(const QString& bytes)
-{
-    unsigned sum = 0;
-    for (const QString& byte : bytes.split(u' ')) {
-        sum += byte.toUInt(nullptr, 16);
-    }
-    return QStringLiteral("%1 %2 0D 0A")
-        .arg(bytes, QStringLiteral("%1").arg(sum & 0xFFU, 2, 16, QLatin1Char('0')).toUpper());
-}
 
 class AudioSyncCommandsTest : public testing::Test
 {
@@ -63,16 +53,10 @@ protected:
     AudioSyncCommands commands;
 };
 
-// The frame text as spaced upper-case bytes.
-QString Spaced(const QString& frameText)
-{
-    return QString::fromLatin1(QByteArray::fromHex(frameText.toLatin1()).toHex(' ').toUpper());
-}
-
 // The frames of the two tables, each value one byte; a value beyond a byte gives no frame.
 TEST(AudioFrames, CarryEveryRowAsOneByteBehindTheirLength)
 {
-    const QString oneTable = Spaced(AudioSyncCommands::OneTableFrame({1, 2, 3, 4, 5, 6, 7, 8}));
+    const QString oneTable = FrameBytes(AudioSyncCommands::OneTableFrame({1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(oneTable, Sealed(QStringLiteral("EA 01 70 0F 01 02 03 04 05 06 07 08")));
     EXPECT_EQ(oneTable, QStringLiteral("EA 01 70 0F 01 02 03 04 05 06 07 08 8E 0D 0A"));
     EXPECT_TRUE(AudioSyncCommands::OneTableFrame({256, 0, 0, 0, 0, 0, 0, 0}).isEmpty());
@@ -80,11 +64,11 @@ TEST(AudioFrames, CarryEveryRowAsOneByteBehindTheirLength)
     answer.choices[0] = {1, 2, 3, 4, 5, 6, 7};
     answer.choices[1] = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
     answer.output = 1;
-    EXPECT_EQ(Spaced(AudioSyncCommands::PerOutputFrame(answer)),
+    EXPECT_EQ(FrameBytes(AudioSyncCommands::PerOutputFrame(answer)),
               Sealed(QStringLiteral("EA 01 70 15 01 11 02 12 03 13 04 14 05 15 06 16 07 17")));
     answer.output = 0;
-    EXPECT_TRUE(
-        Spaced(AudioSyncCommands::PerOutputFrame(answer)).startsWith(QStringLiteral("EA 00 70")));
+    EXPECT_TRUE(FrameBytes(AudioSyncCommands::PerOutputFrame(answer))
+                    .startsWith(QStringLiteral("EA 00 70")));
 }
 
 // The one-table models send the eight rows in one frame whose fourth byte is its length; a value

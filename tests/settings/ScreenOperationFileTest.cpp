@@ -1,5 +1,6 @@
 #include "settings/ScreenOperationFile.h"
 
+#include "FrameTestSupport.h"
 #include "ProfileIni.h"
 #include "TestDataFolder.h"
 #include "link/frames/ScreenPowerSequence.h"
@@ -12,12 +13,6 @@
 namespace {
 
 const QString kIni = QStringLiteral("Model/Config/ScrConfig.ini");
-
-// The frame text as spaced upper-case bytes.
-QString Spaced(const QString& frameText)
-{
-    return QString::fromLatin1(QByteArray::fromHex(frameText.toLatin1()).toHex(' ').toUpper());
-}
 
 QString Key(const TestDataFolder& folder, const char* key)
 {
@@ -120,5 +115,5 @@ TEST(ScreenOperationFile, ASavedLineGoesOutInThePassThroughFrame)
         sum += byte.toUInt(nullptr, 16);
     }
     EXPECT_EQ(sum & 0xFF, 0x5FU);
-    EXPECT_EQ(Spaced(frame.text), bytes + QStringLiteral(" 5F 0D 0A"));
+    EXPECT_EQ(FrameBytes(frame.text), bytes + QStringLiteral(" 5F 0D 0A"));
 }
