@@ -1,6 +1,6 @@
 #include "maintenance/MonitorModeCommand.h"
 
-#include "HexBytes.h"
+#include "FrameTestSupport.h"
 #include "RecordingMessageBox.h"
 #include "commands/CommandRegistry.h"
 #include "core/ControllerContext.h"
@@ -30,17 +30,6 @@ public:
     QString ModelConfigFolder() const override { return QStringLiteral("/data/M20"); }
     bool IsNewGeneration() const override { return false; }
 };
-
-// The bytes given, then the low byte of their sum and 0D 0A.
-QByteArray Sealed(const char* hex)
-{
-    QByteArray bytes = HexBytes(QLatin1String(hex));
-    unsigned sum = 0;
-    for (const char byte : bytes) {
-        sum += std::uint8_t(byte);
-    }
-    return bytes.append(char(sum & 0xFF)).append("\r\n", 2);
-}
 
 // The command over a device channel on in-memory links, the network link open; the dialog
 // "clicks" the modes of picks while it is open and closes on the last.
@@ -93,8 +82,8 @@ TEST_F(MonitorModeCommandTest, EachPickGoesOutAtOnceAndTheLastIsKept)
     EXPECT_TRUE(commands.Dispatch(MonitorModeCommand::ID_MONITOR_MODE));
     EXPECT_EQ(shown, std::vector<int>{0});
     ASSERT_EQ(network.Writes().size(), 2U);
-    EXPECT_EQ(network.Writes()[0], Sealed("E9 01 07 02 00"));
-    EXPECT_EQ(network.Writes()[1], Sealed("E9 01 07 03 00"));
+    EXPECT_EQ(network.Writes()[0], SealedBytes(QStringLiteral("E9 01 07 02 00")));
+    EXPECT_EQ(network.Writes()[1], SealedBytes(QStringLiteral("E9 01 07 03 00")));
     EXPECT_EQ(network.Writes()[1], HexBytes(QStringLiteral("E9 01 07 03 00 F4 0D 0A")));
     EXPECT_EQ(channel.m_state.m_monitorMode, 3);
 
