@@ -6,6 +6,7 @@
 #include "maintenance/dialogs/CBCGPTestSystemDlg.h"
 #include "maintenance/dialogs/CEchoIPConfigDlg.h"
 #include "maintenance/dialogs/CFPGATemperatureMonDlg.h"
+#include "maintenance/dialogs/CMonitorModeSettingDlg.h"
 #include "maintenance/dialogs/CPGMVersionInfoDlg.h"
 #include "maintenance/dialogs/CProgressDlg.h"
 #include "maintenance/dialogs/CTestSoftwareDlg.h"
@@ -63,6 +64,10 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     };
     dialogs.echo.address = [frame](int language) {
         return CEchoIPConfigDlg::Run(language, frame);
+    };
+    dialogs.monitorMode.mode = [frame](int language, int mode,
+                                       const std::function<void(int)>& choose) {
+        return CMonitorModeSettingDlg::Run(language, mode, choose, frame);
     };
     return dialogs;
 }

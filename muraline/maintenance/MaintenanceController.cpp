@@ -28,7 +28,8 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                     {"progressWait", bool(progressWait)},
                     {"tests.testWindow", bool(tests.testWindow)},
                     {"tests.testSystem", bool(tests.testSystem)}});
-    for (const std::vector<const char*>& part : {registers.MissingSeams(), echo.MissingSeams()}) {
+    for (const std::vector<const char*>& part :
+         {registers.MissingSeams(), echo.MissingSeams(), monitorMode.MissingSeams()}) {
         missing.insert(missing.end(), part.begin(), part.end());
     }
     return missing;
@@ -47,7 +48,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_temperature(context, link, std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
       m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
-      m_echoConfig(context, link, std::move(dialogs.echo))
+      m_echoConfig(context, link, std::move(dialogs.echo)),
+      m_monitorMode(context, link, std::move(dialogs.monitorMode))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },

@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/EchoConfigCommand.h"
+#include "maintenance/MonitorModeCommand.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/RegisterCommands.h"
 #include "maintenance/TemperatureCommands.h"
@@ -41,6 +42,8 @@ struct MaintenanceDialogs
     TestDialogs tests;
     // The monitor card's address.
     EchoConfigDialogs echo;
+    // What the device's monitor output shows.
+    MonitorModeDialogs monitorMode;
     // The register tool and the full register read.
     RegisterDialogs registers;
 
@@ -94,4 +97,5 @@ private:
     ReplyRouteSet m_routes;
     TestCommands m_tests;
     EchoConfigCommand m_echoConfig;
+    MonitorModeCommand m_monitorMode;
 };

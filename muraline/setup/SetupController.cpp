@@ -21,6 +21,16 @@ SetupController::SetupController(const ControllerContext& context, Wall wall, Se
             state.enabled = Runnable();
             return state;
         });
+    // The five-screen and the selected-source shaped splices have no layout of their own to
+    // apply yet: they stay disabled, the first with its caption, the second without one.
+    m_commands.Add(
+        {ID_SHAPE_SPLICE_5, ID_SHAPE_SPLICE_SELECTED}, [](int) {},
+        [this](int command) {
+            return CaptionedState(command == ID_SHAPE_SPLICE_5
+                                      ? m_context.texts.Caption(kShapeSplice5Caption)
+                                      : QString(),
+                                  false);
+        });
     connect(&context.events, &DeviceEvents::modelChanged, this,
             [this] { m_commands.NotifyStateChanged(); });
 }

@@ -21,6 +21,10 @@ class SetupController : public QObject
 
 public:
     static constexpr int ID_NAVIGATION_WIZARD = 32604;
+    // "5S_Splice" and the shaped splice of the selected source, shown disabled.
+    static constexpr int ID_SHAPE_SPLICE_5 = 32606;
+    static constexpr int ID_SHAPE_SPLICE_SELECTED = 32607;
+    static constexpr int kShapeSplice5Caption = 61;
 
     struct SetupDialogs
     {

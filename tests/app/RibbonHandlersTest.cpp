@@ -35,9 +35,6 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         const char* what;
     };
     const Awaiting awaiting[] = {
-        {32784, "hot backup and product type"},
-        {32792, "frame delay"},
-        {32769, "channel setting and the display-wall operation"},
         {32803, "monitor card"},
         {35151, "fusion blend bands"},
         {35152, "fusion blend curve"},

@@ -70,6 +70,7 @@ constexpr std::array kLayers = {
     "muraline/screens/dialogs",
     "muraline/sources/dialogs",
     "muraline/maintenance/dialogs",
+    "muraline/settings/dialogs",
     "muraline/shell/accounts",
     "muraline/setup",
     "muraline/setup/dialogs",

@@ -192,11 +192,11 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
         return std::vector<std::string>(names.begin(), names.end());
     };
     MaintenanceDialogs dialogs;
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"versionDialog", "deviceTest", "temperature.monitor",
-                                        "temperature.showEcho", "progressWait", "tests.testWindow",
-                                        "tests.testSystem", "register.tool", "register.dumpFile",
-                                        "register.dumpProgress", "echo.address"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{
+                                    "versionDialog", "deviceTest", "temperature.monitor",
+                                    "temperature.showEcho", "progressWait", "tests.testWindow",
+                                    "tests.testSystem", "register.tool", "register.dumpFile",
+                                    "register.dumpProgress", "echo.address", "monitorMode.mode"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registers.tool = [](RegisterTool&) {
@@ -213,18 +213,23 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.temperature.showEcho = [](bool) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait", "tests.testWindow",
-                                                          "tests.testSystem", "echo.address"}));
+    EXPECT_EQ(missing(dialogs),
+              (std::vector<std::string>{"progressWait", "tests.testWindow", "tests.testSystem",
+                                        "echo.address", "monitorMode.mode"}));
     dialogs.progressWait = [](int, int, int, int) {
     };
     dialogs.tests.testWindow = [](int) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem", "echo.address"}));
+    EXPECT_EQ(missing(dialogs),
+              (std::vector<std::string>{"tests.testSystem", "echo.address", "monitorMode.mode"}));
     dialogs.tests.testSystem = [](int) {
         return false;
     };
     dialogs.echo.address = [](int) {
         return std::optional<std::array<std::uint8_t, 4>>();
+    };
+    dialogs.monitorMode.mode = [](int, int mode, const std::function<void(int)>&) {
+        return mode;
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }

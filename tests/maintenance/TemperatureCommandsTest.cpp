@@ -181,8 +181,6 @@ TEST_F(TemperatureCommandsTest, EchoOnAndOffSwitchTheEchoAndItsPane)
     EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
     EXPECT_EQ(echoes, (std::vector<bool>{true, true, false}));
     EXPECT_TRUE(network.Writes().empty());
-
-    EXPECT_FALSE(commands.IsRegistered(33270));
 }
 
 // Echo Config asks for the card's address (EA 01 32 00 0C with four zero bytes) before its dialog

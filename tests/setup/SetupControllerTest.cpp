@@ -123,4 +123,21 @@ TEST(SetupController, TheCommandIsEnabledForTheModelsWhoseFlowIsBuilt)
     EXPECT_TRUE(r.Enabled());
 }
 
+// The five-screen and selected-source shaped splices are shown disabled, the second without a
+// caption of its own.
+TEST(SetupController, TheFurtherShapedSplicesAreShownDisabled)
+{
+    SetupRig r(10);
+    r.rig.session.Device().Texts().FillRibbonCaptions(0);
+    const CommandRegistry& commands = r.rig.session.Device().Commands();
+    const std::optional<CommandState> five = commands.State(SetupController::ID_SHAPE_SPLICE_5);
+    const std::optional<CommandState> selected =
+        commands.State(SetupController::ID_SHAPE_SPLICE_SELECTED);
+    ASSERT_TRUE(five && selected);
+    EXPECT_FALSE(five->enabled);
+    EXPECT_EQ(five->caption, QStringLiteral("5S_Splice"));
+    EXPECT_FALSE(selected->enabled);
+    EXPECT_FALSE(selected->caption.has_value());
+}
+
 } // namespace
