@@ -1,6 +1,7 @@
 #include "setup/SetupController.h"
 
 #include "ControllerRig.h"
+#include "SpinEventLoop.h"
 #include "models/ModelFactory.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct SetupRig
 {
-    explicit SetupRig(ModelCode code)
+    explicit SetupRig(ModelCode code, NavigationTiming timing = {})
     {
         UseModel(code);
         controller.emplace(
@@ -32,13 +33,33 @@ struct SetupRig
                 [] {
                     return std::pair{QStringList{"DVI1", "HDMI1"}, QStringList{"DVI", "HDMI"}};
                 }},
-            SetupController::SetupDialogs{[this](const WizardRun& run) {
-                                              runs.push_back(run);
-                                              return answer;
-                                          },
-                                          [](int, WizardSettings&, const std::function<void()>&) {
-                                          }},
-            &rig.context);
+            SetupController::Link{[] {
+                                      CommunicationChoice settings;
+                                      settings.settings.m_deviceIp = "127.0.0.1";
+                                      return settings;
+                                  },
+                                  [this](const CommunicationChoice& choice) {
+                                      opened.push_back(choice);
+                                      return opens;
+                                  }},
+            SetupController::SetupDialogs{
+                [this](int, const QString&, const NavigationConnect::Choice& start) {
+                    starts.push_back(start);
+                    std::optional<NavigationConnect::Choice> chosen;
+                    if (!connectAnswers.empty()) {
+                        chosen = connectAnswers.front();
+                        connectAnswers.erase(connectAnswers.begin());
+                    }
+                    return chosen;
+                },
+                [this](const WizardRun& run) {
+                    runs.push_back(run);
+                    return answer;
+                },
+                [](int, WizardSettings&, const WindowZoom::PictureOf&,
+                   const std::function<void()>&) {
+                }},
+            &rig.context, timing);
     }
 
     void UseModel(ModelCode code)
@@ -55,8 +76,15 @@ struct SetupRig
         return state && state->enabled;
     }
 
+    // Drops the rig's open link: the command then starts at the connect dialog.
+    void Unlink() { rig.session.Device().Commands().Dispatch(SetupController::ID_DISCONNECT); }
+
     ControllerRig rig;
     std::optional<SetupController> controller;
+    std::vector<NavigationConnect::Choice> starts;
+    std::vector<NavigationConnect::Choice> connectAnswers;
+    std::vector<CommunicationChoice> opened;
+    bool opens = true;
     std::vector<WizardRun> runs;
     std::vector<WizardSettings> requests;
     std::optional<WizardSettings> answer;
@@ -113,14 +141,123 @@ TEST(SetupController, ARefusedPlacementShowsNoOutputFormat)
     EXPECT_TRUE(r.rig.boxes.TextKeys().empty());
 }
 
-TEST(SetupController, TheCommandIsEnabledForTheModelsWhoseFlowIsBuilt)
+TEST(SetupController, TheCommandIsEnabledForTheModelsTheWizardServes)
 {
-    SetupRig r(5);
+    SetupRig r(1);
     EXPECT_FALSE(r.Enabled());
     r.rig.session.Device().Commands().Dispatch(32604);
     EXPECT_TRUE(r.runs.empty());
-    r.UseModel(10);
-    EXPECT_TRUE(r.Enabled());
+    for (const ModelCode code : {4, 5, 7, 8, 10}) {
+        r.UseModel(code);
+        EXPECT_TRUE(r.Enabled()) << code;
+    }
+    r.UseModel(9);
+    EXPECT_FALSE(r.Enabled());
+}
+
+NavigationConnect::Choice WithoutDevice(ModelCode model, int command)
+{
+    NavigationConnect::Choice choice;
+    choice.connect = false;
+    choice.model = model;
+    choice.modelCommand = command;
+    return choice;
+}
+
+NavigationConnect::Choice OverNetwork(const char* address, const char* port)
+{
+    NavigationConnect::Choice choice;
+    choice.link.settings.m_deviceIp = address;
+    choice.link.settings.m_devicePort = port;
+    return choice;
+}
+
+TEST(SetupController, WithALinkOpenTheWizardRunsAtOnce)
+{
+    SetupRig r(10);
+    ASSERT_TRUE(r.rig.session.Device().Commands().Dispatch(32604));
+    EXPECT_TRUE(r.starts.empty());
+    EXPECT_EQ(r.runs.size(), 1U);
+}
+
+TEST(SetupController, WithoutADeviceTheChosenModelIsTakenAndItsWizardRuns)
+{
+    SetupRig r(10);
+    r.Unlink();
+    r.connectAnswers = {WithoutDevice(4, 33021)};
+    ASSERT_TRUE(r.rig.session.Device().Commands().Dispatch(32604));
+    ASSERT_EQ(r.starts.size(), 1U);
+    EXPECT_EQ(r.starts[0].model, 10);
+    EXPECT_TRUE(r.starts[0].connect);
+    EXPECT_EQ(r.starts[0].link.settings.m_deviceIp, "127.0.0.1");
+    EXPECT_TRUE(r.opened.empty());
+    EXPECT_EQ(r.rig.session.Device().Link().m_state.m_modelCode, 4);
+    // The wizard follows as a queued call, after the connect step has returned.
+    EXPECT_TRUE(r.runs.empty());
+    ASSERT_TRUE(RunPostedEvents());
+    ASSERT_EQ(r.runs.size(), 1U);
+    EXPECT_EQ(r.runs[0].model, 4);
+    EXPECT_EQ(WizardRecord::Byte(r.runs[0].record, WizardRecord::kFlagsWord, 0), 1);
+
+    // The next connect dialog starts from that choice.
+    r.rig.session.Device().Commands().Dispatch(32604);
+    ASSERT_EQ(r.starts.size(), 2U);
+    EXPECT_FALSE(r.starts[1].connect);
+}
+
+TEST(SetupController, AModelTheWizardDoesNotServeIsTold)
+{
+    SetupRig r(10);
+    r.Unlink();
+    r.connectAnswers = {WithoutDevice(1, 33011)};
+    r.rig.session.Device().Commands().Dispatch(32604);
+    ASSERT_TRUE(RunPostedEvents());
+    EXPECT_TRUE(r.runs.empty());
+    EXPECT_EQ(r.rig.boxes.TextKeys(), std::vector<QString>{"NSPNavigationText"});
+}
+
+TEST(SetupController, TheChosenLinkOpensAndTheWizardWaitsForTheDevice)
+{
+    SetupRig r(10, NavigationTiming{std::chrono::milliseconds(1), 3});
+    r.Unlink();
+    r.connectAnswers = {OverNetwork("127.0.0.1", "45001")};
+    r.rig.session.Device().Commands().Dispatch(32604);
+    ASSERT_EQ(r.opened.size(), 1U);
+    EXPECT_EQ(r.opened[0].settings.m_deviceIp, "127.0.0.1");
+    EXPECT_EQ(r.opened[0].settings.m_devicePort, "45001");
+    EXPECT_TRUE(r.runs.empty());
+    r.rig.session.Device().Events().NotifyConnected();
+    ASSERT_TRUE(SpinEventLoop([&] { return r.runs.size() == 1; }));
+    EXPECT_EQ(r.starts.size(), 1U);
+}
+
+TEST(SetupController, ASilentDeviceBringsTheConnectDialogBack)
+{
+    SetupRig r(10, NavigationTiming{std::chrono::milliseconds(1), 3});
+    r.Unlink();
+    // The second dialog is cancelled: nothing more follows.
+    r.connectAnswers = {OverNetwork("127.0.0.1", "45001")};
+    r.rig.session.Device().Commands().Dispatch(32604);
+    ASSERT_TRUE(SpinEventLoop([&] { return r.starts.size() == 2; }));
+    EXPECT_EQ(r.opened.size(), 1U);
+    EXPECT_TRUE(r.runs.empty());
+}
+
+TEST(SetupController, ALinkThatDidNotOpenEndsTheStepCancelChangesNothing)
+{
+    SetupRig r(10, NavigationTiming{std::chrono::milliseconds(1), 1});
+    r.Unlink();
+    r.opens = false;
+    r.connectAnswers = {OverNetwork("127.0.0.1", "45001")};
+    const WizardSettings before = r.controller->Record();
+    r.rig.session.Device().Commands().Dispatch(32604);
+    r.rig.session.Device().Commands().Dispatch(32604); // cancelled
+    ASSERT_TRUE(RunPostedEvents());
+    EXPECT_EQ(r.starts.size(), 2U);
+    EXPECT_EQ(r.opened.size(), 1U);
+    EXPECT_TRUE(r.runs.empty());
+    EXPECT_EQ(r.controller->Record().words, before.words);
+    EXPECT_EQ(r.rig.session.Device().Link().m_state.m_modelCode, 10);
 }
 
 } // namespace
