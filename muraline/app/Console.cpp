@@ -132,21 +132,21 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
          }});
     m_setup = std::make_unique<SetupController>(
         m_device->Context(),
-        SetupController::Wall{[this](WizardSettings& stored, WizardSettings request) {
-                                  return m_wall->Wizard().Apply(stored, request);
-                              },
-                              [this] {
-                                  std::pair<QStringList, QStringList> sources;
-                                  if (ViewFrameServices* frame = m_session->FrameServices()) {
-                                      sources.first =
-                                          frame->TopLevelTexts(m_session->GetSourceTreeId());
-                                  }
-                                  const QStringList& types = m_session->InputTypes().Names();
-                                  for (qsizetype k = 0; k < sources.first.size(); ++k) {
-                                      sources.second.append(types.value(k));
-                                  }
-                                  return sources;
-                              }},
+        SetupController::Wall{
+            [this](WizardSettings& stored, WizardSettings request, std::function<void()> finished) {
+                return m_wall->Wizard().Apply(stored, request, std::move(finished));
+            },
+            [this] {
+                std::pair<QStringList, QStringList> sources;
+                if (ViewFrameServices* frame = m_session->FrameServices()) {
+                    sources.first = frame->TopLevelTexts(m_session->GetSourceTreeId());
+                }
+                const QStringList& types = m_session->InputTypes().Names();
+                for (qsizetype k = 0; k < sources.first.size(); ++k) {
+                    sources.second.append(types.value(k));
+                }
+                return sources;
+            }},
         SetupController::Link{
             [this] {
                 return CommunicationChoice{m_device->Connector().Settings(), QString()};

@@ -11,6 +11,8 @@
 #include "setup/WizardFlow.h"
 #include "shell/language/LanguageText.h"
 
+#include <QPointer>
+
 namespace {
 
 // The low byte of the flags word: the last connect dialog chose to work without a device.
@@ -138,11 +140,19 @@ void SetupController::RunWizard()
         return;
     WizardSettings request = *finished;
     WizardRecord::SetByte(request, WizardPlacement::kFitWord, 0, 0);
-    m_wall.apply(m_wizardSettings, request);
-    if (WizardPlacement::Fits(m_wizardSettings)) {
-        m_context.texts.LangMessageBox(
-            MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("SOutputFormatText"),
-            QString::number(m_wizardSettings.words[WizardPlacement::kOutputWidth]),
-            QString::number(m_wizardSettings.words[WizardPlacement::kOutputHeight]));
-    }
+    // The wall's steps outlive this call: the controller may be gone when they end.
+    m_wall.apply(m_wizardSettings, request, [guard = QPointer<SetupController>(this)] {
+        if (guard)
+            guard->ShowOutputFormat();
+    });
+}
+
+void SetupController::ShowOutputFormat()
+{
+    if (!WizardPlacement::Fits(m_wizardSettings))
+        return;
+    m_context.texts.LangMessageBox(
+        MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("SOutputFormatText"),
+        QString::number(m_wizardSettings.words[WizardPlacement::kOutputWidth]),
+        QString::number(m_wizardSettings.words[WizardPlacement::kOutputHeight]));
 }

@@ -72,8 +72,11 @@ public:
     struct Wall
     {
         // Applies the request; the result, whatever it is, goes into `stored`, which the
-        // controller keeps for the steps the wall runs afterwards. True when the wall took it.
-        std::function<bool(WizardSettings& stored, WizardSettings request)> apply;
+        // controller keeps for the steps the wall runs afterwards (the zoom dialog, the save).
+        // True when the wall took it; then `finished` runs once those steps are under way.
+        std::function<bool(WizardSettings& stored, WizardSettings request,
+                           std::function<void()> finished)>
+            apply;
         // The sources the windows can show, names and their input types.
         std::function<std::pair<QStringList, QStringList>()> sources;
     };
@@ -105,6 +108,8 @@ private:
     void OnConnectResult(bool noAnswer);
     void OnAnswerCheck();
     void RunWizard();
+    // The output format the placement chose, once the wall has applied it.
+    void ShowOutputFormat();
     bool Runnable() const;
 
     ControllerContext m_context;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,11 @@ TEST(NavigationWindowPages, ThreeStackedWindowsKeepTheirMinimumAsTheSizesAreType
     ControlOf<QRadioButton>(sheet, kWindowCount3, 1153)->click();
     sheet.next();
     ASSERT_EQ(sheet.currentId(), kWindowLayout);
-    auto* stacked = ControlOf<QPushButton>(sheet, kWindowLayout, 1064);
+    auto* stacked = ControlOf<QToolButton>(sheet, kWindowLayout, 1064);
     EXPECT_FALSE(stacked->icon().isNull());
-    EXPECT_TRUE(ControlOf<QPushButton>(sheet, kWindowLayout, 1063)->isChecked());
+    EXPECT_TRUE(ControlOf<QToolButton>(sheet, kWindowLayout, 1063)->isChecked());
     stacked->click();
-    EXPECT_FALSE(ControlOf<QPushButton>(sheet, kWindowLayout, 1063)->isChecked());
+    EXPECT_FALSE(ControlOf<QToolButton>(sheet, kWindowLayout, 1063)->isChecked());
     sheet.next();
     ASSERT_EQ(sheet.currentId(), kWindowSizes3);
 
@@ -127,7 +128,7 @@ TEST(NavigationWindowPages, TwoWindowsByHandOnATwoWindowModel)
     ControlOf<QRadioButton>(sheet, kWindowCount2, 1152)->click();
     sheet.next();
     ASSERT_EQ(sheet.currentId(), kWindowLayout);
-    ControlOf<QPushButton>(sheet, kWindowLayout, 1208)->click();
+    ControlOf<QToolButton>(sheet, kWindowLayout, 1208)->click();
     sheet.next();
     ASSERT_EQ(sheet.currentId(), kWindowsByHand2);
 

@@ -22,8 +22,9 @@ struct SetupRig
         controller.emplace(
             rig.session.Device().Context(),
             SetupController::Wall{
-                [this](WizardSettings& stored, WizardSettings request) {
+                [this](WizardSettings& stored, WizardSettings request, std::function<void()> done) {
                     requests.push_back(request);
+                    finished = std::move(done);
                     stored = request;
                     stored.words[WizardPlacement::kOutputWidth] = 1920;
                     stored.words[WizardPlacement::kOutputHeight] = 1080;
@@ -89,6 +90,8 @@ struct SetupRig
     std::vector<WizardSettings> requests;
     std::optional<WizardSettings> answer;
     bool fits = true;
+    // What the wall runs once its zoom and save steps are under way.
+    std::function<void()> finished;
 };
 
 WizardSettings Finished()
@@ -122,6 +125,10 @@ TEST(SetupController, FinishAppliesTheCopyAndTheNextRunStartsFromTheResult)
     // The fit flag is the placement's to set, never one left from before.
     EXPECT_FALSE(WizardPlacement::Fits(r.requests[0]));
     EXPECT_EQ(r.requests[0].words[WizardRecord::kSaveTarget], 1);
+    // The output format follows the wall's zoom dialog and save, not before them.
+    EXPECT_TRUE(r.rig.boxes.TextKeys().empty());
+    ASSERT_TRUE(r.finished);
+    r.finished();
     EXPECT_EQ(r.rig.boxes.TextKeys(), std::vector<QString>{"SOutputFormatText"});
     EXPECT_EQ(r.controller->Record().words[WizardPlacement::kTotalWidth], 1920);
 
@@ -138,6 +145,7 @@ TEST(SetupController, ARefusedPlacementShowsNoOutputFormat)
     r.fits = false;
     ASSERT_TRUE(r.rig.session.Device().Commands().Dispatch(32604));
     EXPECT_EQ(r.requests.size(), 1U);
+    r.finished();
     EXPECT_TRUE(r.rig.boxes.TextKeys().empty());
 }
 

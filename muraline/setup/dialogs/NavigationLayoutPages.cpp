@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -88,12 +88,13 @@ CNavWindowLayout717Dlg::CNavWindowLayout717Dlg(NavigationState& state)
 {
     auto* layout = new QHBoxLayout(this);
     for (std::size_t k = 0; k < kButtons.size(); ++k) {
-        auto* button = MakeControl<QPushButton>(kButtons[k]);
+        auto* button = MakeControl<QToolButton>(kButtons[k]);
         button->setCheckable(true);
         button->setIconSize(kPictureSize);
-        button->setMinimumSize(kPictureSize + QSize(12, 12));
+        // The by-hand button's text stands under its picture.
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         const int value = static_cast<int>(k);
-        connect(button, &QPushButton::clicked, this, [this, value] { Choose(value); });
+        connect(button, &QToolButton::clicked, this, [this, value] { Choose(value); });
         m_buttons[k] = button;
         layout->addWidget(button);
     }

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 
 // How two or three windows share the screen (dialog 298): five picture buttons, by hand, side
 // by side, stacked, a centred 4:3 box or a centred 16:9 box; exactly the chosen one checked.
@@ -32,7 +32,7 @@ protected:
 private:
     void Choose(int layout);
 
-    std::array<QPushButton*, 5> m_buttons = {};
+    std::array<QToolButton*, 5> m_buttons = {};
     int m_chosen = 1;
 };
 
