@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/WizardSettings.h"
+#include "setup/PageOutcome.h"
 
 #include <array>
 
@@ -16,11 +17,7 @@ inline constexpr const char* kNotANumberText = "NavIntegerText";
 // from overflow and within every field the frames carry.
 inline constexpr int kMaxEntry = 65535;
 
-struct Outcome
-{
-    int next = -1;                 // the page to go to, -1 to stay
-    const char* message = nullptr; // the information to show when staying
-};
+using Outcome = PageOutcome;
 
 // Next on a count page (296 or 297) with the count of its checked button, 0 when none is
 // checked: that stays, so that the page never leaves without a count. A count that differs

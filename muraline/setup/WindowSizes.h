@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/WizardSettings.h"
+#include "setup/PageOutcome.h"
 
 // The window layout page's and the window size pages' logic: the arrangement of two or three
 // windows, and the rectangles of windows side by side (layout 1) or stacked (layout 2). The
@@ -13,11 +14,7 @@ inline constexpr const char* kTooLargeText = "NavCorPictureParamText";
 // No window is made smaller than this by the sizes typed for the others.
 inline constexpr int kMinWindowSize = 50;
 
-struct Outcome
-{
-    int next = -1;                 // the page to go to, -1 to stay
-    const char* message = nullptr; // the information to show when staying
-};
+using Outcome = PageOutcome;
 
 // Next on the layout page with the arrangement chosen (0 to 4). A choice that differs from the
 // record's is stored with both change flags set; the record's window count picks the page.

@@ -1,6 +1,8 @@
 #include "setup/dialogs/NavigationWindowPages.h"
 
 #include "RecordingMessageBox.h"
+#include "SheetControls.h"
+#include "WizardRects.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
 #include "setup/WizardFlow.h"
@@ -16,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
 using namespace WizardFlow;
@@ -32,17 +32,6 @@ CNavigationSheet::Setup OneCardOf(ModelCode model)
     return setup;
 }
 
-template <class T>
-T* ControlOf(const CNavigationSheet& sheet, int page, int id)
-{
-    return sheet.Page(page)->Control<T>(id);
-}
-
-void Type(const CNavigationSheet& sheet, int page, int id, const QString& text)
-{
-    ControlOf<QLineEdit>(sheet, page, id)->setText(text);
-}
-
 // From the card count page to the window count page with one card of 1920 x 1080.
 void ToWindowCount(CNavigationSheet& sheet)
 {
@@ -50,13 +39,6 @@ void ToWindowCount(CNavigationSheet& sheet)
     Type(sheet, kCardParams1, 1068, "1920");
     Type(sheet, kCardParams1, 1069, "1080");
     sheet.next();
-}
-
-std::array<int, 12> Rects(const WizardSettings& record)
-{
-    std::array<int, 12> rects{};
-    std::memcpy(rects.data(), &record.words[WizardRecord::kFirstWindowRect], sizeof rects);
-    return rects;
 }
 
 TEST(NavigationWindowPages, ThreeStackedWindowsKeepTheirMinimumAsTheSizesAreTyped)

@@ -1,3 +1,4 @@
+#include "WizardRects.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
 #include "setup/NavigationConnect.h"
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -43,13 +42,6 @@ bool Changed(const WizardSettings& record)
                0 &&
            WizardRecord::Byte(record, WizardRecord::kFlagsWord, WizardRecord::kHeightChangedByte) !=
                0;
-}
-
-std::array<int, 12> Rects(const WizardSettings& record)
-{
-    std::array<int, 12> rects{};
-    std::memcpy(rects.data(), &record.words[WizardRecord::kFirstWindowRect], sizeof rects);
-    return rects;
 }
 
 TEST(WizardWindowCount, AChangedCountSetsTheFlagsAndNoButtonStays)

@@ -1,3 +1,4 @@
+#include "WizardRects.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
 #include "setup/CardParams.h"
@@ -6,8 +7,6 @@
 #include "setup/WizardFlow.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -184,13 +183,6 @@ TEST(WizardFlowTable, WhichPageFollowsWhichForEachModelBranch)
         EXPECT_EQ(Next(c.page, c.entries), c.next);
         EXPECT_EQ(Back(c.page, c.entries), c.back);
     }
-}
-
-std::array<int, 12> Rects(const WizardSettings& record)
-{
-    std::array<int, 12> rects{};
-    std::memcpy(rects.data(), &record.words[WizardRecord::kFirstWindowRect], sizeof rects);
-    return rects;
 }
 
 TEST(WizardPresetSources, CentredBoxesFitTheScreenOrAreRefused)
