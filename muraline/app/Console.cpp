@@ -134,7 +134,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         m_device->Context(),
         SetupController::Wall{
             [this](WizardSettings& stored, WizardSettings request, std::function<void()> finished) {
-                return m_wall->Wizard().Apply(stored, request, std::move(finished));
+                return m_wall->Wizard().ApplyNavigationScreenParams(stored, request,
+                                                                    std::move(finished));
             },
             [this] {
                 std::pair<QStringList, QStringList> sources;

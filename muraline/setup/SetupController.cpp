@@ -84,8 +84,11 @@ void SetupController::RunNavigationConnect()
         PostConnectResult(false);
         return;
     }
-    if (!m_link.open(chosen->link))
+    if (!m_link.open(chosen->link)) {
+        // The reason was shown; the operator chooses again.
+        PostConnectResult(true);
         return;
+    }
     m_answerChecks = 0;
     m_answerWatch.start();
 }

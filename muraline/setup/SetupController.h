@@ -87,7 +87,7 @@ public:
         // The console's connection settings now: what the connect dialog starts from.
         std::function<CommunicationChoice()> settings;
         // Takes the chosen settings, opens that link and sends its set-up frames; false after
-        // showing why it did not open.
+        // showing why it did not open (the connect dialog then comes back).
         std::function<bool(const CommunicationChoice& choice)> open;
     };
 

@@ -251,18 +251,21 @@ TEST(SetupController, ASilentDeviceBringsTheConnectDialogBack)
     EXPECT_TRUE(r.runs.empty());
 }
 
-TEST(SetupController, ALinkThatDidNotOpenEndsTheStepCancelChangesNothing)
+TEST(SetupController, ALinkThatDidNotOpenBringsTheConnectDialogBackCancelChangesNothing)
 {
-    SetupRig r(10, NavigationTiming{std::chrono::milliseconds(1), 1});
+    SetupRig r(10);
     r.Unlink();
     r.opens = false;
     r.connectAnswers = {OverNetwork("127.0.0.1", "45001")};
     const WizardSettings before = r.controller->Record();
     r.rig.session.Device().Commands().Dispatch(32604);
-    r.rig.session.Device().Commands().Dispatch(32604); // cancelled
+    EXPECT_EQ(r.starts.size(), 1U);
+    // The dialog comes back as a queued call; it is cancelled.
     ASSERT_TRUE(RunPostedEvents());
     EXPECT_EQ(r.starts.size(), 2U);
     EXPECT_EQ(r.opened.size(), 1U);
+    ASSERT_TRUE(RunPostedEvents());
+    EXPECT_EQ(r.starts.size(), 2U);
     EXPECT_TRUE(r.runs.empty());
     EXPECT_EQ(r.controller->Record().words, before.words);
     EXPECT_EQ(r.rig.session.Device().Link().m_state.m_modelCode, 10);

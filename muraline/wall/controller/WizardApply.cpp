@@ -45,8 +45,8 @@ WizardApply::WizardApply(WallSession& session, const WallCanvas& canvas, QObject
     : m_session(session), m_canvas(canvas), m_context(context), m_sender(session, context)
 {}
 
-bool WizardApply::Apply(WizardSettings& stored, WizardSettings request,
-                        std::function<void()> finished)
+bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSettings request,
+                                              std::function<void()> finished)
 {
     DeviceProfile& profile = m_session.Profile();
     const DeviceType_State* model = profile.DeviceType();

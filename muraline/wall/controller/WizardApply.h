@@ -52,7 +52,8 @@ public:
     // whether the wall was applied. `stored` must outlive the steps that follow (the zoom and
     // the save run after the frames have gone); `finished` runs once the zoom step has closed and
     // the save is under way (never when the wall was not applied).
-    bool Apply(WizardSettings& stored, WizardSettings request, std::function<void()> finished = {});
+    bool ApplyNavigationScreenParams(WizardSettings& stored, WizardSettings request,
+                                     std::function<void()> finished = {});
 
     // Builds the windows of the record again, with the zoom it holds, and sends their layout.
     void ApplyZoom(const WizardSettings& stored);

@@ -74,7 +74,7 @@ TEST(WizardApply, OneWindowGoesOutAsScreenParametersThenLayoutThenTheSave)
     WizardSettings request = OneWindowRequest();
     request.words[WizardRecord::kFirstWindowSource] = 3; // the 301 calls input 3 05
     bool finished = false;
-    ASSERT_TRUE(r.wall->Wizard().Apply(stored, request, [&] {
+    ASSERT_TRUE(r.wall->Wizard().ApplyNavigationScreenParams(stored, request, [&] {
         // The zoom step has closed and the save is under way (after its pause).
         EXPECT_EQ(r.zoomedRecord, &stored);
         EXPECT_EQ(r.saved, 0);
@@ -130,7 +130,7 @@ TEST(WizardApply, EachZoomAppliedRebuildsTheWindowsRedrawsThemAndSendsTheirLayou
                                    }
                                }});
     WizardSettings stored = WizardRecord::Defaults();
-    ASSERT_TRUE(r.wall->Wizard().Apply(stored, OneWindowRequest()));
+    ASSERT_TRUE(r.wall->Wizard().ApplyNavigationScreenParams(stored, OneWindowRequest()));
     ASSERT_TRUE(SpinEventLoop([&] { return r.saved != 0; }));
     EXPECT_EQ(zoomsApplied, 2);
     const WindowList& windows = *r.rig.session.Wall().m_pWindowList;
@@ -152,7 +152,7 @@ TEST(WizardApply, AScreenNoOutputCoversChangesNothingButTheRecord)
     WizardSettings request = OneWindowRequest();
     request.words[WizardPlacement::kTotalWidth] = 5000;
     WizardSettings stored = WizardRecord::Defaults();
-    EXPECT_FALSE(r.wall->Wizard().Apply(stored, request));
+    EXPECT_FALSE(r.wall->Wizard().ApplyNavigationScreenParams(stored, request));
     EXPECT_FALSE(WizardPlacement::Fits(stored));
     EXPECT_EQ(stored.words[WizardPlacement::kTotalWidth], 5000);
     EXPECT_EQ(r.rig.boxes.TextKeys(), std::vector<QString>{"NSPScreenParamsText"});
@@ -170,7 +170,7 @@ TEST(WizardApply, RecordsThatNameMoreThanTheWallHoldsBuildNoSuchWindow)
         request.words[WizardRecord::kWindowCount] = count;
         request.words[WizardRecord::kFirstWindowSource] = source;
         WizardSettings stored;
-        ASSERT_TRUE(r.wall->Wizard().Apply(stored, request));
+        ASSERT_TRUE(r.wall->Wizard().ApplyNavigationScreenParams(stored, request));
         EXPECT_EQ(r.rig.session.Wall().m_pWindowList->Count(), windows)
             << count << " windows, source " << source;
     }
