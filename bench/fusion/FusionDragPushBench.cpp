@@ -4,7 +4,6 @@
 #include "fusion/warp/WarpEngine.h"
 #include "link/transport/MemoryLink.h"
 
-#include <QCoreApplication>
 #include <QObject>
 
 #include <benchmark/benchmark.h>
@@ -85,15 +84,3 @@ static void BM_DragToLastMapDatagram(benchmark::State& state)
     warp.DeleteGrid(kChannel);
 }
 BENCHMARK(BM_DragToLastMapDatagram)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

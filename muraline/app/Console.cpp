@@ -11,7 +11,7 @@
 Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
                  const SettingsEnvironment& settings, const InputOptionDialogs& inputOptions,
                  MaintenanceDialogs maintenance, SetupController::SetupDialogs setup,
-                 QWidget* parent)
+                 FusionDialogs fusion, QWidget* parent)
     : m_view(std::make_unique<CMURALINEView>(parent))
 {
     CMURALINEView* view = m_view.get();
@@ -79,14 +79,16 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     });
 
     // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(
-        m_device->Context(), m_device->Link(),
-        FusionDialogs{[view] { view->update(); },
-                      [this](const QString& text) {
-                          if (ViewFrameServices* frame = m_session->FrameServices()) {
-                              frame->ShowStatusMessage(text);
-                          }
-                      }});
+    fusion.repaintPreview = [view] {
+        view->update();
+    };
+    fusion.showStatus = [this](const QString& text) {
+        if (ViewFrameServices* frame = m_session->FrameServices()) {
+            frame->ShowStatusMessage(text);
+        }
+    };
+    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_device->Link(),
+                                                  std::move(fusion));
 
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(

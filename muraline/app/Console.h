@@ -24,11 +24,12 @@ class QWidget;
 class Console
 {
 public:
-    // The dialogs the controllers open are parented to the view; parent becomes the view's.
+    // The dialogs the controllers open are parented to the view; parent becomes the view's. The
+    // console gives the fusion controller its preview redraw and status line itself.
     Console(const ViewEnvironment& environment = {}, const WallEnvironment& wall = {},
             const SettingsEnvironment& settings = {}, const InputOptionDialogs& inputOptions = {},
             MaintenanceDialogs maintenance = {}, SetupController::SetupDialogs setup = {},
-            QWidget* parent = nullptr);
+            FusionDialogs fusion = {}, QWidget* parent = nullptr);
     // The controllers go before the sessions, the sessions before the view.
     ~Console();
 

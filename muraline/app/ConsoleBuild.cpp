@@ -11,7 +11,7 @@ std::unique_ptr<LiveModeCommands> ConsoleWiring::BuildConsole(const ProgramParts
     const WallEnvironment wall = WallDialogs(parts);
     console = std::make_unique<Console>(SessionDialogs(parts), wall, SettingsDialogs(parts),
                                         SourceOptionDialogs(parts), MaintenanceDialogsOver(parts),
-                                        SetupDialogsOver(parts));
+                                        SetupDialogsOver(parts), FusionDialogsOver(parts));
     WireSources(*console, parts);
     WireScenes(*console, parts);
     parts.frame.AttachView(&console->View());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fusion/FusionDialogs.h"
 #include "maintenance/MaintenanceController.h"
 #include "settings/SettingsEnvironment.h"
 #include "setup/SetupController.h"
@@ -49,6 +50,9 @@ SettingsEnvironment SettingsDialogs(const ProgramParts& parts);
 MaintenanceDialogs MaintenanceDialogsOver(const ProgramParts& parts);
 // The set-up wizard and its window zoom step.
 SetupController::SetupDialogs SetupDialogsOver(const ProgramParts& parts);
+// The fusion dialogs and the fusion elements of the ribbon: the channel panel's buttons and the
+// input-format and test-picture lists.
+FusionDialogs FusionDialogsOver(const ProgramParts& parts);
 // The per-input option dialogs of the source tree's menu.
 InputOptionDialogs SourceOptionDialogs(const ProgramParts& parts);
 

@@ -1,5 +1,7 @@
 #include "app/ConsoleWiring.h"
 #include "app/ProgramDialogs.h"
+#include "fusion/dialogs/CBCGPSpliceColorGroupDlg.h"
+#include "fusion/dialogs/ColourAdjustDialog.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/COSDSendDelayDlg.h"
@@ -56,6 +58,12 @@ SettingsEnvironment ConsoleWiring::SettingsDialogs(const ProgramParts& parts)
     };
     settings.shortcut = [frame](const ShortcutDialogInputs& inputs) {
         return CBCGPShortcutDlg::Run(inputs, frame);
+    };
+    settings.colour.adjust = [frame](const ColourDialogInput& input) {
+        return ColourAdjustDialog::Run(input, frame);
+    };
+    settings.colour.group = [frame](const ColourGroupDialogInput& input) {
+        CBCGPSpliceColorGroupDlg::Run(input, frame);
     };
     CPreeditOutlookPane* preedit = parts.frame.PreeditPane();
     // While live mode is open, renaming and invoking user modes act on the pre-edit presets.

@@ -33,14 +33,6 @@ constexpr unsigned kCarriesRecord = 2;
 // The key of the greeting's push, apart from the channels' keys.
 constexpr int kGreetingKey = -1;
 
-QByteArray ShortFrame(const char* cmd, const char* b1, const char* b3, const char* b4)
-{
-    return QByteArray::fromHex(BuildShortFrame(DeviceKind::EdgeBlending, 0,
-                                               QString::fromLatin1(cmd), QString::fromLatin1(b1),
-                                               QString::fromLatin1(b3), QString::fromLatin1(b4))
-                                   .toLatin1());
-}
-
 } // namespace
 
 FusionController::FusionController(const ControllerContext& context, DeviceChannel& link,
@@ -48,7 +40,7 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
     : m_device(context.device), m_texts(context.texts), m_link(link), m_dialogs(std::move(dialogs)),
       m_localPort(localPort ? std::move(localPort) : LocalPort(UdpLocalPort::Read)),
       m_deviceSwitch(context.device, context.events), m_routes(context.routes),
-      m_pushes(link.m_linkState.Of(LinkPath::Network))
+      m_commands(context.commands), m_pushes(link.m_linkState.Of(LinkPath::Network))
 {
     DeviceStateMirror& state = link.m_state;
     // The kind switch is the only way into edge blending, and the only switch that starts the
@@ -69,6 +61,7 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
                     QStringLiteral("Fusion: %1 of %2 datagrams sent").arg(sent).arg(total));
             }
         });
+    RegisterCommands();
 }
 
 FusionController::~FusionController() = default;
@@ -139,6 +132,9 @@ void FusionController::StartEdgeBlending()
     warp.CreateGrid(0);
     warp.CreateGrid(1);
     warp.RebuildRecord(0);
+    if (m_dialogs.showChannels) {
+        m_dialogs.showChannels(m_fusion.channelCount);
+    }
     Repaint();
 }
 
@@ -223,7 +219,7 @@ bool FusionController::SendFusionConfig(int index)
     }
     std::vector<FusionDatagram> datagrams;
     datagrams.push_back(std::move(*record));
-    return Push(index, std::move(datagrams));
+    return Push(index, std::move(datagrams), kCarriesRecord);
 }
 
 bool FusionController::SendFusionMap(int channel)
@@ -317,6 +313,21 @@ bool FusionController::PushCurvesAndRamps(int channel, bool afterLoad)
     return Push(channel, std::move(datagrams));
 }
 
+void FusionController::ShowStoreProgress(int key)
+{
+    m_storeProgress = std::make_unique<FusionStoreProgress>(m_pushes, key);
+    QObject::connect(m_storeProgress.get(), &FusionStoreProgress::ended, &m_context,
+                     [this](bool stored) {
+                         if (!stored && m_dialogs.showStatus) {
+                             m_dialogs.showStatus(
+                                 QStringLiteral("Fusion: the store did not reach the controller"));
+                         }
+                     });
+    if (m_dialogs.storeProgress) {
+        m_dialogs.storeProgress(*m_storeProgress);
+    }
+}
+
 void FusionController::FusionLinkConnect(int channel)
 {
     if (channel < 0 || channel >= kFusionChannelCount) {
@@ -342,7 +353,7 @@ void FusionController::FusionLinkConnect(int channel)
     }
     m_link.m_linkState.SetNetLinked(true);
     std::vector<FusionDatagram> greeting;
-    greeting.push_back({ShortFrame("f9", "01", "f9", "f9"), kGreetingGap});
-    greeting.push_back({ShortFrame("01", "01", "00", "00"), microseconds(0)});
+    greeting.push_back({FusionDatagrams::ShortFrame("f9", "01", "f9", "f9"), kGreetingGap});
+    greeting.push_back({FusionDatagrams::ShortFrame("01", "01", "00", "00"), microseconds(0)});
     m_pushes.Push(kGreetingKey, std::move(greeting));
 }

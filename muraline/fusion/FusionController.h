@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/CommandScope.h"
 #include "core/DeviceSwitchWatch.h"
 #include "core/ReplyRoutes.h"
 #include "fusion/FusionDialogs.h"
 #include "fusion/FusionPushWorker.h"
+#include "fusion/FusionStoreProgress.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "fusion/api/FusionChannels.h"
 #include "fusion/api/FusionGridInput.h"
@@ -17,6 +19,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -94,10 +97,61 @@ public:
         m_fusion.channelCount = std::clamp(count, 2, kFusionChannelCount);
     }
     void SetDeviceOptions(const FusionDeviceOptions& options) { m_fusion.deviceOptions = options; }
+    // Shows the progress of a store, whose push has key, until that push has ended; a failed
+    // store is told in the status pane.
+    void ShowStoreProgress(int key);
+
+    // Command ids of the channel panel, the fusion lists and the fusion dialogs.
+    static constexpr int ID_FUSION_CHANNEL_DELETE = 35599;
+    static constexpr int ID_FUSION_CHANNEL_ADD = 35600;
+    static constexpr int ID_FUSION_CHANNEL_FIRST = 35601; // channel 1; up to 35616
+    static constexpr int ID_FUSION_CLOSE_FIRST = 35680;   // channel 1's "Close"; up to 35695
+    static constexpr int ID_FUSION_INPUT_FORMAT_LIST = 35650;
+    static constexpr int ID_FUSION_INPUT_FORMAT_DIALOG = 35660;
+    static constexpr int ID_FUSION_TEST_PATTERN_LIST = 12080;
+    static constexpr int ID_FUSION_DEVICE_OPTIONS = 32699;
+    static constexpr int ID_FUSION_SYSTEM_CONFIG = 35002;
+    static constexpr int ID_FUSION_ADVANCE_CONFIG = 35003;
+    static constexpr int ID_FUSION_ROTATION = 35071;
+    static constexpr int ID_FUSION_BLEND = 35151;
+    static constexpr int ID_FUSION_CURVE = 35152;
+    static constexpr int ID_FUSION_BRIGHT_BAND = 35153;
+    static constexpr int ID_FUSION_GAMUT = 35154;
+    // The "Property" item of channel (from 0): 32965 to 32981, without 32978.
+    static constexpr int PropertyCommand(int channel)
+    {
+        return 32965 + channel + (channel >= 13 ? 1 : 0);
+    }
 
 private:
     // The working values, channel 1 current and every channel at its starting values.
     void StartEdgeBlending();
+
+    // The fusion commands (FusionCommands.cpp): registered once, for the controller's life.
+    void RegisterCommands();
+    void OnFusionChannelAddDelete(int command);
+    void OnFusionChannelSelect(int channel);
+    void OnFusionChannelClose();
+    void OnFusionChannelProperty();
+    void OnFusionInputFormatList();
+    void SetFusionInputFormat(int index);
+    void OnFusionInputFormatDialog();
+    void OnFusionTestPattern();
+    void OnFusionDeviceOptions();
+    void OnFusionSettingsDialog(int command);
+    void OnFusionRotation();
+    void OnFusionLaterDialog(int command);
+    // Whether the current channel shows its live video: then "VideoOpenText" is shown with
+    // the buttons of type, and the command ends.
+    bool RefusedForVideo(unsigned type) const;
+    // The channel's record, and the second unit's copy after it when there is one, each with
+    // the option command code (byte 18) and its value (byte 20).
+    std::vector<FusionDatagram> OptionDatagrams(int channel, int code, int value);
+    // A copy of the record of index with the bytes set; afterwards they are 0 again in the
+    // library's record.
+    std::optional<FusionDatagram> PatchedRecord(int index,
+                                                std::initializer_list<std::pair<int, int>> bytes,
+                                                std::chrono::microseconds gapAfter);
     // Whether a send can go out now; when not, the status pane says why.
     bool LinkUp() const;
     // The record of index with byte 7 set, given gapAfter; none outside the channels in use.
@@ -132,6 +186,9 @@ private:
     FusionSettings m_fusionSettings;
     DeviceSwitchWatch m_deviceSwitch;
     ReplyRouteSet m_routes;
+    CommandScope m_commands;
+    // The progress of the last store.
+    std::unique_ptr<FusionStoreProgress> m_storeProgress;
     // Last, so that it stops before what its reports reach goes.
     FusionPushWorker m_pushes;
 };

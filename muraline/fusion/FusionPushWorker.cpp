@@ -23,9 +23,14 @@ void FusionPushWorker::Push(int key, std::vector<FusionDatagram> datagrams, unsi
 {
     {
         const std::lock_guard lock(m_mutex);
-        const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
+        const auto queued = std::find_if(m_queue.rbegin(), m_queue.rend(),
                                          [key](const Job& job) { return job.key == key; });
-        if (queued != m_queue.end()) {
+        // Only a push that carries at least what the queued one does may take its place: a bare
+        // record must not drop a queued map, nor anything drop a push that says not what it
+        // carries (curve blocks, option sequences). Those queue behind it instead.
+        const bool covers = queued != m_queue.rend() && queued->contents != 0 &&
+                            (contents & queued->contents) == queued->contents;
+        if (covers) {
             queued->datagrams = std::move(datagrams);
             queued->contents = contents;
         } else {
@@ -38,9 +43,9 @@ void FusionPushWorker::Push(int key, std::vector<FusionDatagram> datagrams, unsi
 std::optional<unsigned> FusionPushWorker::Queued(int key) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto queued = std::find_if(m_queue.begin(), m_queue.end(),
+    const auto queued = std::find_if(m_queue.rbegin(), m_queue.rend(),
                                      [key](const Job& job) { return job.key == key; });
-    return queued != m_queue.end() ? std::optional<unsigned>(queued->contents) : std::nullopt;
+    return queued != m_queue.rend() ? std::optional<unsigned>(queued->contents) : std::nullopt;
 }
 
 bool FusionPushWorker::Wait(std::chrono::microseconds gap)

@@ -23,7 +23,9 @@ struct FusionDatagram
 // Sends the fusion pushes on a thread of its own, so that the gaps the controllers need never
 // hold up the window. A push's datagrams leave in order, one push after the other; a push that
 // is still queued when a new one for the same key (a channel) comes is replaced by it in its
-// place in the queue, so the two never mix. Pushes go through the link's one thread-safe write.
+// place in the queue when the new one carries all the queued one does (its contents bits), and
+// otherwise the new one queues behind it; the two never mix. Pushes go through the link's one
+// thread-safe write.
 class FusionPushWorker : public QObject
 {
     Q_OBJECT
@@ -37,10 +39,11 @@ public:
     FusionPushWorker(const FusionPushWorker&) = delete;
     FusionPushWorker& operator=(const FusionPushWorker&) = delete;
 
-    // contents tells what the push carries (the caller's bits), for a later push that replaces it.
+    // contents tells what the push carries (the caller's bits); 0 says nothing, and such a push
+    // is never replaced.
     void Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents = 0);
-    // What the push for key that waits in the queue (not yet started) carries; none when there
-    // is none.
+    // What the last push for key that waits in the queue (not yet started) carries; none when
+    // there is none.
     std::optional<unsigned> Queued(int key) const;
 
 signals:

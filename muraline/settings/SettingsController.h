@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ReplyRoutes.h"
+#include "settings/ColourCommands.h"
 #include "settings/DeviceSyncCommand.h"
 #include "settings/FactoryDefaultCommand.h"
 #include "settings/InputCardCommand.h"
@@ -33,7 +34,7 @@ struct ControllerContext;
 // The processor's settings: the device's state read again, OpenWin, the input source commands, the
 // user modes (renamed, called, saved), the screens' power, the wall selection, the factory default,
 // the shortcut, the trees' clicks, the input card panel, the outputs and playback, hot backup and
-// product type, and the frame and OSD delays. QtCore; UI thread only.
+// product type, the frame and OSD delays, and the picture colour. QtCore; UI thread only.
 class SettingsController
 {
 public:
@@ -78,4 +79,5 @@ private:
     OutputPlaybackCommands m_outputs;
     ProductCommands m_products;
     InputDelayCommands m_delays;
+    ColourCommands m_colour;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DialogSeams.h"
+#include "settings/ColourDialogs.h"
 #include "settings/InputDelayCommands.h"
 #include "settings/InputSourceDialogs.h"
 #include "settings/OutputPlaybackCommands.h"
@@ -33,6 +34,7 @@ struct SettingsEnvironment
     PlaybackDialogs playback;
     ProductDialogs products;
     InputDelayDialogs delays;
+    ColourDialogs colour;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const

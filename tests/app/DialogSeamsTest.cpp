@@ -35,11 +35,13 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
         {"settings.playback", settings.playback.MissingSeams()},
         {"settings.products", settings.products.MissingSeams()},
         {"settings.delays", settings.delays.MissingSeams()},
+        {"settings.colour", settings.colour.MissingSeams()},
         {"maintenance", ConsoleWiring::MaintenanceDialogsOver(parts).MissingSeams()},
         {"setup", ConsoleWiring::SetupDialogsOver(parts).MissingSeams()},
         {"sources.options", ConsoleWiring::SourceOptionDialogs(parts).MissingSeams()},
         {"osd", MakeOsdWindows(view).MissingSeams()},
         {"scenes.files", MakeSceneFileDialogs(view).MissingSeams()},
+        {"fusion", ConsoleWiring::FusionDialogsOver(parts).MissingSeams()},
     };
     std::set<std::string> empty;
     for (const auto& [where, missing] : structs) {
@@ -65,9 +67,14 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
         {"settings.screenPower.channelSetting", "the display walls' channel dialog"},
         {"settings.screenPower.screenOperation", "the display-wall power sequence dialog"},
         {"wall.startWallStream", "the wall-stream receiver program"},
+        {"fusion.blendDialog", "the blend-band dialog"},
+        {"fusion.curveDialog", "the blend curve editor"},
+        {"fusion.brightBandDialog", "the bright-band dialog"},
+        {"fusion.gamutDialog", "the gamut correction dialog"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
-    const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke"};
+    const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",
+                                                   "fusion.showStatus"};
     ProgramRibbonRig rig(0);
     const ProgramParts parts = rig.Parts();
     const std::set<std::string> empty = EmptySeams(parts, &rig.Frame());

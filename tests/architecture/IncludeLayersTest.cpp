@@ -77,6 +77,7 @@ constexpr std::array kLayers = {
     "muraline/outlook",
     "muraline/scenes/dialogs",
     "muraline/osd/dialogs",
+    "muraline/fusion/dialogs",
     "muraline/wall/view",
     "muraline/shell/frame",
     "muraline/app",

@@ -52,6 +52,7 @@ constexpr Edge kLateralEdges[] = {
     {"osd/dialogs", "screens/dialogs/LanguageList.h", "the language list of the OSD dialog"},
     {"osd/dialogs", "screens/dialogs/SizeEdit.h", "the size fields"},
     {"sources/dialogs", "screens/dialogs/SizeEdit.h", "the size fields"},
+    {"fusion/dialogs", "screens/dialogs/SizeEdit.h", "the size and value fields"},
     {"sources/dialogs", "screens/dialogs/CBCGDefineOutputFormatDlg.h", "the EDID's timing"},
     {"sources/dialogs", "screens/dialogs/TimingFieldsDialog.h", "the EDID's timing fields"},
     // Screen rules the inputs' EDID uses.
@@ -60,6 +61,10 @@ constexpr Edge kLateralEdges[] = {
     // Value types that one subsystem defines for another's dialogs.
     {"sources/dialogs", "settings/InputSourceDialogs.h", "the input dialogs' values"},
     {"sources/dialogs", "settings/SourceColorFrame.h", "the input colour dialog's frame"},
+    {"fusion/dialogs", "settings/ColourDialogs.h", "the colour dialogs' values"},
+    {"fusion/dialogs", "settings/ColourFrames.h", "the colour dialogs' frames"},
+    {"fusion/dialogs", "settings/ScreenColourGroups.h", "the screen groups' colour rules"},
+    {"fusion/dialogs", "screens/rules/CellFormat.h", "the grid cells' format"},
     {"settings", "osd/ShortcutWindows.h", "the shortcut window's values"},
     {"preedit", "osd/OsdPictureProperty.h", "a pre-edit window is an OSD picture"},
     // The device reset puts the warp grid back through its one wrapper.

@@ -1,10 +1,8 @@
 #include "ControllerRig.h"
+#include "StampedUdpPeer.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
 #include "link/session/DeviceChannel.h"
-
-#include <QElapsedTimer>
-#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -12,38 +10,6 @@
 #include <vector>
 
 namespace {
-
-// A fusion controller of the test: a UDP socket on 127.0.0.1 at a port the system chose, which
-// keeps every datagram with the time it arrived.
-struct FakeController
-{
-    FakeController()
-    {
-        EXPECT_TRUE(socket.bind(QHostAddress(QHostAddress::LocalHost), 0));
-        clock.start();
-        QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [this] {
-            while (socket.hasPendingDatagrams()) {
-                QByteArray datagram(qsizetype(socket.pendingDatagramSize()), '\0');
-                socket.readDatagram(datagram.data(), datagram.size());
-                received.push_back({datagram, clock.elapsed()});
-            }
-        });
-    }
-    // Waits (bounded) until count datagrams came.
-    bool Received(std::size_t count)
-    {
-        return SpinEventLoop([&] { return received.size() >= count; }, 10000);
-    }
-
-    struct Datagram
-    {
-        QByteArray bytes;
-        qint64 atMs;
-    };
-    QUdpSocket socket;
-    QElapsedTimer clock;
-    std::vector<Datagram> received;
-};
 
 // The controller over a device channel of its own with a real UDP link, channel 1's controller
 // at the fake one.
@@ -56,15 +22,16 @@ protected:
             ASSERT_TRUE(warp.CreateGrid(channel));
             warp.ResetChannel(channel);
         }
-        fusion.emplace(rig.session.Device().Context(), link,
-                       FusionDialogs{[] {},
-                                     [](const QString&) {
-                                     }},
-                       [] { return 0; });
+        FusionDialogs dialogs;
+        dialogs.repaintPreview = [] {
+        };
+        dialogs.showStatus = [](const QString&) {
+        };
+        fusion.emplace(rig.session.Device().Context(), link, std::move(dialogs), [] { return 0; });
         FusionChannel channel = fusion->Channel(0);
         channel.ownLink = true;
         channel.controllerAddress = QStringLiteral("127.0.0.1");
-        channel.controllerPort = QString::number(controller.socket.localPort());
+        channel.controllerPort = QString::number(controller.Port());
         fusion->SetChannel(0, channel);
     }
     void TearDown() override
@@ -76,7 +43,7 @@ protected:
 
     ControllerRig rig;
     DeviceChannel link{rig.session.Device().Texts()};
-    FakeController controller;
+    StampedUdpPeer controller;
     WarpEngine warp;
     std::optional<FusionController> fusion;
 };
@@ -89,7 +56,7 @@ TEST_F(FusionLinkTest, TheConnectGreetsTheChannelsControllerWithF9AndTheHello200
     ASSERT_TRUE(controller.Received(2));
     EXPECT_EQ(controller.received[0].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
     EXPECT_EQ(controller.received[1].bytes, QByteArray::fromHex("E9010100 00EB0D0A"));
-    EXPECT_GE(controller.received[1].atMs - controller.received[0].atMs, 200);
+    EXPECT_GE(controller.received[1].atUs - controller.received[0].atUs, 200000);
     EXPECT_TRUE(SpinEventLoop([&] { return link.m_connection.m_connected == 1; }));
     EXPECT_TRUE(link.m_linkState.NetLinked());
     EXPECT_TRUE(rig.boxes.Requests().empty());
@@ -128,7 +95,7 @@ TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbou
     ASSERT_EQ(first.bytes.size(), 180);
     EXPECT_EQ(std::uint8_t(first.bytes[7]), 0);
     EXPECT_EQ(std::uint8_t(second.bytes[7]), 128);
-    EXPECT_GE(second.atMs - first.atMs, 20);
+    EXPECT_GE(second.atUs - first.atUs, 20000);
 }
 
 TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)

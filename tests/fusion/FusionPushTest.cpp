@@ -23,11 +23,15 @@ protected:
             // The reset encodes the channel's first map and publishes its record.
             warp.ResetChannel(channel);
         }
+        FusionDialogs dialogs;
+        dialogs.repaintPreview = [this] {
+            ++repaints;
+        };
+        dialogs.showStatus = [this](const QString& text) {
+            status.push_back(text);
+        };
         fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       FusionDialogs{[this] { ++repaints; },
-                                     [this](const QString& text) {
-                                         status.push_back(text);
-                                     }});
+                       std::move(dialogs));
         fusion->SetChannelCount(3);
         QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
                          [this](int, int sent, int total) {
@@ -165,6 +169,38 @@ TEST_F(FusionPushTest, ANewerPushReplacesAQueuedOneAndNoneInterleave)
     EXPECT_EQ(std::uint8_t(written[1][7]), 1);
     EXPECT_EQ(std::uint8_t(written[1][150]), 0xA2);
     EXPECT_EQ(std::uint8_t(written[2][7]), 2);
+}
+
+// A bare record does not take the place of a queued map and record of its channel, nor does
+// anything take the place of the curve blocks: each queues behind, and the map still goes.
+TEST_F(FusionPushTest, APushThatCarriesLessQueuesBehindTheQueuedOne)
+{
+    fusion->SetCurrentChannel(1);
+    rig.network.StallWrites(std::chrono::milliseconds(10000));
+    ASSERT_TRUE(fusion->PushRecord(1));
+    ASSERT_TRUE(fusion->PushCurrent(true));
+    ASSERT_TRUE(fusion->SendFusionConfig(0));
+    ASSERT_TRUE(fusion->PushCurvesAndRamps(0, false));
+    ASSERT_TRUE(fusion->PushRecord(0));
+    rig.network.ReleaseWrites();
+    const WarpMap map = warp.Map(0);
+    const std::size_t pieces = std::size_t((map.size + 1023) / 1024);
+    ASSERT_GT(pieces, 0u);
+    const Bytes written = AfterPushes(5);
+    std::size_t maps = 0;
+    std::vector<int> records;
+    for (const QByteArray& datagram : written) {
+        if (datagram.size() == 1024) {
+            ++maps;
+        } else if (datagram.size() == 180) {
+            records.push_back(std::uint8_t(datagram[7]));
+        }
+    }
+    EXPECT_EQ(maps, pieces);
+    // Channel 1's record, channel 0's with its map, the bare record, the blocks, the last record.
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records.front(), 1);
+    EXPECT_EQ(records.back(), 0);
 }
 
 // The reset's blocks: rows red, green and blue of each side as the library holds them, then the

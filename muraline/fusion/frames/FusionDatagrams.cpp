@@ -1,5 +1,8 @@
 #include "fusion/frames/FusionDatagrams.h"
 
+#include "device/DeviceKind.h"
+#include "link/protocol/ShortFrame.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -30,6 +33,19 @@ std::vector<QByteArray> MapPieces(std::span<const char> buffer, int size)
         pieces.emplace_back(buffer.data() + offset, bytes);
     }
     return pieces;
+}
+
+QByteArray ShortFrame(const char* cmd, const char* b1, const char* b3, const char* b4)
+{
+    return QByteArray::fromHex(BuildShortFrame(DeviceKind::EdgeBlending, 0,
+                                               QString::fromLatin1(cmd), QString::fromLatin1(b1),
+                                               QString::fromLatin1(b3), QString::fromLatin1(b4))
+                                   .toLatin1());
+}
+
+QByteArray InputSizeRequest()
+{
+    return ShortFrame("03", "01", "00", "00");
 }
 
 } // namespace FusionDatagrams

@@ -25,4 +25,10 @@ std::optional<int> ChannelOfIndex(int index);
 // that would run past the buffer's end is cut there.
 std::vector<QByteArray> MapPieces(std::span<const char> buffer, int size);
 
+// The bytes of a short frame of the edge-blending kind: command cmd and bytes b1, b3 and b4, each
+// two hex digits.
+QByteArray ShortFrame(const char* cmd, const char* b1, const char* b3, const char* b4);
+// The input size request: the device answers with the signal's size.
+QByteArray InputSizeRequest();
+
 } // namespace FusionDatagrams
