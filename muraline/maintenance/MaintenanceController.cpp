@@ -18,6 +18,15 @@ constexpr int kOutputMapCaption = 20;
 
 } // namespace
 
+std::vector<const char*> TransferDialogs::MissingSeams() const
+{
+    return UnsetSeams({{"transfers.servicePassword", bool(servicePassword)},
+                       {"transfers.openFile", bool(openFile)},
+                       {"transfers.saveFile", bool(saveFile)},
+                       {"transfers.hardwareUpgrade", bool(hardwareUpgrade)},
+                       {"transfers.progress", bool(progress)}});
+}
+
 std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 {
     std::vector<const char*> missing =
@@ -28,7 +37,11 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                     {"progressWait", bool(progressWait)},
                     {"tests.testWindow", bool(tests.testWindow)},
                     {"tests.testSystem", bool(tests.testSystem)}});
-    for (const std::vector<const char*>& part : {registers.MissingSeams(), echo.MissingSeams()}) {
+    for (const std::vector<const char*>& part :
+         {registers.MissingSeams(), echo.MissingSeams(), transfers.MissingSeams(),
+          UnsetSeams({{"upgradeWall.inputCardCount", bool(upgradeWall.inputCardCount)},
+                      {"upgradeWall.deviceWindowCount", bool(upgradeWall.deviceWindowCount)},
+                      {"upgradeWall.clearWindows", bool(upgradeWall.clearWindows)}})}) {
         missing.insert(missing.end(), part.begin(), part.end());
     }
     return missing;
@@ -47,7 +60,9 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_temperature(context, link, std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
       m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
-      m_echoConfig(context, link, std::move(dialogs.echo))
+      m_echoConfig(context, link, std::move(dialogs.echo)),
+      m_transferDialogs(std::move(dialogs.transfers)),
+      m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },

@@ -3,10 +3,12 @@
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
 #include "maintenance/EchoConfigCommand.h"
+#include "maintenance/FirmwareUpgradeCommands.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/RegisterCommands.h"
 #include "maintenance/TemperatureCommands.h"
 #include "maintenance/TestCommands.h"
+#include "maintenance/TransferDialogs.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
@@ -43,6 +45,10 @@ struct MaintenanceDialogs
     EchoConfigDialogs echo;
     // The register tool and the full register read.
     RegisterDialogs registers;
+    // The upgrades and the device data's import and export, and what the FPGA upgrade reads and
+    // clears of the wall.
+    TransferDialogs transfers;
+    UpgradeWallParts upgradeWall;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -94,4 +100,6 @@ private:
     ReplyRouteSet m_routes;
     TestCommands m_tests;
     EchoConfigCommand m_echoConfig;
+    TransferDialogs m_transferDialogs;
+    FirmwareUpgradeCommands m_upgrades;
 };

@@ -193,10 +193,13 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     MaintenanceDialogs dialogs;
     EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"versionDialog", "deviceTest", "temperature.monitor",
-                                        "temperature.showEcho", "progressWait", "tests.testWindow",
-                                        "tests.testSystem", "register.tool", "register.dumpFile",
-                                        "register.dumpProgress", "echo.address"}));
+              (std::vector<std::string>{
+                  "versionDialog", "deviceTest", "temperature.monitor", "temperature.showEcho",
+                  "progressWait", "tests.testWindow", "tests.testSystem", "register.tool",
+                  "register.dumpFile", "register.dumpProgress", "echo.address",
+                  "transfers.servicePassword", "transfers.openFile", "transfers.saveFile",
+                  "transfers.hardwareUpgrade", "transfers.progress", "upgradeWall.inputCardCount",
+                  "upgradeWall.deviceWindowCount", "upgradeWall.clearWindows"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registers.tool = [](RegisterTool&) {
@@ -213,18 +216,45 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.temperature.showEcho = [](bool) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"progressWait", "tests.testWindow",
-                                                          "tests.testSystem", "echo.address"}));
+    const std::vector<std::string> transferSeams = {
+        "transfers.servicePassword",     "transfers.openFile",      "transfers.saveFile",
+        "transfers.hardwareUpgrade",     "transfers.progress",      "upgradeWall.inputCardCount",
+        "upgradeWall.deviceWindowCount", "upgradeWall.clearWindows"};
+    const auto with = [&transferSeams](std::vector<std::string> names) {
+        names.insert(names.end(), transferSeams.begin(), transferSeams.end());
+        return names;
+    };
+    EXPECT_EQ(missing(dialogs),
+              with({"progressWait", "tests.testWindow", "tests.testSystem", "echo.address"}));
     dialogs.progressWait = [](int, int, int, int) {
     };
     dialogs.tests.testWindow = [](int) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem", "echo.address"}));
+    EXPECT_EQ(missing(dialogs), with({"tests.testSystem", "echo.address"}));
     dialogs.tests.testSystem = [](int) {
         return false;
     };
     dialogs.echo.address = [](int) {
         return std::optional<std::array<std::uint8_t, 4>>();
+    };
+    dialogs.transfers.servicePassword = [](int) {
+        return false;
+    };
+    dialogs.transfers.openFile = dialogs.transfers.saveFile = [](const QString&) {
+        return QString();
+    };
+    dialogs.transfers.hardwareUpgrade = [](HardwareUpgradeChoice&) {
+        return false;
+    };
+    dialogs.transfers.progress = [](TransferRun&, const TransferWindow&) {
+    };
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"upgradeWall.inputCardCount",
+                                                          "upgradeWall.deviceWindowCount",
+                                                          "upgradeWall.clearWindows"}));
+    dialogs.upgradeWall.inputCardCount = dialogs.upgradeWall.deviceWindowCount = [] {
+        return 0;
+    };
+    dialogs.upgradeWall.clearWindows = [] {
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }
