@@ -121,5 +121,10 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
             built->View().update();
         }
     };
+    dialogs.replayUserModes = [console = parts.console] {
+        if (Console* built = console()) {
+            built->Scenes().Timers().StartUserModeReplay();
+        }
+    };
     return dialogs;
 }

@@ -41,7 +41,8 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
          {registers.MissingSeams(), echo.MissingSeams(), transfers.MissingSeams(),
           UnsetSeams({{"upgradeWall.inputCardCount", bool(upgradeWall.inputCardCount)},
                       {"upgradeWall.deviceWindowCount", bool(upgradeWall.deviceWindowCount)},
-                      {"upgradeWall.clearWindows", bool(upgradeWall.clearWindows)}})}) {
+                      {"upgradeWall.clearWindows", bool(upgradeWall.clearWindows)},
+                      {"replayUserModes", bool(replayUserModes)}})}) {
         missing.insert(missing.end(), part.begin(), part.end());
     }
     return missing;
@@ -62,7 +63,9 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
       m_echoConfig(context, link, std::move(dialogs.echo)),
       m_transferDialogs(std::move(dialogs.transfers)),
-      m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall))
+      m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall)),
+      m_configTransfers(context, link, m_transfers, m_transferDialogs,
+                        std::move(dialogs.replayUserModes))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },

@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
+#include "maintenance/ConfigTransferCommands.h"
 #include "maintenance/EchoConfigCommand.h"
 #include "maintenance/FirmwareUpgradeCommands.h"
 #include "maintenance/ProgressWaits.h"
@@ -49,6 +50,9 @@ struct MaintenanceDialogs
     // clears of the wall.
     TransferDialogs transfers;
     UpgradeWallParts upgradeWall;
+    // Plays the model's user-mode files into the device (the import of the models without a data
+    // file).
+    ConfigTransferCommands::UserModeReplay replayUserModes;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -102,4 +106,5 @@ private:
     EchoConfigCommand m_echoConfig;
     TransferDialogs m_transferDialogs;
     FirmwareUpgradeCommands m_upgrades;
+    ConfigTransferCommands m_configTransfers;
 };

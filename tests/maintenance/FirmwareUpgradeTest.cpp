@@ -198,8 +198,7 @@ TEST(ArmUpgrade, TheBootFlagIsSetOnlyWhenTheSwitchWentOut)
 TEST(ArmUpgrade, InTheBootLoaderTheFileGoesFrameByFrame)
 {
     TransferCommandsRig rig;
-    rig.m_device.kind = DeviceKind::Separation;
-    rig.m_device.model = 106;
+    rig.SetModel(DeviceKind::Separation, 106);
     rig.m_channel.m_connection.m_bootMode = true;
     const QByteArray file = Firmware(300000, 256, 0x003750A0);
     rig.m_file = rig.WriteFile(QStringLiteral("arm.bin"), file);
@@ -222,8 +221,7 @@ TEST(ArmUpgrade, InTheBootLoaderTheFileGoesFrameByFrame)
 TEST(FpgaUpgrade, ClosesTheDevicesWindowsThenStartsTheChosenKind)
 {
     TransferCommandsRig rig;
-    rig.m_device.kind = DeviceKind::Separation;
-    rig.m_device.model = 106;
+    rig.SetModel(DeviceKind::Separation, 106);
     rig.m_windowCount = 3;
     const QString file = rig.WriteFile(QStringLiteral("monitor.bin"), QByteArray(2000, 'm'));
     int offered = -1;

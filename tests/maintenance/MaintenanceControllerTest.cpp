@@ -192,14 +192,26 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
         return std::vector<std::string>(names.begin(), names.end());
     };
     MaintenanceDialogs dialogs;
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{
-                  "versionDialog", "deviceTest", "temperature.monitor", "temperature.showEcho",
-                  "progressWait", "tests.testWindow", "tests.testSystem", "register.tool",
-                  "register.dumpFile", "register.dumpProgress", "echo.address",
-                  "transfers.servicePassword", "transfers.openFile", "transfers.saveFile",
-                  "transfers.hardwareUpgrade", "transfers.progress", "upgradeWall.inputCardCount",
-                  "upgradeWall.deviceWindowCount", "upgradeWall.clearWindows"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"versionDialog",
+                                                          "deviceTest",
+                                                          "temperature.monitor",
+                                                          "temperature.showEcho",
+                                                          "progressWait",
+                                                          "tests.testWindow",
+                                                          "tests.testSystem",
+                                                          "register.tool",
+                                                          "register.dumpFile",
+                                                          "register.dumpProgress",
+                                                          "echo.address",
+                                                          "transfers.servicePassword",
+                                                          "transfers.openFile",
+                                                          "transfers.saveFile",
+                                                          "transfers.hardwareUpgrade",
+                                                          "transfers.progress",
+                                                          "upgradeWall.inputCardCount",
+                                                          "upgradeWall.deviceWindowCount",
+                                                          "upgradeWall.clearWindows",
+                                                          "replayUserModes"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registers.tool = [](RegisterTool&) {
@@ -217,9 +229,9 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     dialogs.temperature.showEcho = [](bool) {
     };
     const std::vector<std::string> transferSeams = {
-        "transfers.servicePassword",     "transfers.openFile",      "transfers.saveFile",
-        "transfers.hardwareUpgrade",     "transfers.progress",      "upgradeWall.inputCardCount",
-        "upgradeWall.deviceWindowCount", "upgradeWall.clearWindows"};
+        "transfers.servicePassword",     "transfers.openFile",       "transfers.saveFile",
+        "transfers.hardwareUpgrade",     "transfers.progress",       "upgradeWall.inputCardCount",
+        "upgradeWall.deviceWindowCount", "upgradeWall.clearWindows", "replayUserModes"};
     const auto with = [&transferSeams](std::vector<std::string> names) {
         names.insert(names.end(), transferSeams.begin(), transferSeams.end());
         return names;
@@ -248,13 +260,13 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.transfers.progress = [](TransferRun&, const TransferWindow&) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"upgradeWall.inputCardCount",
-                                                          "upgradeWall.deviceWindowCount",
-                                                          "upgradeWall.clearWindows"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{
+                                    "upgradeWall.inputCardCount", "upgradeWall.deviceWindowCount",
+                                    "upgradeWall.clearWindows", "replayUserModes"}));
     dialogs.upgradeWall.inputCardCount = dialogs.upgradeWall.deviceWindowCount = [] {
         return 0;
     };
-    dialogs.upgradeWall.clearWindows = [] {
+    dialogs.upgradeWall.clearWindows = dialogs.replayUserModes = [] {
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }

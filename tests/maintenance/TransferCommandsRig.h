@@ -52,11 +52,23 @@ public:
     TransferCommandsRig()
     {
         m_device.folder = m_folder.Path(QStringLiteral("M20"));
+        SetModel(DeviceKind::Processor, 20);
         QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
         EXPECT_FALSE(m_network.Open(UdpLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
         m_channel.m_linkState.SetNetLinked(true);
         m_controller =
             std::make_unique<MaintenanceController>(m_context, m_channel, m_timers, Dialogs());
+        m_controller->Transfers().m_replies.SetSceneExport(
+            m_channel.m_dispatcher.Pending(), [](const ExportDataRoute&, const ByteReader&) {});
+    }
+
+    // The device's kind and model, as the profile and the channel's mirror both hold them.
+    void SetModel(DeviceKind kind, ModelCode model)
+    {
+        m_device.kind = kind;
+        m_device.model = model;
+        m_channel.m_state.m_deviceKind = kind;
+        m_channel.m_state.m_modelCode = model;
     }
 
     // The serial link open and in use, the network link closed.
@@ -118,6 +130,7 @@ public:
     std::function<bool(HardwareUpgradeChoice&)> m_hardwareChoice;
     int m_windowCount = 0;
     int m_windowsCleared = 0;
+    int m_replays = 0;
     std::vector<TransferWindow> m_windows;
     std::unique_ptr<MaintenanceController> m_controller;
 
@@ -148,6 +161,9 @@ private:
         };
         dialogs.upgradeWall.clearWindows = [this] {
             ++m_windowsCleared;
+        };
+        dialogs.replayUserModes = [this] {
+            ++m_replays;
         };
         return dialogs;
     }
