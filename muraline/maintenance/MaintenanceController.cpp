@@ -2,6 +2,7 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "link/protocol/FrameWriter.h"
@@ -89,6 +90,12 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
     };
     RouteMonitoringReplies(m_routes, std::move(monitoring));
     RegisterTransferReplies(m_transfers, m_link.m_dispatcher, m_link.m_reception);
+    // A transfer cannot go on without its link: it ends at once, with the link's text.
+    connect(&context.events, &DeviceEvents::disconnected, this, [this] {
+        if (m_transfers.m_run.Current() != TransferRun::Kind::None) {
+            m_transfers.m_run.Fail(QString(m_sender.Reference().LinkDownKey()));
+        }
+    });
 }
 
 MaintenanceController::~MaintenanceController()

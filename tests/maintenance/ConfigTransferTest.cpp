@@ -79,18 +79,27 @@ TEST(BlockImport, AnEmptyFileOrALinkThatIsDownIsRefused)
     }
 }
 
-// A block the device never answers ends the import with its message once the bound has passed.
-TEST(BlockImport, ABlockThatIsNotAnsweredEndsTheImportAfterTheBound)
+// A block the device never answers ends the import with its message once the bound has passed;
+// a connection that ends ends it at once with the link's text.
+TEST(BlockImport, ABlockThatIsNotAnsweredOrALostLinkEndsTheImport)
 {
-    TransferCommandsRig rig;
-    rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(1000, '\0'));
-    QString failure;
-    QObject::connect(&rig.Transfer(), &TransferRun::Failed,
-                     [&failure](const QString& key, const QString&) { failure = key; });
-    rig.Run(Commands::ID_IMPORT_CONFIG);
-    ASSERT_TRUE(SpinEventLoop([&] { return !failure.isEmpty(); }, 30000));
-    EXPECT_EQ(failure, QLatin1String("ImportAllDataFailText"));
-    EXPECT_EQ(rig.Written().size(), 1u);
+    for (const bool linkLost : {false, true}) {
+        TransferCommandsRig rig;
+        rig.m_events.NotifyConnected();
+        rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(1000, '\0'));
+        QString failure;
+        QObject::connect(&rig.Transfer(), &TransferRun::Failed,
+                         [&failure](const QString& key, const QString&) { failure = key; });
+        rig.Run(Commands::ID_IMPORT_CONFIG);
+        if (linkLost) {
+            rig.m_network.Close();
+            rig.m_events.NotifyDisconnected();
+        }
+        ASSERT_TRUE(SpinEventLoop([&] { return !failure.isEmpty(); }, 30000));
+        EXPECT_EQ(failure,
+                  QLatin1String(linkLost ? "NetConnectStateText" : "ImportAllDataFailText"));
+        EXPECT_EQ(rig.Written().size(), 1u);
+    }
 }
 
 TEST(BlockImport, TheBlockThatReachesA4096ByteBoundaryIsFollowedBy200Ms)
