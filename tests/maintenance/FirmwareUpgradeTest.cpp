@@ -17,24 +17,6 @@ QString Hex(const QByteArray& bytes)
     return HexText(bytes);
 }
 
-QByteArray Sealed(QByteArray frame)
-{
-    unsigned sum = 0;
-    for (const char byte : frame) {
-        sum += static_cast<unsigned char>(byte);
-    }
-    return frame.append(static_cast<char>(sum & 0xFF)).append("\r\n");
-}
-
-// The device's answer to a transfer frame of command: EA 01 command 00 09 operation.
-QByteArray Answer(int command, int operation)
-{
-    QByteArray head = HexBytes(QStringLiteral("EA 01 00 00 09 00"));
-    head[2] = static_cast<char>(command);
-    head[5] = static_cast<char>(operation);
-    return Sealed(head);
-}
-
 // A firmware file of size bytes whose identifier (four bytes, big-endian) stands offset bytes
 // before its end.
 QByteArray Firmware(int size, int offsetFromEnd, quint32 identifier)
@@ -208,7 +190,7 @@ TEST(ArmUpgrade, InTheBootLoaderTheFileGoesFrameByFrame)
     ASSERT_EQ(rig.Written().size(), 1u);
     EXPECT_EQ(Hex(rig.Written()[0]), QLatin1String("EA 01 A5 00 0D EA 00 00 00 01 88 0D 0A"));
 
-    rig.Feed(Answer(0xA5, 0xEB));
+    rig.Feed(TransferAnswer(0xA5, 0xEB));
     ASSERT_EQ(rig.Written().size(), 2u);
     // Block 0 of 293 (0x0125), 1024 bytes: length 0x040D.
     const QByteArray block0 = rig.Written()[1];
