@@ -80,8 +80,15 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     transfers.openFile = [frame, backupFilter](const QString& folder) {
         return QFileDialog::getOpenFileName(frame, QString(), folder, backupFilter);
     };
+    // The dialog adds ".bin" to a name typed without it, so that the overwrite question is asked
+    // of the file that is written.
     transfers.saveFile = [frame, backupFilter](const QString& folder) {
-        return QFileDialog::getSaveFileName(frame, QString(), folder, backupFilter);
+        QFileDialog dialog(frame, QString(), folder, backupFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("bin"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
     };
     transfers.hardwareUpgrade = [frame](HardwareUpgradeChoice& choice) {
         return CHardwareUpgradeDlg::Run(choice, frame);

@@ -181,6 +181,13 @@ void ConfigTransferCommands::OnExportConfig()
     }
     if (!path.endsWith(QLatin1String(".bin"))) {
         path += QLatin1String(".bin");
+        // The file dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            m_texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                                   QStringLiteral("ExportFileOverwriteText"),
+                                   path) != MessageBoxSeam::IDOK) {
+            return;
+        }
     }
     if (!LinkReady()) {
         return;

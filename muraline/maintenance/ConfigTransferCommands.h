@@ -20,7 +20,8 @@ struct TransferDialogs;
 //   33 to 36 take the file by the block import, the separation models 105 to 109 in data frames
 //   one per acknowledgement (A3); every other model has its user-mode files played into it.
 // - Export (a confirmation): those models write the file once the device has sent all of it
-//   (2 MiB, 8 KiB, or the capacity its hello answer gave); every other model's user modes are
+//   (2 MiB, 8 KiB, or the capacity its hello answer gave), named ".bin" (a name the console
+//   completes so is replaced only after a question); every other model's user modes are
 //   stored into its user-mode files ("UseConfig1.ini" to "UseConfig12.ini"), after a further
 //   question when some of those files exist.
 // An empty file, or a link that is down, is refused with its message before anything is sent.

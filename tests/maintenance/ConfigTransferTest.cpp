@@ -171,6 +171,29 @@ TEST(ConfigExport, AsksTheDeviceForItsDataAndNamesTheFileBin)
     }
 }
 
+// A name the console completes with ".bin" is not overwritten unasked.
+TEST(ConfigExport, ACompletedNameThatExistsIsReplacedOnlyAfterAQuestion)
+{
+    for (const int answer : {MessageBoxSeam::IDCANCEL, MessageBoxSeam::IDOK}) {
+        TransferCommandsRig rig;
+        rig.WriteFile(QStringLiteral("backup.BIN.bin"), "old");
+        rig.m_file = rig.m_folder.Path(QStringLiteral("backup.BIN"));
+        std::vector<QString> asked;
+        const MessageBoxSeam::Handler previous =
+            MessageBoxSeam::SetHandler([&](const MessageBoxSeam::Request& request) {
+                asked.push_back(request.textKey);
+                return request.textKey == QLatin1String("ExportFileOverwriteText")
+                           ? answer
+                           : MessageBoxSeam::IDOK;
+            });
+        rig.Run(Commands::ID_EXPORT_CONFIG);
+        MessageBoxSeam::SetHandler(previous);
+        EXPECT_EQ(asked, (std::vector<QString>{QStringLiteral("ExportConfigText"),
+                                               QStringLiteral("ExportFileOverwriteText")}));
+        EXPECT_EQ(rig.Written().size(), answer == MessageBoxSeam::IDOK ? 1u : 0u);
+    }
+}
+
 // The other models' user modes go into their local files; existing ones are replaced only after
 // the operator agreed.
 TEST(ConfigExport, ExistingUserModeFilesAreReplacedOnlyWhenTheOperatorAgrees)
