@@ -39,12 +39,11 @@ public:
                            DeviceTransfers& transfers, const TransferDialogs& dialogs,
                            UserModeReplay replay);
 
+private:
     // Whether the model's data goes as a file: the processor models of the block import, or the
     // separation models of the acknowledged transfers.
     bool IsBlockImportModel() const;
     bool IsFrameTransferModel() const;
-
-private:
     void OnImportExportConfig(int command);
     void OnImportConfig();
     void StartBlockImport();

@@ -4,6 +4,7 @@
 #include "commands/CommandRegistry.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "link/frames/TransferFrames.h"
 #include "link/protocol/FrameWriter.h"
@@ -48,6 +49,13 @@ FrameWriter ShortFrame(int command, int first)
 
 } // namespace
 
+std::vector<const char*> UpgradeWallParts::MissingSeams() const
+{
+    return UnsetSeams({{"upgradeWall.inputCardCount", bool(inputCardCount)},
+                       {"upgradeWall.deviceWindowCount", bool(deviceWindowCount)},
+                       {"upgradeWall.clearWindows", bool(clearWindows)}});
+}
+
 FirmwareUpgradeCommands::FirmwareUpgradeCommands(const ControllerContext& context,
                                                  DeviceChannel& link, DeviceTransfers& transfers,
                                                  const TransferDialogs& dialogs,
@@ -78,6 +86,11 @@ int FirmwareUpgradeCommands::Language() const
 void FirmwareUpgradeCommands::ShowRefusal(const QString& key, const QString& insert) const
 {
     m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key, insert);
+}
+
+TransferRun::Guard FirmwareUpgradeCommands::Guard() const
+{
+    return TransferRun::UpgradeGuard(m_link.m_linkState.PathInUse() == LinkPath::Serial);
 }
 
 bool FirmwareUpgradeCommands::LinkReady() const
@@ -131,9 +144,8 @@ void FirmwareUpgradeCommands::OnArmUpgrade()
     if (!LinkReady()) {
         return;
     }
-    const bool serial = m_link.m_linkState.PathInUse() == LinkPath::Serial;
     m_transfers.m_replies.StartFrameTransfer(kArmFirmwareCommand, std::move(frames.frames),
-                                             TransferRun::UpgradeGuard(serial));
+                                             Guard());
     m_dialogs.progress(m_transfers.m_run, {Language(), m_device.Model(), QStringLiteral("Import")});
 }
 
@@ -195,9 +207,7 @@ void FirmwareUpgradeCommands::CloseWindowsThenUpgrade(int next)
 
 void FirmwareUpgradeCommands::StartFpgaUpgrade()
 {
-    const bool serial = m_link.m_linkState.PathInUse() == LinkPath::Serial;
-    const BuiltFrame start =
-        m_transfers.m_replies.StartUpgrade(m_upgradeEntries, TransferRun::UpgradeGuard(serial));
+    const BuiltFrame start = m_transfers.m_replies.StartUpgrade(m_upgradeEntries, Guard());
     if (start.IsRefused()) {
         ShowRefusal(start.refusalKey, start.refusalInsert);
         return;
@@ -222,9 +232,8 @@ void FirmwareUpgradeCommands::OnStm32Upgrade()
     if (!LinkReady()) {
         return;
     }
-    const bool serial = m_link.m_linkState.PathInUse() == LinkPath::Serial;
     // The list is ready before the start frame, whose answer is the receiver's first 'C'.
-    m_transfers.m_blocks.StartSending(std::move(blocks.frames), TransferRun::UpgradeGuard(serial));
+    m_transfers.m_blocks.StartSending(std::move(blocks.frames), Guard());
     m_sender.Send(ShortFrame(kStm32Start, 0));
     m_dialogs.progress(m_transfers.m_run,
                        {Language(), m_device.Model(), QStringLiteral("Upgrade")});

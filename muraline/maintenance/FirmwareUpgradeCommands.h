@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "link/protocol/TransferRun.h"
 #include "maintenance/HardwareUpgradeChoice.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class CommandRegistry;
 class CurrentDevice;
@@ -26,6 +28,9 @@ struct UpgradeWallParts
     std::function<int()> deviceWindowCount;
     // Empties the wall's window list.
     std::function<void()> clearWindows;
+
+    // The names of the seams left empty.
+    std::vector<const char*> MissingSeams() const;
 };
 
 // The three upgrades of the device's program code. UI thread only.
@@ -52,12 +57,9 @@ public:
                             DeviceTransfers& transfers, const TransferDialogs& dialogs,
                             UpgradeWallParts wall);
 
-    // The entries the hardware upgrade dialog opens with: the last choices of the run.
-    const HardwareUpgradeChoice::Entries& UpgradeEntries() const { return m_upgradeEntries; }
+private:
     // Whether the FPGA upgrade is closing the device's windows before it starts.
     bool IsClosingWindows() const { return m_windowsToClose > 0; }
-
-private:
     void OnArmUpgrade();
     void SwitchToBootLoader();
     void OnFpgaUpgrade();
@@ -71,6 +73,8 @@ private:
     // False, after the link-down text, when no frame would go out.
     bool LinkReady() const;
     void ShowRefusal(const QString& key, const QString& insert = QString()) const;
+    // The upgrade time-out of the link in use.
+    TransferRun::Guard Guard() const;
     int Language() const;
 
     CommandRegistry& m_registry;
@@ -81,6 +85,7 @@ private:
     DeviceTransfers& m_transfers;
     const TransferDialogs& m_dialogs;
     UpgradeWallParts m_wall;
+    // The hardware upgrade dialog opens with the last choices of the run.
     HardwareUpgradeChoice::Entries m_upgradeEntries;
     int m_windowsToClose = 0;
     // The pauses between the frames that close the windows; destroyed before the state they use.

@@ -19,15 +19,6 @@ constexpr int kOutputMapCaption = 20;
 
 } // namespace
 
-std::vector<const char*> TransferDialogs::MissingSeams() const
-{
-    return UnsetSeams({{"transfers.servicePassword", bool(servicePassword)},
-                       {"transfers.openFile", bool(openFile)},
-                       {"transfers.saveFile", bool(saveFile)},
-                       {"transfers.hardwareUpgrade", bool(hardwareUpgrade)},
-                       {"transfers.progress", bool(progress)}});
-}
-
 std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 {
     std::vector<const char*> missing =
@@ -40,10 +31,7 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                     {"tests.testSystem", bool(tests.testSystem)}});
     for (const std::vector<const char*>& part :
          {registers.MissingSeams(), echo.MissingSeams(), transfers.MissingSeams(),
-          UnsetSeams({{"upgradeWall.inputCardCount", bool(upgradeWall.inputCardCount)},
-                      {"upgradeWall.deviceWindowCount", bool(upgradeWall.deviceWindowCount)},
-                      {"upgradeWall.clearWindows", bool(upgradeWall.clearWindows)},
-                      {"replayUserModes", bool(replayUserModes)}})}) {
+          upgradeWall.MissingSeams(), UnsetSeams({{"replayUserModes", bool(replayUserModes)}})}) {
         missing.insert(missing.end(), part.begin(), part.end());
     }
     return missing;

@@ -61,10 +61,10 @@ struct MaintenanceDialogs
 // Maintenance and monitoring: the device's card versions, register values, self-test and
 // temperatures reach their dialogs through its reply routes, a full register read collects its
 // values into the dump file, the temperature monitor and the echo switch run their commands, the
-// waits the device needs after some commands show the busy bar,
-// and the block transfers (upgrades, data import and export) run on the channel; a transfer ends
-// with the link-down text when the device's connection ends. Its routes and the
-// timer connection go with it, and a dialog still pending then never opens. UI thread only.
+// waits the device needs after some commands show the busy bar, and the block transfers
+// (upgrades, data import and export) run on the channel; a transfer ends with the link-down text
+// when the device's connection ends. Its routes and the timer connection go with it, and a dialog
+// still pending then never opens. UI thread only.
 class MaintenanceController : public QObject
 {
     Q_OBJECT
