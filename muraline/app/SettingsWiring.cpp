@@ -2,6 +2,9 @@
 #include "app/ProgramDialogs.h"
 #include "fusion/dialogs/CBCGPSpliceColorGroupDlg.h"
 #include "fusion/dialogs/ColourAdjustDialog.h"
+#include "maintenance/NetscoutStart.h"
+#include "maintenance/UnavailableRslk.h"
+#include "maintenance/dialogs/CRSLKPropertyDlg.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/COSDSendDelayDlg.h"
@@ -13,10 +16,39 @@
 #include "settings/dialogs/CBCGPMulitMachineSyncDlg.h"
 #include "settings/dialogs/CLargeScreenOperationDlg.h"
 #include "settings/dialogs/CProductTypeConfigDlg.h"
+#include "setup/dialogs/CAddCardIpAddressDlg.h"
 #include "setup/dialogs/CBCGPChannelSetDlg.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/CPreeditOutlookPane.h"
 #include "sources/dialogs/InputSettingDialogs.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+
+namespace {
+
+// The monitor card's dialog over the backend of this build, which reaches no card; the dialogs
+// it opens itself are modal over it.
+QString RunMonitorCardDialog(int language, const QString& address, QWidget* parent)
+{
+    UnavailableRslk card;
+    CRSLKPropertyDlg::Seams seams;
+    seams.addCard = [](int cardLanguage) {
+        return CAddCardIpAddressDlg::Run(cardLanguage, QString(),
+                                         QApplication::activeModalWidget());
+    };
+    seams.chooseFirmware = [] {
+        return QFileDialog::getOpenFileName(QApplication::activeModalWidget(), QString(), QString(),
+                                            QStringLiteral("Text files (*.upk)"));
+    };
+    seams.startNetscout = [] {
+        StartNetscout(QCoreApplication::applicationDirPath());
+    };
+    return CRSLKPropertyDlg::Run(language, address, card, std::move(seams), parent);
+}
+
+} // namespace
 
 SettingsEnvironment ConsoleWiring::SettingsDialogs(const ProgramParts& parts)
 {
@@ -80,6 +112,9 @@ SettingsEnvironment ConsoleWiring::SettingsDialogs(const ProgramParts& parts)
     };
     settings.inputDialogs.charOverlay = [frame](const CharOverlayDialogInput& input) {
         return ProgramDialogs::CharOverlay(input, frame);
+    };
+    settings.inputDialogs.rslkAddress = [frame](int language, const QString& address) {
+        return std::optional<QString>(RunMonitorCardDialog(language, address, frame));
     };
     settings.renameModes = [frame](int language, int selected, const std::vector<QString>& names,
                                    const std::vector<bool>&) {

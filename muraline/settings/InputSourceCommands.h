@@ -48,7 +48,7 @@ public:
     void OnRenameSource();
     // The overlay record is stored when the dialog changed it.
     void OnCharOverlay();
-    // On OK the monitor-card address is stored.
+    // The address the monitor card's dialog gives back is stored.
     void OnRslkProperty();
     // The values the dialog gives back (those it last sent, whichever button closed it) are
     // stored, each switch on when its three levels are one number; on the models whose inputs pair

@@ -62,7 +62,6 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
 TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
-        {"settings.inputDialogs.rslkAddress", "the monitor card and camera dialog"},
         {"wall.startWallStream", "the wall-stream receiver program"},
         {"fusion.blendDialog", "the blend-band dialog"},
         {"fusion.curveDialog", "the blend curve editor"},

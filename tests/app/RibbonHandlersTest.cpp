@@ -35,7 +35,6 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         const char* what;
     };
     const Awaiting awaiting[] = {
-        {32803, "monitor card"},
         {35151, "fusion blend bands"},
         {35152, "fusion blend curve"},
         {35153, "fusion bright band"},

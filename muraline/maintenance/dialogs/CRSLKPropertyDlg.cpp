@@ -1,0 +1,282 @@
+#include "maintenance/dialogs/CRSLKPropertyDlg.h"
+
+#include "maintenance/LayoutGrid.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct LayoutButton
+{
+    int id;
+    int layoutType;
+    const char* caption;
+};
+
+constexpr std::array<LayoutButton, 6> kLayoutButtons = {{
+    {1063, 1, "1"},
+    {1064, 2, "-2"},
+    {1065, 3, "|2"},
+    {1085, 4, "4"},
+    {1086, 9, "9"},
+    {1116, 16, "16"},
+}};
+
+constexpr int kCameraLabel = 1154;
+constexpr int kCardLabel = 1155;
+constexpr int kLayoutLabel = 1156;
+// "Delete Rstp Stream" among the menu captions.
+constexpr int kDeleteStreamCaption = 378;
+
+const QColor kCellBackground(255, 255, 224);
+
+} // namespace
+
+CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& card, Seams seams,
+                                   QWidget* parent)
+    : IdDialog(IDD, parent), m_seams(std::move(seams)), m_card(card, m_texts),
+      m_cardAddress(address)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(MakeCameraSide());
+    layout->addWidget(MakeCardSide());
+    layout->addWidget(MakeLayoutSide(), 1);
+
+    m_texts.SetLanguage(language, this);
+    m_texts.FillMenuCaptions(language);
+    ApplyLanguageTexts(m_texts, {kCameraLabel, kCardLabel, kLayoutLabel, 1063, 1064, 1065, 1085,
+                                 1086, 1116, IDC_ADD, IDC_DELETE, IDC_REBOOT, IDC_UPGRADE,
+                                 IDC_SEARCH, IDC_CLEAR, IDC_ADVANCE});
+    resize(900, 480);
+    if (!m_cardAddress.isEmpty()) {
+        LoadCard(m_cardAddress);
+    }
+}
+
+QWidget* CRSLKPropertyDlg::MakeCameraSide()
+{
+    auto* side = new QWidget(this);
+    auto* column = new QVBoxLayout(side);
+    column->addWidget(MakeControl<QLabel>(kCameraLabel, QStringLiteral("onvif devices")));
+    column->addWidget(MakeControl<QComboBox>(IDC_BIND_ADDRESS));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MakeControl<QPushButton>(IDC_SEARCH, QStringLiteral("search")));
+    buttons->addWidget(MakeControl<QPushButton>(IDC_CLEAR, QStringLiteral("clear")));
+    column->addLayout(buttons);
+    auto* cameras = MakeControl<QTreeWidget>(IDC_CAMERA_TREE);
+    cameras->setHeaderHidden(true);
+    column->addWidget(cameras);
+    // The discovery and login of cameras are not built: their controls cannot be used.
+    for (const int id : {IDC_BIND_ADDRESS, IDC_SEARCH, IDC_CLEAR, IDC_CAMERA_TREE}) {
+        Control<QWidget>(id)->setEnabled(false);
+    }
+    return side;
+}
+
+QWidget* CRSLKPropertyDlg::MakeCardSide()
+{
+    auto* side = new QWidget(this);
+    auto* column = new QVBoxLayout(side);
+    column->addWidget(MakeControl<QLabel>(kCardLabel, QStringLiteral("cards list")));
+    m_cardTree = MakeControl<QTreeWidget>(IDC_CARD_TREE);
+    m_cardTree->setHeaderHidden(true);
+    column->addWidget(m_cardTree);
+    auto* buttons = new QGridLayout;
+    const std::array<std::pair<int, const char*>, 4> cardButtons = {
+        {{IDC_ADD, "add"}, {IDC_DELETE, "del"}, {IDC_REBOOT, "reboot"}, {IDC_UPGRADE, "upgrade"}}};
+    for (std::size_t k = 0; k < cardButtons.size(); ++k) {
+        buttons->addWidget(
+            MakeControl<QPushButton>(cardButtons[k].first, QLatin1String(cardButtons[k].second)),
+            int(k / 2), int(k % 2));
+    }
+    column->addLayout(buttons);
+
+    connect(m_cardTree, &QTreeWidget::itemClicked, this, [this] {
+        if (!m_cardAddress.isEmpty()) {
+            LoadCard(m_cardAddress);
+        }
+    });
+    connect(Control<QPushButton>(IDC_ADD), &QPushButton::clicked, this, [this] { OnAdd(); });
+    connect(Control<QPushButton>(IDC_DELETE), &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(Control<QPushButton>(IDC_REBOOT), &QPushButton::clicked, this, [this] {
+        if (m_cardTree->topLevelItemCount() > 0) {
+            m_card.Reboot();
+        }
+    });
+    connect(Control<QPushButton>(IDC_UPGRADE), &QPushButton::clicked, this, [this] {
+        m_card.Upload(
+            [this] { return m_seams.chooseFirmware ? m_seams.chooseFirmware() : QString(); });
+    });
+    return side;
+}
+
+QWidget* CRSLKPropertyDlg::MakeLayoutSide()
+{
+    auto* side = new QWidget(this);
+    auto* column = new QVBoxLayout(side);
+    auto* row = new QHBoxLayout;
+    row->addWidget(MakeControl<QLabel>(kLayoutLabel, QStringLiteral("Layout videos")));
+    for (const LayoutButton& button : kLayoutButtons) {
+        auto* push = MakeControl<QPushButton>(button.id, QLatin1String(button.caption));
+        connect(push, &QPushButton::clicked, this,
+                [this, type = button.layoutType] { OnLayoutButton(type); });
+        row->addWidget(push);
+    }
+    column->addLayout(row);
+
+    m_grid = MakeControl<QTableWidget>(IDC_GRID);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setWordWrap(true);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setFont(QFont(QStringLiteral("微软雅黑"), -1));
+    QFont font = m_grid->font();
+    font.setPixelSize(12);
+    m_grid->setFont(font);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](QPoint point) { OnGridMenu(point); });
+    m_grid->installEventFilter(this);
+    column->addWidget(m_grid, 1);
+
+    auto* advance = MakeControl<QPushButton>(IDC_ADVANCE, QStringLiteral("Advance"));
+    connect(advance, &QPushButton::clicked, this, [this] {
+        if (m_seams.startNetscout) {
+            m_seams.startNetscout();
+        }
+    });
+    column->addWidget(advance, 0, Qt::AlignRight);
+    return side;
+}
+
+void CRSLKPropertyDlg::LoadCard(const QString& address)
+{
+    if (!m_card.LoadCard(address)) {
+        return;
+    }
+    if (m_cardTree->findItems(address, Qt::MatchFixedString).isEmpty()) {
+        m_cardTree->addTopLevelItem(new QTreeWidgetItem(QStringList{address}));
+    }
+    m_cardAddress = address;
+    RebuildLayoutGrid();
+}
+
+void CRSLKPropertyDlg::OnAdd()
+{
+    if (m_cardTree->topLevelItemCount() > 0 || !m_seams.addCard) {
+        return;
+    }
+    if (const std::optional<QString> address = m_seams.addCard(m_texts.Language())) {
+        m_cardAddress = *address;
+        LoadCard(*address);
+    }
+}
+
+void CRSLKPropertyDlg::OnDelete()
+{
+    m_cardTree->clear();
+    m_cardAddress.clear();
+    m_card.Clear();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(0);
+}
+
+void CRSLKPropertyDlg::OnLayoutButton(int layoutType)
+{
+    if (m_card.ApplyLayout(layoutType)) {
+        RebuildLayoutGrid();
+    }
+}
+
+void CRSLKPropertyDlg::RebuildLayoutGrid()
+{
+    const LayoutShape shape = ShapeOfLayout(m_card.LayoutType()).value_or(LayoutShape{});
+    m_grid->clear();
+    m_grid->setRowCount(shape.rows);
+    m_grid->setColumnCount(shape.columns);
+    const int rowHeight = LayoutRowHeight(shape, m_grid->height());
+    const int columnWidth = LayoutColumnWidth(shape, m_grid->width());
+    for (int row = 0; row < shape.rows; ++row) {
+        m_grid->setRowHeight(row, rowHeight);
+        for (int column = 0; column < shape.columns; ++column) {
+            m_grid->setColumnWidth(column, columnWidth);
+            auto* item = new QTableWidgetItem(m_card.Cell(*CellAt(shape, row, column)).stream);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setBackground(kCellBackground);
+            m_grid->setItem(row, column, item);
+        }
+    }
+}
+
+bool CRSLKPropertyDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::Resize && m_grid->rowCount() > 0) {
+        RebuildLayoutGrid();
+    }
+    return IdDialog::eventFilter(watched, event);
+}
+
+std::optional<int> CRSLKPropertyDlg::CellUnderPoint(QPoint viewportPoint) const
+{
+    std::vector<int> heights;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        heights.push_back(m_grid->rowHeight(row));
+    }
+    std::vector<int> widths;
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        widths.push_back(m_grid->columnWidth(column));
+    }
+    const std::optional<int> row = IndexAtOffset(heights, viewportPoint.y());
+    const std::optional<int> column = IndexAtOffset(widths, viewportPoint.x());
+    if (!row || !column) {
+        return std::nullopt;
+    }
+    return CellAt({m_grid->rowCount(), m_grid->columnCount()}, *row, *column);
+}
+
+void CRSLKPropertyDlg::DeleteStreamAt(QPoint viewportPoint)
+{
+    const std::optional<int> cell = CellUnderPoint(viewportPoint);
+    if (!cell || !m_card.DeleteCellStream(*cell)) {
+        return;
+    }
+    const int columns = m_grid->columnCount();
+    if (QTableWidgetItem* item = m_grid->item((*cell - 1) / columns, (*cell - 1) % columns)) {
+        item->setText(QString());
+    }
+}
+
+void CRSLKPropertyDlg::OnGridMenu(QPoint viewportPoint)
+{
+    if (!CellUnderPoint(viewportPoint)) {
+        return;
+    }
+    QMenu menu(this);
+    QAction* remove = menu.addAction(m_texts.Caption(kDeleteStreamCaption));
+    remove->setData(ID_DELETE_STREAM);
+    if (menu.exec(m_grid->viewport()->mapToGlobal(viewportPoint)) == remove) {
+        DeleteStreamAt(viewportPoint);
+    }
+}
+
+QString CRSLKPropertyDlg::Run(int language, const QString& address, Rslk& card, Seams seams,
+                              QWidget* parent)
+{
+    CRSLKPropertyDlg dialog(language, address, card, std::move(seams), parent);
+    dialog.exec();
+    return dialog.CardAddress();
+}

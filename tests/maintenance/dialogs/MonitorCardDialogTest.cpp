@@ -1,0 +1,181 @@
+#include "../RecordingRslk.h"
+#include "RecordingMessageBox.h"
+#include "TestDataFolder.h"
+#include "maintenance/UnavailableRslk.h"
+#include "maintenance/dialogs/COnvifDeviceLoginDlg.h"
+#include "maintenance/dialogs/CRSLKPropertyDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCard = QStringLiteral("127.0.0.9");
+
+// The dialog shown over a card, with seams that count what they were asked.
+struct DialogRig
+{
+    RecordingMessageBox boxes;
+    RecordingRslk rslk;
+    int addAsked = 0;
+    int netscoutStarts = 0;
+    std::optional<QString> added = QStringLiteral("127.0.0.1");
+
+    std::unique_ptr<CRSLKPropertyDlg> Open(const QString& address)
+    {
+        CRSLKPropertyDlg::Seams seams;
+        seams.addCard = [this](int) {
+            ++addAsked;
+            return added;
+        };
+        seams.chooseFirmware = [] {
+            return QString();
+        };
+        seams.startNetscout = [this] {
+            ++netscoutStarts;
+        };
+        auto dialog = std::make_unique<CRSLKPropertyDlg>(0, address, rslk, std::move(seams));
+        dialog->show();
+        return dialog;
+    }
+};
+
+void Click(const CRSLKPropertyDlg& dialog, int id)
+{
+    dialog.Control<QPushButton>(id)->click();
+}
+
+QTableWidget* Grid(const CRSLKPropertyDlg& dialog)
+{
+    return dialog.Control<QTableWidget>(CRSLKPropertyDlg::IDC_GRID);
+}
+
+// The centre of a grid cell in the grid's viewport.
+QPoint CentreOf(const QTableWidget* grid, int row, int column)
+{
+    return grid->visualItemRect(grid->item(row, column)).center();
+}
+
+} // namespace
+
+// Without the card's library an added card is reported as not answering; the dialog lists no
+// card, keeps the address for its input and can add again.
+TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Languages/English.ini"),
+                 "[MessageText]\nRSLKCardIpNotExistText=The monitor card %s does not answer.\n");
+    RecordingMessageBox boxes;
+    UnavailableRslk card;
+    int asked = 0;
+    CRSLKPropertyDlg::Seams seams;
+    seams.addCard = [&asked](int) {
+        ++asked;
+        return std::optional<QString>(QStringLiteral("127.0.0.1"));
+    };
+    CRSLKPropertyDlg dialog(0, QString(), card, std::move(seams));
+    EXPECT_TRUE(boxes.Requests().empty());
+    Click(dialog, CRSLKPropertyDlg::IDC_ADD);
+    Click(dialog, CRSLKPropertyDlg::IDC_ADD);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests().front().text,
+              QStringLiteral("The monitor card 127.0.0.1 does not answer."));
+    EXPECT_EQ(dialog.Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CARD_TREE)->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.CardAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(Grid(dialog)->rowCount(), 0);
+}
+
+// Opening on a card lists it and shows its layout; the layout buttons give their grids, and the
+// stream of cell 5 sits in row 1, column 1 of 3 x 3 and nowhere in 2 x 2.
+TEST(MonitorCardDialog, LayoutButtonsAndTheirGrids)
+{
+    DialogRig rig;
+    rig.rslk.layoutType = 9;
+    rig.rslk.cells[5] = {QStringLiteral("rtsp://127.0.0.5/five"), {}, {}};
+    const auto dialog = rig.Open(kCard);
+    const auto* cards = dialog->Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CARD_TREE);
+    ASSERT_EQ(cards->topLevelItemCount(), 1);
+    EXPECT_EQ(cards->topLevelItem(0)->text(0), kCard);
+    QTableWidget* grid = Grid(*dialog);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("rtsp://127.0.0.5/five"));
+    EXPECT_EQ(grid->rowHeight(0), (grid->height() - 4) / 3);
+
+    struct Row
+    {
+        int button;
+        int rows;
+        int columns;
+    };
+    const Row rows[] = {{1064, 2, 1}, {1065, 1, 2}, {1063, 1, 1}, {1116, 4, 4}, {1085, 2, 2}};
+    rig.rslk.calls.clear();
+    for (const Row& row : rows) {
+        Click(*dialog, row.button);
+        EXPECT_EQ(grid->rowCount(), row.rows) << row.button;
+        EXPECT_EQ(grid->columnCount(), row.columns) << row.button;
+    }
+    EXPECT_EQ(rig.rslk.calls, (QStringList{"SetLayout 127.0.0.9 2", "SetLayout 127.0.0.9 3",
+                                           "SetLayout 127.0.0.9 1", "SetLayout 127.0.0.9 16",
+                                           "SetLayout 127.0.0.9 4"}));
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_TRUE(grid->item(row, column)->text().isEmpty());
+        }
+    }
+}
+
+// The context menu's delete empties the cell under the point; a point outside every cell
+// deletes nothing. "del" forgets the card, after which "add" asks again; "add" with a card
+// listed asks nothing. "Advance" starts the discovery tool.
+TEST(MonitorCardDialog, DeleteStreamDelAddAndAdvance)
+{
+    DialogRig rig;
+    rig.rslk.layoutType = 4;
+    rig.rslk.cells[2] = {QStringLiteral("rtsp://127.0.0.5/two"), QStringLiteral("u"), {}};
+    const auto dialog = rig.Open(kCard);
+    QTableWidget* grid = Grid(*dialog);
+    rig.rslk.calls.clear();
+    dialog->DeleteStreamAt(QPoint(grid->viewport()->width() + 50, 5));
+    EXPECT_TRUE(rig.rslk.calls.isEmpty());
+    dialog->DeleteStreamAt(CentreOf(grid, 0, 1));
+    EXPECT_EQ(rig.rslk.calls, QStringList{"DeleteLayoutStream 127.0.0.9 2"});
+    EXPECT_TRUE(grid->item(0, 1)->text().isEmpty());
+    EXPECT_EQ(dialog->Card().Cell(2).user, QStringLiteral("u"));
+
+    Click(*dialog, CRSLKPropertyDlg::IDC_ADD);
+    EXPECT_EQ(rig.addAsked, 0);
+    Click(*dialog, CRSLKPropertyDlg::IDC_DELETE);
+    EXPECT_TRUE(dialog->CardAddress().isEmpty());
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(dialog->Card().LayoutType(), 1);
+    Click(*dialog, CRSLKPropertyDlg::IDC_ADD);
+    EXPECT_EQ(rig.addAsked, 1);
+    EXPECT_EQ(dialog->CardAddress(), QStringLiteral("127.0.0.1"));
+
+    Click(*dialog, CRSLKPropertyDlg::IDC_ADVANCE);
+    EXPECT_EQ(rig.netscoutStarts, 1);
+}
+
+// The camera login opens on the given login with the password hidden, and gives what was
+// entered.
+TEST(MonitorCardDialog, CameraLoginHidesThePassword)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Languages/Chinese.ini"),
+                 "[IDD354]\nTitle=摄像机登录\n1154=用户名:\n1155=密码:\n");
+    COnvifDeviceLoginDlg dialog(1, {QStringLiteral("admin"), QStringLiteral("pw")});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("摄像机登录"));
+    EXPECT_EQ(dialog.Control<QLabel>(COnvifDeviceLoginDlg::IDC_PASSWORD_LABEL)->text(),
+              QStringLiteral("密码:"));
+    auto* password = dialog.Control<QLineEdit>(COnvifDeviceLoginDlg::IDC_PASSWORD);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    password->setText(QStringLiteral("other"));
+    EXPECT_EQ(dialog.Entered().user, QStringLiteral("admin"));
+    EXPECT_EQ(dialog.Entered().password, QStringLiteral("other"));
+}
