@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <vector>
+
+// A network camera on 127.0.0.1 that answers the SOAP requests the client posts: each request is
+// recorded; one that does not carry acceptedDigest gets a SOAP fault with HTTP 400; one that
+// carries it gets the canned reply of its call. A silent camera reads and never answers.
+class FakeCamera
+{
+public:
+    QByteArray acceptedDigest;
+    bool silent = false;
+    std::vector<QByteArray> requests;
+
+    FakeCamera()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] { Accept(); });
+    }
+
+    QString DeviceService() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/onvif/device_service")
+            .arg(m_server.serverPort());
+    }
+
+private:
+    void Accept()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [this, socket] { Read(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void Read(QTcpSocket* socket)
+    {
+        QByteArray& buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0) {
+            return;
+        }
+        const QByteArray header = buffer.left(headerEnd).toLower();
+        const qsizetype lengthAt = header.indexOf("content-length:");
+        const int length =
+            lengthAt < 0 ? 0
+                         : header.mid(lengthAt + 15, header.indexOf('\r', lengthAt) - lengthAt - 15)
+                               .trimmed()
+                               .toInt();
+        if (buffer.size() < headerEnd + 4 + length) {
+            return;
+        }
+        const QByteArray body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        requests.push_back(body);
+        if (silent) {
+            return;
+        }
+        const bool accepted = body.contains("PasswordDigest\">" + acceptedDigest + "<");
+        const QByteArray reply = accepted ? ReplyTo(body) : Fault();
+        socket->write((accepted ? QByteArray("HTTP/1.1 200 OK\r\n")
+                                : QByteArray("HTTP/1.1 400 Bad Request\r\n")) +
+                      "Content-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
+                      QByteArray::number(reply.size()) + "\r\n\r\n" + reply);
+    }
+
+    static QByteArray Wrap(const QByteArray& body)
+    {
+        return "<?xml version=\"1.0\"?><env:Envelope "
+               "xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\" "
+               "xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\" "
+               "xmlns:tt=\"http://www.onvif.org/ver10/schema\"><env:Body>" +
+               body + "</env:Body></env:Envelope>";
+    }
+
+    static QByteArray Fault()
+    {
+        return Wrap("<env:Fault><env:Code><env:Value>env:Sender</env:Value><env:Subcode>"
+                    "<env:Value>ter:NotAuthorized</env:Value></env:Subcode></env:Code>"
+                    "</env:Fault>");
+    }
+
+    static QByteArray ReplyTo(const QByteArray& body)
+    {
+        if (body.contains("GetProfiles")) {
+            return Wrap("<trt:GetProfilesResponse><trt:Profiles token=\"main\" fixed=\"true\">"
+                        "<tt:Name>main</tt:Name></trt:Profiles><trt:Profiles token=\"sub\">"
+                        "<tt:Name>sub</tt:Name></trt:Profiles></trt:GetProfilesResponse>");
+        }
+        if (body.contains("<trt:ProfileToken>main<")) {
+            return Wrap("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>"
+                        "rtsp://127.0.0.1:8554/main</tt:Uri></trt:MediaUri>"
+                        "</trt:GetStreamUriResponse>");
+        }
+        if (body.contains("<trt:ProfileToken>sub<")) {
+            return Wrap("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>"
+                        "rtsp://127.0.0.1:8554/sub</tt:Uri></trt:MediaUri>"
+                        "</trt:GetStreamUriResponse>");
+        }
+        return Wrap("<trt:GetVideoEncoderConfigurationsResponse>"
+                    "<trt:Configurations token=\"v0\"><tt:Resolution><tt:Width>1920</tt:Width>"
+                    "<tt:Height>1080</tt:Height></tt:Resolution></trt:Configurations>"
+                    "<trt:Configurations token=\"v1\"><tt:Resolution><tt:Width>640</tt:Width>"
+                    "<tt:Height>360</tt:Height></tt:Resolution></trt:Configurations>"
+                    "</trt:GetVideoEncoderConfigurationsResponse>");
+    }
+
+    QTcpServer m_server;
+    std::map<QTcpSocket*, QByteArray> m_buffers;
+};
