@@ -4,7 +4,9 @@
 #include "fusion/dialogs/ColourAdjustDialog.h"
 #include "maintenance/NetscoutStart.h"
 #include "maintenance/UnavailableRslk.h"
+#include "maintenance/dialogs/COnvifDeviceLoginDlg.h"
 #include "maintenance/dialogs/CRSLKPropertyDlg.h"
+#include "maintenance/onvif/OnvifDiscovery.h"
 #include "osd/dialogs/CBCGPInputDlg.h"
 #include "osd/dialogs/CBCGPShortcutDlg.h"
 #include "osd/dialogs/COSDSendDelayDlg.h"
@@ -20,13 +22,29 @@
 #include "setup/dialogs/CBCGPChannelSetDlg.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/CPreeditOutlookPane.h"
+#include "shell/language/AppConfig.h"
 #include "sources/dialogs/InputSettingDialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QNetworkInterface>
 
 namespace {
+
+// The computer's IPv4 addresses to search for cameras from, those of the network before the
+// loopback ones.
+QStringList LocalIpv4Addresses()
+{
+    QStringList network;
+    QStringList loopback;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            (address.isLoopback() ? loopback : network).append(address.toString());
+        }
+    }
+    return network + loopback;
+}
 
 // The monitor card's dialog over the backend of this build, which reaches no card; the dialogs
 // it opens itself are modal over it.
@@ -34,6 +52,23 @@ QString RunMonitorCardDialog(int language, const QString& address, QWidget* pare
 {
     UnavailableRslk card;
     CRSLKPropertyDlg::Seams seams;
+    seams.localAddresses = LocalIpv4Addresses();
+    // One discovery per dialog, ending with it.
+    seams.probe = [](const QString& bindAddress, QObject* receiver,
+                     std::function<void(const QJsonObject&)> onDevice) {
+        auto* discovery = receiver->findChild<OnvifDiscovery*>();
+        if (discovery == nullptr) {
+            discovery = new OnvifDiscovery(receiver);
+        }
+        discovery->Probe(bindAddress, receiver, std::move(onDevice));
+    };
+    seams.cameraLogin = [](int loginLanguage, const CameraLogin& login) {
+        const std::optional<COnvifDeviceLoginDlg::Login> entered = COnvifDeviceLoginDlg::Run(
+            loginLanguage, {login.user, login.password}, QApplication::activeModalWidget());
+        return entered ? std::optional<CameraLogin>(CameraLogin{entered->user, entered->password})
+                       : std::nullopt;
+    };
+    seams.cameraDefaults = CameraLoginDefaults(AppConfig::Path());
     seams.addCard = [](int cardLanguage) {
         return CAddCardIpAddressDlg::Run(cardLanguage, QString(),
                                          QApplication::activeModalWidget());

@@ -2,9 +2,12 @@
 
 #include "RecordingMessageBox.h"
 #include "RecordingRslk.h"
+#include "maintenance/CameraRecords.h"
 #include "maintenance/LayoutGrid.h"
 #include "maintenance/UnavailableRslk.h"
 #include "shell/language/LanguageText.h"
+
+#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -212,4 +215,47 @@ TEST(LayoutGrid, ShapesCellsAndOffsets)
     EXPECT_EQ(IndexAtOffset(sizes, 299), 2);
     EXPECT_FALSE(IndexAtOffset(sizes, 300));
     EXPECT_FALSE(IndexAtOffset(sizes, -1));
+}
+
+// A discovery answer gives the host between "//" and the service path, without a port; answers
+// without a usable first address give none. At most five streams are kept.
+TEST(CameraRecords, HostsLoginsAndStreamLimits)
+{
+    const auto host = [](const QJsonValue& addresses) {
+        const std::optional<CameraRecords::Found> found =
+            CameraRecords::FromDevice(QJsonObject{{"XAddrs", addresses}});
+        return found ? found->host : QStringLiteral("-");
+    };
+    EXPECT_EQ(host(QJsonArray{"http://127.0.0.7:8080/onvif/device_service"}), "127.0.0.7");
+    EXPECT_EQ(host(QJsonArray{"http://127.0.0.7/onvif/device_service", "http://other"}),
+              "127.0.0.7");
+    EXPECT_EQ(host(QJsonArray{"http://127.0.0.8/path"}), "127.0.0.8/path");
+    EXPECT_EQ(host(QJsonArray{}), "-");
+    EXPECT_EQ(host(QJsonArray{5}), "-");
+    EXPECT_EQ(host(QJsonArray{"no-scheme"}), "-");
+    EXPECT_EQ(host(QJsonArray{"http://:80/onvif/device_service"}), "-");
+    EXPECT_EQ(host(QJsonValue("http://127.0.0.7/onvif/device_service")), "-");
+
+    // The login of the cell whose stream names the camera wins over the defaults, and a camera
+    // found again starts from its earlier record.
+    LoadedCard rig;
+    ASSERT_TRUE(rig.card.SetCellStream(
+        7, {QStringLiteral("rtsp://127.0.0.7/live"), QStringLiteral("cell"), QStringLiteral("c")}));
+    CameraRecords records;
+    const CameraRecords::Found found{QStringLiteral("http://127.0.0.7/onvif/device_service/x"),
+                                     QStringLiteral("127.0.0.7")};
+    records.Add(found, {QStringLiteral("admin"), {}}, rig.card);
+    CameraRecord* record = records.Find(QStringLiteral("127.0.0.7"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->login.user, QStringLiteral("cell"));
+    EXPECT_EQ(record->deviceService, QStringLiteral("http://127.0.0.7/onvif/device_service"));
+    QJsonArray six;
+    for (int k = 1; k <= 6; ++k) {
+        six.append(QStringLiteral("rtsp://127.0.0.7/%1").arg(k));
+    }
+    EXPECT_EQ(CameraRecords::StoreStreams(*record, six).size(), 5u);
+    EXPECT_EQ(record->streams[4], QStringLiteral("rtsp://127.0.0.7/5"));
+    records.Add({QStringLiteral("http://127.0.0.9/no-service"), QStringLiteral("127.0.0.9")}, {},
+                rig.card);
+    EXPECT_EQ(records.Find(QStringLiteral("127.0.0.9")), nullptr);
 }

@@ -1,14 +1,18 @@
 #include "maintenance/dialogs/CRSLKPropertyDlg.h"
 
+#include "MessageBoxSeam.h"
 #include "maintenance/LayoutGrid.h"
+#include "maintenance/onvif/OnvifClient.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -43,12 +47,35 @@ constexpr int kDeleteStreamCaption = 378;
 
 const QColor kCellBackground(255, 255, 224);
 
+// The camera tree: only a stream address (a child item) is dragged, as its text.
+class CameraTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override
+    {
+        if (items.size() != 1 || items.front()->parent() == nullptr) {
+            return nullptr;
+        }
+        auto* text = new QMimeData;
+        text->setText(items.front()->text(0));
+        return text;
+    }
+};
+
+QTreeWidgetItem* NewItem(const QString& text)
+{
+    return new QTreeWidgetItem(QStringList{text});
+}
+
 } // namespace
 
 CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& card, Seams seams,
-                                   QWidget* parent)
+                                   QWidget* parent, int cameraTimeoutMs)
     : IdDialog(IDD, parent), m_seams(std::move(seams)), m_card(card, m_texts),
-      m_cardAddress(address)
+      m_cardAddress(address), m_client(new OnvifClient(cameraTimeoutMs, this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(MakeCameraSide());
@@ -64,25 +91,35 @@ CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& c
     if (!m_cardAddress.isEmpty()) {
         LoadCard(m_cardAddress);
     }
+    Probe();
 }
+
+CRSLKPropertyDlg::~CRSLKPropertyDlg() = default;
 
 QWidget* CRSLKPropertyDlg::MakeCameraSide()
 {
     auto* side = new QWidget(this);
     auto* column = new QVBoxLayout(side);
     column->addWidget(MakeControl<QLabel>(kCameraLabel, QStringLiteral("onvif devices")));
-    column->addWidget(MakeControl<QComboBox>(IDC_BIND_ADDRESS));
+    auto* bind = MakeControl<QComboBox>(IDC_BIND_ADDRESS);
+    bind->addItems(m_seams.localAddresses);
+    column->addWidget(bind);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MakeControl<QPushButton>(IDC_SEARCH, QStringLiteral("search")));
     buttons->addWidget(MakeControl<QPushButton>(IDC_CLEAR, QStringLiteral("clear")));
     column->addLayout(buttons);
-    auto* cameras = MakeControl<QTreeWidget>(IDC_CAMERA_TREE);
-    cameras->setHeaderHidden(true);
-    column->addWidget(cameras);
-    // The discovery and login of cameras are not built: their controls cannot be used.
-    for (const int id : {IDC_BIND_ADDRESS, IDC_SEARCH, IDC_CLEAR, IDC_CAMERA_TREE}) {
-        Control<QWidget>(id)->setEnabled(false);
-    }
+    m_cameraTree = MakeControl<CameraTree>(IDC_CAMERA_TREE);
+    m_cameraTree->setHeaderHidden(true);
+    m_cameraTree->setDragEnabled(true);
+    m_cameraTree->setDragDropMode(QAbstractItemView::DragOnly);
+    column->addWidget(m_cameraTree);
+
+    connect(bind, &QComboBox::currentIndexChanged, this, [this] { Probe(); });
+    connect(Control<QPushButton>(IDC_SEARCH), &QPushButton::clicked, this, [this] { Probe(); });
+    connect(Control<QPushButton>(IDC_CLEAR), &QPushButton::clicked, m_cameraTree,
+            &QTreeWidget::clear);
+    connect(m_cameraTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { OnCameraDblClk(item); });
     return side;
 }
 
@@ -150,6 +187,8 @@ QWidget* CRSLKPropertyDlg::MakeLayoutSide()
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](QPoint point) { OnGridMenu(point); });
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    m_grid->viewport()->setAcceptDrops(true);
     column->addWidget(m_grid, 1);
 
     auto* advance = MakeControl<QPushButton>(IDC_ADVANCE, QStringLiteral("Advance"));
@@ -227,6 +266,19 @@ bool CRSLKPropertyDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid && event->type() == QEvent::Resize && m_grid->rowCount() > 0) {
         RebuildLayoutGrid();
     }
+    if (watched == m_grid->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            drag->setAccepted(drag->mimeData()->hasText());
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            DropStreamAt(drop->position().toPoint(), drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
     return IdDialog::eventFilter(watched, event);
 }
 
@@ -258,6 +310,114 @@ void CRSLKPropertyDlg::DeleteStreamAt(QPoint viewportPoint)
     if (QTableWidgetItem* item = m_grid->item((*cell - 1) / columns, (*cell - 1) % columns)) {
         item->setText(QString());
     }
+}
+
+void CRSLKPropertyDlg::DropStreamAt(QPoint viewportPoint, const QString& stream)
+{
+    const CameraRecord* camera = m_cameras.WithStream(stream);
+    const std::optional<int> cell = CellUnderPoint(viewportPoint);
+    if (camera == nullptr || !cell ||
+        !m_card.SetCellStream(*cell, {stream, camera->login.user, camera->login.password})) {
+        return;
+    }
+    const int columns = m_grid->columnCount();
+    if (QTableWidgetItem* item = m_grid->item((*cell - 1) / columns, (*cell - 1) % columns)) {
+        item->setText(stream);
+    }
+}
+
+void CRSLKPropertyDlg::Probe()
+{
+    if (m_seams.probe) {
+        m_seams.probe(Control<QComboBox>(IDC_BIND_ADDRESS)->currentText(), this,
+                      [this](const QJsonObject& device) { OnDeviceFound(device); });
+    }
+}
+
+void CRSLKPropertyDlg::OnDeviceFound(const QJsonObject& device)
+{
+    const std::optional<CameraRecords::Found> found = CameraRecords::FromDevice(device);
+    if (!found || !m_cameraTree->findItems(found->host, Qt::MatchFixedString).isEmpty()) {
+        return;
+    }
+    m_cameraTree->addTopLevelItem(NewItem(found->host));
+    m_cameras.Add(*found, m_seams.cameraDefaults, m_card);
+}
+
+void CRSLKPropertyDlg::OnCameraDblClk(QTreeWidgetItem* item)
+{
+    if (item == nullptr || item->parent() != nullptr || m_cameraBusy) {
+        return;
+    }
+    const QString host = item->text(0);
+    const CameraRecord* camera = m_cameras.Find(host);
+    // A discovery answer without a device-service address gives nothing to log in to.
+    if (camera == nullptr) {
+        return;
+    }
+    m_cameraBusy = true;
+    const int login =
+        m_client->Login(QUrl(camera->deviceService), camera->login.user, camera->login.password);
+    AskStreams(host, {login}, false);
+}
+
+void CRSLKPropertyDlg::AskStreams(const QString& host, std::vector<int> logins, bool retried)
+{
+    m_client->GetStreamUri(
+        logins.back(), [this, host, logins, retried](std::optional<QJsonArray> uris) {
+            if (uris) {
+                AddStreams(host, *uris);
+            } else if (retried) {
+                m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                       QStringLiteral("RSLKDLoginInfoErrorText"));
+            } else if (CameraRecord* camera = m_cameras.Find(host); camera && m_seams.cameraLogin) {
+                if (const std::optional<CameraLogin> entered =
+                        m_seams.cameraLogin(m_texts.Language(), camera->login)) {
+                    camera->login = *entered;
+                    std::vector<int> both = logins;
+                    both.push_back(m_client->Login(QUrl(camera->deviceService), entered->user,
+                                                   entered->password));
+                    AskStreams(host, both, true);
+                    return;
+                }
+            }
+            FinishCameraLogin(host, logins);
+        });
+}
+
+void CRSLKPropertyDlg::AddStreams(const QString& host, const QJsonArray& uris)
+{
+    CameraRecord* camera = m_cameras.Find(host);
+    const QList<QTreeWidgetItem*> items = m_cameraTree->findItems(host, Qt::MatchFixedString);
+    if (camera == nullptr || items.isEmpty()) {
+        return;
+    }
+    QTreeWidgetItem* item = items.front();
+    for (const QString& stream : CameraRecords::StoreStreams(*camera, uris)) {
+        bool listed = false;
+        for (int child = 0; child < item->childCount(); ++child) {
+            listed =
+                listed || item->child(child)->text(0).compare(stream, Qt::CaseInsensitive) == 0;
+        }
+        if (!listed) {
+            item->addChild(NewItem(stream));
+        }
+    }
+    item->setExpanded(true);
+}
+
+void CRSLKPropertyDlg::FinishCameraLogin(const QString& host, std::vector<int> logins)
+{
+    m_client->GetVideoEncoderConfigurations(
+        logins.back(), [this, host, logins](std::optional<QJsonArray> configurations) {
+            if (CameraRecord* camera = m_cameras.Find(host); camera && configurations) {
+                CameraRecords::StoreResolutions(*camera, *configurations);
+            }
+            for (const int login : logins) {
+                m_client->Logout(login);
+            }
+            m_cameraBusy = false;
+        });
 }
 
 void CRSLKPropertyDlg::OnGridMenu(QPoint viewportPoint)

@@ -1,23 +1,30 @@
 #pragma once
 
+#include "maintenance/CameraRecords.h"
 #include "maintenance/MonitorCard.h"
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
 
+#include <QJsonObject>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class OnvifClient;
 class QTableWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
-// The monitor card's dialog (resource 350): the card (tree 1122; add, del, reboot, upgrade), its
-// layout (the six buttons of types 1, 2, 3, 4, 9 and 16) shown as a grid (1210) of the cells'
-// stream addresses, deleting a cell's stream from the grid's context menu, and "Advance", which
-// starts the discovery tool. The camera side (1071, 1067, 1079, tree 1267) stays disabled: the
-// camera discovery is not part of this build.
+// The monitor card's dialog (resource 350). On the left the network cameras that a discovery from
+// the chosen local address (1071) finds (tree 1267; "search" 1067 probes again, "clear" 1079
+// empties the tree); a double click logs in to a camera and lists its stream addresses under it,
+// asking for another login when the camera refuses the one it has. On the right the card (tree
+// 1122; add, del, reboot, upgrade) and its layout (the six buttons of types 1, 2, 3, 4, 9 and 16)
+// as a grid (1210) of the cells' stream addresses: a camera's stream is dragged onto a cell, and
+// the grid's context menu deletes a cell's stream. "Advance" starts the discovery tool.
 class CRSLKPropertyDlg : public IdDialog
 {
     Q_OBJECT
@@ -38,17 +45,29 @@ public:
     static constexpr int ID_DELETE_STREAM = 32995;
 
     // What the dialog asks of the program: the address of a card to add (none on Cancel), the
-    // firmware file to upload (empty on Cancel) and the start of the discovery tool.
+    // firmware file to upload (empty on Cancel), the start of the discovery tool, the local IPv4
+    // addresses to search from, a discovery from one of them (each device found handed to
+    // onDevice on receiver's thread), another camera login (none on Cancel), and the login a
+    // camera starts with.
     struct Seams
     {
         std::function<std::optional<QString>(int language)> addCard;
         std::function<QString()> chooseFirmware;
         std::function<void()> startNetscout;
+        QStringList localAddresses;
+        std::function<void(const QString& bindAddress, QObject* receiver,
+                           std::function<void(const QJsonObject& device)> onDevice)>
+            probe;
+        std::function<std::optional<CameraLogin>(int language, const CameraLogin& login)>
+            cameraLogin;
+        CameraLogin cameraDefaults;
     };
 
-    // card must outlive the dialog. A non-empty address is loaded at once.
+    // card must outlive the dialog. A non-empty address is loaded at once; then the first
+    // discovery runs. Camera calls end after cameraTimeoutMs without an answer.
     CRSLKPropertyDlg(int language, const QString& address, Rslk& card, Seams seams,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, int cameraTimeoutMs = 3000);
+    ~CRSLKPropertyDlg() override;
 
     // The card address the opener keeps: set by the opener, by adding or loading a card, empty
     // after "del".
@@ -61,6 +80,17 @@ public:
     std::optional<int> CellUnderPoint(QPoint viewportPoint) const;
     // Command 32995 for the cell under the point the context menu was opened on.
     void DeleteStreamAt(QPoint viewportPoint);
+    // A camera stream dropped on the grid's viewport at the point: put into the cell there with
+    // its camera's login. Nothing for a point outside every cell or a stream of no camera.
+    void DropStreamAt(QPoint viewportPoint, const QString& stream);
+
+    // The discovery's answer: a camera not yet in the tree is added as a root item.
+    void OnDeviceFound(const QJsonObject& device);
+    // The double click on a camera: login and its stream addresses, then its resolutions.
+    void OnCameraDblClk(QTreeWidgetItem* item);
+    // True while a camera login runs.
+    bool CameraBusy() const { return m_cameraBusy; }
+    const CameraRecord* Camera(const QString& host) { return m_cameras.Find(host); }
 
     // Runs the dialog modally over parent and gives the card address it ends with.
     static QString Run(int language, const QString& address, Rslk& card, Seams seams,
@@ -79,11 +109,19 @@ private:
     void OnDelete();
     void OnLayoutButton(int layoutType);
     void OnGridMenu(QPoint viewportPoint);
+    void Probe();
+    void AddStreams(const QString& host, const QJsonArray& uris);
+    void AskStreams(const QString& host, std::vector<int> logins, bool retried);
+    void FinishCameraLogin(const QString& host, std::vector<int> logins);
 
     LanguageText m_texts;
     Seams m_seams;
     MonitorCard m_card;
     QString m_cardAddress;
     QTreeWidget* m_cardTree = nullptr;
+    QTreeWidget* m_cameraTree = nullptr;
     QTableWidget* m_grid = nullptr;
+    CameraRecords m_cameras;
+    OnvifClient* m_client;
+    bool m_cameraBusy = false;
 };

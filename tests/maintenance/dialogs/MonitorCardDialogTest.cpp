@@ -1,10 +1,14 @@
 #include "../RecordingRslk.h"
+#include "../onvif/FakeCamera.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "maintenance/UnavailableRslk.h"
 #include "maintenance/dialogs/COnvifDeviceLoginDlg.h"
 #include "maintenance/dialogs/CRSLKPropertyDlg.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,4 +182,139 @@ TEST(MonitorCardDialog, CameraLoginHidesThePassword)
     password->setText(QStringLiteral("other"));
     EXPECT_EQ(dialog.Entered().user, QStringLiteral("admin"));
     EXPECT_EQ(dialog.Entered().password, QStringLiteral("other"));
+}
+
+namespace {
+
+// The dialog over a loaded 2 x 2 card with the fake camera: the probe answers with the camera's
+// device-service address, and the login dialog answers with what the test chose.
+struct CameraRig
+{
+    RecordingMessageBox boxes;
+    RecordingRslk rslk;
+    FakeCamera camera;
+    std::vector<std::optional<CameraLogin>> loginAnswers;
+    std::vector<CameraLogin> loginsAsked;
+    std::unique_ptr<CRSLKPropertyDlg> dialog;
+
+    explicit CameraRig(const QString& defaultPassword)
+    {
+        camera.password = QStringLiteral("camera-pw");
+        rslk.layoutType = 4;
+        CRSLKPropertyDlg::Seams seams;
+        seams.localAddresses = {QStringLiteral("127.0.0.1")};
+        seams.probe = [this](const QString& bind, QObject* receiver,
+                             std::function<void(const QJsonObject&)> onDevice) {
+            EXPECT_EQ(bind, QStringLiteral("127.0.0.1"));
+            // Twice, and once by another case of the same name: listed once.
+            for (const QString& url : {camera.DeviceService(), camera.DeviceService(),
+                                       QStringLiteral("http://LOCALHOST.x:1/onvif/device_service"),
+                                       QStringLiteral("http://localhost.X/onvif/device_service")}) {
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [onDevice, url] {
+                        onDevice({{"XAddrs", QJsonArray{url}}});
+                    },
+                    Qt::QueuedConnection);
+            }
+        };
+        seams.cameraLogin = [this](int, const CameraLogin& login) {
+            loginsAsked.push_back(login);
+            const std::optional<CameraLogin> answer = loginAnswers.front();
+            loginAnswers.erase(loginAnswers.begin());
+            return answer;
+        };
+        seams.cameraDefaults = {QStringLiteral("admin"), defaultPassword};
+        dialog =
+            std::make_unique<CRSLKPropertyDlg>(0, kCard, rslk, std::move(seams), nullptr, 2000);
+        dialog->show();
+        Wait([this] { return Cameras()->topLevelItemCount() == 2; });
+    }
+
+    QTreeWidget* Cameras() const
+    {
+        return dialog->Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CAMERA_TREE);
+    }
+
+    // Runs the event loop until done holds, within a generous bound.
+    static void Wait(const std::function<bool()>& done)
+    {
+        const QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+    }
+
+    void DoubleClickCamera()
+    {
+        dialog->OnCameraDblClk(Cameras()->topLevelItem(0));
+        Wait([this] { return !dialog->CameraBusy(); });
+    }
+};
+
+} // namespace
+
+// The discovery lists the camera by its address without the port, once; a double click logs in
+// with the default login, lists the two stream addresses under it and keeps its resolutions.
+TEST(MonitorCardDialog, DiscoveredCameraAndItsStreams)
+{
+    CameraRig rig(QStringLiteral("camera-pw"));
+    QTreeWidget* cameras = rig.Cameras();
+    EXPECT_EQ(cameras->topLevelItem(0)->text(0), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(cameras->topLevelItem(1)->text(0), QStringLiteral("LOCALHOST.x"));
+    rig.DoubleClickCamera();
+    QTreeWidgetItem* camera = cameras->topLevelItem(0);
+    ASSERT_EQ(camera->childCount(), 2);
+    EXPECT_EQ(camera->child(0)->text(0), QStringLiteral("rtsp://127.0.0.1:8554/main"));
+    EXPECT_EQ(camera->child(1)->text(0), QStringLiteral("rtsp://127.0.0.1:8554/sub"));
+    EXPECT_TRUE(rig.loginsAsked.empty());
+    const CameraRecord* record = rig.dialog->Camera(QStringLiteral("127.0.0.1"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->resolutions[0], std::make_pair(1920, 1080));
+    EXPECT_EQ(record->resolutions[1], std::make_pair(640, 360));
+    // Again: nothing listed twice.
+    rig.DoubleClickCamera();
+    EXPECT_EQ(camera->childCount(), 2);
+
+    // A stream dropped on cell 3 goes to the card with the camera's login.
+    QTableWidget* grid = Grid(*rig.dialog);
+    rig.rslk.calls.clear();
+    rig.dialog->DropStreamAt(CentreOf(grid, 1, 0), QStringLiteral("rtsp://127.0.0.1:8554/sub"));
+    rig.dialog->DropStreamAt(CentreOf(grid, 0, 0), QStringLiteral("rtsp://127.0.0.2/none"));
+    EXPECT_EQ(rig.rslk.calls,
+              QStringList{"SetLayoutStream 127.0.0.9 3 rtsp://127.0.0.1:8554/sub admin camera-pw"});
+    EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("rtsp://127.0.0.1:8554/sub"));
+    EXPECT_TRUE(grid->item(0, 0)->text().isEmpty());
+}
+
+// A refused login asks for another: refused again it says "RSLKDLoginInfoErrorText" and keeps
+// the entered login; accepted it lists the streams; Cancel asks nothing more.
+TEST(MonitorCardDialog, ARefusedLoginAsksForAnother)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<CameraLogin> answer;
+        int streams;
+        std::vector<QString> boxes;
+    };
+    const Case cases[] = {
+        {"wrong again", CameraLogin{"admin", "still-wrong"}, 0, {"RSLKDLoginInfoErrorText"}},
+        {"right", CameraLogin{"admin", "camera-pw"}, 2, {}},
+        {"cancel", std::nullopt, 0, {}},
+    };
+    for (const Case& test : cases) {
+        CameraRig rig(QString{});
+        rig.loginAnswers = {test.answer};
+        rig.DoubleClickCamera();
+        ASSERT_EQ(rig.loginsAsked.size(), 1u) << test.name;
+        EXPECT_EQ(rig.loginsAsked[0].user, QStringLiteral("admin")) << test.name;
+        EXPECT_EQ(rig.Cameras()->topLevelItem(0)->childCount(), test.streams) << test.name;
+        EXPECT_EQ(rig.boxes.TextKeys(), test.boxes) << test.name;
+        if (test.answer) {
+            EXPECT_EQ(rig.dialog->Camera(QStringLiteral("127.0.0.1"))->login.password,
+                      test.answer->password)
+                << test.name;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -8,12 +9,13 @@
 #include <vector>
 
 // A network camera on 127.0.0.1 that answers the SOAP requests the client posts: each request is
-// recorded; one that does not carry acceptedDigest gets a SOAP fault with HTTP 400; one that
-// carries it gets the canned reply of its call. A silent camera reads and never answers.
+// recorded; one whose UsernameToken digest is not that of password (over the token's own nonce
+// and time) gets a SOAP fault with HTTP 400; one that is gets the canned reply of its call. A
+// silent camera reads and never answers.
 class FakeCamera
 {
 public:
-    QByteArray acceptedDigest;
+    QString password;
     bool silent = false;
     std::vector<QByteArray> requests;
 
@@ -63,12 +65,30 @@ private:
         if (silent) {
             return;
         }
-        const bool accepted = body.contains("PasswordDigest\">" + acceptedDigest + "<");
+        const bool accepted = Between(body, "PasswordDigest\">", "<") == Digest(body);
         const QByteArray reply = accepted ? ReplyTo(body) : Fault();
         socket->write((accepted ? QByteArray("HTTP/1.1 200 OK\r\n")
                                 : QByteArray("HTTP/1.1 400 Bad Request\r\n")) +
                       "Content-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
                       QByteArray::number(reply.size()) + "\r\n\r\n" + reply);
+    }
+
+    static QByteArray Between(const QByteArray& text, const QByteArray& open,
+                              const QByteArray& close)
+    {
+        const qsizetype from = text.indexOf(open);
+        const qsizetype to = from < 0 ? -1 : text.indexOf(close, from + open.size());
+        return to < 0 ? QByteArray() : text.mid(from + open.size(), to - from - open.size());
+    }
+
+    // The digest the camera expects: Base64(SHA-1(nonce + created + password)).
+    QByteArray Digest(const QByteArray& body) const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(QByteArray::fromBase64(Between(body, "Base64Binary\">", "<")));
+        hash.addData(Between(body, "<wsu:Created>", "<"));
+        hash.addData(password.toUtf8());
+        return hash.result().toBase64();
     }
 
     static QByteArray Wrap(const QByteArray& body)

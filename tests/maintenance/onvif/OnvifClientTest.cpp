@@ -38,7 +38,7 @@ struct ClientRig
 
     ClientRig()
     {
-        camera.acceptedDigest = kDigest;
+        camera.password = kPassword;
         client.SetTokenMaker([](const QString& user, const QString& password) {
             return MakeUsernameToken(user, password, kNonce, kCreated);
         });
