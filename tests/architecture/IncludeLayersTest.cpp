@@ -59,6 +59,7 @@ constexpr std::array kLayers = {
     "muraline/wall/controller",
     "muraline/sources",
     "muraline/scenes",
+    "muraline/maintenance/onvif",
     "muraline/maintenance",
     "muraline/osd",
     "muraline/preedit",
