@@ -3,7 +3,11 @@
 #include "ProfileIni.h"
 #include "maintenance/MonitorCard.h"
 
+#include <QLoggingCategory>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcCamera, "muraline.maintenance.camera")
 
 const QString kDeviceService = QStringLiteral("/onvif/device_service");
 
@@ -84,6 +88,11 @@ const CameraRecord* CameraRecords::WithStream(const QString& text) const
 
 std::vector<QString> CameraRecords::StoreStreams(CameraRecord& record, const QJsonArray& uris)
 {
+    if (uris.size() > CameraRecord::kMaxStreams) {
+        qCWarning(lcCamera) << record.host << "gave" << uris.size()
+                            << "stream addresses; a camera keeps" << CameraRecord::kMaxStreams
+                            << "and the others are not listed";
+    }
     std::vector<QString> stored;
     for (qsizetype i = 0; i < uris.size() && i < CameraRecord::kMaxStreams; ++i) {
         record.streams[std::size_t(i)] = uris.at(i).toString();

@@ -59,7 +59,8 @@ public:
     // The first record with a stream equal to text, case ignored; null when none.
     const CameraRecord* WithStream(const QString& text) const;
 
-    // Stores the texts of the array as the record's streams, at most five; gives those stored.
+    // Stores the texts of the array as the record's streams, at most five (more are logged and left
+    // out); gives those stored.
     static std::vector<QString> StoreStreams(CameraRecord& record, const QJsonArray& uris);
     // Stores the "Resolution" of each element, at most five.
     static void StoreResolutions(CameraRecord& record, const QJsonArray& configurations);

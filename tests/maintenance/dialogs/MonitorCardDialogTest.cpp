@@ -1,10 +1,13 @@
 #include "../RecordingRslk.h"
 #include "../onvif/FakeCamera.h"
+#include "../onvif/FakeDiscovery.h"
+#include "../onvif/NetworkNamespaceCopy.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "maintenance/UnavailableRslk.h"
 #include "maintenance/dialogs/COnvifDeviceLoginDlg.h"
 #include "maintenance/dialogs/CRSLKPropertyDlg.h"
+#include "maintenance/onvif/OnvifDiscovery.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -197,7 +200,7 @@ struct CameraRig
     std::vector<CameraLogin> loginsAsked;
     std::unique_ptr<CRSLKPropertyDlg> dialog;
 
-    explicit CameraRig(const QString& defaultPassword)
+    explicit CameraRig(const QString& defaultPassword, int cameraTimeoutMs = 2000)
     {
         camera.password = QStringLiteral("camera-pw");
         rslk.layoutType = 4;
@@ -225,8 +228,8 @@ struct CameraRig
             return answer;
         };
         seams.cameraDefaults = {QStringLiteral("admin"), defaultPassword};
-        dialog =
-            std::make_unique<CRSLKPropertyDlg>(0, kCard, rslk, std::move(seams), nullptr, 2000);
+        dialog = std::make_unique<CRSLKPropertyDlg>(0, kCard, rslk, std::move(seams), nullptr,
+                                                    cameraTimeoutMs);
         dialog->show();
         Wait([this] { return Cameras()->topLevelItemCount() == 2; });
     }
@@ -317,4 +320,63 @@ TEST(MonitorCardDialog, ARefusedLoginAsksForAnother)
                 << test.name;
         }
     }
+}
+
+// A camera that never answers ends at the client's time bound as a refused login does; the
+// dialog takes other commands meanwhile.
+TEST(MonitorCardDialog, ASilentCameraDoesNotHoldTheDialog)
+{
+    CameraRig rig(QStringLiteral("camera-pw"), 200);
+    rig.camera.silent = true;
+    rig.loginAnswers = {std::nullopt};
+    rig.dialog->OnCameraDblClk(rig.Cameras()->topLevelItem(0));
+    EXPECT_TRUE(rig.dialog->CameraBusy());
+    rig.rslk.calls.clear();
+    Click(*rig.dialog, 1086);
+    EXPECT_EQ(rig.rslk.calls, QStringList{"SetLayout 127.0.0.9 9"});
+    CameraRig::Wait([&rig] { return !rig.dialog->CameraBusy(); });
+    EXPECT_FALSE(rig.dialog->CameraBusy());
+    EXPECT_EQ(rig.loginsAsked.size(), 1u);
+    EXPECT_EQ(rig.Cameras()->topLevelItem(0)->childCount(), 0);
+    EXPECT_FALSE(rig.camera.requests.empty());
+}
+
+// The dialog's own discovery, inside a network namespace of the test's own, finds the fake
+// camera: the tree lists it by the host of element 0 of its XAddrs, and a double click lists its
+// stream addresses under it.
+TEST(MonitorCardDialog, DiscoveryFindsTheFakeCameraInsideANetworkNamespace)
+{
+    if (!network_namespace_copy::InCopy()) {
+        network_namespace_copy::RunCurrentTestInCopy();
+        return;
+    }
+    RecordingMessageBox boxes;
+    RecordingRslk rslk;
+    FakeCamera camera;
+    camera.password = QStringLiteral("camera-pw");
+    FakeDiscovery answers(camera.DeviceService().toUtf8() +
+                          " http://127.0.0.77/onvif/device_service");
+    ASSERT_TRUE(answers.Listening());
+    OnvifDiscovery discovery;
+    CRSLKPropertyDlg::Seams seams;
+    seams.localAddresses = {QStringLiteral("127.0.0.1")};
+    seams.probe = [&discovery](const QString& bind, QObject* receiver,
+                               std::function<void(const QJsonObject&)> onDevice) {
+        discovery.Probe(bind, receiver, std::move(onDevice));
+    };
+    seams.cameraDefaults = {QStringLiteral("admin"), QStringLiteral("camera-pw")};
+    CRSLKPropertyDlg dialog(0, QString(), rslk, std::move(seams), nullptr, 2000);
+    dialog.show();
+    auto* cameras = dialog.Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CAMERA_TREE);
+    CameraRig::Wait([cameras] { return cameras->topLevelItemCount() > 0; });
+    ASSERT_EQ(cameras->topLevelItemCount(), 1);
+    EXPECT_EQ(cameras->topLevelItem(0)->text(0), QStringLiteral("127.0.0.1"));
+
+    dialog.OnCameraDblClk(cameras->topLevelItem(0));
+    CameraRig::Wait([&dialog] { return !dialog.CameraBusy(); });
+    QTreeWidgetItem* found = cameras->topLevelItem(0);
+    ASSERT_EQ(found->childCount(), 2);
+    EXPECT_EQ(found->child(0)->text(0), QStringLiteral("rtsp://127.0.0.1:8554/main"));
+    EXPECT_EQ(found->child(1)->text(0), QStringLiteral("rtsp://127.0.0.1:8554/sub"));
+    EXPECT_TRUE(boxes.Requests().empty());
 }
