@@ -107,20 +107,20 @@ void MonitorCard::Reboot()
     }
 }
 
-void MonitorCard::Upload(const std::function<QString()>& chooseFile)
+void MonitorCard::Upload(const QString& address, const std::function<QString()>& chooseFile)
 {
-    if (!Fits(m_address, kMaxPathBytes) || !m_card.Check(m_address)) {
-        Show(QStringLiteral("RSLKCardIpNotExistText"), m_address);
+    if (!Fits(address, kMaxPathBytes) || !m_card.Check(address)) {
+        Show(QStringLiteral("RSLKCardIpNotExistText"), address);
         return;
     }
     const QString path = chooseFile();
     if (path.isEmpty()) {
         return;
     }
-    const bool sent = Fits(path, kMaxPathBytes) && m_card.UpLoad(m_address, path);
+    const bool sent = Fits(path, kMaxPathBytes) && m_card.UpLoad(address, path);
     Show(sent ? QStringLiteral("RSLKCardUpgradeSuccessedText")
               : QStringLiteral("RSLKCardUpgradeFailedText"),
-         m_address);
+         address);
 }
 
 void MonitorCard::Clear()

@@ -43,10 +43,11 @@ public:
     // Asks "RSLKCardRebootText" and reboots the card on OK; a card that does not answer is
     // passed over without a message.
     void Reboot();
-    // "RSLKCardIpNotExistText" when the card does not answer; otherwise chooseFile gives the
-    // firmware file (empty: nothing happens), which is sent with "RSLKCardUpgradeSuccessedText"
-    // or "RSLKCardUpgradeFailedText".
-    void Upload(const std::function<QString()>& chooseFile);
+    // Uploads to the card at address, which may be one that did not answer when it was added:
+    // "RSLKCardIpNotExistText" when it does not answer; otherwise chooseFile gives the firmware
+    // file (empty: nothing happens), which is sent with "RSLKCardUpgradeSuccessedText" or
+    // "RSLKCardUpgradeFailedText".
+    void Upload(const QString& address, const std::function<QString()>& chooseFile);
     // Forgets the card: no address, no cell streams, layout type 1.
     void Clear();
 

@@ -121,7 +121,7 @@ TEST(MonitorCard, RefusesWhatTheCardCannotTakeBeforeAnyCall)
     EXPECT_FALSE(rig.card.DeleteCellStream(17));
     EXPECT_EQ(rig.rslk.calls.size(), 1);
     rig.rslk.calls.clear();
-    rig.card.Upload([] { return QString(260, QLatin1Char('f')); });
+    rig.card.Upload(kCard, [] { return QString(260, QLatin1Char('f')); });
     EXPECT_EQ(rig.rslk.calls, QStringList{QStringLiteral("Check 127.0.0.9")});
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{"RSLKCardUpgradeFailedText"}));
 }
@@ -154,8 +154,8 @@ TEST(MonitorCard, RebootAsksAndUploadReports)
     rig.card.Reboot();
     rig.boxes.SetAnswer(MessageBoxSeam::IDOK);
     rig.card.Reboot();
-    rig.card.Upload([] { return QStringLiteral("/tmp/card.upk"); });
-    rig.card.Upload([] { return QString(); });
+    rig.card.Upload(kCard, [] { return QStringLiteral("/tmp/card.upk"); });
+    rig.card.Upload(kCard, [] { return QString(); });
     EXPECT_EQ(rig.rslk.calls, (QStringList{"Check 127.0.0.9", "Check 127.0.0.9", "Reboot 127.0.0.9",
                                            "Check 127.0.0.9", "UpLoad 127.0.0.9 /tmp/card.upk",
                                            "Check 127.0.0.9"}));

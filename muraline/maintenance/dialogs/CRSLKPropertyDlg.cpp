@@ -91,6 +91,7 @@ CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& c
     if (!m_cardAddress.isEmpty()) {
         LoadCard(m_cardAddress);
     }
+    UpdateCardCommands();
     Probe();
 }
 
@@ -110,6 +111,9 @@ QWidget* CRSLKPropertyDlg::MakeCameraSide()
     column->addLayout(buttons);
     m_cameraTree = MakeControl<CameraTree>(IDC_CAMERA_TREE);
     m_cameraTree->setHeaderHidden(true);
+    // Stream addresses are long: the tree scrolls sideways rather than cutting them.
+    m_cameraTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_cameraTree->header()->setStretchLastSection(false);
     m_cameraTree->setDragEnabled(true);
     m_cameraTree->setDragDropMode(QAbstractItemView::DragOnly);
     column->addWidget(m_cameraTree);
@@ -154,8 +158,9 @@ QWidget* CRSLKPropertyDlg::MakeCardSide()
         }
     });
     connect(Control<QPushButton>(IDC_UPGRADE), &QPushButton::clicked, this, [this] {
-        m_card.Upload(
-            [this] { return m_seams.chooseFirmware ? m_seams.chooseFirmware() : QString(); });
+        m_card.Upload(m_cardAddress, [this] {
+            return m_seams.chooseFirmware ? m_seams.chooseFirmware() : QString();
+        });
     });
     return side;
 }
@@ -210,7 +215,18 @@ void CRSLKPropertyDlg::LoadCard(const QString& address)
         m_cardTree->addTopLevelItem(new QTreeWidgetItem(QStringList{address}));
     }
     m_cardAddress = address;
+    UpdateCardCommands();
     RebuildLayoutGrid();
+}
+
+void CRSLKPropertyDlg::UpdateCardCommands()
+{
+    const bool listed = m_cardTree->topLevelItemCount() > 0;
+    for (const LayoutButton& button : kLayoutButtons) {
+        Control<QPushButton>(button.id)->setEnabled(listed);
+    }
+    Control<QPushButton>(IDC_REBOOT)->setEnabled(listed);
+    Control<QPushButton>(IDC_UPGRADE)->setEnabled(!m_cardAddress.isEmpty());
 }
 
 void CRSLKPropertyDlg::OnAdd()
@@ -221,6 +237,7 @@ void CRSLKPropertyDlg::OnAdd()
     if (const std::optional<QString> address = m_seams.addCard(m_texts.Language())) {
         m_cardAddress = *address;
         LoadCard(*address);
+        UpdateCardCommands();
     }
 }
 
@@ -231,6 +248,7 @@ void CRSLKPropertyDlg::OnDelete()
     m_card.Clear();
     m_grid->setRowCount(0);
     m_grid->setColumnCount(0);
+    UpdateCardCommands();
 }
 
 void CRSLKPropertyDlg::OnLayoutButton(int layoutType)

@@ -24,7 +24,9 @@ class QTreeWidgetItem;
 // asking for another login when the camera refuses the one it has. On the right the card (tree
 // 1122; add, del, reboot, upgrade) and its layout (the six buttons of types 1, 2, 3, 4, 9 and 16)
 // as a grid (1210) of the cells' stream addresses: a camera's stream is dragged onto a cell, and
-// the grid's context menu deletes a cell's stream. "Advance" starts the discovery tool.
+// the grid's context menu deletes a cell's stream. "Advance" starts the discovery tool. The layout
+// buttons and "reboot" act on the listed card and "upgrade" on the dialog's card address, so each
+// is disabled while there is none: a message could not name the card.
 class CRSLKPropertyDlg : public IdDialog
 {
     Q_OBJECT
@@ -105,6 +107,7 @@ private:
     QWidget* MakeCardSide();
     QWidget* MakeLayoutSide();
     void LoadCard(const QString& address);
+    void UpdateCardCommands();
     void OnAdd();
     void OnDelete();
     void OnLayoutButton(int layoutType);

@@ -71,7 +71,8 @@ QPoint CentreOf(const QTableWidget* grid, int row, int column)
 } // namespace
 
 // Without the card's library an added card is reported as not answering; the dialog lists no
-// card, keeps the address for its input and can add again.
+// card, keeps the address for its input and can add again. With no card listed the layout buttons
+// and "reboot" are disabled; "upgrade" is once there is an address, and names it.
 TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
 {
     TestDataFolder folder;
@@ -87,6 +88,10 @@ TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
     };
     CRSLKPropertyDlg dialog(0, QString(), card, std::move(seams));
     EXPECT_TRUE(boxes.Requests().empty());
+    const auto enabled = [&dialog](int id) {
+        return dialog.Control<QPushButton>(id)->isEnabled();
+    };
+    EXPECT_FALSE(enabled(CRSLKPropertyDlg::IDC_UPGRADE));
     Click(dialog, CRSLKPropertyDlg::IDC_ADD);
     Click(dialog, CRSLKPropertyDlg::IDC_ADD);
     EXPECT_EQ(asked, 2);
@@ -96,6 +101,14 @@ TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
     EXPECT_EQ(dialog.Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CARD_TREE)->topLevelItemCount(), 0);
     EXPECT_EQ(dialog.CardAddress(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(Grid(dialog)->rowCount(), 0);
+    for (const int id : {1063, 1064, 1065, 1085, 1086, 1116, int(CRSLKPropertyDlg::IDC_REBOOT)}) {
+        EXPECT_FALSE(enabled(id)) << id;
+    }
+    ASSERT_TRUE(enabled(CRSLKPropertyDlg::IDC_UPGRADE));
+    Click(dialog, CRSLKPropertyDlg::IDC_UPGRADE);
+    ASSERT_EQ(boxes.Requests().size(), 3u);
+    EXPECT_EQ(boxes.Requests().back().text,
+              QStringLiteral("The monitor card 127.0.0.1 does not answer."));
 }
 
 // Opening on a card lists it and shows its layout; the layout buttons give their grids, and the
@@ -157,13 +170,17 @@ TEST(MonitorCardDialog, DeleteStreamDelAddAndAdvance)
 
     Click(*dialog, CRSLKPropertyDlg::IDC_ADD);
     EXPECT_EQ(rig.addAsked, 0);
+    const auto* nine = dialog->Control<QPushButton>(1086);
     Click(*dialog, CRSLKPropertyDlg::IDC_DELETE);
     EXPECT_TRUE(dialog->CardAddress().isEmpty());
     EXPECT_EQ(grid->rowCount(), 0);
     EXPECT_EQ(dialog->Card().LayoutType(), 1);
+    EXPECT_FALSE(nine->isEnabled());
+    EXPECT_FALSE(dialog->Control<QPushButton>(CRSLKPropertyDlg::IDC_UPGRADE)->isEnabled());
     Click(*dialog, CRSLKPropertyDlg::IDC_ADD);
     EXPECT_EQ(rig.addAsked, 1);
     EXPECT_EQ(dialog->CardAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(nine->isEnabled());
 
     Click(*dialog, CRSLKPropertyDlg::IDC_ADVANCE);
     EXPECT_EQ(rig.netscoutStarts, 1);
