@@ -124,6 +124,12 @@ TEST(MonitorCard, RefusesWhatTheCardCannotTakeBeforeAnyCall)
     rig.card.Upload(kCard, [] { return QString(260, QLatin1Char('f')); });
     EXPECT_EQ(rig.rslk.calls, QStringList{QStringLiteral("Check 127.0.0.9")});
     EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{"RSLKCardUpgradeFailedText"}));
+    // An address of 260 bytes is not asked for at all.
+    rig.rslk.calls.clear();
+    MonitorCard other(rig.rslk, rig.texts);
+    EXPECT_FALSE(other.LoadCard(QString(260, QLatin1Char('a'))));
+    EXPECT_TRUE(rig.rslk.calls.isEmpty());
+    EXPECT_EQ(rig.boxes.TextKeys().back(), QStringLiteral("RSLKCardIpNotExistText"));
 }
 
 // A refused layout keeps the new type; a refused delete changes nothing and says nothing; a
