@@ -4,6 +4,7 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "device/ConnectionSettings.h"
+#include "fusion/FusionPushContents.h"
 #include "fusion/frames/FusionBlocks.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/frames/FusionMapPacing.h"
@@ -19,6 +20,9 @@
 
 namespace {
 
+using FusionPushContents::kCarriesMap;
+using FusionPushContents::kCarriesRecord;
+
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
@@ -27,9 +31,6 @@ constexpr microseconds kRecordGap = milliseconds(2);
 constexpr microseconds kSecondUnitGap = milliseconds(20);
 // The controller's greeting: F9, then the hello once it had 200 ms.
 constexpr microseconds kGreetingGap = milliseconds(200);
-// What a channel's push carries, for a later push that replaces it while it waits.
-constexpr unsigned kCarriesMap = 1;
-constexpr unsigned kCarriesRecord = 2;
 // The key of the greeting's push, apart from the channels' keys.
 constexpr int kGreetingKey = -1;
 
@@ -62,6 +63,8 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
             }
         });
     RegisterCommands();
+    RegisterBlendingCommands();
+    RegisterPaneCommands();
 }
 
 FusionController::~FusionController() = default;

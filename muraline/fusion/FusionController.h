@@ -117,6 +117,31 @@ public:
     static constexpr int ID_FUSION_CURVE = 35152;
     static constexpr int ID_FUSION_BRIGHT_BAND = 35153;
     static constexpr int ID_FUSION_GAMUT = 35154;
+    // The blending and configuration commands (OnFusionCommand) and the pane buttons among them.
+    static constexpr int ID_FUSION_AUTO_BLENDING = 12000;
+    static constexpr int ID_FUSION_RESET = 12001;
+    static constexpr int ID_FUSION_STORE = 12002;
+    static constexpr int ID_FUSION_SAVE_CONFIG = 12003;
+    static constexpr int ID_FUSION_LOAD_CONFIG = 12004;
+    static constexpr int ID_FUSION_UNDO = 12005;
+    static constexpr int ID_FUSION_LIVE_VIDEO = 12006;
+    static constexpr int ID_FUSION_EQUALISE = 12007;
+    static constexpr int ID_FUSION_BLEND_BUTTON = 12008;
+    static constexpr int ID_FUSION_ROTATION_BUTTON = 12009;
+    static constexpr int ID_FUSION_BRIGHTNESS_SYNC = 12010;
+    static constexpr int ID_FUSION_CONTRAST_SYNC = 12011;
+    static constexpr int ID_FUSION_GLOBAL_DRAG = 12012;
+    static constexpr int ID_FUSION_SEND_RECORD = 12013;
+    // The edge-blending panes' controls (FusionPaneCommands.cpp).
+    static constexpr int ID_PANE_GRID_COLOUR = 12081;
+    static constexpr int ID_PANE_GRID_ACCURACY = 12082;
+    static constexpr int ID_PANE_SHIFT = 12122;
+    static constexpr int ID_PANE_CROP_FIRST = 12131;       // x, y, width, height: up to 12134
+    static constexpr int ID_PANE_BRIGHTNESS_FIRST = 12142; // red, green, blue: up to 12144
+    static constexpr int ID_PANE_CONTRAST_FIRST = 12145;   // red, green, blue: up to 12147
+    static constexpr int ID_PANE_CURVE_BUTTON = 12070;
+    static constexpr int ID_PANE_GAMUT_BUTTON = 12071;
+    static constexpr int ID_PANE_DARK_FRAME_BUTTON = 12141;
     // The "Property" item of channel (from 0): 32965 to 32981, without 32978.
     static constexpr int PropertyCommand(int channel)
     {
@@ -141,6 +166,26 @@ private:
     void OnFusionSettingsDialog(int command);
     void OnFusionRotation();
     void OnFusionLaterDialog(int command);
+
+    // The blending and configuration commands (FusionBlendingCommands.cpp).
+    void RegisterBlendingCommands();
+    void OnFusionCommand(int command);
+    void OnAutoBlending();
+    void OnFusionReset();
+    void OnFusionStore();
+    void OnFusionConfigFile(bool save);
+    void OnFusionLiveVideo();
+    // Writes the channel's crop, and unless cropOnly its shift, brightness, contrast, grid colour
+    // and accuracy, into the panes, their changes sending nothing meanwhile.
+    void RefillPanes(int channel, bool cropOnly);
+    // The edge-blending panes' controls (FusionPaneCommands.cpp).
+    void RegisterPaneCommands();
+    void OnPaneList(int control);
+    void OnPaneEdit(int control);
+    void OnPaneGamut();
+    void OnPaneDarkFrame();
+    // Whether the operator said OK to the question of key.
+    bool Confirmed(const QString& key) const;
     // Whether the current channel shows its live video: then "VideoOpenText" is shown with
     // the buttons of type, and the command ends.
     bool RefusedForVideo(unsigned type) const;

@@ -42,6 +42,14 @@ struct FusionDialogs
     std::function<void(const FusionSettings&)> curveDialog;
     std::function<void(const FusionSettings&)> brightBandDialog;
     std::function<void(const FusionSettings&)> gamutDialog;
+    // A configuration file to save to (save) or to load, suggested first; none when cancelled.
+    std::function<std::optional<QString>(bool save, const QString& suggested)> configFileDialog;
+    // The edge-blending panes' controls by id: an edit's text, written as the operator's typing
+    // would be (its change runs its command), and a check box's state. Their lists are reached
+    // through listSelection and selectListItem.
+    std::function<QString(int control)> paneText;
+    std::function<void(int control, const QString& text)> setPaneText;
+    std::function<bool(int control)> paneChecked;
     // Shows a store's progress until it ends (or the operator closes it); the window must not
     // outlive the progress.
     std::function<void(FusionStoreProgress&)> storeProgress;
@@ -61,6 +69,10 @@ struct FusionDialogs
                            {"curveDialog", bool(curveDialog)},
                            {"brightBandDialog", bool(brightBandDialog)},
                            {"gamutDialog", bool(gamutDialog)},
-                           {"storeProgress", bool(storeProgress)}});
+                           {"storeProgress", bool(storeProgress)},
+                           {"configFileDialog", bool(configFileDialog)},
+                           {"paneText", bool(paneText)},
+                           {"setPaneText", bool(setPaneText)},
+                           {"paneChecked", bool(paneChecked)}});
     }
 };
