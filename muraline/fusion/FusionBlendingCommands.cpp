@@ -275,15 +275,11 @@ void FusionController::OnAutoBlending()
         if (!linked) {
             continue;
         }
-        if (std::optional<FusionDatagram> first = RecordDatagram(channel, kBlockGap)) {
-            datagrams.push_back(std::move(*first));
+        for (FusionDatagram& sent :
+             RecordDatagrams(channel, kBlockGap, kRecordGap + kSecondUnitMapGap)) {
+            datagrams.push_back(std::move(sent));
         }
         if (secondUnit) {
-            if (std::optional<FusionDatagram> second = RecordDatagram(
-                    channel + FusionDatagrams::kSecondUnit, kRecordGap + kSecondUnitMapGap)) {
-                datagrams.push_back(std::move(*second));
-            }
-            warp.SetRecordByte(channel, FusionDatagrams::kIndexByte, char(channel));
             for (FusionDatagram& piece : MapDatagrams(channel)) {
                 datagrams.push_back(std::move(piece));
             }
@@ -447,15 +443,9 @@ void FusionController::OnFusionLiveVideo()
         }
         const microseconds firstGap =
             kRecordGap + kVideoGap + (secondUnit ? microseconds(0) : kVideoSecondUnitGap);
-        if (std::optional<FusionDatagram> first = RecordDatagram(channel, firstGap)) {
-            datagrams.push_back(std::move(*first));
-        }
-        if (secondUnit) {
-            if (std::optional<FusionDatagram> second = RecordDatagram(
-                    channel + FusionDatagrams::kSecondUnit, kRecordGap + kVideoSecondUnitGap)) {
-                datagrams.push_back(std::move(*second));
-            }
-            warp.SetRecordByte(channel, FusionDatagrams::kIndexByte, char(channel));
+        for (FusionDatagram& sent :
+             RecordDatagrams(channel, firstGap, kRecordGap + kVideoSecondUnitGap)) {
+            datagrams.push_back(std::move(sent));
         }
     }
     if (linked && lastOpen) {

@@ -168,14 +168,19 @@ std::optional<FusionDatagram> FusionController::RecordDatagram(int index, micros
 
 std::vector<FusionDatagram> FusionController::RecordDatagrams(int channel)
 {
+    return RecordDatagrams(
+        channel, m_fusion.SecondUnit() ? kRecordGap + kSecondUnitGap : kRecordGap, kRecordGap);
+}
+
+std::vector<FusionDatagram> FusionController::RecordDatagrams(int channel, microseconds firstGap,
+                                                              microseconds secondGap)
+{
     std::vector<FusionDatagram> datagrams;
-    const bool secondUnit = m_fusion.SecondUnit();
-    if (std::optional<FusionDatagram> first =
-            RecordDatagram(channel, secondUnit ? kRecordGap + kSecondUnitGap : kRecordGap)) {
+    if (std::optional<FusionDatagram> first = RecordDatagram(channel, firstGap)) {
         datagrams.push_back(std::move(*first));
-        if (secondUnit) {
+        if (m_fusion.SecondUnit()) {
             if (std::optional<FusionDatagram> second =
-                    RecordDatagram(channel + FusionDatagrams::kSecondUnit, kRecordGap)) {
+                    RecordDatagram(channel + FusionDatagrams::kSecondUnit, secondGap)) {
                 datagrams.push_back(std::move(*second));
             }
             // The channel's own record keeps its own index.

@@ -203,6 +203,9 @@ private:
     std::optional<FusionDatagram> RecordDatagram(int index, std::chrono::microseconds gapAfter);
     // The record of the channel, and the second unit's copy after it when there is one.
     std::vector<FusionDatagram> RecordDatagrams(int channel);
+    // The same, the record given firstGap and the second unit's copy secondGap.
+    std::vector<FusionDatagram> RecordDatagrams(int channel, std::chrono::microseconds firstGap,
+                                                std::chrono::microseconds secondGap);
     // The map's pieces at the transfer's pacing; the transfer is counted.
     std::vector<FusionDatagram> MapDatagrams(int channel);
     // Pushes the channel's map when withMap (counted as a transfer), then its record and the

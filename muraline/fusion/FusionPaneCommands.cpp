@@ -5,7 +5,6 @@
 #include "MessageBoxSeam.h"
 #include "fusion/FusionController.h"
 #include "fusion/FusionNumericCommands.h"
-#include "fusion/frames/FusionDatagrams.h"
 #include "fusion/warp/WarpEngine.h"
 #include "shell/language/LanguageText.h"
 
@@ -169,22 +168,13 @@ void FusionController::OnPaneGamut()
     }
     WarpEngine warp;
     const bool linked = LinkUp();
-    const bool secondUnit = m_fusion.SecondUnit();
     std::vector<FusionDatagram> datagrams;
     const auto send = [&](int channel) {
-        if (!linked) {
-            return;
-        }
-        if (std::optional<FusionDatagram> first =
-                RecordDatagram(channel, kRecordGap + kSecondUnitGap)) {
-            datagrams.push_back(std::move(*first));
-        }
-        if (secondUnit) {
-            if (std::optional<FusionDatagram> second =
-                    RecordDatagram(channel + FusionDatagrams::kSecondUnit, kRecordGap)) {
-                datagrams.push_back(std::move(*second));
+        if (linked) {
+            for (FusionDatagram& sent :
+                 RecordDatagrams(channel, kRecordGap + kSecondUnitGap, kRecordGap)) {
+                datagrams.push_back(std::move(sent));
             }
-            warp.SetRecordByte(channel, FusionDatagrams::kIndexByte, char(channel));
         }
     };
     for (int channel = 0; channel < m_fusion.channelCount; ++channel) {

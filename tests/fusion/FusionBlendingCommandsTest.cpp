@@ -566,3 +566,29 @@ TEST_F(FusionBlendingCommandsTest, ColourSyncDrivesGreenAndBlueFirst)
     Type(Fusion::ID_PANE_BRIGHTNESS_FIRST, QStringLiteral("10"));
     EXPECT_EQ(RecordingMeshbend::Keys(0), (Keys{25138, 26138, 24138}));
 }
+
+// With the second unit on, each band's curve block and each record go to both units (index + 128),
+// and after each channel's records its map follows (the channels' maps made by a reset).
+TEST_F(FusionBlendingCommandsTest, AutomaticBlendingReachesTheSecondUnit)
+{
+    WarpEngine().ResetChannel(0);
+    WarpEngine().ResetChannel(1);
+    FusionDeviceOptions options;
+    options.flags[FusionDeviceOptions::kSecondUnitFlag] = true;
+    fusion->SetDeviceOptions(options);
+    SetShift(1, 520);
+    ASSERT_TRUE(Run(Fusion::ID_FUSION_AUTO_BLENDING));
+    const Bytes sent = SentAfter(1);
+    std::vector<int> shape; // record index, or -1 for a map piece
+    for (const QByteArray& datagram : sent) {
+        if (datagram.size() == 180) {
+            shape.push_back(std::uint8_t(datagram[7]));
+        } else if (datagram.size() == 1024 && (shape.empty() || shape.back() != -1)) {
+            shape.push_back(-1);
+        }
+    }
+    EXPECT_EQ(shape, (std::vector<int>{0, 128, 1, 129, 0, 128, -1, 1, 129, -1}));
+    EXPECT_EQ(sent[1].mid(119, 33), CurveBlock(5));
+    EXPECT_EQ(sent[2].mid(119, 33), CurveBlock(5));
+    EXPECT_EQ(WarpEngine().Record(1)->at(7), char(1));
+}
