@@ -253,11 +253,14 @@ void FusionController::OnFusionChannelSelect(int channel)
         datagrams.push_back({FusionDatagrams::InputSizeRequest(), microseconds(0)});
         Push(kSelectKey, std::move(datagrams));
     }
-    if (changed && m_dialogs.selectListItem) {
-        FusionChannel& record = m_fusionChannels[std::size_t(index)];
-        record.paneUpdating = true;
-        m_dialogs.selectListItem(ID_FUSION_TEST_PATTERN_LIST, record.testPattern);
-        record.paneUpdating = false;
+    if (changed) {
+        if (m_dialogs.selectListItem) {
+            FusionChannel& record = m_fusionChannels[std::size_t(index)];
+            record.paneUpdating = true;
+            m_dialogs.selectListItem(ID_FUSION_TEST_PATTERN_LIST, record.testPattern);
+            record.paneUpdating = false;
+        }
+        RefillPanes(index, false);
     }
 }
 

@@ -58,6 +58,14 @@ protected:
         dialogs.storeProgress = [this](FusionStoreProgress&) {
             ++progressShown;
         };
+        dialogs.gamutDialog = [this](const FusionSettings&) {
+            opened.push_back(QStringLiteral("gamut"));
+            keysAtOpening = RecordingMeshbend::Keys(1);
+        };
+        dialogs.brightBandDialog = [this](const FusionSettings&) {
+            opened.push_back(QStringLiteral("bright band"));
+            keysAtOpening = RecordingMeshbend::Keys(1);
+        };
         fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
                        std::move(dialogs));
         QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
@@ -130,6 +138,8 @@ protected:
     std::pair<bool, QString> fileAsked;
     std::optional<QString> fileAnswer;
     int progressShown = 0;
+    std::vector<QString> opened;
+    Keys keysAtOpening;
     int finished = 0;
     bool complete = true;
     std::size_t writtenBefore = 0;
@@ -503,6 +513,12 @@ TEST_F(FusionBlendingCommandsTest, KeysOfTheLibrary)
 // record too, the crop edits do not.
 TEST_F(FusionBlendingCommandsTest, PaneValuesStayWithinTheirCommands)
 {
+    // The crop edits send no record; it goes with the next command that sends one.
+    Type(Fusion::ID_PANE_CROP_FIRST, QStringLiteral("5"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fusion->Pushes().Queued(0));
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(rig.network.Writes().size(), writtenBefore);
     const struct
     {
         int control;
@@ -591,4 +607,55 @@ TEST_F(FusionBlendingCommandsTest, AutomaticBlendingReachesTheSecondUnit)
     EXPECT_EQ(sent[1].mid(119, 33), CurveBlock(5));
     EXPECT_EQ(sent[2].mid(119, 33), CurveBlock(5));
     EXPECT_EQ(WarpEngine().Record(1)->at(7), char(1));
+}
+
+// The gamut button gives every channel its test picture and then, as the current channel uses no
+// test pattern, the gradation picture without bands (bytes 6 = 8, 30 = 255, 22 = 24 = 0) before
+// its dialog opens. The dark-frame button puts every channel on the black picture (key "3")
+// first, and refuses while the live video shows.
+TEST_F(FusionBlendingCommandsTest, GamutAndDarkFrameButtonsPrepareEveryChannel)
+{
+    ASSERT_TRUE(Run(Fusion::ID_PANE_GAMUT_BUTTON));
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("gamut")});
+    EXPECT_EQ(keysAtOpening, Keys{49});
+    const Bytes records = Records(SentAfter(1));
+    ASSERT_EQ(records.size(), 4u);
+    for (std::size_t k = 2; k < 4; ++k) {
+        EXPECT_EQ(records[k][6], char(8)) << k;
+        EXPECT_EQ(std::uint8_t(records[k][30]), 255) << k;
+        EXPECT_EQ(records[k][22], char(0)) << k;
+        EXPECT_EQ(records[k][24], char(0)) << k;
+        EXPECT_EQ(records[k][7], char(k - 2)) << k;
+    }
+
+    RecordingMeshbend::Clear();
+    ASSERT_TRUE(Run(Fusion::ID_PANE_DARK_FRAME_BUTTON));
+    EXPECT_EQ(lists[Fusion::ID_FUSION_TEST_PATTERN_LIST], 2);
+    EXPECT_EQ(keysAtOpening, Keys{51});
+    EXPECT_EQ(RecordingMeshbend::Keys(0), Keys{51});
+    EXPECT_EQ(fusion->Channel(1).testPattern, 2);
+    EXPECT_EQ(opened.back(), QLatin1String("bright band"));
+
+    ASSERT_TRUE(Run(Fusion::ID_FUSION_LIVE_VIDEO));
+    ASSERT_TRUE(Run(Fusion::ID_PANE_DARK_FRAME_BUTTON));
+    EXPECT_EQ(Boxes().back(), QLatin1String("VideoOpenText"));
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+// Selecting another channel writes its values into the panes, which sends nothing.
+TEST_F(FusionBlendingCommandsTest, SelectingAChannelRefillsThePanes)
+{
+    FusionChannel second = fusion->Channel(1);
+    second.gridMoveStep = 300;
+    second.brightnessBlue = -7;
+    second.cropHeight = 540;
+    second.gridColor = 4;
+    fusion->SetChannel(1, second);
+    ASSERT_TRUE(Run(Fusion::ID_FUSION_CHANNEL_FIRST + 1));
+    EXPECT_EQ(panes[Fusion::ID_PANE_SHIFT], QLatin1String("300"));
+    EXPECT_EQ(panes[Fusion::ID_PANE_BRIGHTNESS_FIRST + 2], QLatin1String("-7"));
+    EXPECT_EQ(panes[Fusion::ID_PANE_CROP_FIRST + 3], QLatin1String("540"));
+    EXPECT_EQ(lists[Fusion::ID_PANE_GRID_COLOUR], 4);
+    EXPECT_EQ(RecordingMeshbend::Keys(1), Keys{0});
+    EXPECT_EQ(fusion->Channel(1), second);
 }

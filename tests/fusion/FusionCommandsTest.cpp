@@ -238,8 +238,8 @@ TEST_F(FusionCommandsTest, LiveVideoRefusesTheChannelCommands)
 }
 
 // Selecting a channel publishes and sends its record, and 500 ms later asks for the input size;
-// a new channel's test picture is shown in the list. Selecting the current channel again sends
-// the same without refilling the list.
+// a new channel's test picture is shown in the list, its grid colour and accuracy in the pane's.
+// Selecting the current channel again sends the same without refilling the lists.
 TEST_F(FusionCommandsTest, SelectingAChannelSendsItsRecordThenTheInputSizeRequest)
 {
     FusionChannel second = fusion->Channel(1);
@@ -254,15 +254,17 @@ TEST_F(FusionCommandsTest, SelectingAChannelSendsItsRecordThenTheInputSizeReques
     EXPECT_EQ(written[0].left(4), QByteArray::fromHex("5555FFFF"));
     EXPECT_EQ(std::uint8_t(written[0][7]), 1);
     EXPECT_EQ(written[1], kInputSizeRequest);
-    EXPECT_EQ(selectedItems, (std::vector<std::pair<int, int>>{
-                                 {FusionController::ID_FUSION_TEST_PATTERN_LIST, 3}}));
+    EXPECT_EQ(selectedItems,
+              (std::vector<std::pair<int, int>>{{FusionController::ID_FUSION_TEST_PATTERN_LIST, 3},
+                                                {FusionController::ID_PANE_GRID_COLOUR, 0},
+                                                {FusionController::ID_PANE_GRID_ACCURACY, 1}}));
     EXPECT_FALSE(fusion->Channel(1).paneUpdating);
 
     ASSERT_TRUE(Run(FusionController::ID_FUSION_CHANNEL_FIRST + 1));
     written = AfterPushes(1);
     ASSERT_EQ(written.size(), 4u);
     EXPECT_EQ(written[3], kInputSizeRequest);
-    EXPECT_EQ(selectedItems.size(), 1u);
+    EXPECT_EQ(selectedItems.size(), 3u);
 }
 
 // Close toggles the current channel's closed flag and tells its controller with option command
