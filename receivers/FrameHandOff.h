@@ -9,6 +9,9 @@
 // Abstract names and memfds leave no file behind, whichever side crashes. Pixels are B,G,R, rows
 // top to bottom, width x 3 bytes a row.
 
+#include <sys/socket.h>
+#include <sys/types.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +19,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <sys/socket.h>
-#include <sys/types.h>
 
 namespace handoff {
 
@@ -57,10 +58,11 @@ inline constexpr std::size_t kSetupBytes = sizeof(RingSetup);
 inline constexpr std::size_t kNoticeBytes = sizeof(FrameNotice);
 inline constexpr std::size_t kAnswerBytes = sizeof(std::uint32_t);
 
-enum class NoticeRefusal {
+enum class NoticeRefusal
+{
     None,
-    WrongSize,     // the message is not one notice long
-    WrongTag,      // a tag other than 1
+    WrongSize, // the message is not one notice long
+    WrongTag,  // a tag other than 1
     SlotOutOfRange,
     NotWidthHeight3, // byte count is not width x height x 3
     AboveSlot,       // byte count larger than a slot

@@ -3,15 +3,16 @@
 #include <QDebug>
 #include <QSocketNotifier>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace handoff {
 
@@ -48,8 +49,7 @@ struct HandOffListener::Peer
 
 HandOffListener::HandOffListener(PeerCheck check, FrameSink sink, std::uint64_t cap)
     : m_check(std::move(check)), m_sink(std::move(sink)), m_cap(cap)
-{
-}
+{}
 
 HandOffListener::~HandOffListener()
 {
@@ -130,12 +130,14 @@ void HandOffListener::Refuse(Peer& peer, const std::string& why)
 {
     ++m_refused;
     m_lastRefusal = why;
-    qWarning().noquote() << "frame hand-off from process" << peer.pid << "refused:"
-                         << QString::fromStdString(why) << "- the connection is closed";
+    qWarning().noquote() << "frame hand-off from process" << peer.pid
+                         << "refused:" << QString::fromStdString(why)
+                         << "- the connection is closed";
     peer.Close();
     if (!m_prunePending) {
         m_prunePending = true;
-        QMetaObject::invokeMethod(&m_context, [this] { Prune(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context, [this] { Prune(); }, Qt::QueuedConnection);
     }
 }
 
@@ -170,7 +172,8 @@ void HandOffListener::Read(Peer& peer)
             peer.Close();
             if (!m_prunePending) {
                 m_prunePending = true;
-                QMetaObject::invokeMethod(&m_context, [this] { Prune(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &m_context, [this] { Prune(); }, Qt::QueuedConnection);
             }
             return;
         }
@@ -195,11 +198,11 @@ void HandOffListener::Read(Peer& peer)
         const std::span<const std::uint8_t> bytes(buffer, std::size_t(got));
         if (peer.map == nullptr) {
             const std::optional<RingSetup> setup = truncated ? std::nullopt : ParseSetup(bytes);
-            struct stat status{};
-            const bool sized = received >= 0 && ::fstat(received, &status) == 0 &&
-                               setup &&
-                               std::uint64_t(status.st_size) >=
-                                   std::uint64_t{setup->slotBytes} * setup->slotCount;
+            struct stat status
+            {};
+            const bool sized =
+                received >= 0 && ::fstat(received, &status) == 0 && setup &&
+                std::uint64_t(status.st_size) >= std::uint64_t{setup->slotBytes} * setup->slotCount;
             if (!setup || extra > 0 || !sized) {
                 if (received >= 0) {
                     ::close(received);
@@ -234,15 +237,13 @@ void HandOffListener::Read(Peer& peer)
         const FrameNotice& notice = parsed.notice;
         ++m_frames;
         if (m_sink) {
-            const std::uint8_t* pixels =
-                peer.map + std::size_t(notice.slot) * peer.ring.slotBytes;
+            const std::uint8_t* pixels = peer.map + std::size_t(notice.slot) * peer.ring.slotBytes;
             m_sink(ReceivedFrame{peer.pid, notice, std::span(pixels, notice.bytes)});
         }
         // The sink has taken its copy: the slot is free again.
         const std::uint32_t freed = notice.slot;
-        if (!peer.closed &&
-            ::send(peer.fd, &freed, sizeof freed, MSG_NOSIGNAL | MSG_DONTWAIT) !=
-                ssize_t(sizeof freed)) {
+        if (!peer.closed && ::send(peer.fd, &freed, sizeof freed, MSG_NOSIGNAL | MSG_DONTWAIT) !=
+                                ssize_t(sizeof freed)) {
             peer.Close();
         }
     }

@@ -1,12 +1,13 @@
 #include "HandOffSender.h"
 
-#include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace handoff {
 

@@ -30,7 +30,13 @@ public:
     std::uint32_t SlotCount() const { return std::uint32_t(m_state.size()); }
 
 private:
-    enum class State { Free, Writing, Waiting, WithReader };
+    enum class State
+    {
+        Free,
+        Writing,
+        Waiting,
+        WithReader
+    };
     std::optional<std::uint32_t> TakeFree();
 
     std::vector<State> m_state;

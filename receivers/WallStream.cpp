@@ -33,13 +33,12 @@ ParseResult ParseDatagram(std::span<const std::uint8_t> datagram, DataPacket* pa
     if (datagram.size() < kHeaderBytes) {
         return ParseResult::Dropped;
     }
-    const std::uint32_t offset = (std::uint32_t{datagram[1]} << 16) |
-                                 (std::uint32_t{datagram[2]} << 8) | datagram[3];
+    const std::uint32_t offset =
+        (std::uint32_t{datagram[1]} << 16) | (std::uint32_t{datagram[2]} << 8) | datagram[3];
     const std::uint16_t length = std::uint16_t((datagram[4] << 8) | datagram[5]);
     // Mends of Part 17.102's open point: a stated length above the payload really carried, or a
     // piece that would pass the frame's end, is dropped rather than cut.
-    if (length > datagram.size() - kHeaderBytes ||
-        std::uint64_t{offset} + length > kFrameBytes) {
+    if (length > datagram.size() - kHeaderBytes || std::uint64_t{offset} + length > kFrameBytes) {
         return ParseResult::Dropped;
     }
     packet->offset = offset;
@@ -109,8 +108,7 @@ Step Assembler::OnDatagram(std::span<const std::uint8_t> datagram)
         return Step::None;
     }
     const bool broken = m_broken;
-    (broken ? m_counters.badFrames : m_counters.goodFrames)
-        .fetch_add(1, std::memory_order_relaxed);
+    (broken ? m_counters.badFrames : m_counters.goodFrames).fetch_add(1, std::memory_order_relaxed);
     m_previousOffset = 0;
     m_previousLength = 0;
     m_broken = false;

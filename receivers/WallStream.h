@@ -47,7 +47,13 @@ struct DataPacket
     std::span<const std::uint8_t> payload; // exactly length bytes
 };
 
-enum class ParseResult { Data, Command, Ignored, Dropped };
+enum class ParseResult
+{
+    Data,
+    Command,
+    Ignored,
+    Dropped
+};
 
 // Reads one datagram. Data: *packet is filled. Dropped: a data packet the mends refuse (see
 // Counters::droppedDatagrams) or a datagram over 1536 bytes. Ignored: an empty datagram or
@@ -58,10 +64,11 @@ ParseResult ParseDatagram(std::span<const std::uint8_t> datagram, DataPacket* pa
 std::array<std::uint8_t, kHeaderBytes> DataHeader(std::uint32_t offset, std::uint16_t length);
 
 // What a datagram did to the frame being assembled.
-enum class Step {
-    None,       // nothing finished
-    Publish,    // a frame is finished and may be handed off
-    Withheld,   // a frame is finished but not handed off (broken, with discard on)
+enum class Step
+{
+    None,     // nothing finished
+    Publish,  // a frame is finished and may be handed off
+    Withheld, // a frame is finished but not handed off (broken, with discard on)
 };
 
 // Assembles the datagrams into the frame buffer it is given (the Part's back buffer), as

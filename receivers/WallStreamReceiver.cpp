@@ -1,13 +1,14 @@
 #include "WallStreamReceiver.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -21,8 +22,7 @@ constexpr std::size_t kSlotBytes = wallstream::kDatagramBytes + 1;
 WallStreamReceiver::WallStreamReceiver(handoff::HandOffSender& sender,
                                        std::function<void()> onFrame)
     : m_sender(sender), m_onFrame(std::move(onFrame))
-{
-}
+{}
 
 WallStreamReceiver::~WallStreamReceiver()
 {
@@ -55,8 +55,8 @@ std::string WallStreamReceiver::Start(int localPort, const std::string& localAdd
     bindTo.sin_port = htons(std::uint16_t(localPort));
     bindTo.sin_addr = local;
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&bindTo), sizeof bindTo) != 0) {
-        const std::string error = "bind " + localAddress + ":" + std::to_string(localPort) +
-                                  ": " + std::strerror(errno);
+        const std::string error =
+            "bind " + localAddress + ":" + std::to_string(localPort) + ": " + std::strerror(errno);
         ::close(fd);
         return error;
     }
@@ -71,14 +71,14 @@ std::string WallStreamReceiver::Start(int localPort, const std::string& localAdd
     socklen_t length = sizeof m_granted;
     ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &m_granted, &length);
     m_bufferNote = "SO_RCVBUF";
-    if (m_granted < wanted) {
+    if (m_granted < 2 * wanted) {
         if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &wanted, sizeof wanted) == 0) {
             length = sizeof m_granted;
             ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &m_granted, &length);
             m_bufferNote = "SO_RCVBUFFORCE";
         } else {
-            m_bufferNote = std::string("SO_RCVBUF (SO_RCVBUFFORCE refused: ") +
-                           std::strerror(errno) + ")";
+            m_bufferNote =
+                std::string("SO_RCVBUF (SO_RCVBUFFORCE refused: ") + std::strerror(errno) + ")";
         }
     }
     m_fd = fd;

@@ -18,12 +18,11 @@ WallfeedWindow::WallfeedWindow(const WallfeedArguments& arguments,
         layout->addWidget(label);
         return label;
     };
-    add(10001, QStringLiteral("Target Window: %1")
-                   .arg(QString::fromStdString(arguments.socketName)));
+    add(10001,
+        QStringLiteral("Target Window: %1").arg(QString::fromStdString(arguments.socketName)));
     add(1000, QStringLiteral("Local Port: %1").arg(arguments.localPort));
     add(1001, QStringLiteral("Local IP: %1").arg(QString::fromStdString(arguments.localAddress)));
-    add(1002,
-        QStringLiteral("Remote IP: %1").arg(QString::fromStdString(arguments.remoteAddress)));
+    add(1002, QStringLiteral("Remote IP: %1").arg(QString::fromStdString(arguments.remoteAddress)));
     m_counters[0] = add(10002, QStringLiteral("Command Packet: 0"));
     m_counters[1] = add(1005, QStringLiteral("Data Packet: 0"));
     m_counters[2] = add(1003, QStringLiteral("Good Frame: 0"));

@@ -37,8 +37,7 @@ int main(int argc, char** argv)
     handoff::HandOffSender sender;
     if (parsed.socketName.empty()) {
         std::fprintf(stderr, "wallfeed: no hand-off socket name; ending at the first tick\n");
-    } else if (const std::string error =
-                   sender.Connect(parsed.socketName, wallstream::kFrameBytes);
+    } else if (const std::string error = sender.Connect(parsed.socketName, wallstream::kFrameBytes);
                !error.empty()) {
         std::fprintf(stderr, "wallfeed: hand-off %s: %s\n", parsed.socketName.c_str(),
                      error.c_str());

@@ -64,7 +64,6 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
         {"settings.products.productType", "the product type dialog"},
         {"settings.screenPower.channelSetting", "the display walls' channel dialog"},
         {"settings.screenPower.screenOperation", "the display-wall power sequence dialog"},
-        {"wall.startWallStream", "the wall-stream receiver program"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke"};

@@ -67,6 +67,7 @@ constexpr std::array kLayers = {
     "muraline/preedit",
     "muraline/settings",
     "muraline/fusion",
+    "muraline/preview",
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/wall/dialogs",
