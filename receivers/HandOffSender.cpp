@@ -179,6 +179,15 @@ void HandOffSender::Pump()
     }
 }
 
+bool HandOffSender::PeerGone() const
+{
+    if (m_fd < 0 || m_peerClosed) {
+        return true;
+    }
+    pollfd p{m_fd, POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 void HandOffSender::Wait(int timeoutMs)
 {
     if (m_fd < 0) {

@@ -43,6 +43,9 @@ public:
     void Wait(int timeoutMs);
 
     bool PeerClosed() const { return m_peerClosed.load(); }
+    // Whether the peer has closed, by a look at the socket that reads nothing: safe from another
+    // thread than the one that sends (the receivers' tick).
+    bool PeerGone() const;
     std::uint64_t Sent() const { return m_sent; }
     std::uint64_t Dropped() const { return m_ring ? m_ring->Dropped() : 0; }
     std::uint32_t InFlight() const { return m_ring ? m_ring->InFlight() : 0; }

@@ -1,6 +1,7 @@
 #include "preview/PreviewController.h"
 
 #include "device/CardAddress.h"
+#include "preview/StreamDecoder.h"
 #include "wall/session/MonitorReceiver.h"
 
 #include <QDebug>
@@ -21,6 +22,11 @@ PreviewController::PreviewController(MonitorReceiver& receiver, Hooks hooks)
                  },
                  kLargestFrame)
 {
+    m_receiver.m_onStop = [this] {
+        if (m_decoder) {
+            m_decoder->Stop();
+        }
+    };
     if (const std::string error = m_listener.Listen(); !error.empty()) {
         qWarning().noquote() << "frame hand-off: cannot listen:" << QString::fromStdString(error);
     }
@@ -29,6 +35,7 @@ PreviewController::PreviewController(MonitorReceiver& receiver, Hooks hooks)
 PreviewController::~PreviewController()
 {
     StopMonitorReceiver();
+    m_receiver.m_onStop = {};
     m_listener.Close();
 }
 
@@ -47,18 +54,41 @@ bool PreviewController::StartMonitorStream(const QString& cardAddress)
         return false;
     }
     const QString url = QStringLiteral("rtsp://%1:8554/live").arg(cardAddress);
-    StartProgram(QStringLiteral("streamtap"), {SocketName(), url});
+    if (!m_hooks.modelCode || !IsDecoderModel(m_hooks.modelCode())) {
+        StartProgram(QStringLiteral("streamtap"), {SocketName(), url});
+        return true;
+    }
+    // Models 106 to 109: the stream is decoded here. Only one receiver at a time.
+    if (m_decoder) {
+        StopMonitorReceiver();
+    } else {
+        m_decoder = std::make_unique<StreamDecoder>([this](const QByteArray& frame) {
+            if (m_hooks.decodedFrame) {
+                m_hooks.decodedFrame(frame);
+            }
+        });
+    }
+    if (m_receiver.IsRunning()) {
+        m_receiver.Stop();
+    }
+    if (m_receiver.m_startCount++ > 0) {
+        return true;
+    }
+    m_decoder->Start(url);
     return true;
 }
 
 void PreviewController::StopMonitorReceiver()
 {
+    if (m_decoder) {
+        m_decoder->Stop();
+    }
     m_receiver.Stop();
 }
 
 void PreviewController::StartProgram(const QString& name, const QStringList& arguments)
 {
-    if (m_receiver.IsRunning()) {
+    if (m_receiver.IsRunning() || (m_decoder && m_decoder->IsRunning())) {
         StopMonitorReceiver();
     }
     // Part 14.111: only a request that finds the counter at 0 starts anything.

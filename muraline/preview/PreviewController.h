@@ -10,6 +10,7 @@
 #include <memory>
 
 class MonitorReceiver;
+class StreamDecoder;
 
 // The view's receiver slot of Part 14.111 (StartWallVideoReceiver, StartMonitorStream,
 // StopMonitorReceiver) and the frame hand-off's listener that feeds the preview. One receiver at
@@ -58,6 +59,8 @@ public:
     // The program and arguments of the last start, for the tests.
     const QString& LastProgram() const { return m_lastProgram; }
     const QStringList& LastArguments() const { return m_lastArguments; }
+    // The in-process decoder of models 106 to 109; null until one of them first needs it.
+    StreamDecoder* Decoder() { return m_decoder.get(); }
 
     static bool IsDecoderModel(int modelCode) { return modelCode >= 106 && modelCode <= 109; }
 
@@ -67,6 +70,7 @@ private:
     MonitorReceiver& m_receiver;
     Hooks m_hooks;
     handoff::HandOffListener m_listener;
+    std::unique_ptr<StreamDecoder> m_decoder;
     QString m_lastProgram;
     QStringList m_lastArguments;
 };

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         // "The window is gone" is "the peer closed the hand-off".
-        if (!sender.IsConnected() || sender.PeerClosed()) {
+        if (!sender.IsConnected() || sender.PeerGone()) {
             receiver.Stop();
             QCoreApplication::exit(1);
             return;

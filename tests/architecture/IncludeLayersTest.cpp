@@ -25,6 +25,8 @@ constexpr std::array kLayers = {
     // muraline/, which comes after it; the main program may include it.
     "receivers",
     "receivers/wallfeed",
+    "receivers/rtsp",
+    "receivers/streamtap",
     "muraline/commands",
     "muraline/shell/language",
     "muraline/device",

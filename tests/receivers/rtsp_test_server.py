@@ -23,6 +23,8 @@ def main():
     parser.add_argument("--size", default="1920x1080")
     parser.add_argument("--pattern", default="smpte", choices=sorted(PATTERNS))
     parser.add_argument("--fps", type=int, default=30)
+    parser.add_argument("--audio-only", action="store_true",
+                        help="a stream without video (the reader must say so)")
     args = parser.parse_args()
     width, height = (int(v) for v in args.size.split("x"))
     Gst.init(None)
@@ -30,11 +32,14 @@ def main():
     server.set_address("127.0.0.1")
     server.set_service(str(args.port))
     factory = GstRtspServer.RTSPMediaFactory()
-    factory.set_launch(
+    video = (
         "( videotestsrc is-live=true %s ! video/x-raw,width=%d,height=%d,framerate=%d/1 ! "
         "videoconvert ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max=%d ! "
         "rtph264pay name=pay0 pt=96 config-interval=1 )"
         % (PATTERNS[args.pattern], width, height, args.fps, args.fps))
+    audio = ("( audiotestsrc is-live=true ! audio/x-raw,rate=8000,channels=1 ! audioconvert ! "
+             "rtpL16pay name=pay0 pt=97 )")
+    factory.set_launch(audio if args.audio_only else video)
     factory.set_shared(True)
     server.get_mount_points().add_factory("/live", factory)
     if server.attach(None) == 0:
