@@ -1,12 +1,18 @@
+#include "DeviceSimulator.h"
 #include "HexBytes.h"
+#include "LoopbackViewSetup.h"
+#include "RecordingMessageBox.h"
 #include "RtspTestServer.h"
+#include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
 #include "link/replies/ReplyHandlerId.h"
+#include "link/session/DeviceConnector.h"
 #include "preview/PreviewController.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -123,6 +129,82 @@ TEST_F(ConsolePreviewTest, ClosingTheConsoleEndsBothReceivers)
     m_console.reset();
     EXPECT_FALSE(Alive(streamtap));
     EXPECT_FALSE(Alive(wallfeed));
+}
+
+} // namespace
+
+namespace {
+
+// A processor model (729, model code 20) connected over loopback to the simulated device, live
+// preview on: the preview timer starts wallfeed with the hand-off's name, 6868, the local and the
+// device address; a sender of recorded wall-stream frames from the device's address reaches the
+// view's preview buffer through it; closing the console ends wallfeed.
+TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
+{
+    TestDataFolder folder;
+    PrepareLoopbackDataFolder(folder);
+    RecordingMessageBox boxes{MessageBoxSeam::IDCANCEL};
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    device.AddRule({FramePattern(QStringLiteral("E9 01 01")),
+                    {DeviceReply(HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A")))}});
+    ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
+    environment.communicationDialog = [&device](int, CSerialPort&, CommunicationChoice& choice,
+                                                QWidget*) {
+        choice.settings.m_connectMode = 0;
+        choice.settings.m_deviceIp = QStringLiteral("127.0.0.1");
+        choice.settings.m_devicePort = QString::number(device.UdpPort());
+        choice.settings.m_adapterName = QStringLiteral("lo");
+        // Another loopback address than the device's: the console refuses a device at its own.
+        choice.settings.m_adapterAddress = QStringLiteral("127.0.0.2");
+        return true;
+    };
+    environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
+    environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
+    std::unique_ptr<Console> console;
+    WallEnvironment wall;
+    // As the program's wiring fills it (app/WallWiring.cpp).
+    wall.startWallStream = [&console](const QString& local, const QString& deviceAddress) {
+        console->PreviewControl().StartWallVideoReceiver(local, deviceAddress);
+    };
+    console = std::make_unique<Console>(environment, wall);
+    console->OnCommand(DeviceConnector::ID_CONNECT);
+    const bool connected =
+        SpinEventLoop([&] { return console->Device().Link().m_connection.m_connected == 1; });
+    const std::vector<QString> keys = boxes.TextKeys();
+    ASSERT_TRUE(connected) << "frames " << device.Frames().size() << " boxes "
+                           << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
+    ASSERT_EQ(console->Device().Link().m_state.m_modelCode, 20);
+
+    console->Preview().SetLivePreview(true);
+    console->Preview().UpdateDisplayPane();
+    PreviewController& preview = console->PreviewControl();
+    ASSERT_TRUE(SpinEventLoop([&] { return preview.Listener().PeerCount() == 1; }));
+    EXPECT_EQ(preview.LastArguments(),
+              (QStringList{preview.SocketName(), QStringLiteral("6868"),
+                           QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1")}));
+    const qint64 wallfeed = console->Session().Receiver().ProcessId();
+    ASSERT_TRUE(Alive(wallfeed));
+
+    QProcess sender;
+    sender.start(QStringLiteral("python3"),
+                 {QStringLiteral(SENDER_SCRIPT), QStringLiteral("6868"), QStringLiteral("--frames"),
+                  QStringLiteral("3"), QStringLiteral("--to"), QStringLiteral("127.0.0.2")});
+    const auto pixel = [&](int x, int y, int channel) {
+        const std::vector<std::uint8_t>& frame = console->Preview().FrameBuffer();
+        return int(frame[(std::size_t(y) * 320 + std::size_t(x)) * 3 + std::size_t(channel)]);
+    };
+    // B = x, G = y & 255 of the recorded frames, at three places.
+    EXPECT_TRUE(
+        SpinEventLoop([&] { return pixel(100, 1000, 0) == 100 && pixel(100, 1000, 1) == 232; }));
+    EXPECT_EQ(pixel(319, 1919, 0), 319 & 255);
+    EXPECT_EQ(pixel(319, 1919, 1), 1919 & 255);
+    EXPECT_EQ(pixel(0, 0, 0), 0);
+    EXPECT_GT(preview.Listener().Frames(), 0u);
+    sender.waitForFinished(10000);
+
+    console.reset();
+    EXPECT_FALSE(Alive(wallfeed)) << "wallfeed outlived the console";
 }
 
 } // namespace

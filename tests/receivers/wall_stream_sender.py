@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Sends recorded wall-stream frames (Part 17.102) to a receiver on 127.0.0.1: a command packet,
+"""Sends recorded wall-stream frames (Part 17.102) to a receiver on loopback: a command packet,
 then each frame as 1204 data packets of 1530 bytes and one of 1080, then a command packet after
 each frame. Pixel (x, y) of frame f holds blue x & 255, green y & 255, red (40 * f + 7) & 255.
 
-Usage: wall_stream_sender.py PORT [--frames N] [--fps F] [--from ADDRESS]
+Usage: wall_stream_sender.py PORT [--frames N] [--fps F] [--source ADDRESS] [--to ADDRESS]
 """
 import argparse
 import socket
@@ -35,10 +35,11 @@ def main():
     parser.add_argument("--frames", type=int, default=3)
     parser.add_argument("--fps", type=float, default=10.0)
     parser.add_argument("--source", default="127.0.0.1")
+    parser.add_argument("--to", default="127.0.0.1", help="the receiver's address")
     args = parser.parse_args()
     sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     sock.bind((args.source, 0))
-    target = ("127.0.0.1", args.port)
+    target = (args.to, args.port)
     sock.sendto(b"\x01", target)
     for index in range(args.frames):
         frame = frame_bytes(index)
