@@ -50,10 +50,14 @@ int main(int argc, char** argv)
         !error.empty()) {
         std::fprintf(stderr, "wallfeed: %s\n", error.c_str());
     } else {
-        std::fprintf(stderr, "wallfeed: receiving on %s:%d from %s, receive buffer %d bytes (%s)\n",
+        // The kernel reports twice the size it grants for data (the rest is its bookkeeping).
+        std::fprintf(stderr,
+                     "wallfeed: receiving on %s:%d from %s, receive buffer %d bytes asked, %d "
+                     "granted by %s (the kernel reports %d)\n",
                      parsed.localAddress.c_str(), int(receiver.LocalPort()),
-                     parsed.remoteAddress.c_str(), receiver.GrantedReceiveBuffer(),
-                     receiver.ReceiveBufferNote().c_str());
+                     parsed.remoteAddress.c_str(), wallstream::kReceiveBufferBytes,
+                     receiver.GrantedReceiveBuffer() / 2, receiver.ReceiveBufferNote().c_str(),
+                     receiver.GrantedReceiveBuffer());
     }
 
     std::unique_ptr<WallfeedWindow> window;
