@@ -148,6 +148,9 @@ Result RtspReader::Run(const ReaderOptions& options, const Target& target, const
     int scaleFromFormat = -1;
 
     StageTimes times;
+    // Damaged packets in a row before the reading ends with "Decode Error.".
+    constexpr int kDamagedPacketsInARow = 25;
+    int damagedRun = 0;
     const auto deliver = [&]() -> bool {
         const int width = options.width > 0 ? options.width : frame->width;
         const int height = options.height > 0 ? options.height : frame->height;
@@ -209,13 +212,25 @@ Result RtspReader::Run(const ReaderOptions& options, const Target& target, const
         if (packet->stream_index == videoIndex) {
             times.receive += Ms(reading, Clock::now());
             const Clock::time_point decoding = Clock::now();
-            const int sent = avcodec_send_packet(decoder.get(), packet.get());
+            int sent = avcodec_send_packet(decoder.get(), packet.get());
+            if (sent == AVERROR(EAGAIN)) {
+                // The decoder's pictures first, then the packet again.
+                drain();
+                sent = avcodec_send_packet(decoder.get(), packet.get());
+            }
             times.decode += Ms(decoding, Clock::now());
-            if (sent < 0 && sent != AVERROR(EAGAIN)) {
+            // A packet damaged by a loss on the way (RTP over UDP) costs that picture, not the
+            // stream; only a run of them ends the reading as the Part's decoding error.
+            bool damaged = sent == AVERROR_INVALIDDATA;
+            if (sent < 0 && !damaged) {
                 av_packet_unref(packet.get());
                 return Result::DecodeError;
             }
-            if (drain() == Result::DecodeError) {
+            if (sent >= 0 && drain() == Result::DecodeError) {
+                damaged = true;
+            }
+            damagedRun = damaged ? damagedRun + 1 : 0;
+            if (damagedRun > kDamagedPacketsInARow) {
                 av_packet_unref(packet.get());
                 return Result::DecodeError;
             }

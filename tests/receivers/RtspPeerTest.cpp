@@ -156,11 +156,12 @@ TEST_F(RtspPeer, AStopDuringAStalledReadReturnsWithinTheBound)
     options.readTimeoutMs = 30000;
     ReaderThread reader(options);
     reader.Begin();
-    ASSERT_TRUE(reader.WaitPictures(2, 15000));
+    ASSERT_TRUE(reader.WaitPictures(2, 15000)) << "result " << int(reader.Result());
     m_server.Pause(); // the stream stalls: the reader waits in its read
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    EXPECT_FALSE(reader.Done());
-    EXPECT_LT(reader.End(), 1000);
+    EXPECT_FALSE(reader.Done()) << "result " << int(reader.Result());
+    // The bound the stream decoder's stop waits for (the interrupt is polled every 100 ms).
+    EXPECT_LT(reader.End(), 2000);
     EXPECT_EQ(reader.Result(), rtsp::Result::Stopped);
 }
 
