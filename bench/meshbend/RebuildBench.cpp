@@ -5,6 +5,7 @@
 #include "ModelSpace.h"
 #include "OutputWindow.h"
 #include "PixelMapping.h"
+#include "RowBands.h"
 #include "TestPicture.h"
 #include "meshbend.h"
 
@@ -17,7 +18,8 @@
 // the move operation and the whole rebuild. Two drags bracket the cost: an inner grid point, which
 // leaves most cells as they were, and a keystone corner, which moves every point of the grid and
 // so every pixel's source position. The stage benchmarks then take the keystone-dragged grid apart
-// to show where a rebuild's time goes.
+// to show where a rebuild's time goes. The per-pixel pass runs in bands of rows on up to eight
+// threads; the one-thread drag shows what the bands save.
 
 namespace {
 
@@ -58,6 +60,15 @@ void DragKeystoneCorner(benchmark::State& bench)
     Drag(bench, 1, 1, 40, 25);
 }
 BENCHMARK(DragKeystoneCorner)->Unit(benchmark::kMicrosecond);
+
+// The same drag with the per-pixel pass on the calling thread alone.
+void DragKeystoneCornerOneThread(benchmark::State& bench)
+{
+    SetRowWorkers(1);
+    Drag(bench, 1, 1, 40, 25);
+    SetRowWorkers(0);
+}
+BENCHMARK(DragKeystoneCornerOneThread)->Unit(benchmark::kMicrosecond);
 
 // The channel after a keystone drag that left holes along two borders, as the stages see it.
 WarpChannelState& KeystonedChannel()

@@ -1,13 +1,17 @@
 #include "app/Console.h"
 
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
+#include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/view/CMURALINEView.h"
 
 Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
                  const SettingsEnvironment& settings, const InputOptionDialogs& inputOptions,
-                 MaintenanceDialogs maintenance, QWidget* parent)
+                 MaintenanceDialogs maintenance, SetupController::SetupDialogs setup,
+                 FusionDialogs fusion, QWidget* parent)
     : m_view(std::make_unique<CMURALINEView>(parent))
 {
     CMURALINEView* view = m_view.get();
@@ -86,7 +90,16 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     });
 
     // Projector fusion.
-    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_device->Link().m_state);
+    fusion.repaintPreview = [view] {
+        view->update();
+    };
+    fusion.showStatus = [this](const QString& text) {
+        if (ViewFrameServices* frame = m_session->FrameServices()) {
+            frame->ShowStatusMessage(text);
+        }
+    };
+    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_device->Link(),
+                                                  std::move(fusion));
 
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(
@@ -109,13 +122,63 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
             switches.multiSyncOn = multiSync;
         });
 
+    // Screen navigation and the set-up wizard: the connect step opens the chosen link, the
+    // command runs the sheet, the wall applies the result; the zoom dialog runs over the record
+    // the wizard keeps, with the pictures the device reported for the windows' sources.
+    m_wall->Wizard().SetSteps(
+        {[this] { m_osd->RefreshOsdFigures(true); },
+         [this, zoom = setup.zoom](WizardSettings& record, const std::function<void()>& apply) {
+             if (!zoom) {
+                 return;
+             }
+             const DeviceStateMirror& state = m_device->Link().m_state;
+             const WindowZoom::PictureOf picture =
+                 [&state](int source) -> std::optional<WindowZoom::Picture> {
+                 if (source < 1 || source > kInputTableSize) {
+                     return std::nullopt;
+                 }
+                 const auto entry = static_cast<std::size_t>(source - 1);
+                 return WindowZoom::Picture{state.m_inputWidths[entry],
+                                            state.m_inputHeights[entry]};
+             };
+             zoom(m_device->Texts().Language(), record, picture, apply);
+         }});
+    m_setup = std::make_unique<SetupController>(
+        m_device->Context(),
+        SetupController::Wall{
+            [this](WizardSettings& stored, WizardSettings request, std::function<void()> finished) {
+                return m_wall->Wizard().ApplyNavigationScreenParams(stored, request,
+                                                                    std::move(finished));
+            },
+            [this] {
+                std::pair<QStringList, QStringList> sources;
+                if (ViewFrameServices* frame = m_session->FrameServices()) {
+                    sources.first = frame->TopLevelTexts(m_session->GetSourceTreeId());
+                }
+                const QStringList& types = m_session->InputTypes().Names();
+                for (qsizetype k = 0; k < sources.first.size(); ++k) {
+                    sources.second.append(types.value(k));
+                }
+                return sources;
+            }},
+        SetupController::Link{
+            [this] {
+                return CommunicationChoice{m_device->Connector().Settings(), QString()};
+            },
+            [this](const CommunicationChoice& choice) {
+                return m_device->Connector().ConnectWith(choice);
+            }},
+        std::move(setup), view);
+
     view->Attach(
         *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
-        [this] { return m_fusion->CurrentChannel(); });
+        *m_fusion, *m_fusion);
 }
 
 Console::~Console()
 {
+    m_setup.reset();
+    m_wall->Wizard().SetSteps({});
     m_wall->SetPlaybackSinks({}, {});
     m_settings.reset();
     m_fusion.reset();

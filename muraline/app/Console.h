@@ -7,6 +7,7 @@
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
+#include "setup/SetupController.h"
 #include "sources/InputOptionCommands.h"
 #include "sources/SourcesController.h"
 #include "wall/commands/WallEnvironment.h"
@@ -24,10 +25,12 @@ class QWidget;
 class Console
 {
 public:
-    // The dialogs the controllers open are parented to the view; parent becomes the view's.
+    // The dialogs the controllers open are parented to the view; parent becomes the view's. The
+    // console gives the fusion controller its preview redraw and status line itself.
     Console(const ViewEnvironment& environment = {}, const WallEnvironment& wall = {},
             const SettingsEnvironment& settings = {}, const InputOptionDialogs& inputOptions = {},
-            MaintenanceDialogs maintenance = {}, QWidget* parent = nullptr);
+            MaintenanceDialogs maintenance = {}, SetupController::SetupDialogs setup = {},
+            FusionDialogs fusion = {}, QWidget* parent = nullptr);
     // The controllers go before the sessions, the sessions before the view.
     ~Console();
 
@@ -52,6 +55,7 @@ public:
     SettingsController& Settings() { return *m_settings; }
     MaintenanceController& Maintenance() { return *m_maintenance; }
     FusionController& Fusion() { return *m_fusion; }
+    SetupController& Setup() { return *m_setup; }
     // The live previews' receiver slot and the frame hand-off.
     PreviewController& PreviewControl() { return *m_preview; }
 
@@ -70,4 +74,5 @@ private:
     std::unique_ptr<OsdController> m_osd;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<FusionController> m_fusion;
+    std::unique_ptr<SetupController> m_setup;
 };

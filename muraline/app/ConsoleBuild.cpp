@@ -10,7 +10,8 @@ std::unique_ptr<LiveModeCommands> ConsoleWiring::BuildConsole(const ProgramParts
 {
     const WallEnvironment wall = WallDialogs(parts);
     console = std::make_unique<Console>(SessionDialogs(parts), wall, SettingsDialogs(parts),
-                                        SourceOptionDialogs(parts), MaintenanceDialogsOver(parts));
+                                        SourceOptionDialogs(parts), MaintenanceDialogsOver(parts),
+                                        SetupDialogsOver(parts), FusionDialogsOver(parts));
     WireSources(*console, parts);
     WireScenes(*console, parts);
     parts.frame.AttachView(&console->View());

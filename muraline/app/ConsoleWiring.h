@@ -1,7 +1,9 @@
 #pragma once
 
+#include "fusion/FusionDialogs.h"
 #include "maintenance/MaintenanceController.h"
 #include "settings/SettingsEnvironment.h"
+#include "setup/SetupController.h"
 #include "sources/InputOptionCommands.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/session/WallSession.h"
@@ -46,6 +48,11 @@ SettingsEnvironment SettingsDialogs(const ProgramParts& parts);
 // The maintenance dialogs: the card versions, the busy bar, the temperature monitor and the
 // display pane that follows the echo.
 MaintenanceDialogs MaintenanceDialogsOver(const ProgramParts& parts);
+// The set-up wizard and its window zoom step.
+SetupController::SetupDialogs SetupDialogsOver(const ProgramParts& parts);
+// The fusion dialogs and the fusion elements of the ribbon: the channel panel's buttons and the
+// input-format and test-picture lists.
+FusionDialogs FusionDialogsOver(const ProgramParts& parts);
 // The per-input option dialogs of the source tree's menu.
 InputOptionDialogs SourceOptionDialogs(const ProgramParts& parts);
 

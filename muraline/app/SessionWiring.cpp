@@ -2,7 +2,10 @@
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
+#include "maintenance/dialogs/CEchoIPConfigDlg.h"
 #include "screens/dialogs/PortMapDialogs.h"
+#include "setup/dialogs/CCOMBaudRateDlg.h"
+#include "setup/dialogs/CNetIpConfigfDlg.h"
 #include "shell/accounts/AdminManager.h"
 #include "shell/frame/CMainFrame.h"
 #include "sources/dialogs/EdidSaveDialog.h"
@@ -31,6 +34,13 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
         return ProgramDialogs::TimingReply(language, reply, frame);
     };
     environment.commands = &parts.commands;
+    environment.setupDialogs.netConfig = [frame](int language, const NetAddressTexts& current) {
+        return CNetIpConfigfDlg::Run(language, current, frame);
+    };
+    environment.setupDialogs.comConfig = [frame](int language, bool bothPorts,
+                                                 const DeviceBaudChoice& current) {
+        return CCOMBaudRateDlg::Run(language, bothPorts, current, frame);
+    };
     environment.inputDialogs.saveEdid = [frame](const QString& folder, const QString& name) {
         return AskEdidSavePath(frame, folder, name);
     };
@@ -45,5 +55,9 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
         }
     };
     InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, frame);
+    // The monitor card's answer fills the address dialog while Echo Config shows it.
+    environment.inputDialogs.echoCardAddress = [](const QString& address) {
+        return CEchoIPConfigDlg::ShowAddress(address);
+    };
     return environment;
 }

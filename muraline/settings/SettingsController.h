@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/ReplyRoutes.h"
+#include "settings/AudioSyncCommands.h"
+#include "settings/CalculatorCommand.h"
+#include "settings/ColourCommands.h"
 #include "settings/DeviceSyncCommand.h"
 #include "settings/FactoryDefaultCommand.h"
 #include "settings/InputCardCommand.h"
@@ -33,7 +36,8 @@ struct ControllerContext;
 // The processor's settings: the device's state read again, OpenWin, the input source commands, the
 // user modes (renamed, called, saved), the screens' power, the wall selection, the factory default,
 // the shortcut, the trees' clicks, the input card panel, the outputs and playback, hot backup and
-// product type, and the frame and OSD delays. QtCore; UI thread only.
+// product type, the frame and OSD delays, audio, multi-machine sync, the calculator and the
+// picture colour. QtCore; UI thread only.
 class SettingsController
 {
 public:
@@ -78,4 +82,7 @@ private:
     OutputPlaybackCommands m_outputs;
     ProductCommands m_products;
     InputDelayCommands m_delays;
+    ColourCommands m_colour;
+    AudioSyncCommands m_audioSync;
+    CalculatorCommand m_calculator;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/DialogSeams.h"
+#include "settings/AudioSyncCommands.h"
+#include "settings/ColourDialogs.h"
 #include "settings/InputDelayCommands.h"
 #include "settings/InputSourceDialogs.h"
 #include "settings/OutputPlaybackCommands.h"
@@ -33,6 +35,8 @@ struct SettingsEnvironment
     PlaybackDialogs playback;
     ProductDialogs products;
     InputDelayDialogs delays;
+    ColourDialogs colour;
+    AudioSyncDialogs audioSync;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const

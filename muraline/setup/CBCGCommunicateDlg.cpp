@@ -3,7 +3,7 @@
 #include "link/transport/CSerialPort.h"
 #include "link/transport/Ipv4Address.h"
 #include "link/transport/SerialSettings.h"
-#include "setup/Ipv4Edit.h"
+#include "shell/dialogs/Ipv4Edit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -23,6 +23,7 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
     } structs[] = {
         {"session", session.MissingSeams()},
         {"session.inputDialogs", session.inputDialogs.MissingSeams()},
+        {"session.setupDialogs", session.setupDialogs.MissingSeams()},
         {"wall", wall.MissingSeams()},
         {"wall.spliceDialogs", wall.spliceDialogs.MissingSeams()},
         {"wall.edidDialogs", wall.edidDialogs.MissingSeams()},
@@ -35,10 +36,14 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
         {"settings.playback", settings.playback.MissingSeams()},
         {"settings.products", settings.products.MissingSeams()},
         {"settings.delays", settings.delays.MissingSeams()},
+        {"settings.audioSync", settings.audioSync.MissingSeams()},
+        {"settings.colour", settings.colour.MissingSeams()},
         {"maintenance", ConsoleWiring::MaintenanceDialogsOver(parts).MissingSeams()},
+        {"setup", ConsoleWiring::SetupDialogsOver(parts).MissingSeams()},
         {"sources.options", ConsoleWiring::SourceOptionDialogs(parts).MissingSeams()},
         {"osd", MakeOsdWindows(view).MissingSeams()},
         {"scenes.files", MakeSceneFileDialogs(view).MissingSeams()},
+        {"fusion", ConsoleWiring::FusionDialogsOver(parts).MissingSeams()},
     };
     std::set<std::string> empty;
     for (const auto& [where, missing] : structs) {
@@ -57,16 +62,15 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
 TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
-        {"session.inputDialogs.echoCardAddress", "the monitor card's address dialog"},
-        {"settings.delays.frameDelay", "the frame delay dialog"},
         {"settings.inputDialogs.rslkAddress", "the monitor card and camera dialog"},
-        {"settings.products.hotBackup", "the input hot backup dialogs"},
-        {"settings.products.productType", "the product type dialog"},
-        {"settings.screenPower.channelSetting", "the display walls' channel dialog"},
-        {"settings.screenPower.screenOperation", "the display-wall power sequence dialog"},
+        {"fusion.blendDialog", "the blend-band dialog"},
+        {"fusion.curveDialog", "the blend curve editor"},
+        {"fusion.brightBandDialog", "the bright-band dialog"},
+        {"fusion.gamutDialog", "the gamut correction dialog"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
-    const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke"};
+    const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",
+                                                   "fusion.showStatus"};
     ProgramRibbonRig rig(0);
     const ProgramParts parts = rig.Parts();
     const std::set<std::string> empty = EmptySeams(parts, &rig.Frame());

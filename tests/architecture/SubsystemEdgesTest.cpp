@@ -52,6 +52,9 @@ constexpr Edge kLateralEdges[] = {
     {"osd/dialogs", "screens/dialogs/LanguageList.h", "the language list of the OSD dialog"},
     {"osd/dialogs", "screens/dialogs/SizeEdit.h", "the size fields"},
     {"sources/dialogs", "screens/dialogs/SizeEdit.h", "the size fields"},
+    {"fusion/dialogs", "screens/dialogs/SizeEdit.h", "the size and value fields"},
+    {"settings/dialogs", "screens/dialogs/LanguageList.h", "the no-backup and wall type lists"},
+    {"settings/dialogs", "screens/dialogs/SizeEdit.h", "the pause between screen commands"},
     {"sources/dialogs", "screens/dialogs/CBCGDefineOutputFormatDlg.h", "the EDID's timing"},
     {"sources/dialogs", "screens/dialogs/TimingFieldsDialog.h", "the EDID's timing fields"},
     // Screen rules the inputs' EDID uses.
@@ -60,10 +63,16 @@ constexpr Edge kLateralEdges[] = {
     // Value types that one subsystem defines for another's dialogs.
     {"sources/dialogs", "settings/InputSourceDialogs.h", "the input dialogs' values"},
     {"sources/dialogs", "settings/SourceColorFrame.h", "the input colour dialog's frame"},
+    {"fusion/dialogs", "settings/ColourDialogs.h", "the colour dialogs' values"},
+    {"fusion/dialogs", "settings/ColourFrames.h", "the colour dialogs' frames"},
+    {"fusion/dialogs", "settings/ScreenColourGroups.h", "the screen groups' colour rules"},
+    {"fusion/dialogs", "screens/rules/CellFormat.h", "the grid cells' format"},
     {"settings", "osd/ShortcutWindows.h", "the shortcut window's values"},
     {"preedit", "osd/OsdPictureProperty.h", "a pre-edit window is an OSD picture"},
     // The device reset puts the warp grid back through its one wrapper.
     {"settings", "fusion/warp/WarpEngine.h", "the factory default resets the warp grid"},
+    // The wizard's window sources are listed as the timed tasks' are.
+    {"setup/dialogs", "scenes/schedule/TaskSheetFlow.h", "the window source lists"},
 };
 // clang-format on
 

@@ -192,11 +192,27 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
         return std::vector<std::string>(names.begin(), names.end());
     };
     MaintenanceDialogs dialogs;
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"versionDialog", "deviceTest", "temperature.monitor",
-                                        "temperature.showEcho", "progressWait", "tests.testWindow",
-                                        "tests.testSystem", "register.tool", "register.dumpFile",
-                                        "register.dumpProgress"}));
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"versionDialog",
+                                                          "deviceTest",
+                                                          "temperature.monitor",
+                                                          "temperature.showEcho",
+                                                          "progressWait",
+                                                          "tests.testWindow",
+                                                          "tests.testSystem",
+                                                          "register.tool",
+                                                          "register.dumpFile",
+                                                          "register.dumpProgress",
+                                                          "echo.address",
+                                                          "monitorMode.mode",
+                                                          "transfers.servicePassword",
+                                                          "transfers.openFile",
+                                                          "transfers.saveFile",
+                                                          "transfers.hardwareUpgrade",
+                                                          "transfers.progress",
+                                                          "upgradeWall.inputCardCount",
+                                                          "upgradeWall.deviceWindowCount",
+                                                          "upgradeWall.clearWindows",
+                                                          "replayUserModes"}));
     dialogs.versionDialog = [](const VersionReport&) {
     };
     dialogs.registers.tool = [](RegisterTool&) {
@@ -213,15 +229,48 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     };
     dialogs.temperature.showEcho = [](bool) {
     };
-    EXPECT_EQ(missing(dialogs),
-              (std::vector<std::string>{"progressWait", "tests.testWindow", "tests.testSystem"}));
+    const std::vector<std::string> transferSeams = {
+        "transfers.servicePassword",     "transfers.openFile",       "transfers.saveFile",
+        "transfers.hardwareUpgrade",     "transfers.progress",       "upgradeWall.inputCardCount",
+        "upgradeWall.deviceWindowCount", "upgradeWall.clearWindows", "replayUserModes"};
+    const auto with = [&transferSeams](std::vector<std::string> names) {
+        names.insert(names.end(), transferSeams.begin(), transferSeams.end());
+        return names;
+    };
+    EXPECT_EQ(missing(dialogs), with({"progressWait", "tests.testWindow", "tests.testSystem",
+                                      "echo.address", "monitorMode.mode"}));
     dialogs.progressWait = [](int, int, int, int) {
     };
     dialogs.tests.testWindow = [](int) {
     };
-    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{"tests.testSystem"}));
+    EXPECT_EQ(missing(dialogs), with({"tests.testSystem", "echo.address", "monitorMode.mode"}));
     dialogs.tests.testSystem = [](int) {
         return false;
+    };
+    dialogs.echo.address = [](int) {
+        return std::optional<std::array<std::uint8_t, 4>>();
+    };
+    dialogs.monitorMode.mode = [](int, int mode, const std::function<void(int)>&) {
+        return mode;
+    };
+    dialogs.transfers.servicePassword = [](int) {
+        return false;
+    };
+    dialogs.transfers.openFile = dialogs.transfers.saveFile = [](const QString&) {
+        return QString();
+    };
+    dialogs.transfers.hardwareUpgrade = [](HardwareUpgradeChoice&) {
+        return false;
+    };
+    dialogs.transfers.progress = [](TransferRun&, const TransferWindow&) {
+    };
+    EXPECT_EQ(missing(dialogs), (std::vector<std::string>{
+                                    "upgradeWall.inputCardCount", "upgradeWall.deviceWindowCount",
+                                    "upgradeWall.clearWindows", "replayUserModes"}));
+    dialogs.upgradeWall.inputCardCount = dialogs.upgradeWall.deviceWindowCount = [] {
+        return 0;
+    };
+    dialogs.upgradeWall.clearWindows = dialogs.replayUserModes = [] {
     };
     EXPECT_TRUE(missing(dialogs).empty());
 }

@@ -10,6 +10,7 @@
 #include "core/ReplyRoutes.h"
 #include "link/session/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
+#include "maintenance/EchoConfigCommand.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,6 +74,10 @@ protected:
         dialogs.temperature.showEcho = [this](bool on) {
             echoes.push_back(on);
         };
+        dialogs.echo.address = [this](int language) {
+            languages.push_back(language);
+            return echoAddress ? echoAddress() : std::nullopt;
+        };
         controller = std::make_unique<MaintenanceController>(context, channel, timers, dialogs);
     }
 
@@ -96,6 +103,7 @@ protected:
     ViewTimers timers;
     ControllerContext context{commands, routes, sender, device, events, texts};
     std::function<void(TemperatureMonitor&)> whileOpen;
+    std::function<std::optional<std::array<std::uint8_t, 4>>()> echoAddress;
     TemperatureMonitor* opened = nullptr;
     std::vector<int> languages;
     std::vector<bool> echoes;
@@ -153,8 +161,8 @@ TEST_F(TemperatureCommandsTest, AClosedLinkSendsNothingAndSaysNothing)
 }
 
 // Echo On and Echo Off set the echo, each checked while its state holds, and each time the pane
-// follows and the wall repaints, even when the state does not change. Echo Config and Monitoring
-// wait for their dialogs and stay greyed.
+// follows and the wall repaints, even when the state does not change. Monitoring waits for its
+// dialog and stays greyed.
 TEST_F(TemperatureCommandsTest, EchoOnAndOffSwitchTheEchoAndItsPane)
 {
     const auto checked = [this](int id) {
@@ -173,10 +181,51 @@ TEST_F(TemperatureCommandsTest, EchoOnAndOffSwitchTheEchoAndItsPane)
     EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
     EXPECT_EQ(echoes, (std::vector<bool>{true, true, false}));
     EXPECT_TRUE(network.Writes().empty());
+}
 
-    for (const int awaiting : {32742, 33270}) {
-        EXPECT_FALSE(commands.IsRegistered(awaiting)) << awaiting;
-    }
+// Echo Config asks for the card's address (EA 01 32 00 0C with four zero bytes) before its dialog
+// shows; the answer while the dialog is open is the one the reply may fill in, and OK sets the
+// confirmed address, 127.0.0.1 here, whose bytes the test seals itself. Cancel sets nothing.
+TEST_F(TemperatureCommandsTest, EchoConfigAsksThenSetsTheConfirmedAddress)
+{
+    const QByteArray query = HexBytes(QLatin1String("EA 01 32 00 0C 00 00 00 00 29 0D 0A"));
+    ASSERT_TRUE(State(EchoConfigCommand::ID_ECHO_CONFIG).has_value());
+    EXPECT_TRUE(State(EchoConfigCommand::ID_ECHO_CONFIG)->enabled);
+    echoAddress = [this] {
+        EXPECT_EQ(network.Writes(), std::vector<QByteArray>{Sealed("EA 01 32 00 0C 00 00 00 00")});
+        EXPECT_TRUE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+        channel.m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
+        return std::optional(std::array<std::uint8_t, 4>{127, 0, 0, 1});
+    };
+    EXPECT_TRUE(commands.Dispatch(EchoConfigCommand::ID_ECHO_CONFIG));
+    ASSERT_EQ(network.Writes().size(), 2u);
+    EXPECT_EQ(network.Writes()[0], query);
+    EXPECT_EQ(network.Writes()[1], Sealed("EA 01 32 00 0C 7F 00 00 01"));
+    // An answer after the dialog closed has nothing to fill.
+    EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+
+    echoAddress = nullptr;
+    EXPECT_TRUE(commands.Dispatch(EchoConfigCommand::ID_ECHO_CONFIG));
+    ASSERT_EQ(network.Writes().size(), 3u);
+    EXPECT_EQ(network.Writes()[2], query);
+    EXPECT_EQ(languages.size(), 2u);
+}
+
+// With the link down the dialog opens all the same, no query is noted, and a confirmed address
+// is not sent: the operator is told the link is down.
+TEST_F(TemperatureCommandsTest, EchoConfigOnAClosedLinkSendsNothingAndSaysWhy)
+{
+    channel.m_linkState.SetNetLinked(false);
+    network.Close();
+    RecordingMessageBox boxes;
+    echoAddress = [this] {
+        EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+        return std::optional(std::array<std::uint8_t, 4>{127, 0, 0, 1});
+    };
+    EXPECT_TRUE(commands.Dispatch(EchoConfigCommand::ID_ECHO_CONFIG));
+    EXPECT_EQ(languages.size(), 1u);
+    EXPECT_TRUE(network.Writes().empty());
+    EXPECT_FALSE(boxes.TextKeys().empty());
 }
 
 // The chart's arithmetic: x = 180 + i * 360 / 121, y = 390 - (v - 600) * 240 / 400 with v held to

@@ -38,9 +38,15 @@ protected:
         }
         FusionController& fusion = view->Fusion();
         fusion.SetCurrentChannel(2);
-        fusion.FusionChannels()[5].width = 99;
-        fusion.FusionChannels()[0].controllerAddress = QStringLiteral("127.0.0.2");
-        fusion.WorkingState().options[2] = true;
+        FusionChannel changed = fusion.Channel(5);
+        changed.zoomWidth = 99;
+        fusion.SetChannel(5, changed);
+        changed = fusion.Channel(0);
+        changed.controllerAddress = QStringLiteral("127.0.0.2");
+        fusion.SetChannel(0, changed);
+        FusionDeviceOptions options;
+        options.flags[2] = true;
+        fusion.SetDeviceOptions(options);
     }
     void TearDown() override
     {
@@ -79,16 +85,23 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
 {
     EXPECT_EQ(Caption(), QLatin1String("   Reset  "));
     ASSERT_TRUE(OpenLink());
-    const std::array<FusionChannel, kFusionChannelCount> before = view->Fusion().FusionChannels();
+    const auto channels = [this] {
+        std::vector<FusionChannel> all;
+        for (int channel = 0; channel < kFusionChannelCount; ++channel) {
+            all.push_back(view->Fusion().Channel(channel));
+        }
+        return all;
+    };
+    const std::vector<FusionChannel> before = channels();
 
     boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
     Sync();
-    EXPECT_EQ(view->Fusion().FusionChannels(), before);
+    EXPECT_EQ(channels(), before);
     boxes.SetAnswer(MessageBoxSeam::IDOK);
     Sync();
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("ResetDeviceText"),
                                                       QStringLiteral("ResetDeviceText")}));
-    for (const FusionChannel& channel : view->Fusion().FusionChannels()) {
+    for (const FusionChannel& channel : channels()) {
         EXPECT_EQ(channel, StartingFusionChannel(ConnectionSettings().m_deviceIp));
     }
 
@@ -120,7 +133,7 @@ TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
     ASSERT_TRUE(OpenLink());
     Session().Device().Link().m_linkState.SetNetLinked(false);
     Sync();
-    EXPECT_EQ(view->Fusion().FusionChannels()[5].width, StartingFusionChannel(QString()).width);
+    EXPECT_EQ(view->Fusion().Channel(5).zoomWidth, StartingFusionChannel(QString()).zoomWidth);
     ASSERT_TRUE(Delivered(Session(), device, 200));
     EXPECT_TRUE(device.ReceivedBytes().isEmpty());
 }

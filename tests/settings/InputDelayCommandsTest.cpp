@@ -91,11 +91,15 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     EXPECT_EQ(shownRows, (FrameDelayRows{0, 3, 0, 0, 0, 0}));
     EXPECT_EQ(shownNames, (QStringList{QStringLiteral("DVI"), QStringLiteral("HDMI")}));
 
-    // Unchanged rows go out too.
-    delayAnswer = FrameDelayRows{0, 3, 2, 0, 0, 0x12};
+    // Unchanged rows go out too; a delay beyond the device's 3 frames goes (and stays) as 3,
+    // one below 0 as 0.
+    delayAnswer = FrameDelayRows{2, 3, 2, -1, 0, 0x12};
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
-    EXPECT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("00 03 02 00 00 12")));
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 0x12);
+    const QStringList frames = FramesAfter(device, 6);
+    EXPECT_EQ(frames, SixFrames(QStringLiteral("02 03 02 00 00 03")));
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames[0], QStringLiteral("E9 01 22 00 02 0E 0D 0A"));
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 3);
 }
 
 TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
@@ -110,12 +114,14 @@ TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
     ASSERT_FALSE(
         link.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
     delayAnswer = FrameDelayRows{1, 1, 1, 1, 1, 1};
+    const auto start = std::chrono::steady_clock::now();
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("01 01 01 01 01 01")));
+    // A frame is read no sooner than it was written, but a busy reader may take two at once; so
+    // the five pauses show in the last frame's arrival, counted from the command.
     const auto times = device.FrameTimes();
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(60)) << i;
-    }
+    ASSERT_FALSE(times.empty());
+    EXPECT_GE(times.back() - start, std::chrono::milliseconds(5 * 60));
 }
 
 TEST_F(InputDelayCommandsTest, OsdSendDelayStoresOnlyAWholeNumber)

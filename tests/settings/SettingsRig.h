@@ -55,7 +55,9 @@ public:
     }
     void ShowLinkStatus(bool) override {}
     void SetModelCode(int) override {}
-    void ShowStatusMessage(const QString&) override {}
+    void ShowStatusMessage(const QString& text) override { statusMessages << text; }
+
+    QStringList statusMessages;
 
 private:
     std::map<int, std::unique_ptr<QTreeWidget>> m_widgets;

@@ -1,7 +1,7 @@
 #include "TestDataFolder.h"
 #include "link/transport/CSerialPort.h"
 #include "setup/CBCGCommunicateDlg.h"
-#include "setup/Ipv4Edit.h"
+#include "shell/dialogs/Ipv4Edit.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,9 +1,11 @@
 #include "PixelMapping.h"
 
 #include "BlendCurves.h"
+#include "RowBands.h"
 #include "TestPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -197,23 +199,40 @@ void MapAndRenderPreview(WarpChannelState& state)
     const bool repaintAll = !buffers.previewPainted || !sameShading;
     const float shiftFraction = state.Live().shiftFraction;
     constexpr std::size_t kRowBytes = sizeof(float) * kModelWidth;
-    RowSources sources;
-    int rowStartCell = kNoCell;
+
+    // A row's cell search starts from the cell the rows above last started in, and where cells
+    // overlap that choice decides the cell found. The chain down the first column is cheap and
+    // fixes every row's start, so bands of rows map apart and find what one pass down finds.
+    std::array<int, kModelHeight> rowStarts{};
+    int startCell = kNoCell;
     for (int y = 1; y <= kModelHeight; ++y) {
-        MapRow(buffers.cells, shiftFraction, y, rowStartCell, sources,
-               buffers.mapPlanes[kCurrentPlane].get());
-        float* paintedX = buffers.paintedSources.get() + std::size_t(y - 1) * 2 * kModelWidth;
-        float* paintedY = paintedX + kModelWidth;
-        // Most edits move a few cells: the rows they leave alone keep their painting.
-        if (!repaintAll && std::memcmp(paintedX, sources.x, kRowBytes) == 0 &&
-            std::memcmp(paintedY, sources.y, kRowBytes) == 0) {
-            continue;
+        rowStarts[std::size_t(y - 1)] = startCell;
+        const int found = FindCell(buffers.cells, startCell, 1, y);
+        if (found != kNoCell) {
+            startCell = found;
         }
-        RenderPreviewRow(buffers.sourcePicture.get(), buffers.uniformBlocks.get(), shading, y,
-                         sources, buffers.preview.get());
-        std::memcpy(paintedX, sources.x, kRowBytes);
-        std::memcpy(paintedY, sources.y, kRowBytes);
     }
+
+    // Rows write only their own map, painted-source and preview rows.
+    ForEachRowBand(kModelHeight, [&](int first, int last) {
+        RowSources sources;
+        for (int y = first; y <= last; ++y) {
+            int rowStartCell = rowStarts[std::size_t(y - 1)];
+            MapRow(buffers.cells, shiftFraction, y, rowStartCell, sources,
+                   buffers.mapPlanes[kCurrentPlane].get());
+            float* paintedX = buffers.paintedSources.get() + std::size_t(y - 1) * 2 * kModelWidth;
+            float* paintedY = paintedX + kModelWidth;
+            // Most edits move a few cells: the rows they leave alone keep their painting.
+            if (!repaintAll && std::memcmp(paintedX, sources.x, kRowBytes) == 0 &&
+                std::memcmp(paintedY, sources.y, kRowBytes) == 0) {
+                continue;
+            }
+            RenderPreviewRow(buffers.sourcePicture.get(), buffers.uniformBlocks.get(), shading, y,
+                             sources, buffers.preview.get());
+            std::memcpy(paintedX, sources.x, kRowBytes);
+            std::memcpy(paintedY, sources.y, kRowBytes);
+        }
+    });
     std::copy(std::begin(shading.factor), std::end(shading.factor), buffers.paintedShading);
     buffers.previewPainted = true;
 }

@@ -2,6 +2,7 @@
 
 #include "meshbend.h"
 
+#include <algorithm>
 #include <cstddef>
 
 static_assert(WarpEngine::kChannelCount == MESHBEND_CHANNEL_COUNT);
@@ -75,6 +76,12 @@ WarpEngine::MouseResult WarpEngine::MouseEvent(Mouse event, int x, int y, bool c
     return MouseResult(on_mouse(int(event), x, y, ctrl, shift, channel));
 }
 
+bool WarpEngine::PointHeld(int channel) const
+{
+    return HasGrid(channel) && select_valid_dll[channel] != nullptr &&
+           *select_valid_dll[channel] != 0;
+}
+
 std::optional<QByteArray> WarpEngine::Record(int channel) const
 {
     if (!IsChannel(channel) || cfg_data_dll[channel] == nullptr) {
@@ -91,6 +98,28 @@ bool WarpEngine::SetRecordByte(int channel, int offset, char value)
     }
     cfg_data_dll[channel][offset] = value;
     return true;
+}
+
+std::optional<std::array<int, 16>> WarpEngine::BlendCurve(int side, int row) const
+{
+    static int(*const kSides[])[16] = {define_left_gamma, define_right_gamma, define_top_gamma,
+                                       define_bottom_gamma};
+    if (side < 0 || side >= 4 || row < 0 || row >= 4) {
+        return std::nullopt;
+    }
+    std::array<int, 16> points{};
+    std::copy_n(kSides[side][row], points.size(), points.begin());
+    return points;
+}
+
+WarpMap WarpEngine::Map(int channel) const
+{
+    if (!HasGrid(channel) || map_data_dll[channel] == nullptr) {
+        return {};
+    }
+    // The library's size is outside input to the sends: kept within its buffer.
+    const int size = std::clamp(map_size_dll[channel], 0, kMapBufferBytes);
+    return {std::span<const char>(map_data_dll[channel], std::size_t(kMapBufferBytes)), size};
 }
 
 WarpPreview WarpEngine::Preview(int channel) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -13,6 +14,15 @@ struct WarpPreview
     std::span<const int> pixels;
     int width = 0;
     int height = 0;
+};
+
+// A channel's encoded warp map: the library's whole map buffer (kMapBufferBytes) and how many of
+// its first bytes are the map. Empty until the channel's first map, and valid only until its grid
+// is created or deleted again.
+struct WarpMap
+{
+    std::span<const char> buffer;
+    int size = 0;
 };
 
 // The console's one way into the warp-grid library, whose state is a set of process-wide arrays
@@ -28,6 +38,8 @@ public:
     // The published preview size in pixels.
     static constexpr int kPreviewWidth = 656;
     static constexpr int kPreviewHeight = 376;
+    // Bytes of a channel's map buffer; no encoded map is longer.
+    static constexpr int kMapBufferBytes = 460800;
 
     // The mouse events the preview forwards.
     enum class Mouse
@@ -65,12 +77,23 @@ public:
     // A mouse event at preview coordinates; Nothing for a channel outside the table.
     MouseResult MouseEvent(Mouse event, int x, int y, bool ctrl, bool shift, int channel);
 
+    // Whether a grabbed point of the channel's grid is held.
+    bool PointHeld(int channel) const;
+
     // A copy of the channel's published record (kRecordSize bytes); empty until its first record
     // or for a channel outside the table.
     std::optional<QByteArray> Record(int channel) const;
     // Writes one byte of the channel's published record in place (the library rebuilds the record
     // at its next key); false when there is no record or the offset lies outside it.
     bool SetRecordByte(int channel, int offset, char value);
+
+    // Point 0 to 15 of a colour row (0 white, 1 red, 2 green, 3 blue) of a side's blend curve (0
+    // left, 1 right, 2 top, 3 bottom), as the library last generated or was given them; none for
+    // a side or row out of range.
+    std::optional<std::array<int, 16>> BlendCurve(int side, int row) const;
+
+    // The channel's encoded map; empty for a channel outside the table or without a map.
+    WarpMap Map(int channel) const;
 
     // The channel's preview; empty for a channel outside the table or without a grid.
     WarpPreview Preview(int channel) const;

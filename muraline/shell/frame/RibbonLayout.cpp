@@ -83,8 +83,10 @@ constexpr PanelSpec FixedPanel(const char* name, int icon, std::span<const Eleme
 
 // Menus ------------------------------------------------------------------------------------
 
+// Edge blending has no other way in: its item comes from the kind menu that lists all three.
 constexpr MenuItemSpec kDeviceKindMenu[] = {
     {33006, 0, "Processor", 0},
+    {33009, 0, "Edge Blending", 0},
     {33008, 0, "Separation", 0},
 };
 
@@ -120,8 +122,26 @@ constexpr MenuItemSpec kScheduleMenu[] = {
     {33217, 169, "", 0},
 };
 
-constexpr MenuItemSpec kChannel1Menu[] = {{35680, 191, "", 0}};
-constexpr MenuItemSpec kChannel2Menu[] = {{35681, 191, "", 0}};
+// Each projector channel's button menu (451 to 466): the channel's "Close" (35680 on) and its
+// controller's "Property" (32965 to 32981, without 32978).
+constexpr int kChannelMenuCount = 16;
+constexpr int kFirstChannelMenu = 451;
+constexpr std::array<std::array<MenuItemSpec, 2>, kChannelMenuCount> kChannelMenuItems = [] {
+    std::array<std::array<MenuItemSpec, 2>, kChannelMenuCount> items{};
+    for (int channel = 0; channel < kChannelMenuCount; ++channel) {
+        items[std::size_t(channel)] = {{{35680 + channel, 191, "", 0},
+                                        {32965 + channel + (channel >= 13 ? 1 : 0), 190, "", 0}}};
+    }
+    return items;
+}();
+constexpr std::array<MenuSpec, kChannelMenuCount> kChannelMenus = [] {
+    std::array<MenuSpec, kChannelMenuCount> menus{};
+    for (int channel = 0; channel < kChannelMenuCount; ++channel) {
+        menus[std::size_t(channel)] = {kFirstChannelMenu + channel,
+                                       kChannelMenuItems[std::size_t(channel)]};
+    }
+    return menus;
+}();
 
 constexpr MenuItemSpec kUiStyleMenuItems[] = {
     {33251, 73, "", 0}, {33252, 74, "", 0}, {33253, 75, "", 0},
@@ -129,9 +149,13 @@ constexpr MenuItemSpec kUiStyleMenuItems[] = {
 };
 
 constexpr MenuSpec kMenus[] = {
-    {468, kDeviceKindMenu}, {217, kUserModeMenu},    {218, kSaveModeMenu},
-    {231, kEffectsMenu},    {252, kScreenStateMenu}, {256, kScheduleMenu},
-    {451, kChannel1Menu},   {452, kChannel2Menu},    {kUiStyleMenu, kUiStyleMenuItems},
+    {468, kDeviceKindMenu},
+    {217, kUserModeMenu},
+    {218, kSaveModeMenu},
+    {231, kEffectsMenu},
+    {252, kScreenStateMenu},
+    {256, kScheduleMenu},
+    {kUiStyleMenu, kUiStyleMenuItems},
 };
 
 // Element groups that several panels show ---------------------------------------------------
@@ -588,6 +612,9 @@ std::vector<ElementSpec> PanelElements(const PanelSpec& panel)
 
 const MenuSpec* FindMenu(int id)
 {
+    if (id >= kFirstChannelMenu && id < kFirstChannelMenu + kChannelMenuCount) {
+        return &kChannelMenus[std::size_t(id - kFirstChannelMenu)];
+    }
     const auto found = std::find_if(std::begin(kMenus), std::end(kMenus),
                                     [id](const MenuSpec& menu) { return menu.id == id; });
     return found == std::end(kMenus) ? nullptr : found;

@@ -8,7 +8,19 @@ FramePacer::FramePacer(QObject* context, SendFunction send)
 
 void FramePacer::Send(const QString& frame, int pauseAfterMs)
 {
-    m_queue.push_back({frame, pauseAfterMs});
+    m_queue.push_back({frame, pauseAfterMs, {}});
+    Pump();
+}
+
+void FramePacer::Wait(int pauseMs)
+{
+    m_queue.push_back({QString(), pauseMs, {}});
+    Pump();
+}
+
+void FramePacer::Then(std::function<void()> step)
+{
+    m_queue.push_back({QString(), 0, std::move(step)});
     Pump();
 }
 
@@ -17,7 +29,13 @@ void FramePacer::Pump()
     while (!m_pausing && !m_queue.empty()) {
         const Queued next = m_queue.front();
         m_queue.pop_front();
-        m_send(next.frame);
+        if (next.step) {
+            next.step();
+            continue;
+        }
+        if (!next.frame.isEmpty()) {
+            m_send(next.frame);
+        }
         if (next.pauseAfterMs > 0 && m_context) {
             m_pausing = true;
             QTimer::singleShot(next.pauseAfterMs, m_context, [this] {

@@ -21,6 +21,10 @@ public:
     // Sends the frame now when nothing waits, otherwise after the frames queued before it; the
     // next frame follows after pauseAfterMs.
     void Send(const QString& frame, int pauseAfterMs = 0);
+    // Holds the frames queued after it for pauseMs more.
+    void Wait(int pauseMs);
+    // Runs the step once the frames queued before it have gone and their pauses have passed.
+    void Then(std::function<void()> step);
     // Whether no frame waits for its turn.
     bool IsIdle() const { return m_queue.empty() && !m_pausing; }
 
@@ -29,6 +33,7 @@ private:
     {
         QString frame;
         int pauseAfterMs = 0;
+        std::function<void()> step; // run instead of sending, when set
     };
     void Pump();
 

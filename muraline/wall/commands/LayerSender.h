@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 class CRectangle;
 class CurrentDevice;
 class DeviceSession;
@@ -31,6 +34,10 @@ public:
 
     // Queues the frame; the next one follows after pauseAfterMs.
     void Send(const QString& frame, int pauseAfterMs = 0);
+    // Holds the frames queued after it for pauseMs more.
+    void Wait(int pauseMs) { m_pacer.Wait(pauseMs); }
+    // Runs the step after the frames queued so far.
+    void Then(std::function<void()> step) { m_pacer.Then(std::move(step)); }
     // Queues the window layout (command 66), after its effects frame where the model takes one.
     // A layout the device could not take is not sent: its message is shown and false returned.
     bool SendLayout(int pauseAfterMs);

@@ -32,7 +32,8 @@ WallController::WallController(WallSession& session, const WallEnvironment& envi
                environment.sourceGroupPrompt),
       m_tours(WallPartsOf(session), environment.tourDialogs),
       m_propertyCommands(WallPartsOf(session), m_canvas, m_layers.Prompt(), context,
-                         environment.windowDialogs)
+                         environment.windowDialogs),
+      m_wizard(session, m_canvas, context)
 {
     m_settingSinks.outputSync = [this](std::size_t index, int value) {
         SyncSource::Choice& choice = m_commands.SyncSourceChoice();

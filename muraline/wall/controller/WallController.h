@@ -14,6 +14,7 @@
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/commands/WindowPropertyCommands.h"
+#include "wall/controller/WizardApply.h"
 #include "wall/session/SessionReadBackHost.h"
 #include "wall/session/ViewSpliceReadBack.h"
 
@@ -64,6 +65,8 @@ public:
     SourceGroupPrompt& Prompt() { return m_layers.Prompt(); }
     TourListCommands& Tours() { return m_tours; }
     DisplayPreview& Preview() { return m_preview; }
+    // Applies a finished set-up wizard to the wall.
+    WizardApply& Wizard() { return m_wizard; }
     const DisplayPreview& Preview() const { return m_preview; }
     // Where the read-back hands the play type and the 50 Hz and multi-machine sync switches
     // (the output and playback commands' own state); the output sync source it hands to the
@@ -100,4 +103,5 @@ private:
     LayerCommands m_layers;
     TourListCommands m_tours;
     WindowPropertyCommands m_propertyCommands;
+    WizardApply m_wizard;
 };

@@ -1,6 +1,7 @@
 #include "wall/view/CMURALINEView.h"
 
 #include "MessageBoxSeam.h"
+#include "fusion/api/FusionQuery.h"
 #include "fusion/warp/WarpEngine.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/ReceiverHandOff.h"
@@ -37,12 +38,13 @@ CMURALINEView::~CMURALINEView() = default;
 
 void CMURALINEView::Attach(WallSession& session, WallController& wall,
                            std::function<void(const QStringList& files)> adoptPlaceholders,
-                           std::function<int()> fusionChannel)
+                           const FusionQuery& fusion, FusionGridInput& grid)
 {
     m_session = &session;
     m_wall = &wall;
     m_adoptPlaceholders = std::move(adoptPlaceholders);
-    m_fusionChannel = std::move(fusionChannel);
+    m_fusion = &fusion;
+    m_grid = &grid;
     connect(this, &CMURALINEView::SourceDropped, this,
             [this](const DropSource& source, const QPoint& at) {
                 if (m_liveDrop && m_liveDrop(source, mapToGlobal(at))) {
@@ -97,15 +99,16 @@ QImage CMURALINEView::PreviewImage() const
                   QImage::Format_BGR888);
 }
 
-int CMURALINEView::WarpChannel()
+std::optional<int> CMURALINEView::WarpChannel() const
 {
-    const int channel = m_fusionChannel ? m_fusionChannel() : 1;
-    return std::clamp(channel, 1, WarpEngine::kChannelCount) - 1;
+    return m_fusion != nullptr ? m_fusion->EditedChannel() : std::nullopt;
 }
 
 void CMURALINEView::PaintWarpGridView(QPainter& painter)
 {
-    const WarpPreview preview = WarpEngine().Preview(WarpChannel());
+    // Without a channel in use the view shows its background only.
+    const std::optional<int> channel = WarpChannel();
+    const WarpPreview preview = channel ? WarpEngine().Preview(*channel) : WarpPreview();
     PaintWarpGrid(painter, size(),
                   WarpGridImage(preview.pixels.data(), preview.width, preview.height));
 }
@@ -202,14 +205,13 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
     }
 }
 
-void CMURALINEView::ForwardToWarpGrid(WarpEngine::Mouse event, QPoint point,
+void CMURALINEView::ForwardToWarpGrid(FusionGridInput::Mouse event, QPoint point,
                                       Qt::KeyboardModifiers modifiers)
 {
-    // The warp-grid image starts at (10, 30) of the view.
-    WarpEngine().MouseEvent(event, point.x() - 10, point.y() - 30,
-                            modifiers.testFlag(Qt::ControlModifier),
-                            modifiers.testFlag(Qt::ShiftModifier), WarpChannel());
-    update();
+    if (m_grid != nullptr) {
+        m_grid->GridMouse(event, point, modifiers.testFlag(Qt::ControlModifier),
+                          modifiers.testFlag(Qt::ShiftModifier));
+    }
 }
 
 void CMURALINEView::mousePressEvent(QMouseEvent* event)
@@ -219,11 +221,8 @@ void CMURALINEView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        // Grid editing goes to the fusion controller: only with the device link up.
-        if (m_session->Device().Link().IsLinkOpen()) {
-            ForwardToWarpGrid(WarpEngine::Mouse::Press, event->position().toPoint(),
-                              event->modifiers());
-        }
+        ForwardToWarpGrid(FusionGridInput::Mouse::Press, event->position().toPoint(),
+                          event->modifiers());
         return;
     }
     Apply(m_wall->Gestures().Press(event->position().toPoint()));
@@ -237,7 +236,7 @@ void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
         if (event->buttons().testFlag(Qt::LeftButton)) {
-            ForwardToWarpGrid(WarpEngine::Mouse::Move, event->position().toPoint(),
+            ForwardToWarpGrid(FusionGridInput::Mouse::Move, event->position().toPoint(),
                               event->modifiers());
         }
         return;
@@ -261,7 +260,7 @@ void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        ForwardToWarpGrid(WarpEngine::Mouse::Release, event->position().toPoint(),
+        ForwardToWarpGrid(FusionGridInput::Mouse::Release, event->position().toPoint(),
                           event->modifiers());
         return;
     }
@@ -311,10 +310,10 @@ void CMURALINEView::keyPressEvent(QKeyEvent* event)
     }
     Apply(m_wall->Gestures().KeyDown(event->key()));
     if (m_wall->Canvas().ShowsWarpGrid()) {
-        if (const std::optional<unsigned> code = WarpGridKeyCode(event->key())) {
+        const std::optional<unsigned> code = WarpGridKeyCode(event->key());
+        if (code && m_grid != nullptr) {
             const WallState& wall = m_session->Wall();
-            WarpEngine().Key(*code, WarpChannel(), wall.m_ctrlDown, wall.m_shiftDown);
-            update();
+            m_grid->GridKey(*code, wall.m_ctrlDown, wall.m_shiftDown);
         }
     }
     QWidget::keyPressEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fusion/warp/WarpEngine.h"
+#include "fusion/api/FusionGridInput.h"
 #include "wall/commands/DropSource.h"
 #include "wall/paint/OsdPictureCache.h"
 #include "wall/paint/WallPainter.h"
@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class FusionQuery;
 struct GestureFeedback;
 class WallSession;
 class WallController;
@@ -31,10 +33,11 @@ public:
     // What the view shows and forwards to; all must outlive the view's use of them (the program
     // detaches nothing: it destroys the view after the controllers, when no event can arrive).
     // adoptPlaceholders gives the pictures that could not be read their placeholder file;
-    // fusionChannel is the current fusion channel (from 1), whose warp grid the view draws.
+    // fusion names the fusion channel whose warp grid the view draws; grid takes the operator's
+    // input on it.
     void Attach(WallSession& session, WallController& wall,
                 std::function<void(const QStringList& files)> adoptPlaceholders,
-                std::function<int()> fusionChannel);
+                const FusionQuery& fusion, FusionGridInput& grid);
 
     // A command of the ribbon, a pane or a menu, run through the command registry.
     void OnCommand(int command);
@@ -84,18 +87,20 @@ private:
     void ReportPictureFailures();
     // Shows what a gesture step asks for: its cursor and a repaint.
     void Apply(const GestureFeedback& feedback);
-    // The edge-blending kind hands the pointer to the warp grid of the current fusion channel.
-    void ForwardToWarpGrid(WarpEngine::Mouse event, QPoint point, Qt::KeyboardModifiers modifiers);
+    // The edge-blending kind hands the pointer to the fusion controller's grid input.
+    void ForwardToWarpGrid(FusionGridInput::Mouse event, QPoint point,
+                           Qt::KeyboardModifiers modifiers);
     // The context menu of what lies under the point of the view, shown at the screen point
     // without waiting for the choice; nothing opens where the menu's rules say so.
     void OpenContextMenu(QPoint point, QPoint screenPoint);
-    // The warp grid's channel: the current fusion channel less one.
-    int WarpChannel();
+    // The warp grid's channel (from 0): the edited fusion channel; none while there is none.
+    std::optional<int> WarpChannel() const;
 
     WallSession* m_session = nullptr;
     WallController* m_wall = nullptr;
     std::function<void(const QStringList&)> m_adoptPlaceholders;
-    std::function<int()> m_fusionChannel;
+    const FusionQuery* m_fusion = nullptr;
+    FusionGridInput* m_grid = nullptr;
     std::function<bool(const DropSource&, QPoint)> m_liveDrop;
     WallPainter m_painter;
     OsdPictureCache m_pictures;

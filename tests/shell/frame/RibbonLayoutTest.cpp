@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 using namespace RibbonLayout;
 
@@ -107,4 +108,17 @@ TEST(RibbonLayoutTest, LanguageCombosSitInTheToolsAndUserCategories)
         }
     }
     EXPECT_EQ(categories, (std::set<int>{9, 10, 11, 12, 14, 20}));
+}
+
+// The Select menu switches to each kind the console drives: the processor, edge blending and the
+// separation wall.
+TEST(RibbonLayout, TheSelectMenuReachesEveryKind)
+{
+    const MenuSpec* menu = FindMenu(468);
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> commands;
+    for (const MenuItemSpec& item : menu->items) {
+        commands.push_back(item.command);
+    }
+    EXPECT_EQ(commands, (std::vector<int>{33006, 33009, 33008}));
 }

@@ -210,10 +210,14 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
-    FusionController fusion(Session().Device().Context(), Session().Device().Link().m_state);
-    fusion.FusionChannels()[15].level = 99;
-    fusion.FusionChannels()[15].curves[3][63] = 5;
-    fusion.WorkingState().options[7] = true;
+    FusionController fusion(Session().Device().Context(), Session().Device().Link(), {});
+    FusionChannel changed = fusion.Channel(15);
+    changed.brightBandParam = 99;
+    changed.blendCurves[3][3][15] = 5;
+    fusion.SetChannel(15, changed);
+    FusionDeviceOptions options;
+    options.flags[7] = true;
+    fusion.SetDeviceOptions(options);
     fusion.SetCurrentChannel(5);
     Session().Device().Link().m_state.m_fusionMapSendCount = 7;
     Session().Device().Link().m_connection.m_deviceIp = QStringLiteral("127.0.0.9");
@@ -221,24 +225,27 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 
     EXPECT_EQ(fusion.CurrentChannel(), 1);
     EXPECT_EQ(Session().Device().Link().m_state.m_fusionMapSendCount, 0);
-    EXPECT_EQ(fusion.WorkingState(), FusionWorkingState());
-    EXPECT_EQ(fusion.WorkingState().sendPacing, 20000);
-    for (const FusionChannel& channel : fusion.FusionChannels()) {
-        EXPECT_EQ(channel.lead, (std::array<int, 4>{0, 0, 1, 0}));
-        EXPECT_EQ(channel.edges[3], (std::array<int, 3>{18, 0, 0}));
-        EXPECT_EQ(channel.level, 8);
-        EXPECT_EQ(channel.gains, (std::array<int, 3>{128, 128, 128}));
-        // 64 to 1024 in steps of 64, four times over.
-        EXPECT_EQ(channel.curves[0][0], 64);
-        EXPECT_EQ(channel.curves[2][15], 1024);
-        EXPECT_EQ(channel.curves[2][16], 64);
-        EXPECT_EQ(channel.curves[3][63], 1024);
+    EXPECT_EQ(fusion.State(), FusionWorkingState());
+    EXPECT_EQ(fusion.State().mapPacing, 20000);
+    EXPECT_EQ(fusion.State().channelCount, 2);
+    for (int index = 0; index < kFusionChannelCount; ++index) {
+        const FusionChannel& channel = fusion.Channel(index);
+        EXPECT_EQ(channel.gridAccuracy, 1);
+        EXPECT_EQ(channel.blendLeftWidth, 0);
+        EXPECT_EQ(channel.blendBottomGamma, 18);
+        EXPECT_EQ(channel.brightBandParam, 8);
+        EXPECT_EQ(channel.contrastGreen, 128);
+        // 64 to 1024 in steps of 64 on every row of every side.
+        EXPECT_EQ(channel.blendCurves[0][0][0], 64);
+        EXPECT_EQ(channel.blendCurves[0][3][15], 1024);
+        EXPECT_EQ(channel.blendCurves[2][1][0], 64);
+        EXPECT_EQ(channel.blendCurves[3][3][15], 1024);
         EXPECT_EQ(channel.controllerAddress, QLatin1String("192.168.1.100"));
         EXPECT_EQ(channel.controllerPort, QLatin1String("1001"));
-        EXPECT_EQ(channel.rotation, QLatin1String("0"));
-        EXPECT_EQ(channel.width, 640);
-        EXPECT_EQ(channel.height, 360);
-        EXPECT_EQ(channel.ramps[2], (std::array<int, 8>{255, 224, 192, 160, 128, 96, 64, 32}));
+        EXPECT_EQ(channel.rotationAngle, QLatin1String("0"));
+        EXPECT_EQ(channel.zoomWidth, 640);
+        EXPECT_EQ(channel.zoomHeight, 360);
+        EXPECT_EQ(channel.rampGreen, (std::array<int, 8>{255, 224, 192, 160, 128, 96, 64, 32}));
     }
     ASSERT_FALSE(frame.m_plans.empty());
     EXPECT_EQ(frame.m_plans.back().captionBar, (ModelCaptionBar{QStringLiteral("V 4.1"), true}));

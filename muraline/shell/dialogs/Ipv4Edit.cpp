@@ -1,4 +1,4 @@
-#include "setup/Ipv4Edit.h"
+#include "shell/dialogs/Ipv4Edit.h"
 
 #include "NetworkAdapters.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace meshbend {
+
+// The most threads that share a per-pixel pass; more gain nothing on 360 rows.
+inline constexpr int kMostRowWorkers = 8;
+
+// How many threads share a per-pixel pass: the machine's cores up to kMostRowWorkers, or what
+// SetRowWorkers set.
+int RowWorkers();
+
+// Sets the number of threads of the per-pixel passes, held to 1 .. kMostRowWorkers; 1 runs them on
+// the caller alone. 0 returns to the machine's count. For tests and benchmarks.
+void SetRowWorkers(int count);
+
+// Runs band(first, last) over rows 1 .. rows cut into RowWorkers() bands of consecutive rows, the
+// first band on the caller and the others on threads of their own, and returns when all are done.
+// A band whose thread cannot be started runs on the caller.
+void ForEachRowBand(int rows, const std::function<void(int first, int last)>& band);
+
+} // namespace meshbend

@@ -1,0 +1,102 @@
+#include "app/ConsoleWiring.h"
+#include "fusion/FusionController.h"
+#include "fusion/dialogs/CBCGPFusionConnectDlg.h"
+#include "fusion/dialogs/CBCGPFusionIFormatDlg.h"
+#include "fusion/dialogs/CFusionDeviceIDDlg.h"
+#include "fusion/dialogs/CFusionProgressDlg.h"
+#include "fusion/dialogs/CFusionRotatedConfigDlg.h"
+#include "models/ModelUiPlan.h"
+#include "ribbon/Ribbon.h"
+#include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonPanel.h"
+#include "shell/frame/CMainFrame.h"
+#include "shell/frame/RibbonBuilder.h"
+
+#include <QComboBox>
+
+namespace {
+
+// The channel panel: panel 2 of the first fusion category, its two buttons and then one button
+// per channel.
+constexpr int kFusionCategory = 8;
+constexpr int kChannelPanel = 2;
+constexpr int kFirstChannelMenu = 451;
+
+bool IsChannelButton(int command)
+{
+    return command >= FusionController::ID_FUSION_CHANNEL_FIRST &&
+           command < FusionController::ID_FUSION_CHANNEL_FIRST + kFusionChannelCount;
+}
+
+void ShowChannelButtons(CMainFrame& frame, int count)
+{
+    RibbonCategory* category = frame.RibbonBar()->Category(kFusionCategory);
+    RibbonPanel* panel = category != nullptr ? category->Panel(kChannelPanel) : nullptr;
+    if (panel == nullptr) {
+        return;
+    }
+    std::vector<RibbonPanel::Element> elements = panel->Elements();
+    int shown = int(std::count_if(elements.begin(), elements.end(), [](const auto& element) {
+        return IsChannelButton(element.command);
+    }));
+    for (; shown > count; --shown) {
+        panel->RemoveElement(int(panel->Elements().size()) - 1);
+    }
+    for (; shown < count; ++shown) {
+        ModelRibbonElement button;
+        button.kind = ModelRibbonElement::Kind::Button;
+        button.command = FusionController::ID_FUSION_CHANNEL_FIRST + shown;
+        button.caption = QString::number(shown + 1);
+        button.smallImage = 0;
+        button.largeImage = 0;
+        button.menu = kFirstChannelMenu + shown;
+        button.menuDefaultCommand = true;
+        RibbonBuilder::AddElement(*panel, RibbonLayout::Categories()[kFusionCategory - 1].images,
+                                  button, frame.Captions(), frame.Language());
+    }
+    frame.RefreshCommandStates();
+    frame.RibbonBar()->RecalcLayout();
+}
+
+QComboBox* RibbonList(const CMainFrame& frame, int command)
+{
+    return qobject_cast<QComboBox*>(frame.RibbonBar()->FindByCommand(command, false));
+}
+
+} // namespace
+
+FusionDialogs ConsoleWiring::FusionDialogsOver(const ProgramParts& parts)
+{
+    CMainFrame* frame = &parts.frame;
+    FusionDialogs dialogs;
+    dialogs.showChannels = [frame](int count) {
+        ShowChannelButtons(*frame, count);
+    };
+    dialogs.listSelection = [frame](int command) {
+        const QComboBox* list = RibbonList(*frame, command);
+        return list != nullptr ? list->currentIndex() : -1;
+    };
+    dialogs.selectListItem = [frame](int command, int index) {
+        if (QComboBox* list = RibbonList(*frame, command)) {
+            list->setCurrentIndex(index);
+        }
+    };
+    dialogs.connectDialog = [frame](int language, const FusionConnection& connection) {
+        return CBCGPFusionConnectDlg::Run(language, connection, frame);
+    };
+    dialogs.inputFormatDialog = [frame](int language, const FusionInputFormat& format) {
+        return CBCGPFusionIFormatDlg::Run(language, format, frame);
+    };
+    dialogs.deviceOptionsDialog = [frame](int language, const FusionDeviceSwitches& switches) {
+        return CFusionDeviceIDDlg::Run(language, switches, frame);
+    };
+    dialogs.rotationDialog = [frame](const FusionRotationRun& run) {
+        CFusionRotatedConfigDlg::Run(run, frame);
+    };
+    dialogs.storeProgress = [frame](FusionStoreProgress& progress) {
+        CFusionProgressDlg::Show(progress, frame);
+    };
+    // The blend-band, blend-curve, bright-band and gamut dialogs are still to come: until then
+    // their seams stay empty and their commands greyed.
+    return dialogs;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/DialogSeams.h"
+#include "fusion/FusionDialogValues.h"
+#include "fusion/api/FusionSettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class FusionStoreProgress;
+
+// What the fusion controller shows and asks of the window, filled by the program in one place.
+// A dialog seam left empty greys the command that would open it.
+struct FusionDialogs
+{
+    // Draws the edited channel's preview again.
+    std::function<void()> repaintPreview;
+    // A line in the status pane (a push that could not go out).
+    std::function<void(const QString& text)> showStatus;
+    // The channel panel shows buttons for channels 1 to count.
+    std::function<void(int count)> showChannels;
+    // The selected item of a ribbon list (input formats, test pictures), -1 when none; and an
+    // item selected by the program, which runs no command.
+    std::function<int(int command)> listSelection;
+    std::function<void(int command, int index)> selectListItem;
+
+    // The modal dialogs, opened in the language given; none when the operator cancels.
+    std::function<std::optional<FusionConnection>(int language, const FusionConnection&)>
+        connectDialog;
+    std::function<std::optional<FusionInputFormat>(int language, const FusionInputFormat&)>
+        inputFormatDialog;
+    std::function<std::optional<FusionDeviceSwitches>(int language, const FusionDeviceSwitches&)>
+        deviceOptionsDialog;
+    // Runs until the operator exits it.
+    std::function<void(const FusionRotationRun&)> rotationDialog;
+    // The blend-band, blend-curve, bright-band and gamut dialogs, over the fusion state the
+    // program reaches through the controller.
+    std::function<void(const FusionSettings&)> blendDialog;
+    std::function<void(const FusionSettings&)> curveDialog;
+    std::function<void(const FusionSettings&)> brightBandDialog;
+    std::function<void(const FusionSettings&)> gamutDialog;
+    // Shows a store's progress until it ends (or the operator closes it); the window must not
+    // outlive the progress.
+    std::function<void(FusionStoreProgress&)> storeProgress;
+
+    std::vector<const char*> MissingSeams() const
+    {
+        return UnsetSeams({{"repaintPreview", bool(repaintPreview)},
+                           {"showStatus", bool(showStatus)},
+                           {"showChannels", bool(showChannels)},
+                           {"listSelection", bool(listSelection)},
+                           {"selectListItem", bool(selectListItem)},
+                           {"connectDialog", bool(connectDialog)},
+                           {"inputFormatDialog", bool(inputFormatDialog)},
+                           {"deviceOptionsDialog", bool(deviceOptionsDialog)},
+                           {"rotationDialog", bool(rotationDialog)},
+                           {"blendDialog", bool(blendDialog)},
+                           {"curveDialog", bool(curveDialog)},
+                           {"brightBandDialog", bool(brightBandDialog)},
+                           {"gamutDialog", bool(gamutDialog)},
+                           {"storeProgress", bool(storeProgress)}});
+    }
+};

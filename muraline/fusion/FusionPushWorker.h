@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+class DeviceLink;
+
+// One datagram of a push and the gap the controller is given after it.
+struct FusionDatagram
+{
+    QByteArray bytes;
+    std::chrono::microseconds gapAfter{0};
+};
+
+// Sends the fusion pushes on a thread of its own, so that the gaps the controllers need never
+// hold up the window. A push's datagrams leave in order, one push after the other; a push that
+// is still queued when a new one for the same key (a channel) comes is replaced by it in its
+// place in the queue when the new one carries all the queued one does (its contents bits), and
+// otherwise the new one queues behind it; the two never mix. Pushes go through the link's one
+// thread-safe write.
+class FusionPushWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // link must outlive the worker.
+    explicit FusionPushWorker(DeviceLink& link, QObject* parent = nullptr);
+    // Drops what is queued and ends the push under way at its next datagram.
+    ~FusionPushWorker() override;
+
+    FusionPushWorker(const FusionPushWorker&) = delete;
+    FusionPushWorker& operator=(const FusionPushWorker&) = delete;
+
+    // contents tells what the push carries (the caller's bits); 0 says nothing, and such a push
+    // is never replaced.
+    void Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents = 0);
+    // What the last push for key that waits in the queue (not yet started) carries; none when
+    // there is none.
+    std::optional<unsigned> Queued(int key) const;
+
+signals:
+    // After each datagram that went out (on the worker's thread; connect queued).
+    void progress(int key, int sent, int total);
+    // A push ended: every datagram sent (sent == total), or a write the link refused stopped it.
+    void finished(int key, int sent, int total);
+
+private:
+    struct Job
+    {
+        int key = 0;
+        std::vector<FusionDatagram> datagrams;
+        unsigned contents = 0;
+    };
+
+    void Run();
+    // Waits out the gap; false when the worker is stopping.
+    bool Wait(std::chrono::microseconds gap);
+
+    DeviceLink& m_link;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_queue;
+    bool m_stopping = false;
+    std::thread m_thread;
+};

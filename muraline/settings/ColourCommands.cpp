@@ -1,0 +1,195 @@
+#include "settings/ColourCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "models/ScreenLayout.h"
+#include "profile/DeviceSession.h"
+#include "settings/ColourFrames.h"
+#include "settings/GuardedSend.h"
+#include "settings/ScreenColourGroups.h"
+#include "wall/model/WallState.h"
+#include "wall/session/WallSession.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBrightCaption = 150;
+constexpr int kTemperatureCaption = 151;
+constexpr ModelCode kModel301 = 10;
+
+// Where a dialog's channels start in an output colour record.
+int RecordOffset(ColourDialogKind kind)
+{
+    switch (kind) {
+    case ColourDialogKind::Colour707:
+        return 6;
+    case ColourDialogKind::Temperature:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+// Whether the values of each channel group of the form are equal in column 0.
+std::array<bool, 2> SyncsOf(const ColourForm& form, const ColourTable& table)
+{
+    std::array<bool, 2> syncs = {};
+    for (std::size_t g = 0; g < std::min(form.groups.size(), syncs.size()); ++g) {
+        const ColourChannelGroup& group = form.groups[g];
+        bool equal = group.syncId != 0;
+        for (int c = group.first + 1; equal && c < group.first + group.count; ++c) {
+            equal = table[std::size_t(c)][0] == table[std::size_t(group.first)][0];
+        }
+        syncs[g] = equal;
+    }
+    return syncs;
+}
+
+} // namespace
+
+ColourCommands::ColourCommands(WallSession& session, DeviceSession& device, WallState& wall,
+                               QObject* context, ColourDialogs dialogs)
+    : m_session(session), m_device(device), m_wall(wall), m_dialogs(std::move(dialogs)),
+      m_pacer(
+          context,
+          [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
+      m_commands(device.Commands())
+{
+    m_commands.Add(
+        ID_BRIGHTNESS, [this](int) { OnBrightness(); },
+        [this](int) {
+            const DeviceStateMirror& state = m_device.Link().m_state;
+            const bool group =
+                ScreenColourGroups::UsesGroupDialog(state.m_deviceKind, state.m_modelCode);
+            return CaptionedState(m_device.Texts().Caption(kBrightCaption),
+                                  group ? bool(m_dialogs.group) : bool(m_dialogs.adjust));
+        });
+    m_commands.Add(
+        ID_COLOR_TEMPERATURE, [this](int) { OnColorTemperature(); },
+        [this](int) {
+            return CaptionedState(m_device.Texts().Caption(kTemperatureCaption),
+                                  bool(m_dialogs.adjust));
+        });
+}
+
+ColourDialogKind ColourCommands::BrightDialogOf(ModelCode modelCode)
+{
+    if (modelCode >= 13 && modelCode <= 15) {
+        return ColourDialogKind::Colour711;
+    }
+    if (modelCode == 28 || modelCode == 29) {
+        return ColourDialogKind::Colour707;
+    }
+    return ColourDialogKind::Colour;
+}
+
+void ColourCommands::OnBrightness()
+{
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    if (ScreenColourGroups::UsesGroupDialog(state.m_deviceKind, state.m_modelCode)) {
+        OpenGroupDialog();
+    } else {
+        Adjust(BrightDialogOf(state.m_modelCode));
+    }
+}
+
+void ColourCommands::OnColorTemperature()
+{
+    Adjust(ColourDialogKind::Temperature);
+}
+
+void ColourCommands::Send(const QString& frame, int pauseAfterMs)
+{
+    // A frame the link cannot take is dropped at once (with the notice), without its pause.
+    if (!m_device.Link().CurrentLink().IsUsable()) {
+        SendSettingsText(m_session, m_device.Link(), frame);
+        return;
+    }
+    m_pacer.Send(frame, pauseAfterMs);
+}
+
+void ColourCommands::OpenGroupDialog()
+{
+    if (!m_dialogs.group) {
+        return;
+    }
+    ColourGroupDialogInput input;
+    input.language = m_device.Language();
+    input.modelCode = m_device.Link().m_state.m_modelCode;
+    input.link = m_device.Link().CurrentLink();
+    input.groupCount = std::clamp(m_wall.m_screenGroupCount, 1, kScreenGroupCount);
+    input.currentGroup = std::clamp(m_wall.m_screenLayout.currentWall - 1, 0, input.groupCount - 1);
+    input.layout = &m_wall.m_screenLayout;
+    input.groups = m_wall.m_screenGroups;
+    // The colour block numbers every screen of every group in one table of its own size.
+    const ScreenColourGroups groups(m_wall.m_screenLayout, input.groups, input.groupCount,
+                                    input.modelCode);
+    if (!groups.FitsLayout()) {
+        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
+                                        QStringLiteral("ColorGroupScreenLimitText"),
+                                        QString::number(groups.ScreenLimit()));
+        return;
+    }
+    m_dialogs.group(input);
+}
+
+void ColourCommands::Adjust(ColourDialogKind kind)
+{
+    if (!m_dialogs.adjust) {
+        return;
+    }
+    DeviceStateMirror& state = m_device.Link().m_state;
+    const ColourForm& form = ColourFormOf(kind);
+    const int offset = RecordOffset(kind);
+    ColourDialogInput input;
+    input.kind = kind;
+    input.language = m_device.Language();
+    input.modelCode = state.m_modelCode;
+    input.link = m_device.Link().CurrentLink();
+    input.send = [this](const QString& frame, int pauseAfterMs) {
+        Send(frame, pauseAfterMs);
+    };
+    for (int c = 0; c < form.ChannelCount(); ++c) {
+        for (int id = 0; id < kColourIdCount; ++id) {
+            input.table[std::size_t(c)][std::size_t(id)] =
+                state.m_outputColours[std::size_t(id)][std::size_t(offset + c)];
+        }
+    }
+    input.syncs = SyncsOf(form, input.table);
+    const ColourDialogAnswer answer = m_dialogs.adjust(input);
+
+    const auto store = [&](int id, const auto& values) {
+        for (int c = 0; c < form.ChannelCount(); ++c) {
+            state.m_outputColours[std::size_t(id)][std::size_t(offset + c)] =
+                form.Held(c, values[std::size_t(c)]);
+        }
+    };
+    if (kind == ColourDialogKind::Colour) {
+        if (!answer.accepted) {
+            store(0, answer.applied);
+            return;
+        }
+        std::array<int, kColourMaxChannels> current = {};
+        std::copy_n(state.m_outputColours[0].begin(), current.size(), current.begin());
+        store(0, answer.edits);
+        if (state.m_modelCode == kModel301) {
+            Send(ColourFrames::Long301Frame(answer.edits), 0);
+            return;
+        }
+        for (const ColourFrames::Step& step : ColourFrames::ShortSteps(current, answer.edits)) {
+            Send(step.frame, kPauseMs);
+        }
+        return;
+    }
+    for (int id = 0; id < kColourIdCount; ++id) {
+        std::array<int, kColourMaxChannels> column = {};
+        for (int c = 0; c < form.ChannelCount(); ++c) {
+            column[std::size_t(c)] = answer.table[std::size_t(c)][std::size_t(id)];
+        }
+        store(id, column);
+    }
+    if (answer.accepted && (answer.idIndex == 0 || answer.idIndex == 1)) {
+        store(answer.idIndex, answer.edits);
+        Send(ColourFrames::IdFrame(kind, answer.idIndex, answer.edits), 0);
+    }
+}

@@ -1,0 +1,111 @@
+#include "ControllerRig.h"
+#include "StampedUdpPeer.h"
+#include "fusion/FusionController.h"
+#include "fusion/warp/WarpEngine.h"
+#include "link/session/DeviceChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The controller over a device channel of its own with a real UDP link, channel 1's controller
+// at the fake one.
+class FusionLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int channel = 0; channel < 2; ++channel) {
+            ASSERT_TRUE(warp.CreateGrid(channel));
+            warp.ResetChannel(channel);
+        }
+        FusionDialogs dialogs;
+        dialogs.repaintPreview = [] {
+        };
+        dialogs.showStatus = [](const QString&) {
+        };
+        fusion.emplace(rig.session.Device().Context(), link, std::move(dialogs), [] { return 0; });
+        FusionChannel channel = fusion->Channel(0);
+        channel.ownLink = true;
+        channel.controllerAddress = QStringLiteral("127.0.0.1");
+        channel.controllerPort = QString::number(controller.Port());
+        fusion->SetChannel(0, channel);
+    }
+    void TearDown() override
+    {
+        fusion.reset();
+        warp.DeleteGrid(0);
+        warp.DeleteGrid(1);
+    }
+
+    ControllerRig rig;
+    DeviceChannel link{rig.session.Device().Texts()};
+    StampedUdpPeer controller;
+    WarpEngine warp;
+    std::optional<FusionController> fusion;
+};
+
+} // namespace
+
+TEST_F(FusionLinkTest, TheConnectGreetsTheChannelsControllerWithF9AndTheHello200msLater)
+{
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(2));
+    EXPECT_EQ(controller.received[0].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
+    EXPECT_EQ(controller.received[1].bytes, QByteArray::fromHex("E9010100 00EB0D0A"));
+    EXPECT_GE(controller.received[1].atUs - controller.received[0].atUs, 200000);
+    EXPECT_TRUE(SpinEventLoop([&] { return link.m_connection.m_connected == 1; }));
+    EXPECT_TRUE(link.m_linkState.NetLinked());
+    EXPECT_TRUE(rig.boxes.Requests().empty());
+}
+
+// A channel without its own controller, or the console on the serial port, leaves the link as
+// it is.
+TEST_F(FusionLinkTest, OnlyAChannelWithItsOwnControllerOverTheNetworkReconnects)
+{
+    fusion->FusionLinkConnect(1);
+    link.m_connection.m_connectMode = 1;
+    fusion->FusionLinkConnect(0);
+    EXPECT_FALSE(link.m_linkState.Of(LinkPath::Network).IsOpen());
+    EXPECT_FALSE(link.m_linkState.NetLinked());
+}
+
+TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbout20msLater)
+{
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(2));
+    FusionDeviceOptions options;
+    options.flags[FusionDeviceOptions::kSecondUnitFlag] = true;
+    fusion->SetDeviceOptions(options);
+    ASSERT_TRUE(fusion->PushCurrent(true));
+
+    const WarpMap map = warp.Map(0);
+    const std::size_t pieces = std::size_t((map.size + 1023) / 1024);
+    ASSERT_TRUE(controller.Received(2 + pieces + 2));
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        EXPECT_EQ(controller.received[2 + piece].bytes,
+                  QByteArray(map.buffer.data() + piece * 1024, 1024))
+            << piece;
+    }
+    const auto& first = controller.received[2 + pieces];
+    const auto& second = controller.received[3 + pieces];
+    ASSERT_EQ(first.bytes.size(), 180);
+    EXPECT_EQ(std::uint8_t(first.bytes[7]), 0);
+    EXPECT_EQ(std::uint8_t(second.bytes[7]), 128);
+    EXPECT_GE(second.atUs - first.atUs, 20000);
+}
+
+TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
+{
+    FusionChannel channel = fusion->Channel(0);
+    channel.controllerAddress = QStringLiteral("not an address");
+    fusion->SetChannel(0, channel);
+    fusion->FusionLinkConnect(0);
+    ASSERT_EQ(rig.boxes.Requests().size(), 1u);
+    EXPECT_EQ(rig.boxes.Requests()[0].textKey, QLatin1String("NetConnectFailText"));
+    EXPECT_FALSE(link.m_linkState.NetLinked());
+    EXPECT_FALSE(fusion->PushRecord(0));
+}
