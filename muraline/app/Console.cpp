@@ -22,6 +22,17 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                                 environment.models);
     m_session = std::make_unique<WallSession>(*m_device, *m_profile, environment, *view, window);
 
+    // The live previews: the receiver programs and the frame hand-off into the view.
+    m_preview = std::make_unique<PreviewController>(
+        m_session->Receiver(),
+        PreviewController::Hooks{
+            [view](qint64 sender, int tag, const QByteArray& frame) {
+                return view->OnReceiverFrame(sender, tag, frame);
+            },
+            [view](const QByteArray& frame) { return view->OnPreviewFrame(frame); },
+            [this] { return int(m_device->Link().m_state.m_modelCode); },
+            QCoreApplication::applicationDirPath()});
+
     // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
     m_wall = std::make_unique<WallController>(
         *m_session, wall,
@@ -178,6 +189,7 @@ Console::~Console()
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();
+    m_preview.reset();
     m_session.reset();
 }
 

@@ -63,7 +63,6 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
         {"settings.inputDialogs.rslkAddress", "the monitor card and camera dialog"},
-        {"wall.startWallStream", "the wall-stream receiver program"},
         {"fusion.blendDialog", "the blend-band dialog"},
         {"fusion.curveDialog", "the blend curve editor"},
         {"fusion.brightBandDialog", "the bright-band dialog"},
