@@ -67,10 +67,6 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
         {"settings.screenPower.channelSetting", "the display walls' channel dialog"},
         {"settings.screenPower.screenOperation", "the display-wall power sequence dialog"},
         {"wall.startWallStream", "the wall-stream receiver program"},
-        {"fusion.blendDialog", "the blend-band dialog"},
-        {"fusion.curveDialog", "the blend curve editor"},
-        {"fusion.brightBandDialog", "the bright-band dialog"},
-        {"fusion.gamutDialog", "the gamut correction dialog"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",

@@ -39,10 +39,6 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         {32792, "frame delay"},
         {32769, "channel setting and the display-wall operation"},
         {32803, "monitor card"},
-        {35151, "fusion blend bands"},
-        {35152, "fusion blend curve"},
-        {35153, "fusion bright band"},
-        {35154, "fusion gamut correction"},
     };
     ProgramRibbonRig rig(0);
     // The special-shaped window's dialog is the program's own: its command runs wherever shown.
