@@ -53,13 +53,16 @@ void FusionController::OnFusionBlendDialog()
     if (!m_dialogs.blendDialog) {
         return;
     }
+    // The bands and their curves shade the preview: it is drawn again after each change.
     FusionBlendRun run;
     static_cast<FusionPictureRun&>(run) = PictureRun();
     run.toggle = [this](int channel, int side, int width) {
         BlendToggle(channel - 1, side, width);
+        Repaint();
     };
     run.change = [this](int channel, int side, BlendField field, int value) {
         BlendChange(channel - 1, side, field, value);
+        Repaint();
     };
     m_dialogs.blendDialog(run);
 }
@@ -73,6 +76,7 @@ void FusionController::OnFusionCurveDialog()
     static_cast<FusionPictureRun&>(run) = PictureRun();
     run.apply = [this](int channel, int side, int colour, const FusionChannel::Curve& points) {
         CurveApply(channel - 1, side, colour, points);
+        Repaint();
     };
     m_dialogs.curveDialog(run);
 }

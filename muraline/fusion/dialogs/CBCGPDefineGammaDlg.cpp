@@ -82,14 +82,16 @@ CBCGPDefineGammaDlg::CBCGPDefineGammaDlg(const FusionCurveRun& run, QWidget* par
     }
     layout->addLayout(points);
 
-    auto* buttons = MakeStandardButtons(true);
+    // The dialog has no OK: Apply applies, Exit ends it.
+    auto* buttons = new QDialogButtonBox;
     auto* apply = MakeControl<QPushButton>(IDC_APPLY);
     apply->setAutoDefault(false);
     buttons->addButton(apply, QDialogButtonBox::ActionRole);
+    auto* exit = MakeControl<QPushButton>(IDCANCEL);
+    exit->setAutoDefault(false);
+    buttons->addButton(exit, QDialogButtonBox::RejectRole);
     connect(apply, &QPushButton::clicked, this, [this] { Apply(); });
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-        ok->hide();
-    }
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     FusionDialogTexts::Apply(*this, run.language,
                              {"Customized Gamma Setting", "手动融合带曲线设置"},
