@@ -265,6 +265,24 @@ TEST_F(FusionPictureEditsTest, TheGradationAndTheTestPatternReachEveryChannelInU
     EXPECT_FALSE(fusion->Channel(2).useTestPattern);
 }
 
+// While the worker is busy with the map, curve blocks of two sides and a bare record of the same
+// channel queue up: none takes the place of another, so both blocks reach the controller.
+TEST_F(FusionPictureEditsTest, QueuedCurveBlocksOfTwoSidesAreNotDropped)
+{
+    ASSERT_TRUE(fusion->PushCurrent(true));
+    curve->apply(1, 0, 0, kDrawn);
+    curve->apply(1, 1, 0, kDrawn);
+    ASSERT_TRUE(fusion->PushRecord(0));
+    const Bytes sent = AfterPushes(4);
+    std::vector<int> codes;
+    for (const QByteArray& datagram : sent) {
+        if (datagram.size() == 180) {
+            codes.push_back(At(datagram, 119));
+        }
+    }
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 5, 0}));
+}
+
 // Every value is held within its command's span: at its lowest and highest, and one beyond each.
 enum class Edit
 {
