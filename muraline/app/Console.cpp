@@ -1,6 +1,8 @@
 #include "app/Console.h"
 
+#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
+#include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
 #include "wall/session/ViewFrameServices.h"
@@ -19,6 +21,17 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
                                                 environment.models);
     m_session = std::make_unique<WallSession>(*m_device, *m_profile, environment, *view, window);
+
+    // The live previews: the receiver programs and the frame hand-off into the view.
+    m_preview = std::make_unique<PreviewController>(
+        m_session->Receiver(),
+        PreviewController::Hooks{
+            [view](qint64 sender, int tag, const QByteArray& frame) {
+                return view->OnReceiverFrame(sender, tag, frame);
+            },
+            [view](const QByteArray& frame) { return view->OnPreviewFrame(frame); },
+            [this] { return int(m_device->Link().m_state.m_modelCode); },
+            QCoreApplication::applicationDirPath()});
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
     m_wall = std::make_unique<WallController>(
@@ -109,32 +122,52 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
             switches.multiSyncOn = multiSync;
         });
 
-    // The set-up wizard: its command runs the sheet, the wall applies the result; the zoom step
-    // runs over the record the wizard keeps.
+    // Screen navigation and the set-up wizard: the connect step opens the chosen link, the
+    // command runs the sheet, the wall applies the result; the zoom dialog runs over the record
+    // the wizard keeps, with the pictures the device reported for the windows' sources.
     m_wall->Wizard().SetSteps(
         {[this] { m_osd->RefreshOsdFigures(true); },
          [this, zoom = setup.zoom](WizardSettings& record, const std::function<void()>& apply) {
-             if (zoom) {
-                 zoom(m_device->Texts().Language(), record, apply);
+             if (!zoom) {
+                 return;
              }
+             const DeviceStateMirror& state = m_device->Link().m_state;
+             const WindowZoom::PictureOf picture =
+                 [&state](int source) -> std::optional<WindowZoom::Picture> {
+                 if (source < 1 || source > kInputTableSize) {
+                     return std::nullopt;
+                 }
+                 const auto entry = static_cast<std::size_t>(source - 1);
+                 return WindowZoom::Picture{state.m_inputWidths[entry],
+                                            state.m_inputHeights[entry]};
+             };
+             zoom(m_device->Texts().Language(), record, picture, apply);
          }});
     m_setup = std::make_unique<SetupController>(
         m_device->Context(),
-        SetupController::Wall{[this](WizardSettings& stored, WizardSettings request) {
-                                  return m_wall->Wizard().Apply(stored, request);
-                              },
-                              [this] {
-                                  std::pair<QStringList, QStringList> sources;
-                                  if (ViewFrameServices* frame = m_session->FrameServices()) {
-                                      sources.first =
-                                          frame->TopLevelTexts(m_session->GetSourceTreeId());
-                                  }
-                                  const QStringList& types = m_session->InputTypes().Names();
-                                  for (qsizetype k = 0; k < sources.first.size(); ++k) {
-                                      sources.second.append(types.value(k));
-                                  }
-                                  return sources;
-                              }},
+        SetupController::Wall{
+            [this](WizardSettings& stored, WizardSettings request, std::function<void()> finished) {
+                return m_wall->Wizard().ApplyNavigationScreenParams(stored, request,
+                                                                    std::move(finished));
+            },
+            [this] {
+                std::pair<QStringList, QStringList> sources;
+                if (ViewFrameServices* frame = m_session->FrameServices()) {
+                    sources.first = frame->TopLevelTexts(m_session->GetSourceTreeId());
+                }
+                const QStringList& types = m_session->InputTypes().Names();
+                for (qsizetype k = 0; k < sources.first.size(); ++k) {
+                    sources.second.append(types.value(k));
+                }
+                return sources;
+            }},
+        SetupController::Link{
+            [this] {
+                return CommunicationChoice{m_device->Connector().Settings(), QString()};
+            },
+            [this](const CommunicationChoice& choice) {
+                return m_device->Connector().ConnectWith(choice);
+            }},
         std::move(setup), view);
 
     view->Attach(
@@ -156,6 +189,7 @@ Console::~Console()
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();
+    m_preview.reset();
     m_session.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "fusion/FusionController.h"
 #include "maintenance/MaintenanceController.h"
 #include "osd/OsdController.h"
+#include "preview/PreviewController.h"
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
@@ -55,6 +56,8 @@ public:
     MaintenanceController& Maintenance() { return *m_maintenance; }
     FusionController& Fusion() { return *m_fusion; }
     SetupController& Setup() { return *m_setup; }
+    // The live previews' receiver slot and the frame hand-off.
+    PreviewController& PreviewControl() { return *m_preview; }
 
 private:
     // Declared first: destroyed last, once nothing it shows remains.
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<DeviceProfile> m_profile;
     std::unique_ptr<WallSession> m_session;
+    std::unique_ptr<PreviewController> m_preview;
     std::unique_ptr<WallController> m_wall;
     std::unique_ptr<SourcesController> m_sources;
     std::unique_ptr<ScenesController> m_scenes;

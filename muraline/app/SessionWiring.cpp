@@ -1,8 +1,11 @@
+#include "app/Console.h"
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
 #include "maintenance/dialogs/CEchoIPConfigDlg.h"
 #include "screens/dialogs/PortMapDialogs.h"
+#include "setup/dialogs/CCOMBaudRateDlg.h"
+#include "setup/dialogs/CNetIpConfigfDlg.h"
 #include "shell/accounts/AdminManager.h"
 #include "shell/frame/CMainFrame.h"
 #include "sources/dialogs/EdidSaveDialog.h"
@@ -31,12 +34,25 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
         return ProgramDialogs::TimingReply(language, reply, frame);
     };
     environment.commands = &parts.commands;
+    environment.setupDialogs.netConfig = [frame](int language, const NetAddressTexts& current) {
+        return CNetIpConfigfDlg::Run(language, current, frame);
+    };
+    environment.setupDialogs.comConfig = [frame](int language, bool bothPorts,
+                                                 const DeviceBaudChoice& current) {
+        return CCOMBaudRateDlg::Run(language, bothPorts, current, frame);
+    };
     environment.inputDialogs.saveEdid = [frame](const QString& folder, const QString& name) {
         return AskEdidSavePath(frame, folder, name);
     };
     environment.inputDialogs.vgaAuto = [vgaDialogs = &parts.vgaDialogs](int channel,
                                                                         const VgaValues& values) {
         return vgaDialogs->Report(channel, values);
+    };
+    environment.inputDialogs.startMonitorStream = [console =
+                                                       parts.console](const QString& cardAddress) {
+        if (Console* built = console()) {
+            built->PreviewControl().StartMonitorStream(cardAddress);
+        }
     };
     InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, frame);
     // The monitor card's answer fills the address dialog while Echo Config shows it.

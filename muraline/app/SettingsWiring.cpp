@@ -7,6 +7,13 @@
 #include "osd/dialogs/COSDSendDelayDlg.h"
 #include "preedit/PreeditPresetCommands.h"
 #include "scenes/dialogs/UserModeDialogs.h"
+#include "settings/dialogs/CBCGPAudioSettingDlg.h"
+#include "settings/dialogs/CBCGPBackupDlg.h"
+#include "settings/dialogs/CBCGPDelayFrameDlg.h"
+#include "settings/dialogs/CBCGPMulitMachineSyncDlg.h"
+#include "settings/dialogs/CLargeScreenOperationDlg.h"
+#include "settings/dialogs/CProductTypeConfigDlg.h"
+#include "setup/dialogs/CBCGPChannelSetDlg.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/CPreeditOutlookPane.h"
 #include "sources/dialogs/InputSettingDialogs.h"
@@ -27,6 +34,37 @@ SettingsEnvironment ConsoleWiring::SettingsDialogs(const ProgramParts& parts)
     };
     settings.delays.osdSendDelay = [frame](int language, const QString& delay) {
         return COSDSendDelayDlg::Run(language, delay, frame);
+    };
+    settings.delays.frameDelay = [frame](int language, const FrameDelayRows& rows,
+                                         const QStringList& names) {
+        return CBCGPDelayFrameDlg::Run(language, rows, names, frame);
+    };
+    settings.products.hotBackup = [frame](const InputBackupOpening& opening) {
+        return CBCGPBackupDlg::Run(opening, frame);
+    };
+    settings.products.productType = [frame](int language, const ProductTypeChoice& stored) {
+        return CProductTypeConfigDlg::Run(language, stored, frame);
+    };
+    settings.screenPower.screenOperation = [frame](int language, const QString& iniPath) {
+        CLargeScreenOperationDlg::Run(language, iniPath, frame);
+    };
+    // The walls' channel dialog opens the display-wall operation from its first wall.
+    settings.screenPower.channelSetting = [frame](int language, const QString& iniPath) {
+        CBCGPChannelSetDlg::Run(
+            language,
+            [iniPath](int advanceLanguage, QWidget* parent) {
+                CLargeScreenOperationDlg::Run(advanceLanguage, iniPath, parent);
+            },
+            frame);
+    };
+    settings.audioSync.audio = [frame](int language, const AudioChoices& stored) {
+        return CBCGPAudioSettingDlg::Run(language, stored, frame);
+    };
+    settings.audioSync.audio707 = [frame](int language, const AudioChoices707& stored) {
+        return CBCGPAudioSetting707Dlg::Run(language, stored, frame);
+    };
+    settings.audioSync.multiMachineSync = [frame](int language, int stored) {
+        return CBCGPMulitMachineSyncDlg::Run(language, stored, frame);
     };
     // The mode the user-mode menu was opened on.
     settings.selectedModeIndex = [frame] {

@@ -18,8 +18,8 @@
 
 namespace {
 
-using FusionPushContents::kCarriesMap;
-using FusionPushContents::kCarriesRecord;
+using FusionPushContents::kMap;
+using FusionPushContents::kRecord;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 namespace Commands = FusionCommandsOf;
@@ -165,7 +165,7 @@ void FusionController::OnFusionCommand(int command)
         Repaint();
         break;
     case ID_FUSION_BLEND_BUTTON:
-        OnFusionLaterDialog(ID_FUSION_BLEND);
+        OnFusionBlendDialog();
         break;
     case ID_FUSION_ROTATION_BUTTON:
         OnFusionRotation();
@@ -286,8 +286,7 @@ void FusionController::OnAutoBlending()
         }
     }
     if (linked) {
-        Push(kAutoBlendingKey, std::move(datagrams),
-             kCarriesRecord | (secondUnit ? kCarriesMap : 0));
+        Push(kAutoBlendingKey, std::move(datagrams), kRecord | (secondUnit ? kMap : 0));
     }
     Repaint();
 }
@@ -310,7 +309,7 @@ void FusionController::OnFusionReset()
         if (std::optional<FusionDatagram> record = RecordDatagram(channel, kRecordGap)) {
             datagrams.push_back(std::move(*record));
         }
-        Push(channel, std::move(datagrams), kCarriesMap | kCarriesRecord);
+        Push(channel, std::move(datagrams), kMap | kRecord);
     }
     FusionChannel& record = m_fusionChannels[std::size_t(channel)];
     FusionChannel fresh;
@@ -411,7 +410,7 @@ void FusionController::OnFusionConfigFile(bool save)
         for (FusionDatagram& sent : RecordDatagrams(channel)) {
             datagrams.push_back(std::move(sent));
         }
-        Push(channel, std::move(datagrams), kCarriesMap | kCarriesRecord);
+        Push(channel, std::move(datagrams), kMap | kRecord);
         PushCurvesAndRamps(channel, true);
     }
     RefillPanes(channel, false);

@@ -36,15 +36,9 @@ constexpr int kGamutCaption = 197;
 constexpr int kDarkFrameCaption = 198;
 
 // The gamut dialog starts every channel from its own test picture (keys "1" to "6"), and, unless
-// the current channel uses the test pattern, from the gradation picture without blend bands:
-// record byte 6 the picture, 30 the gradation level, 22 and 24 the left and right switches.
+// the current channel uses the test pattern, from the full gradation without blend bands.
 constexpr unsigned kFirstTestPattern = 49;
-constexpr int kGamutPictureByte = 6;
-constexpr int kGamutPicture = 8;
-constexpr int kGradationByte = 30;
-constexpr int kFullGradation = 255;
-constexpr int kLeftSwitchByte = 22;
-constexpr int kRightSwitchByte = 24;
+constexpr int kFullGradation = 0;
 // The dark-frame compensation shows the black test picture on every channel.
 constexpr int kBlackTestPattern = 2;
 // The keys of the gamut dialog's start-up pushes.
@@ -79,7 +73,7 @@ void FusionController::RegisterPaneCommands()
         return CaptionedState(m_texts.Caption(slot), enabled);
     };
     m_commands.Add(
-        ID_PANE_CURVE_BUTTON, [this](int) { OnFusionLaterDialog(ID_FUSION_CURVE); },
+        ID_PANE_CURVE_BUTTON, [this](int) { OnFusionCurveDialog(); },
         [this, caption](int) { return caption(kCurveCaption, bool(m_dialogs.curveDialog)); });
     m_commands.Add(
         ID_PANE_GAMUT_BUTTON, [this](int) { OnPaneGamut(); },
@@ -191,19 +185,14 @@ void FusionController::OnPaneGamut()
                 continue;
             }
             // In the library's record until its next rebuild, as the dialog's commands expect.
-            for (const auto& [offset, byte] :
-                 {std::pair{kGamutPictureByte, kGamutPicture},
-                  std::pair{kGradationByte, kFullGradation}, std::pair{kLeftSwitchByte, 0},
-                  std::pair{kRightSwitchByte, 0}}) {
-                warp.SetRecordByte(channel, offset, char(byte));
-            }
+            SetGamutBytes(channel, kFullGradation);
             send(channel);
         }
     }
     if (linked) {
         Push(kGamutKey, std::move(datagrams));
     }
-    OnFusionLaterDialog(ID_FUSION_GAMUT);
+    OnFusionGamutDialog();
 }
 
 void FusionController::OnPaneDarkFrame()
@@ -219,5 +208,5 @@ void FusionController::OnPaneDarkFrame()
         m_dialogs.selectListItem(ID_FUSION_TEST_PATTERN_LIST, kBlackTestPattern);
     }
     OnFusionTestPattern();
-    OnFusionLaterDialog(ID_FUSION_BRIGHT_BAND);
+    OnFusionBrightBandDialog();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "link/protocol/FrameWriter.h"
@@ -28,7 +29,10 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                     {"progressWait", bool(progressWait)},
                     {"tests.testWindow", bool(tests.testWindow)},
                     {"tests.testSystem", bool(tests.testSystem)}});
-    for (const std::vector<const char*>& part : {registers.MissingSeams(), echo.MissingSeams()}) {
+    for (const std::vector<const char*>& part :
+         {registers.MissingSeams(), echo.MissingSeams(), monitorMode.MissingSeams(),
+          transfers.MissingSeams(), upgradeWall.MissingSeams(),
+          UnsetSeams({{"replayUserModes", bool(replayUserModes)}})}) {
         missing.insert(missing.end(), part.begin(), part.end());
     }
     return missing;
@@ -47,7 +51,12 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_temperature(context, link, std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
       m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
-      m_echoConfig(context, link, std::move(dialogs.echo))
+      m_echoConfig(context, link, std::move(dialogs.echo)),
+      m_monitorMode(context, link, std::move(dialogs.monitorMode)),
+      m_transferDialogs(std::move(dialogs.transfers)),
+      m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall)),
+      m_configTransfers(context, link, m_transfers, m_transferDialogs,
+                        std::move(dialogs.replayUserModes))
 {
     m_commands.Add(
         ID_OUTPUT_MAP, [this](int) { OnOutputMap(); },
@@ -71,6 +80,12 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
     };
     RouteMonitoringReplies(m_routes, std::move(monitoring));
     RegisterTransferReplies(m_transfers, m_link.m_dispatcher, m_link.m_reception);
+    // A transfer cannot go on without its link: it ends at once, with the link's text.
+    connect(&context.events, &DeviceEvents::disconnected, this, [this] {
+        if (m_transfers.m_run.Current() != TransferRun::Kind::None) {
+            m_transfers.m_run.Fail(QString(m_sender.Reference().LinkDownKey()));
+        }
+    });
 }
 
 MaintenanceController::~MaintenanceController()

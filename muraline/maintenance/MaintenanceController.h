@@ -2,11 +2,15 @@
 
 #include "core/CommandScope.h"
 #include "core/ReplyRoutes.h"
+#include "maintenance/ConfigTransferCommands.h"
 #include "maintenance/EchoConfigCommand.h"
+#include "maintenance/FirmwareUpgradeCommands.h"
+#include "maintenance/MonitorModeCommand.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/RegisterCommands.h"
 #include "maintenance/TemperatureCommands.h"
 #include "maintenance/TestCommands.h"
+#include "maintenance/TransferDialogs.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/MonitoringReplies.h"
 #include "maintenance/replies/RegisterReplies.h"
@@ -41,8 +45,17 @@ struct MaintenanceDialogs
     TestDialogs tests;
     // The monitor card's address.
     EchoConfigDialogs echo;
+    // What the device's monitor output shows.
+    MonitorModeDialogs monitorMode;
     // The register tool and the full register read.
     RegisterDialogs registers;
+    // The upgrades and the device data's import and export, and what the FPGA upgrade reads and
+    // clears of the wall.
+    TransferDialogs transfers;
+    UpgradeWallParts upgradeWall;
+    // Plays the model's user-mode files into the device (the import of the models without a data
+    // file).
+    ConfigTransferCommands::UserModeReplay replayUserModes;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const;
@@ -51,9 +64,10 @@ struct MaintenanceDialogs
 // Maintenance and monitoring: the device's card versions, register values, self-test and
 // temperatures reach their dialogs through its reply routes, a full register read collects its
 // values into the dump file, the temperature monitor and the echo switch run their commands, the
-// waits the device needs after some commands show the busy bar,
-// and the block transfers (upgrades, data import and export) run on the channel. Its routes and the
-// timer connection go with it, and a dialog still pending then never opens. UI thread only.
+// waits the device needs after some commands show the busy bar, and the block transfers
+// (upgrades, data import and export) run on the channel; a transfer ends with the link-down text
+// when the device's connection ends. Its routes and the timer connection go with it, and a dialog
+// still pending then never opens. UI thread only.
 class MaintenanceController : public QObject
 {
     Q_OBJECT
@@ -94,4 +108,8 @@ private:
     ReplyRouteSet m_routes;
     TestCommands m_tests;
     EchoConfigCommand m_echoConfig;
+    MonitorModeCommand m_monitorMode;
+    TransferDialogs m_transferDialogs;
+    FirmwareUpgradeCommands m_upgrades;
+    ConfigTransferCommands m_configTransfers;
 };

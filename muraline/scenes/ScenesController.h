@@ -27,6 +27,7 @@ public:
     SceneController& Scenes() { return m_scenes.Controller(); }
     ScheduleController& Schedules() { return m_schedules; }
     ScreenPowerTimers& ScreenPower() { return m_screenPower; }
+    ScheduleTimers& Timers() { return m_scheduleTimers; }
 
 private:
     ReplyRouteSet m_routes;

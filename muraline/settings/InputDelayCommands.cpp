@@ -6,6 +6,8 @@
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 
+#include <algorithm>
+
 InputDelayCommands::InputDelayCommands(WallSession& session, DeviceSession& device,
                                        OsdSendDelay& osdDelay, QObject* context,
                                        InputDelayDialogs dialogs)
@@ -48,7 +50,8 @@ void InputDelayCommands::OnDelayFrame()
     const int pause =
         m_device.Link().m_linkState.PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
     for (int row = 0; row < kFrameDelayRows; ++row) {
-        const int value = (*answer)[std::size_t(row)];
+        // The device knows delays of 0 to 3 frames only.
+        const int value = std::clamp((*answer)[std::size_t(row)], 0, kMostDelayFrames);
         stored[std::size_t(row)] = value;
         m_pacer.Send(SettingsFrameText(m_device.Link(), QStringLiteral("22"), 1, row, value),
                      pause);

@@ -38,7 +38,8 @@ struct InputDelayDialogs
 };
 
 // The ribbon's frame delay (32792) and OSD send delay (32800). The frame delay stores the six
-// rows on OK and sends every one of them (E9 01 22 row value), changed or not, through the quiet
+// rows on OK (each bounded to 0 to 3 frames) and sends every one of them (E9 01 22 row value),
+// changed or not, through the quiet
 // settings send, 80 ms apart on the serial link and without pauses on the network link. The OSD
 // send delay only stores the pause the picture uploads wait. Registered in the session's command
 // registry for the commands' lifetime. UI thread only.
@@ -48,6 +49,7 @@ public:
     static constexpr int ID_DELAY_FRAME = 32792;
     static constexpr int ID_OSD_SEND_DELAY = 32800;
     static constexpr int kSerialPauseMs = 80;
+    static constexpr int kMostDelayFrames = 3;
 
     // The session (the frame's trees, the notice of a closed link), the device session and the
     // OSD's delay must outlive the commands; the pauses run on the context's timers.

@@ -25,6 +25,8 @@ struct Row713
     int input;
 };
 constexpr std::array<Row713, 3> k713Rows = {{{0, 0}, {2, 2}, {1, 1}}};
+// The channel code of "no backup" in the 713 dialog, the highest it gives.
+constexpr int kNoBackup713 = 3;
 
 int RowCount(BackupDialogKind kind)
 {
@@ -129,6 +131,13 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
             continue;
         }
         if (is713 && std::size_t(row) >= answer->codes.size()) {
+            continue;
+        }
+        // Each list holds the no-backup entry and the other inputs: an index past them, or a
+        // channel code the device lacks, names no input and is dropped.
+        if (index < 0 || index >= rows ||
+            (is713 && (answer->codes[std::size_t(row)] < 0 ||
+                       answer->codes[std::size_t(row)] > kNoBackup713))) {
             continue;
         }
         m_inputBackup[std::size_t(entry)] = index;

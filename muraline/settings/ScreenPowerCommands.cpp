@@ -40,13 +40,14 @@ void ScreenPowerCommands::OnScreenPower(int command)
 {
     if (command == ID_CHANNEL_SETTING) {
         const int language = m_device.Language();
+        const QString iniPath =
+            m_profile.ModelConfigFolder() + QStringLiteral("/Config/ScrConfig.ini");
         if (m_device.Link().m_state.m_deviceKind == DeviceKind::VideoWall) {
             if (m_dialogs.channelSetting) {
-                m_dialogs.channelSetting(language);
+                m_dialogs.channelSetting(language, iniPath);
             }
         } else if (m_dialogs.screenOperation) {
-            m_dialogs.screenOperation(language, m_profile.ModelConfigFolder() +
-                                                    QStringLiteral("/Config/ScrConfig.ini"));
+            m_dialogs.screenOperation(language, iniPath);
         }
         return;
     }

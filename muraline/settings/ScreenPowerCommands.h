@@ -11,12 +11,13 @@ class CurrentDevice;
 class DeviceSession;
 class ScreenPowerTimers;
 
-// The dialogs of "Channel Setting": the channel dialog of the video-wall kind (language), and
-// the display-wall operation dialog of the other kinds (language, the model's "ScrConfig.ini"),
-// which saves its own settings. Either may be empty: nothing opens.
+// The dialogs of "Channel Setting": the channel dialog of the video-wall kind, and the
+// display-wall operation dialog of the other kinds, which saves its own settings; both get the
+// language and the model's "ScrConfig.ini" (the channel dialog opens the operation dialog too).
+// Either may be empty: nothing opens.
 struct ScreenPowerDialogs
 {
-    std::function<void(int language)> channelSetting;
+    std::function<void(int language, const QString& iniPath)> channelSetting;
     std::function<void(int language, const QString& iniPath)> screenOperation;
 
     // The names of the seams left empty, in declaration order.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ReplyRoutes.h"
+#include "settings/AudioSyncCommands.h"
+#include "settings/CalculatorCommand.h"
 #include "settings/ColourCommands.h"
 #include "settings/DeviceSyncCommand.h"
 #include "settings/FactoryDefaultCommand.h"
@@ -34,7 +36,8 @@ struct ControllerContext;
 // The processor's settings: the device's state read again, OpenWin, the input source commands, the
 // user modes (renamed, called, saved), the screens' power, the wall selection, the factory default,
 // the shortcut, the trees' clicks, the input card panel, the outputs and playback, hot backup and
-// product type, the frame and OSD delays, and the picture colour. QtCore; UI thread only.
+// product type, the frame and OSD delays, audio, multi-machine sync, the calculator and the
+// picture colour. QtCore; UI thread only.
 class SettingsController
 {
 public:
@@ -80,4 +83,6 @@ private:
     ProductCommands m_products;
     InputDelayCommands m_delays;
     ColourCommands m_colour;
+    AudioSyncCommands m_audioSync;
+    CalculatorCommand m_calculator;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DialogSeams.h"
+#include "settings/AudioSyncCommands.h"
 #include "settings/ColourDialogs.h"
 #include "settings/InputDelayCommands.h"
 #include "settings/InputSourceDialogs.h"
@@ -35,6 +36,7 @@ struct SettingsEnvironment
     ProductDialogs products;
     InputDelayDialogs delays;
     ColourDialogs colour;
+    AudioSyncDialogs audioSync;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const

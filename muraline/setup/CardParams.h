@@ -2,6 +2,7 @@
 
 #include "device/ModelCode.h"
 #include "models/WizardSettings.h"
+#include "setup/PageOutcome.h"
 
 #include <array>
 #include <optional>
@@ -37,11 +38,7 @@ std::optional<std::pair<int, int>> ScreenSize(int cardCount, int layout, const C
 int DerivedWidth(const Cards& cards);
 int DerivedHeight(const Cards& cards);
 
-struct Outcome
-{
-    int next = -1;                 // the page to go to, -1 to stay
-    const char* message = nullptr; // the information to show when staying
-};
+using Outcome = PageOutcome;
 
 // Next on the page of `cardCount` cards. A size of 0 (or above kMaxTypedSize) stays with
 // kZeroSizeText and stores nothing; otherwise the card sizes, the screen size, its change flags

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/WizardSettings.h"
+#include "setup/PageOutcome.h"
 
 #include <array>
 
@@ -10,11 +11,7 @@ namespace PresetSources {
 
 inline constexpr const char* kBoxDoesNotFitText = "NavSendCardLayoutText";
 
-struct Outcome
-{
-    int next = -1;
-    const char* message = nullptr;
-};
+using Outcome = PageOutcome;
 
 // Next on the page of `windows` windows (1 to 3) with the lists' selected positions (0-based).
 // The sources are stored first; a box that the screen cannot take stays with kBoxDoesNotFitText

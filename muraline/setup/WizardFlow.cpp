@@ -51,9 +51,9 @@ int AfterWindowLayout(const Entries& entries)
 
 } // namespace
 
-bool Complete(ModelCode model)
+bool ServesModel(ModelCode model)
 {
-    return model == kModel301;
+    return model == 4 || model == 5 || model == 7 || model == 8 || model == kModel301;
 }
 
 bool TwoWindowModel(ModelCode model)

@@ -45,9 +45,9 @@ int Next(int page, const Entries& entries);
 // The page Back leads to from `page`; kNone on the first page.
 int Back(int page, const Entries& entries);
 
-// Whether the wizard holds every page of the model's flow. The window count, layout and size
-// pages are still to come; model 301 never needs them.
-bool Complete(ModelCode model);
+// Whether the wizard serves the model: 713, 717, 717D, 3500A and 301. The others are told that
+// screen navigation does not support them.
+bool ServesModel(ModelCode model);
 
 // The models that ask for at most two windows (713, 717D, 3500A).
 bool TwoWindowModel(ModelCode model);

@@ -23,6 +23,7 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
     } structs[] = {
         {"session", session.MissingSeams()},
         {"session.inputDialogs", session.inputDialogs.MissingSeams()},
+        {"session.setupDialogs", session.setupDialogs.MissingSeams()},
         {"wall", wall.MissingSeams()},
         {"wall.spliceDialogs", wall.spliceDialogs.MissingSeams()},
         {"wall.edidDialogs", wall.edidDialogs.MissingSeams()},
@@ -35,6 +36,7 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
         {"settings.playback", settings.playback.MissingSeams()},
         {"settings.products", settings.products.MissingSeams()},
         {"settings.delays", settings.delays.MissingSeams()},
+        {"settings.audioSync", settings.audioSync.MissingSeams()},
         {"settings.colour", settings.colour.MissingSeams()},
         {"maintenance", ConsoleWiring::MaintenanceDialogsOver(parts).MissingSeams()},
         {"setup", ConsoleWiring::SetupDialogsOver(parts).MissingSeams()},
@@ -60,17 +62,7 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
 TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
-        {"settings.delays.frameDelay", "the frame delay dialog"},
         {"settings.inputDialogs.rslkAddress", "the monitor card and camera dialog"},
-        {"settings.products.hotBackup", "the input hot backup dialogs"},
-        {"settings.products.productType", "the product type dialog"},
-        {"settings.screenPower.channelSetting", "the display walls' channel dialog"},
-        {"settings.screenPower.screenOperation", "the display-wall power sequence dialog"},
-        {"wall.startWallStream", "the wall-stream receiver program"},
-        {"fusion.blendDialog", "the blend-band dialog"},
-        {"fusion.curveDialog", "the blend curve editor"},
-        {"fusion.brightBandDialog", "the bright-band dialog"},
-        {"fusion.gamutDialog", "the gamut correction dialog"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",

@@ -35,18 +35,7 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         const char* what;
     };
     const Awaiting awaiting[] = {
-        {32784, "hot backup and product type"},
-        {32792, "frame delay"},
-        {32769, "channel setting and the display-wall operation"},
         {32803, "monitor card"},
-        {35151, "fusion blend bands"},
-        {35152, "fusion blend curve"},
-        {35153, "fusion bright band"},
-        {35154, "fusion gamut correction"},
-        {12008, "the colour pane's blend bands"},
-        {12070, "the colour pane's blend curve"},
-        {12071, "the colour pane's gamut correction"},
-        {12141, "the colour pane's dark frame compensation"},
     };
     ProgramRibbonRig rig(0);
     // The special-shaped window's dialog is the program's own: its command runs wherever shown.

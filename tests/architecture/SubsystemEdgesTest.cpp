@@ -53,6 +53,8 @@ constexpr Edge kLateralEdges[] = {
     {"osd/dialogs", "screens/dialogs/SizeEdit.h", "the size fields"},
     {"sources/dialogs", "screens/dialogs/SizeEdit.h", "the size fields"},
     {"fusion/dialogs", "screens/dialogs/SizeEdit.h", "the size and value fields"},
+    {"settings/dialogs", "screens/dialogs/LanguageList.h", "the no-backup and wall type lists"},
+    {"settings/dialogs", "screens/dialogs/SizeEdit.h", "the pause between screen commands"},
     {"sources/dialogs", "screens/dialogs/CBCGDefineOutputFormatDlg.h", "the EDID's timing"},
     {"sources/dialogs", "screens/dialogs/TimingFieldsDialog.h", "the EDID's timing fields"},
     // Screen rules the inputs' EDID uses.

@@ -58,11 +58,11 @@ protected:
         dialogs.storeProgress = [this](FusionStoreProgress&) {
             ++progressShown;
         };
-        dialogs.gamutDialog = [this](const FusionSettings&) {
+        dialogs.gamutDialog = [this](const FusionGamutRun&) {
             opened.push_back(QStringLiteral("gamut"));
             keysAtOpening = RecordingMeshbend::Keys(1);
         };
-        dialogs.brightBandDialog = [this](const FusionSettings&) {
+        dialogs.brightBandDialog = [this](const FusionBrightBandRun&) {
             opened.push_back(QStringLiteral("bright band"));
             keysAtOpening = RecordingMeshbend::Keys(1);
         };

@@ -122,6 +122,31 @@ TEST(BlockList, TheHeaderCarriesNameAndLengthAndTheNumbersWrap)
     EXPECT_EQ(HexText(wrapping.frames.at(1 + 257).left(3)), QLatin1String("02 01 FE"));
 }
 
+// A name whose characters all fit one byte goes one byte each; one with a character above U+00FF
+// goes whole as UTF-8, never as a variable number of hex digits per character.
+TEST(BlockList, TheNameGoesAsLatin1WhenItFitsAndAsUtf8Otherwise)
+{
+    struct Case
+    {
+        QString name;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {QStringLiteral("fw.bin"), "66 77 2E 62 69 6E 00"},
+        {QString::fromUtf8("\xC3\xA9.bin"), "E9 2E 62 69 6E 00"},
+        {QString::fromUtf8("\xC3\xA9\xC4\x80.bin"), "C3 A9 C4 80 2E 62 69 6E 00"},
+        {QString::fromUtf8("\xE5\x9B\xBA.bin"), "E5 9B BA 2E 62 69 6E 00"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const BuiltFrameList list = BuildBlockList(WriteFile(dir, c.name, FileContent(10)));
+        ASSERT_EQ(list.frames.size(), 5) << c.name.toStdString();
+        const QString expected = QLatin1String(c.bytes) + QLatin1String(" 31 30 00");
+        EXPECT_EQ(HexText(list.frames.at(1).mid(3, (expected.size() + 1) / 3)), expected)
+            << c.name.toStdString();
+    }
+}
+
 TEST(BlockList, AFileThatDoesNotFitTheHeaderOrCannotBeReadIsRefused)
 {
     QTemporaryDir dir;

@@ -50,6 +50,20 @@ inline QByteArray FileContent(qsizetype size, int seed = 0)
     return bytes;
 }
 
+// The device's answer to a transfer frame of command: EA 01 command 00 09 operation, the low byte
+// of their sum, 0D 0A.
+inline QByteArray TransferAnswer(int command, int operation)
+{
+    QByteArray frame("\xEA\x01\x00\x00\x09\x00", 6);
+    frame[2] = static_cast<char>(command);
+    frame[5] = static_cast<char>(operation);
+    unsigned sum = 0;
+    for (const char byte : frame) {
+        sum += static_cast<unsigned char>(byte);
+    }
+    return frame.append(static_cast<char>(sum & 0xFF)).append("\r\n");
+}
+
 inline std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),

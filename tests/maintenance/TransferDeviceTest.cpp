@@ -2,6 +2,7 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
+#include "TransferTestSupport.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
 #include "link/frames/TransferFrames.h"
@@ -38,15 +39,6 @@ QByteArray Sealed(QByteArray frame)
         sum += static_cast<unsigned char>(byte);
     }
     return frame.append(static_cast<char>(sum & 0xFF)).append("\r\n");
-}
-
-// The device's answer to a transfer frame of command: EA 01 command 00 09 operation.
-QByteArray Answer(int command, int operation)
-{
-    QByteArray head = HexBytes(QStringLiteral("EA 01 00 00 09 00"));
-    head[2] = static_cast<char>(command);
-    head[5] = static_cast<char>(operation);
-    return Sealed(head);
 }
 
 QByteArray Content(int size, int seed)
@@ -135,8 +127,10 @@ TEST_F(TransferDeviceTest, AnImportShows25Then50Then75AndClosesAt100WhenTheLastF
     const BuiltFrameList frames =
         BuildUpgradeDataFrames(WriteFile(dir, QStringLiteral("config.bin"), content), 0x5A, 0xA3);
     ASSERT_EQ(frames.frames.size(), 4);
-    m_device.AddRule({FramePattern(QStringLiteral("EA 01 A3 00 0D EA")), {Answer(0xA3, 0xEB)}});
-    m_device.AddRule({FramePattern(QStringLiteral("EA 01 A3 ?? ?? 5A")), {Answer(0xA3, 0x00)}});
+    m_device.AddRule(
+        {FramePattern(QStringLiteral("EA 01 A3 00 0D EA")), {TransferAnswer(0xA3, 0xEB)}});
+    m_device.AddRule(
+        {FramePattern(QStringLiteral("EA 01 A3 ?? ?? 5A")), {TransferAnswer(0xA3, 0x00)}});
 
     m_transfers.m_replies.StartFrameTransfer(kImportCommand, frames.frames, {});
     EXPECT_EQ(RunWindow(QStringLiteral("Import")), IdDialog::IDOK);
@@ -209,8 +203,8 @@ TEST_F(TransferDeviceTest, AnFpgaUpgradeOfTwoKindsMovesFromKindToKind)
     entries[0] = {1, {1, 0, 1}, WriteFile(dir, QStringLiteral("input.bin"), input)};
     entries[2] = {1, {}, WriteFile(dir, QStringLiteral("monitor.bin"), monitor)};
     entries[2].cardFlags.fill(1);
-    m_device.AddRule({FramePattern(QStringLiteral("EA 01 A6")), {Answer(0xA6, 0x00)}});
-    m_device.AddRule({FramePattern(QStringLiteral("EA 01 AC")), {Answer(0xAC, 0x00)}});
+    m_device.AddRule({FramePattern(QStringLiteral("EA 01 A6")), {TransferAnswer(0xA6, 0x00)}});
+    m_device.AddRule({FramePattern(QStringLiteral("EA 01 AC")), {TransferAnswer(0xAC, 0x00)}});
 
     ASSERT_FALSE(m_transfers.m_replies.StartUpgrade(entries, {}).IsRefused());
     EXPECT_EQ(RunWindow(QStringLiteral("Input card FPGA upgrade")), IdDialog::IDOK);

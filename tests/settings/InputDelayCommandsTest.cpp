@@ -91,11 +91,15 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     EXPECT_EQ(shownRows, (FrameDelayRows{0, 3, 0, 0, 0, 0}));
     EXPECT_EQ(shownNames, (QStringList{QStringLiteral("DVI"), QStringLiteral("HDMI")}));
 
-    // Unchanged rows go out too.
-    delayAnswer = FrameDelayRows{0, 3, 2, 0, 0, 0x12};
+    // Unchanged rows go out too; a delay beyond the device's 3 frames goes (and stays) as 3,
+    // one below 0 as 0.
+    delayAnswer = FrameDelayRows{2, 3, 2, -1, 0, 0x12};
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
-    EXPECT_EQ(FramesAfter(device, 6), SixFrames(QStringLiteral("00 03 02 00 00 12")));
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 0x12);
+    const QStringList frames = FramesAfter(device, 6);
+    EXPECT_EQ(frames, SixFrames(QStringLiteral("02 03 02 00 00 03")));
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames[0], QStringLiteral("E9 01 22 00 02 0E 0D 0A"));
+    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 3);
 }
 
 TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)

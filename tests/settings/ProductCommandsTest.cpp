@@ -168,6 +168,29 @@ TEST_F(ProductCommandsTest, BackupSendsOnlyTheChangedRowsWithTheirCodes)
     EXPECT_EQ(FramesAfter(device, 3).back(), Sealed(QStringLiteral("E9 01 08 00 04")));
 }
 
+// Input 6 of a 729 set back to no backup; a list index past the inputs, or a channel code the
+// device lacks, names no input: that row is neither stored nor sent.
+TEST_F(ProductCommandsTest, BackupToNoneSendsTheNoBackupCodeAndDropsIndexesPastTheList)
+{
+    BecomeModel(20);
+    commands.InputBackup() = {0, 0, 0, 0, 0, 2};
+    backupAnswer = InputBackupAnswer{{6, -1, 0, 0, 0, 0}, {}};
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
+    EXPECT_EQ(FramesAfter(device, 1), QStringList{Sealed(QStringLiteral("E9 01 08 05 06"))});
+    EXPECT_EQ(FramesAfter(device, 1).front(), QStringLiteral("E9 01 08 05 06 FD 0D 0A"));
+    ASSERT_TRUE(Delivered(rig.session, device, 300));
+    EXPECT_EQ(device.Frames().size(), 1U);
+    EXPECT_EQ(commands.InputBackup(), (std::array<int, 6>{0, 0, 0, 0, 0, 0}));
+
+    BecomeModel(4);
+    backupAnswer = InputBackupAnswer{{1, 1, 1}, {4, -1, 1}};
+    rig.session.Device().OnCommand(ProductCommands::ID_HOT_BACKUP);
+    EXPECT_EQ(FramesAfter(device, 2).back(), Sealed(QStringLiteral("E9 01 08 01 01")));
+    ASSERT_TRUE(Delivered(rig.session, device, 300));
+    EXPECT_EQ(device.Frames().size(), 2U);
+    EXPECT_EQ(commands.InputBackup(), (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
+}
+
 // The 713 dialog shows entry 0, 2, 1 in rows S1, S2, S3 and sets inputs 00, 02, 01.
 TEST_F(ProductCommandsTest, Backup713MapsItsRowsAndSendsTheDialogsCode)
 {

@@ -28,7 +28,7 @@ protected:
         SettingsEnvironment settings;
         settings.callMode = Dialog(callOpenings);
         settings.saveMode = Dialog(saveOpenings);
-        settings.screenPower.channelSetting = [this](int) {
+        settings.screenPower.channelSetting = [this](int, const QString&) {
             channelDialogs.push_back(QString());
         };
         settings.screenPower.screenOperation = [this](int, const QString& path) {
@@ -261,7 +261,7 @@ TEST_F(UserModeCallTest, ScreenPowerAsksOnlyWhenSwitchedOnAndRunsTheSequence)
 TEST_F(UserModeCallTest, ChannelSettingWithoutItsDialogIsDisabled)
 {
     SettingsEnvironment settings;
-    settings.screenPower.channelSetting = [](int) {
+    settings.screenPower.channelSetting = [](int, const QString&) {
     };
     Console bare(FrameEnvironment(frame, &persistence), WallEnvironment{}, settings);
     const CommandRegistry& commands = bare.Session().Device().Commands();

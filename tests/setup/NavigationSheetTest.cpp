@@ -1,4 +1,5 @@
 #include "MessageBoxSeam.h"
+#include "SheetControls.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
 #include "setup/WizardFlow.h"
@@ -42,17 +43,6 @@ CNavigationSheet::Setup Model301(WizardSettings record = WizardRecord::Defaults(
     setup.sourceNames = {"DVI1", "VGA1", "HDMI1"};
     setup.sourceTypes = {"DVI", "VGA", "HDMI"};
     return setup;
-}
-
-template <class T>
-T* ControlOf(const CNavigationSheet& sheet, int page, int id)
-{
-    return sheet.Page(page)->Control<T>(id);
-}
-
-void Type(const CNavigationSheet& sheet, int page, int id, const QString& text)
-{
-    ControlOf<QLineEdit>(sheet, page, id)->setText(text);
 }
 
 TEST(NavigationSheet, OneCardOneWindowRunsToFinishWithTheSaveTarget)

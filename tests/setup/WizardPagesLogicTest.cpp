@@ -1,3 +1,4 @@
+#include "WizardRects.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
 #include "setup/CardParams.h"
@@ -6,8 +7,6 @@
 #include "setup/WizardFlow.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -150,6 +149,17 @@ TEST(WizardFlowTable, WhichPageFollowsWhichForEachModelBranch)
         {kCardParams2, {7, 2, 1, 1}, kWindowCount2, kCardLayout2},
         {kCardParams1, {8, 1, 1, 1}, kWindowCount2, kCardCount},
         {kCardParams1, {5, 1, 1, 1}, kWindowCount3, kCardCount},
+        {kCardParams3, {0, 3, 1, 1}, kWindowCount3, kCardLayout3},
+        {kCardParams1, {9, 1, 1, 1}, kWindowCount3, kCardCount},
+        {kCardParams2, {6, 2, 1, 1}, kWindowCount3, kCardLayout2},
+        {kWindowCount2, {8, 1, 2, 1}, kWindowLayout, kCardParams1},
+        {kWindowCount3, {0, 3, 1, 1}, kSource1, kCardParams3},
+        {kWindowLayout, {7, 1, 3, 1}, kWindowSizes3, kWindowCount2},
+        {kWindowLayout, {8, 1, 2, 3}, kSource2, kWindowCount2},
+        {kWindowSizes2, {4, 1, 2, 2}, kSource2, kWindowLayout},
+        {kWindowsByHand2, {4, 1, 2, 0}, kSave, kWindowLayout},
+        {kSource3, {5, 1, 3, 2}, kSave, kWindowSizes3},
+        {kSource3, {5, 1, 3, 3}, kSave, kWindowLayout},
         {kWindowCount2, {4, 2, 1, 1}, kSource1, kCardParams2},
         {kWindowCount3, {5, 4, 2, 1}, kWindowLayout, kCardParams4},
         {kWindowLayout, {4, 1, 2, 0}, kWindowsByHand2, kWindowCount2},
@@ -175,13 +185,6 @@ TEST(WizardFlowTable, WhichPageFollowsWhichForEachModelBranch)
     }
 }
 
-std::array<int, 12> Rects(const WizardSettings& record)
-{
-    std::array<int, 12> rects{};
-    std::memcpy(rects.data(), &record.words[WizardRecord::kFirstWindowRect], sizeof rects);
-    return rects;
-}
-
 TEST(WizardPresetSources, CentredBoxesFitTheScreenOrAreRefused)
 {
     struct Case
@@ -197,6 +200,8 @@ TEST(WizardPresetSources, CentredBoxesFitTheScreenOrAreRefused)
         {1000, 3000, 2, 3, {0, 0, 1000, 3000, 0, 833, 1000, 2166}, nullptr},
         {4000, 1000, 3, 4, {0, 0, 1777, 1000, 1777, 0, 4000, 500, 1777, 500, 4000, 1000}, nullptr},
         {1000, 2000, 3, 3, {0, 0, 1000, 1333, 0, 1333, 500, 2000, 500, 1333, 1000, 2000}, nullptr},
+        {1920, 1080, 3, 3, {0, 0, 1440, 1080, 1440, 0, 1920, 540, 1440, 540, 1920, 1080}, nullptr},
+        {1920, 1080, 2, 4, {0, 0, 1920, 1080, 0, 0, 1920, 1080}, nullptr},
         {1024, 1024, 2, 3, {}, "NavSendCardLayoutText"},
         {1024, 1024, 3, 4, {}, "NavSendCardLayoutText"},
         {1024, 1024, 3, 1, {}, nullptr}, // the size page placed them

@@ -56,6 +56,8 @@ public:
     MemoryLink network{LinkPath::Network};
     SessionStack stack;
     WallSession& session = stack.wall;
+    // How often the wall was asked to draw itself again.
+    int wallRefreshes = 0;
 
 private:
     ViewEnvironment Environment()
@@ -66,5 +68,5 @@ private:
         return environment;
     }
 
-    void RefreshWall(int, int) override {}
+    void RefreshWall(int, int) override { ++wallRefreshes; }
 };

@@ -10,19 +10,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Operation");
 
-struct ActionKeys
-{
-    const char* count;
-    const char* line;
-    const char* countdown;
-};
-
-ActionKeys KeysOf(ScreenPowerAction action)
-{
-    return action == ScreenPowerAction::Open ? ActionKeys{"OCount", "OData%1", "OTotal"}
-                                             : ActionKeys{"CCount", "CData%1", "CTotal"};
-}
-
 int ReadInt(const QString& path, const char* key, int defaultValue)
 {
     return ProfileIni::GetInt(path, kSection, QLatin1String(key), defaultValue);
@@ -44,7 +31,7 @@ QString WithoutBlanks(const QString& line)
 
 BuiltFrame BuildActionFrame(const QString& iniPath, ScreenPowerAction action, int remaining)
 {
-    const ActionKeys keys = KeysOf(action);
+    const ScreenPowerKeys keys = ScreenPowerKeysOf(action);
     const int count = ReadInt(iniPath, keys.count, 0);
     const int lineNumber = count - remaining;
     const QString line =
@@ -56,6 +43,12 @@ BuiltFrame BuildActionFrame(const QString& iniPath, ScreenPowerAction action, in
 }
 
 } // namespace
+
+ScreenPowerKeys ScreenPowerKeysOf(ScreenPowerAction action)
+{
+    return action == ScreenPowerAction::Open ? ScreenPowerKeys{"OCount", "OData%1", "OTotal"}
+                                             : ScreenPowerKeys{"CCount", "CData%1", "CTotal"};
+}
 
 bool IsScreenLineText(const QString& line)
 {
@@ -109,7 +102,7 @@ int ScreenPowerSequence::TickMilliseconds() const
 
 ScreenPowerSequence::Step ScreenPowerSequence::Tick()
 {
-    const ActionKeys keys = KeysOf(m_action);
+    const ScreenPowerKeys keys = ScreenPowerKeysOf(m_action);
     const QString countdownKey = QLatin1String(keys.countdown);
     const int countdown = ReadInt(m_iniPath, keys.countdown, 0);
     // A countdown below 0 (an edited file) ends the run too, instead of counting down forever.

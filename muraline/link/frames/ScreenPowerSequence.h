@@ -14,6 +14,16 @@ enum class ScreenPowerAction
     Open,  // flag byte 01; keys "OCount", "OData%d", "OTotal"
 };
 
+// The keys of an action's list in [Operation]: its line count, its lines ("OData%1" with the line
+// number from 1) and the countdown of a running sequence.
+struct ScreenPowerKeys
+{
+    const char* count;
+    const char* line;
+    const char* countdown;
+};
+ScreenPowerKeys ScreenPowerKeysOf(ScreenPowerAction action);
+
 // Whether a stored line can be sent: after removing the blanks, hexadecimal digits only. The
 // editor refuses to store any other line, and the sequence refuses to send one.
 bool IsScreenLineText(const QString& line);

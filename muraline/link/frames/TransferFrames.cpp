@@ -38,6 +38,16 @@ QByteArray Block(std::uint8_t start, int number, const QByteArray& data)
     return block.Bytes();
 }
 
+// The file's name in the header: one byte per character (Latin-1) when every character fits one,
+// as the device has always been sent it; a name with a character above U+00FF goes whole as UTF-8,
+// so that no character is cut or written in a variable number of digits.
+QByteArray HeaderName(const QString& name)
+{
+    const bool latin1 =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return latin1 ? name.toLatin1() : name.toUtf8();
+}
+
 } // namespace
 
 QByteArray TransferControlFrame(int command, int operation, int first, int second)
@@ -81,7 +91,7 @@ BuiltFrameList BuildBlockList(const QString& filePath)
         return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
     }
     const QString name = QFileInfo(filePath).fileName();
-    QByteArray header = name.toUtf8();
+    QByteArray header = HeaderName(name);
     header.append('\0').append(QByteArray::number(content.size())).append('\0');
     if (header.size() > kHeaderData) {
         return BuiltFrameList::Refused(kTransferFileNameText, name);

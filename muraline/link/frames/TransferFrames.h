@@ -44,7 +44,8 @@ QByteArray ExportCancelFrame();
 // '1'; the header block (SOH 00 FF, the file's name and its length in decimal, each followed by
 // 0x00, zeros up to 128 bytes, CRC-16 high byte first); the data blocks numbered from 1 modulo
 // 256 (STX n, 255 - n, 1024 bytes, the last filled up with 0x1A, CRC-16); EOT; the closing header
-// (SOH 00 FF, 128 zero bytes, CRC 00 00). The name is the path's last part in UTF-8. Refused with
+// (SOH 00 FF, 128 zero bytes, CRC 00 00). The name is the path's last part, in Latin-1 when every
+// character fits it and in UTF-8 otherwise. Refused with
 // kUpgradeFileReadText when the file cannot be read and with kTransferFileNameText (insert: the
 // name) when name and length do not fit the header.
 BuiltFrameList BuildBlockList(const QString& filePath);

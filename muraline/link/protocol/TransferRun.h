@@ -33,6 +33,7 @@ public:
         BlockReceive, // the blocks of one file from the device
         FrameList,    // data frames, one per acknowledgement (import, ARM firmware)
         CardKinds,    // the FPGA upgrade, kind after kind
+        TimedBlocks,  // data frames paced by time and by the device's answers (block import)
         ExportBlocks, // the export whose blocks are acknowledged (A4)
         ExportStream, // the export the device streams by itself (87)
     };

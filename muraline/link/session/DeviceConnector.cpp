@@ -73,7 +73,19 @@ void DeviceConnector::ConnectDevice()
         }
         return;
     }
-    const ConnectionSettings& edited = choice.settings;
+    TakeSettings(choice.settings, true);
+    OpenChosenLink(choice.serialPortName, m_settings.m_adapterAddress);
+    ConnectConfig::Write(m_settings);
+}
+
+bool DeviceConnector::ConnectWith(const CommunicationChoice& choice)
+{
+    TakeSettings(choice.settings, false);
+    return OpenChosenLink(choice.serialPortName, QString());
+}
+
+void DeviceConnector::TakeSettings(const ConnectionSettings& edited, bool withAdapter)
+{
     m_settings.m_broadcastTarget = edited.m_deviceIp == kBroadcastAddress;
     m_settings.m_deviceIp = edited.m_deviceIp;
     m_settings.m_devicePort = edited.m_devicePort;
@@ -82,28 +94,32 @@ void DeviceConnector::ConnectDevice()
     m_settings.m_connectMode = edited.m_connectMode;
     m_settings.m_comIndex = edited.m_comIndex;
     m_settings.m_baudIndex = edited.m_baudIndex;
-    // One watchdog at a time: the new link gets its own.
-    m_watchdog.Stop();
-
-    if (m_links.PathInUse() == LinkPath::Serial) {
-        m_links.Close(LinkPath::Serial);
-        // A linked network link stays open beside the serial link; its datagrams are still
-        // answered on it.
-        if (!m_links.NetLinked()) {
-            m_links.Close(LinkPath::Network);
-        }
-        if (OpenSerialLink(choice.serialPortName)) {
-            SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
-            StartWatchdog();
-        } else {
-            ShowInformation("COMOpenFailText");
-        }
-    } else {
+    if (withAdapter && edited.m_connectMode == 0) {
         m_settings.m_adapterName = edited.m_adapterName;
         m_settings.m_adapterAddress = edited.m_adapterAddress;
-        OpenNetworkLink();
     }
-    ConnectConfig::Write(m_settings);
+}
+
+bool DeviceConnector::OpenChosenLink(const QString& serialPortName, const QString& localAddress)
+{
+    // One watchdog at a time: the new link gets its own.
+    m_watchdog.Stop();
+    if (m_links.PathInUse() != LinkPath::Serial) {
+        return OpenNetworkLink(localAddress);
+    }
+    m_links.Close(LinkPath::Serial);
+    // A linked network link stays open beside the serial link; its datagrams are still
+    // answered on it.
+    if (!m_links.NetLinked()) {
+        m_links.Close(LinkPath::Network);
+    }
+    if (!OpenSerialLink(serialPortName)) {
+        ShowInformation("COMOpenFailText");
+        return false;
+    }
+    SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
+    StartWatchdog();
+    return true;
 }
 
 DeviceLinkOwner DeviceConnector::OwnerOf(LinkPath path)
@@ -127,29 +143,31 @@ bool DeviceConnector::OpenSerialLink(const QString& portName)
     return OpenLink(LinkPath::Serial, SerialLinkSettings{portName, m_settings.m_baudIndex});
 }
 
-void DeviceConnector::OpenNetworkLink()
+bool DeviceConnector::OpenNetworkLink(const QString& localAddress)
 {
     m_links.Close(LinkPath::Serial);
     m_links.Close(LinkPath::Network);
-    if (m_settings.m_deviceIp.compare(m_settings.m_adapterAddress, Qt::CaseInsensitive) == 0) {
+    // The device cannot be the adapter the datagrams leave from.
+    if (!localAddress.isEmpty() &&
+        m_settings.m_deviceIp.compare(localAddress, Qt::CaseInsensitive) == 0) {
         ShowInformation("NetConnectFailText");
-        return;
+        return false;
     }
     m_arpCache.RemoveEntry(m_settings.m_deviceIp);
-    if (!OpenLink(LinkPath::Network,
-                  UdpLinkSettings{m_settings.m_deviceIp, m_settings.m_devicePort,
-                                  m_settings.m_adapterAddress, m_options.localPort})) {
+    if (!OpenLink(LinkPath::Network, UdpLinkSettings{m_settings.m_deviceIp, m_settings.m_devicePort,
+                                                     localAddress, m_options.localPort})) {
         ShowInformation("NetConnectFailText");
-        return;
+        return false;
     }
     m_links.SetNetLinked(true);
     SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
     if (m_state.m_deviceKind == DeviceKind::EdgeBlending && m_settings.m_broadcastTarget) {
         // Projector-fusion controllers addressed by broadcast do not answer one by one.
         m_settings.m_connected = 1;
-        return;
+        return true;
     }
     StartWatchdog();
+    return true;
 }
 
 bool DeviceConnector::OpenNetLink()

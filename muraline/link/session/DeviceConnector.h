@@ -24,6 +24,7 @@ class ConnectionView;
 class DeviceStateMirror;
 class LanguageText;
 class LinkState;
+struct CommunicationChoice;
 struct ConnectionSettings;
 struct DeviceLinkOwner;
 
@@ -67,6 +68,11 @@ public:
     // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
     // watchdog; the settings are written back unless the dialog was cancelled.
     void ConnectDevice();
+    // The link of settings chosen elsewhere (screen navigation): the settings taken, the chosen
+    // link opened with its hello and the watchdog, as after the communication dialog; the network
+    // link leaves from no chosen adapter (the adapter settings stay). False, after showing why,
+    // when the link did not open. Writes no file.
+    bool ConnectWith(const CommunicationChoice& choice);
     // Disconnect (32771), also run by whatever drops the link: back to the unconnected state.
     void OnDisconnect();
 
@@ -100,7 +106,11 @@ public:
 
 private:
     bool OpenSerialLink(const QString& portName);
-    void OpenNetworkLink();
+    // Takes the dialog's settings; the adapter's too when `withAdapter`.
+    void TakeSettings(const ConnectionSettings& edited, bool withAdapter);
+    bool OpenChosenLink(const QString& serialPortName, const QString& localAddress);
+    // From the adapter's address (empty: any), which must not be the device's.
+    bool OpenNetworkLink(const QString& localAddress);
     // Opens the link of path; false after showing why it did not open (the caller's own text
     // follows).
     bool OpenLink(LinkPath path, const LinkSettings& settings);

@@ -8,7 +8,7 @@
 
 DeviceTransfers::DeviceTransfers(TransferRun::FrameSender send, const DeviceStateMirror& state,
                                  const LanguageText& texts)
-    : m_run(std::move(send)), m_blocks(m_run), m_replies(m_run, state, texts)
+    : m_run(std::move(send)), m_blocks(m_run), m_import(m_run), m_replies(m_run, state, texts)
 {}
 
 void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher,
@@ -20,9 +20,15 @@ void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispat
     dispatcher.SetHandler(ReplyHandlerId::ExportBlockReply, [&replies](const ByteReader& frame) {
         replies.OnExportBlockReply(frame);
     });
-    dispatcher.SetHandler(ReplyHandlerId::ExportDataReply, [&replies](const ByteReader& frame) {
-        replies.OnExportDataReply(frame);
-    });
+    dispatcher.SetHandler(ReplyHandlerId::ExportDataReply,
+                          [&replies, &blockImport = transfers.m_import](const ByteReader& frame) {
+                              // The device answers the import's blocks with the same command.
+                              if (blockImport.IsRunning()) {
+                                  blockImport.OnAnswer(frame);
+                              } else {
+                                  replies.OnExportDataReply(frame);
+                              }
+                          });
     RegisterMaintenanceReplies(dispatcher, replies);
     reception.SetBlockTransfer(transfers.m_blocks);
 }

@@ -2,6 +2,7 @@
 
 #include "link/protocol/BlockTransfer.h"
 #include "link/protocol/TransferRun.h"
+#include "maintenance/replies/BlockImport.h"
 #include "maintenance/replies/TransferReplies.h"
 
 class DeviceStateMirror;
@@ -10,8 +11,8 @@ class ReplyDispatcher;
 class ReplyReception;
 
 // The transfers of the run between console and device: the one running transfer, the block
-// transfer and the replies of the acknowledgements and exports. A progress window follows
-// m_run's signals. UI thread only.
+// transfer, the block import and the replies of the acknowledgements and exports. A progress window
+// follows m_run's signals. UI thread only.
 struct DeviceTransfers
 {
     // send is the link's one send path; the state and the texts must outlive the transfers.
@@ -20,12 +21,14 @@ struct DeviceTransfers
 
     TransferRun m_run;
     BlockTransfer m_blocks;
+    BlockImport m_import;
     TransferReplies m_replies;
 };
 
 // Registers the transfer replies with the dispatcher (TransferAck, ExportBlockReply,
-// ExportDataReply and the upgrade handler) and gives the reception the block transfer. The
-// transfers must outlive both, or be unregistered first.
+// ExportDataReply, which answers the block import while one runs, and the upgrade handler) and
+// gives the reception the block transfer. The transfers must outlive both, or be unregistered
+// first.
 void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher,
                              ReplyReception& reception);
 // Removes the handlers again.

@@ -6,6 +6,8 @@
 #include "setup/WizardFlow.h"
 #include "setup/dialogs/NavigationCardPages.h"
 #include "setup/dialogs/NavigationEndPages.h"
+#include "setup/dialogs/NavigationLayoutPages.h"
+#include "setup/dialogs/NavigationWindowPages.h"
 
 #include <array>
 #include <utility>
@@ -51,6 +53,13 @@ CNavigationSheet::CNavigationSheet(const Setup& setup, QWidget* parent) : QWizar
         {{kCardParams1, 1}, {kCardParams2, 2}, {kCardParams3, 3}, {kCardParams4, 4}}};
     for (const auto& [dialog, cards] : kParams)
         setPage(dialog, new CNavSendCardParamDlg(dialog, cards, m_state));
+    setPage(kWindowCount2, new CNavigationWindowNumDlg(kWindowCount2, 2, m_state));
+    setPage(kWindowCount3, new CNavigationWindowNumDlg(kWindowCount3, 3, m_state));
+    setPage(kWindowLayout, new CNavWindowLayout717Dlg(m_state));
+    setPage(kWindowSizes2, new CNavWindowsSizeDlg(kWindowSizes2, 2, m_state));
+    setPage(kWindowSizes3, new CNavWindowsSizeDlg(kWindowSizes3, 3, m_state));
+    setPage(kWindowsByHand2, new CNavigationWindowDlg(kWindowsByHand2, 2, sources, m_state));
+    setPage(kWindowsByHand3, new CNavigationWindowDlg(kWindowsByHand3, 3, sources, m_state));
     constexpr std::array<std::pair<int, int>, 3> kSources = {
         {{kSource1, 1}, {kSource2, 2}, {kSource3, 3}}};
     for (const auto& [dialog, windows] : kSources)
@@ -100,16 +109,5 @@ void CNavigationSheet::OnPageChanged(int id)
     layout.append(last ? QWizard::FinishButton : QWizard::NextButton);
     layout.append(QWizard::CancelButton);
     setButtonLayout(layout);
-    // The buttons' texts come from the page's own section; without one Qt's texts stay.
-    const QString section = current->LanguageSection();
-    const std::array<std::pair<QWizard::WizardButton, int>, 4> texts = {
-        {{QWizard::BackButton, IDC_BACK},
-         {QWizard::NextButton, IDC_NEXT},
-         {QWizard::FinishButton, IDC_FINISH},
-         {QWizard::CancelButton, IDC_CANCEL}}};
-    for (const auto& [which, key] : texts) {
-        const QString text = current->Texts().GetLangString(section, QString::number(key));
-        if (!text.isEmpty())
-            setButtonText(which, text);
-    }
+    ApplyWizardButtonTexts(*this, *current);
 }

@@ -15,17 +15,11 @@ class NavigationPage;
 // The set-up wizard: the sending cards, their sizes, the windows and their sources, and where
 // the result is saved. It runs over a copy of the record: nothing reaches the caller unless the
 // operator presses Finish. Pages are keyed by their dialog numbers; each page names the next.
-// Only the pages of the flows that are complete are in the sheet (WizardFlow::Complete).
 class CNavigationSheet : public QWizard
 {
     Q_OBJECT
 
 public:
-    static constexpr int IDC_BACK = 12323;
-    static constexpr int IDC_NEXT = 12324;
-    static constexpr int IDC_FINISH = 12325;
-    static constexpr int IDC_CANCEL = 2;
-
     using Setup = WizardRun;
 
     explicit CNavigationSheet(const Setup& setup, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/DeviceEvents.h"
 #include "link/frames/FixedCommandFrames.h"
+#include "link/replies/ReplyHandlerId.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
@@ -107,6 +108,8 @@ void DisplayPreview::UpdateDisplayPane()
         if (family == PreviewFamily::ProcessorCards) {
             m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
         } else if (link.IsLinkOpen()) {
+            // The card's answer (EA 32) starts the monitor stream: it is waited for.
+            link.m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
             link.CurrentLink().SendFrameText(BuildEchoFrame(0, 0, 0, 0), m_device.Texts());
         }
     } else {

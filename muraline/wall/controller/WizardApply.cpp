@@ -45,7 +45,8 @@ WizardApply::WizardApply(WallSession& session, const WallCanvas& canvas, QObject
     : m_session(session), m_canvas(canvas), m_context(context), m_sender(session, context)
 {}
 
-bool WizardApply::Apply(WizardSettings& stored, WizardSettings request)
+bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSettings request,
+                                              std::function<void()> finished)
 {
     DeviceProfile& profile = m_session.Profile();
     const DeviceType_State* model = profile.DeviceType();
@@ -86,30 +87,41 @@ bool WizardApply::Apply(WizardSettings& stored, WizardSettings request)
     SendLayout();
 
     // The zoom and the save follow the frames, as the device expects them in this order.
-    m_sender.Then([this, &stored] {
-        QTimer::singleShot(0, m_context, [this, &stored] {
+    m_sender.Then([this, &stored, finished = std::move(finished)] {
+        QTimer::singleShot(0, m_context, [this, &stored, finished] {
             if (m_steps.zoom)
                 m_steps.zoom(stored, [this, &stored] { ApplyZoom(stored); });
-            m_sender.Then([this, &stored] {
-                const int command = kFirstSaveCommand + Word(stored, WizardRecord::kSaveTarget);
-                if (command < kFirstSaveCommand || command > kLastSaveCommand) {
-                    qCWarning(lcWizardApply) << "no save command for save place"
-                                             << Word(stored, WizardRecord::kSaveTarget);
-                    return;
-                }
-                const int pause = command == kFirstSaveCommand ? 0 : kSavePauseMs;
-                QTimer::singleShot(pause, m_context, [this, command] {
-                    m_session.Device().Commands().Dispatch(command);
-                });
+            m_sender.Then([this, &stored, finished] {
+                Save(Word(stored, WizardRecord::kSaveTarget));
+                if (finished)
+                    finished();
             });
         });
     });
     return true;
 }
 
+void WizardApply::Save(int saveTarget)
+{
+    if (saveTarget < 0 || saveTarget > kLastSaveCommand - kFirstSaveCommand) {
+        qCWarning(lcWizardApply) << "no save command for save place" << saveTarget;
+        return;
+    }
+    const int command = kFirstSaveCommand + saveTarget;
+    // The user-mode save asks where at once; a numbered mode waits for the device.
+    if (command == kFirstSaveCommand) {
+        m_session.Device().Commands().Dispatch(command);
+        return;
+    }
+    QTimer::singleShot(kSavePauseMs, m_context,
+                       [this, command] { m_session.Device().Commands().Dispatch(command); });
+}
+
 void WizardApply::ApplyZoom(const WizardSettings& stored)
 {
     BuildWindows(stored, true);
+    // The zoom dialog is still open over the wall: the windows are drawn anew at once.
+    m_session.OnInitialUpdate();
     SendLayout();
 }
 

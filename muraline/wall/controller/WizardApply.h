@@ -50,8 +50,10 @@ public:
     // Places the request with the model and keeps the result in `stored`, whatever it is. A
     // result that does not fit shows "NSPScreenParamsText" and changes nothing else. Returns
     // whether the wall was applied. `stored` must outlive the steps that follow (the zoom and
-    // the save run after the frames have gone).
-    bool Apply(WizardSettings& stored, WizardSettings request);
+    // the save run after the frames have gone); `finished` runs once the zoom step has closed and
+    // the save is under way (never when the wall was not applied).
+    bool ApplyNavigationScreenParams(WizardSettings& stored, WizardSettings request,
+                                     std::function<void()> finished = {});
 
     // Builds the windows of the record again, with the zoom it holds, and sends their layout.
     void ApplyZoom(const WizardSettings& stored);
@@ -62,6 +64,8 @@ public:
 
 private:
     void BuildWindows(const WizardSettings& record, bool withZoom);
+    // The save command of the save place: 33065 at once, 33066 to 33077 after their pause.
+    void Save(int saveTarget);
     void SendLayout();
 
     WallSession& m_session;

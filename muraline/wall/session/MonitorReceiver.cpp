@@ -30,6 +30,9 @@ qint64 MonitorReceiver::ProcessId() const
 
 void MonitorReceiver::Stop()
 {
+    if (m_onStop) {
+        m_onStop();
+    }
     if (IsRunning()) {
         m_process->terminate();
         if (!m_process->waitForFinished(kTerminateWaitMs)) {

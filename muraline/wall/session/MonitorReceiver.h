@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include <functional>
 #include <memory>
 
 // The receiver program of the monitor stream that the view starts for the live preview, and how
@@ -22,6 +23,9 @@ public:
     void Stop();
 
     int m_startCount = 0;
+    // Runs first in every Stop: the in-process decoder of the live preview stops with it (one
+    // receiver at a time). Set by the preview controller.
+    std::function<void()> m_onStop;
 
 private:
     std::unique_ptr<QProcess> m_process;

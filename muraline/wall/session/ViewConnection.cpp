@@ -97,14 +97,21 @@ void ViewConnection::RefreshModelUi()
     m_view.RefreshModelUi();
 }
 
-std::optional<NetAddressTexts> ViewConnection::ShowNetConfigDialog(const NetAddressTexts&)
+std::optional<NetAddressTexts> ViewConnection::ShowNetConfigDialog(const NetAddressTexts& current)
 {
-    return std::nullopt;
+    if (!m_dialogs.netConfig) {
+        return std::nullopt;
+    }
+    return m_dialogs.netConfig(m_view.Device().Language(), current);
 }
 
-std::optional<DeviceBaudChoice> ViewConnection::ShowComConfigDialog(bool, const DeviceBaudChoice&)
+std::optional<DeviceBaudChoice> ViewConnection::ShowComConfigDialog(bool bothPorts,
+                                                                    const DeviceBaudChoice& current)
 {
-    return std::nullopt;
+    if (!m_dialogs.comConfig) {
+        return std::nullopt;
+    }
+    return m_dialogs.comConfig(m_view.Device().Language(), bothPorts, current);
 }
 
 QString ViewConnection::Checked(const BuiltFrame& frame) const

@@ -2,7 +2,7 @@
 
 #include "device/DeviceKind.h"
 #include "link/session/ModelSwitchView.h"
-#include "link/session/SetupCommandView.h"
+#include "wall/session/SetupCommandDialogs.h"
 
 #include <memory>
 
@@ -15,7 +15,9 @@ class ViewConnection final : public ModelSwitchView, public SetupCommandView
 {
 public:
     // The session must outlive this part.
-    explicit ViewConnection(WallSession& view) : m_view(view) {}
+    ViewConnection(WallSession& view, SetupCommandDialogs dialogs)
+        : m_view(view), m_dialogs(std::move(dialogs))
+    {}
 
     // ModelSwitchView
     bool HasModelObject() const override;
@@ -48,4 +50,5 @@ private:
     QString Checked(const BuiltFrame& frame) const;
 
     WallSession& m_view;
+    SetupCommandDialogs m_dialogs;
 };

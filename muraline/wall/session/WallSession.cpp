@@ -94,7 +94,7 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
     });
     m_profile.ResetDeviceState();
 
-    m_connect = std::make_unique<ViewConnection>(*this);
+    m_connect = std::make_unique<ViewConnection>(*this, environment.setupDialogs);
     m_session.Attach(m_profile, *m_connect, *m_connect);
     RegisterCommands();
 }

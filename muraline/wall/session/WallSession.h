@@ -87,6 +87,8 @@ struct ViewEnvironment
         timingDialog;
     // The dialogs of the per-input replies; those left empty open nothing.
     InputReplyDialogs inputDialogs;
+    // The dialogs of Net Config and COM Config; those left empty open nothing.
+    SetupCommandDialogs setupDialogs;
 
     // The names of the seams left empty, in declaration order.
     std::vector<const char*> MissingSeams() const

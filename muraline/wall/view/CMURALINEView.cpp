@@ -94,8 +94,9 @@ QImage CMURALINEView::PreviewImage() const
     if (frame.empty()) {
         return {};
     }
+    // The hand-off's frames are B,G,R (Part 17.101).
     return QImage(frame.data(), layout.frameWidth, layout.frameHeight, layout.frameWidth * 3,
-                  QImage::Format_RGB888);
+                  QImage::Format_BGR888);
 }
 
 std::optional<int> CMURALINEView::WarpChannel() const

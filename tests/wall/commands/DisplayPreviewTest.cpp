@@ -1,5 +1,6 @@
 #include "CommandsRig.h"
 #include "HexBytes.h"
+#include "link/replies/ReplyHandlerId.h"
 #include "wall/commands/DisplayPaneHost.h"
 
 namespace {
@@ -114,6 +115,9 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     EXPECT_EQ(device.Frames().front(),
               HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));
+    // The card's answer is waited for: it starts the monitor stream (Part 14.111).
+    EXPECT_TRUE(
+        r.session.Device().Link().m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
 }
 
 TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)

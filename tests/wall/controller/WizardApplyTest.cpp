@@ -73,11 +73,18 @@ TEST(WizardApply, OneWindowGoesOutAsScreenParametersThenLayoutThenTheSave)
     WizardSettings stored = WizardRecord::Defaults();
     WizardSettings request = OneWindowRequest();
     request.words[WizardRecord::kFirstWindowSource] = 3; // the 301 calls input 3 05
-    ASSERT_TRUE(r.wall->Wizard().Apply(stored, request));
+    bool finished = false;
+    ASSERT_TRUE(r.wall->Wizard().ApplyNavigationScreenParams(stored, request, [&] {
+        // The zoom step has closed and the save is under way (after its pause).
+        EXPECT_EQ(r.zoomedRecord, &stored);
+        EXPECT_EQ(r.saved, 0);
+        finished = true;
+    }));
     EXPECT_TRUE(WizardPlacement::Fits(stored));
     EXPECT_EQ(r.osdRefreshes, 1);
 
     ASSERT_TRUE(SpinEventLoop([&] { return r.saved != 0; }));
+    EXPECT_TRUE(finished);
     EXPECT_EQ(r.saved, 33066);
     EXPECT_EQ(r.zoomedRecord, &stored);
     // 301: rows 1, columns 1, list position 6 (1920 x 1080, after 1680 x 1050 at 5), then the
@@ -103,6 +110,41 @@ TEST(WizardApply, OneWindowGoesOutAsScreenParametersThenLayoutThenTheSave)
     EXPECT_EQ(windows.At(0)->GetWallRect(), (IntRect{0, 0, 1920, 1080}));
 }
 
+TEST(WizardApply, EachZoomAppliedRebuildsTheWindowsRedrawsThemAndSendsTheirLayout)
+{
+    ApplyRig r(10);
+    int zoomsApplied = 0;
+    r.wall->Wizard().SetSteps({[] {},
+                               [&](WizardSettings& record, const std::function<void()>& applyZoom) {
+                                   // What the dialog stores for window 1 before each OK.
+                                   WizardRecord::SetByte(record, WizardRecord::kZoomOnWord, 0, 1);
+                                   record.words[WizardRecord::kFirstZoomRect] = 100;
+                                   record.words[WizardRecord::kFirstZoomRect + 1] = 50;
+                                   record.words[WizardRecord::kFirstZoomRect + 2] = 1060;
+                                   record.words[WizardRecord::kFirstZoomRect + 3] = 590;
+                                   for (int ok = 0; ok < 2; ++ok) {
+                                       const int refreshes = r.rig.wallRefreshes;
+                                       applyZoom();
+                                       ++zoomsApplied;
+                                       EXPECT_GT(r.rig.wallRefreshes, refreshes);
+                                   }
+                               }});
+    WizardSettings stored = WizardRecord::Defaults();
+    ASSERT_TRUE(r.wall->Wizard().ApplyNavigationScreenParams(stored, OneWindowRequest()));
+    ASSERT_TRUE(SpinEventLoop([&] { return r.saved != 0; }));
+    EXPECT_EQ(zoomsApplied, 2);
+    const WindowList& windows = *r.rig.session.Wall().m_pWindowList;
+    ASSERT_EQ(windows.Count(), 1);
+    EXPECT_EQ(windows.At(0)->GetRecord().attributes.part, 1);
+    EXPECT_EQ(windows.At(0)->GetCropRect(), (IntRect{100, 50, 1060, 590}));
+    // The layout before the zoom, then once for each OK, all before the save.
+    const std::vector<QString> written = r.rig.Written();
+    ASSERT_EQ(written.size(), 4U);
+    EXPECT_EQ(r.framesBeforeSave, 4U);
+    EXPECT_NE(written[1], written[2]);
+    EXPECT_EQ(written[2], written[3]);
+}
+
 TEST(WizardApply, AScreenNoOutputCoversChangesNothingButTheRecord)
 {
     ApplyRig r(10);
@@ -110,7 +152,7 @@ TEST(WizardApply, AScreenNoOutputCoversChangesNothingButTheRecord)
     WizardSettings request = OneWindowRequest();
     request.words[WizardPlacement::kTotalWidth] = 5000;
     WizardSettings stored = WizardRecord::Defaults();
-    EXPECT_FALSE(r.wall->Wizard().Apply(stored, request));
+    EXPECT_FALSE(r.wall->Wizard().ApplyNavigationScreenParams(stored, request));
     EXPECT_FALSE(WizardPlacement::Fits(stored));
     EXPECT_EQ(stored.words[WizardPlacement::kTotalWidth], 5000);
     EXPECT_EQ(r.rig.boxes.TextKeys(), std::vector<QString>{"NSPScreenParamsText"});
@@ -128,7 +170,7 @@ TEST(WizardApply, RecordsThatNameMoreThanTheWallHoldsBuildNoSuchWindow)
         request.words[WizardRecord::kWindowCount] = count;
         request.words[WizardRecord::kFirstWindowSource] = source;
         WizardSettings stored;
-        ASSERT_TRUE(r.wall->Wizard().Apply(stored, request));
+        ASSERT_TRUE(r.wall->Wizard().ApplyNavigationScreenParams(stored, request));
         EXPECT_EQ(r.rig.session.Wall().m_pWindowList->Count(), windows)
             << count << " windows, source " << source;
     }

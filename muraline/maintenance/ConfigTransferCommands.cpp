@@ -1,0 +1,221 @@
+#include "maintenance/ConfigTransferCommands.h"
+
+#include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "link/frames/TransferFrames.h"
+#include "link/frames/UpgradeFrames.h"
+#include "link/protocol/HexText.h"
+#include "link/session/DeviceChannel.h"
+#include "maintenance/TransferDialogs.h"
+#include "maintenance/TransferFile.h"
+#include "maintenance/replies/DeviceTransfers.h"
+#include "maintenance/replies/ExportDataRoute.h"
+#include "shell/language/LanguageText.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace {
+
+constexpr int kImportCaption = 45;
+constexpr int kExportCaption = 44;
+constexpr int kUserModes = 12;
+
+bool IsBlockImportCode(ModelCode model)
+{
+    return model == 11 || model == 13 || (model >= 20 && model <= 30) ||
+           (model >= 33 && model <= 36);
+}
+
+} // namespace
+
+ConfigTransferCommands::ConfigTransferCommands(const ControllerContext& context,
+                                               DeviceChannel& link, DeviceTransfers& transfers,
+                                               const TransferDialogs& dialogs,
+                                               UserModeReplay replay)
+    : m_sender(context.sender), m_device(context.device), m_texts(context.texts), m_link(link),
+      m_transfers(transfers), m_dialogs(dialogs), m_replay(std::move(replay)),
+      m_commands(context.commands)
+{
+    for (const auto& [id, caption] : {std::pair{ID_IMPORT_CONFIG, kImportCaption},
+                                      std::pair{ID_EXPORT_CONFIG, kExportCaption}}) {
+        m_commands.Add(
+            id, [this](int command) { OnImportExportConfig(command); },
+            [this, caption = caption](int) {
+                const QString text = m_texts.Caption(caption);
+                return CommandState{true, false,
+                                    text.isEmpty() ? std::nullopt : std::optional(text)};
+            });
+    }
+}
+
+bool ConfigTransferCommands::IsBlockImportModel() const
+{
+    return m_device.Kind() == DeviceKind::Processor && IsBlockImportCode(m_device.Model());
+}
+
+bool ConfigTransferCommands::IsFrameTransferModel() const
+{
+    return m_device.Kind() == DeviceKind::Separation && m_device.Model() >= 105 &&
+           m_device.Model() <= 109;
+}
+
+QString ConfigTransferCommands::Folder() const
+{
+    return m_device.ModelConfigFolder() + QLatin1Char('/');
+}
+
+bool ConfigTransferCommands::Confirm(const QString& key) const
+{
+    return m_texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                                  key) == MessageBoxSeam::IDOK;
+}
+
+bool ConfigTransferCommands::LinkReady() const
+{
+    if (m_sender.IsLinkOpen()) {
+        return true;
+    }
+    m_sender.ShowLinkDown();
+    return false;
+}
+
+void ConfigTransferCommands::OnImportExportConfig(int command)
+{
+    if (command == ID_IMPORT_CONFIG) {
+        OnImportConfig();
+    } else {
+        OnExportConfig();
+    }
+}
+
+void ConfigTransferCommands::OnImportConfig()
+{
+    if (!m_dialogs.servicePassword(m_texts.Language()) ||
+        !Confirm(QStringLiteral("ImportConfigText"))) {
+        return;
+    }
+    if (IsBlockImportModel()) {
+        StartBlockImport();
+    } else if (IsFrameTransferModel()) {
+        StartTransferImport();
+    } else {
+        m_replay();
+    }
+}
+
+bool ConfigTransferCommands::ChooseImportFile(QString& path, QByteArray& content) const
+{
+    path = m_dialogs.openFile(Folder());
+    if (path.isEmpty()) {
+        return false;
+    }
+    const TransferFile file = ReadTransferFile(path);
+    if (file.IsRefused()) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, file.refusalKey, path);
+        return false;
+    }
+    content = file.content;
+    return true;
+}
+
+void ConfigTransferCommands::StartBlockImport()
+{
+    QString path;
+    QByteArray content;
+    if (!ChooseImportFile(path, content) || !LinkReady()) {
+        return;
+    }
+    const FrameSender& sender = m_sender;
+    const bool started = m_transfers.m_import.Start(
+        content,
+        [&sender](QByteArrayView frame) {
+            return sender.SendFrameTextQuiet(BytesToFrameText(frame)) > 0;
+        },
+        m_sender.Reference().LinkDownKey());
+    if (!started) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, kTransferFileSizeText, path);
+        return;
+    }
+    m_dialogs.progress(m_transfers.m_run,
+                       {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
+}
+
+void ConfigTransferCommands::StartTransferImport()
+{
+    QString path;
+    QByteArray content;
+    if (!ChooseImportFile(path, content)) {
+        return;
+    }
+    BuiltFrameList frames = BuildUpgradeDataFrames(path, kDataBlockMarker, kImportCommand);
+    if (frames.IsRefused()) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, frames.refusalKey,
+                               frames.refusalInsert);
+        return;
+    }
+    if (!LinkReady()) {
+        return;
+    }
+    m_transfers.m_replies.StartFrameTransfer(kImportCommand, std::move(frames.frames),
+                                             TransferRun::ImportGuard());
+    m_dialogs.progress(m_transfers.m_run,
+                       {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
+}
+
+void ConfigTransferCommands::OnExportConfig()
+{
+    if (!Confirm(QStringLiteral("ExportConfigText"))) {
+        return;
+    }
+    if (!IsBlockImportModel() && !IsFrameTransferModel()) {
+        ExportUserModes();
+        return;
+    }
+    QString path = m_dialogs.saveFile(Folder());
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QLatin1String(".bin"))) {
+        path += QLatin1String(".bin");
+        // The file dialog asked about the name as typed, not about this one.
+        if (QFileInfo::exists(path) &&
+            m_texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                                   QStringLiteral("ExportFileOverwriteText"),
+                                   path) != MessageBoxSeam::IDOK) {
+            return;
+        }
+    }
+    if (!LinkReady()) {
+        return;
+    }
+    const bool started =
+        IsFrameTransferModel()
+            ? m_transfers.m_replies.StartBlockExport(
+                  path, static_cast<std::size_t>(m_link.m_connection.m_transferSize),
+                  TransferRun::ExportGuard())
+            : m_transfers.m_replies.StartStreamExport(path, TransferRun::ExportGuard());
+    if (started) {
+        m_dialogs.progress(m_transfers.m_run,
+                           {m_texts.Language(), std::nullopt, QStringLiteral("Export")});
+    }
+}
+
+void ConfigTransferCommands::ExportUserModes()
+{
+    if (!LinkReady()) {
+        return;
+    }
+    // The device's user modes replace the local files; those that exist are not lost unasked.
+    bool anyExists = false;
+    for (int mode = 1; mode <= kUserModes && !anyExists; ++mode) {
+        anyExists = QFileInfo::exists(m_device.ModelConfigFolder() + UserModeSceneFile(mode));
+    }
+    if (anyExists && !Confirm(QStringLiteral("ExportSceneOverwriteText"))) {
+        return;
+    }
+    m_transfers.m_replies.RequestSceneExport();
+}

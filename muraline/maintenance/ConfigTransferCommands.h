@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/CommandScope.h"
+
+#include <QString>
+
+#include <functional>
+
+class CurrentDevice;
+class DeviceChannel;
+class FrameSender;
+class LanguageText;
+struct ControllerContext;
+struct DeviceTransfers;
+struct TransferDialogs;
+
+// "Import Config" (32796) and "Export Config" (32797): the device's whole data between the device
+// and a backup data file ("*.bin", the raw bytes as the device sends them). UI thread only.
+// - Import (service password, then a confirmation): the processor models 11, 13, 20 to 30 and
+//   33 to 36 take the file by the block import, the separation models 105 to 109 in data frames
+//   one per acknowledgement (A3); every other model has its user-mode files played into it.
+// - Export (a confirmation): those models write the file once the device has sent all of it
+//   (2 MiB, 8 KiB, or the capacity its hello answer gave), named ".bin" (a name the console
+//   completes so is replaced only after a question); every other model's user modes are
+//   stored into its user-mode files ("UseConfig1.ini" to "UseConfig12.ini"), after a further
+//   question when some of those files exist.
+// An empty file, or a link that is down, is refused with its message before anything is sent.
+class ConfigTransferCommands
+{
+public:
+    static constexpr int ID_IMPORT_CONFIG = 32796;
+    static constexpr int ID_EXPORT_CONFIG = 32797;
+
+    // Plays the model's user-mode files into the device, one every 5 s (the scenes' timer 50).
+    using UserModeReplay = std::function<void()>;
+
+    // Everything given must outlive the commands.
+    ConfigTransferCommands(const ControllerContext& context, DeviceChannel& link,
+                           DeviceTransfers& transfers, const TransferDialogs& dialogs,
+                           UserModeReplay replay);
+
+private:
+    // Whether the model's data goes as a file: the processor models of the block import, or the
+    // separation models of the acknowledged transfers.
+    bool IsBlockImportModel() const;
+    bool IsFrameTransferModel() const;
+    void OnImportExportConfig(int command);
+    void OnImportConfig();
+    void StartBlockImport();
+    void StartTransferImport();
+    void OnExportConfig();
+    void ExportUserModes();
+    // The chosen file read whole; empty after its message when it cannot be sent.
+    bool ChooseImportFile(QString& path, QByteArray& content) const;
+    bool LinkReady() const;
+    bool Confirm(const QString& key) const;
+    QString Folder() const;
+
+    const FrameSender& m_sender;
+    const CurrentDevice& m_device;
+    const LanguageText& m_texts;
+    DeviceChannel& m_link;
+    DeviceTransfers& m_transfers;
+    const TransferDialogs& m_dialogs;
+    UserModeReplay m_replay;
+    CommandScope m_commands;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/CommandScope.h"
+#include "link/protocol/TransferRun.h"
+#include "maintenance/HardwareUpgradeChoice.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CommandRegistry;
+class CurrentDevice;
+class DeviceChannel;
+class FrameSender;
+class LanguageText;
+struct ControllerContext;
+struct DeviceTransfers;
+struct TransferDialogs;
+
+// What the FPGA upgrade reads and clears of the wall, which app/ provides; each must be set.
+struct UpgradeWallParts
+{
+    // The input cards the source tree lists (its top-level items).
+    std::function<int()> inputCardCount;
+    // The windows open on the device, which the upgrade closes first (E9 01 69 n 00).
+    std::function<int()> deviceWindowCount;
+    // Empties the wall's window list.
+    std::function<void()> clearWindows;
+
+    // The names of the seams left empty.
+    std::vector<const char*> MissingSeams() const;
+};
+
+// The three upgrades of the device's program code. UI thread only.
+// - "ARM Upgrade" (service password): with the device in normal mode it asks, sends the switch
+//   to the boot loader (E9 01 2C 00 00) and drops the link 200 ms later; the boot flag is set only
+//   when the switch went out. With the device in its boot loader it sends a firmware file that
+//   carries the model's identifier, one A5 data frame per acknowledgement.
+// - "FPGA Upgrade" (service password, separation kind): the hardware upgrade dialog chooses the
+//   card kind, its cards and its file; the device's windows are closed 200 ms apart, then the
+//   kind's start frame and data frames go.
+// - "Upgrade STM32": the file goes by the block transfer after E9 01 A2 00 00.
+// A file that cannot be read, is empty or does not fit its frames is refused with a message
+// before anything is sent, and so is an upgrade while the link is down. The progress window then
+// follows the transfer; the upgrade time-out ends a transfer the device stopped answering.
+class FirmwareUpgradeCommands
+{
+public:
+    static constexpr int ID_ARM_UPGRADE = 32814;
+    static constexpr int ID_FPGA_UPGRADE = 32816;
+    static constexpr int ID_STM32_UPGRADE = 32705;
+
+    // Everything given must outlive the commands.
+    FirmwareUpgradeCommands(const ControllerContext& context, DeviceChannel& link,
+                            DeviceTransfers& transfers, const TransferDialogs& dialogs,
+                            UpgradeWallParts wall);
+
+private:
+    // Whether the FPGA upgrade is closing the device's windows before it starts.
+    bool IsClosingWindows() const { return m_windowsToClose > 0; }
+    void OnArmUpgrade();
+    void SwitchToBootLoader();
+    void OnFpgaUpgrade();
+    void CloseWindowsThenUpgrade(int next);
+    void StartFpgaUpgrade();
+    void OnStm32Upgrade();
+
+    // The firmware file the operator chose, read whole; empty (after its message) when none was
+    // chosen or it cannot be used.
+    QString ChooseFirmware(QByteArray& content) const;
+    // False, after the link-down text, when no frame would go out.
+    bool LinkReady() const;
+    void ShowRefusal(const QString& key, const QString& insert = QString()) const;
+    // The upgrade time-out of the link in use.
+    TransferRun::Guard Guard() const;
+    int Language() const;
+
+    CommandRegistry& m_registry;
+    const FrameSender& m_sender;
+    const CurrentDevice& m_device;
+    const LanguageText& m_texts;
+    DeviceChannel& m_link;
+    DeviceTransfers& m_transfers;
+    const TransferDialogs& m_dialogs;
+    UpgradeWallParts m_wall;
+    // The hardware upgrade dialog opens with the last choices of the run.
+    HardwareUpgradeChoice::Entries m_upgradeEntries;
+    int m_windowsToClose = 0;
+    // The pauses between the frames that close the windows; destroyed before the state they use.
+    QObject m_pauses;
+    CommandScope m_commands;
+};

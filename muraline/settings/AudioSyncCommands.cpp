@@ -1,0 +1,172 @@
+#include "settings/AudioSyncCommands.h"
+
+#include "link/protocol/HexText.h"
+#include "link/protocol/OneByteLengthFrame.h"
+#include "profile/DeviceSession.h"
+#include "settings/GuardedSend.h"
+
+namespace {
+
+// "Multi-Sync" and "  Audio ", the commands' captions.
+constexpr int kMultiSyncCaption = 54;
+constexpr int kAudioCaption = 55;
+
+enum class AudioTable
+{
+    None,
+    OneTable,
+    PerOutput,
+};
+
+AudioTable AudioTableOf(int modelCode)
+{
+    if (modelCode >= 13 && modelCode <= 15) {
+        return AudioTable::OneTable;
+    }
+    return modelCode == 28 || modelCode == 29 ? AudioTable::PerOutput : AudioTable::None;
+}
+
+int Bounded(int value, int most)
+{
+    return value >= 0 && value <= most ? value : 0;
+}
+
+// Column 1 ("N") belongs to the HDMI row only.
+int Bounded707(int value, int row)
+{
+    const int bounded = Bounded(value, kAudioColumns707);
+    return bounded == 1 && row != kAudioHdmiRow707 ? 0 : bounded;
+}
+
+QString ByteText(int value)
+{
+    return IntToHex(static_cast<unsigned>(value), 1);
+}
+
+} // namespace
+
+AudioSyncCommands::AudioSyncCommands(WallSession& session, DeviceSession& device,
+                                     AudioSyncDialogs dialogs)
+    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+      m_commands(device.Commands())
+{
+    // Each is enabled only while the program gives it its dialogs.
+    m_commands.Add(
+        ID_AUDIO, [this](int) { OnAudio(); },
+        [this](int) {
+            return CaptionedState(m_device.Texts().Caption(kAudioCaption),
+                                  m_dialogs.audio && m_dialogs.audio707);
+        });
+    m_commands.Add(
+        ID_MULTI_MACHINE_SYNC, [this](int) { OnMultiMachineSync(); },
+        [this](int) {
+            return CaptionedState(m_device.Texts().Caption(kMultiSyncCaption),
+                                  bool(m_dialogs.multiMachineSync));
+        });
+}
+
+void AudioSyncCommands::OnAudio()
+{
+    switch (AudioTableOf(m_device.Link().m_state.m_modelCode)) {
+    case AudioTable::OneTable:
+        EditAudio();
+        break;
+    case AudioTable::PerOutput:
+        EditAudio707();
+        break;
+    case AudioTable::None:
+        break;
+    }
+}
+
+void AudioSyncCommands::EditAudio()
+{
+    if (!m_dialogs.audio) {
+        return;
+    }
+    auto& stored = m_device.Link().m_state.m_audioSettings;
+    AudioChoices shown = {};
+    std::copy_n(stored.begin(), kAudioRows, shown.begin());
+    const std::optional<AudioChoices> answer = m_dialogs.audio(m_device.Language(), shown);
+    if (!answer) {
+        return;
+    }
+    AudioChoices bounded = {};
+    for (int row = 0; row < kAudioRows; ++row) {
+        const int value = Bounded((*answer)[std::size_t(row)], kAudioInputs);
+        stored[std::size_t(row)] = value;
+        bounded[std::size_t(row)] = value;
+    }
+    SendSettingsText(m_session, m_device.Link(), OneTableFrame(bounded));
+}
+
+void AudioSyncCommands::EditAudio707()
+{
+    if (!m_dialogs.audio707) {
+        return;
+    }
+    auto& stored = m_device.Link().m_state.m_audioSettings;
+    AudioChoices707 shown = {};
+    for (std::size_t output = 0; output < shown.size(); ++output) {
+        std::copy_n(stored.begin() + std::ptrdiff_t(output * kAudioRows707), kAudioRows707,
+                    shown[output].begin());
+    }
+    const std::optional<AudioAnswer707> answer = m_dialogs.audio707(m_device.Language(), shown);
+    if (!answer) {
+        return;
+    }
+    AudioAnswer707 bounded;
+    for (int row = 0; row < kAudioRows707; ++row) {
+        for (int output = 0; output < kAudioOutputs707; ++output) {
+            const int value =
+                Bounded707(answer->choices[std::size_t(output)][std::size_t(row)], row);
+            stored[std::size_t(output * kAudioRows707 + row)] = value;
+            bounded.choices[std::size_t(output)][std::size_t(row)] = value;
+        }
+    }
+    bounded.output = Bounded(answer->output, kAudioOutputs707 - 1);
+    SendSettingsText(m_session, m_device.Link(), PerOutputFrame(bounded));
+}
+
+QString AudioSyncCommands::OneTableFrame(const AudioChoices& choices)
+{
+    QString data;
+    for (const int value : choices) {
+        if (value < 0 || value > 0xFF) {
+            return QString();
+        }
+        data += ByteText(value);
+    }
+    return BuildOneByteLengthFrame(1, QStringLiteral("70"), data).value_or(QString());
+}
+
+QString AudioSyncCommands::PerOutputFrame(const AudioAnswer707& answer)
+{
+    QString data;
+    for (int row = 0; row < kAudioRows707; ++row) {
+        for (const auto& output : answer.choices) {
+            const int value = output[std::size_t(row)];
+            if (value < 0 || value > 0xFF) {
+                return QString();
+            }
+            data += ByteText(value);
+        }
+    }
+    return BuildOneByteLengthFrame(answer.output, QStringLiteral("70"), data).value_or(QString());
+}
+
+void AudioSyncCommands::OnMultiMachineSync()
+{
+    if (!m_dialogs.multiMachineSync) {
+        return;
+    }
+    DeviceStateMirror& state = m_device.Link().m_state;
+    const std::optional<int> choice =
+        m_dialogs.multiMachineSync(m_device.Language(), state.m_multiMachineSync ? 1 : 0);
+    if (!choice) {
+        return;
+    }
+    state.m_multiMachineSync = *choice != 0;
+    SendSettingsFrame(m_session, m_device.Link(), QStringLiteral("33"), 1,
+                      state.m_multiMachineSync ? 1 : 0, 0);
+}

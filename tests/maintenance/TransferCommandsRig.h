@@ -1,0 +1,156 @@
+#pragma once
+
+#include "ChannelContextRig.h"
+#include "RecordingMessageBox.h"
+#include "SpinEventLoop.h"
+#include "TestDataFolder.h"
+#include "commands/CommandRegistry.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "link/session/DeviceChannel.h"
+#include "link/transport/MemoryLink.h"
+#include "maintenance/HardwareUpgradeChoice.h"
+#include "maintenance/MaintenanceController.h"
+#include "profile/ViewTimers.h"
+#include "shell/language/LanguageText.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The maintenance controller on a channel over in-memory links, the network link open and in use
+// (Serial() makes the serial link the one in use). The transfer dialogs record what they are
+// given: the password is typed, the file dialogs answer with m_file, the hardware upgrade dialog
+// runs m_hardwareChoice over its choice, and the progress window only notes its set-up (the test
+// drives the transfer by feeding the device's answers). Every question is answered OK.
+class TransferCommandsRig
+{
+public:
+    TransferCommandsRig()
+    {
+        m_device.folder = m_folder.Path(QStringLiteral("M20"));
+        SetModel(DeviceKind::Processor, 20);
+        QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
+        EXPECT_FALSE(m_network.Open(UdpLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
+        m_channel.m_linkState.SetNetLinked(true);
+        m_controller =
+            std::make_unique<MaintenanceController>(m_context, m_channel, m_timers, Dialogs());
+        m_controller->Transfers().m_replies.SetSceneExport(
+            m_channel.m_dispatcher.Pending(), [](const ExportDataRoute&, const ByteReader&) {});
+    }
+
+    // The device's kind and model, as the profile and the channel's mirror both hold them.
+    void SetModel(DeviceKind kind, ModelCode model)
+    {
+        m_device.kind = kind;
+        m_device.model = model;
+        m_channel.m_state.m_deviceKind = kind;
+        m_channel.m_state.m_modelCode = model;
+    }
+
+    // The serial link open and in use, the network link closed.
+    void Serial()
+    {
+        m_network.Close();
+        m_channel.m_connection.m_connectMode = 1;
+        EXPECT_FALSE(m_serial.Open(SerialLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
+    }
+
+    // A file of the test's data folder.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = m_folder.Path(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        return path;
+    }
+
+    // Runs the command as the ribbon does.
+    void Run(int command) { EXPECT_TRUE(m_commands.Dispatch(command)) << command; }
+
+    // The device's bytes on the link in use, handed to the channel at once.
+    void Feed(const QByteArray& bytes)
+    {
+        const LinkPath path = m_channel.m_linkState.PathInUse();
+        m_channel.Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    std::size_t(bytes.size())),
+                          path);
+    }
+
+    // What the console wrote on the link in use, each write as its bytes.
+    std::vector<QByteArray> Written() const
+    {
+        return m_channel.m_linkState.PathInUse() == LinkPath::Serial ? m_serial.Writes()
+                                                                     : m_network.Writes();
+    }
+
+    TransferRun& Transfer() { return m_controller->Transfers().m_run; }
+
+    TestDataFolder m_folder;
+    RecordingMessageBox m_boxes;
+    QObject m_window;
+    MemoryLink m_serial{LinkPath::Serial};
+    MemoryLink m_network{LinkPath::Network};
+    LanguageText m_texts;
+    DeviceChannel m_channel{m_texts, &m_serial, &m_network};
+    CommandRegistry m_commands;
+    ReplyRoutes m_routes{m_channel.m_dispatcher};
+    FrameSender m_sender{[this] { return m_channel.CurrentLink(); }, m_texts};
+    SettableDevice m_device;
+    DeviceEvents m_events;
+    ViewTimers m_timers;
+    ControllerContext m_context{m_commands, m_routes, m_sender, m_device, m_events, m_texts};
+
+    bool m_passwordTyped = true;
+    QString m_file;
+    std::function<bool(HardwareUpgradeChoice&)> m_hardwareChoice;
+    int m_windowCount = 0;
+    int m_windowsCleared = 0;
+    int m_replays = 0;
+    std::vector<TransferWindow> m_windows;
+    std::unique_ptr<MaintenanceController> m_controller;
+
+private:
+    MaintenanceDialogs Dialogs()
+    {
+        MaintenanceDialogs dialogs;
+        dialogs.transfers.servicePassword = [this](int) {
+            return m_passwordTyped;
+        };
+        dialogs.transfers.openFile = [this](const QString&) {
+            return m_file;
+        };
+        dialogs.transfers.saveFile = [this](const QString&) {
+            return m_file;
+        };
+        dialogs.transfers.hardwareUpgrade = [this](HardwareUpgradeChoice& choice) {
+            return m_hardwareChoice && m_hardwareChoice(choice);
+        };
+        dialogs.transfers.progress = [this](TransferRun&, const TransferWindow& window) {
+            m_windows.push_back(window);
+        };
+        dialogs.upgradeWall.inputCardCount = [] {
+            return 4;
+        };
+        dialogs.upgradeWall.deviceWindowCount = [this] {
+            return m_windowCount;
+        };
+        dialogs.upgradeWall.clearWindows = [this] {
+            ++m_windowsCleared;
+        };
+        dialogs.replayUserModes = [this] {
+            ++m_replays;
+        };
+        return dialogs;
+    }
+};
