@@ -62,6 +62,16 @@ protected:
             opened.push_back(QStringLiteral("gamut"));
             keysAtOpening = RecordingMeshbend::Keys(1);
         };
+        dialogs.blendDialog = [this](const FusionBlendRun& run) {
+            opened.push_back(QStringLiteral("blend"));
+            openedOn = {run.channel, run.channelCount};
+            // The operator switches the left band on with a width of 100.
+            run.toggle(run.channel, 0, 100);
+        };
+        dialogs.curveDialog = [this](const FusionCurveRun& run) {
+            opened.push_back(QStringLiteral("curve"));
+            openedOn = {run.channel, run.channelCount};
+        };
         dialogs.brightBandDialog = [this](const FusionBrightBandRun&) {
             opened.push_back(QStringLiteral("bright band"));
             keysAtOpening = RecordingMeshbend::Keys(1);
@@ -140,6 +150,8 @@ protected:
     int progressShown = 0;
     std::vector<QString> opened;
     Keys keysAtOpening;
+    // The channel (from 1) and the channel count the last dialog was opened with.
+    std::pair<int, int> openedOn;
     int finished = 0;
     bool complete = true;
     std::size_t writtenBefore = 0;
@@ -658,4 +670,27 @@ TEST_F(FusionBlendingCommandsTest, SelectingAChannelRefillsThePanes)
     EXPECT_EQ(lists[Fusion::ID_PANE_GRID_COLOUR], 4);
     EXPECT_EQ(RecordingMeshbend::Keys(1), Keys{0});
     EXPECT_EQ(fusion->Channel(1), second);
+}
+
+// The colour pane's blend and curve buttons open the ribbon's blending dialogs on the current
+// channel, and a change in the blend dialog reaches the library and the controller.
+TEST_F(FusionBlendingCommandsTest, BlendAndCurveButtonsOpenTheBlendingDialogs)
+{
+    ASSERT_TRUE(Run(Fusion::ID_FUSION_CHANNEL_FIRST + 1));
+    ASSERT_TRUE(State(Fusion::ID_FUSION_BLEND_BUTTON).enabled);
+    ASSERT_TRUE(State(Fusion::ID_PANE_CURVE_BUTTON).enabled);
+    RecordingMeshbend::Clear();
+    ASSERT_TRUE(Run(Fusion::ID_FUSION_BLEND_BUTTON));
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("blend")});
+    EXPECT_EQ(openedOn, (std::pair{2, 2}));
+    EXPECT_EQ(RecordingMeshbend::Keys(1), (Keys{21001, 4100}));
+    EXPECT_TRUE(fusion->Channel(1).blendLeftOn);
+    EXPECT_EQ(fusion->Channel(1).blendLeftWidth, 100);
+    const Bytes records = Records(SentAfter(2));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back()[7], char(1));
+
+    ASSERT_TRUE(Run(Fusion::ID_PANE_CURVE_BUTTON));
+    EXPECT_EQ(opened.back(), QLatin1String("curve"));
+    EXPECT_EQ(openedOn, (std::pair{2, 2}));
 }
