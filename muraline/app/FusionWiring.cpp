@@ -1,8 +1,12 @@
 #include "app/ConsoleWiring.h"
 #include "fusion/FusionController.h"
+#include "fusion/dialogs/CBCGPDefineGammaDlg.h"
 #include "fusion/dialogs/CBCGPFusionConnectDlg.h"
 #include "fusion/dialogs/CBCGPFusionIFormatDlg.h"
+#include "fusion/dialogs/CFusionBlendConfigDlg.h"
+#include "fusion/dialogs/CFusionBrightBandDlg.h"
 #include "fusion/dialogs/CFusionDeviceIDDlg.h"
+#include "fusion/dialogs/CFusionGamutCorrectDlg.h"
 #include "fusion/dialogs/CFusionProgressDlg.h"
 #include "fusion/dialogs/CFusionRotatedConfigDlg.h"
 #include "models/ModelUiPlan.h"
@@ -96,7 +100,17 @@ FusionDialogs ConsoleWiring::FusionDialogsOver(const ProgramParts& parts)
     dialogs.storeProgress = [frame](FusionStoreProgress& progress) {
         CFusionProgressDlg::Show(progress, frame);
     };
-    // The blend-band, blend-curve, bright-band and gamut dialogs are still to come: until then
-    // their seams stay empty and their commands greyed.
+    dialogs.blendDialog = [frame](const FusionBlendRun& run) {
+        CFusionBlendConfigDlg::Run(run, frame);
+    };
+    dialogs.curveDialog = [frame](const FusionCurveRun& run) {
+        CBCGPDefineGammaDlg::Run(run, frame);
+    };
+    dialogs.brightBandDialog = [frame](const FusionBrightBandRun& run) {
+        CFusionBrightBandDlg::Run(run, frame);
+    };
+    dialogs.gamutDialog = [frame](const FusionGamutRun& run) {
+        CFusionGamutCorrectDlg::Run(run, frame);
+    };
     return dialogs;
 }

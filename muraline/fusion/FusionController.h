@@ -4,6 +4,7 @@
 #include "core/DeviceSwitchWatch.h"
 #include "core/ReplyRoutes.h"
 #include "fusion/FusionDialogs.h"
+#include "fusion/FusionPictureRuns.h"
 #include "fusion/FusionPushWorker.h"
 #include "fusion/FusionStoreProgress.h"
 #include "fusion/api/FusionChannelReset.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +73,8 @@ public:
     // own and the console works over the network: the link is stopped and opened again, then
     // the controller is greeted (F9, and 200 ms later the hello). A failure shows
     // "NetConnectFailText" and leaves the link closed.
+    // While pushes wait or go out, the link moves only once they have gone: they were meant for
+    // the controller it points at.
     void FusionLinkConnect(int channel);
     // Sends the record of index (0 to 15, or 128 to 143 for the second unit), its byte 7 set to
     // index. False when nothing went: the link is down, or the index or channel is not in use.
@@ -140,7 +144,6 @@ private:
     void OnFusionDeviceOptions();
     void OnFusionSettingsDialog(int command);
     void OnFusionRotation();
-    void OnFusionLaterDialog(int command);
     // Whether the current channel shows its live video: then "VideoOpenText" is shown with
     // the buttons of type, and the command ends.
     bool RefusedForVideo(unsigned type) const;
@@ -154,6 +157,9 @@ private:
                                                 std::chrono::microseconds gapAfter);
     // Whether a send can go out now; when not, the status pane says why.
     bool LinkUp() const;
+    // Points the network link at the channel's controller; false, with "NetConnectFailText"
+    // shown and the link closed, when it cannot open.
+    bool Repoint(int channel);
     // The record of index with byte 7 set, given gapAfter; none outside the channels in use.
     std::optional<FusionDatagram> RecordDatagram(int index, std::chrono::microseconds gapAfter);
     // The record of the channel, and the second unit's copy after it when there is one.
@@ -172,6 +178,41 @@ private:
     // record, whose block code then goes back to 0), as the channel's datagrams.
     void AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,
                   const std::function<bool(QByteArray&)>& write);
+    // Writes a block into the channel's record in the library (its values stay there, its code
+    // until the record has gone); false, with nothing written, without a record or when write
+    // refuses.
+    bool WriteBlock(int channel, const std::function<bool(QByteArray&)>& write);
+
+    // The blend-band, blend-curve, bright-band and gamut dialogs (FusionPictureDialogs.cpp):
+    // each change stores its values, held within their commands' spans, in the channel's record,
+    // sends them to the library and pushes the record.
+    void OnFusionBlendDialog();
+    void OnFusionCurveDialog();
+    void OnFusionBrightBandDialog();
+    void OnFusionGamutDialog();
+    // The run every one of them starts from; record looks up a channel counted from 1.
+    FusionPictureRun PictureRun() const;
+    void BlendToggle(int channel, int side, int width);
+    void BlendChange(int channel, int side, FusionValueSpans::BlendField field, int value);
+    void CurveApply(int channel, int side, int colour, const FusionChannel::Curve& points);
+    void BrightBandApply(int channel, const std::array<int, FusionChannel::kBrightBandValues>& band,
+                         int threshold);
+    void GamutSetRamp(int channel, int level, int colour, int value);
+    void GamutApply(int channel);
+    void GamutSetGradation(int level);
+    void GamutSetUseTestPattern(bool on);
+    // Sends code to the library for the channel (from 0).
+    static void Send(int channel, unsigned code);
+    // The side's common curve, as the library last made it, in the channel's record, pushed.
+    bool PushSideCurve(int channel, int side);
+    // The channel's record with the block write puts in, pushed as carrying that block.
+    bool PushBlock(int channel, int code, const std::function<bool(QByteArray&)>& write);
+    // Record bytes 6, 22, 24 and 30 for the controller while the gamut is edited without the
+    // test pattern.
+    static void SetGamutBytes(int channel, int level);
+    // The channel's record with bytes set that the library's next rebuild restores, pushed as
+    // carrying them.
+    bool PushPatchedRecord(int channel);
 
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
@@ -187,6 +228,8 @@ private:
     DeviceSwitchWatch m_deviceSwitch;
     ReplyRouteSet m_routes;
     CommandScope m_commands;
+    // The channels whose controllers the link moves to at the holds queued for them.
+    std::deque<int> m_repoints;
     // The progress of the last store.
     std::unique_ptr<FusionStoreProgress> m_storeProgress;
     // Last, so that it stops before what its reports reach goes.

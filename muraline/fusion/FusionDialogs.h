@@ -2,6 +2,7 @@
 
 #include "core/DialogSeams.h"
 #include "fusion/FusionDialogValues.h"
+#include "fusion/FusionPictureRuns.h"
 #include "fusion/api/FusionSettings.h"
 
 #include <QString>
@@ -36,12 +37,12 @@ struct FusionDialogs
         deviceOptionsDialog;
     // Runs until the operator exits it.
     std::function<void(const FusionRotationRun&)> rotationDialog;
-    // The blend-band, blend-curve, bright-band and gamut dialogs, over the fusion state the
-    // program reaches through the controller.
-    std::function<void(const FusionSettings&)> blendDialog;
-    std::function<void(const FusionSettings&)> curveDialog;
-    std::function<void(const FusionSettings&)> brightBandDialog;
-    std::function<void(const FusionSettings&)> gamutDialog;
+    // The blend-band, blend-curve, bright-band and gamut dialogs; each runs until the operator
+    // exits it, handing every change to the run's calls.
+    std::function<void(const FusionBlendRun&)> blendDialog;
+    std::function<void(const FusionCurveRun&)> curveDialog;
+    std::function<void(const FusionBrightBandRun&)> brightBandDialog;
+    std::function<void(const FusionGamutRun&)> gamutDialog;
     // Shows a store's progress until it ends (or the operator closes it); the window must not
     // outlive the progress.
     std::function<void(FusionStoreProgress&)> storeProgress;

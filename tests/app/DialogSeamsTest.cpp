@@ -63,10 +63,6 @@ TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
     const std::map<std::string, std::string> waiting = {
         {"settings.inputDialogs.rslkAddress", "the monitor card and camera dialog"},
-        {"fusion.blendDialog", "the blend-band dialog"},
-        {"fusion.curveDialog", "the blend curve editor"},
-        {"fusion.brightBandDialog", "the bright-band dialog"},
-        {"fusion.gamutDialog", "the gamut correction dialog"},
     };
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",

@@ -36,10 +36,6 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
     };
     const Awaiting awaiting[] = {
         {32803, "monitor card"},
-        {35151, "fusion blend bands"},
-        {35152, "fusion blend curve"},
-        {35153, "fusion bright band"},
-        {35154, "fusion gamut correction"},
     };
     ProgramRibbonRig rig(0);
     // The special-shaped window's dialog is the program's own: its command runs wherever shown.

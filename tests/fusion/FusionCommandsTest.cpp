@@ -474,8 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RotationCase>& row) { return std::string(row.param.name); });
 
 // The second fusion category's System Config and Advance Config edit the dialogs' context only:
-// nothing reaches the library or the controller. The dialogs still to come are greyed and, run
-// anyway, say so.
+// nothing reaches the library or the controller. The picture dialogs, left without their seams,
+// are greyed and, run anyway, do nothing.
 TEST_F(FusionCommandsTest, TheSettingsDialogsStoreTheirValuesAndSendNothing)
 {
     formatAnswer =
@@ -504,8 +504,7 @@ TEST_F(FusionCommandsTest, TheSettingsDialogsStoreTheirValuesAndSendNothing)
         EXPECT_FALSE(State(command).enabled) << command;
         ASSERT_TRUE(Run(command));
     }
-    EXPECT_EQ(status,
-              std::vector<QString>(4, QStringLiteral("Fusion: this dialog is not built yet")));
+    EXPECT_TRUE(status.empty());
     RunPostedEvents();
     EXPECT_EQ(rig.network.Writes().size(), writtenBefore);
 }
