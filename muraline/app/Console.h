@@ -3,6 +3,7 @@
 #include "fusion/FusionController.h"
 #include "maintenance/MaintenanceController.h"
 #include "osd/OsdController.h"
+#include "preview/DisplayPreview.h"
 #include "preview/PreviewController.h"
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
@@ -45,7 +46,7 @@ public:
     DeviceProfile& Profile() { return *m_profile; }
     WallSession& Session() { return *m_session; }
     WallController& Wall() { return *m_wall; }
-    DisplayPreview& Preview() { return m_wall->Preview(); }
+    DisplayPreview& Preview() { return *m_preview->Display(); }
     const WallCanvas& Canvas() const { return m_wall->Canvas(); }
     ScenesController& Scenes() { return *m_scenes; }
     ScheduleController& Schedules() { return m_scenes->Schedules(); }
@@ -56,7 +57,7 @@ public:
     MaintenanceController& Maintenance() { return *m_maintenance; }
     FusionController& Fusion() { return *m_fusion; }
     SetupController& Setup() { return *m_setup; }
-    // The live previews' receiver slot and the frame hand-off.
+    // The live previews' receiver slot, the frame hand-off and the display preview.
     PreviewController& PreviewControl() { return *m_preview; }
 
 private:

@@ -20,12 +20,6 @@ WallEnvironment ConsoleWiring::WallDialogs(const ProgramParts& parts)
     WallEnvironment wall;
     wall.sourceGroupPrompt = InputSettingDialogs::SourceGroupPromptDialogOver(frame);
     wall.displayPane = &parts.frameServices;
-    wall.startWallStream = [console = parts.console](const QString& local,
-                                                     const QString& deviceAddress) {
-        if (Console* built = console()) {
-            built->PreviewControl().StartWallVideoReceiver(local, deviceAddress);
-        }
-    };
     // The frame's trees as the session reads them; asked only once the console exists.
     wall.treeChildren = [console = parts.console](int treeId) {
         Console* built = console();

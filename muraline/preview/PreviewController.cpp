@@ -1,15 +1,16 @@
 #include "preview/PreviewController.h"
 
 #include "device/CardAddress.h"
+#include "preview/DisplayPreview.h"
 #include "preview/StreamDecoder.h"
-#include "wall/session/MonitorReceiver.h"
+#include "wall/session/WallSession.h"
 
 #include <QDebug>
 #include <QProcess>
 
-PreviewController::PreviewController(MonitorReceiver& receiver, Hooks hooks)
-    : m_receiver(receiver), m_hooks(std::move(hooks)),
-      m_listener([this](qint64 pid) { return pid != 0 && pid == m_receiver.ProcessId(); },
+PreviewController::PreviewController(Hooks hooks, std::optional<DisplayParts> display)
+    : m_hooks(std::move(hooks)),
+      m_listener([this](qint64 pid) { return pid != 0 && pid == m_monitorReceiver.ProcessId(); },
                  [this](const handoff::ReceivedFrame& frame) {
                      if (!m_hooks.receiverFrame) {
                          return;
@@ -22,7 +23,7 @@ PreviewController::PreviewController(MonitorReceiver& receiver, Hooks hooks)
                  },
                  kLargestFrame)
 {
-    m_receiver.m_onStop = [this] {
+    m_monitorReceiver.m_onStop = [this] {
         if (m_decoder) {
             m_decoder->Stop();
         }
@@ -30,12 +31,21 @@ PreviewController::PreviewController(MonitorReceiver& receiver, Hooks hooks)
     if (const std::string error = m_listener.Listen(); !error.empty()) {
         qWarning().noquote() << "frame hand-off: cannot listen:" << QString::fromStdString(error);
     }
+    if (display) {
+        WallSession& session = display->session;
+        m_display = std::make_unique<DisplayPreview>(
+            session, session.Device(), session.Profile(), session.Device().Timers(),
+            m_monitorReceiver, display->pane, std::move(display->treeChildren),
+            [this](const QString& localAddress, const QString& deviceAddress) {
+                StartWallVideoReceiver(localAddress, deviceAddress);
+            });
+    }
 }
 
 PreviewController::~PreviewController()
 {
     StopMonitorReceiver();
-    m_receiver.m_onStop = {};
+    m_monitorReceiver.m_onStop = {};
     m_listener.Close();
 }
 
@@ -68,10 +78,10 @@ bool PreviewController::StartMonitorStream(const QString& cardAddress)
             }
         });
     }
-    if (m_receiver.IsRunning()) {
-        m_receiver.Stop();
+    if (m_monitorReceiver.IsRunning()) {
+        m_monitorReceiver.Stop();
     }
-    if (m_receiver.m_startCount++ > 0) {
+    if (m_monitorReceiver.m_startCount++ > 0) {
         return true;
     }
     m_decoder->Start(url);
@@ -83,17 +93,17 @@ void PreviewController::StopMonitorReceiver()
     if (m_decoder) {
         m_decoder->Stop();
     }
-    m_receiver.Stop();
+    m_monitorReceiver.Stop();
 }
 
 void PreviewController::StartProgram(const QString& name, const QStringList& arguments)
 {
-    if (m_receiver.IsRunning() || (m_decoder && m_decoder->IsRunning())) {
+    if (m_monitorReceiver.IsRunning() || (m_decoder && m_decoder->IsRunning())) {
         StopMonitorReceiver();
     }
     // Part 14.111: only a request that finds the counter at 0 starts anything.
-    if (m_receiver.m_startCount > 0) {
-        ++m_receiver.m_startCount;
+    if (m_monitorReceiver.m_startCount > 0) {
+        ++m_monitorReceiver.m_startCount;
         return;
     }
     m_lastProgram = m_hooks.programFolder + QLatin1Char('/') + name;
@@ -107,8 +117,8 @@ void PreviewController::StartProgram(const QString& name, const QStringList& arg
         qWarning().noquote() << "receiver program" << m_lastProgram
                              << "did not start:" << process->errorString();
         // The counter stays above 0: later starts do nothing until a stop.
-        ++m_receiver.m_startCount;
+        ++m_monitorReceiver.m_startCount;
         return;
     }
-    m_receiver.Adopt(std::move(process));
+    m_monitorReceiver.Adopt(std::move(process));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HandOffListener.h"
+#include "preview/MonitorReceiver.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,16 +9,21 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
-class MonitorReceiver;
+class DisplayPaneHost;
+class DisplayPreview;
 class StreamDecoder;
+class WallSession;
 
 // The view's receiver slot of Part 14.111 (StartWallVideoReceiver, StartMonitorStream,
-// StopMonitorReceiver) and the frame hand-off's listener that feeds the preview. One receiver at
-// a time: wallfeed for the processor models, streamtap for the monitor-card models, and for
-// models 106 to 109 the in-process StreamDecoder. The programs are started through the monitor
-// receiver's process holder with an argument vector (no shell) and get the hand-off's socket name
-// where the Windows program passed its window handle. UI thread only.
+// StopMonitorReceiver), the frame hand-off's listener that feeds the preview, and the display
+// preview the frames go to. One receiver at a time: wallfeed for the processor models, streamtap
+// for the monitor-card models, and for models 106 to 109 the in-process StreamDecoder. The
+// programs are started through the monitor receiver's process holder with an argument vector (no
+// shell) and get the hand-off's socket name where the Windows program passed its window handle.
+// UI thread only.
 class PreviewController
 {
 public:
@@ -39,10 +45,23 @@ public:
         int wallStreamPort = kWallStreamPort;
     };
 
+    // What the display preview is built over; the session must outlive the controller.
+    struct DisplayParts
+    {
+        WallSession& session;
+        // The main frame's pane; may be null: nothing is shown.
+        DisplayPaneHost* pane = nullptr;
+        // The children texts of each root of a tree (the separation kind's sources).
+        std::function<std::vector<QStringList>(int treeId)> treeChildren;
+    };
+
     // The frame the listener takes at most: one 1920 x 1080 frame of B,G,R.
     static constexpr int kLargestFrame = 1920 * 1080 * 3;
 
-    PreviewController(MonitorReceiver& receiver, Hooks hooks);
+    // Without display parts there is no display preview (the receiver slot's own tests). The
+    // display preview's timer starts wallfeed here.
+    explicit PreviewController(Hooks hooks, std::optional<DisplayParts> display = std::nullopt);
+    // Stops the receiver: it does not outlive the program.
     ~PreviewController();
     PreviewController(const PreviewController&) = delete;
     PreviewController& operator=(const PreviewController&) = delete;
@@ -61,16 +80,22 @@ public:
     const QStringList& LastArguments() const { return m_lastArguments; }
     // The in-process decoder of models 106 to 109; null until one of them first needs it.
     StreamDecoder* Decoder() { return m_decoder.get(); }
+    // The receiver program that runs now, and how often it was asked to start.
+    MonitorReceiver& Receiver() { return m_monitorReceiver; }
+    // The display preview; null when built without its parts.
+    DisplayPreview* Display() { return m_display.get(); }
 
     static bool IsDecoderModel(int modelCode) { return modelCode >= 106 && modelCode <= 109; }
 
 private:
     void StartProgram(const QString& name, const QStringList& arguments);
 
-    MonitorReceiver& m_receiver;
+    // First: it goes last, after everything that stops it or reads its process.
+    MonitorReceiver m_monitorReceiver;
     Hooks m_hooks;
     handoff::HandOffListener m_listener;
     std::unique_ptr<StreamDecoder> m_decoder;
     QString m_lastProgram;
     QStringList m_lastArguments;
+    std::unique_ptr<DisplayPreview> m_display;
 };

@@ -56,6 +56,8 @@ constexpr std::array kLayers = {
     "muraline/wall/model",
     "muraline/wall/sources",
     "muraline/wall/paint",
+    // What the wall reads of the live preview, in the wall's paint records.
+    "muraline/preview/api",
     "muraline/wall/edit",
     "muraline/wall/frames",
     "muraline/wall/readback",

@@ -99,7 +99,7 @@ TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreview
     EXPECT_TRUE(preview.LastProgram().endsWith(QStringLiteral("/streamtap")));
     EXPECT_EQ(preview.LastArguments(),
               (QStringList{preview.SocketName(), QStringLiteral("rtsp://127.0.0.1:8554/live")}));
-    const qint64 streamtap = m_console->Session().Receiver().ProcessId();
+    const qint64 streamtap = m_console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(streamtap));
     EXPECT_TRUE(Until([this] { return RedInThePreview(); }, 20000));
     EXPECT_GT(preview.Listener().Frames(), 0u);
@@ -107,7 +107,7 @@ TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreview
     // A second reply restarts streamtap: the first process ends.
     Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
     Receive("EA 01 32 00 0C 7F 00 00 01 00 0D 0A");
-    const qint64 second = m_console->Session().Receiver().ProcessId();
+    const qint64 second = m_console->PreviewControl().Receiver().ProcessId();
     EXPECT_NE(second, streamtap);
     EXPECT_FALSE(Alive(streamtap));
 
@@ -119,11 +119,11 @@ TEST_F(ConsolePreviewTest, ClosingTheConsoleEndsBothReceivers)
 {
     PreviewController& preview = m_console->PreviewControl();
     preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
-    const qint64 wallfeed = m_console->Session().Receiver().ProcessId();
+    const qint64 wallfeed = m_console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(wallfeed));
     EXPECT_TRUE(Until([&] { return preview.Listener().PeerCount() == 1; }, 5000));
     ASSERT_TRUE(preview.StartMonitorStream(QStringLiteral("127.0.0.1")));
-    const qint64 streamtap = m_console->Session().Receiver().ProcessId();
+    const qint64 streamtap = m_console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(streamtap));
     EXPECT_FALSE(Alive(wallfeed)) << "one receiver at a time";
     m_console.reset();
@@ -161,13 +161,7 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     };
     environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
     environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
-    std::unique_ptr<Console> console;
-    WallEnvironment wall;
-    // As the program's wiring fills it (app/WallWiring.cpp).
-    wall.startWallStream = [&console](const QString& local, const QString& deviceAddress) {
-        console->PreviewControl().StartWallVideoReceiver(local, deviceAddress);
-    };
-    console = std::make_unique<Console>(environment, wall);
+    auto console = std::make_unique<Console>(environment);
     console->OnCommand(DeviceConnector::ID_CONNECT);
     const bool connected =
         SpinEventLoop([&] { return console->Device().Link().m_connection.m_connected == 1; });
@@ -183,7 +177,7 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     EXPECT_EQ(preview.LastArguments(),
               (QStringList{preview.SocketName(), QStringLiteral("6868"),
                            QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.1")}));
-    const qint64 wallfeed = console->Session().Receiver().ProcessId();
+    const qint64 wallfeed = console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(wallfeed));
 
     QProcess sender;

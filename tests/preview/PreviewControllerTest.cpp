@@ -1,6 +1,6 @@
 #include "preview/PreviewController.h"
 
-#include "wall/session/MonitorReceiver.h"
+#include "preview/MonitorReceiver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,19 +61,18 @@ protected:
     }
 
     const int m_port = FreeUdpPort();
-    MonitorReceiver m_receiver;
     std::vector<Delivered> m_delivered;
-    PreviewController m_preview{
-        m_receiver, PreviewController::Hooks{
-                        [this](qint64 sender, int tag, const QByteArray& f) {
-                            // A copy, as the view's buffer takes one.
-                            m_delivered.push_back({sender, tag, QByteArray(f.data(), f.size())});
-                            return true;
-                        },
-                        {},
-                        [] { return 27; },
-                        QFileInfo(QStringLiteral(WALLFEED_PATH)).path(),
-                        m_port}};
+    PreviewController m_preview{PreviewController::Hooks{
+        [this](qint64 sender, int tag, const QByteArray& f) {
+            // A copy, as the view's buffer takes one.
+            m_delivered.push_back({sender, tag, QByteArray(f.data(), f.size())});
+            return true;
+        },
+        {},
+        [] { return 27; },
+        QFileInfo(QStringLiteral(WALLFEED_PATH)).path(),
+        m_port}};
+    MonitorReceiver& m_receiver = m_preview.Receiver();
 };
 
 TEST_F(PreviewControllerTest, WallfeedGetsTheSocketNameThePortAndTheAddresses)
@@ -105,15 +106,29 @@ TEST_F(PreviewControllerTest, ASecondStartEndsTheFirstProgramAndTheStopEndsTheLa
 TEST_F(PreviewControllerTest, AProgramThatCannotStartLeavesTheCounterUp)
 {
     PreviewController preview(
-        m_receiver,
         PreviewController::Hooks{{}, {}, [] { return 27; }, QStringLiteral("/nonexistent-folder")});
+    MonitorReceiver& receiver = preview.Receiver();
     preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
-    EXPECT_FALSE(m_receiver.IsRunning());
-    EXPECT_EQ(m_receiver.m_startCount, 1);
+    EXPECT_FALSE(receiver.IsRunning());
+    EXPECT_EQ(receiver.m_startCount, 1);
     preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(m_receiver.m_startCount, 2);
+    EXPECT_EQ(receiver.m_startCount, 2);
     preview.StopMonitorReceiver();
-    EXPECT_EQ(m_receiver.m_startCount, 0);
+    EXPECT_EQ(receiver.m_startCount, 0);
+}
+
+TEST_F(PreviewControllerTest, ClosingStopsARunningMonitorReceiver)
+{
+    std::optional<PreviewController> preview(std::in_place, PreviewController::Hooks{});
+    EXPECT_EQ(preview->Display(), nullptr);
+    auto receiver = std::make_unique<QProcess>();
+    receiver->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(receiver->waitForStarted(5000));
+    const qint64 pid = receiver->processId();
+    preview->Receiver().Adopt(std::move(receiver));
+    EXPECT_EQ(preview->Receiver().m_startCount, 1);
+    preview.reset();
+    EXPECT_FALSE(Alive(pid)) << "the receiver outlived the preview";
 }
 
 TEST_F(PreviewControllerTest, TheMonitorStreamNeedsAUnicastCardAddress)

@@ -1,8 +1,8 @@
 #include "preview/StreamDecoder.h"
 
 #include "RtspTestServer.h"
+#include "preview/MonitorReceiver.h"
 #include "preview/PreviewController.h"
-#include "wall/session/MonitorReceiver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -107,14 +107,14 @@ TEST_F(StreamDecoderTest, Model106DecodesTheCardsStreamInTheProgram)
                                QStringLiteral("--size"), QStringLiteral("640x360")})) {
         GTEST_SKIP() << "port 8554 is taken on this machine";
     }
-    MonitorReceiver receiver;
-    PreviewController preview(receiver, PreviewController::Hooks{{},
-                                                                 [this](const QByteArray& frame) {
-                                                                     m_frames.push_back(frame);
-                                                                     return true;
-                                                                 },
-                                                                 [] { return 106; },
-                                                                 QStringLiteral("/nonexistent")});
+    PreviewController preview(PreviewController::Hooks{{},
+                                                       [this](const QByteArray& frame) {
+                                                           m_frames.push_back(frame);
+                                                           return true;
+                                                       },
+                                                       [] { return 106; },
+                                                       QStringLiteral("/nonexistent")});
+    const MonitorReceiver& receiver = preview.Receiver();
     ASSERT_TRUE(preview.StartMonitorStream(QStringLiteral("127.0.0.1")));
     ASSERT_NE(preview.Decoder(), nullptr);
     EXPECT_EQ(preview.Decoder()->Url(), QStringLiteral("rtsp://127.0.0.1:8554/live"));

@@ -8,7 +8,7 @@ class MonitorReceiver;
 inline constexpr int kReceiverFrameTag = 1;
 
 // Whether a frame handed over by another process may enter the display frame buffer: only from
-// the receiver the view started and still runs, with the display frame's tag, and no larger than
-// the buffer (capacity bytes). Anything else is dropped.
+// the receiver the preview started and still runs, with the display frame's tag, and no larger
+// than the buffer (capacity bytes). Anything else is dropped.
 bool AcceptReceiverFrame(const MonitorReceiver& receiver, qint64 sender, int tag, qsizetype size,
                          qsizetype capacity);

@@ -1,4 +1,4 @@
-#include "wall/session/MonitorReceiver.h"
+#include "preview/MonitorReceiver.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DeviceSwitchWatch.h"
+#include "preview/api/PreviewFrames.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/paint/PreviewCells.h"
 
@@ -12,29 +13,36 @@
 #include <span>
 #include <vector>
 
+// Starts (or starts again) the wall-stream receiver program of the display preview with the local
+// address of the network link and the device's address.
+using WallStreamStarter =
+    std::function<void(const QString& localAddress, const QString& deviceAddress)>;
+
 class CurrentDevice;
 class DeviceSession;
+class MonitorReceiver;
 class WallSession;
 class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
 // frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
 // windows show. Live preview starts off, and the device reset turns it off. UI thread only.
-class DisplayPreview
+class DisplayPreview final : public PreviewFrames
 {
 public:
     // One RGB24 frame at 1920 x 1080: the frame buffer's size.
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
-    // The sessions, the device and the timers must outlive the preview; the wall session gives
-    // the source tree and the monitor receiver. host may be null: nothing is shown. treeChildren
-    // gives the children texts of each root of a tree (the separation kind's sources); may be
-    // empty. startWallStream may be empty: no receiver is started.
+    // The sessions, the device, the timers and the receiver must outlive the preview; the wall
+    // session gives the source tree; the receiver is the one whose frames are taken and which
+    // stops when the pane hides. host may be null: nothing is shown. treeChildren gives the
+    // children texts of each root of a tree (the separation kind's sources); may be empty.
+    // startWallStream may be empty: no receiver is started.
     DisplayPreview(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
-                   ViewTimers& timers, DisplayPaneHost* host,
+                   ViewTimers& timers, MonitorReceiver& receiver, DisplayPaneHost* host,
                    std::function<std::vector<QStringList>(int treeId)> treeChildren,
                    WallStreamStarter startWallStream = {});
-    ~DisplayPreview();
+    ~DisplayPreview() override;
 
     DisplayPreview(const DisplayPreview&) = delete;
     DisplayPreview& operator=(const DisplayPreview&) = delete;
@@ -57,20 +65,19 @@ public:
     // A frame handed over by the receiver: RGB, rows packed. Refused (false, the buffer keeps the
     // last frame) when it is larger than the frame buffer; otherwise it is stored and given to the
     // pane.
-    bool OnFrame(std::span<const std::uint8_t> frame);
+    bool OnFrame(std::span<const std::uint8_t> frame) override;
+    bool TakesReceiverFrame(qint64 sender, int tag, qsizetype size) const override;
 
     // The sources the preview cuts, as the session's trees have them now.
     PreviewSources Sources() const;
 
-    const PreviewLayout& Layout() const { return m_layout; }
-    const std::vector<PreviewCell>& Cells() const { return m_cells; }
-    // The stored frame, the layout's frame width x height x 3 bytes (empty without a layout that
-    // fits the buffer).
-    std::span<const std::uint8_t> Frame() const;
+    const PreviewLayout& Layout() const override { return m_layout; }
+    const std::vector<PreviewCell>& Cells() const override { return m_cells; }
+    std::span<const std::uint8_t> Frame() const override;
     // The whole frame buffer, kPreviewFrameBytes long.
     const std::vector<std::uint8_t>& FrameBuffer() const { return m_previewFrame; }
 
-    bool LivePreview() const { return m_livePreview; }
+    bool LivePreview() const override { return m_livePreview; }
     void SetLivePreview(bool live) { m_livePreview = live; }
 
 private:
@@ -79,6 +86,7 @@ private:
     WallSession& m_session;
     DeviceSession& m_device;
     ViewTimers& m_timers;
+    MonitorReceiver& m_receiver;
     DisplayPaneHost* m_host;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     WallStreamStarter m_startWallStream;

@@ -1,6 +1,6 @@
-#include "wall/commands/ReceiverHandOff.h"
+#include "preview/ReceiverHandOff.h"
 
-#include "wall/session/MonitorReceiver.h"
+#include "preview/MonitorReceiver.h"
 
 bool AcceptReceiverFrame(const MonitorReceiver& receiver, qint64 sender, int tag, qsizetype size,
                          qsizetype capacity)

@@ -1,6 +1,6 @@
-#include "wall/commands/ReceiverHandOff.h"
+#include "preview/ReceiverHandOff.h"
 
-#include "wall/session/MonitorReceiver.h"
+#include "preview/MonitorReceiver.h"
 
 #include <QProcess>
 

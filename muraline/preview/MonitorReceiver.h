@@ -5,8 +5,9 @@
 #include <functional>
 #include <memory>
 
-// The receiver program of the monitor stream that the view starts for the live preview, and how
-// often it was started. The view stops it when the preview ends and when the program closes.
+// The receiver program of the monitor stream that the preview controller starts for the live
+// preview, and how often it was started. It is stopped when the preview ends and when the program
+// closes.
 class MonitorReceiver
 {
 public:

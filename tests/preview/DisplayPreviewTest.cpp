@@ -1,6 +1,9 @@
+#include "preview/DisplayPreview.h"
+
 #include "CommandsRig.h"
 #include "HexBytes.h"
 #include "link/replies/ReplyHandlerId.h"
+#include "preview/MonitorReceiver.h"
 #include "wall/commands/DisplayPaneHost.h"
 
 namespace {
@@ -29,25 +32,51 @@ public:
     int pagingResets = 0;
 };
 
+// The session of the commands' rig with a display preview over it and its own receiver, as the
+// preview controller holds them.
+class PreviewRig : public CommandsRig
+{
+public:
+    PreviewRig(const WallEnvironment& wall, const ModelHost& models,
+               WallStreamStarter startWallStream)
+        : CommandsRig(wall, nullptr, nullptr, models),
+          preview(session, session.Device(), session.Profile(), session.Device().Timers(), receiver,
+                  wall.displayPane, wall.treeChildren, std::move(startWallStream))
+    {}
+
+    MonitorReceiver receiver;
+    DisplayPreview preview;
+};
+
 class DisplayPreviewTest : public CommandsTest
 {
 protected:
     DisplayPreviewTest() { environment.displayPane = &pane; }
 
+    PreviewRig& Rig()
+    {
+        if (!previewRig) {
+            previewRig = std::make_unique<PreviewRig>(environment, models, startWallStream);
+        }
+        return *previewRig;
+    }
+
     RecordingPane pane;
+    WallStreamStarter startWallStream;
+    std::unique_ptr<PreviewRig> previewRig;
 };
 
 } // namespace
 
 TEST_F(DisplayPreviewTest, ANewModelWithoutAnOpenSocketHidesThePaneAndStopsTheReceiver)
 {
-    CommandsRig& r = Rig();
+    PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
-    r.session.Receiver().m_startCount = 3;
+    r.receiver.m_startCount = 3;
     r.preview.UpdateDisplayPane();
     EXPECT_EQ(pane.shown, std::vector<bool>{false});
-    EXPECT_EQ(r.session.Receiver().m_startCount, 0);
+    EXPECT_EQ(r.receiver.m_startCount, 0);
     EXPECT_EQ(pane.recalcs, 1);
     EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     EXPECT_TRUE(r.preview.Cells().empty());
@@ -55,7 +84,7 @@ TEST_F(DisplayPreviewTest, ANewModelWithoutAnOpenSocketHidesThePaneAndStopsTheRe
 
 TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTimer)
 {
-    CommandsRig& r = Rig();
+    PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
@@ -75,10 +104,10 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
 TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStops)
 {
     std::vector<QStringList> starts;
-    environment.startWallStream = [&starts](const QString& local, const QString& deviceAddress) {
+    startWallStream = [&starts](const QString& local, const QString& deviceAddress) {
         starts.push_back({local, deviceAddress});
     };
-    CommandsRig& r = Rig();
+    PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
     ConnectionSettings& connection = r.session.Device().Link().m_connection;
@@ -100,7 +129,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     environment.treeChildren = [](int) {
         return std::vector<QStringList>{{"a1", "a2"}, {"b1"}};
     };
-    CommandsRig& r = Rig();
+    PreviewRig& r = Rig();
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
     r.session.Device().Link().m_state.m_modelCode = 106;
     r.preview.SetLivePreview(true);
@@ -122,7 +151,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
 
 TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
 {
-    CommandsRig& r = Rig();
+    PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
@@ -143,7 +172,7 @@ TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
 // The frame buffer holds one 1080p frame from the start; the device reset turns live preview off.
 TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
 {
-    CommandsRig& r = Rig();
+    PreviewRig& r = Rig();
     EXPECT_EQ(r.preview.FrameBuffer().size(), 1920u * 1080u * 3u);
     r.preview.SetLivePreview(true);
 

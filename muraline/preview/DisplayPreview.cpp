@@ -1,8 +1,10 @@
-#include "wall/commands/DisplayPreview.h"
+#include "preview/DisplayPreview.h"
 
 #include "core/DeviceEvents.h"
 #include "link/frames/FixedCommandFrames.h"
 #include "link/replies/ReplyHandlerId.h"
+#include "preview/MonitorReceiver.h"
+#include "preview/ReceiverHandOff.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
@@ -18,10 +20,10 @@ constexpr int kPreviewTimerMs = 100;
 
 DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
                                const CurrentDevice& profile, ViewTimers& timers,
-                               DisplayPaneHost* host,
+                               MonitorReceiver& receiver, DisplayPaneHost* host,
                                std::function<std::vector<QStringList>(int treeId)> treeChildren,
                                WallStreamStarter startWallStream)
-    : m_session(session), m_device(device), m_timers(timers), m_host(host),
+    : m_session(session), m_device(device), m_timers(timers), m_receiver(receiver), m_host(host),
       m_treeChildren(std::move(treeChildren)), m_startWallStream(std::move(startWallStream)),
       m_previewFrame(std::size_t(kPreviewFrameBytes), 0),
       m_resetConnection(QObject::connect(&device.Events(), &DeviceEvents::deviceReset,
@@ -118,7 +120,7 @@ void DisplayPreview::UpdateDisplayPane()
         if (m_host != nullptr) {
             m_host->ShowDisplayBar(false);
         }
-        m_session.StopMonitorReceiver();
+        m_receiver.Stop();
     }
     if (m_host != nullptr) {
         m_host->RecalcRibbonLayout();
@@ -162,4 +164,9 @@ bool DisplayPreview::OnFrame(std::span<const std::uint8_t> frame)
         m_host->SetFrame(Frame());
     }
     return true;
+}
+
+bool DisplayPreview::TakesReceiverFrame(qint64 sender, int tag, qsizetype size) const
+{
+    return AcceptReceiverFrame(m_receiver, sender, tag, size, kPreviewFrameBytes);
 }
