@@ -1,9 +1,5 @@
-#include "ControllerRig.h"
-#include "RecordingMeshbend.h"
-#include "TestDataFolder.h"
-#include "fusion/FusionController.h"
+#include "FusionControllerFixture.h"
 #include "fusion/FusionStoreProgress.h"
-#include "fusion/warp/WarpEngine.h"
 
 #include <QFile>
 
@@ -22,7 +18,7 @@ using Fusion = FusionController;
 // The fusion controller over the rig's in-memory network link in the edge-blending kind (two
 // channels, channel 1 current, a 1920 x 1080 input). The panes are a table of texts: writing one
 // runs its command as the pane's edit does when its text changes.
-class FusionBlendingCommandsTest : public ::testing::Test
+class FusionBlendingCommandsTest : public FusionControllerFixture
 {
 protected:
     void SetUp() override
@@ -76,35 +72,9 @@ protected:
             opened.push_back(QStringLiteral("bright band"));
             keysAtOpening = RecordingMeshbend::Keys(1);
         };
-        fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       std::move(dialogs));
-        QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
-                         [this](int, int sent, int total) {
-                             ++finished;
-                             complete = complete && sent == total;
-                         });
-        ASSERT_TRUE(Run(WallSession::ID_SWITCH_EDGE_BLENDING));
-        DeviceChannel& link = rig.session.Device().Link();
-        ASSERT_FALSE(rig.network.Open(UdpLinkSettings{}, link.OwnerOf(&rig.context, {})));
-        link.m_linkState.SetNetLinked(true);
+        ASSERT_NO_FATAL_FAILURE(StartInEdgeBlending(std::move(dialogs)));
         WarpEngine().SetInputSize(1920, 1080);
-        RecordingMeshbend::Clear();
-        writtenBefore = rig.network.Writes().size();
-        boxesBefore = rig.boxes.Requests().size();
-    }
-    void TearDown() override
-    {
-        fusion.reset();
-        for (int channel = 0; channel < kFusionChannelCount; ++channel) {
-            WarpEngine().DeleteGrid(channel);
-        }
-        EXPECT_FALSE(RecordingMeshbend::AnyChannelOutsideTheTable());
-    }
-
-    bool Run(int command) { return rig.session.Device().Context().commands.Dispatch(command); }
-    CommandState State(int command) const
-    {
-        return rig.session.Device().Context().commands.State(command).value_or(CommandState{});
+        MarkStart();
     }
     // A pane edit's text changes and its command runs, as a line edit does only on a change.
     void Type(int control, const QString& text)
@@ -120,26 +90,14 @@ protected:
         record.gridMoveStep = shift;
         fusion->SetChannel(channel, record);
     }
-    std::vector<QString> Boxes() const
-    {
-        std::vector<QString> keys;
-        for (std::size_t k = boxesBefore; k < rig.boxes.Requests().size(); ++k) {
-            keys.push_back(rig.boxes.Requests()[k].textKey);
-        }
-        return keys;
-    }
     // Waits until pushes pushes have ended in all, and gives what the link took since the
     // set-up.
     Bytes SentAfter(int pushes)
     {
         EXPECT_TRUE(SpinEventLoop([&] { return finished >= pushes; }));
         EXPECT_TRUE(complete);
-        const Bytes all = rig.network.Writes();
-        return Bytes(all.begin() + std::ptrdiff_t(writtenBefore), all.end());
+        return Sent();
     }
-    TestDataFolder data;
-    ControllerRig rig;
-    std::optional<FusionController> fusion;
     int repaints = 0;
     std::vector<QString> status;
     std::map<int, int> lists;
@@ -152,10 +110,6 @@ protected:
     Keys keysAtOpening;
     // The channel (from 1) and the channel count the last dialog was opened with.
     std::pair<int, int> openedOn;
-    int finished = 0;
-    bool complete = true;
-    std::size_t writtenBefore = 0;
-    std::size_t boxesBefore = 0;
 };
 
 // A 16-bit little-endian word of a record.
@@ -414,11 +368,11 @@ TEST_F(FusionBlendingCommandsTest, LiveVideoTogglesEveryChannel)
 // folder that cannot be written, says so and changes nothing.
 TEST_F(FusionBlendingCommandsTest, SaveAndLoadTheConfigurationFile)
 {
-    const QString path = data.Path(QStringLiteral("fusion/left.dat"));
+    const QString path = rig.folder.Path(QStringLiteral("fusion/left.dat"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     fileAnswer = path;
     ASSERT_TRUE(Run(Fusion::ID_FUSION_SAVE_CONFIG));
-    EXPECT_EQ(fileAsked, std::make_pair(true, data.Path(QStringLiteral("config_1.dat"))));
+    EXPECT_EQ(fileAsked, std::make_pair(true, rig.folder.Path(QStringLiteral("config_1.dat"))));
     EXPECT_EQ(QFileInfo(path).size(), 12344);
     EXPECT_EQ(Boxes(), std::vector<QString>{QStringLiteral("ChannelConfigSaveText")});
 
@@ -439,12 +393,12 @@ TEST_F(FusionBlendingCommandsTest, SaveAndLoadTheConfigurationFile)
     ASSERT_GE(loaded.size(), 14u);
     EXPECT_EQ(Word(loaded[loaded.size() - 14], 19), 0);
 
-    QFile shortFile(data.Path(QStringLiteral("fusion/short.dat")));
+    QFile shortFile(rig.folder.Path(QStringLiteral("fusion/short.dat")));
     ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
     shortFile.write(QByteArray(100, '\0'));
     shortFile.close();
     // A whole file whose numbers are not numbers: the library refuses it and keeps the channel.
-    QFile unsound(data.Path(QStringLiteral("fusion/unsound.dat")));
+    QFile unsound(rig.folder.Path(QStringLiteral("fusion/unsound.dat")));
     ASSERT_TRUE(unsound.open(QIODevice::WriteOnly));
     unsound.write(QByteArray(12344, '\xFF'));
     unsound.close();
@@ -462,8 +416,8 @@ TEST_F(FusionBlendingCommandsTest, SaveAndLoadTheConfigurationFile)
     } failures[] = {
         {Fusion::ID_FUSION_LOAD_CONFIG, shortFile.fileName()},
         {Fusion::ID_FUSION_LOAD_CONFIG, unsound.fileName()},
-        {Fusion::ID_FUSION_LOAD_CONFIG, data.Path(QStringLiteral("fusion/missing.dat"))},
-        {Fusion::ID_FUSION_SAVE_CONFIG, data.Path(QStringLiteral("no/such/folder/x.dat"))},
+        {Fusion::ID_FUSION_LOAD_CONFIG, rig.folder.Path(QStringLiteral("fusion/missing.dat"))},
+        {Fusion::ID_FUSION_SAVE_CONFIG, rig.folder.Path(QStringLiteral("no/such/folder/x.dat"))},
     };
     for (const auto& failure : failures) {
         fileAnswer = failure.path;

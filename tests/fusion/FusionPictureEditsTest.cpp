@@ -1,7 +1,4 @@
-#include "ControllerRig.h"
-#include "RecordingMeshbend.h"
-#include "fusion/FusionController.h"
-#include "fusion/warp/WarpEngine.h"
+#include "FusionControllerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +7,12 @@
 
 namespace {
 
-using Bytes = std::vector<QByteArray>;
 using FusionValueSpans::BlendField;
 
 // The fusion controller over the rig's in-memory network link in edge blending (channels 1 and
 // 2 in use, channel 1 current). The four picture dialogs keep the run they were opened with, so
 // that a test edits through it as the dialog would; the warp library's calls are recorded.
-class FusionPictureEditsTest : public ::testing::Test
+class FusionPictureEditsTest : public FusionControllerFixture
 {
 protected:
     void SetUp() override
@@ -37,47 +33,21 @@ protected:
         dialogs.gamutDialog = [this](const FusionGamutRun& run) {
             gamut = run;
         };
-        fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       std::move(dialogs));
-        QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
-                         [this](int, int sent, int total) {
-                             ++finished;
-                             complete = complete && sent == total;
-                         });
-        ASSERT_TRUE(Run(WallSession::ID_SWITCH_EDGE_BLENDING));
-        DeviceChannel& link = rig.session.Device().Link();
-        ASSERT_FALSE(rig.network.Open(UdpLinkSettings{}, link.OwnerOf(&rig.context, {})));
-        link.m_linkState.SetNetLinked(true);
+        ASSERT_NO_FATAL_FAILURE(StartInEdgeBlending(std::move(dialogs)));
         for (const int command :
              {FusionController::ID_FUSION_BLEND, FusionController::ID_FUSION_CURVE,
               FusionController::ID_FUSION_BRIGHT_BAND, FusionController::ID_FUSION_GAMUT}) {
             ASSERT_TRUE(Run(command));
         }
         ASSERT_TRUE(blend && curve && brightBand && gamut);
-        RecordingMeshbend::Clear();
-        writtenBefore = rig.network.Writes().size();
+        MarkStart();
     }
     void TearDown() override
     {
-        fusion.reset();
-        for (int channel = 0; channel < kFusionChannelCount; ++channel) {
-            WarpEngine().DeleteGrid(channel);
-        }
-        EXPECT_FALSE(RecordingMeshbend::AnyChannelOutsideTheTable());
+        FusionControllerFixture::TearDown();
         EXPECT_TRUE(status.empty());
     }
 
-    bool Run(int command) { return rig.session.Device().Context().commands.Dispatch(command); }
-    // Waits until pushes more pushes have ended; what the link took since the set-up.
-    Bytes AfterPushes(int pushes)
-    {
-        const int until = finishedSeen + pushes;
-        EXPECT_TRUE(SpinEventLoop([&] { return finished >= until; }));
-        EXPECT_TRUE(complete);
-        finishedSeen = until;
-        const Bytes all = rig.network.Writes();
-        return Bytes(all.begin() + std::ptrdiff_t(writtenBefore), all.end());
-    }
     static int At(const QByteArray& record, int offset) { return quint8(record.at(offset)); }
     // The sixteen points as the block carries them: each big-endian from byte 120.
     static std::vector<int> BlockPoints(const QByteArray& record)
@@ -89,17 +59,11 @@ protected:
         return points;
     }
 
-    ControllerRig rig;
-    std::optional<FusionController> fusion;
     std::vector<QString> status;
     std::optional<FusionBlendRun> blend;
     std::optional<FusionCurveRun> curve;
     std::optional<FusionBrightBandRun> brightBand;
     std::optional<FusionGamutRun> gamut;
-    int finished = 0;
-    int finishedSeen = 0;
-    bool complete = true;
-    std::size_t writtenBefore = 0;
 };
 
 // A curve whose points tell the positions apart: 700 is 02 BC, 1024 is 04 00 and 64 is 00 40.
