@@ -62,16 +62,18 @@ function(muraline_add_library name)
     muraline_set_warnings(${name})
 endfunction()
 
-# muraline_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [QT | WIDGETS | CORE] [MOC])
+# muraline_add_test(<name> LABEL <folder> SOURCES ... [LIBS ...] [QT | WIDGETS | CORE] [MOC]
+#                   [RESOURCE_LOCK <name>])
 # GoogleTest suites get a main that owns a QCoreApplication, or a QApplication with WIDGETS; each
 # of their cases is a CTest entry of its own. CORE marks a suite of logic that must build without
 # any widget: its main and headers are QtCore only, and the configuration fails when what it links
 # reaches Qt Widgets (muraline_check_logic_targets). QT marks a Qt Test program that brings its own main;
 # each of its test functions is a CTest entry. MOC runs the meta-object compiler over a GoogleTest
 # suite with Q_OBJECT classes (Qt Test programs always have one). Every test runs on Qt's
-# offscreen platform and is labelled with its folder.
+# offscreen platform and is labelled with its folder. RESOURCE_LOCK keeps the suite's cases from
+# running beside any other case holding the same lock (a fixed port).
 function(muraline_add_test name)
-    cmake_parse_arguments(ARG "QT;WIDGETS;CORE;MOC" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT;WIDGETS;CORE;MOC" "LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(ARG_CORE)
         target_link_libraries(${name} PRIVATE muraline_test_core_main ${ARG_LIBS})
@@ -93,6 +95,9 @@ function(muraline_add_test name)
     muraline_set_warnings(${name})
     target_link_libraries(${name} PRIVATE muraline_leak_suppressions)
     set(properties LABELS ${ARG_LABEL} TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    if(ARG_RESOURCE_LOCK)
+        list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+    endif()
     if(ARG_QT)
         muraline_discover_qt_tests(${name} PROPERTIES ${properties})
     else()

@@ -32,8 +32,8 @@ struct DragSetUp
     BenchWall bench;
     WallState& wall = bench.wall;
     QPoint anchor = Dragged().GetCenter();
-    EditContext context{CanvasFrame::Of(wall.m_screenLayout, bench.scale), true, bench.model.get(),
-                        false};
+    EditContext context{
+        CanvasFrame::Of(wall.m_screenLayout, bench.scale), true, bench.model.get(), false, {}};
 };
 
 // clipped: only the part of the view the step changed (the window's old and new rectangles) is

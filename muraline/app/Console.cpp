@@ -22,9 +22,22 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                                                 environment.models);
     m_session = std::make_unique<WallSession>(*m_device, *m_profile, environment, *view, window);
 
-    // The wall: its commands, the canvas and its gestures, the layers, the tours, the preview.
+    // The live previews: the receiver programs, the frame hand-off into the view and the display
+    // preview in the frame's pane.
+    m_preview = std::make_unique<PreviewController>(
+        PreviewController::Hooks{
+            [view](qint64 sender, int tag, const QByteArray& frame) {
+                return view->OnReceiverFrame(sender, tag, frame);
+            },
+            [view](const QByteArray& frame) { return view->OnPreviewFrame(frame); },
+            [this] { return int(m_device->Link().m_state.m_modelCode); },
+            QCoreApplication::applicationDirPath()},
+        PreviewController::DisplayParts{*m_session, wall.displayPane, wall.treeChildren});
+
+    // The wall: its commands, the canvas and its gestures, the layers, the tours; the canvas
+    // draws the preview's live thumbnails.
     m_wall = std::make_unique<WallController>(
-        *m_session, wall,
+        *m_session, wall, m_preview->Display(),
         WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
@@ -99,7 +112,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {
-                                         m_wall->Preview().UpdateDisplayPane();
+                                         Preview().UpdateDisplayPane();
                                      }},
         settings, view);
 
@@ -160,8 +173,9 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         std::move(setup), view);
 
     view->Attach(
-        *m_session, *m_wall, [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); },
-        *m_fusion, *m_fusion);
+        *m_session, *m_wall, Preview(),
+        [this](const QStringList& files) { m_osd->AdoptPlaceholders(files); }, *m_fusion,
+        *m_fusion);
 }
 
 Console::~Console()
@@ -178,6 +192,7 @@ Console::~Console()
     m_scenes.reset();
     m_sources.reset();
     m_wall.reset();
+    m_preview.reset();
     m_session.reset();
 }
 

@@ -3,6 +3,8 @@
 #include "fusion/FusionController.h"
 #include "maintenance/MaintenanceController.h"
 #include "osd/OsdController.h"
+#include "preview/DisplayPreview.h"
+#include "preview/PreviewController.h"
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
@@ -44,7 +46,7 @@ public:
     DeviceProfile& Profile() { return *m_profile; }
     WallSession& Session() { return *m_session; }
     WallController& Wall() { return *m_wall; }
-    DisplayPreview& Preview() { return m_wall->Preview(); }
+    DisplayPreview& Preview() { return *m_preview->Display(); }
     const WallCanvas& Canvas() const { return m_wall->Canvas(); }
     ScenesController& Scenes() { return *m_scenes; }
     ScheduleController& Schedules() { return m_scenes->Schedules(); }
@@ -55,6 +57,8 @@ public:
     MaintenanceController& Maintenance() { return *m_maintenance; }
     FusionController& Fusion() { return *m_fusion; }
     SetupController& Setup() { return *m_setup; }
+    // The live previews' receiver slot, the frame hand-off and the display preview.
+    PreviewController& PreviewControl() { return *m_preview; }
 
 private:
     // Declared first: destroyed last, once nothing it shows remains.
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<DeviceProfile> m_profile;
     std::unique_ptr<WallSession> m_session;
+    std::unique_ptr<PreviewController> m_preview;
     std::unique_ptr<WallController> m_wall;
     std::unique_ptr<SourcesController> m_sources;
     std::unique_ptr<ScenesController> m_scenes;

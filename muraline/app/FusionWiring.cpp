@@ -1,18 +1,27 @@
 #include "app/ConsoleWiring.h"
 #include "fusion/FusionController.h"
+#include "fusion/dialogs/CBCGPDefineGammaDlg.h"
 #include "fusion/dialogs/CBCGPFusionConnectDlg.h"
 #include "fusion/dialogs/CBCGPFusionIFormatDlg.h"
+#include "fusion/dialogs/CFusionBlendConfigDlg.h"
+#include "fusion/dialogs/CFusionBrightBandDlg.h"
 #include "fusion/dialogs/CFusionDeviceIDDlg.h"
+#include "fusion/dialogs/CFusionGamutCorrectDlg.h"
 #include "fusion/dialogs/CFusionProgressDlg.h"
 #include "fusion/dialogs/CFusionRotatedConfigDlg.h"
 #include "models/ModelUiPlan.h"
+#include "outlook/OutlookBar.h"
 #include "ribbon/Ribbon.h"
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonPanel.h"
 #include "shell/frame/CMainFrame.h"
 #include "shell/frame/RibbonBuilder.h"
+#include "shell/language/ControlId.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 
 namespace {
 
@@ -58,9 +67,28 @@ void ShowChannelButtons(CMainFrame& frame, int count)
     frame.RibbonBar()->RecalcLayout();
 }
 
+// A control of the edge-blending panes by its id.
+template <typename Control>
+Control* PaneControl(const CMainFrame& frame, int control)
+{
+    return frame.OutlookBarWidget()->findChild<Control*>(ControlId::ObjectName(control));
+}
+
+// A list of the ribbon, else of the edge-blending panes.
 QComboBox* RibbonList(const CMainFrame& frame, int command)
 {
-    return qobject_cast<QComboBox*>(frame.RibbonBar()->FindByCommand(command, false));
+    if (auto* list = qobject_cast<QComboBox*>(frame.RibbonBar()->FindByCommand(command, false))) {
+        return list;
+    }
+    return PaneControl<QComboBox>(frame, command);
+}
+
+std::optional<QString> ConfigFile(CMainFrame* frame, bool save, const QString& suggested)
+{
+    const QString filter = QStringLiteral("Configuration (*.dat);;All files (*)");
+    const QString path = save ? QFileDialog::getSaveFileName(frame, QString(), suggested, filter)
+                              : QFileDialog::getOpenFileName(frame, QString(), suggested, filter);
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
 } // namespace
@@ -96,7 +124,33 @@ FusionDialogs ConsoleWiring::FusionDialogsOver(const ProgramParts& parts)
     dialogs.storeProgress = [frame](FusionStoreProgress& progress) {
         CFusionProgressDlg::Show(progress, frame);
     };
-    // The blend-band, blend-curve, bright-band and gamut dialogs are still to come: until then
-    // their seams stay empty and their commands greyed.
+    dialogs.configFileDialog = [frame](bool save, const QString& suggested) {
+        return ConfigFile(frame, save, suggested);
+    };
+    dialogs.paneText = [frame](int control) {
+        const QLineEdit* edit = PaneControl<QLineEdit>(*frame, control);
+        return edit != nullptr ? edit->text() : QString();
+    };
+    dialogs.setPaneText = [frame](int control, const QString& text) {
+        if (QLineEdit* edit = PaneControl<QLineEdit>(*frame, control)) {
+            edit->setText(text);
+        }
+    };
+    dialogs.paneChecked = [frame](int control) {
+        const QAbstractButton* box = PaneControl<QAbstractButton>(*frame, control);
+        return box != nullptr && box->isChecked();
+    };
+    dialogs.blendDialog = [frame](const FusionBlendRun& run) {
+        CFusionBlendConfigDlg::Run(run, frame);
+    };
+    dialogs.curveDialog = [frame](const FusionCurveRun& run) {
+        CBCGPDefineGammaDlg::Run(run, frame);
+    };
+    dialogs.brightBandDialog = [frame](const FusionBrightBandRun& run) {
+        CFusionBrightBandDlg::Run(run, frame);
+    };
+    dialogs.gamutDialog = [frame](const FusionGamutRun& run) {
+        CFusionGamutCorrectDlg::Run(run, frame);
+    };
     return dialogs;
 }

@@ -1,3 +1,4 @@
+#include "app/Console.h"
 #include "app/ConsoleWiring.h"
 #include "app/MainFrameServices.h"
 #include "app/ProgramDialogs.h"
@@ -46,6 +47,12 @@ ViewEnvironment ConsoleWiring::SessionDialogs(const ProgramParts& parts)
     environment.inputDialogs.vgaAuto = [vgaDialogs = &parts.vgaDialogs](int channel,
                                                                         const VgaValues& values) {
         return vgaDialogs->Report(channel, values);
+    };
+    environment.inputDialogs.startMonitorStream = [console =
+                                                       parts.console](const QString& cardAddress) {
+        if (Console* built = console()) {
+            built->PreviewControl().StartMonitorStream(cardAddress);
+        }
     };
     InputSettingDialogs::FillReplyDialogs(environment.inputDialogs, frame);
     // The monitor card's answer fills the address dialog while Echo Config shows it.

@@ -177,17 +177,18 @@ void FusionController::RegisterCommands()
     m_commands.Add(
         ID_FUSION_ROTATION, [this](int) { OnFusionRotation(); },
         [this, opens](int) { return opens(bool(m_dialogs.rotationDialog)); });
-    const std::pair<int, std::function<void(const FusionSettings&)> FusionDialogs::*> later[] = {
-        {ID_FUSION_BLEND, &FusionDialogs::blendDialog},
-        {ID_FUSION_CURVE, &FusionDialogs::curveDialog},
-        {ID_FUSION_BRIGHT_BAND, &FusionDialogs::brightBandDialog},
-        {ID_FUSION_GAMUT, &FusionDialogs::gamutDialog},
-    };
-    for (const auto& [command, seam] : later) {
-        m_commands.Add(
-            command, [this](int id) { OnFusionLaterDialog(id); },
-            [this, opens, seam = seam](int) { return opens(bool(m_dialogs.*seam)); });
-    }
+    m_commands.Add(
+        ID_FUSION_BLEND, [this](int) { OnFusionBlendDialog(); },
+        [this, opens](int) { return opens(bool(m_dialogs.blendDialog)); });
+    m_commands.Add(
+        ID_FUSION_CURVE, [this](int) { OnFusionCurveDialog(); },
+        [this, opens](int) { return opens(bool(m_dialogs.curveDialog)); });
+    m_commands.Add(
+        ID_FUSION_BRIGHT_BAND, [this](int) { OnFusionBrightBandDialog(); },
+        [this, opens](int) { return opens(bool(m_dialogs.brightBandDialog)); });
+    m_commands.Add(
+        ID_FUSION_GAMUT, [this](int) { OnFusionGamutDialog(); },
+        [this, opens](int) { return opens(bool(m_dialogs.gamutDialog)); });
 }
 
 bool FusionController::RefusedForVideo(unsigned type) const
@@ -253,11 +254,14 @@ void FusionController::OnFusionChannelSelect(int channel)
         datagrams.push_back({FusionDatagrams::InputSizeRequest(), microseconds(0)});
         Push(kSelectKey, std::move(datagrams));
     }
-    if (changed && m_dialogs.selectListItem) {
-        FusionChannel& record = m_fusionChannels[std::size_t(index)];
-        record.paneUpdating = true;
-        m_dialogs.selectListItem(ID_FUSION_TEST_PATTERN_LIST, record.testPattern);
-        record.paneUpdating = false;
+    if (changed) {
+        if (m_dialogs.selectListItem) {
+            FusionChannel& record = m_fusionChannels[std::size_t(index)];
+            record.paneUpdating = true;
+            m_dialogs.selectListItem(ID_FUSION_TEST_PATTERN_LIST, record.testPattern);
+            record.paneUpdating = false;
+        }
+        RefillPanes(index, false);
     }
 }
 
@@ -530,19 +534,4 @@ void FusionController::OnFusionRotation()
     m_dialogs.rotationDialog(run);
     WarpEngine().Key(kCropAdjustOff, index, false, false);
     PushCurrent(true);
-}
-
-void FusionController::OnFusionLaterDialog(int command)
-{
-    const std::function<void(const FusionSettings&)>* seam =
-        command == ID_FUSION_BLEND         ? &m_dialogs.blendDialog
-        : command == ID_FUSION_CURVE       ? &m_dialogs.curveDialog
-        : command == ID_FUSION_BRIGHT_BAND ? &m_dialogs.brightBandDialog
-                                           : &m_dialogs.gamutDialog;
-    m_fusionSettings = DialogSettings();
-    if (*seam) {
-        (*seam)(m_fusionSettings);
-    } else if (m_dialogs.showStatus) {
-        m_dialogs.showStatus(QStringLiteral("Fusion: this dialog is not built yet"));
-    }
 }

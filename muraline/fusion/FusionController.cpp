@@ -4,6 +4,7 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "device/ConnectionSettings.h"
+#include "fusion/FusionPushContents.h"
 #include "fusion/frames/FusionBlocks.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/frames/FusionMapPacing.h"
@@ -28,8 +29,8 @@ constexpr microseconds kSecondUnitGap = milliseconds(20);
 // The controller's greeting: F9, then the hello once it had 200 ms.
 constexpr microseconds kGreetingGap = milliseconds(200);
 // What a channel's push carries, for a later push that replaces it while it waits.
-constexpr unsigned kCarriesMap = 1;
-constexpr unsigned kCarriesRecord = 2;
+constexpr unsigned kCarriesMap = FusionPushContents::kMap;
+constexpr unsigned kCarriesRecord = FusionPushContents::kRecord;
 // The key of the greeting's push, apart from the channels' keys.
 constexpr int kGreetingKey = -1;
 
@@ -61,7 +62,18 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
                     QStringLiteral("Fusion: %1 of %2 datagrams sent").arg(sent).arg(total));
             }
         });
+    QObject::connect(&m_pushes, &FusionPushWorker::held, &m_context, [this](int key) {
+        if (key != kGreetingKey || m_repoints.empty()) {
+            m_pushes.Release(false);
+            return;
+        }
+        const int channel = m_repoints.front();
+        m_repoints.pop_front();
+        m_pushes.Release(Repoint(channel));
+    });
     RegisterCommands();
+    RegisterBlendingCommands();
+    RegisterPaneCommands();
 }
 
 FusionController::~FusionController() = default;
@@ -165,14 +177,19 @@ std::optional<FusionDatagram> FusionController::RecordDatagram(int index, micros
 
 std::vector<FusionDatagram> FusionController::RecordDatagrams(int channel)
 {
+    return RecordDatagrams(
+        channel, m_fusion.SecondUnit() ? kRecordGap + kSecondUnitGap : kRecordGap, kRecordGap);
+}
+
+std::vector<FusionDatagram> FusionController::RecordDatagrams(int channel, microseconds firstGap,
+                                                              microseconds secondGap)
+{
     std::vector<FusionDatagram> datagrams;
-    const bool secondUnit = m_fusion.SecondUnit();
-    if (std::optional<FusionDatagram> first =
-            RecordDatagram(channel, secondUnit ? kRecordGap + kSecondUnitGap : kRecordGap)) {
+    if (std::optional<FusionDatagram> first = RecordDatagram(channel, firstGap)) {
         datagrams.push_back(std::move(*first));
-        if (secondUnit) {
+        if (m_fusion.SecondUnit()) {
             if (std::optional<FusionDatagram> second =
-                    RecordDatagram(channel + FusionDatagrams::kSecondUnit, kRecordGap)) {
+                    RecordDatagram(channel + FusionDatagrams::kSecondUnit, secondGap)) {
                 datagrams.push_back(std::move(*second));
             }
             // The channel's own record keeps its own index.
@@ -264,19 +281,28 @@ bool FusionController::PushCurrent(bool withMap)
     return channel && LinkUp() && PushChannel(*channel, withMap, true);
 }
 
-void FusionController::AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,
-                                const std::function<bool(QByteArray&)>& write)
+bool FusionController::WriteBlock(int channel, const std::function<bool(QByteArray&)>& write)
 {
     WarpEngine warp;
     std::optional<QByteArray> record = warp.Record(channel);
     if (!record || !write(*record)) {
-        return;
+        return false;
     }
     // The values stay in the library's record, as every later record carries them.
     for (int at = FusionBlocks::kValuesByte; at < WarpEngine::kRecordSize; ++at) {
         warp.SetRecordByte(channel, at, (*record)[at]);
     }
     warp.SetRecordByte(channel, FusionBlocks::kCodeByte, (*record)[FusionBlocks::kCodeByte]);
+    return true;
+}
+
+void FusionController::AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,
+                                const std::function<bool(QByteArray&)>& write)
+{
+    if (!WriteBlock(channel, write)) {
+        return;
+    }
+    WarpEngine warp;
     const microseconds gap = afterLoad ? kRecordGap + kSecondUnitGap : kRecordGap;
     if (std::optional<FusionDatagram> first = RecordDatagram(channel, gap)) {
         datagrams.push_back(std::move(*first));
@@ -337,6 +363,24 @@ void FusionController::FusionLinkConnect(int channel)
     if (!record.ownLink || m_link.m_connection.m_connectMode != 0) {
         return;
     }
+    std::vector<FusionDatagram> greeting;
+    greeting.push_back({FusionDatagrams::ShortFrame("f9", "01", "f9", "f9"), kGreetingGap});
+    greeting.push_back({FusionDatagrams::ShortFrame("01", "01", "00", "00"), microseconds(0)});
+    if (m_pushes.Idle() && m_repoints.empty()) {
+        if (Repoint(channel)) {
+            m_pushes.Push(kGreetingKey, std::move(greeting));
+        }
+        return;
+    }
+    // What is queued was meant for the controller the link points at now: the link moves once
+    // it has gone, and the greeting follows.
+    m_repoints.push_back(channel);
+    m_pushes.PushHold(kGreetingKey, std::move(greeting));
+}
+
+bool FusionController::Repoint(int channel)
+{
+    const FusionChannel& record = m_fusionChannels[std::size_t(channel)];
     DeviceLink& network = m_link.m_linkState.Of(LinkPath::Network);
     network.Close();
     m_link.m_linkState.SetNetLinked(false);
@@ -349,11 +393,8 @@ void FusionController::FusionLinkConnect(int channel)
         }))) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("NetConnectFailText"));
-        return;
+        return false;
     }
     m_link.m_linkState.SetNetLinked(true);
-    std::vector<FusionDatagram> greeting;
-    greeting.push_back({FusionDatagrams::ShortFrame("f9", "01", "f9", "f9"), kGreetingGap});
-    greeting.push_back({FusionDatagrams::ShortFrame("01", "01", "00", "00"), microseconds(0)});
-    m_pushes.Push(kGreetingKey, std::move(greeting));
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "core/DeviceSwitchWatch.h"
 #include "core/ReplyRoutes.h"
 #include "fusion/FusionDialogs.h"
+#include "fusion/FusionPictureRuns.h"
 #include "fusion/FusionPushWorker.h"
 #include "fusion/FusionStoreProgress.h"
 #include "fusion/api/FusionChannelReset.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +73,8 @@ public:
     // own and the console works over the network: the link is stopped and opened again, then
     // the controller is greeted (F9, and 200 ms later the hello). A failure shows
     // "NetConnectFailText" and leaves the link closed.
+    // While pushes wait or go out, the link moves only once they have gone: they were meant for
+    // the controller it points at.
     void FusionLinkConnect(int channel);
     // Sends the record of index (0 to 15, or 128 to 143 for the second unit), its byte 7 set to
     // index. False when nothing went: the link is down, or the index or channel is not in use.
@@ -117,6 +121,31 @@ public:
     static constexpr int ID_FUSION_CURVE = 35152;
     static constexpr int ID_FUSION_BRIGHT_BAND = 35153;
     static constexpr int ID_FUSION_GAMUT = 35154;
+    // The blending and configuration commands (OnFusionCommand) and the pane buttons among them.
+    static constexpr int ID_FUSION_AUTO_BLENDING = 12000;
+    static constexpr int ID_FUSION_RESET = 12001;
+    static constexpr int ID_FUSION_STORE = 12002;
+    static constexpr int ID_FUSION_SAVE_CONFIG = 12003;
+    static constexpr int ID_FUSION_LOAD_CONFIG = 12004;
+    static constexpr int ID_FUSION_UNDO = 12005;
+    static constexpr int ID_FUSION_LIVE_VIDEO = 12006;
+    static constexpr int ID_FUSION_EQUALISE = 12007;
+    static constexpr int ID_FUSION_BLEND_BUTTON = 12008;
+    static constexpr int ID_FUSION_ROTATION_BUTTON = 12009;
+    static constexpr int ID_FUSION_BRIGHTNESS_SYNC = 12010;
+    static constexpr int ID_FUSION_CONTRAST_SYNC = 12011;
+    static constexpr int ID_FUSION_GLOBAL_DRAG = 12012;
+    static constexpr int ID_FUSION_SEND_RECORD = 12013;
+    // The edge-blending panes' controls (FusionPaneCommands.cpp).
+    static constexpr int ID_PANE_GRID_COLOUR = 12081;
+    static constexpr int ID_PANE_GRID_ACCURACY = 12082;
+    static constexpr int ID_PANE_SHIFT = 12122;
+    static constexpr int ID_PANE_CROP_FIRST = 12131;       // x, y, width, height: up to 12134
+    static constexpr int ID_PANE_BRIGHTNESS_FIRST = 12142; // red, green, blue: up to 12144
+    static constexpr int ID_PANE_CONTRAST_FIRST = 12145;   // red, green, blue: up to 12147
+    static constexpr int ID_PANE_CURVE_BUTTON = 12070;
+    static constexpr int ID_PANE_GAMUT_BUTTON = 12071;
+    static constexpr int ID_PANE_DARK_FRAME_BUTTON = 12141;
     // The "Property" item of channel (from 0): 32965 to 32981, without 32978.
     static constexpr int PropertyCommand(int channel)
     {
@@ -140,7 +169,26 @@ private:
     void OnFusionDeviceOptions();
     void OnFusionSettingsDialog(int command);
     void OnFusionRotation();
-    void OnFusionLaterDialog(int command);
+
+    // The blending and configuration commands (FusionBlendingCommands.cpp).
+    void RegisterBlendingCommands();
+    void OnFusionCommand(int command);
+    void OnAutoBlending();
+    void OnFusionReset();
+    void OnFusionStore();
+    void OnFusionConfigFile(bool save);
+    void OnFusionLiveVideo();
+    // Writes the channel's crop, and unless cropOnly its shift, brightness, contrast, grid colour
+    // and accuracy, into the panes, their changes sending nothing meanwhile.
+    void RefillPanes(int channel, bool cropOnly);
+    // The edge-blending panes' controls (FusionPaneCommands.cpp).
+    void RegisterPaneCommands();
+    void OnPaneList(int control);
+    void OnPaneEdit(int control);
+    void OnPaneGamut();
+    void OnPaneDarkFrame();
+    // Whether the operator said OK to the question of key.
+    bool Confirmed(const QString& key) const;
     // Whether the current channel shows its live video: then "VideoOpenText" is shown with
     // the buttons of type, and the command ends.
     bool RefusedForVideo(unsigned type) const;
@@ -154,10 +202,16 @@ private:
                                                 std::chrono::microseconds gapAfter);
     // Whether a send can go out now; when not, the status pane says why.
     bool LinkUp() const;
+    // Points the network link at the channel's controller; false, with "NetConnectFailText"
+    // shown and the link closed, when it cannot open.
+    bool Repoint(int channel);
     // The record of index with byte 7 set, given gapAfter; none outside the channels in use.
     std::optional<FusionDatagram> RecordDatagram(int index, std::chrono::microseconds gapAfter);
     // The record of the channel, and the second unit's copy after it when there is one.
     std::vector<FusionDatagram> RecordDatagrams(int channel);
+    // The same, the record given firstGap and the second unit's copy secondGap.
+    std::vector<FusionDatagram> RecordDatagrams(int channel, std::chrono::microseconds firstGap,
+                                                std::chrono::microseconds secondGap);
     // The map's pieces at the transfer's pacing; the transfer is counted.
     std::vector<FusionDatagram> MapDatagrams(int channel);
     // Pushes the channel's map when withMap (counted as a transfer), then its record and the
@@ -172,6 +226,41 @@ private:
     // record, whose block code then goes back to 0), as the channel's datagrams.
     void AddBlock(std::vector<FusionDatagram>& datagrams, int channel, bool afterLoad,
                   const std::function<bool(QByteArray&)>& write);
+    // Writes a block into the channel's record in the library (its values stay there, its code
+    // until the record has gone); false, with nothing written, without a record or when write
+    // refuses.
+    bool WriteBlock(int channel, const std::function<bool(QByteArray&)>& write);
+
+    // The blend-band, blend-curve, bright-band and gamut dialogs (FusionPictureDialogs.cpp):
+    // each change stores its values, held within their commands' spans, in the channel's record,
+    // sends them to the library and pushes the record.
+    void OnFusionBlendDialog();
+    void OnFusionCurveDialog();
+    void OnFusionBrightBandDialog();
+    void OnFusionGamutDialog();
+    // The run every one of them starts from; record looks up a channel counted from 1.
+    FusionPictureRun PictureRun() const;
+    void BlendToggle(int channel, int side, int width);
+    void BlendChange(int channel, int side, FusionValueSpans::BlendField field, int value);
+    void CurveApply(int channel, int side, int colour, const FusionChannel::Curve& points);
+    void BrightBandApply(int channel, const std::array<int, FusionChannel::kBrightBandValues>& band,
+                         int threshold);
+    void GamutSetRamp(int channel, int level, int colour, int value);
+    void GamutApply(int channel);
+    void GamutSetGradation(int level);
+    void GamutSetUseTestPattern(bool on);
+    // Sends code to the library for the channel (from 0).
+    static void Send(int channel, unsigned code);
+    // The side's common curve, as the library last made it, in the channel's record, pushed.
+    bool PushSideCurve(int channel, int side);
+    // The channel's record with the block write puts in, pushed as carrying that block.
+    bool PushBlock(int channel, int code, const std::function<bool(QByteArray&)>& write);
+    // Record bytes 6, 22, 24 and 30 for the controller while the gamut is edited without the
+    // test pattern.
+    static void SetGamutBytes(int channel, int level);
+    // The channel's record with bytes set that the library's next rebuild restores, pushed as
+    // carrying them.
+    bool PushPatchedRecord(int channel);
 
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
@@ -187,6 +276,8 @@ private:
     DeviceSwitchWatch m_deviceSwitch;
     ReplyRouteSet m_routes;
     CommandScope m_commands;
+    // The channels whose controllers the link moves to at the holds queued for them.
+    std::deque<int> m_repoints;
     // The progress of the last store.
     std::unique_ptr<FusionStoreProgress> m_storeProgress;
     // Last, so that it stops before what its reports reach goes.

@@ -2,6 +2,7 @@
 
 #include "core/DialogSeams.h"
 #include "fusion/FusionDialogValues.h"
+#include "fusion/FusionPictureRuns.h"
 #include "fusion/api/FusionSettings.h"
 
 #include <QString>
@@ -36,12 +37,20 @@ struct FusionDialogs
         deviceOptionsDialog;
     // Runs until the operator exits it.
     std::function<void(const FusionRotationRun&)> rotationDialog;
-    // The blend-band, blend-curve, bright-band and gamut dialogs, over the fusion state the
-    // program reaches through the controller.
-    std::function<void(const FusionSettings&)> blendDialog;
-    std::function<void(const FusionSettings&)> curveDialog;
-    std::function<void(const FusionSettings&)> brightBandDialog;
-    std::function<void(const FusionSettings&)> gamutDialog;
+    // The blend-band, blend-curve, bright-band and gamut dialogs; each runs until the operator
+    // exits it, handing every change to the run's calls.
+    std::function<void(const FusionBlendRun&)> blendDialog;
+    std::function<void(const FusionCurveRun&)> curveDialog;
+    std::function<void(const FusionBrightBandRun&)> brightBandDialog;
+    std::function<void(const FusionGamutRun&)> gamutDialog;
+    // A configuration file to save to (save) or to load, suggested first; none when cancelled.
+    std::function<std::optional<QString>(bool save, const QString& suggested)> configFileDialog;
+    // The edge-blending panes' controls by id: an edit's text, written as the operator's typing
+    // would be (its change runs its command), and a check box's state. Their lists are reached
+    // through listSelection and selectListItem.
+    std::function<QString(int control)> paneText;
+    std::function<void(int control, const QString& text)> setPaneText;
+    std::function<bool(int control)> paneChecked;
     // Shows a store's progress until it ends (or the operator closes it); the window must not
     // outlive the progress.
     std::function<void(FusionStoreProgress&)> storeProgress;
@@ -61,6 +70,10 @@ struct FusionDialogs
                            {"curveDialog", bool(curveDialog)},
                            {"brightBandDialog", bool(brightBandDialog)},
                            {"gamutDialog", bool(gamutDialog)},
-                           {"storeProgress", bool(storeProgress)}});
+                           {"storeProgress", bool(storeProgress)},
+                           {"configFileDialog", bool(configFileDialog)},
+                           {"paneText", bool(paneText)},
+                           {"setPaneText", bool(setPaneText)},
+                           {"paneChecked", bool(paneChecked)}});
     }
 };

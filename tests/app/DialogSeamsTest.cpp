@@ -61,13 +61,8 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
 // seam filled must leave it, and a seam emptied fails the test.
 TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
-    const std::map<std::string, std::string> waiting = {
-        {"wall.startWallStream", "the wall-stream receiver program"},
-        {"fusion.blendDialog", "the blend-band dialog"},
-        {"fusion.curveDialog", "the blend curve editor"},
-        {"fusion.brightBandDialog", "the bright-band dialog"},
-        {"fusion.gamutDialog", "the gamut correction dialog"},
-    };
+    // Every dialog seam is filled now; one whose dialog comes later goes here.
+    const std::map<std::string, std::string> waiting;
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",
                                                    "fusion.showStatus"};

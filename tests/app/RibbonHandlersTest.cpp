@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Whatever model the operator takes, no element of the ribbon is enabled unless something runs
 // its command: a part's handler in the registry, or the frame's own (looks, About, Exit). An
 // element whose command runs is enabled unless its state says otherwise.
@@ -34,12 +36,8 @@ TEST(RibbonHandlersTest, CommandsAwaitingTheirDialogAreGreyed)
         int command;
         const char* what;
     };
-    const Awaiting awaiting[] = {
-        {35151, "fusion blend bands"},
-        {35152, "fusion blend curve"},
-        {35153, "fusion bright band"},
-        {35154, "fusion gamut correction"},
-    };
+    // Every command has its dialog now; one whose dialog comes later goes here.
+    const std::vector<Awaiting> awaiting;
     ProgramRibbonRig rig(0);
     // The special-shaped window's dialog is the program's own: its command runs wherever shown.
     const std::optional<CommandState> allotype = rig.Registry().State(32710);

@@ -21,6 +21,12 @@ namespace fs = std::filesystem;
 // clang-format off
 constexpr std::array kLayers = {
     "platform/core",
+    // The receiver programs' shared code (Part 17): libs/ and QtCore/QtNetwork only, never
+    // muraline/, which comes after it; the main program may include it.
+    "receivers",
+    "receivers/wallfeed",
+    "receivers/rtsp",
+    "receivers/streamtap",
     "muraline/commands",
     "muraline/shell/language",
     "muraline/device",
@@ -50,6 +56,8 @@ constexpr std::array kLayers = {
     "muraline/wall/model",
     "muraline/wall/sources",
     "muraline/wall/paint",
+    // What the wall reads of the live preview, in the wall's paint records.
+    "muraline/preview/api",
     "muraline/wall/edit",
     "muraline/wall/frames",
     "muraline/wall/readback",
@@ -65,6 +73,7 @@ constexpr std::array kLayers = {
     "muraline/preedit",
     "muraline/settings",
     "muraline/fusion",
+    "muraline/preview",
     "platform/widgets",
     "muraline/shell/dialogs",
     "muraline/wall/dialogs",
@@ -193,9 +202,11 @@ TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
                     continue;
                 }
                 ++checked;
-                // Only the platform layer's headers are named without their folder.
-                const bool rooted =
-                    fs::path(include.header).has_parent_path() || folder.starts_with("platform/");
+                // Only the platform layer's and the receivers' headers are named without their
+                // folder.
+                const bool rooted = fs::path(include.header).has_parent_path() ||
+                                    folder.starts_with("platform/") ||
+                                    folder.starts_with("receivers");
                 EXPECT_TRUE(rooted) << include.file << ":" << include.line << " names "
                                     << include.header << " without its folder, " << folder;
                 EXPECT_LE(LayerOf(folder), own)
@@ -209,7 +220,7 @@ TEST(IncludeLayers, NoFileIncludesAHeaderOfALaterFolder)
 
 TEST(IncludeLayers, EveryProgramFolderHasItsLayer)
 {
-    for (const char* top : {"platform", "muraline"}) {
+    for (const char* top : {"platform", "receivers", "muraline"}) {
         for (const fs::directory_entry& entry :
              fs::recursive_directory_iterator(SourceRoot() / top)) {
             const fs::path& path = entry.path();
@@ -229,7 +240,8 @@ TEST(IncludeLayers, OnlyTheWarpWrapperIncludesTheWarpLibrary)
     constexpr std::array kAllowed = {"muraline/fusion/warp", "tests/libs/meshbend",
                                      "bench/meshbend"};
     int files = 0;
-    for (const char* top : {"platform", "muraline", "netscout", "tests", "bench", "fuzz"}) {
+    for (const char* top :
+         {"platform", "receivers", "muraline", "netscout", "tests", "bench", "fuzz"}) {
         if (!fs::exists(SourceRoot() / top)) {
             continue;
         }

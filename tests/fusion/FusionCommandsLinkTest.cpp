@@ -125,3 +125,39 @@ TEST_F(FusionCommandsLinkTest, TheInputFormatGoesToTheLibraryAndTheRecordToTheCo
     EXPECT_EQ(fusion->State().inputFormatIndex, 14);
     EXPECT_EQ(controller.received.size(), datagrams);
 }
+
+// Automatic blending of shifts 0 and 520 reaches the controller over UDP: the input size request,
+// each band's curve block (5 for channel 1's right band, 1 for channel 2's left), then both
+// records with the crops 0 and 861, 1059 wide, and the bands of 120.
+TEST_F(FusionCommandsLinkTest, AutomaticBlendingReachesTheController)
+{
+    Connect();
+    warp.SetInputSize(1920, 1080);
+    FusionChannel shifted = fusion->Channel(1);
+    shifted.gridMoveStep = 520;
+    fusion->SetChannel(1, shifted);
+    ASSERT_TRUE(Run(FusionController::ID_FUSION_AUTO_BLENDING));
+    ASSERT_TRUE(controller.Received(2 + 5));
+    const auto word = [](const QByteArray& record, int n) {
+        return std::uint8_t(record[2 * n]) | (std::uint8_t(record[2 * n + 1]) << 8);
+    };
+    EXPECT_EQ(controller.received[2].bytes, QByteArray::fromHex("E901030000ED0D0A"));
+    EXPECT_EQ(std::uint8_t(controller.received[3].bytes[119]), 5);
+    EXPECT_EQ(std::uint8_t(controller.received[4].bytes[119]), 1);
+    const struct
+    {
+        int x;
+        int left;
+        int right;
+    } expected[] = {{0, 0, 120}, {861, 120, 0}};
+    for (int k = 0; k < 2; ++k) {
+        const QByteArray& record = controller.received[std::size_t(5 + k)].bytes;
+        ASSERT_EQ(record.size(), 180);
+        EXPECT_EQ(std::uint8_t(record[7]), k);
+        EXPECT_EQ(word(record, 21), expected[k].x);
+        EXPECT_EQ(word(record, 23), 1059);
+        EXPECT_EQ(word(record, 13), expected[k].left);
+        EXPECT_EQ(word(record, 14), expected[k].right);
+    }
+    warp.SetInputSize(0, 0);
+}

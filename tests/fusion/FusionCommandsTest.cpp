@@ -1,7 +1,4 @@
-#include "ControllerRig.h"
-#include "RecordingMeshbend.h"
-#include "fusion/FusionController.h"
-#include "fusion/warp/WarpEngine.h"
+#include "FusionControllerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +10,12 @@
 
 namespace {
 
-using Bytes = std::vector<QByteArray>;
 using RecordingMeshbend::Call;
 
 // The fusion controller over the rig's in-memory network link, the console switched to edge
 // blending (two channels, channel 1 current); its dialogs answer as the test says, and the warp
 // library's calls are recorded from the switch on.
-class FusionCommandsTest : public ::testing::Test
+class FusionCommandsTest : public FusionControllerFixture
 {
 protected:
     void SetUp() override
@@ -58,55 +54,9 @@ protected:
                 run.apply(values);
             }
         };
-        fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       std::move(dialogs));
-        QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
-                         [this](int, int sent, int total) {
-                             ++finished;
-                             complete = complete && sent == total;
-                         });
-        ASSERT_TRUE(Run(WallSession::ID_SWITCH_EDGE_BLENDING));
+        ASSERT_NO_FATAL_FAILURE(StartInEdgeBlending(std::move(dialogs)));
         ASSERT_EQ(fusion->State().channelCount, 2);
-        // The switch disconnects; the controller's link is opened again.
-        DeviceChannel& link = rig.session.Device().Link();
-        ASSERT_FALSE(rig.network.Open(UdpLinkSettings{}, link.OwnerOf(&rig.context, {})));
-        link.m_linkState.SetNetLinked(true);
-        RecordingMeshbend::Clear();
-        writtenBefore = rig.network.Writes().size();
-        boxesBefore = rig.boxes.Requests().size();
-    }
-    void TearDown() override
-    {
-        fusion.reset();
-        for (int channel = 0; channel < kFusionChannelCount; ++channel) {
-            WarpEngine().DeleteGrid(channel);
-        }
-        EXPECT_FALSE(RecordingMeshbend::AnyChannelOutsideTheTable());
-    }
-
-    bool Run(int command) { return rig.session.Device().Context().commands.Dispatch(command); }
-    CommandState State(int command) const
-    {
-        return rig.session.Device().Context().commands.State(command).value_or(CommandState{});
-    }
-    // The boxes shown since the set-up, by text key.
-    std::vector<QString> Boxes() const
-    {
-        std::vector<QString> keys;
-        for (std::size_t k = boxesBefore; k < rig.boxes.Requests().size(); ++k) {
-            keys.push_back(rig.boxes.Requests()[k].textKey);
-        }
-        return keys;
-    }
-    // Waits until pushes more pushes have ended, and gives what the link took since the set-up.
-    Bytes AfterPushes(int pushes)
-    {
-        const int until = finishedSeen + pushes;
-        EXPECT_TRUE(SpinEventLoop([&] { return finished >= until; }));
-        EXPECT_TRUE(complete);
-        finishedSeen = until;
-        const Bytes all = rig.network.Writes();
-        return Bytes(all.begin() + std::ptrdiff_t(writtenBefore), all.end());
+        MarkStart();
     }
     void AddChannels(int count)
     {
@@ -115,8 +65,6 @@ protected:
         }
     }
 
-    ControllerRig rig;
-    std::optional<FusionController> fusion;
     int repaints = 0;
     std::vector<QString> status;
     std::vector<int> shownChannels;
@@ -130,11 +78,6 @@ protected:
     std::vector<FusionRotationValues> rotationApplies;
     int rotationChannel = 0;
     std::vector<unsigned> keysAtOpening;
-    int finished = 0;
-    int finishedSeen = 0;
-    bool complete = true;
-    std::size_t writtenBefore = 0;
-    std::size_t boxesBefore = 0;
 };
 
 // E9 01 03 00 00 with its sum: the device is asked for the input's size.
@@ -238,8 +181,8 @@ TEST_F(FusionCommandsTest, LiveVideoRefusesTheChannelCommands)
 }
 
 // Selecting a channel publishes and sends its record, and 500 ms later asks for the input size;
-// a new channel's test picture is shown in the list. Selecting the current channel again sends
-// the same without refilling the list.
+// a new channel's test picture is shown in the list, its grid colour and accuracy in the pane's.
+// Selecting the current channel again sends the same without refilling the lists.
 TEST_F(FusionCommandsTest, SelectingAChannelSendsItsRecordThenTheInputSizeRequest)
 {
     FusionChannel second = fusion->Channel(1);
@@ -254,15 +197,17 @@ TEST_F(FusionCommandsTest, SelectingAChannelSendsItsRecordThenTheInputSizeReques
     EXPECT_EQ(written[0].left(4), QByteArray::fromHex("5555FFFF"));
     EXPECT_EQ(std::uint8_t(written[0][7]), 1);
     EXPECT_EQ(written[1], kInputSizeRequest);
-    EXPECT_EQ(selectedItems, (std::vector<std::pair<int, int>>{
-                                 {FusionController::ID_FUSION_TEST_PATTERN_LIST, 3}}));
+    EXPECT_EQ(selectedItems,
+              (std::vector<std::pair<int, int>>{{FusionController::ID_FUSION_TEST_PATTERN_LIST, 3},
+                                                {FusionController::ID_PANE_GRID_COLOUR, 0},
+                                                {FusionController::ID_PANE_GRID_ACCURACY, 1}}));
     EXPECT_FALSE(fusion->Channel(1).paneUpdating);
 
     ASSERT_TRUE(Run(FusionController::ID_FUSION_CHANNEL_FIRST + 1));
     written = AfterPushes(1);
     ASSERT_EQ(written.size(), 4u);
     EXPECT_EQ(written[3], kInputSizeRequest);
-    EXPECT_EQ(selectedItems.size(), 1u);
+    EXPECT_EQ(selectedItems.size(), 3u);
 }
 
 // Close toggles the current channel's closed flag and tells its controller with option command
@@ -474,8 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RotationCase>& row) { return std::string(row.param.name); });
 
 // The second fusion category's System Config and Advance Config edit the dialogs' context only:
-// nothing reaches the library or the controller. The dialogs still to come are greyed and, run
-// anyway, say so.
+// nothing reaches the library or the controller. The picture dialogs, left without their seams,
+// are greyed and, run anyway, do nothing.
 TEST_F(FusionCommandsTest, TheSettingsDialogsStoreTheirValuesAndSendNothing)
 {
     formatAnswer =
@@ -504,8 +449,7 @@ TEST_F(FusionCommandsTest, TheSettingsDialogsStoreTheirValuesAndSendNothing)
         EXPECT_FALSE(State(command).enabled) << command;
         ASSERT_TRUE(Run(command));
     }
-    EXPECT_EQ(status,
-              std::vector<QString>(4, QStringLiteral("Fusion: this dialog is not built yet")));
+    EXPECT_TRUE(status.empty());
     RunPostedEvents();
     EXPECT_EQ(rig.network.Writes().size(), writtenBefore);
 }

@@ -109,3 +109,36 @@ TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
     EXPECT_FALSE(link.m_linkState.NetLinked());
     EXPECT_FALSE(fusion->PushRecord(0));
 }
+
+// Moving to a channel with its own controller while channel 1's map and record are still going
+// out: they reach channel 1's controller, and only then does the link move on to greet the other
+// controller and send channel 2's record there.
+TEST_F(FusionLinkTest, PushesQueuedBeforeAChannelSwitchReachTheirOwnController)
+{
+    StampedUdpPeer other;
+    FusionChannel second = fusion->Channel(1);
+    second.ownLink = true;
+    second.controllerAddress = QStringLiteral("127.0.0.1");
+    second.controllerPort = QString::number(other.Port());
+    fusion->SetChannel(1, second);
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(2));
+    ASSERT_TRUE(SpinEventLoop([&] { return fusion->Pushes().Idle(); }));
+
+    ASSERT_TRUE(fusion->PushCurrent(true));
+    ASSERT_FALSE(fusion->Pushes().Idle());
+    fusion->FusionLinkConnect(1);
+    warp.RebuildRecord(1);
+    ASSERT_TRUE(fusion->PushRecord(1));
+
+    const std::size_t pieces = std::size_t((warp.Map(0).size + 1023) / 1024);
+    ASSERT_TRUE(other.Received(3));
+    EXPECT_EQ(other.received[0].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
+    ASSERT_EQ(other.received[2].bytes.size(), 180);
+    EXPECT_EQ(std::uint8_t(other.received[2].bytes[7]), 1);
+    ASSERT_TRUE(controller.Received(2 + pieces + 1));
+    ASSERT_EQ(controller.received.size(), 2 + pieces + 1);
+    EXPECT_EQ(controller.received.back().bytes.size(), 180);
+    EXPECT_EQ(std::uint8_t(controller.received.back().bytes[7]), 0);
+    EXPECT_TRUE(rig.boxes.Requests().empty());
+}

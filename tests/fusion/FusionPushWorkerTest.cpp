@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The largest map, 450 pieces at the slowest pacing: the pieces leave in order while the UI
@@ -80,4 +81,44 @@ TEST(FusionPushWorker, ARefusedWriteEndsThePushShort)
     worker.Push(0, {{QByteArray(180, 'r'), {}}, {QByteArray(180, 's'), {}}});
     ASSERT_TRUE(SpinEventLoop([&] { return end.has_value(); }));
     EXPECT_EQ(*end, (std::pair<int, int>(0, 2)));
+}
+
+// A hold waits for the pushes queued before it, then for its release: released to send, its
+// datagrams go out before those queued behind it; released to drop, they never go and no end is
+// reported for them.
+TEST(FusionPushWorker, AHoldWaitsForWhatIsBeforeItAndForItsRelease)
+{
+    QObject context;
+    MemoryLink link(LinkPath::Network);
+    ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
+    FusionPushWorker worker(link);
+    std::vector<int> ended;
+    std::size_t writtenAtHold = 0;
+    int holds = 0;
+    QObject::connect(&worker, &FusionPushWorker::finished, &context,
+                     [&](int key, int, int) { ended.push_back(key); });
+    QObject::connect(&worker, &FusionPushWorker::held, &context, [&](int key) {
+        EXPECT_EQ(key, 9);
+        writtenAtHold = link.Writes().size();
+        worker.Release(holds++ == 0);
+    });
+    const auto datagrams = [](char byte, int count) {
+        return std::vector<FusionDatagram>(std::size_t(count),
+                                           {QByteArray(4, byte), std::chrono::microseconds(2000)});
+    };
+    worker.Push(1, datagrams('a', 3), 2);
+    worker.PushHold(9, datagrams('h', 1));
+    worker.Push(1, datagrams('b', 1), 2);
+    worker.PushHold(9, datagrams('x', 1));
+    worker.Push(2, datagrams('c', 1));
+    EXPECT_FALSE(worker.Idle());
+    ASSERT_TRUE(SpinEventLoop([&] { return ended.size() == 4 && worker.Idle(); }));
+    EXPECT_EQ(holds, 2);
+    EXPECT_EQ(ended, (std::vector<int>{1, 9, 1, 2}));
+    std::string order;
+    for (const QByteArray& written : link.Writes()) {
+        order += written.at(0);
+    }
+    EXPECT_EQ(order, "aaahbc");
+    EXPECT_EQ(writtenAtHold, 5U) << "the second hold came after the first's and the b push";
 }

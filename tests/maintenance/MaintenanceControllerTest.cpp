@@ -1,5 +1,6 @@
 #include "maintenance/MaintenanceController.h"
 
+#include "ChannelContextRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -26,16 +27,6 @@
 
 namespace {
 
-class Model9 final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 9; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QStringLiteral("/data/M9"); }
-    bool IsNewGeneration() const override { return false; }
-};
-
 // Two cards: an input card (ARM 2024-3-15 10:30:05, FPGA 2023-12-31 09:45:59) and the control
 // card (ARM 2024-2-1 08:00:00, FPGA 2023-11-20 16:07:08), their FPGA minutes and seconds in the
 // FF 01 extension.
@@ -48,13 +39,12 @@ const char* const kDeviceTestReply = "EA 01 FD 00 14 01 00 00 01 03 04 05 00 00 
 
 // A controller on a device channel over in-memory links, its network link open, in traditional
 // Chinese for model 9; its dialogs record what they were given.
-class MaintenanceControllerTest : public testing::Test
+class MaintenanceControllerTest : public testing::Test, protected ChannelContextRig
 {
 protected:
     MaintenanceControllerTest()
+        : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
-        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
-        channel.m_linkState.SetNetLinked(true);
         texts.SetLanguage(LanguageText::kTraditionalChinese, &window);
         controller = std::make_unique<MaintenanceController>(context, channel, timers, Dialogs());
     }
@@ -89,18 +79,6 @@ protected:
     }
 
     TestDataFolder folder;
-    QObject window;
-    MemoryLink serial{LinkPath::Serial};
-    MemoryLink network{LinkPath::Network};
-    LanguageText texts;
-    DeviceChannel channel{texts, &serial, &network};
-    CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
-    Model9 device;
-    DeviceEvents events;
-    ViewTimers timers;
-    ControllerContext context{commands, routes, sender, device, events, texts};
     std::vector<VersionReport> versions;
     std::vector<std::array<int, 4>> deviceTests;
     std::vector<std::array<int, 4>> waits;

@@ -1,5 +1,6 @@
 #include "maintenance/MonitorModeCommand.h"
 
+#include "ChannelContextRig.h"
 #include "FrameTestSupport.h"
 #include "RecordingMessageBox.h"
 #include "commands/CommandRegistry.h"
@@ -21,26 +22,14 @@
 
 namespace {
 
-class Processor final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 20; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QStringLiteral("/data/M20"); }
-    bool IsNewGeneration() const override { return false; }
-};
-
 // The command over a device channel on in-memory links, the network link open; the dialog
 // "clicks" the modes of picks while it is open and closes on the last.
-class MonitorModeCommandTest : public testing::Test
+class MonitorModeCommandTest : public testing::Test, protected ChannelContextRig
 {
 protected:
     MonitorModeCommandTest()
-    {
-        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
-        channel.m_linkState.SetNetLinked(true);
-    }
+        : ChannelContextRig(DeviceKind::Processor, 20, QStringLiteral("/data/M20"))
+    {}
 
     MonitorModeDialogs Dialogs()
     {
@@ -57,17 +46,6 @@ protected:
         return dialogs;
     }
 
-    QObject window;
-    MemoryLink serial{LinkPath::Serial};
-    MemoryLink network{LinkPath::Network};
-    LanguageText texts;
-    DeviceChannel channel{texts, &serial, &network};
-    CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
-    Processor device;
-    DeviceEvents events;
-    ControllerContext context{commands, routes, sender, device, events, texts};
     std::vector<int> picks;
     std::vector<int> shown;
     MonitorModeCommand command{context, channel, Dialogs()};

@@ -1,5 +1,6 @@
 #include "maintenance/RegisterCommands.h"
 
+#include "ChannelContextRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -26,16 +27,6 @@
 
 namespace {
 
-class Model9 final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 9; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QStringLiteral("/data/M9"); }
-    bool IsNewGeneration() const override { return false; }
-};
-
 // The bytes of a short frame: the five given, their checksum (the low byte of their sum) and
 // 0D 0A, composed here apart from the console's builders.
 QByteArray Short(std::initializer_list<int> five)
@@ -51,13 +42,11 @@ QByteArray Short(std::initializer_list<int> five)
 
 // The register commands on a device channel over in-memory links, the network link open; the
 // dialogs do what each test sets.
-class RegisterCommandsTest : public testing::Test
+class RegisterCommandsTest : public testing::Test, protected ChannelContextRig
 {
 protected:
-    RegisterCommandsTest()
+    RegisterCommandsTest() : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
-        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
-        channel.m_linkState.SetNetLinked(true);
         texts.SetLanguage(LanguageText::kEnglish, &window);
     }
 
@@ -76,7 +65,7 @@ protected:
         dialogs.dumpProgress = [this](RegisterDumpRun& run, int) {
             return onProgress ? onProgress(run) : false;
         };
-        commands = std::make_unique<RegisterCommands>(context, std::move(dialogs), answerBound);
+        registers = std::make_unique<RegisterCommands>(context, std::move(dialogs), answerBound);
     }
 
     // Hands the frame to the channel at once, as a delivery of the link does.
@@ -92,8 +81,8 @@ protected:
     std::function<bool(RegisterDumpRun&)> AnswerZero(int answered)
     {
         return [this, answered](RegisterDumpRun& run) {
-            enabledDuringRead = registry.State(RegisterCommands::ID_REGISTERS)->enabled ||
-                                registry.State(RegisterCommands::ID_READ_ALL)->enabled;
+            enabledDuringRead = commands.State(RegisterCommands::ID_REGISTERS)->enabled ||
+                                commands.State(RegisterCommands::ID_READ_ALL)->enabled;
             while (!run.IsDone()) {
                 const std::size_t before = network.Writes().size();
                 run.Tick();
@@ -107,26 +96,15 @@ protected:
         };
     }
 
-    bool Enabled(int id) const { return registry.State(id) && registry.State(id)->enabled; }
+    bool Enabled(int id) const { return commands.State(id) && commands.State(id)->enabled; }
 
     TestDataFolder folder;
-    QObject window;
-    MemoryLink serial{LinkPath::Serial};
-    MemoryLink network{LinkPath::Network};
-    LanguageText texts;
-    DeviceChannel channel{texts, &serial, &network};
-    CommandRegistry registry;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
-    Model9 device;
-    DeviceEvents events;
-    ControllerContext context{registry, routes, sender, device, events, texts};
     std::function<void(RegisterTool&)> onTool;
     std::function<bool(RegisterDumpRun&)> onProgress;
     QString dumpPath;
     int fileQuestions = 0;
     bool enabledDuringRead = true;
-    std::unique_ptr<RegisterCommands> commands;
+    std::unique_ptr<RegisterCommands> registers;
 };
 
 } // namespace
@@ -176,7 +154,7 @@ TEST_F(RegisterCommandsTest, EachCellSendsItsFrame)
     for (const Case& c : cases) {
         onTool = c.act;
         const std::size_t before = network.Writes().size();
-        EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+        EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_REGISTERS));
         ASSERT_EQ(network.Writes().size(), before + 1) << c.what;
         EXPECT_EQ(network.Writes().back().toHex(' '), c.bytes.toHex(' ')) << c.what;
     }
@@ -208,13 +186,13 @@ TEST_F(RegisterCommandsTest, AFieldNotWholeHexOfItsWidthIsRefused)
             cell.value = QLatin1String(c.data);
             c.write ? tool.Write(c.cell) : tool.Read(c.cell);
         };
-        EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+        EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_REGISTERS));
     }
     onTool = [](RegisterTool& tool) {
         tool.SelectCard(20);
         tool.SelectCard(-1);
     };
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_REGISTERS));
     EXPECT_TRUE(network.Writes().empty());
     EXPECT_EQ(boxes.TextKeys(),
               std::vector<QString>(std::size(cases), QStringLiteral("RegHexText")));
@@ -238,7 +216,7 @@ TEST_F(RegisterCommandsTest, RepliesFillTheCellsOfTheirAddressWhileTheToolIsOpen
         // Chip 4 is no chip of the tool's.
         Receive(Short({0xE9, 0x04, 0xF6, 0x49, 0x11}));
     };
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_REGISTERS));
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->ReadCell(2).value, QLatin1String("7E"));
     EXPECT_EQ(opened->ReadCell(9).value, QLatin1String("7E"));
@@ -251,7 +229,7 @@ TEST_F(RegisterCommandsTest, RepliesFillTheCellsOfTheirAddressWhileTheToolIsOpen
     onTool = [](RegisterTool& tool) {
         EXPECT_EQ(tool.ReadCell(9).address, QLatin1String("00AB"));
     };
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_REGISTERS));
     EXPECT_TRUE(network.Writes().empty());
 }
 
@@ -264,8 +242,8 @@ TEST_F(RegisterCommandsTest, TheDumpOfAnAllZeroDeviceIsWrittenAsUtf16)
     dumpPath = folder.Path(QStringLiteral("dump"));
     onProgress = AnswerZero(RegisterDumpRun::kRegisterCount);
     EXPECT_TRUE(Enabled(RegisterCommands::ID_READ_ALL));
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_READ_ALL));
-    ASSERT_TRUE(SpinEventLoop([&] { return !commands->IsReadAllActive(); }, 5000));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_READ_ALL));
+    ASSERT_TRUE(SpinEventLoop([&] { return !registers->IsReadAllActive(); }, 5000));
     EXPECT_FALSE(enabledDuringRead);
     EXPECT_TRUE(Enabled(RegisterCommands::ID_REGISTERS));
     EXPECT_TRUE(Enabled(RegisterCommands::ID_READ_ALL));
@@ -326,9 +304,9 @@ TEST_F(RegisterCommandsTest, ACancelledReadAllWritesNothing)
             }
             return false;
         };
-        EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_READ_ALL));
+        EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_READ_ALL));
         EXPECT_EQ(fileQuestions, c.fileQuestions) << c.what;
-        EXPECT_FALSE(commands->IsReadAllActive()) << c.what;
+        EXPECT_FALSE(registers->IsReadAllActive()) << c.what;
         EXPECT_TRUE(Enabled(RegisterCommands::ID_REGISTERS)) << c.what;
         EXPECT_TRUE(Enabled(RegisterCommands::ID_READ_ALL)) << c.what;
         EXPECT_EQ(network.Writes().size() - sent, std::size_t(c.ticksBeforeCancel)) << c.what;
@@ -347,7 +325,7 @@ TEST_F(RegisterCommandsTest, TheToolStartsTheFullRead)
     onTool = [](RegisterTool& tool) {
         tool.RequestReadAll();
     };
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_REGISTERS));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_REGISTERS));
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("RegAllText")});
     EXPECT_EQ(fileQuestions, 0);
 }
@@ -359,8 +337,8 @@ TEST_F(RegisterCommandsTest, OnlyALowerCaseTxtEndingIsKept)
     RecordingMessageBox boxes;
     dumpPath = folder.Path(QStringLiteral("dump.TXT"));
     onProgress = AnswerZero(RegisterDumpRun::kRegisterCount);
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_READ_ALL));
-    ASSERT_TRUE(SpinEventLoop([&] { return !commands->IsReadAllActive(); }, 5000));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_READ_ALL));
+    ASSERT_TRUE(SpinEventLoop([&] { return !registers->IsReadAllActive(); }, 5000));
     EXPECT_TRUE(QFile::exists(folder.Path(QStringLiteral("dump.TXT.txt"))));
     EXPECT_FALSE(QFile::exists(dumpPath));
 }
@@ -373,9 +351,9 @@ TEST_F(RegisterCommandsTest, ADumpThatCannotCompleteEndsWithAMessage)
     RecordingMessageBox boxes;
     dumpPath = folder.Path(QStringLiteral("lost.txt"));
     onProgress = AnswerZero(10);
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_READ_ALL));
-    EXPECT_TRUE(commands->IsReadAllActive());
-    ASSERT_TRUE(SpinEventLoop([&] { return !commands->IsReadAllActive(); }, 5000));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_READ_ALL));
+    EXPECT_TRUE(registers->IsReadAllActive());
+    ASSERT_TRUE(SpinEventLoop([&] { return !registers->IsReadAllActive(); }, 5000));
     EXPECT_TRUE(Enabled(RegisterCommands::ID_READ_ALL));
     EXPECT_FALSE(QFile::exists(dumpPath));
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("RegAllText"),
@@ -386,8 +364,8 @@ TEST_F(RegisterCommandsTest, ADumpThatCannotCompleteEndsWithAMessage)
 
     dumpPath = folder.Path(QStringLiteral("missing/dump.txt"));
     onProgress = AnswerZero(RegisterDumpRun::kRegisterCount);
-    EXPECT_TRUE(registry.Dispatch(RegisterCommands::ID_READ_ALL));
-    ASSERT_TRUE(SpinEventLoop([&] { return !commands->IsReadAllActive(); }, 5000));
+    EXPECT_TRUE(commands.Dispatch(RegisterCommands::ID_READ_ALL));
+    ASSERT_TRUE(SpinEventLoop([&] { return !registers->IsReadAllActive(); }, 5000));
     EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("RegDumpSaveFailText"));
     EXPECT_TRUE(Enabled(RegisterCommands::ID_READ_ALL));
 }

@@ -1,5 +1,6 @@
 #include "maintenance/TemperatureCommands.h"
 
+#include "ChannelContextRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "commands/CommandRegistry.h"
@@ -27,16 +28,6 @@
 
 namespace {
 
-class Model9 final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 9; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QStringLiteral("/data/M9"); }
-    bool IsNewGeneration() const override { return false; }
-};
-
 // The bytes given, then their checksum (the low byte of their sum) and 0D 0A.
 QByteArray Sealed(const char* hex)
 {
@@ -55,13 +46,12 @@ const char* const kTwoCards = "EA 01 FE 00 0F 02 01 02 EE 02 02 58";
 
 // The maintenance controller on a device channel over in-memory links, its network link open;
 // the monitor's dialog runs the test's steps while it is "modal".
-class TemperatureCommandsTest : public testing::Test
+class TemperatureCommandsTest : public testing::Test, protected ChannelContextRig
 {
 protected:
     TemperatureCommandsTest()
+        : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
-        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
-        channel.m_linkState.SetNetLinked(true);
         MaintenanceDialogs dialogs;
         dialogs.temperature.monitor = [this](TemperatureMonitor& shown, int language) {
             EXPECT_TRUE(shown.IsOpen());
@@ -90,18 +80,6 @@ protected:
     }
     std::optional<CommandState> State(int id) const { return commands.State(id); }
 
-    QObject window;
-    MemoryLink serial{LinkPath::Serial};
-    MemoryLink network{LinkPath::Network};
-    LanguageText texts;
-    DeviceChannel channel{texts, &serial, &network};
-    CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
-    Model9 device;
-    DeviceEvents events;
-    ViewTimers timers;
-    ControllerContext context{commands, routes, sender, device, events, texts};
     std::function<void(TemperatureMonitor&)> whileOpen;
     std::function<std::optional<std::array<std::uint8_t, 4>>()> echoAddress;
     TemperatureMonitor* opened = nullptr;

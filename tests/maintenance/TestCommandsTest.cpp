@@ -1,3 +1,4 @@
+#include "ChannelContextRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -22,16 +23,6 @@
 
 namespace {
 
-class Model105 final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 105; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QStringLiteral("/data/M105"); }
-    bool IsNewGeneration() const override { return false; }
-};
-
 // A short frame as the device takes it: head, unit, command, two data bytes, the low byte of
 // their sum, CR LF.
 QByteArray ShortFrame(std::uint8_t command)
@@ -50,14 +41,12 @@ const char* const kDeviceTestReply = "EA 01 FD 00 14 01 00 00 01 03 04 05 00 00 
 
 // The maintenance controller on a device channel over in-memory links, both open, the network's
 // sends on, in simplified Chinese; its test dialogs and the Disconnect command record their calls.
-class TestCommandsTest : public testing::Test
+class TestCommandsTest : public testing::Test, protected ChannelContextRig
 {
 protected:
-    TestCommandsTest()
+    TestCommandsTest() : ChannelContextRig(DeviceKind::Processor, 105, QStringLiteral("/data/M105"))
     {
-        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
         EXPECT_FALSE(serial.Open(SerialLinkSettings{}, channel.OwnerOf(&window, {})));
-        channel.m_linkState.SetNetLinked(true);
         texts.SetLanguage(LanguageText::kSimplifiedChinese, &window);
         commands.Register(DeviceConnector::ID_DISCONNECT, [this](int) { ++disconnects; });
         MaintenanceDialogs dialogs;
@@ -77,18 +66,6 @@ protected:
 
     void Feed(const char* hex) { network.Feed(HexBytes(QLatin1String(hex))); }
 
-    QObject window;
-    MemoryLink serial{LinkPath::Serial};
-    MemoryLink network{LinkPath::Network};
-    LanguageText texts;
-    DeviceChannel channel{texts, &serial, &network};
-    CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
-    Model105 device;
-    DeviceEvents events;
-    ViewTimers timers;
-    ControllerContext context{commands, routes, sender, device, events, texts};
     bool rigOpenedPort = false;
     int disconnects = 0;
     std::vector<std::array<int, 2>> selfTests;

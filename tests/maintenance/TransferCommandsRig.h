@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelContextRig.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
@@ -25,21 +26,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-// The device the commands work with; kind and model as the test sets them.
-class SettableDevice final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return kind; }
-    ModelCode Model() const override { return model; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return folder; }
-    bool IsNewGeneration() const override { return false; }
-
-    DeviceKind kind = DeviceKind::Processor;
-    ModelCode model = 20;
-    QString folder;
-};
 
 // The maintenance controller on a channel over in-memory links, the network link open and in use
 // (Serial() makes the serial link the one in use). The transfer dialogs record what they are

@@ -15,9 +15,9 @@ int RowWorkers();
 // the caller alone. 0 returns to the machine's count. For tests and benchmarks.
 void SetRowWorkers(int count);
 
-// Runs band(first, last) over rows 1 .. rows cut into RowWorkers() bands of consecutive rows, the
-// first band on the caller and the others on threads of their own, and returns when all are done.
-// A band whose thread cannot be started runs on the caller.
+// Runs band(first, last) over rows 1 .. rows cut into pieces of consecutive rows, shared between
+// the caller and up to RowWorkers() - 1 waiting helper threads, and returns when all are done.
+// Each row is handed out once; where the helpers cannot be started the caller runs every piece.
 void ForEachRowBand(int rows, const std::function<void(int first, int last)>& band);
 
 } // namespace meshbend

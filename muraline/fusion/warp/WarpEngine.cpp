@@ -136,3 +136,24 @@ void WarpEngine::SetInputSize(int width, int height)
     input_w = width;
     input_h = height;
 }
+
+int WarpEngine::InputWidth() const
+{
+    return input_w;
+}
+
+int WarpEngine::InputHeight() const
+{
+    return input_h;
+}
+
+std::optional<std::array<int, 8>> WarpEngine::Ramp(int colour) const
+{
+    static const int(*const kColours[])[8] = {&remapping_r, &remapping_g, &remapping_b};
+    if (colour < 0 || colour >= 3) {
+        return std::nullopt;
+    }
+    std::array<int, 8> levels{};
+    std::copy_n(*kColours[colour], levels.size(), levels.begin());
+    return levels;
+}

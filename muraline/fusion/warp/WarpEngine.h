@@ -100,4 +100,10 @@ public:
 
     // The source signal's size, which every record carries.
     void SetInputSize(int width, int height);
+    int InputWidth() const;
+    int InputHeight() const;
+
+    // The colour ramp (0 red, 1 green, 2 blue; 8 levels) of the channel whose record was built
+    // last; none for another colour.
+    std::optional<std::array<int, 8>> Ramp(int colour) const;
 };

@@ -70,17 +70,5 @@ void CTaskSheet::OnPageChanged(int id)
     layout.append(buttons.finish ? QWizard::FinishButton : QWizard::NextButton);
     layout.append(QWizard::CancelButton);
     setButtonLayout(layout);
-    // The buttons' texts come from the page's own section; without one Qt's texts stay.
-    const QString section = current->LanguageSection();
-    const std::array<std::pair<QWizard::WizardButton, int>, 4> texts = {
-        {{QWizard::BackButton, IDC_BACK},
-         {QWizard::NextButton, IDC_NEXT},
-         {QWizard::FinishButton, IDC_FINISH},
-         {QWizard::CancelButton, IDC_CANCEL}}};
-    for (const auto& [which, key] : texts) {
-        const QString text = current->Texts().GetLangString(section, QString::number(key));
-        if (!text.isEmpty()) {
-            setButtonText(which, text);
-        }
-    }
+    ApplyWizardButtonTexts(*this, *current);
 }

@@ -15,11 +15,6 @@ class CTaskSheet : public QWizard
     Q_OBJECT
 
 public:
-    static constexpr int IDC_BACK = 12323;
-    static constexpr int IDC_NEXT = 12324;
-    static constexpr int IDC_FINISH = 12325;
-    static constexpr int IDC_CANCEL = 2;
-
     struct Setup
     {
         int language = 0;

@@ -40,16 +40,8 @@ void SetRange(QSpinBox* spin, TaskTimeForm::Range range)
 } // namespace
 
 TaskSheetPage::TaskSheetPage(TaskPage page, TaskSheetForms& forms, int language)
-    : m_forms(forms), m_page(page)
-{
-    setObjectName(QStringLiteral("IDD%1").arg(int(page)));
-    m_texts.SetLanguage(language, this);
-}
-
-QString TaskSheetPage::LanguageSection() const
-{
-    return QStringLiteral("IDD%1").arg(int(m_page));
-}
+    : IdWizardPage(int(page), language), m_forms(forms), m_page(page)
+{}
 
 int TaskSheetPage::nextId() const
 {
@@ -60,15 +52,6 @@ bool TaskSheetPage::validatePage()
 {
     Collect();
     return m_forms.MayLeave(m_page);
-}
-
-void TaskSheetPage::ApplyTexts(const std::vector<int>& controls)
-{
-    const QString section = LanguageSection();
-    setTitle(m_texts.GetLangString(section, QStringLiteral("Title")));
-    for (const int id : controls) {
-        m_texts.SetControlText(id, section);
-    }
 }
 
 CTaskTimeDlg::CTaskTimeDlg(TaskSheetForms& forms, int language)

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "scenes/schedule/TaskSheetForms.h"
-#include "shell/language/ControlId.h"
-#include "shell/language/LanguageText.h"
-
-#include <QWizardPage>
+#include "shell/dialogs/IdWizardPage.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -17,10 +13,10 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
-// A page of the task sheet: its dialog number, its controls found by identifier, its texts from
-// its own language section ("IDD<number>"). A page shows the values of its form and writes back
-// what the operator changed before the sheet moves on; the form decides whether it may.
-class TaskSheetPage : public QWizardPage
+// A page of the task sheet, a dialog-like page (its number, controls and language section). A
+// page shows the values of its form and writes back what the operator changed before the sheet
+// moves on; the form decides whether it may.
+class TaskSheetPage : public IdWizardPage
 {
     Q_OBJECT
 
@@ -28,29 +24,11 @@ public:
     TaskSheetPage(TaskPage page, TaskSheetForms& forms, int language);
 
     TaskPage Page() const { return m_page; }
-    QString LanguageSection() const;
-    const LanguageText& Texts() const { return m_texts; }
-
-    template <class T>
-    T* Control(int id) const
-    {
-        return findChild<T*>(ControlId::ObjectName(id));
-    }
 
     int nextId() const override;
     bool validatePage() override;
 
 protected:
-    template <class T, class... Args>
-    T* MakeControl(int id, Args&&... args)
-    {
-        T* control = new T(std::forward<Args>(args)..., this);
-        control->setObjectName(ControlId::ObjectName(id));
-        return control;
-    }
-
-    // The caption from "Title" and the texts of the listed controls.
-    void ApplyTexts(const std::vector<int>& controls);
     // The controls' values into the form.
     virtual void Collect() = 0;
 
@@ -58,7 +36,6 @@ protected:
 
 private:
     TaskPage m_page;
-    LanguageText m_texts;
 };
 
 // When and how often: the repeat rule, the start, the cycle length and the weekdays.

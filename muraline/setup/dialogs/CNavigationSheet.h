@@ -20,11 +20,6 @@ class CNavigationSheet : public QWizard
     Q_OBJECT
 
 public:
-    static constexpr int IDC_BACK = 12323;
-    static constexpr int IDC_NEXT = 12324;
-    static constexpr int IDC_FINISH = 12325;
-    static constexpr int IDC_CANCEL = 2;
-
     using Setup = WizardRun;
 
     explicit CNavigationSheet(const Setup& setup, QWidget* parent = nullptr);

@@ -10,6 +10,7 @@
 #include "shell/frame/CChildFrame.h"
 #include "shell/frame/CaptionBar.h"
 #include "shell/frame/DockTitles.h"
+#include "shell/frame/EdgeBlendingPane.h"
 #include "shell/frame/FrameRelabel.h"
 #include "shell/frame/FrameStatusBar.h"
 #include "shell/frame/RibbonBuilder.h"
@@ -275,6 +276,11 @@ void CMainFrame::RefreshCommandStates()
         const std::optional<CommandState> state = m_commands->State(command);
         return !state || state->enabled;
     });
+    for (EdgeBlendingPane* pane : m_edgeBlendingPanes) {
+        pane->ApplyStates([this](int control) {
+            return m_commands->IsRegistered(control) ? m_commands->State(control) : std::nullopt;
+        });
+    }
 }
 
 void CMainFrame::OnAppAbout()
@@ -319,6 +325,9 @@ void CMainFrame::RenameElements(const LanguageText& texts)
         dock->setWindowTitle(DockTitles::Title(DockTitles::Bar::View, m_nLanguage));
     }
     RenameFrameElements(texts, *this);
+    for (EdgeBlendingPane* pane : m_edgeBlendingPanes) {
+        pane->Relabel(texts);
+    }
 }
 
 bool CMainFrame::SelectLanguage(int language)

@@ -10,10 +10,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CButtonBCGPOutlookBarPane;
 class CaptionBar;
 class CDisplayOutlookPane;
+class EdgeBlendingPane;
 class CPreeditOutlookPane;
 class CLoopViewBar;
 class CommandRegistry;
@@ -226,6 +228,8 @@ private:
     CDisplayOutlookPane* m_wndDisplayPane = nullptr;
     OutlookBar* m_wndPreeditBar = nullptr;
     CPreeditOutlookPane* m_wndPreeditPane = nullptr;
+    // The grid and colour panes of the edge-blending kind.
+    std::vector<EdgeBlendingPane*> m_edgeBlendingPanes;
     QDockWidget* m_shortcutsDock = nullptr;
     QDockWidget* m_displayDock = nullptr;
     QDockWidget* m_preeditDock = nullptr;

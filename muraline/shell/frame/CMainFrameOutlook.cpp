@@ -6,6 +6,8 @@
 #include "outlook/OutlookBar.h"
 #include "shell/frame/CDisplayOutlookPane.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/CMyBCGPOutlookBarPane.h"
+#include "shell/frame/CMyBCGPOutlookBarPaneColor.h"
 #include "shell/frame/CPreeditOutlookPane.h"
 #include "shell/frame/DockTitles.h"
 #include "shell/frame/OutlookPages.h"
@@ -108,10 +110,20 @@ QWidget* CMainFrame::CreatePage(int page)
     case PageKind::IconButtonPane:
     case PageKind::ButtonPane:
         return CreateButtonPane(page);
-    case PageKind::ForeignPane:
-        // The edge-blending panes fill these pages with their own controls.
-        control = new OutlookBarPane;
+    case PageKind::ForeignPane: {
+        // The edge-blending panes: their controls' changes are the fusion controller's commands.
+        EdgeBlendingPane* pane = nullptr;
+        if (page == kGridPanePage) {
+            pane = new CMyBCGPOutlookBarPane;
+        } else {
+            pane = new CMyBCGPOutlookBarPaneColor;
+        }
+        pane->Relabel(m_langText);
+        connect(pane, &EdgeBlendingPane::Command, this, &CMainFrame::PaneCommand);
+        m_edgeBlendingPanes.push_back(pane);
+        control = pane;
         break;
+    }
     case PageKind::TourPane: {
         const bool loops = spec.tree == ID_LAYOUT_LOOP_TREE;
         auto* pane =

@@ -1,6 +1,7 @@
 #include "sources/replies/InputSettingReplies.h"
 
 #include "FileReplace.h"
+#include "device/CardAddress.h"
 #include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecord.h"
 #include "link/protocol/ByteReader.h"
@@ -110,10 +111,17 @@ void OnEchoCardReply(const ByteReader& frame, InputReplies& replies)
         return;
     }
     const QString text = QStringLiteral("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
-    // The address came from the device: it is shown to the operator, never handed to a
-    // program to connect to on its own.
-    if (!replies.dialogs.echoCardAddress || !replies.dialogs.echoCardAddress(text)) {
-        qDebug() << "echo card at" << text << "reported with no address dialog open";
+    // Part 14.111: the monitor dialog takes the address when it is open; otherwise the live
+    // preview plays the card's stream, but only from one unicast IPv4 host.
+    if (replies.dialogs.echoCardAddress && replies.dialogs.echoCardAddress(text)) {
+        return;
+    }
+    if (!IsUnicastIpv4(text)) {
+        qWarning() << "echo card at" << text << "is not a unicast IPv4 host: no stream started";
+        return;
+    }
+    if (replies.dialogs.startMonitorStream) {
+        replies.dialogs.startMonitorStream(text);
     }
 }
 

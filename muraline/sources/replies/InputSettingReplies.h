@@ -46,6 +46,8 @@ struct InputReplyDialogs
         saveEdid;
     // The echo-card address dialog shows the address when its window exists; false when not.
     std::function<bool(const QString& address)> echoCardAddress;
+    // Starts the live preview's monitor stream from the card (a unicast IPv4 address).
+    std::function<void(const QString& cardAddress)> startMonitorStream;
     // The first open VGA auto-adjust dialog in check order shows the values in the channel's four
     // texts and gives them back as its texts read; none when no dialog is open or the first open
     // one does not serve the channel.
@@ -58,6 +60,7 @@ struct InputReplyDialogs
                            {"eqValue", bool(eqValue)},
                            {"saveEdid", bool(saveEdid)},
                            {"echoCardAddress", bool(echoCardAddress)},
+                           {"startMonitorStream", bool(startMonitorStream)},
                            {"vgaAuto", bool(vgaAuto)}});
     }
 };
@@ -74,7 +77,8 @@ struct InputReplyContext
 // - frame sync (EA 29): the frame-sync settings of every input into its source-tree record, the
 //   device's frame-sync flag, and the source tree's pictures refreshed;
 // - echo card (EA 32): 0.0.0.0 tells the operator that there is no echo card; another address goes
-//   to the echo-card address dialog when it is open. No program is started from a device's reply;
+//   to the echo-card address dialog when it is open; when it is not, a unicast IPv4 card address
+//   starts the live preview's monitor stream (broadcast, 0.0.0.0 and multicast are refused);
 // - EDID (EA BE): the EDID received is offered to be saved, and exactly its bytes are written;
 // - SDR to HDR (EA BD) and EQ (EA B5): the input's values in their dialog; on OK the settings
 //   frame goes to the device on the link in use;

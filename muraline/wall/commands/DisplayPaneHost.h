@@ -2,17 +2,9 @@
 
 #include "wall/paint/PreviewCells.h"
 
-#include <QString>
-
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
-
-// Starts (or starts again) the wall-stream receiver program of the display preview with the local
-// address of the network link and the device's address.
-using WallStreamStarter =
-    std::function<void(const QString& localAddress, const QString& deviceAddress)>;
 
 // The main frame's display preview pane as the view feeds it: the bar that holds it, its layout
 // and cells, and its copy of the monitor frame. The main frame implements it.

@@ -2,7 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "models/LayoutCells.h"
-#include "wall/commands/DisplayPreview.h"
+#include "preview/api/PreviewFrames.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/paint/WindowFit.h"
@@ -18,7 +18,7 @@ constexpr std::size_t kOsdStateFlag = 2;
 } // namespace
 
 WallCanvas::WallCanvas(const WallParts& parts, const WallEnvironment& environment,
-                       const DisplayPreview* preview, QObject* context)
+                       const PreviewFrames* preview, QObject* context)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
       m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_environment(environment),
       m_preview(preview), m_context(context), m_sources(parts, environment.treeChildren)

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-class DisplayPreview;
+class PreviewFrames;
 class QObject;
 
 // The wall drawing of one paint, computed from the session: the current wall's screen group
@@ -30,7 +30,7 @@ public:
     // context owns the timers of the delayed sends and reports; it, the parts and the preview
     // (which may be null) must outlive the canvas.
     WallCanvas(const WallParts& parts, const WallEnvironment& environment,
-               const DisplayPreview* preview, QObject* context);
+               const PreviewFrames* preview, QObject* context);
 
     // The drawing of a view of viewSize, or none when the wall has no grid to draw (no rows,
     // columns or output size) and in the edge-blending kind, which shows the warp grid.
@@ -55,7 +55,7 @@ private:
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;
     WallEnvironment m_environment;
-    const DisplayPreview* m_preview;
+    const PreviewFrames* m_preview;
     QPointer<QObject> m_context;
     WallSourceNames m_sources;
     WindowLabels m_labels;

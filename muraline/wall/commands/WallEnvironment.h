@@ -75,9 +75,8 @@ struct WallEnvironment
     ShapeSpliceDialog shapeSpliceDialog;
     DemoDeviceDialog demoDeviceDialog;
     EdidDialogHost edidDialogs;
+    // The main frame's display preview pane, which the preview controller feeds.
     DisplayPaneHost* displayPane = nullptr;
-    // The display preview's wall-stream receiver; empty starts none.
-    WallStreamStarter startWallStream;
     // The texts of the children of each top-level item of the frame's tree with that control id,
     // in tree order (an item without children gives an empty list).
     std::function<std::vector<QStringList>(int treeId)> treeChildren;
@@ -106,7 +105,6 @@ struct WallEnvironment
                            {"shapeSpliceDialog", bool(shapeSpliceDialog)},
                            {"demoDeviceDialog", bool(demoDeviceDialog)},
                            {"displayPane", displayPane != nullptr},
-                           {"startWallStream", bool(startWallStream)},
                            {"treeChildren", bool(treeChildren)},
                            {"selectedOsdIndex", bool(selectedOsdIndex)},
                            {"rightsLevel", bool(rightsLevel)},

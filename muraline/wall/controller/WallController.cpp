@@ -13,17 +13,15 @@
 #include <array>
 
 WallController::WallController(WallSession& session, const WallEnvironment& environment,
-                               ReplyDialogs replyDialogs, QObject* context)
+                               const PreviewFrames* preview, ReplyDialogs replyDialogs,
+                               QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Device().Routes()),
       m_commands(WallPartsOf(session), environment),
       m_splice(WallPartsOf(session), environment.spliceDialogs),
       m_shapeSplice(session, session.Device(), session.Profile(), session.Wall(),
                     session.InputTypes(), environment.shapeSpliceDialog),
       m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
-      m_preview(session, session.Device(), session.Profile(), session.Device().Timers(),
-                environment.displayPane, environment.treeChildren, environment.startWallStream),
-      m_canvas(WallPartsOf(session), WithSessionAdmission(environment, session), &m_preview,
-               context),
+      m_canvas(WallPartsOf(session), WithSessionAdmission(environment, session), preview, context),
       m_gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
                  m_canvas, context, environment.rightsLevel),
       m_windowCommands(session, session.Device().Commands(), m_gestures, environment.windowDialogs),

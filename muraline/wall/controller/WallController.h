@@ -4,7 +4,6 @@
 #include "screens/replies/PortMapReply.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/DemoDeviceCommand.h"
-#include "wall/commands/DisplayPreview.h"
 #include "wall/commands/LayerCommands.h"
 #include "wall/commands/SelectedWindowCommands.h"
 #include "wall/commands/ShapeSpliceCommand.h"
@@ -26,15 +25,15 @@
 #include <utility>
 #include <vector>
 
+class PreviewFrames;
 class QObject;
 class WallSession;
 
 // The wall: its screens, splicing and modes, the canvas the view draws and the gestures that edit
-// it, the window commands, the layers and drops, the tours and the display preview, and the
-// device's replies that describe the wall (its read-back, port maps, output timing). The view
-// paints what the canvas prepares and hands the operator's input to the gestures; siblings reach
-// the parts they need (the canvas, the source-group prompt, the tour lists, the preview). QtCore;
-// UI thread only.
+// it, the window commands, the layers and drops, the tours, and the device's replies that describe
+// the wall (its read-back, port maps, output timing). The view paints what the canvas prepares and
+// hands the operator's input to the gestures; siblings reach the parts they need (the canvas, the
+// source-group prompt, the tour lists). QtCore; UI thread only.
 class WallController
 {
 public:
@@ -49,10 +48,10 @@ public:
             timing;
     };
 
-    // The session and the context (the owner of the parts' timers and queued calls) must outlive
-    // the controller.
+    // The session, the preview (whose live thumbnails the canvas draws; may be null: none) and the
+    // context (the owner of the parts' timers and queued calls) must outlive the controller.
     WallController(WallSession& session, const WallEnvironment& environment,
-                   ReplyDialogs replyDialogs, QObject* context);
+                   const PreviewFrames* preview, ReplyDialogs replyDialogs, QObject* context);
 
     WallController(const WallController&) = delete;
     WallController& operator=(const WallController&) = delete;
@@ -64,10 +63,8 @@ public:
     LayerCommands& Layers() { return m_layers; }
     SourceGroupPrompt& Prompt() { return m_layers.Prompt(); }
     TourListCommands& Tours() { return m_tours; }
-    DisplayPreview& Preview() { return m_preview; }
     // Applies a finished set-up wizard to the wall.
     WizardApply& Wizard() { return m_wizard; }
-    const DisplayPreview& Preview() const { return m_preview; }
     // Where the read-back hands the play type and the 50 Hz and multi-machine sync switches
     // (the output and playback commands' own state); the output sync source it hands to the
     // wall's commands itself.
@@ -96,7 +93,6 @@ private:
     SpliceCommands m_splice;
     ShapeSpliceCommand m_shapeSplice;
     DemoDeviceCommand m_demoDevice;
-    DisplayPreview m_preview;
     WallCanvas m_canvas;
     CanvasGestures m_gestures;
     SelectedWindowCommands m_windowCommands;

@@ -107,7 +107,6 @@ WallSession::~WallSession()
     const QString kindFile = m_session.Link().m_state.m_kindIniPath;
     SaveAppState(kindFile);
     m_profile.SetModelObject(nullptr);
-    StopMonitorReceiver();
     m_session.SetReplyRefresh({});
     m_session.Detach();
 }
@@ -232,11 +231,6 @@ void WallSession::SaveAppState(const QString& kindFile)
     if (m_persistence != nullptr) {
         m_persistence->SaveAppState(FileContext(), kindFile, AppState());
     }
-}
-
-void WallSession::StopMonitorReceiver()
-{
-    m_monitorReceiver.Stop();
 }
 
 void WallSession::SetWallScale(int scaleX, int scaleY)

@@ -10,7 +10,6 @@
 //                             selection (m_pSelectedWindow, m_selectedLayer), the canvas flags
 //   m_names    ViewNames      signal, user-mode, loop and source-group names and their switches
 //   m_inputTypeNames          the input type names with the input pane's stale flag
-//   m_monitorReceiver         the receiver program of the live preview
 //   m_connect  ViewConnection the model switch of the hello answer and the frames the set-up
 //                             commands send
 //
@@ -38,7 +37,6 @@
 #include "wall/model/ViewPersistence.h"
 #include "wall/model/WallState.h"
 #include "wall/model/WindowOpeningRules.h"
-#include "wall/session/MonitorReceiver.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/sources/SourceTreeQuery.h"
 #include "wall/sources/SourceTreeRecords.h"
@@ -202,7 +200,6 @@ public:
     // that goes first and the layout follows after the device's pause.
     void SendWindowLayout();
     void SaveAppState(const QString& kindFile);
-    void StopMonitorReceiver();
 
     // The device session and profile the wall session works over.
     DeviceSession& Device() { return m_session; }
@@ -221,7 +218,6 @@ public:
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
     InputTypeNames& InputTypes() { return m_inputTypeNames; }
-    MonitorReceiver& Receiver() { return m_monitorReceiver; }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
     void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
@@ -281,7 +277,6 @@ private:
     ViewNames m_names;
     SourceTreeRecords m_sourceRecords;
     InputTypeNames m_inputTypeNames;
-    MonitorReceiver m_monitorReceiver;
     AllotypeSettings m_allotype;
     bool m_windowModify = true;
     std::function<bool(const QString& file, const QString& section)> m_sceneWriter;

@@ -3,8 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "fusion/api/FusionQuery.h"
 #include "fusion/warp/WarpEngine.h"
+#include "preview/api/PreviewFrames.h"
 #include "wall/commands/CanvasGestures.h"
-#include "wall/commands/ReceiverHandOff.h"
 #include "wall/commands/WarpGridKeys.h"
 #include "wall/controller/WallController.h"
 #include "wall/session/WallSession.h"
@@ -36,12 +36,13 @@ CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent), m_painter(logic
 
 CMURALINEView::~CMURALINEView() = default;
 
-void CMURALINEView::Attach(WallSession& session, WallController& wall,
+void CMURALINEView::Attach(WallSession& session, WallController& wall, PreviewFrames& preview,
                            std::function<void(const QStringList& files)> adoptPlaceholders,
                            const FusionQuery& fusion, FusionGridInput& grid)
 {
     m_session = &session;
     m_wall = &wall;
+    m_preview = &preview;
     m_adoptPlaceholders = std::move(adoptPlaceholders);
     m_fusion = &fusion;
     m_grid = &grid;
@@ -71,8 +72,7 @@ void CMURALINEView::RefreshWall(int width, int height)
 bool CMURALINEView::OnPreviewFrame(const QByteArray& frame)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
-    if (m_wall == nullptr ||
-        !m_wall->Preview().OnFrame(std::span(bytes, std::size_t(frame.size())))) {
+    if (m_preview == nullptr || !m_preview->OnFrame(std::span(bytes, std::size_t(frame.size())))) {
         return false;
     }
     update();
@@ -81,21 +81,20 @@ bool CMURALINEView::OnPreviewFrame(const QByteArray& frame)
 
 bool CMURALINEView::OnReceiverFrame(qint64 sender, int tag, const QByteArray& frame)
 {
-    return m_session != nullptr &&
-           AcceptReceiverFrame(m_session->Receiver(), sender, tag, frame.size(),
-                               DisplayPreview::kPreviewFrameBytes) &&
+    return m_preview != nullptr && m_preview->TakesReceiverFrame(sender, tag, frame.size()) &&
            OnPreviewFrame(frame);
 }
 
 QImage CMURALINEView::PreviewImage() const
 {
-    const std::span<const std::uint8_t> frame = m_wall->Preview().Frame();
-    const PreviewLayout& layout = m_wall->Preview().Layout();
+    const std::span<const std::uint8_t> frame = m_preview->Frame();
+    const PreviewLayout& layout = m_preview->Layout();
     if (frame.empty()) {
         return {};
     }
+    // The hand-off's frames are B,G,R (Part 17.101).
     return QImage(frame.data(), layout.frameWidth, layout.frameHeight, layout.frameWidth * 3,
-                  QImage::Format_RGB888);
+                  QImage::Format_BGR888);
 }
 
 std::optional<int> CMURALINEView::WarpChannel() const

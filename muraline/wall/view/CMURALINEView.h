@@ -16,6 +16,7 @@
 
 class FusionQuery;
 struct GestureFeedback;
+class PreviewFrames;
 class WallSession;
 class WallController;
 
@@ -32,10 +33,11 @@ public:
 
     // What the view shows and forwards to; all must outlive the view's use of them (the program
     // detaches nothing: it destroys the view after the controllers, when no event can arrive).
+    // preview takes the receivers' frames and gives the live thumbnails' picture;
     // adoptPlaceholders gives the pictures that could not be read their placeholder file;
     // fusion names the fusion channel whose warp grid the view draws; grid takes the operator's
     // input on it.
-    void Attach(WallSession& session, WallController& wall,
+    void Attach(WallSession& session, WallController& wall, PreviewFrames& preview,
                 std::function<void(const QStringList& files)> adoptPlaceholders,
                 const FusionQuery& fusion, FusionGridInput& grid);
 
@@ -55,8 +57,8 @@ public:
 
 public slots:
     // A display frame handed over by a receiver program (the process sender, the frame's tag):
-    // taken only from the receiver the view started, with the display frame's tag and no larger
-    // than the frame buffer; anything else is dropped (false).
+    // taken only from the receiver the preview started, with the display frame's tag and no
+    // larger than the frame buffer; anything else is dropped (false).
     bool OnReceiverFrame(qint64 sender, int tag, const QByteArray& frame);
 
 signals:
@@ -98,6 +100,7 @@ private:
 
     WallSession* m_session = nullptr;
     WallController* m_wall = nullptr;
+    PreviewFrames* m_preview = nullptr;
     std::function<void(const QStringList&)> m_adoptPlaceholders;
     const FusionQuery* m_fusion = nullptr;
     FusionGridInput* m_grid = nullptr;

@@ -155,8 +155,8 @@ TEST_F(DisplayPaneTest, PressingAThumbnailSelectsItsNumberAndKeys)
 TEST_F(DisplayPaneTest, FramesBeyondTheBufferAreRefused)
 {
     std::vector<std::uint8_t> frame(4 * 2 * 3, 0);
-    // The pixel of entry 1 (column 1 of row 0): red.
-    frame[3] = 255;
+    // The pixel of entry 1 (column 1 of row 0): red, the third byte of B,G,R.
+    frame[5] = 255;
     EXPECT_TRUE(pane.SetFrame(frame));
     EXPECT_EQ(pane.GetFrameBitmap().pixel(1, 0), qRgb(255, 0, 0));
     EXPECT_EQ(pane.GetScreenRect(0, 1), (IntRect{1, 0, 2, 1}));

@@ -32,8 +32,14 @@ protected:
     InputSettingRepliesTest()
     {
         m_dialogs.echoCardAddress = [this](const QString& address) {
+            if (!m_echoDialogOpen) {
+                return false;
+            }
             m_echoAddresses << address;
             return true;
+        };
+        m_dialogs.startMonitorStream = [this](const QString& address) {
+            m_streamStarts << address;
         };
         m_dialogs.saveEdid = [this](const QString& folder, const QString& name) {
             m_edidOffers << folder + name;
@@ -102,6 +108,8 @@ protected:
     InputReplyDialogs m_dialogs;
 
     QStringList m_echoAddresses;
+    bool m_echoDialogOpen = true;
+    QStringList m_streamStarts;
     QStringList m_edidOffers;
     std::optional<QString> m_edidPath;
     std::vector<int> m_languages;
@@ -181,6 +189,23 @@ TEST_F(InputSettingRepliesTest, TheEchoCardAddressIsShownAndNothingStarts)
     RunQueued();
     EXPECT_EQ(m_echoAddresses, QStringList{QStringLiteral("192.168.1.50")});
     EXPECT_EQ(boxes.Requests().size(), 1U);
+    // Not while the monitor dialog is open.
+    EXPECT_TRUE(m_streamStarts.isEmpty());
+}
+
+// With the monitor dialog closed, the card's address starts the live preview's monitor stream,
+// but only a unicast IPv4 host: broadcast and multicast are refused (0.0.0.0 says so above).
+TEST_F(InputSettingRepliesTest, TheEchoCardOfAClosedDialogStartsTheMonitorStream)
+{
+    m_echoDialogOpen = false;
+    for (const char* frame : {"EA 01 32 00 0C C0 A8 01 32", "EA 01 32 00 0C FF FF FF FF",
+                              "EA 01 32 00 0C E0 00 00 01", "EA 01 32 00 0C 7F 00 00 01"}) {
+        Dispatch(SealedBytes(frame));
+        RunQueued();
+    }
+    EXPECT_EQ(m_streamStarts,
+              (QStringList{QStringLiteral("192.168.1.50"), QStringLiteral("127.0.0.1")}));
+    EXPECT_TRUE(m_echoAddresses.isEmpty());
 }
 
 // The EDID is offered as "<card + 1>_<port + 1>_EDID.bin" in the model folder; the file holds

@@ -5,7 +5,6 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "wall/commands/DisplayPreview.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WallParts.h"
@@ -14,22 +13,18 @@
 
 #include <memory>
 
-// The session with the wall's commands, preview and canvas over a plain widget, as the view holds
-// them; the link opens on a simulated device on loopback.
+// The session with the wall's commands and canvas (without a preview) over a plain widget, as the
+// view holds them; the link opens on a simulated device on loopback.
 class CommandsRig : public SessionRig
 {
 public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
         : SessionRig(Environment(registry, persistence, models)),
-          commands(WallPartsOf(session), wall),
-          preview(session, session.Device(), session.Profile(), session.Device().Timers(),
-                  wall.displayPane, wall.treeChildren, wall.startWallStream),
-          canvas(WallPartsOf(session), wall, &preview, &window)
+          commands(WallPartsOf(session), wall), canvas(WallPartsOf(session), wall, nullptr, &window)
     {}
 
     WallCommands commands;
-    DisplayPreview preview;
     WallCanvas canvas;
 
 private:

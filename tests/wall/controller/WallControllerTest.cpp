@@ -10,7 +10,7 @@ TEST(WallController, TheScreenRepliesAreTheControllersWhileItLives)
 {
     ControllerRig rig;
     DeviceStateMirror& state = rig.session.Device().Link().m_state;
-    std::optional<WallController> wall(std::in_place, rig.session, WallEnvironment{},
+    std::optional<WallController> wall(std::in_place, rig.session, WallEnvironment{}, nullptr,
                                        WallController::ReplyDialogs{}, &rig.context);
     // The device's screen gaps: 2 across, 3 down.
     ASSERT_TRUE(rig.Feed("E9 00 14 02 03 02 0D 0A"));

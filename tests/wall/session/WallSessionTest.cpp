@@ -11,13 +11,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <csignal>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -142,19 +140,6 @@ TEST_F(WallSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
     EXPECT_EQ(kindKey("Advanced_effect"), QLatin1String("3"));
     EXPECT_EQ(kindKey("nSourceNum"), QLatin1String("2"));
     EXPECT_EQ(kindKey("UserMode12_Name"), QLatin1String("User Mode 12"));
-}
-
-TEST_F(WallSessionTest, ClosingStopsARunningMonitorReceiver)
-{
-    auto rig = MakeRig();
-    auto receiver = std::make_unique<QProcess>();
-    receiver->start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(receiver->waitForStarted(5000));
-    const qint64 pid = receiver->processId();
-    rig->session.Receiver().Adopt(std::move(receiver));
-    EXPECT_EQ(rig->session.Receiver().m_startCount, 1);
-    rig.reset();
-    EXPECT_NE(::kill(static_cast<pid_t>(pid), 0), 0) << "the receiver outlived the view";
 }
 
 TEST_F(WallSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)

@@ -221,7 +221,8 @@ TEST(ViewFrameWiringTest, TheDisplayPaneTakesThePreviewAndItsFrames)
     EXPECT_EQ(frame.DisplayPane()->GetScreenRect(0, 1), (IntRect{1, 0, 2, 1}));
     const std::array<std::uint8_t, 6> pixels = {1, 2, 3, 4, 5, 6};
     services.SetFrame(pixels);
-    EXPECT_EQ(frame.DisplayPane()->GetFrameBitmap().pixel(1, 0), qRgb(4, 5, 6));
+    // B,G,R bytes, as the hand-off gives them.
+    EXPECT_EQ(frame.DisplayPane()->GetFrameBitmap().pixel(1, 0), qRgb(6, 5, 4));
     services.ShowDisplayBar(true);
     EXPECT_TRUE(frame.IsDisplayBarVisible());
     services.ShowDisplayBar(false);

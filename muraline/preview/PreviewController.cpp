@@ -1,0 +1,124 @@
+#include "preview/PreviewController.h"
+
+#include "device/CardAddress.h"
+#include "preview/DisplayPreview.h"
+#include "preview/StreamDecoder.h"
+#include "wall/session/WallSession.h"
+
+#include <QDebug>
+#include <QProcess>
+
+PreviewController::PreviewController(Hooks hooks, std::optional<DisplayParts> display)
+    : m_hooks(std::move(hooks)),
+      m_listener([this](qint64 pid) { return pid != 0 && pid == m_monitorReceiver.ProcessId(); },
+                 [this](const handoff::ReceivedFrame& frame) {
+                     if (!m_hooks.receiverFrame) {
+                         return;
+                     }
+                     // A view over the mapped slot: the preview's copy is the only one.
+                     const QByteArray pixels =
+                         QByteArray::fromRawData(reinterpret_cast<const char*>(frame.pixels.data()),
+                                                 qsizetype(frame.pixels.size()));
+                     m_hooks.receiverFrame(frame.pid, int(frame.notice.tag), pixels);
+                 },
+                 kLargestFrame)
+{
+    m_monitorReceiver.m_onStop = [this] {
+        if (m_decoder) {
+            m_decoder->Stop();
+        }
+    };
+    if (const std::string error = m_listener.Listen(); !error.empty()) {
+        qWarning().noquote() << "frame hand-off: cannot listen:" << QString::fromStdString(error);
+    }
+    if (display) {
+        WallSession& session = display->session;
+        m_display = std::make_unique<DisplayPreview>(
+            session, session.Device(), session.Profile(), session.Device().Timers(),
+            m_monitorReceiver, display->pane, std::move(display->treeChildren),
+            [this](const QString& localAddress, const QString& deviceAddress) {
+                StartWallVideoReceiver(localAddress, deviceAddress);
+            });
+    }
+}
+
+PreviewController::~PreviewController()
+{
+    StopMonitorReceiver();
+    m_monitorReceiver.m_onStop = {};
+    m_listener.Close();
+}
+
+void PreviewController::StartWallVideoReceiver(const QString& localAddress,
+                                               const QString& deviceAddress)
+{
+    StartProgram(QStringLiteral("wallfeed"), {SocketName(), QString::number(m_hooks.wallStreamPort),
+                                              localAddress, deviceAddress});
+}
+
+bool PreviewController::StartMonitorStream(const QString& cardAddress)
+{
+    if (!IsUnicastIpv4(cardAddress)) {
+        qWarning().noquote() << "monitor stream not started: the card address" << cardAddress
+                             << "is not one unicast IPv4 host";
+        return false;
+    }
+    const QString url = QStringLiteral("rtsp://%1:8554/live").arg(cardAddress);
+    if (!m_hooks.modelCode || !IsDecoderModel(m_hooks.modelCode())) {
+        StartProgram(QStringLiteral("streamtap"), {SocketName(), url});
+        return true;
+    }
+    // Models 106 to 109: the stream is decoded here. Only one receiver at a time.
+    if (m_decoder) {
+        StopMonitorReceiver();
+    } else {
+        m_decoder = std::make_unique<StreamDecoder>([this](const QByteArray& frame) {
+            if (m_hooks.decodedFrame) {
+                m_hooks.decodedFrame(frame);
+            }
+        });
+    }
+    if (m_monitorReceiver.IsRunning()) {
+        m_monitorReceiver.Stop();
+    }
+    if (m_monitorReceiver.m_startCount++ > 0) {
+        return true;
+    }
+    m_decoder->Start(url);
+    return true;
+}
+
+void PreviewController::StopMonitorReceiver()
+{
+    if (m_decoder) {
+        m_decoder->Stop();
+    }
+    m_monitorReceiver.Stop();
+}
+
+void PreviewController::StartProgram(const QString& name, const QStringList& arguments)
+{
+    if (m_monitorReceiver.IsRunning() || (m_decoder && m_decoder->IsRunning())) {
+        StopMonitorReceiver();
+    }
+    // Part 14.111: only a request that finds the counter at 0 starts anything.
+    if (m_monitorReceiver.m_startCount > 0) {
+        ++m_monitorReceiver.m_startCount;
+        return;
+    }
+    m_lastProgram = m_hooks.programFolder + QLatin1Char('/') + name;
+    m_lastArguments = arguments;
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(m_lastProgram);
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted(3000)) {
+        qWarning().noquote() << "receiver program" << m_lastProgram
+                             << "did not start:" << process->errorString();
+        // The counter stays above 0: later starts do nothing until a stop.
+        ++m_monitorReceiver.m_startCount;
+        return;
+    }
+    m_monitorReceiver.Adopt(std::move(process));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "commands/CommandRegistry.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
+#include "link/session/DeviceChannel.h"
+#include "link/transport/MemoryLink.h"
+#include "profile/ViewTimers.h"
+#include "shell/language/LanguageText.h"
+
+#include <QObject>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+// The device the commands work with; kind, model and folder as the test sets them.
+class SettableDevice final : public CurrentDevice
+{
+public:
+    DeviceKind Kind() const override { return kind; }
+    ModelCode Model() const override { return model; }
+    DeviceType_State* ModelObject() const override { return nullptr; }
+    QString ModelConfigFolder() const override { return folder; }
+    bool IsNewGeneration() const override { return false; }
+
+    DeviceKind kind = DeviceKind::Processor;
+    ModelCode model = 20;
+    QString folder;
+};
+
+// What a maintenance controller is built on: its context over a device channel whose two links
+// are in memory, the network link open and linked, so that what a command writes is read back
+// from `network` and what the device answers is fed in.
+struct ChannelContextRig
+{
+    ChannelContextRig(DeviceKind kind, ModelCode model, QString folder = QString())
+    {
+        device.kind = kind;
+        device.model = model;
+        device.folder = std::move(folder);
+        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
+        channel.m_linkState.SetNetLinked(true);
+    }
+
+    QObject window;
+    MemoryLink serial{LinkPath::Serial};
+    MemoryLink network{LinkPath::Network};
+    LanguageText texts;
+    DeviceChannel channel{texts, &serial, &network};
+    CommandRegistry commands;
+    ReplyRoutes routes{channel.m_dispatcher};
+    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
+    SettableDevice device;
+    DeviceEvents events;
+    ViewTimers timers;
+    ControllerContext context{commands, routes, sender, device, events, texts};
+};

@@ -1,0 +1,182 @@
+#include "preview/DisplayPreview.h"
+
+#include "CommandsRig.h"
+#include "HexBytes.h"
+#include "link/replies/ReplyHandlerId.h"
+#include "preview/MonitorReceiver.h"
+#include "wall/commands/DisplayPaneHost.h"
+
+namespace {
+
+class RecordingPane : public DisplayPaneHost
+{
+public:
+    void ShowDisplayBar(bool show) override { shown.push_back(show); }
+    void SetPreview(const PreviewLayout& l, const std::vector<PreviewCell>& c) override
+    {
+        layout = l;
+        cells = c;
+    }
+    void SetFrame(std::span<const std::uint8_t> frame) override
+    {
+        frames.emplace_back(frame.begin(), frame.end());
+    }
+    void RecalcRibbonLayout() override { ++recalcs; }
+    void ResetPaging() override { ++pagingResets; }
+
+    std::vector<bool> shown;
+    PreviewLayout layout;
+    std::vector<PreviewCell> cells;
+    std::vector<std::vector<std::uint8_t>> frames;
+    int recalcs = 0;
+    int pagingResets = 0;
+};
+
+// The session of the commands' rig with a display preview over it and its own receiver, as the
+// preview controller holds them.
+class PreviewRig : public CommandsRig
+{
+public:
+    PreviewRig(const WallEnvironment& wall, const ModelHost& models,
+               WallStreamStarter startWallStream)
+        : CommandsRig(wall, nullptr, nullptr, models),
+          preview(session, session.Device(), session.Profile(), session.Device().Timers(), receiver,
+                  wall.displayPane, wall.treeChildren, std::move(startWallStream))
+    {}
+
+    MonitorReceiver receiver;
+    DisplayPreview preview;
+};
+
+class DisplayPreviewTest : public CommandsTest
+{
+protected:
+    DisplayPreviewTest() { environment.displayPane = &pane; }
+
+    PreviewRig& Rig()
+    {
+        if (!previewRig) {
+            previewRig = std::make_unique<PreviewRig>(environment, models, startWallStream);
+        }
+        return *previewRig;
+    }
+
+    RecordingPane pane;
+    WallStreamStarter startWallStream;
+    std::unique_ptr<PreviewRig> previewRig;
+};
+
+} // namespace
+
+TEST_F(DisplayPreviewTest, ANewModelWithoutAnOpenSocketHidesThePaneAndStopsTheReceiver)
+{
+    PreviewRig& r = Rig();
+    r.UseModel(20);
+    r.preview.SetLivePreview(true);
+    r.receiver.m_startCount = 3;
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{false});
+    EXPECT_EQ(r.receiver.m_startCount, 0);
+    EXPECT_EQ(pane.recalcs, 1);
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    EXPECT_TRUE(r.preview.Cells().empty());
+}
+
+TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTimer)
+{
+    PreviewRig& r = Rig();
+    r.UseModel(20);
+    r.preview.SetLivePreview(true);
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_EQ(pane.layout, (PreviewLayout{6, 6, 320, 1920, false}));
+    ASSERT_EQ(pane.cells.size(), 6u);
+    EXPECT_EQ(pane.cells[5].rect, (IntRect{0, 1200, 320, 1440}));
+    ASSERT_EQ(pane.frames.size(), 1u);
+    EXPECT_EQ(pane.frames[0].size(), 320u * 1920u * 3u);
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    // No monitor address is asked of a processor.
+    ASSERT_TRUE(Delivered(r.session, device, 50));
+    EXPECT_TRUE(device.Frames().empty());
+}
+
+TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStops)
+{
+    std::vector<QStringList> starts;
+    startWallStream = [&starts](const QString& local, const QString& deviceAddress) {
+        starts.push_back({local, deviceAddress});
+    };
+    PreviewRig& r = Rig();
+    r.UseModel(20);
+    r.preview.SetLivePreview(true);
+    ConnectionSettings& connection = r.session.Device().Link().m_connection;
+    connection.m_adapterAddress = QStringLiteral("127.0.0.1");
+    connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    ASSERT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    // The timer's own expiry, as the view's timers deliver it.
+    ASSERT_TRUE(SpinEventLoop([&] { return !starts.empty(); }));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    ASSERT_TRUE(Delivered(r.session, device, 300));
+    EXPECT_EQ(starts, (std::vector<QStringList>{
+                          {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.9")}}));
+}
+
+TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
+{
+    environment.treeChildren = [](int) {
+        return std::vector<QStringList>{{"a1", "a2"}, {"b1"}};
+    };
+    PreviewRig& r = Rig();
+    r.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.preview.SetLivePreview(true);
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_EQ(pane.layout, (PreviewLayout{3, 6, 1920, 1080, true}));
+    ASSERT_EQ(pane.cells.size(), 3u);
+    EXPECT_EQ(pane.cells[2].caption, QLatin1String("b1"));
+    EXPECT_EQ(pane.cells[2].rect, (IntRect{0, 180, 320, 360}));
+    EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    ASSERT_TRUE(device.WaitForFrames(1, 5000));
+    EXPECT_EQ(device.Frames().front(),
+              HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));
+    // The card's answer is waited for: it starts the monitor stream (Part 14.111).
+    EXPECT_TRUE(
+        r.session.Device().Link().m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+}
+
+TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
+{
+    PreviewRig& r = Rig();
+    r.UseModel(20);
+    r.preview.SetLivePreview(true);
+    ASSERT_TRUE(r.OpenLink(device));
+    r.preview.UpdateDisplayPane();
+    std::vector<std::uint8_t> frame(320 * 1920 * 3, 7);
+    frame[0] = 1;
+    EXPECT_TRUE(r.preview.OnFrame(frame));
+    ASSERT_EQ(pane.frames.size(), 2u);
+    EXPECT_EQ(pane.frames[1], frame);
+    EXPECT_EQ(r.preview.Frame()[0], 1);
+
+    std::vector<std::uint8_t> oversized(1920 * 1080 * 3 + 1, 9);
+    EXPECT_FALSE(r.preview.OnFrame(oversized));
+    EXPECT_EQ(pane.frames.size(), 2u);
+    EXPECT_EQ(r.preview.Frame()[0], 1);
+}
+
+// The frame buffer holds one 1080p frame from the start; the device reset turns live preview off.
+TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
+{
+    PreviewRig& r = Rig();
+    EXPECT_EQ(r.preview.FrameBuffer().size(), 1920u * 1080u * 3u);
+    r.preview.SetLivePreview(true);
+
+    r.session.Profile().ResetDeviceState();
+
+    EXPECT_FALSE(r.preview.LivePreview());
+}
