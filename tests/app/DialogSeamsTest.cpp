@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 
@@ -56,25 +55,17 @@ std::set<std::string> EmptySeams(const ProgramParts& parts, QWidget* view)
 
 } // namespace
 
-// The program fills every dialog seam of every subsystem, except those whose dialog comes with a
-// feature still to be built; their commands stay greyed until then. This list may only shrink: a
-// seam filled must leave it, and a seam emptied fails the test.
+// The program fills every dialog seam of every subsystem: a seam left empty would leave its
+// command enabled and silent.
 TEST(DialogSeamsTest, TheProgramsWiringFillsEverySeam)
 {
-    // Every dialog seam is filled now; one whose dialog comes later goes here.
-    const std::map<std::string, std::string> waiting;
     // Filled on the built console by the pre-edit wiring, not by the factory.
     const std::set<std::string> setOnTheConsole = {"osd.preeditInvoke", "fusion.repaintPreview",
                                                    "fusion.showStatus"};
     ProgramRibbonRig rig(0);
     const ProgramParts parts = rig.Parts();
-    const std::set<std::string> empty = EmptySeams(parts, &rig.Frame());
-    for (const std::string& seam : empty) {
-        EXPECT_TRUE(waiting.count(seam) == 1 || setOnTheConsole.count(seam) == 1)
+    for (const std::string& seam : EmptySeams(parts, &rig.Frame())) {
+        EXPECT_TRUE(setOnTheConsole.count(seam) == 1)
             << seam << " is left empty by the program's wiring";
-    }
-    for (const auto& [seam, what] : waiting) {
-        EXPECT_TRUE(empty.count(seam) == 1)
-            << seam << " (" << what << ") is filled now: take it off the waiting list";
     }
 }
