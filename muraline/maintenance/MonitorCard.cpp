@@ -87,8 +87,12 @@ bool MonitorCard::SetCellStream(int cell, const CellStream& stream)
 
 bool MonitorCard::DeleteCellStream(int cell)
 {
-    if (!IsCell(cell) || !Fits(m_address, kMaxPathBytes) ||
-        !m_card.DeleteLayoutStream(m_address, cell)) {
+    if (!IsCell(cell) || !Fits(m_address, kMaxPathBytes)) {
+        return false;
+    }
+    if (!m_card.DeleteLayoutStream(m_address, cell)) {
+        // The operator's texts have no message for it; the cell keeps showing its stream.
+        qCWarning(lcMonitorCard) << "the card" << m_address << "kept the stream of cell" << cell;
         return false;
     }
     m_cells[cell - 1].stream.clear();
@@ -97,7 +101,11 @@ bool MonitorCard::DeleteCellStream(int cell)
 
 void MonitorCard::Reboot()
 {
-    if (!Fits(m_address, kMaxPathBytes) || !m_card.Check(m_address)) {
+    if (m_address.isEmpty() || !Fits(m_address, kMaxPathBytes)) {
+        return;
+    }
+    if (!m_card.Check(m_address)) {
+        Show(QStringLiteral("RSLKCardIpNotExistText"), m_address);
         return;
     }
     if (m_texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,

@@ -37,11 +37,11 @@ public:
     // Puts the stream into the cell and keeps its texts; "RSLKAddDeviceFailedText" when the card
     // or the check refused it.
     bool SetCellStream(int cell, const CellStream& stream);
-    // Empties the cell's stream address (its login stays); a refusal changes nothing and says
-    // nothing.
+    // Empties the cell's stream address (its login stays); a refusal changes nothing and is
+    // logged (the operator's texts have no message for it).
     bool DeleteCellStream(int cell);
-    // Asks "RSLKCardRebootText" and reboots the card on OK; a card that does not answer is
-    // passed over without a message.
+    // Asks "RSLKCardRebootText" and reboots the card on OK; "RSLKCardIpNotExistText" when the
+    // card no longer answers. Without a card address nothing happens.
     void Reboot();
     // Uploads to the card at address, which may be one that did not answer when it was added:
     // "RSLKCardIpNotExistText" when it does not answer; otherwise chooseFile gives the firmware

@@ -132,7 +132,7 @@ TEST(MonitorCard, RefusesWhatTheCardCannotTakeBeforeAnyCall)
     EXPECT_EQ(rig.boxes.TextKeys().back(), QStringLiteral("RSLKCardIpNotExistText"));
 }
 
-// A refused layout keeps the new type; a refused delete changes nothing and says nothing; a
+// A refused layout keeps the new type; a refused delete changes nothing (it is logged); a
 // delete keeps the cell's login.
 TEST(MonitorCard, CardRefusalsAndDeletes)
 {
@@ -172,8 +172,8 @@ TEST(MonitorCard, RebootAsksAndUploadReports)
               MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION);
 }
 
-// Without the card's library no card answers: loading says so and keeps no address; a reboot
-// of a card that does not answer says nothing.
+// Without the card's library no card answers: loading says so and keeps no address, and a
+// reboot without an address does nothing.
 TEST(MonitorCard, TheUnavailableBackendReportsTheCardAsNotAnswering)
 {
     RecordingMessageBox boxes;
@@ -184,6 +184,16 @@ TEST(MonitorCard, TheUnavailableBackendReportsTheCardAsNotAnswering)
     card.Reboot();
     EXPECT_TRUE(card.Address().isEmpty());
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{"RSLKCardIpNotExistText"}));
+}
+
+// A card that stops answering after it was loaded is not rebooted, and the operator is told.
+TEST(MonitorCard, ARebootOfACardThatNoLongerAnswersSaysSo)
+{
+    LoadedCard rig;
+    rig.rslk.answers = false;
+    rig.card.Reboot();
+    EXPECT_EQ(rig.boxes.TextKeys(), (std::vector<QString>{"RSLKCardIpNotExistText"}));
+    EXPECT_FALSE(rig.rslk.calls.contains(QStringLiteral("Reboot 127.0.0.9")));
 }
 
 // The six layout types and their grids; any other type has none. Cells count row by row, and a
