@@ -2,6 +2,7 @@
 
 #include "maintenance/onvif/OnvifReplies.h"
 
+#include <QLoggingCategory>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include <QXmlStreamReader>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDiscovery, "muraline.maintenance.camera")
 
 const QHostAddress kGroup(QStringLiteral("239.255.255.250"));
 // A datagram larger than this is no discovery answer.
@@ -71,10 +74,13 @@ bool OnvifDiscovery::Probe(const QString& bindAddress, QObject* receiver,
     const QHostAddress local =
         bindAddress.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(bindAddress);
     if (local.protocol() != QAbstractSocket::IPv4Protocol) {
+        qCWarning(lcDiscovery) << "no camera search from" << bindAddress << ": not an IPv4 address";
         return false;
     }
     m_socket = new QUdpSocket(this);
     if (!m_socket->bind(local, 0)) {
+        qCWarning(lcDiscovery) << "no camera search from" << bindAddress << ":"
+                               << m_socket->errorString();
         Stop();
         return false;
     }
