@@ -1,13 +1,12 @@
 #pragma once
 
-// The frame hand-off between a receiver (wallfeed, streamtap) and the main program (Part 17.101,
-// design.md's platform table, the WM_COPYDATA row). The main program listens on an abstract
-// AF_UNIX sequenced-packet socket named "muraline-<pid>-<random>" and passes that name where the
-// Windows program passed its window handle. The receiver connects, passes once (SCM_RIGHTS) an
-// unnamed memfd holding a ring of frame slots, then sends one small notice per frame: slot, tag 1,
-// width, height, byte count. The main program shows the slot and answers with the slot it freed.
-// Abstract names and memfds leave no file behind, whichever side crashes. Pixels are B,G,R, rows
-// top to bottom, width x 3 bytes a row.
+// The frame hand-off between a receiver (wallfeed, streamtap) and the main program. The main
+// program listens on an abstract AF_UNIX sequenced-packet socket named "muraline-<pid>-<random>"
+// and passes that name on the receiver's command line. The receiver connects, passes once
+// (SCM_RIGHTS) an unnamed memfd holding a ring of frame slots, then sends one small notice per
+// frame: slot, tag 1, width, height, byte count. The main program shows the slot and answers with
+// the slot it freed. Abstract names and memfds leave no file behind, whichever side crashes. Pixels
+// are B,G,R, rows top to bottom, width x 3 bytes a row.
 
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -22,14 +21,14 @@
 
 namespace handoff {
 
-// The Part's COPYDATA_VIDEO_FRAME, the only tag a notice may carry.
+// The video-frame tag, the only tag a notice may carry.
 inline constexpr std::uint32_t kFrameTag = 1;
 // The ring's slot count: the receiver writes one, keeps one finished frame waiting and has at
 // most two with the main program.
 inline constexpr std::uint32_t kRingSlots = 4;
 // The largest slot either side accepts: one 3840 x 2160 frame of 3-byte pixels.
 inline constexpr std::uint32_t kMaxSlotBytes = 3840u * 2160u * 3u;
-// The fixed name a receiver started by hand with -debug looks for (the Part's window title).
+// The fixed name a receiver started by hand with -debug looks for.
 inline constexpr std::string_view kDebugSocketName = "MessageReceiver";
 
 // Sent once, with the memfd as SCM_RIGHTS.
@@ -43,8 +42,8 @@ struct RingSetup
     std::uint32_t slotBytes = 0;
 };
 
-// One finished frame: the Part's data tag and size, with the slot that holds the pixels and the
-// frame's size (the Part's message had no size; the main program knew it from the device kind).
+// One finished frame: its tag and byte count, the slot that holds the pixels and the frame's
+// size, so that the main program checks the count against the size it is told.
 struct FrameNotice
 {
     std::uint32_t slot = 0;

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-// The receivers' 1000 ms tick against the idle seconds since the last frame (Parts 17.103,
-// 17.104). The frame side resets the count from its thread; the tick counts it up: the count is
-// atomic (the Part shares a plain int unlocked). The tests drive Tick as their clock.
+// The receivers' 1000 ms tick against the idle seconds since the last frame. The frame side
+// resets the count from its thread and the tick counts it up, so the count is atomic. The tests
+// drive Tick as their clock.
 namespace idle {
 
 // wallfeed: from the sixth idle tick on, each tick sends a keep-alive.

@@ -36,8 +36,8 @@ ParseResult ParseDatagram(std::span<const std::uint8_t> datagram, DataPacket* pa
     const std::uint32_t offset =
         (std::uint32_t{datagram[1]} << 16) | (std::uint32_t{datagram[2]} << 8) | datagram[3];
     const std::uint16_t length = std::uint16_t((datagram[4] << 8) | datagram[5]);
-    // Mends of Part 17.102's open point: a stated length above the payload really carried, or a
-    // piece that would pass the frame's end, is dropped rather than cut.
+    // A stated length above the payload really carried, or a piece that would pass the frame's
+    // end, is dropped rather than cut: either would write bytes the device never sent.
     if (length > datagram.size() - kHeaderBytes || std::uint64_t{offset} + length > kFrameBytes) {
         return ParseResult::Dropped;
     }

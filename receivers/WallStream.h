@@ -1,6 +1,6 @@
 #pragma once
 
-// The device's UDP wall stream (Part 17.102): datagrams of at most 1536 bytes; type 1 is the
+// The device's UDP wall stream: datagrams of at most 1536 bytes; type 1 is the
 // command packet that ends a frame, type 2 a data packet with a big-endian u24 offset and u16
 // length followed by the payload. They fill 320 x 1920 frames of 3-byte pixels.
 
@@ -21,8 +21,8 @@ inline constexpr std::uint16_t kDevicePort = 6868;
 inline constexpr std::array<std::uint8_t, 4> kKeepAlive = {0xA1, 0xB2, 0xC3, 0xD4};
 inline constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
 
-// The counters the wallfeed window shows, plus the mends' drops. Written by the receive thread,
-// read by the window's timer.
+// The counters the wallfeed window shows, plus the malformed datagrams dropped. Written by the
+// receive thread, read by the window's timer.
 struct Counters
 {
     std::atomic<std::uint64_t> dataPackets{0};
@@ -55,9 +55,9 @@ enum class ParseResult
     Dropped
 };
 
-// Reads one datagram. Data: *packet is filled. Dropped: a data packet the mends refuse (see
-// Counters::droppedDatagrams) or a datagram over 1536 bytes. Ignored: an empty datagram or
-// another type.
+// Reads one datagram. Data: *packet is filled. Dropped: a data packet whose length or offset
+// does not fit (see Counters::droppedDatagrams) or a datagram over 1536 bytes. Ignored: an empty
+// datagram or another type.
 ParseResult ParseDatagram(std::span<const std::uint8_t> datagram, DataPacket* packet);
 
 // The bytes of a data packet's header (for senders and tests).
@@ -71,8 +71,8 @@ enum class Step
     Withheld, // a frame is finished but not handed off (broken, with discard on)
 };
 
-// Assembles the datagrams into the frame buffer it is given (the Part's back buffer), as
-// Part 17.102's receive notification does. One thread.
+// Assembles the datagrams into the frame buffer it is given (the back buffer that the receive
+// thread fills while the last whole frame is handed off). One thread.
 class Assembler
 {
 public:

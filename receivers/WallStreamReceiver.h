@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-// The UDP edition of the Part's CWebVideoReceiver (Part 17.102): one datagram socket on the local
+// The receiver of the device's UDP wall stream: one datagram socket on the local
 // port and address, one owned receive thread that batches reads (recvmmsg), keeps only the
 // device's datagrams, assembles frames straight into the hand-off ring's write slot and
 // publishes each finished frame. Start, Stop and KeepAlive are called from the owner's thread.
@@ -24,7 +24,7 @@ public:
 
     // Binds localAddress:localPort, sets the 4 MiB receive buffer, sends the first keep-alive to
     // remoteAddress:6868 and starts the receive thread. Nothing happens while running. Returns
-    // an empty text or what failed (the Part does not check; the caller logs it).
+    // an empty text or what failed (the caller logs it).
     std::string Start(int localPort, const std::string& localAddress,
                       const std::string& remoteAddress);
     void Stop();

@@ -101,7 +101,7 @@ void PreviewController::StartProgram(const QString& name, const QStringList& arg
     if (m_monitorReceiver.IsRunning() || (m_decoder && m_decoder->IsRunning())) {
         StopMonitorReceiver();
     }
-    // Part 14.111: only a request that finds the counter at 0 starts anything.
+    // Starts nest: only a request that finds the counter at 0 starts anything.
     if (m_monitorReceiver.m_startCount > 0) {
         ++m_monitorReceiver.m_startCount;
         return;

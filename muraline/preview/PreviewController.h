@@ -17,12 +17,12 @@ class DisplayPreview;
 class StreamDecoder;
 class WallSession;
 
-// The view's receiver slot of Part 14.111 (StartWallVideoReceiver, StartMonitorStream,
+// The view's receiver slot (StartWallVideoReceiver, StartMonitorStream,
 // StopMonitorReceiver), the frame hand-off's listener that feeds the preview, and the display
 // preview the frames go to. One receiver at a time: wallfeed for the processor models, streamtap
 // for the monitor-card models, and for models 106 to 109 the in-process StreamDecoder. The
 // programs are started through the monitor receiver's process holder with an argument vector (no
-// shell) and get the hand-off's socket name where the Windows program passed its window handle.
+// shell) and get the hand-off's socket name as an argument.
 // UI thread only.
 class PreviewController
 {

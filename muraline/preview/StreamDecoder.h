@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-// The in-process decoder of the monitor stream for models 106 to 109 (Part 14.111): one worker
+// The in-process decoder of the monitor stream for models 106 to 109: one worker
 // over the shared FFmpeg reader, B,G,R pictures scaled to the preview's 1920 x 1080 and handed to
 // the preview entry by a queued call that copies them. A stop ends a blocked open or read at once
 // (the reader's interrupt callback) and waits for the worker with a bound; a start joins the
@@ -36,7 +36,7 @@ public:
     bool IsRunning() const { return m_thread.joinable() && !m_finished.load(); }
     const QString& Url() const { return m_url; }
     int Frames() const { return m_frames.load(); }
-    // What the last worker printed when it ended (the Part's texts), empty when none.
+    // What the last worker printed when it ended, empty when none.
     QString LastMessage() const;
 
 private:

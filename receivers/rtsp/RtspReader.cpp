@@ -220,7 +220,7 @@ Result RtspReader::Run(const ReaderOptions& options, const Target& target, const
             }
             times.decode += Ms(decoding, Clock::now());
             // A packet damaged by a loss on the way (RTP over UDP) costs that picture, not the
-            // stream; only a run of them ends the reading as the Part's decoding error.
+            // stream; only a run of them ends the reading as a decoding error.
             bool damaged = sent == AVERROR_INVALIDDATA;
             if (sent < 0 && !damaged) {
                 av_packet_unref(packet.get());

@@ -1,6 +1,6 @@
 #pragma once
 
-// The one FFmpeg RTSP reading of the program (Parts 14.111 and 17.104): open with an interrupt
+// The one FFmpeg RTSP reading of the program: open with an interrupt
 // callback and time-outs, find the video stream, decode, convert to B,G,R (bicubic) into the
 // caller's buffer. Used by streamtap and by the main program's StreamDecoder. Debian 12's libvlc
 // has no RTSP access module (vlc-plugin-base is built without live555), so streamtap does not
@@ -45,7 +45,7 @@ enum class Result
     Ended,           // the stream ended or stalled past the read time-out
 };
 
-// The Part's text of a result (with its line end), or an empty text for Stopped and Ended.
+// The logged text of a result (with its line end), or an empty text for Stopped and Ended.
 const char* ResultText(Result result);
 
 class RtspReader

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-// The RTSP edition of the Part's CWebVideoReceiver (Part 17.104) over the FFmpeg reader: one
+// The receiver of the device's RTSP monitor stream over the FFmpeg reader: one
 // owned decode thread writes each picture as 1920 x 1080 B,G,R (pitch 5760) straight into the
 // hand-off ring's write slot and publishes it. Start, Stop and KeepAlive (the full restart) run
 // on the owner's thread; a stop ends a blocked open or read at once.

@@ -1,4 +1,4 @@
-// streamtap (Part 17.104): plays the device's RTSP monitor stream as 1920 x 1080 B,G,R frames
+// streamtap: plays the device's RTSP monitor stream as 1920 x 1080 B,G,R frames
 // into the frame hand-off, restarts the stream on the eleventh silent tick, and ends on the
 // first tick after the main program closed the hand-off.
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// wallfeed's command line (Part 17.103): [-debug] socket-name local-port local-address
+// wallfeed's command line: [-debug] socket-name local-port local-address
 // remote-address. "-debug" counts only as the first argument, spelt exactly so. Missing numbers
 // are 0 and missing texts empty; numbers are read like atoi (leading digits, 0 if none).
 struct WallfeedArguments

@@ -12,7 +12,7 @@ namespace wallstream {
 struct Counters;
 }
 
-// wallfeed's window (dialog 102 of Part 17.103), shown only with -debug: the addresses, the five
+// wallfeed's window (dialog 102), shown only with -debug: the addresses, the five
 // counters rewritten each tick, and check box 1006 "Discard bad frame".
 class WallfeedWindow : public QWidget
 {

@@ -1,4 +1,4 @@
-// wallfeed (Part 17.103): receives the device's UDP wall stream and hands each frame to the main
+// wallfeed: receives the device's UDP wall stream and hands each frame to the main
 // program over the frame hand-off; keeps the stream alive; ends on the first tick after the main
 // program closed the hand-off (or at the first tick when it has none).
 

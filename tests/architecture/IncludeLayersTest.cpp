@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // clang-format off
 constexpr std::array kLayers = {
     "platform/core",
-    // The receiver programs' shared code (Part 17): libs/ and QtCore/QtNetwork only, never
+    // The receiver programs' shared code: libs/ and QtCore/QtNetwork only, never
     // muraline/, which comes after it; the main program may include it.
     "receivers",
     "receivers/wallfeed",

@@ -144,7 +144,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     ASSERT_TRUE(device.WaitForFrames(1, 5000));
     EXPECT_EQ(device.Frames().front(),
               HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));
-    // The card's answer is waited for: it starts the monitor stream (Part 14.111).
+    // The card's answer is waited for: it starts the monitor stream.
     EXPECT_TRUE(
         r.session.Device().Link().m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
 }

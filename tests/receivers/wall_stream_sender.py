@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Sends recorded wall-stream frames (Part 17.102) to a receiver on loopback: a command packet,
+"""Sends recorded wall-stream frames to a receiver on loopback: a command packet,
 then each frame as 1204 data packets of 1530 bytes and one of 1080, then a command packet after
 each frame. Pixel (x, y) of frame f holds blue x & 255, green y & 255, red (40 * f + 7) & 255; with --bars,
 three bars of red, green and blue from left to right.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The live previews tried as an operator meets them, under a virtual display (issue 70): the
+# The live previews tried as an operator meets them, under a virtual display: the
 # program logs in, connects to a device on loopback (tests/scripts/hello_device.py) and turns the
 # echo on. A processor (model 729) runs wallfeed, fed with red, green and blue bars by the
 # wall-stream sender; a monitor-card model (101) answers the echo query with the card 127.0.0.1

@@ -113,7 +113,7 @@ QImage CDisplayOutlookPane::FrameView() const
     if (!FrameFits()) {
         return {};
     }
-    // The hand-off's frames are B,G,R (Part 17.101).
+    // The hand-off's frames are B,G,R.
     return QImage(m_frame.data(), m_frameWidth, m_frameHeight, m_frameWidth * 3,
                   QImage::Format_BGR888);
 }

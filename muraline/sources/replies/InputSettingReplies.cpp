@@ -111,7 +111,7 @@ void OnEchoCardReply(const ByteReader& frame, InputReplies& replies)
         return;
     }
     const QString text = QStringLiteral("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
-    // Part 14.111: the monitor dialog takes the address when it is open; otherwise the live
+    // The monitor dialog takes the address when it is open; otherwise the live
     // preview plays the card's stream, but only from one unicast IPv4 host.
     if (replies.dialogs.echoCardAddress && replies.dialogs.echoCardAddress(text)) {
         return;

@@ -92,7 +92,7 @@ QImage CMURALINEView::PreviewImage() const
     if (frame.empty()) {
         return {};
     }
-    // The hand-off's frames are B,G,R (Part 17.101).
+    // The hand-off's frames are B,G,R.
     return QImage(frame.data(), layout.frameWidth, layout.frameHeight, layout.frameWidth * 3,
                   QImage::Format_BGR888);
 }

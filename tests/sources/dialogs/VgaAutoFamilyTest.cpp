@@ -55,7 +55,7 @@ TEST(VgaAutoFamily, ModelCodesChooseTheirMember)
     }
 }
 
-// Each member's resource, section and VGA inputs top to bottom, and the ids the Part fixes for a
+// Each member's resource, section and VGA inputs top to bottom, and the fixed ids of a
 // few groups that tell the members' tables apart.
 TEST(VgaAutoFamily, MembersShowTheirInputsUnderTheirIds)
 {
