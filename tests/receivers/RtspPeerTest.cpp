@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <atomic>
 #include <chrono>
@@ -91,6 +92,24 @@ public:
         }
         return m_pictures >= count;
     }
+    // Waits until no picture has come for quietMs (the reader then waits in a read), at most
+    // timeoutMs; false when pictures kept coming or the reading ended.
+    bool WaitStalled(int quietMs, int timeoutMs)
+    {
+        const Clock::time_point start = Clock::now();
+        int seen = m_pictures;
+        Clock::time_point lastChange = Clock::now();
+        while (!m_done && Ms(start) < timeoutMs) {
+            if (m_pictures != seen) {
+                seen = m_pictures;
+                lastChange = Clock::now();
+            } else if (Ms(lastChange) >= quietMs) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     std::vector<std::uint8_t> Last()
     {
         const std::lock_guard lock(m_mutex);
@@ -158,7 +177,7 @@ TEST_F(RtspPeer, AStopDuringAStalledReadReturnsWithinTheBound)
     reader.Begin();
     ASSERT_TRUE(reader.WaitPictures(2, 15000)) << "result " << int(reader.Result());
     m_server.Pause(); // the stream stalls: the reader waits in its read
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(reader.WaitStalled(500, 15000));
     EXPECT_FALSE(reader.Done()) << "result " << int(reader.Result());
     // The bound the stream decoder's stop waits for (the interrupt is polled every 100 ms).
     EXPECT_LT(reader.End(), 2000);
@@ -179,17 +198,26 @@ TEST(RtspReader, AnOpenThatGetsNoAnswerTimesOutOrStops)
     rtsp::ReaderOptions options;
     options.url = "rtsp://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/live";
     options.openTimeoutMs = 1000;
+    // Waits, bounded, for the reader's connection and takes it.
+    const auto takeConnection = [fd] {
+        pollfd waiting{fd, POLLIN, 0};
+        return ::poll(&waiting, 1, 15000) == 1 ? ::accept(fd, nullptr, nullptr) : -1;
+    };
     std::atomic<bool> stop{false};
     Clock::time_point start = Clock::now();
     EXPECT_EQ(rtsp::RtspReader::Run(options, {}, {}, stop), rtsp::Result::OpenFailed);
     EXPECT_LT(Ms(start), 2500);
+    ::close(takeConnection());
 
     options.openTimeoutMs = 60000;
     ReaderThread reader(options);
     reader.Begin();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Once its connection is taken, the reader waits for an answer that never comes.
+    const int connection = takeConnection();
+    EXPECT_GE(connection, 0);
     EXPECT_LT(reader.End(), 1000);
     EXPECT_EQ(reader.Result(), rtsp::Result::Stopped);
+    ::close(connection);
     ::close(fd);
 }
 
