@@ -1,4 +1,4 @@
-// The frame hand-off's figures (issue 70): 1920 x 1080 x 3 frames through the memfd ring at 60
+// The frame hand-off's figures: 1920 x 1080 x 3 frames through the memfd ring at 60
 // frames/s for a bounded time and unpaced, against the limits measured in the same run: a memcpy
 // of the frame and a stream socket carrying the same frames. Prints the figures; not run by ctest.
 // Usage: receivers_handoff_bench [paced-seconds (60)] [unpaced-seconds (10)]

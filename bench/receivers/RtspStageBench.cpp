@@ -1,4 +1,4 @@
-// Where an RTSP picture's time goes (issue 70): the GStreamer RTSP test server (1920 x 1080 H.264
+// Where an RTSP picture's time goes: the GStreamer RTSP test server (1920 x 1080 H.264
 // at 30 frames/s) read by the shared FFmpeg reader as the in-process decoder reads it, per stage
 // (receive, decode, convert, and the queued copy to the preview entry), then streamtap -debug into
 // this program's hand-off listener, which logs its own per-stage medians each second. Needs the

@@ -1,4 +1,4 @@
-// The wall stream's figures (issue 70): a sender of 320 x 1920 frames on loopback into wallfeed,
+// The wall stream's figures: a sender of 320 x 1920 frames on loopback into wallfeed,
 // started as the main program starts it, and wallfeed's frames into this program's hand-off
 // listener. At 60 native frames/s for a bounded time (zero frames lost is the aim) and at the
 // byte rate of 1080p60 (373 MB/s, about 202 wall frames/s), reporting the loss and wallfeed's CPU
@@ -6,6 +6,7 @@
 // Usage: receivers_wallstream_bench [seconds at 60/s (60)] [seconds at 373 MB/s (10)]
 
 #include "HandOffListener.h"
+#include "LoopbackPort.h"
 #include "WallStream.h"
 
 #include <QCoreApplication>
@@ -28,19 +29,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int FreeUdpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // User and system CPU time of a process, in ms.
 double CpuMs(qint64 pid)
@@ -129,7 +117,7 @@ void Run(const char* title, double fps, double seconds)
                                       [&](const handoff::ReceivedFrame&) { ++shown; },
                                       wallstream::kFrameBytes);
     listener.Listen();
-    const int port = FreeUdpPort();
+    const int port = UnusedLoopbackPort();
     wallfeed.setProgram(QStringLiteral(WALLFEED_PATH));
     wallfeed.setArguments({QString::fromStdString(listener.Name()), QString::number(port),
                            QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")});

@@ -1,5 +1,6 @@
 #include "preview/PreviewController.h"
 
+#include "LoopbackPort.h"
 #include "preview/MonitorReceiver.h"
 
 #include <QCoreApplication>
@@ -7,11 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
@@ -19,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-int FreeUdpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 bool Alive(qint64 pid)
 {
@@ -60,7 +45,7 @@ protected:
         return done();
     }
 
-    const int m_port = FreeUdpPort();
+    const int m_port = UnusedLoopbackPort();
     std::vector<Delivered> m_delivered;
     PreviewController m_preview{PreviewController::Hooks{
         [this](qint64 sender, int tag, const QByteArray& f) {
@@ -142,7 +127,7 @@ TEST_F(PreviewControllerTest, TheMonitorStreamNeedsAUnicastCardAddress)
 
 TEST_F(PreviewControllerTest, TheListenerFeedsTheHandOffEntryWithFramesOfTheStartedWallfeed)
 {
-    const int port = FreeUdpPort();
+    const int port = UnusedLoopbackPort();
     m_preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(Until([this] { return m_preview.Listener().PeerCount() == 1; }, 5000));
     // A wallfeed that the test starts itself is refused by the listener: the controller did not

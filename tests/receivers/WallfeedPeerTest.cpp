@@ -1,33 +1,17 @@
 #include "HandOffListener.h"
+#include "LoopbackPort.h"
 #include "WallStream.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <vector>
 
 namespace {
-
-// A UDP port on 127.0.0.1 that nothing holds right now.
-int FreeUdpPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 struct Shown
 {
@@ -91,7 +75,7 @@ protected:
 
 TEST_F(WallfeedPeer, RecordedFramesReachTheListenerWithTheirPixels)
 {
-    const int port = FreeUdpPort();
+    const int port = UnusedLoopbackPort();
     ASSERT_TRUE(StartWallfeed(port));
     ASSERT_EQ(Send(port, 3), 0);
     ASSERT_TRUE(PumpUntil([this] { return m_shown.size() >= 3; }, 10000))
@@ -115,7 +99,7 @@ TEST_F(WallfeedPeer, RecordedFramesReachTheListenerWithTheirPixels)
 
 TEST_F(WallfeedPeer, DatagramsFromAnotherAddressThanTheDeviceAreDropped)
 {
-    const int port = FreeUdpPort();
+    const int port = UnusedLoopbackPort();
     ASSERT_TRUE(StartWallfeed(port));
     ASSERT_EQ(Send(port, 2, QStringLiteral("127.0.0.2")), 0);
     PumpUntil([] { return false; }, 1000);
@@ -124,7 +108,7 @@ TEST_F(WallfeedPeer, DatagramsFromAnotherAddressThanTheDeviceAreDropped)
 
 TEST_F(WallfeedPeer, WallfeedEndsWhenTheMainProgramClosesTheHandOff)
 {
-    const int port = FreeUdpPort();
+    const int port = UnusedLoopbackPort();
     ASSERT_TRUE(StartWallfeed(port));
     m_listener.Close();
     // The next 1000 ms tick finds the peer gone.
@@ -134,7 +118,7 @@ TEST_F(WallfeedPeer, WallfeedEndsWhenTheMainProgramClosesTheHandOff)
 TEST_F(WallfeedPeer, WithoutASocketNameWallfeedEndsAtItsFirstTick)
 {
     m_wallfeed.setProgram(QStringLiteral(WALLFEED_PATH));
-    m_wallfeed.setArguments({QStringLiteral("0"), QString::number(FreeUdpPort()),
+    m_wallfeed.setArguments({QStringLiteral("0"), QString::number(UnusedLoopbackPort()),
                              QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")});
     m_wallfeed.start();
     ASSERT_TRUE(m_wallfeed.waitForStarted(5000));
