@@ -117,4 +117,21 @@ bool AbstractAddress(std::string_view name, void* address, socklen_t* length)
     return true;
 }
 
+ssize_t SendSetup(int socket, const RingSetup& setup, int memfd)
+{
+    iovec io{const_cast<RingSetup*>(&setup), sizeof setup};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))]{};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &memfd, sizeof(int));
+    return ::sendmsg(socket, &message, MSG_NOSIGNAL);
+}
+
 } // namespace handoff

@@ -92,5 +92,8 @@ std::string MakeSocketName();
 bool IsValidSocketName(std::string_view name);
 // The abstract-namespace address of name (a leading zero byte, no file); its length in *length.
 bool AbstractAddress(std::string_view name, void* address, socklen_t* length);
+// Sends setup on the connected socket with memfd passed beside it (SCM_RIGHTS); the byte count
+// sent, or -1 with errno.
+ssize_t SendSetup(int socket, const RingSetup& setup, int memfd);
 
 } // namespace handoff

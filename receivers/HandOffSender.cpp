@@ -83,19 +83,7 @@ std::string HandOffSender::Connect(const std::string& name, std::uint32_t slotBy
     RingSetup setup;
     setup.slotCount = slotCount;
     setup.slotBytes = slotBytes;
-    iovec io{&setup, sizeof setup};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))]{};
-    msghdr message{};
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* header = CMSG_FIRSTHDR(&message);
-    header->cmsg_level = SOL_SOCKET;
-    header->cmsg_type = SCM_RIGHTS;
-    header->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(header), &memfd, sizeof(int));
-    const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    const ssize_t sent = SendSetup(fd, setup, memfd);
     ::close(memfd);
     if (sent != ssize_t(sizeof setup)) {
         const std::string error = Failed("sendmsg");

@@ -137,19 +137,7 @@ public:
         setup.slotBytes = kBytes;
         const int memfd = ::memfd_create("test-ring", MFD_CLOEXEC);
         ASSERT_EQ(::ftruncate(memfd, off_t(kBytes) * 4), 0);
-        iovec io{&setup, sizeof setup};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))]{};
-        msghdr message{};
-        message.msg_iov = &io;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(header), &memfd, sizeof memfd);
-        ASSERT_EQ(::sendmsg(m_fd, &message, 0), ssize_t(sizeof setup));
+        ASSERT_EQ(handoff::SendSetup(m_fd, setup, memfd), ssize_t(sizeof setup));
         ::close(memfd);
     }
     void Send(const void* bytes, std::size_t size) { ::send(m_fd, bytes, size, MSG_NOSIGNAL); }
