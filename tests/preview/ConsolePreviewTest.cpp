@@ -11,7 +11,6 @@
 #include "preview/PreviewController.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -68,17 +67,6 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    template <typename Done>
-    bool Until(Done done, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return done();
-    }
-
     bool RedInThePreview()
     {
         const std::vector<std::uint8_t>& frame = m_console->Preview().FrameBuffer();
@@ -101,7 +89,7 @@ TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreview
               (QStringList{preview.SocketName(), QStringLiteral("rtsp://127.0.0.1:8554/live")}));
     const qint64 streamtap = m_console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(streamtap));
-    EXPECT_TRUE(Until([this] { return RedInThePreview(); }, 20000));
+    EXPECT_TRUE(SpinEventLoop([this] { return RedInThePreview(); }, 20000));
     EXPECT_GT(preview.Listener().Frames(), 0u);
 
     // A second reply restarts streamtap: the first process ends.
@@ -121,7 +109,7 @@ TEST_F(ConsolePreviewTest, ClosingTheConsoleEndsBothReceivers)
     preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
     const qint64 wallfeed = m_console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(wallfeed));
-    EXPECT_TRUE(Until([&] { return preview.Listener().PeerCount() == 1; }, 5000));
+    EXPECT_TRUE(SpinEventLoop([&] { return preview.Listener().PeerCount() == 1; }, 5000));
     ASSERT_TRUE(preview.StartMonitorStream(QStringLiteral("127.0.0.1")));
     const qint64 streamtap = m_console->PreviewControl().Receiver().ProcessId();
     ASSERT_TRUE(Alive(streamtap));

@@ -1,10 +1,10 @@
 #include "preview/PreviewController.h"
 
 #include "LoopbackPort.h"
+#include "SpinEventLoop.h"
 #include "preview/MonitorReceiver.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -33,18 +33,6 @@ struct Delivered
 class PreviewControllerTest : public testing::Test
 {
 protected:
-    template <typename Done>
-    bool Until(Done done, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            ::usleep(2000);
-        }
-        return done();
-    }
-
     const int m_port = UnusedLoopbackPort();
     std::vector<Delivered> m_delivered;
     PreviewController m_preview{PreviewController::Hooks{
@@ -70,7 +58,7 @@ TEST_F(PreviewControllerTest, WallfeedGetsTheSocketNameThePortAndTheAddresses)
     EXPECT_TRUE(m_preview.SocketName().startsWith(
         QStringLiteral("muraline-%1-").arg(QCoreApplication::applicationPid())));
     EXPECT_TRUE(m_receiver.IsRunning());
-    EXPECT_TRUE(Until([this] { return m_preview.Listener().PeerCount() == 1; }, 5000));
+    EXPECT_TRUE(SpinEventLoop([this] { return m_preview.Listener().PeerCount() == 1; }, 5000));
 }
 
 TEST_F(PreviewControllerTest, ASecondStartEndsTheFirstProgramAndTheStopEndsTheLast)
@@ -129,7 +117,7 @@ TEST_F(PreviewControllerTest, TheListenerFeedsTheHandOffEntryWithFramesOfTheStar
 {
     const int port = UnusedLoopbackPort();
     m_preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
-    ASSERT_TRUE(Until([this] { return m_preview.Listener().PeerCount() == 1; }, 5000));
+    ASSERT_TRUE(SpinEventLoop([this] { return m_preview.Listener().PeerCount() == 1; }, 5000));
     // A wallfeed that the test starts itself is refused by the listener: the controller did not
     // start it.
     QProcess stranger;
@@ -137,7 +125,7 @@ TEST_F(PreviewControllerTest, TheListenerFeedsTheHandOffEntryWithFramesOfTheStar
                    {m_preview.SocketName(), QString::number(port), QStringLiteral("127.0.0.1"),
                     QStringLiteral("127.0.0.1")});
     ASSERT_TRUE(stranger.waitForStarted(5000));
-    EXPECT_TRUE(Until([this] { return m_preview.Listener().Refused() == 1; }, 5000));
+    EXPECT_TRUE(SpinEventLoop([this] { return m_preview.Listener().Refused() == 1; }, 5000));
     EXPECT_TRUE(stranger.waitForFinished(3000)); // refused, it ends at its next tick
     const qint64 started = m_receiver.ProcessId();
     ASSERT_EQ(QProcess::execute(QStringLiteral("python3"),
@@ -145,7 +133,7 @@ TEST_F(PreviewControllerTest, TheListenerFeedsTheHandOffEntryWithFramesOfTheStar
                                  QString::number(m_port), QStringLiteral("--frames"),
                                  QStringLiteral("2")}),
               0);
-    ASSERT_TRUE(Until([this] { return m_delivered.size() >= 2; }, 10000));
+    ASSERT_TRUE(SpinEventLoop([this] { return m_delivered.size() >= 2; }, 10000));
     for (const Delivered& d : m_delivered) {
         EXPECT_EQ(d.sender, started);
         EXPECT_EQ(d.tag, 1);

@@ -1,6 +1,7 @@
 #include "preview/StreamDecoder.h"
 
 #include "RtspTestServer.h"
+#include "SpinEventLoop.h"
 #include "preview/MonitorReceiver.h"
 #include "preview/PreviewController.h"
 
@@ -24,16 +25,6 @@ protected:
             GTEST_SKIP() << missing.toStdString();
         }
     }
-    template <typename Done>
-    bool Until(Done done, int timeoutMs)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return done();
-    }
     static bool RedAt(const QByteArray& frame, int x, int y)
     {
         const qsizetype at = (qsizetype(y) * 1920 + x) * 3;
@@ -52,7 +43,7 @@ TEST_F(StreamDecoderTest, PicturesReachThePreviewEntryInBlueGreenRed)
                                 QStringLiteral("--size"), QStringLiteral("640x360")}));
     StreamDecoder decoder([this](const QByteArray& frame) { m_frames.push_back(frame); });
     decoder.Start(m_server.Url());
-    ASSERT_TRUE(Until([this] { return m_frames.size() >= 3; }, 15000));
+    ASSERT_TRUE(SpinEventLoop([this] { return m_frames.size() >= 3; }, 15000));
     EXPECT_TRUE(RedAt(m_frames.back(), 0, 0));
     EXPECT_TRUE(RedAt(m_frames.back(), 960, 540));
     EXPECT_TRUE(RedAt(m_frames.back(), 1919, 1079));
@@ -65,9 +56,21 @@ TEST_F(StreamDecoderTest, AStopDuringAStalledReadReturnsWithinTheBound)
                                {QStringLiteral("--size"), QStringLiteral("320x240")}));
     StreamDecoder decoder([this](const QByteArray& frame) { m_frames.push_back(frame); });
     decoder.Start(m_server.Url());
-    ASSERT_TRUE(Until([this] { return m_frames.size() >= 2; }, 15000));
+    ASSERT_TRUE(SpinEventLoop([this] { return m_frames.size() >= 2; }, 15000));
     m_server.Pause();
-    Until([] { return false; }, 800);
+    // No frame for half a second: the decoder waits in a read.
+    std::size_t seen = m_frames.size();
+    QElapsedTimer quiet;
+    quiet.start();
+    EXPECT_TRUE(SpinEventLoop(
+        [&] {
+            if (m_frames.size() != seen) {
+                seen = m_frames.size();
+                quiet.restart();
+            }
+            return quiet.elapsed() >= 500;
+        },
+        15000));
     EXPECT_TRUE(decoder.IsRunning());
     EXPECT_LT(decoder.Stop(), StreamDecoder::kStopBoundMs);
     EXPECT_FALSE(decoder.IsRunning());
@@ -80,14 +83,14 @@ TEST_F(StreamDecoderTest, ASecondStartJoinsTheFirstWorkerAndAKilledServerComesBa
     StreamDecoder decoder([this](const QByteArray& frame) { m_frames.push_back(frame); });
     decoder.Start(m_server.Url());
     decoder.Start(m_server.Url()); // the first worker is joined before the record is reused
-    ASSERT_TRUE(Until([this] { return m_frames.size() >= 2; }, 15000));
+    ASSERT_TRUE(SpinEventLoop([this] { return m_frames.size() >= 2; }, 15000));
     m_server.Kill();
     // The stalled read times out: the worker ends by itself.
-    EXPECT_TRUE(Until([&] { return !decoder.IsRunning(); }, 10000));
+    EXPECT_TRUE(SpinEventLoop([&] { return !decoder.IsRunning(); }, 10000));
     ASSERT_TRUE(m_server.Start(port, {QStringLiteral("--size"), QStringLiteral("320x240")}));
     const std::size_t before = m_frames.size();
     decoder.Start(m_server.Url());
-    EXPECT_TRUE(Until([&] { return m_frames.size() >= before + 2; }, 15000));
+    EXPECT_TRUE(SpinEventLoop([&] { return m_frames.size() >= before + 2; }, 15000));
 }
 
 TEST_F(StreamDecoderTest, AStreamWithoutVideoSaysSoAndDeliversNothing)
@@ -95,7 +98,7 @@ TEST_F(StreamDecoderTest, AStreamWithoutVideoSaysSoAndDeliversNothing)
     ASSERT_TRUE(m_server.Start(RtspTestServer::FreeTcpPort(), {QStringLiteral("--audio-only")}));
     StreamDecoder decoder([this](const QByteArray& frame) { m_frames.push_back(frame); });
     decoder.Start(m_server.Url());
-    EXPECT_TRUE(Until([&] { return !decoder.IsRunning(); }, 10000));
+    EXPECT_TRUE(SpinEventLoop([&] { return !decoder.IsRunning(); }, 10000));
     EXPECT_EQ(decoder.LastMessage(), QStringLiteral("Didn't find a video stream."));
     EXPECT_TRUE(m_frames.empty());
 }
@@ -119,7 +122,7 @@ TEST_F(StreamDecoderTest, Model106DecodesTheCardsStreamInTheProgram)
     ASSERT_NE(preview.Decoder(), nullptr);
     EXPECT_EQ(preview.Decoder()->Url(), QStringLiteral("rtsp://127.0.0.1:8554/live"));
     EXPECT_FALSE(receiver.IsRunning()); // no program
-    ASSERT_TRUE(Until([this] { return m_frames.size() >= 2; }, 15000));
+    ASSERT_TRUE(SpinEventLoop([this] { return m_frames.size() >= 2; }, 15000));
     EXPECT_TRUE(RedAt(m_frames.back(), 960, 540));
     preview.StopMonitorReceiver();
     EXPECT_FALSE(preview.Decoder()->IsRunning());
