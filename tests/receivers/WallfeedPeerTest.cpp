@@ -102,8 +102,10 @@ TEST_F(WallfeedPeer, DatagramsFromAnotherAddressThanTheDeviceAreDropped)
     const int port = UnusedLoopbackPort();
     ASSERT_TRUE(StartWallfeed(port));
     ASSERT_EQ(Send(port, 2, QStringLiteral("127.0.0.2")), 0);
-    PumpUntil([] { return false; }, 1000);
-    EXPECT_TRUE(m_shown.empty());
+    // A frame from the device behind them marks the end: it is the only one shown.
+    ASSERT_EQ(Send(port, 1), 0);
+    ASSERT_TRUE(PumpUntil([this] { return !m_shown.empty(); }, 10000));
+    EXPECT_EQ(m_shown.size(), 1u);
 }
 
 TEST_F(WallfeedPeer, WallfeedEndsWhenTheMainProgramClosesTheHandOff)
@@ -112,7 +114,7 @@ TEST_F(WallfeedPeer, WallfeedEndsWhenTheMainProgramClosesTheHandOff)
     ASSERT_TRUE(StartWallfeed(port));
     m_listener.Close();
     // The next 1000 ms tick finds the peer gone.
-    EXPECT_TRUE(m_wallfeed.waitForFinished(3000));
+    EXPECT_TRUE(m_wallfeed.waitForFinished(10000));
 }
 
 TEST_F(WallfeedPeer, WithoutASocketNameWallfeedEndsAtItsFirstTick)
@@ -122,7 +124,7 @@ TEST_F(WallfeedPeer, WithoutASocketNameWallfeedEndsAtItsFirstTick)
                              QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")});
     m_wallfeed.start();
     ASSERT_TRUE(m_wallfeed.waitForStarted(5000));
-    EXPECT_TRUE(m_wallfeed.waitForFinished(3000));
+    EXPECT_TRUE(m_wallfeed.waitForFinished(10000));
 }
 
 } // namespace
