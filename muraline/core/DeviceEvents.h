@@ -21,7 +21,13 @@ public:
     // Emits disconnected only when a connection was announced and not yet ended.
     void NotifyDisconnected();
     void NotifyModelChanged() { emit modelChanged(); }
-    void NotifyDeviceReset() { emit deviceReset(); }
+    // The owners of device facts return theirs to their defaults first (factsReset), so that
+    // every reader of deviceReset sees the reset facts, whatever order they connected in.
+    void NotifyDeviceReset()
+    {
+        emit factsReset();
+        emit deviceReset();
+    }
     // Raised once the new mode's layout is the wall's and before the wall is emptied.
     void NotifyScreenModeChanged() { emit screenModeChanged(); }
     void NotifyLanguageChanged(int language) { emit languageChanged(language); }
@@ -30,6 +36,8 @@ signals:
     void connected();
     void disconnected();
     void modelChanged();
+    // For the owners of device facts only: the device-state reset, before deviceReset.
+    void factsReset();
     void deviceReset();
     void screenModeChanged();
     void languageChanged(int language);
