@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
+#include "wall/api/SwitchEffects.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
 #include "wall/model/WindowOpeningRules.h"
@@ -9,8 +11,8 @@
 #include "wall/readback/SpliceReadBackHost.h"
 
 // The console around the read-back of the video-wall and separation kinds, for the fuzzer: a
-// wall of its own, the real window-opening rules, a source tree of the given shape and no name
-// files.
+// wall and switch effects of its own, the real window-opening rules, a source tree of the given
+// shape and no name files.
 class SpliceFuzzHost final : public SpliceReadBackHost
 {
 public:
@@ -27,6 +29,7 @@ public:
     }
 
     DeviceStateMirror& State() override { return m_state; }
+    SwitchEffects& Effects() override { return m_effects; }
     ConnectionSettings& Connection() override { return m_connection; }
     WallState& Wall() override { return m_wall; }
     SpliceDeviceValues& DeviceValues() override { return m_values; }
@@ -56,6 +59,8 @@ public:
 
 private:
     DeviceStateMirror& m_state;
+    DeviceEvents m_events;
+    SwitchEffects m_effects{m_events};
     ConnectionSettings m_connection;
     CMURALINEDoc m_document;
     WallState m_wall;

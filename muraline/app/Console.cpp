@@ -51,7 +51,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_scenes = std::make_unique<ScenesController>(
         m_device->Context(),
         SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
-                   m_session->InputTypes(), m_device->Timers(), m_session->Allotype()},
+                   m_session->InputTypes(), m_device->Timers(), m_session->Allotype(),
+                   m_session->Running(), m_session->Effects()},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);
@@ -108,7 +109,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         m_device->Context(),
         SettingsParts{*m_device, *m_profile, m_session->Wall(), m_session->Names(),
                       m_session->SourceRecords(), m_session->InputTypes(), m_device->Timers(),
-                      m_session->Allotype(), *m_session},
+                      m_session->Allotype(), *m_session, m_session->Running(),
+                      m_session->Programs(), m_session->ChosenSource()},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "device/SourceRef.h"
-
 #include <array>
 
 // The output colour record of one output channel: brightness R, G, B, contrast R, G, B, three
@@ -16,33 +14,19 @@ struct DeviceSettings
 {
     // Picture upload, OSD drawing and the OSD state replies.
     std::array<int, 3> m_osdPictureFlags = {1, 0, 1};
-    SourceRef m_currentSource = {0, 1, 0, 0, 0};
-    // Source selection of the state replies and of opening windows: a flag and two counts.
-    bool m_sourceSelectFlag = false;
-    std::array<int, 2> m_sourceSelectCounts = {0, 0};
     // The screen group of the screen-gap, screen-group and brightness commands.
     int m_currentScreenGroup = 1;
     int m_currentUserMode = 0;
     int m_savingUserMode = 0;
     // The scene file (1 to 12) saved last; 0 for none.
     int m_lastSceneFileMode = 0;
-    // Switching of the state replies, then the user-mode switch effect of the mode-effect
-    // command and the scenes.
-    int m_switchEffect = 2;
-    int m_lastShapedEffect = 3;
-    int m_switchTime = 36;
+    // The user-mode switch effect of the mode-effect command and the scenes.
     int m_modeSwitchEffect = 2;
     int m_modeSwitchTime = 36;
     int m_monitorMode = 0;
-    // The input chosen in the input pane (1 to 15), 0 for none.
-    int m_inputSelect = 0;
     std::array<int, 24> m_hotBackup = {};
     std::array<std::array<int, 4>, 12> m_vgaAutoAdjust = {};
     bool m_multiMachineSync = false;
     std::array<OutputColour, 2> m_outputColours = {kDefaultOutputColour, kDefaultOutputColour};
-    // The window part and window freeze flags of the context menu.
-    bool m_windowPartFlag = false;
-    bool m_windowFreezeFlag = false;
-    int m_stateReplyValue = 0;
     std::array<int, 22> m_audioSettings = {};
 };

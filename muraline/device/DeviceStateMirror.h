@@ -3,8 +3,6 @@
 #include "device/DeviceKind.h"
 #include "device/DeviceSettings.h"
 #include "device/ModelCode.h"
-#include "device/MultiSpliceState.h"
-#include "device/ProgramEntry.h"
 
 #include <QString>
 
@@ -73,29 +71,9 @@ public:
     int m_outputCardCount = 1;
     int m_upgradeOutputCardCount = 1;
 
-    // What the device reports of its running state and the commands of several subsystems
-    // read. The device-state reset leaves them as they are.
-    static constexpr int kProgramCount = 10;
-    static constexpr int kFunctionLockCount = 13;
-    static constexpr int kFrameDelayCount = 24;
-    int m_frameRate = 60;  // scene key "Framerate"
-    int m_blackScreen = 0; // "black": the black (or blue) screen state
     // Whether the schedule runs ("Task_State"); the schedule's controller and the state
-    // read-back set it.
+    // read-back set it, and the device-state reset leaves it as it is.
     bool m_scheduleRunning = false;
-    // The device's program table.
-    std::array<ProgramEntry, kProgramCount> m_programs = {};
-    int m_programCount = kProgramCount;
-    // The program (USB file) the device plays: its entry index (-1 for none) and a copy of it.
-    int m_currentProgram = -1;
-    ProgramEntry m_currentProgramEntry;
-    // Limits of the separation family.
-    int m_usableSources = 1024;
-    int m_usableCores = 1024;
-    // The device's multi-splice mode as last chosen; it is not saved.
-    MultiSpliceState m_multiSplice;
-    std::array<int, kFunctionLockCount> m_functionLocks = {};
-    std::array<int, kFrameDelayCount> m_frameDelays = {};
 
     // The saved-flag table of the new-generation models and the separation kind, or the other one.
     // Whether the model is of the new generation is the model table's to say

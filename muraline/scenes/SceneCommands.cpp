@@ -4,6 +4,7 @@
 #include "profile/DeviceSession.h"
 #include "scenes/SceneSection.h"
 #include "scenes/SceneWall.h"
+#include "wall/api/RunningState.h"
 #include "wall/session/WallSession.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr int kScheduleCommunicateCaption = 171;
 
 SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
-    : m_session(parts.session), m_device(parts.device), m_names(parts.names),
-      m_dialogs(std::move(dialogs)), m_host(parts, std::move(uploader)),
+    : m_session(parts.session), m_device(parts.device), m_running(parts.running),
+      m_names(parts.names), m_dialogs(std::move(dialogs)), m_host(parts, std::move(uploader)),
       m_controller(m_host, context), m_language(parts.session, parts.device, parts.names),
       m_commands(parts.device.Commands())
 {
@@ -52,7 +53,7 @@ SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFil
 
 void SceneCommands::OnImportScene()
 {
-    if (m_device.Link().m_state.m_functionLocks[kFileImportLock] != 0) {
+    if (m_running.IsLocked(kFileImportLock)) {
         m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                         QStringLiteral("LockFunctionText"), QString(), QString(),
                                         QString());

@@ -59,6 +59,7 @@ public:
 private:
     WallSession& m_session;
     DeviceSession& m_device;
+    const RunningState& m_running;
     ViewNames& m_names;
     SceneFileDialogs m_dialogs;
     SessionSceneHost m_host;

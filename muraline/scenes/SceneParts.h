@@ -3,6 +3,8 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class RunningState;
+class SwitchEffects;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -23,4 +25,7 @@ struct SceneParts
     InputTypeNames& inputTypes;
     ViewTimers& timers;
     AllotypeSettings& allotype;
+    // The wall's device facts a scene reads and sets.
+    RunningState& running;
+    SwitchEffects& effects;
 };

@@ -7,22 +7,17 @@
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
+#include "wall/api/RunningState.h"
+#include "wall/api/SwitchEffects.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/WallSession.h"
 
 #include <algorithm>
 
-namespace {
-
-// The effects above this are the shaped-window effects the device keeps as the advanced one.
-constexpr int kLastPlainEffect = 2;
-
-} // namespace
-
 SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
       m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_allotype(parts.allotype),
-      m_uploader(std::move(uploader))
+      m_running(parts.running), m_effects(parts.effects), m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -58,13 +53,13 @@ SceneData SessionSceneHost::Settings() const
     scene.sourceCount = std::clamp(m_session.GetSourceTreeItemCount(), 0, kInputTableSize);
     scene.allotype = {frames.m_allotype.allotype, frames.m_allotype.allotypeTemplate,
                       frames.m_allotype.allotypeInput};
-    scene.windowEffect = state.m_switchEffect;
-    scene.effectTime = state.m_switchTime;
+    scene.windowEffect = m_effects.Effect();
+    scene.effectTime = m_effects.Time();
     scene.modeEffect = state.m_modeSwitchEffect;
     scene.modeTime = state.m_modeSwitchTime;
     scene.monitorMode = state.m_monitorMode;
-    scene.frameRate = m_device.Link().m_state.m_frameRate;
-    scene.black = m_device.Link().m_state.m_blackScreen;
+    scene.frameRate = m_running.FrameRate();
+    scene.black = m_running.BlackScreen();
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy_n(state.m_outputColours[output].begin(), scene.outputColours[output].size(),
                     scene.outputColours[output].begin());
@@ -87,16 +82,13 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
     DeviceStateMirror& state = m_device.Link().m_state;
     m_allotype = {scene.allotype.allotype, scene.allotype.allotypeTemplate,
                   scene.allotype.allotypeInput};
-    state.m_switchEffect = scene.windowEffect;
-    if (scene.windowEffect > kLastPlainEffect) {
-        state.m_lastShapedEffect = scene.windowEffect;
-    }
-    state.m_switchTime = scene.effectTime;
+    m_effects.SetEffect(scene.windowEffect);
+    m_effects.SetTime(scene.effectTime);
     state.m_modeSwitchEffect = scene.modeEffect;
     state.m_modeSwitchTime = scene.modeTime;
     state.m_monitorMode = scene.monitorMode;
-    m_device.Link().m_state.m_frameRate = scene.frameRate;
-    m_device.Link().m_state.m_blackScreen = scene.black;
+    m_running.SetFrameRate(scene.frameRate);
+    m_running.SetBlackScreen(scene.black);
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
         std::copy(scene.outputColours[output].begin(), scene.outputColours[output].end(),
                   state.m_outputColours[output].begin());

@@ -46,5 +46,7 @@ private:
     WallState& m_wall;
     InputTypeNames& m_inputTypes;
     AllotypeSettings& m_allotype;
+    RunningState& m_running;
+    SwitchEffects& m_effects;
     PictureUploader m_uploader;
 };

@@ -7,6 +7,8 @@
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
+#include "wall/api/DevicePrograms.h"
+#include "wall/api/RunningState.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/KindLayouts.h"
 #include "wall/session/ViewConnection.h"
@@ -52,9 +54,10 @@ bool OpensWindow(ModelCode code)
 
 FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
                                              std::function<void()> updateDisplayPane)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_names(parts.names), m_inputTypes(parts.inputTypes),
-      m_timers(parts.timers), m_allotype(parts.allotype), m_osdDelay(osdDelay),
+    : m_session(parts.session), m_device(parts.device), m_running(parts.running),
+      m_programs(parts.programs), m_profile(parts.profile), m_wall(parts.wall),
+      m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
+      m_allotype(parts.allotype), m_osdDelay(osdDelay),
       m_updateDisplayPane(std::move(updateDisplayPane)), m_commands(parts.device.Commands())
 {
     m_commands.Add(
@@ -122,10 +125,7 @@ void FactoryDefaultCommand::ResetInputNames()
     const int flagged = FlaggedInputs(state.m_modelCode);
     std::fill_n(state.m_inputFlags.begin(), flagged, std::uint8_t(1));
     if (state.m_modelCode == 1 || state.m_modelCode == 11) {
-        state.m_programCount = DeviceStateMirror::kProgramCount;
-        for (int i = 0; i < DeviceStateMirror::kProgramCount; ++i) {
-            state.m_programs[std::size_t(i)] = ProgramEntry{i, false, QString()};
-        }
+        m_programs.SetTable(DevicePrograms::UnreportedTable(), DevicePrograms::kProgramCount);
     }
 }
 
@@ -185,7 +185,7 @@ void FactoryDefaultCommand::ResetToolSettings()
 {
     m_allotype = AllotypeSettings{};
     DeviceStateMirror& state = m_device.Link().m_state;
-    state.m_frameRate = 60;
+    m_running.SetFrameRate(RunningState::kDefaultFrameRate);
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     state.m_scheduleRunning = false;
     m_device.Link().m_connection.m_echoOn = false;

@@ -38,6 +38,8 @@ private:
 
     WallSession& m_session;
     DeviceSession& m_device;
+    RunningState& m_running;
+    DevicePrograms& m_programs;
     DeviceProfile& m_profile;
     WallState& m_wall;
     ViewNames& m_names;

@@ -3,15 +3,17 @@
 #include "osd/api/OsdSendDelay.h"
 #include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
+#include "wall/api/RunningState.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 
 #include <algorithm>
 
 InputDelayCommands::InputDelayCommands(WallSession& session, DeviceSession& device,
-                                       OsdSendDelay& osdDelay, QObject* context,
-                                       InputDelayDialogs dialogs)
-    : m_session(session), m_device(device), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),
+                                       RunningState& running, OsdSendDelay& osdDelay,
+                                       QObject* context, InputDelayDialogs dialogs)
+    : m_session(session), m_device(device), m_running(running), m_osdDelay(osdDelay),
+      m_dialogs(std::move(dialogs)),
       m_pacer(
           context,
           [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
@@ -35,7 +37,7 @@ void InputDelayCommands::OnDelayFrame()
     if (!m_dialogs.frameDelay) {
         return;
     }
-    auto& stored = m_device.Link().m_state.m_frameDelays;
+    const RunningState::FrameDelays& stored = m_running.Delays();
     FrameDelayRows rows = {};
     std::copy_n(stored.begin(), kFrameDelayRows, rows.begin());
     QStringList names;
@@ -52,7 +54,7 @@ void InputDelayCommands::OnDelayFrame()
     for (int row = 0; row < kFrameDelayRows; ++row) {
         // The device knows delays of 0 to 3 frames only.
         const int value = std::clamp((*answer)[std::size_t(row)], 0, kMostDelayFrames);
-        stored[std::size_t(row)] = value;
+        m_running.SetFrameDelay(row, value);
         m_pacer.Send(SettingsFrameText(m_device.Link(), QStringLiteral("22"), 1, row, value),
                      pause);
     }

@@ -14,6 +14,7 @@
 class DeviceSession;
 class QObject;
 class OsdSendDelay;
+class RunningState;
 class WallSession;
 
 inline constexpr int kFrameDelayRows = 6;
@@ -51,10 +52,11 @@ public:
     static constexpr int kSerialPauseMs = 80;
     static constexpr int kMostDelayFrames = 3;
 
-    // The session (the frame's trees, the notice of a closed link), the device session and the
-    // OSD's delay must outlive the commands; the pauses run on the context's timers.
-    InputDelayCommands(WallSession& session, DeviceSession& device, OsdSendDelay& osdDelay,
-                       QObject* context, InputDelayDialogs dialogs);
+    // The session (the frame's trees, the notice of a closed link), the device session, the
+    // running state (which keeps the frame delays) and the OSD's delay must outlive the commands;
+    // the pauses run on the context's timers.
+    InputDelayCommands(WallSession& session, DeviceSession& device, RunningState& running,
+                       OsdSendDelay& osdDelay, QObject* context, InputDelayDialogs dialogs);
 
     InputDelayCommands(const InputDelayCommands&) = delete;
     InputDelayCommands& operator=(const InputDelayCommands&) = delete;
@@ -66,6 +68,7 @@ public:
 private:
     WallSession& m_session;
     DeviceSession& m_device;
+    RunningState& m_running;
     OsdSendDelay& m_osdDelay;
     InputDelayDialogs m_dialogs;
     FramePacer m_pacer;

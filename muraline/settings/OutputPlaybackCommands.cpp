@@ -3,11 +3,12 @@
 #include "MessageBoxSeam.h"
 #include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
+#include "wall/api/RunningState.h"
 #include "wall/session/WallSession.h"
 
 OutputPlaybackCommands::OutputPlaybackCommands(WallSession& session, DeviceSession& device,
-                                               PlaybackDialogs dialogs)
-    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+                                               RunningState& running, PlaybackDialogs dialogs)
+    : m_session(session), m_device(device), m_running(running), m_dialogs(std::move(dialogs)),
       m_commands(device.Commands())
 {
     Register();
@@ -22,12 +23,12 @@ void OutputPlaybackCommands::Register()
     };
     const auto screenIs = [this](int state) {
         return [this, state] {
-            return BlackScreenState() == state;
+            return m_running.BlackScreen() == state;
         };
     };
     m_commands.Add(
         ID_BLACK_MENU, [this](int id) { OnBlackScreen(id); },
-        checked([this] { return BlackScreenState() == 1 || BlackScreenState() == 2; }));
+        checked([this] { return m_running.BlackScreen() == 1 || m_running.BlackScreen() == 2; }));
     m_commands.Add(
         ID_NORMAL_SCREEN, [this](int id) { OnBlackScreen(id); }, checked(screenIs(0)));
     m_commands.Add(
@@ -48,11 +49,6 @@ void OutputPlaybackCommands::Register()
     m_commands.NotifyStateChanged();
 }
 
-int& OutputPlaybackCommands::BlackScreenState() const
-{
-    return m_device.Link().m_state.m_blackScreen;
-}
-
 void OutputPlaybackCommands::Send(const char* command, int b3) const
 {
     SendSettingsFrame(m_session, m_device.Link(), QString::fromLatin1(command), 1, b3, 0);
@@ -63,8 +59,8 @@ void OutputPlaybackCommands::OnBlackScreen(int command)
     if (command < ID_NORMAL_SCREEN || command > ID_BLUE_SCREEN) {
         return;
     }
-    BlackScreenState() = command - ID_NORMAL_SCREEN;
-    Send("30", BlackScreenState());
+    m_running.SetBlackScreen(command - ID_NORMAL_SCREEN);
+    Send("30", m_running.BlackScreen());
 }
 
 void OutputPlaybackCommands::OnVersion()

@@ -8,6 +8,7 @@
 
 class QString;
 class DeviceSession;
+class RunningState;
 class WallSession;
 
 // The two-choice playback dialogs: each runs modally in the language on the stored flag (the
@@ -57,9 +58,10 @@ public:
     static constexpr int ID_PLAY_TYPE = 32798;
     static constexpr int ID_PLAY_MEMORY = 32799;
 
-    // The session (the notice of a closed link) and the device session must outlive the
-    // commands.
-    OutputPlaybackCommands(WallSession& session, DeviceSession& device, PlaybackDialogs dialogs);
+    // The session (the notice of a closed link), the device session and the running state (which
+    // keeps the screen state) must outlive the commands.
+    OutputPlaybackCommands(WallSession& session, DeviceSession& device, RunningState& running,
+                           PlaybackDialogs dialogs);
 
     OutputPlaybackCommands(const OutputPlaybackCommands&) = delete;
     OutputPlaybackCommands& operator=(const OutputPlaybackCommands&) = delete;
@@ -87,10 +89,10 @@ private:
     void Register();
     // E9 01 command b3 00 on the link in use when it is open, silently dropped otherwise.
     void Send(const char* command, int b3) const;
-    int& BlackScreenState() const;
 
     WallSession& m_session;
     DeviceSession& m_device;
+    RunningState& m_running;
     PlaybackDialogs m_dialogs;
     OutputSwitches m_switches;
     // Last: the commands leave the registry before the members they use go.

@@ -1,8 +1,11 @@
 #pragma once
 
+class DevicePrograms;
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class RunningState;
+class SourceChoice;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -25,4 +28,8 @@ struct SettingsParts
     // What the session still does itself: the frame's trees, the name and state files, the
     // opening rules, and the wall's sends and redraws.
     WallSession& session;
+    // The wall's device facts the commands read or set.
+    RunningState& running;
+    DevicePrograms& programs;
+    SourceChoice& chosenSource;
 };

@@ -26,10 +26,10 @@ constexpr int kPairableInputs = 6;
 
 ShortcutCommand::ShortcutCommand(const SettingsParts& parts, const WallCanvas& canvas,
                                  SourceGroupPrompt& prompt, QObject* context, ShortcutDialog dialog)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_canvas(canvas), m_prompt(prompt),
-      m_sender(parts.session, context), m_dialog(std::move(dialog)),
-      m_commands(parts.device.Commands())
+    : m_session(parts.session), m_device(parts.device), m_chosenSource(parts.chosenSource),
+      m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_canvas(canvas), m_prompt(prompt), m_sender(parts.session, context),
+      m_dialog(std::move(dialog)), m_commands(parts.device.Commands())
 {
     m_commands.Add(
         ID_SHORTCUT, [this](int) { OnShortcut(); },
@@ -56,7 +56,7 @@ int ShortcutCommand::SourceOfEntry(ModelCode code, const QStringList& types, int
 ShortcutDialogInputs ShortcutCommand::DialogInputs()
 {
     WallState& wall = m_wall;
-    DeviceStateMirror& state = m_device.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const ScreenLayout& layout = wall.m_screenLayout;
     ShortcutDialogInputs in;
     in.language = m_device.Language();
@@ -84,7 +84,7 @@ ShortcutDialogInputs ShortcutCommand::DialogInputs()
         if (record.layerIndex == wall.m_selectedLayer ||
             (relative == groupRect && layout.previousWall != layout.currentWall)) {
             in.chosenLayer = record.layerIndex;
-            state.m_currentSource = record.source;
+            m_chosenSource.SetCurrentSource(record.source);
         }
     }
 
@@ -150,14 +150,14 @@ void ShortcutCommand::OnShortcut()
 void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source)
 {
     WallState& wall = m_wall;
-    DeviceStateMirror& state = m_device.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.wallRect = RectOfTexts(answer.windowTexts);
-    const bool sourceChanged = source != state.m_currentSource.sourceNumber;
+    const SourceRef before = m_chosenSource.CurrentSource();
+    const bool sourceChanged = source != before.sourceNumber;
     bool geometryChanged = record.wallRect != window.GetWallRect();
-    const SourceRef before = state.m_currentSource;
     if (sourceChanged) {
-        state.m_currentSource.sourceNumber = source;
+        m_chosenSource.SetCurrentSourceNumber(source);
     }
     if (sourceChanged || geometryChanged) {
         if (const std::optional<WallScale>& scale = m_canvas.Scale()) {
@@ -166,7 +166,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         }
         geometryChanged = true;
     }
-    record.source = state.m_currentSource;
+    record.source = m_chosenSource.CurrentSource();
 
     WindowAttributes& attributes = record.attributes;
     if (state.m_deviceKind == DeviceKind::Processor) {
@@ -191,7 +191,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         !ShowRefusal(texts, rules.CheckUsableSources(change)) ||
         !ShowRefusal(texts, rules.CheckUsableCores(change))) {
         // A refused change leaves the window, and the source it shows, as they were.
-        state.m_currentSource = before;
+        m_chosenSource.SetCurrentSource(before);
         return;
     }
 

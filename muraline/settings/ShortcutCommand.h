@@ -13,6 +13,7 @@
 class CRectangle;
 class CurrentDevice;
 class QObject;
+class SourceChoice;
 class SourceGroupPrompt;
 class WallCanvas;
 
@@ -55,6 +56,7 @@ private:
 
     WallSession& m_session;
     DeviceSession& m_device;
+    SourceChoice& m_chosenSource;
     const CurrentDevice& m_profile;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;

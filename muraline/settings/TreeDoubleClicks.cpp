@@ -21,8 +21,8 @@
 TreeDoubleClicks::TreeDoubleClicks(const SettingsParts& parts, QObject* context,
                                    SourceGroupPrompt& prompt, TourListCommands& tours,
                                    ActivatedTreeItem activated)
-    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
-      m_inputTypes(parts.inputTypes), m_records(parts.sourceRecords),
+    : m_session(parts.session), m_device(parts.device), m_chosenSource(parts.chosenSource),
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_records(parts.sourceRecords),
       m_sender(parts.session, context), m_prompt(prompt), m_tours(tours),
       m_activated(std::move(activated)), m_commands(parts.device.Commands())
 {
@@ -108,7 +108,7 @@ void TreeDoubleClicks::OnSourceTreeDblClk()
         record.source = source;
         changed = ReplaceIfAllowed(window, record);
         if (changed != nullptr) {
-            m_device.Link().m_state.m_currentSource = source;
+            m_chosenSource.SetCurrentSource(source);
             wall.m_pSelectedWindow = changed;
         }
     }
@@ -132,9 +132,8 @@ void TreeDoubleClicks::OnSetWindowSourceFromTree()
                                           window->GetSource().sourceNumber)) {
         return;
     }
-    SourceRef& current = m_device.Link().m_state.m_currentSource;
-    if (source.sourceNumber != current.sourceNumber) {
-        current = source;
+    if (source.sourceNumber != m_chosenSource.CurrentSource().sourceNumber) {
+        m_chosenSource.SetCurrentSource(source);
         const CRectangle* rebuilt =
             SourceSwitch::RebuildForCurrentSource(m_session, wall.m_pWindowList->IndexOf(window));
         if (rebuilt != nullptr) {
@@ -209,7 +208,7 @@ void TreeDoubleClicks::OnSourceGroupTreeDblClk(const TreeItemPath& item)
         record.source = source;
         CRectangle* placed = ReplaceIfAllowed(window, record);
         if (placed != nullptr) {
-            m_device.Link().m_state.m_currentSource = source;
+            m_chosenSource.SetCurrentSource(source);
             m_wall.m_pSelectedWindow = placed;
             if (m_sender.LinkOpenWithWindows()) {
                 m_sender.SendWindow(placed);

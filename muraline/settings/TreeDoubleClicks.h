@@ -10,6 +10,7 @@
 struct WindowRecord;
 class CRectangle;
 class QObject;
+class SourceChoice;
 class SourceGroupPrompt;
 class TourListCommands;
 
@@ -70,6 +71,7 @@ private:
 
     WallSession& m_session;
     DeviceSession& m_device;
+    SourceChoice& m_chosenSource;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;
     SourceTreeRecords& m_records;

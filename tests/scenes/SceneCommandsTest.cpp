@@ -189,12 +189,12 @@ TEST_F(SceneCommandsTest, ImportHonoursTheFileImportLockAndCallsTheChosenFile)
         return std::nullopt;
     };
     ScenesRig& r = Rig();
-    r.session.Device().Link().m_state.m_functionLocks[SceneCommands::kFileImportLock] = 1;
+    r.session.Running().SetFunctionLock(SceneCommands::kFileImportLock, true);
     r.session.Device().OnCommand(SceneCommands::ID_IMPORT_SCENE);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
 
-    r.session.Device().Link().m_state.m_functionLocks[SceneCommands::kFileImportLock] = 0;
+    r.session.Running().SetFunctionLock(SceneCommands::kFileImportLock, false);
     r.session.Device().OnCommand(SceneCommands::ID_IMPORT_SCENE);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(startFolder, r.session.Profile().GetModelConfigFolder());
@@ -288,7 +288,7 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
 
     EXPECT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
 
-    EXPECT_EQ(r.session.Device().Link().m_state.m_blackScreen, 1);
+    EXPECT_EQ(r.session.Running().BlackScreen(), 1);
     // Inputs stored without a type, or lacking one, keep their own.
     EXPECT_EQ(r.session.InputTypes().Names().mid(0, 5),
               (QStringList{QStringLiteral("HDMI"), QStringLiteral("SDI"), QStringLiteral("DVI"),

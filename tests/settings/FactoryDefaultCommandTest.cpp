@@ -126,7 +126,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     Session().Device().Commands().Register(OpenWindowCommand::ID_OPEN_WINDOW, [&](int) {
         opened += Session().Wall().m_pWindowList->IsEmpty() ? 1 : 100;
     });
-    Session().Device().Link().m_state.m_frameRate = 30;
+    Session().Running().SetFrameRate(30);
     Session().Device().Link().m_state.m_lastSceneFileMode = 4;
     view->Osd().SetSendDelay(5);
     Reset();
@@ -152,7 +152,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     const auto& names = Session().Names().m_signalNames;
     EXPECT_EQ(QStringList(names.begin(), names.begin() + 7),
               (QStringList{"CV1", "CV2", "VGA", "DVI", "HDMI", "USB", names[6]}));
-    EXPECT_EQ(Session().Device().Link().m_state.m_frameRate, 60);
+    EXPECT_EQ(Session().Running().FrameRate(), 60);
     EXPECT_EQ(view->Osd().SendDelay(), 40);
     EXPECT_EQ(Session().Device().Link().m_state.m_lastSceneFileMode, 0);
     EXPECT_EQ(Session().Device().Link().m_state.m_inputFlags[7], 1);

@@ -25,7 +25,8 @@ class InputDelayCommandsTest : public testing::Test
 protected:
     InputDelayCommandsTest()
         : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), osdDelay, &context, Dialogs())
+          commands(rig.session, rig.session.Device(), rig.session.Running(), osdDelay, &context,
+                   Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
@@ -83,7 +84,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     ASSERT_EQ(rig.session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE);
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("DVI"));
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("HDMI"));
-    rig.session.Device().Link().m_state.m_frameDelays[1] = 3;
+    rig.session.Running().SetFrameDelay(1, 3);
 
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);
     ASSERT_TRUE(Delivered(rig.session, device, 50));
@@ -99,7 +100,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
     EXPECT_EQ(frames, SixFrames(QStringLiteral("02 03 02 00 00 03")));
     ASSERT_FALSE(frames.isEmpty());
     EXPECT_EQ(frames[0], QStringLiteral("E9 01 22 00 02 0E 0D 0A"));
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_frameDelays[5], 3);
+    EXPECT_EQ(rig.session.Running().Delays()[5], 3);
 }
 
 TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)

@@ -13,7 +13,7 @@ class OutputPlaybackCommandsTest : public testing::Test
 protected:
     OutputPlaybackCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), Dialogs())
+          commands(rig.session, rig.session.Device(), rig.session.Running(), Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
@@ -150,7 +150,7 @@ TEST_F(OutputPlaybackCommandsTest, ClosedLinkKeepsTheNewStateAndSendsNothing)
     }
     ASSERT_TRUE(Delivered(rig.session, device, 50));
     EXPECT_TRUE(device.Frames().empty());
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_blackScreen, 2);
+    EXPECT_EQ(rig.session.Running().BlackScreen(), 2);
     EXPECT_TRUE(commands.Switches().output50Hz);
     EXPECT_TRUE(commands.Switches().multiSyncOn);
     EXPECT_TRUE(commands.Switches().playTypeFirst);

@@ -113,7 +113,7 @@ TEST_F(ShortcutCommandTest, TheDialogOpensOnTheSelectedWindowOfTheWall)
     EXPECT_EQ(shown.wallHeight, 2160);
     ASSERT_EQ(shown.sources.size(), 8U);
     EXPECT_EQ(shown.sources[3].name, QLatin1String("In4"));
-    EXPECT_EQ(Session().Device().Link().m_state.m_currentSource.sourceNumber, 2);
+    EXPECT_EQ(Session().ChosenSource().CurrentSource().sourceNumber, 2);
     EXPECT_EQ(*Session().Device().Commands().State(ShortcutCommand::ID_SHORTCUT)->caption,
               QLatin1String("Shortcut"));
 }
@@ -158,7 +158,7 @@ TEST_F(ShortcutCommandTest, ANewSourceFollowsTheLayoutExceptOnThe301)
     const CRectangle* window = Windows().At(0);
     EXPECT_EQ(window->GetSource().sourceNumber, 3);
     EXPECT_EQ(window->GetWallRect(), (IntRect{100, 50, 1060, 590}));
-    EXPECT_EQ(Session().Device().Link().m_state.m_currentSource.sourceNumber, 3);
+    EXPECT_EQ(Session().ChosenSource().CurrentSource().sourceNumber, 3);
 
     device.ClearRecord();
     Session().Device().Link().m_state.m_modelCode = 10;

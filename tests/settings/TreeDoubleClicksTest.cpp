@@ -118,7 +118,7 @@ TEST_F(TreeDoubleClicksTest, SeparationDoubleClickFollowsTheCompositeCropRules)
     clicks.OnSourceTreeDblClk();
     EXPECT_EQ(Window().source.sourceNumber, 3);
     EXPECT_EQ(Window().attributes.crop, IntRect{});
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_currentSource.sourceNumber, 3);
+    EXPECT_EQ(rig.session.ChosenSource().CurrentSource().sourceNumber, 3);
 
     // The same non-composite source again changes nothing and sends nothing.
     const CRectangle* before = rig.session.Wall().m_pWindowList->At(0);
@@ -161,7 +161,7 @@ TEST_F(TreeDoubleClicksTest, ProcessorDoubleClickPutsTheSourceIntoTheSelectedWin
     rig.session.Wall().m_pSelectedWindow = AddWindow({0, 1, 0, 0, 0});
     clicks.OnSetWindowSourceFromTree();
     EXPECT_EQ(Window().source.sourceNumber, 3);
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_currentSource.sourceNumber, 3);
+    EXPECT_EQ(rig.session.ChosenSource().CurrentSource().sourceNumber, 3);
     const QStringList frames = FramesAfter(device, 1);
     ASSERT_FALSE(frames.isEmpty());
     EXPECT_TRUE(frames.back().startsWith(QLatin1String("EA 01 66 ")))
@@ -257,7 +257,7 @@ TEST_F(TreeDoubleClicksTest, SourceGroupDoubleClickPutsTheGroupIntoTheWindow)
     rig.session.SourceRecords().m_sourceGroupRunning = false;
     clicks.OnSourceGroupTreeDblClk(TreeItemPath{1});
     EXPECT_EQ(Window().source, (SourceRef{1, 2, 0, 1, 0}));
-    EXPECT_EQ(rig.session.Device().Link().m_state.m_currentSource, (SourceRef{1, 2, 0, 1, 0}));
+    EXPECT_EQ(rig.session.ChosenSource().CurrentSource(), (SourceRef{1, 2, 0, 1, 0}));
     const QStringList frames = FramesAfter(device, 1);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 67 "))) << frames[0].toStdString();

@@ -161,7 +161,7 @@ void CanvasGestures::PressWindow(QPoint point)
         window = SelectWindowAt(wall, point);
         wall.m_pSelectedWindow = window;
         if (window != nullptr) {
-            m_link.m_state.m_currentSource = window->GetSource();
+            m_session.ChosenSource().SetCurrentSource(window->GetSource());
         }
         const bool locked = window != nullptr && window->GetAttributes().positionLock != 0 &&
                             Rights() != kPlainUserLevel;
@@ -577,7 +577,7 @@ GestureFeedback CanvasGestures::KeyUp(int key)
 WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
 {
     WallState& wall = m_wall;
-    DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     WallMenuInputs in;
     in.kind = state.m_deviceKind;
     in.model = state.m_modelCode;
@@ -595,12 +595,13 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     for (std::size_t slot = 0; slot < in.modeSaved.size() && slot < saved.size(); ++slot) {
         in.modeSaved[slot] = saved[slot] != 0;
     }
-    in.usb.count = state.m_programCount;
-    for (std::size_t k = 0; k < in.usb.programs.size() && k < state.m_programs.size(); ++k) {
-        in.usb.programs[k] = {state.m_programs[k].valid, state.m_programs[k].name};
+    const DevicePrograms& programs = m_session.Programs();
+    in.usb.count = programs.Count();
+    for (std::size_t k = 0; k < in.usb.programs.size() && k < programs.Programs().size(); ++k) {
+        in.usb.programs[k] = {programs.Programs()[k].valid, programs.Programs()[k].name};
     }
-    in.usb.currentIndex = state.m_currentProgram;
-    in.usb.current = {state.m_currentProgramEntry.valid, state.m_currentProgramEntry.name};
+    in.usb.currentIndex = programs.CurrentIndex();
+    in.usb.current = {programs.CurrentEntry().valid, programs.CurrentEntry().name};
     const std::optional<EditContext> context = Context();
     if (!context) {
         return in;
@@ -618,8 +619,8 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
         in.window3DMode = attributes.config3D;
         in.windowSource = window->GetSource().sourceNumber;
         // Part and Freeze of the menu switch the window from the state it is in.
-        state.m_windowPartFlag = window->IsPart();
-        state.m_windowFreezeFlag = window->IsFrozen();
+        m_session.WindowFlags().SetWindowPart(window->IsPart());
+        m_session.WindowFlags().SetWindowFreeze(window->IsFrozen());
     }
     return in;
 }

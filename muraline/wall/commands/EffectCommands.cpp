@@ -5,6 +5,8 @@
 #include "link/frames/SwitchFrames.h"
 #include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
+#include "wall/api/RunningState.h"
+#include "wall/api/SwitchEffects.h"
 #include "wall/commands/LayerSender.h"
 
 #include <algorithm>
@@ -45,8 +47,10 @@ const EffectRow* RowOf(int command)
 
 } // namespace
 
-EffectCommands::EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender)
-    : m_link(link), m_texts(texts), m_sender(sender)
+EffectCommands::EffectCommands(DeviceChannel& link, SwitchEffects& effects,
+                               const RunningState& running, const LanguageText& texts,
+                               LayerSender& sender)
+    : m_link(link), m_effects(effects), m_running(running), m_texts(texts), m_sender(sender)
 {}
 
 bool EffectCommands::IsEffect(int command)
@@ -65,27 +69,24 @@ void EffectCommands::OnSwitchEffect(int command)
     if (row == nullptr) {
         return;
     }
-    if (m_link.m_state.m_functionLocks[kEffectLock] != 0) {
+    if (m_running.IsLocked(kEffectLock)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;
     }
-    DeviceStateMirror& state = m_link.m_state;
     if (row->command == ID_EFFECTS) {
-        state.m_switchEffect = state.m_lastShapedEffect;
+        m_effects.SetEffect(m_effects.LastShapedEffect());
     } else {
-        if (state.m_switchEffect == row->code) {
+        if (m_effects.Effect() == row->code) {
             return;
         }
-        state.m_switchEffect = row->code;
-        if (row->advanced) {
-            state.m_lastShapedEffect = row->code;
-        }
+        m_effects.SetEffect(row->code);
     }
     SendEffect();
+    const DeviceStateMirror& state = m_link.m_state;
     if (!state.m_kindIniPath.isEmpty()) {
         ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
-                             QStringLiteral("Advanced_effect"), state.m_lastShapedEffect);
+                             QStringLiteral("Advanced_effect"), m_effects.LastShapedEffect());
     }
 }
 
@@ -94,17 +95,16 @@ void EffectCommands::OnEffectTime(int command)
     if (!IsTime(command)) {
         return;
     }
-    if (m_link.m_state.m_functionLocks[kTimeLock] != 0) {
+    if (m_running.IsLocked(kTimeLock)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;
     }
-    DeviceStateMirror& state = m_link.m_state;
     const int time = kTimes[std::size_t(command - ID_FIRST_TIME)];
-    if (state.m_switchTime == time) {
+    if (m_effects.Time() == time) {
         return;
     }
-    state.m_switchTime = time;
+    m_effects.SetTime(time);
     SendEffect();
 }
 
@@ -114,14 +114,13 @@ void EffectCommands::SendEffect()
         return;
     }
     const DeviceStateMirror& state = m_link.m_state;
-    m_sender.Send(BuildEffectFrame(state.m_deviceKind, state.m_modelCode, state.m_switchEffect,
-                                   state.m_switchTime));
+    m_sender.Send(BuildEffectFrame(state.m_deviceKind, state.m_modelCode, m_effects.Effect(),
+                                   m_effects.Time()));
 }
 
 CommandState EffectCommands::EffectState(int command) const
 {
-    const DeviceStateMirror& state = m_link.m_state;
-    const int effect = state.m_switchEffect;
+    const int effect = m_effects.Effect();
     bool checked = false;
     switch (command) {
     case ID_EFFECTS:
@@ -135,7 +134,7 @@ CommandState EffectCommands::EffectState(int command) const
         break;
     default:
         if (const EffectRow* row = RowOf(command)) {
-            checked = effect == row->code || state.m_lastShapedEffect == row->code;
+            checked = effect == row->code || m_effects.LastShapedEffect() == row->code;
         }
         break;
     }
@@ -146,7 +145,7 @@ CommandState EffectCommands::EffectState(int command) const
 
 CommandState EffectCommands::TimeState(int command) const
 {
-    const bool checked = IsTime(command) && m_link.m_state.m_switchTime ==
-                                                kTimes[std::size_t(command - ID_FIRST_TIME)];
+    const bool checked =
+        IsTime(command) && m_effects.Time() == kTimes[std::size_t(command - ID_FIRST_TIME)];
     return {true, checked, std::nullopt};
 }

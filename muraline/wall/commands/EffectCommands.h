@@ -7,6 +7,8 @@
 class DeviceChannel;
 class LanguageText;
 class LayerSender;
+class RunningState;
+class SwitchEffects;
 
 // The switching effect (33120 to 33122 and the advanced effects 33124 to 33137 of the " Effects "
 // menu) and the effect time (33151 to 33158). Each change goes to the device as the effect frame
@@ -23,8 +25,9 @@ public:
     static constexpr int kEffectLock = 3;
     static constexpr int kTimeLock = 4;
 
-    // Everything given must outlive the commands; the channel's mirror gives the function locks.
-    EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender);
+    // Everything given must outlive the commands; the running state gives the function locks.
+    EffectCommands(DeviceChannel& link, SwitchEffects& effects, const RunningState& running,
+                   const LanguageText& texts, LayerSender& sender);
 
     // Whether the command is one of the table's: 33123 is not.
     static bool IsEffect(int command);
@@ -39,6 +42,8 @@ private:
     void SendEffect();
 
     DeviceChannel& m_link;
+    SwitchEffects& m_effects;
+    const RunningState& m_running;
     const LanguageText& m_texts;
     LayerSender& m_sender;
 };

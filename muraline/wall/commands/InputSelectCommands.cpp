@@ -6,6 +6,7 @@
 #include "link/session/DeviceChannel.h"
 #include "models/DeviceType_State.h"
 #include "shell/language/LanguageText.h"
+#include "wall/api/SourceChoice.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/model/InputPaneUse.h"
 #include "wall/model/WallState.h"
@@ -27,9 +28,10 @@ bool NormalisesSelection(const DeviceStateMirror& state, const CurrentDevice& de
 } // namespace
 
 InputSelectCommands::InputSelectCommands(const ControllerContext& context, DeviceChannel& link,
-                                         const WallState& wall, LayerSender& sender)
-    : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
-      m_sender(sender)
+                                         SourceChoice& choice, const WallState& wall,
+                                         LayerSender& sender)
+    : m_texts(context.texts), m_profile(context.device), m_link(link), m_choice(choice),
+      m_wall(wall), m_sender(sender)
 {}
 
 void InputSelectCommands::OnInputSelect(int command)
@@ -38,26 +40,26 @@ void InputSelectCommands::OnInputSelect(int command)
         return;
     }
     const int input = command - ID_FIRST_INPUT + 1;
-    DeviceStateMirror& state = m_link.m_state;
-    state.m_inputSelect = input;
+    m_choice.SetInputSelect(input);
     if (!m_sender.LinkOpen()) {
         return;
     }
     const DeviceType_State* model = m_profile.ModelObject();
     const int code = model != nullptr ? model->InputToSourceCode(input) : input;
+    const DeviceStateMirror& state = m_link.m_state;
     m_sender.Send(BuildInputSelectFrame(state.m_deviceKind, state.m_modelCode, code));
 }
 
 CommandState InputSelectCommands::InputState(int command)
 {
     const int item = command - ID_FIRST_INPUT + 1;
-    DeviceStateMirror& state = m_link.m_state;
+    const DeviceStateMirror& state = m_link.m_state;
     bool enabled = true;
     if (NormalisesSelection(state, m_profile)) {
         std::array<int, kInputPaneInputs> flags =
             InputsInUse(*m_wall.m_pWindowList, state.m_deviceKind);
-        state.m_inputSelect =
-            m_profile.ModelObject()->NormalizeInputSelection(state.m_inputSelect, flags);
+        m_choice.SetInputSelect(
+            m_profile.ModelObject()->NormalizeInputSelection(m_choice.InputSelect(), flags));
         if (item >= 1 && item < kFirstPortItem) {
             enabled = flags[std::size_t(item - 1)] != 0;
         }
@@ -69,5 +71,5 @@ CommandState InputSelectCommands::InputState(int command)
             caption = text;
         }
     }
-    return {enabled, state.m_inputSelect == item, caption};
+    return {enabled, m_choice.InputSelect() == item, caption};
 }

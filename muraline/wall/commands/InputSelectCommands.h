@@ -6,6 +6,7 @@ class CurrentDevice;
 class DeviceChannel;
 class LanguageText;
 class LayerSender;
+class SourceChoice;
 class WallState;
 struct ControllerContext;
 
@@ -21,7 +22,7 @@ public:
 
     // Of the context the commands use the texts and the device. Everything given must outlive
     // the commands.
-    InputSelectCommands(const ControllerContext& context, DeviceChannel& link,
+    InputSelectCommands(const ControllerContext& context, DeviceChannel& link, SourceChoice& choice,
                         const WallState& wall, LayerSender& sender);
 
     void OnInputSelect(int command);
@@ -33,6 +34,7 @@ private:
     const LanguageText& m_texts;
     const CurrentDevice& m_profile;
     DeviceChannel& m_link;
+    SourceChoice& m_choice;
     const WallState& m_wall;
     LayerSender& m_sender;
 };

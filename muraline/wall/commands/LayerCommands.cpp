@@ -19,9 +19,9 @@ LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& li
     : m_texts(context.texts), m_link(link), m_wall(wall), m_session(session),
       m_sender(session, owner),
       m_prompt(session.Device(), context.device, wall, session.Names(), std::move(prompt)),
-      m_effects(link, context.texts, m_sender),
+      m_effects(link, session.Effects(), session.Running(), context.texts, m_sender),
       m_sources(context, link, wall, timers, session, canvas, m_sender, m_prompt),
-      m_inputs(context, link, wall, m_sender),
+      m_inputs(context, link, session.ChosenSource(), wall, m_sender),
       m_drop(WallParts{.device = session.Device(),
                        .profile = context.device,
                        .wall = wall,
@@ -93,15 +93,14 @@ void LayerCommands::OnDropSource(const DropSource& source, QPoint point)
 void LayerCommands::OnUsbFile(int command)
 {
     const int entry = command - ID_FIRST_USB_FILE;
-    if (entry < 0 || entry >= DeviceStateMirror::kProgramCount) {
+    DevicePrograms& programs = m_session.Programs();
+    if (!programs.SetCurrent(entry)) {
         return;
     }
-    DeviceStateMirror& state = m_link.m_state;
-    const ProgramEntry& program = state.m_programs[std::size_t(entry)];
-    state.m_currentProgram = entry;
-    state.m_currentProgramEntry = program;
+    const DeviceStateMirror& state = m_link.m_state;
     if (m_sender.LinkOpenWithWindows()) {
-        m_sender.Send(BuildUsbFileFrame(state.m_deviceKind, state.m_modelCode, program.number));
+        m_sender.Send(BuildUsbFileFrame(state.m_deviceKind, state.m_modelCode,
+                                        programs.CurrentEntry().number));
     }
 }
 

@@ -84,8 +84,8 @@ CRectangle* Add(WallSession& session, std::unique_ptr<CRectangle> window)
     ++wall.m_layerCounter;
     wall.m_selectedLayer = wall.m_layerCounter;
     wall.m_selectedWindowNumber = window->GetWindowNumber();
-    DeviceStateMirror& state = session.Device().Link().m_state;
-    state.m_currentSource = source;
+    session.ChosenSource().SetCurrentSource(source);
+    const DeviceStateMirror& state = session.Device().Link().m_state;
     wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::move(window));
     WallStateWindows rebuilt(wall);
     RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,

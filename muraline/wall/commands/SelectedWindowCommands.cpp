@@ -7,7 +7,8 @@
 SelectedWindowCommands::SelectedWindowCommands(WallSession& session, CommandRegistry& commands,
                                                CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
-    : m_steps(session), m_state(m_steps, session.Device(), session.Profile()),
+    : m_steps(session),
+      m_state(m_steps, session.Device(), session.Profile(), session.WindowFlags()),
       m_name(m_steps, session.Device(), dialogs.windowName),
       m_effects(m_steps, session.Device(), dialogs),
       m_stack(m_steps, session.Device(), session.Wall(), gestures), m_commands(commands)

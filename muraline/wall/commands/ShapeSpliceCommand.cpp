@@ -45,7 +45,8 @@ void ShapeSpliceCommand::OnShapeSplice()
     WallState& wall = m_wall;
     WallStateWindows windows(wall);
     RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
-                               m_inputTypes.Names(), state.m_currentSource, &windows);
+                               m_inputTypes.Names(), m_session.ChosenSource().CurrentSource(),
+                               &windows);
     m_session.RefreshInputPane();
     m_session.OnInitialUpdate();
     if (!wall.m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session)) {
@@ -56,10 +57,9 @@ void ShapeSpliceCommand::OnShapeSplice()
 void ShapeSpliceCommand::PlaceWindows(const ShapeSplice::Values& values)
 {
     WallState& wall = m_wall;
-    DeviceStateMirror& state = m_device.Link().m_state;
     wall.ClearWindows();
     const int sourceNumber = std::max(values.sourceChoice, 0) + 1;
-    state.m_currentSource.sourceNumber = sourceNumber;
+    m_session.ChosenSource().SetCurrentSourceNumber(sourceNumber);
 
     // Every window starts from the same attributes and takes only its own crop into them.
     WindowAttributes shared;
@@ -86,7 +86,7 @@ void ShapeSpliceCommand::PlaceWindows(const ShapeSplice::Values& values)
         // The wall was emptied and each window takes a layer: the counter is limit enough.
         record.windowNumber =
             wall.m_pWindowList->FreeWindowNumber(layout.currentWall, wall.m_layerCounter);
-        record.source = state.m_currentSource;
+        record.source = m_session.ChosenSource().CurrentSource();
         record.wallRect = placement.wallRect;
         record.attributes = shared;
         record.attributes.crop = placement.crop;

@@ -37,7 +37,7 @@ void SourceCommands::OnSourceToWindow(int command)
         return;
     }
     const int source = command - ID_FIRST_SOURCE + 1;
-    if (m_link.m_state.m_functionLocks[kSourceSwitchLock] != 0) {
+    if (m_session.Running().IsLocked(kSourceSwitchLock)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;
@@ -55,7 +55,7 @@ void SourceCommands::OnSourceToWindow(int command)
                                           window->GetSource().sourceNumber)) {
         return;
     }
-    const bool unchanged = m_link.m_state.m_currentSource.sourceNumber == source;
+    const bool unchanged = m_session.ChosenSource().CurrentSource().sourceNumber == source;
     const int index = wall.m_pWindowList->IndexOf(window);
     const int windowNumber = window->GetWindowNumber();
     if (!unchanged && !wall.m_ctrlDown) {
@@ -67,7 +67,7 @@ void SourceCommands::OnSourceToWindow(int command)
         }
     }
     if (m_link.m_state.m_modelCode == kProgramTableModel &&
-        m_link.m_state.m_currentSource.sourceNumber == kProgramTableInput) {
+        m_session.ChosenSource().CurrentSource().sourceNumber == kProgramTableInput) {
         m_timers.Start(ViewTimers::kSourceSwitchFrame, kProgramTableDelayMs);
     }
     m_session.OnInitialUpdate();
@@ -75,8 +75,8 @@ void SourceCommands::OnSourceToWindow(int command)
 
 void SourceCommands::SwitchWindow(int index, int source)
 {
-    DeviceStateMirror& state = m_link.m_state;
-    state.m_currentSource.sourceNumber = source;
+    const DeviceStateMirror& state = m_link.m_state;
+    m_session.ChosenSource().SetCurrentSourceNumber(source);
     const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
     if (rebuilt == nullptr) {
         return;
@@ -124,8 +124,8 @@ bool SourceCommands::ResendUnchanged(int windowNumber, int source)
 bool SourceCommands::SwitchMarkedWindows(int source)
 {
     WallState& wall = m_wall;
-    SourceRef& current = m_link.m_state.m_currentSource;
-    const SourceRef before = current;
+    SourceChoice& choice = m_session.ChosenSource();
+    const SourceRef before = choice.CurrentSource();
     bool changed = false;
     for (int index = 0; index < wall.m_pWindowList->Count(); ++index) {
         const CRectangle* window = wall.m_pWindowList->At(index);
@@ -135,7 +135,7 @@ bool SourceCommands::SwitchMarkedWindows(int source)
         if (!marked || window->GetSource().sourceNumber == source) {
             continue;
         }
-        current.sourceNumber = source;
+        choice.SetCurrentSourceNumber(source);
         if (!m_session.OpeningRules().CheckSourceCompatibility(source, window).allowed) {
             continue;
         }
@@ -149,7 +149,7 @@ bool SourceCommands::SwitchMarkedWindows(int source)
     // A source no window took is not the current one: the next command must not find it
     // unchanged.
     if (!changed) {
-        current = before;
+        choice.SetCurrentSource(before);
     }
     return changed;
 }

@@ -75,14 +75,14 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
     CRectangle* window = SelectWindowAt(wall, wall.m_lastMousePoint);
     wall.m_pSelectedWindow = window;
     if (window != nullptr) {
-        state.m_currentSource = window->GetSource();
+        m_session.ChosenSource().SetCurrentSource(window->GetSource());
     }
     if (window == nullptr || input < 1 || window->GetSource().sourceNumber == input ||
         !m_session.OpeningRules().CheckSourceCompatibility(input, window).allowed) {
         m_session.OnInitialUpdate();
         return;
     }
-    state.m_currentSource.sourceNumber = input;
+    m_session.ChosenSource().SetCurrentSourceNumber(input);
     const CRectangle* rebuilt =
         SourceSwitch::RebuildForCurrentSource(m_session, wall.m_pWindowList->IndexOf(window));
     if (rebuilt != nullptr) {

@@ -41,7 +41,7 @@ CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
 
 CRectangle* RebuildForCurrentSource(WallSession& session, int index)
 {
-    return Rebuild(session, index, session.Device().Link().m_state.m_currentSource,
+    return Rebuild(session, index, session.ChosenSource().CurrentSource(),
                    session.Wall().m_gridPenColour);
 }
 
@@ -54,8 +54,8 @@ void FollowSourceChange(WallSession& session, int combination)
 {
     WallState& wall = session.Wall();
     const DeviceStateMirror& state = session.Device().Link().m_state;
-    SwitchCombinationSource(wall, combination, state.m_currentSource, state.m_deviceKind,
-                            session.Profile().DeviceType());
+    SwitchCombinationSource(wall, combination, session.ChosenSource().CurrentSource(),
+                            state.m_deviceKind, session.Profile().DeviceType());
     FollowInputChange(session);
 }
 
@@ -65,7 +65,7 @@ void FollowInputChange(WallSession& session)
     WallStateWindows windows(session.Wall());
     RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
                                session.Profile().DeviceType(), session.InputTypes().Names(),
-                               state.m_currentSource, &windows);
+                               session.ChosenSource().CurrentSource(), &windows);
     session.RefreshInputPane();
 }
 

@@ -62,6 +62,10 @@ void SpliceCommands::OnMultiSplice()
     if (!m_dialogs.editMultiSplice) {
         return;
     }
-    m_dialogs.editMultiSplice(m_device.Language(), m_device.Link().m_state.m_modelCode,
-                              m_device.Link().m_state.m_multiSplice, m_device.Link().CurrentLink());
+    // On OK the dialog has told the device and leaves its choice in the copy; on Cancel the copy
+    // is as it was.
+    MultiSpliceState multiSplice = m_session.Running().MultiSplice();
+    m_dialogs.editMultiSplice(m_device.Language(), m_device.Link().m_state.m_modelCode, multiSplice,
+                              m_device.Link().CurrentLink());
+    m_session.Running().SetMultiSplice(multiSplice);
 }

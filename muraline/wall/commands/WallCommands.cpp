@@ -109,14 +109,13 @@ void WallCommands::SendScreenParameters()
 
 void WallCommands::OnScreenParameters()
 {
-    DeviceStateMirror& state = m_session.Device().Link().m_state;
-    if (state.m_functionLocks[kScreenParametersLock] != 0) {
+    if (m_session.Running().IsLocked(kScreenParametersLock)) {
         ShowFunctionLocked();
         return;
     }
     WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
-    layout.frameRate = state.m_frameRate;
+    layout.frameRate = m_session.Running().FrameRate();
     wall.m_relayoutPending = false;
     wall.m_forceRebuild = false;
     const DeviceType_State* model = m_profile.ModelObject();
@@ -128,7 +127,7 @@ void WallCommands::OnScreenParameters()
     if (wall.GetScreenGroup(1).resolutionIndex != layout.resolutionIndex) {
         wall.m_forceRebuild = true;
     }
-    state.m_frameRate = layout.frameRate;
+    m_session.Running().SetFrameRate(layout.frameRate);
     FormatToResolution();
     ResetScreenGroups();
     m_session.OnInitialUpdate();

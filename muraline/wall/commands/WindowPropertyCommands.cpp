@@ -102,7 +102,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
         }
     }
 
-    const SourceRef& current = state.m_currentSource;
+    const SourceRef& current = m_parts.session.ChosenSource().CurrentSource();
     const int position =
         current.kind == 1 ? numbering.ItemCount() + current.sourceNumber : current.sourceNumber;
     in.sourceIndex = separation ? PropertyList::SeparationEntryOf(numbering, position)
@@ -172,7 +172,8 @@ void WindowPropertyCommands::OnWindowProperty()
     if (!answer || !m_steps.IsListed(window)) {
         return;
     }
-    SourceRef& current = m_parts.device.Link().m_state.m_currentSource;
+    SourceChoice& choice = m_parts.session.ChosenSource();
+    const SourceRef current = choice.CurrentSource();
     // An empty list chooses nothing: the source stays.
     const SourceRef chosen =
         answer->sourceIndex >= 0 ? SourceOfEntry(answer->sourceIndex) : current;
@@ -186,13 +187,12 @@ void WindowPropertyCommands::OnWindowProperty()
     IntRect canvasRect = window->GetRecord().canvasRect;
     if (sourceChanged || answer->windowTexts != shown.windowTexts ||
         answer->cropTexts != shown.cropTexts || answer->cropInUse != shown.cropInUse) {
-        const SourceRef before = current;
         if (sourceChanged) {
-            current = chosen;
+            choice.SetCurrentSource(chosen);
         }
         // A refused change leaves the window, and the source it shows, as they were.
         if (!Apply(*window, shown, *answer, sourceChanged, canvasRect)) {
-            current = before;
+            choice.SetCurrentSource(current);
         }
     }
     Close(canvasRect);
@@ -206,7 +206,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     const DeviceStateMirror& state = m_parts.device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
-    record.source = state.m_currentSource;
+    record.source = m_parts.session.ChosenSource().CurrentSource();
     record.wallRect = RectOfTexts(answer.windowTexts);
     if (const std::optional<WallScale>& scale = m_canvas.Scale()) {
         record.canvasRect = CanvasRectOf(record.wallRect, *scale);
@@ -279,7 +279,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
     if (sourceChanged && processor && state.m_modelCode != kLayoutOnlyModel &&
         m_sender.LinkOpen()) {
         const DeviceType_State* model = m_parts.profile.ModelObject();
-        const int source = state.m_currentSource.sourceNumber;
+        const int source = m_parts.session.ChosenSource().CurrentSource().sourceNumber;
         m_sender.Send(
             BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
                              model != nullptr ? model->InputToSourceCode(source) : source));

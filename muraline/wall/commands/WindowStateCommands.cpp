@@ -3,13 +3,14 @@
 #include "core/CurrentDevice.h"
 #include "models/DeviceType_State.h"
 #include "profile/DeviceSession.h"
+#include "wall/api/WindowMenuFlags.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
 #include "wall/model/CRectangle.h"
 
 WindowStateCommands::WindowStateCommands(SelectedWindowSteps& steps, DeviceSession& device,
-                                         const CurrentDevice& profile)
-    : m_steps(steps), m_device(device), m_profile(profile)
+                                         const CurrentDevice& profile, WindowMenuFlags& flags)
+    : m_steps(steps), m_device(device), m_profile(profile), m_flags(flags)
 {}
 
 void WindowStateCommands::OnLockWindowPosition()
@@ -24,27 +25,26 @@ void WindowStateCommands::OnLockWindowPosition()
 
 void WindowStateCommands::OnWindowFreeze(int command)
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
-    state.m_windowFreezeFlag = command == ID_FREEZE;
+    m_flags.SetWindowFreeze(command == ID_FREEZE);
     const CRectangle* window = m_steps.FindAtCursor();
     if (window == nullptr) {
         return;
     }
     WindowAttributes attributes = window->GetAttributes();
-    attributes.freeze = state.m_windowFreezeFlag ? 1 : 0;
+    attributes.freeze = m_flags.WindowFreeze() ? 1 : 0;
     m_steps.TellDevice(m_steps.Replace(*window, attributes));
     m_steps.Repaint();
 }
 
 void WindowStateCommands::OnWindowPart()
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
-    state.m_windowPartFlag = !state.m_windowPartFlag;
+    m_flags.SetWindowPart(!m_flags.WindowPart());
     const CRectangle* window = m_steps.FindAtCursor();
     if (window == nullptr) {
         return;
     }
-    const bool part = state.m_windowPartFlag;
+    const bool part = m_flags.WindowPart();
+    const DeviceStateMirror& state = m_device.Link().m_state;
     WindowAttributes attributes = window->GetAttributes();
     const DeviceType_State* model = m_profile.ModelObject();
     if (state.m_deviceKind == DeviceKind::Processor && model != nullptr) {

@@ -3,6 +3,7 @@
 class CurrentDevice;
 class DeviceSession;
 class SelectedWindowSteps;
+class WindowMenuFlags;
 
 // The state commands of the window menu on the window under the last mouse point: the position
 // lock, freeze and active, full and part display, and the 3D mode. Each changes a copy of the
@@ -17,10 +18,10 @@ public:
     static constexpr int ID_3D_FIRST = 33500;
     static constexpr int ID_3D_LAST = 33506;
 
-    // The steps, the device session (whose mirror holds the view's freeze and part flags) and the
-    // device must outlive the commands.
+    // The steps, the device session, the device and the menu's flags (the view's freeze and
+    // part flags) must outlive the commands.
     WindowStateCommands(SelectedWindowSteps& steps, DeviceSession& device,
-                        const CurrentDevice& profile);
+                        const CurrentDevice& profile, WindowMenuFlags& flags);
 
     // Toggles the window's position lock; nothing is sent; the wall is drawn again (also when no
     // window is there).
@@ -41,4 +42,5 @@ private:
     SelectedWindowSteps& m_steps;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    WindowMenuFlags& m_flags;
 };

@@ -187,13 +187,13 @@ void WizardApply::BuildWindows(const WizardSettings& record, bool withZoom)
         attributes.name = window.attributes.name;
         attributes.savedWallRect = wallRect;
         window.attributes = attributes;
-        m_session.Device().Link().m_state.m_currentSource = ref;
+        m_session.ChosenSource().SetCurrentSource(ref);
         wall.m_pWindowList->Append(std::make_unique<CRectangle>(window));
     }
     const DeviceStateMirror& state = m_session.Device().Link().m_state;
     WallStateWindows rebuilt(wall);
     RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
                                m_session.Profile().DeviceType(), m_session.InputTypes().Names(),
-                               state.m_currentSource, &rebuilt);
+                               m_session.ChosenSource().CurrentSource(), &rebuilt);
     m_session.RefreshInputPane();
 }

@@ -8,6 +8,7 @@ class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
 class InputTypeNames;
+class SwitchEffects;
 class WallState;
 
 // The values of a state reply that belong to the console's tools rather than to the wall or the
@@ -31,6 +32,8 @@ public:
 
     virtual WallState& Wall() = 0;
     virtual DeviceStateMirror& State() = 0;
+    // The switch effects a state reply reports.
+    virtual SwitchEffects& Effects() = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

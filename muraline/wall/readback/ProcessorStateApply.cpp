@@ -5,6 +5,7 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/InputTypeLookup.h"
+#include "wall/api/SwitchEffects.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
 #include "wall/readback/ProcessorSettingWrites.h"
@@ -16,9 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Effects up to this one are plain; a later one is the last shaped effect the menu remembers.
-constexpr int kLastPlainEffect = 2;
 
 QString Number(int value)
 {
@@ -151,17 +149,16 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
 {
     DeviceStateMirror& state = host.State();
     if (tail.switchEffect) {
-        state.m_switchEffect = *tail.switchEffect;
-        if (*tail.switchEffect > kLastPlainEffect) {
-            state.m_lastShapedEffect = *tail.switchEffect;
-        }
+        host.Effects().SetEffect(*tail.switchEffect);
     }
     const auto take = [](const std::optional<int>& value, int& target) {
         if (value) {
             target = *value;
         }
     };
-    take(tail.switchTime, state.m_switchTime);
+    if (tail.switchTime) {
+        host.Effects().SetTime(*tail.switchTime);
+    }
     take(tail.modeSwitchEffect, state.m_modeSwitchEffect);
     take(tail.modeSwitchTime, state.m_modeSwitchTime);
     take(tail.monitorMode, state.m_monitorMode);

@@ -10,6 +10,7 @@
 class ModelFrame;
 class CRectangle;
 class DeviceStateMirror;
+class SwitchEffects;
 class WallState;
 struct ConnectionSettings;
 struct SpliceDeviceValues;
@@ -24,6 +25,8 @@ public:
     virtual ~SpliceReadBackHost() = default;
 
     virtual DeviceStateMirror& State() = 0;
+    // The switch effects a state reply reports.
+    virtual SwitchEffects& Effects() = 0;
     virtual ConnectionSettings& Connection() = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;

@@ -6,6 +6,7 @@
 #include "models/DeviceModel.h"
 #include "models/LayoutCells.h"
 #include "models/ModelFrame.h"
+#include "wall/api/SwitchEffects.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/SpliceDeviceValues.h"
@@ -25,8 +26,6 @@ Q_LOGGING_CATEGORY(lcLink, "muraline.link")
 constexpr int kCellLimit = ScreenLayout::kCellCapacity;
 // The baud-rate indices of the device's serial ports (0 to 7).
 constexpr int kBaudIndexLimit = 7;
-// The switch effects above this one are shaped; the effect menu remembers the last of them.
-constexpr int kLastPlainEffect = 2;
 // The record's spare value of every read-back window.
 constexpr int kReadBackAuxValue = 2;
 
@@ -299,11 +298,8 @@ void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
                           << "outside the table, the serial-port settings stay";
     }
     connection.m_deviceCom2Control = tail.com2Control;
-    state.m_switchEffect = tail.switchEffect;
-    if (tail.switchEffect > kLastPlainEffect) {
-        state.m_lastShapedEffect = tail.switchEffect;
-    }
-    state.m_switchTime = tail.switchTime;
+    host.Effects().SetEffect(tail.switchEffect);
+    host.Effects().SetTime(tail.switchTime);
     values.colourSpace = tail.colourSpace;
     const std::size_t cells = ClampedCells(tail.cells.size(), "cell colours");
     for (std::size_t cell = 0; cell < cells; ++cell) {

@@ -17,28 +17,19 @@ ProgramEntry EntryOf(const ProgramSlot& slot)
 
 void SessionPrograms::TakeProgramTable(const ProgramTable& table)
 {
-    DeviceStateMirror& state = m_session.Device().Link().m_state;
-    static_assert(ProgramTable::kSize == DeviceStateMirror::kProgramCount);
-    std::transform(table.entries.begin(), table.entries.end(), state.m_programs.begin(), EntryOf);
-    state.m_programCount = table.count;
+    static_assert(ProgramTable::kSize == DevicePrograms::kProgramCount);
+    DevicePrograms::Entries entries;
+    std::transform(table.entries.begin(), table.entries.end(), entries.begin(), EntryOf);
+    DevicePrograms& programs = m_session.Programs();
+    programs.SetTable(entries, table.count);
     if (table.current) {
-        state.m_currentProgram = *table.current;
-        state.m_currentProgramEntry = state.m_programs[static_cast<std::size_t>(*table.current)];
+        programs.SetCurrent(*table.current);
     }
 }
 
 void SessionPrograms::TakeCurrentProgram(const CurrentProgram& program)
 {
-    DeviceStateMirror& state = m_session.Device().Link().m_state;
-    state.m_currentProgramEntry.valid = true;
-    state.m_currentProgramEntry.number = program.number;
-    state.m_currentProgramEntry.name = program.name;
-    const auto found =
-        std::find_if(state.m_programs.begin(), state.m_programs.end(),
-                     [&](const ProgramEntry& entry) { return entry.number == program.number; });
-    if (found != state.m_programs.end()) {
-        state.m_currentProgram = static_cast<int>(found - state.m_programs.begin());
-    }
+    m_session.Programs().SetPlaying({program.number, true, program.name});
 }
 
 void SessionPrograms::AddProgramList(const ProgramList& list)

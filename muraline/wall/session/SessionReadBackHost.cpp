@@ -8,8 +8,6 @@
 
 #include <QDebug>
 
-#include <algorithm>
-
 namespace {
 
 // The switching category and the one it replaces, by rights level (2: the operator's own pair).
@@ -35,6 +33,11 @@ WallState& SessionReadBackHost::Wall()
 DeviceStateMirror& SessionReadBackHost::State()
 {
     return m_session.Device().Link().m_state;
+}
+
+SwitchEffects& SessionReadBackHost::Effects()
+{
+    return m_session.Effects();
 }
 
 InputTypeNames& SessionReadBackHost::InputTypes()
@@ -107,14 +110,14 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
 {
     DeviceStateMirror& state = m_session.Device().Link().m_state;
     if (values.frameRate) {
-        state.m_frameRate = *values.frameRate;
+        m_session.Running().SetFrameRate(*values.frameRate);
     }
     if (values.scheduleRunning && *values.scheduleRunning != state.m_scheduleRunning) {
         state.m_scheduleRunning = *values.scheduleRunning;
         m_session.Device().Commands().NotifyStateChanged();
     }
     if (values.blackScreen) {
-        state.m_blackScreen = *values.blackScreen;
+        m_session.Running().SetBlackScreen(*values.blackScreen);
     }
     if (values.playType) {
         if (m_sinks.playType) {
@@ -127,15 +130,7 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
         SetOsdShown(true);
     }
     if (values.programId) {
-        const auto& programs = state.m_programs;
-        const auto found =
-            std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& program) {
-                return program.number == *values.programId;
-            });
-        if (found != programs.end()) {
-            state.m_currentProgram = int(found - programs.begin());
-            state.m_currentProgramEntry = *found;
-        }
+        m_session.Programs().SetCurrentByNumber(*values.programId);
     }
 }
 
@@ -146,7 +141,7 @@ AllotypeSettings& SessionReadBackHost::Allotype()
 
 void SessionReadBackHost::SetFrameRate(int frameRate)
 {
-    m_session.Device().Link().m_state.m_frameRate = frameRate;
+    m_session.Running().SetFrameRate(frameRate);
 }
 
 void SessionReadBackHost::SetOsdShown(bool shown)

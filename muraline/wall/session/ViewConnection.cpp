@@ -70,8 +70,7 @@ void ViewConnection::SetupSeparationKind()
     DeviceStateMirror& state = m_view.Device().Link().m_state;
     const ModelCode code = state.m_modelCode;
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
-        state.m_usableSources = limits->sources;
-        state.m_usableCores = limits->cores;
+        m_view.Running().SetUsableLimits(limits->sources, limits->cores);
     }
     PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
     m_view.m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);

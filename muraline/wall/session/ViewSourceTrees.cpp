@@ -45,8 +45,8 @@ WindowOpeningRules WallSession::OpeningRules() const
     context.kind = state.m_deviceKind;
     context.modelCode = state.m_modelCode;
     context.wall = &m_wall;
-    context.usableSourceLimit = m_session.Link().m_state.m_usableSources;
-    context.usableCoreLimit = m_session.Link().m_state.m_usableCores;
+    context.usableSourceLimit = m_running.UsableSources();
+    context.usableCoreLimit = m_running.UsableCores();
     context.inputTypeNames = m_inputTypeNames.Names();
     context.sourceGroups = &m_sourceRecords.m_sourceGroups;
     context.sourceTreeItemCount = numbering.ItemCount();

@@ -9,6 +9,11 @@ DeviceStateMirror& ViewSpliceReadBack::State()
     return m_session.Device().Link().m_state;
 }
 
+SwitchEffects& ViewSpliceReadBack::Effects()
+{
+    return m_session.Effects();
+}
+
 ConnectionSettings& ViewSpliceReadBack::Connection()
 {
     return m_session.Device().Link().m_connection;

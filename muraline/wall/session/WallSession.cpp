@@ -43,7 +43,8 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
                          const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window)
     : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
-      m_wall(m_document), m_persistence(environment.persistence),
+      m_wall(m_document), m_effects(device.Events()), m_chosenSource(device.Events()),
+      m_windowFlags(device.Events()), m_persistence(environment.persistence),
       m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
       m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed)
 {
@@ -64,9 +65,6 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
     m_inputTypeNames.SetStale(false);
-    for (int entry = 0; entry < DeviceStateMirror::kProgramCount; ++entry) {
-        state.m_programs[static_cast<std::size_t>(entry)].number = entry;
-    }
     for (int input = 0; input < kInputsWithSignalAtStart; ++input) {
         m_wall.m_signalFlags[static_cast<std::size_t>(input)] = 1;
     }
@@ -178,7 +176,7 @@ AppStateRecord WallSession::AppState() const
     record.currentUserMode = state.m_currentUserMode;
     record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
     record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
-    record.advancedEffect = state.m_lastShapedEffect;
+    record.advancedEffect = m_effects.LastShapedEffect();
     record.scheduleRunning = state.m_scheduleRunning;
     record.sourceCount = GetSourceTreeItemCount();
     record.saved = &state.m_userModeSaved;
@@ -215,7 +213,7 @@ LayoutFrameContext WallSession::FrameContext() const
     LayoutFrameContext context;
     context.m_allotype = m_allotype;
     context.m_windowModify = m_windowModify;
-    context.m_frameRate = m_session.Link().m_state.m_frameRate;
+    context.m_frameRate = m_running.FrameRate();
     context.m_screenGroupCount = m_wall.m_screenGroupCount;
     context.m_linkUsable = m_session.Link().IsLinkOpen();
     context.m_inputTypeNames = m_inputTypeNames.Names();

@@ -31,6 +31,11 @@
 #include "profile/DeviceSession.h"
 #include "screens/replies/PortMapReply.h"
 #include "sources/replies/InputSettingReplies.h"
+#include "wall/api/DevicePrograms.h"
+#include "wall/api/RunningState.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/SwitchEffects.h"
+#include "wall/api/WindowMenuFlags.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/ViewNames.h"
@@ -224,6 +229,17 @@ public:
     {
         m_sceneWriter = std::move(writer);
     }
+    // The device facts the wall owns; its siblings get the ones they read or set.
+    RunningState& Running() { return m_running; }
+    const RunningState& Running() const { return m_running; }
+    DevicePrograms& Programs() { return m_programs; }
+    const DevicePrograms& Programs() const { return m_programs; }
+    SwitchEffects& Effects() { return m_effects; }
+    const SwitchEffects& Effects() const { return m_effects; }
+    SourceChoice& ChosenSource() { return m_chosenSource; }
+    const SourceChoice& ChosenSource() const { return m_chosenSource; }
+    WindowMenuFlags& WindowFlags() { return m_windowFlags; }
+    const WindowMenuFlags& WindowFlags() const { return m_windowFlags; }
     // The shaped-window settings the frames read and a called scene sets.
     AllotypeSettings& Allotype() { return m_allotype; }
     // Whether a window frame carries the modify command; cleared while the frame of a window just
@@ -278,6 +294,11 @@ private:
     SourceTreeRecords m_sourceRecords;
     InputTypeNames m_inputTypeNames;
     AllotypeSettings m_allotype;
+    RunningState m_running;
+    DevicePrograms m_programs;
+    SwitchEffects m_effects;
+    SourceChoice m_chosenSource;
+    WindowMenuFlags m_windowFlags;
     bool m_windowModify = true;
     std::function<bool(const QString& file, const QString& section)> m_sceneWriter;
 

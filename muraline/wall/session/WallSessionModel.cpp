@@ -83,7 +83,7 @@ void WallSession::OnSelectDeviceModel(int command)
     if (!code) {
         return;
     }
-    if (m_session.Link().m_state.m_functionLocks[kModelSwitchLock] != 0) {
+    if (m_running.IsLocked(kModelSwitchLock)) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                          QStringLiteral("LockFunctionText"));
         return;

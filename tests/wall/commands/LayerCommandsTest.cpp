@@ -26,9 +26,9 @@ TEST_F(LayerCommandsTest, EffectsAreSentOnlyWhenTheyChangeAndTheAdvancedEffectIs
 {
     LayerRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    const DeviceStateMirror& state = r.session.Device().Link().m_state;
-    ASSERT_EQ(state.m_switchEffect, 2);
-    ASSERT_EQ(state.m_switchTime, 36);
+    const SwitchEffects& effects = r.session.Effects();
+    ASSERT_EQ(effects.Effect(), 2);
+    ASSERT_EQ(effects.Time(), 36);
 
     // Fade is the effect already: nothing is sent, nothing written.
     r.session.Device().OnCommand(33122);
@@ -66,14 +66,14 @@ TEST_F(LayerCommandsTest, EffectsAreSentOnlyWhenTheyChangeAndTheAdvancedEffectIs
     EXPECT_FALSE(registry.IsRegistered(33123));
 
     // Locked: the lock's message, and nothing changes.
-    r.session.Device().Link().m_state.m_functionLocks[EffectCommands::kEffectLock] = 1;
-    r.session.Device().Link().m_state.m_functionLocks[EffectCommands::kTimeLock] = 1;
+    r.session.Running().SetFunctionLock(EffectCommands::kEffectLock, true);
+    r.session.Running().SetFunctionLock(EffectCommands::kTimeLock, true);
     r.session.Device().OnCommand(33122);
     r.session.Device().OnCommand(33151);
     EXPECT_EQ(boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText"),
                                                       QStringLiteral("LockFunctionText")}));
-    EXPECT_EQ(state.m_switchEffect, 1);
-    EXPECT_EQ(state.m_switchTime, 90);
+    EXPECT_EQ(effects.Effect(), 1);
+    EXPECT_EQ(effects.Time(), 90);
     EXPECT_TRUE(FramesAfter(0).empty());
 }
 
@@ -84,8 +84,8 @@ TEST_F(LayerCommandsTest, WithTheLinkClosedTheStateChangesSilently)
     r.session.Device().OnCommand(33137);
     r.session.Device().OnCommand(33158);
     r.session.Device().OnCommand(33166);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_switchEffect, 16);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_switchTime, 180);
+    EXPECT_EQ(r.session.Effects().Effect(), 16);
+    EXPECT_EQ(r.session.Effects().Time(), 180);
     EXPECT_EQ(r.SourceOf(0), 2);
     EXPECT_TRUE(boxes.TextKeys().empty());
     EXPECT_TRUE(FramesAfter(0).empty());
@@ -127,7 +127,7 @@ TEST_P(SourceFramesTest, EachModelIsToldTheNewSourceInItsForm)
     r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + c.source - 1);
     EXPECT_EQ(shown(FramesAfter(c.switched.size())), c.switched);
     EXPECT_EQ(r.SourceOf(0), c.source);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource.sourceNumber, c.source);
+    EXPECT_EQ(r.session.ChosenSource().CurrentSource().sourceNumber, c.source);
     EXPECT_EQ(r.session.Wall().m_pSelectedWindow, r.session.Wall().m_pWindowList->At(0));
     EXPECT_TRUE(r.session.Device().Commands().State(33164 + c.source)->checked);
     r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + c.source - 1);
@@ -215,7 +215,7 @@ TEST_F(LayerCommandsTest, ARefusedCtrlSwitchLeavesTheCurrentSourceForTheNextComm
     wall.m_selectionMarks[2] = 1;
     r.session.Device().OnCommand(SourceCommands::ID_FIRST_SOURCE + 3);
     EXPECT_EQ(r.SourceOf(1), 1);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource.sourceNumber, 1);
+    EXPECT_EQ(r.session.ChosenSource().CurrentSource().sourceNumber, 1);
     EXPECT_TRUE(FramesAfter(0).empty());
 
     wall.m_ctrlDown = false;
@@ -255,7 +255,7 @@ TEST_F(LayerCommandsTest, TheGroupPromptGuardsASecondInputOfACard)
     r.AddWindow(1, 2);
     r.AddWindow(2, 7);
     // Window 1 was clicked last.
-    r.session.Device().Link().m_state.m_currentSource.sourceNumber = 2;
+    r.session.ChosenSource().SetCurrentSourceNumber(2);
     EXPECT_EQ(r.layers.Prompt().CountCardSiblingWindows(1), 1);
     EXPECT_TRUE(r.layers.Prompt().WouldShareCard(2, 1));
     EXPECT_FALSE(r.layers.Prompt().WouldShareCard(7, 1));
@@ -296,7 +296,7 @@ TEST_F(LayerCommandsTest, TheInputSelectionOfThe713SplitsTheSourceCode)
                                   QStringLiteral("E9 01 07 00 01 F2 0D 0A"),
                                   QStringLiteral("E9 01 07 01 00 F2 0D 0A"),
                               }));
-    EXPECT_EQ(r.session.Device().Link().m_state.m_inputSelect, 10);
+    EXPECT_EQ(r.session.ChosenSource().InputSelect(), 10);
     EXPECT_EQ(r.session.Device().Commands().State(33295)->caption, QLatin1String("All"));
     EXPECT_EQ(r.session.Device().Commands().State(33293)->caption, QLatin1String("Output Port1"));
 }
@@ -305,12 +305,14 @@ TEST_F(LayerCommandsTest, AUsbFileBecomesTheCurrentOneAndIsPlayedOnAWall)
 {
     LayerRig& r = Rig();
     ASSERT_TRUE(r.OpenLink(device));
-    DeviceStateMirror& tools = r.session.Device().Link().m_state;
-    tools.m_programs[3] = {7, true, QStringLiteral("clip")};
+    DevicePrograms& programs = r.session.Programs();
+    DevicePrograms::Entries table = programs.Programs();
+    table[3] = {7, true, QStringLiteral("clip")};
+    programs.SetTable(table, programs.Count());
     // No window: chosen, not sent.
     r.session.Device().OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);
-    EXPECT_EQ(tools.m_currentProgram, 3);
-    EXPECT_EQ(tools.m_currentProgramEntry.name, QLatin1String("clip"));
+    EXPECT_EQ(programs.CurrentIndex(), 3);
+    EXPECT_EQ(programs.CurrentEntry().name, QLatin1String("clip"));
     EXPECT_TRUE(FramesAfter(0).empty());
     r.AddWindow(1, 1);
     r.session.Device().OnCommand(LayerCommands::ID_FIRST_USB_FILE + 3);

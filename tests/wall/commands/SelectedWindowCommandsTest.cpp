@@ -376,7 +376,7 @@ TEST_F(SelectedWindowCommandsTest, PartGivesAnEmptyPortCropTheWindowSizeAtMost19
         WindowRecord record = Add(1, 1, 1, row.wallRect)->GetRecord();
         record.attributes.inputCrops[slot] = row.portCrop;
         PointAt(*Wall().ReplaceWindow(0, std::make_unique<CRectangle>(record)));
-        r.session.Device().Link().m_state.m_windowPartFlag = false;
+        r.session.WindowFlags().SetWindowPart(false);
         r.session.Device().OnCommand(33228);
         const WindowAttributes now = Wall().m_pWindowList->At(0)->GetAttributes();
         EXPECT_EQ(now.inputCrops[slot], row.expected);
@@ -407,14 +407,14 @@ TEST_F(SelectedWindowCommandsTest, FreezeAndActiveSetTheWindowAndTheLayoutCarrie
     PointAt(*Add(1, 1, 1, kRectA));
     r.session.Device().OnCommand(33229);
     EXPECT_TRUE(Wall().m_pWindowList->At(0)->IsFrozen());
-    EXPECT_TRUE(r.session.Device().Link().m_state.m_windowFreezeFlag);
+    EXPECT_TRUE(r.session.WindowFlags().WindowFreeze());
     ASSERT_EQ(FramesAfter(1).size(), 1u);
     EXPECT_EQ(Hex(device.Frames()[0]),
               Hex(SealedBytes(QStringLiteral("EA 01 66 1B 01 00 01 01 0000 0000 0000 0000"
                                              " 0000 0000 0780 0438"))));
     r.session.Device().OnCommand(33230);
     EXPECT_FALSE(Wall().m_pWindowList->At(0)->IsFrozen());
-    EXPECT_FALSE(r.session.Device().Link().m_state.m_windowFreezeFlag);
+    EXPECT_FALSE(r.session.WindowFlags().WindowFreeze());
     ASSERT_EQ(FramesAfter(2).size(), 2u);
     EXPECT_EQ(Hex(device.Frames()[1]), Hex(SealedBytes(QStringLiteral("EA 01 66 1B ") + kRecordA)));
 }

@@ -113,7 +113,7 @@ TEST_F(SpliceCommandsTest, MultiSpliceKeepsTheChoiceForTheRunAndHandsTheLinkInUs
     r.session.Device().OnCommand(SpliceCommands::ID_MULTI_SPLICE);
     r.session.Device().OnCommand(SpliceCommands::ID_MULTI_SPLICE);
     EXPECT_EQ(seen, (std::vector<MultiSpliceState>{{false, 0}, {true, 4}}));
-    EXPECT_EQ(r.session.Device().Link().m_state.m_multiSplice, (MultiSpliceState{true, 4}));
+    EXPECT_EQ(r.session.Running().MultiSplice(), (MultiSpliceState{true, 4}));
 }
 
 TEST_F(SpliceCommandsTest, TheCommandsCarryTheirRibbonCaptionsAndGoWithTheirObject)
@@ -130,7 +130,7 @@ TEST_F(SpliceCommandsTest, TheCommandsCarryTheirRibbonCaptionsAndGoWithTheirObje
         r.session.Device().OnCommand(SpliceCommands::ID_SPLICE);
         r.session.Device().OnCommand(SpliceCommands::ID_MULTI_SPLICE);
         EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 3);
-        EXPECT_EQ(r.session.Device().Link().m_state.m_multiSplice, MultiSpliceState{});
+        EXPECT_EQ(r.session.Running().MultiSplice(), MultiSpliceState{});
     }
     EXPECT_FALSE(r.session.Device().Commands().IsRegistered(SpliceCommands::ID_SPLICE));
 }

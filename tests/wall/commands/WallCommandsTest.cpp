@@ -125,7 +125,7 @@ TEST_F(CommandsTest, LockedScreenParametersShowTheLockMessage)
     ResolutionDialog dialog;
     models.screenDialogs = &dialog;
     CommandsRig& r = Rig();
-    r.session.Device().Link().m_state.m_functionLocks[0] = 1;
+    r.session.Running().SetFunctionLock(0, true);
     r.session.Device().OnCommand(32782);
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("LockFunctionText")});
     EXPECT_EQ(dialog.runs, 0);

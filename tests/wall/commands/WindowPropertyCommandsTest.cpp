@@ -136,7 +136,7 @@ protected:
         WallState& wall = rig->session.Wall();
         wall.m_screenLayout.currentWall = 1;
         wall.m_lastMousePoint = {150, 150};
-        rig->session.Device().Link().m_state.m_currentSource = window->GetSource();
+        rig->session.ChosenSource().SetCurrentSource(window->GetSource());
         return window;
     }
     // The operator changes what the edit does to the values shown and presses OK.
@@ -325,21 +325,21 @@ TEST_F(WindowPropertyTest, ARefusedChangeKeepsTheWindowAndTheCurrentSource)
     const CRectangle* window = PointedWindow(2);
     r.AddWindow(2, 2);
     r.AddWindow(3, 2);
-    const SourceRef before = r.session.Device().Link().m_state.m_currentSource;
+    const SourceRef before = r.session.ChosenSource().CurrentSource();
     // Entry 3 is source 6, the second of card 2.
     AnswerWith([](PropertyDialogAnswer& chosen) { chosen.sourceIndex = 3; });
     r.session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
 
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("CanOpenWindowText")});
     EXPECT_EQ(&First(), window);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource, before);
+    EXPECT_EQ(r.session.ChosenSource().CurrentSource(), before);
     EXPECT_TRUE(FramesAfter(0).empty());
 
     // With room on the output the same change is taken: the source with its card and place.
     r.session.Wall().m_screenLayout.maxWindowsPerOutput = 3;
     r.session.Device().OnCommand(WindowPropertyCommands::ID_PROPERTY);
     EXPECT_EQ(First().GetSource(), (SourceRef{0, 6, 1, 1, 0}));
-    EXPECT_EQ(r.session.Device().Link().m_state.m_currentSource, First().GetSource());
+    EXPECT_EQ(r.session.ChosenSource().CurrentSource(), First().GetSource());
     const std::vector<QString> frames = FramesAfter(1);
     ASSERT_EQ(frames.size(), 1U);
     EXPECT_TRUE(frames[0].startsWith(QLatin1String("EA 01 67 ")));
@@ -360,7 +360,7 @@ TEST_F(WindowPropertyTest, AnEntryPastTheSeparationSourcesIsASourceGroupFromItsF
 
     // The current group preselects its entry.
     PointedWindow(2);
-    r.session.Device().Link().m_state.m_currentSource = {1, 2, 1, 2, 0};
+    r.session.ChosenSource().SetCurrentSource({1, 2, 1, 2, 0});
     EXPECT_EQ(r.property.DialogInputs(First()).sourceIndex, 6);
 }
 

@@ -167,9 +167,9 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(host.names.at({0, 1}), QString());
 
     const DeviceStateMirror& state = host.state;
-    EXPECT_EQ(state.m_switchEffect, 4);
-    EXPECT_EQ(state.m_lastShapedEffect, 4);
-    EXPECT_EQ(state.m_switchTime, 16);
+    EXPECT_EQ(host.effects.Effect(), 4);
+    EXPECT_EQ(host.effects.LastShapedEffect(), 4);
+    EXPECT_EQ(host.effects.Time(), 16);
     EXPECT_EQ(state.m_modeSwitchEffect, 1);
     EXPECT_EQ(state.m_modeSwitchTime, 32);
     EXPECT_EQ(state.m_outputColours[0][0], 0x10);
@@ -211,7 +211,7 @@ TEST(ProcessorReadBack, A729ReplyWithoutWindowsReadsItsTailAfterTheGrid)
     EXPECT_EQ(rig.WindowCount(), 0);
     EXPECT_TRUE(rig.host->names.empty());
     EXPECT_EQ(rig.Layout().cellWidth, 1920);
-    EXPECT_EQ(rig.host->state.m_switchEffect, 4);
+    EXPECT_EQ(rig.host->effects.Effect(), 4);
     EXPECT_EQ(rig.host->state.m_inputWidths[7], 1440);
 }
 
@@ -281,7 +281,7 @@ TEST(ProcessorReadBack, The7Y7ReplyReadsItsOwnTypesAndSixParts)
     EXPECT_EQ(a.transparency, 0);
     EXPECT_EQ(a.edgeFeather, 1);
     EXPECT_EQ(a.edgeFeatherOff, 1);
-    EXPECT_EQ(rig.host->state.m_switchEffect, 6);
+    EXPECT_EQ(rig.host->effects.Effect(), 6);
     EXPECT_EQ(rig.host->state.m_inputWidths[5], 720);
     EXPECT_EQ(rig.host->state.m_inputWidths[8], 1024); // input 9 is input 3's second port
 }
@@ -381,8 +381,8 @@ TEST(ProcessorReadBack, The727ReplyReadsItsCellsHotBackupTypesAndPictures)
     EXPECT_EQ(window.GetAttributes().inputPart[3], 1);
 
     const DeviceStateMirror& state = rig.host->state;
-    EXPECT_EQ(state.m_switchEffect, 5);
-    EXPECT_EQ(state.m_switchTime, 32);
+    EXPECT_EQ(rig.host->effects.Effect(), 5);
+    EXPECT_EQ(rig.host->effects.Time(), 32);
     EXPECT_EQ(state.m_outputColours[0][0], 1);
     const std::array<int, 6> backup = {1, 1, 0, 4, 0, 0};
     for (std::size_t input = 0; input < backup.size(); ++input) {
@@ -435,8 +435,9 @@ TEST(ProcessorReadBack, The713ReplyTakesThePresetItsLayoutChoiceNames)
     EXPECT_EQ(a.inputCropDefined[0], 0);
 
     const DeviceStateMirror& state = rig.host->state;
-    EXPECT_EQ(state.m_switchEffect, 2);
-    EXPECT_EQ(state.m_lastShapedEffect, 3); // a plain effect leaves the shaped one alone
+    EXPECT_EQ(rig.host->effects.Effect(), 2);
+    EXPECT_EQ(rig.host->effects.LastShapedEffect(),
+              3); // a plain effect leaves the shaped one alone
     EXPECT_EQ(state.m_outputColours[0][5], 0x0F);
     EXPECT_EQ(state.m_hotBackup[0], 2);
     EXPECT_EQ(state.m_hotBackup[1], 1);
@@ -473,15 +474,11 @@ TEST(ProcessorReadBack, The705ReplyWritesOnlyTheOutputChannelsThatExist)
     EXPECT_EQ(state.m_outputColours[1][0], 0x21);
     EXPECT_EQ(state.m_outputColours[1][5], 0x26);
     EXPECT_EQ(state.m_outputColours[0], kDefaultOutputColour);
-    // Window 3's values go nowhere: nothing beside the two channels changes.
-    EXPECT_FALSE(state.m_windowPartFlag);
-    EXPECT_FALSE(state.m_windowFreezeFlag);
-    EXPECT_EQ(state.m_stateReplyValue, 0);
     EXPECT_EQ(rig.Layout().totalWidthText, QLatin1String("3200"));
     EXPECT_EQ(rig.Layout().totalHeightText, QLatin1String("1080"));
-    EXPECT_EQ(state.m_switchEffect, 3);
-    EXPECT_EQ(state.m_lastShapedEffect, 3);
-    EXPECT_EQ(state.m_switchTime, 0x11);
+    EXPECT_EQ(rig.host->effects.Effect(), 3);
+    EXPECT_EQ(rig.host->effects.LastShapedEffect(), 3);
+    EXPECT_EQ(rig.host->effects.Time(), 0x11);
     EXPECT_EQ(state.m_audioSettings[0], 1);
     EXPECT_EQ(state.m_audioSettings[7], 8);
     EXPECT_EQ(rig.host->tools.blackScreen, 1);
@@ -501,8 +498,8 @@ TEST(ProcessorReadBack, The707ReplyWritesTheBrightnessAndAudioOfItsChannel)
     }
     EXPECT_EQ(state.m_outputColours[1], kDefaultOutputColour);
     EXPECT_TRUE(state.m_multiMachineSync);
-    EXPECT_EQ(state.m_switchEffect, 1);
-    EXPECT_EQ(state.m_switchTime, 5);
+    EXPECT_EQ(rig.host->effects.Effect(), 1);
+    EXPECT_EQ(rig.host->effects.Time(), 5);
     EXPECT_EQ(rig.host->tools.scheduleRunning, true);
 }
 
@@ -523,7 +520,7 @@ TEST(ProcessorReadBack, The402ReplyTakesTheDefaultLayoutAndTheProgramOfItsWindow
     const int input = rig.host->model->SourceCodeToInput(0x31) + 1;
     EXPECT_EQ(rig.Window(0).GetSource().sourceNumber, input);
     EXPECT_EQ(rig.host->state.m_inputWidths[std::size_t(input - 1)], 1280);
-    EXPECT_EQ(rig.host->state.m_switchEffect, 3);
+    EXPECT_EQ(rig.host->effects.Effect(), 3);
     EXPECT_EQ(rig.host->state.m_hotBackup[5], 6);
 }
 
@@ -549,7 +546,7 @@ TEST(ProcessorReadBack, The301ReplyBuildsItsOneWindowWithoutTheModelRefresh)
     EXPECT_EQ(rig.Window(0).GetSource().sourceNumber, 2);
     EXPECT_EQ(rig.Window(0).GetCropRect(), (IntRect{4, 4, 68, 36}));
     EXPECT_EQ(rig.Window(0).GetAttributes().inputCropDefined[1], 1);
-    EXPECT_EQ(rig.host->state.m_switchEffect, 0x41);
+    EXPECT_EQ(rig.host->effects.Effect(), 0x41);
     EXPECT_EQ(rig.host->state.m_outputColours[0][0], 9);
 }
 

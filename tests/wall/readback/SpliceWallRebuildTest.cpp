@@ -1,9 +1,11 @@
 #include "wall/readback/SpliceWallRebuild.h"
 
 #include "SpliceReplyFixtures.h"
+#include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
+#include "wall/api/SwitchEffects.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/SpliceDeviceValues.h"
@@ -22,14 +24,15 @@
 
 namespace {
 
-// The console around the rebuild: a wall, the mirror, the names of a Setting.ini as a map, and
-// window numbers that the opening rules refuse.
+// The console around the rebuild: a wall, the mirror, the switch effects, the names of a
+// Setting.ini as a map, and window numbers that the opening rules refuse.
 class FakeReadBackHost final : public SpliceReadBackHost
 {
 public:
     FakeReadBackHost() : wall(document) {}
 
     DeviceStateMirror& State() override { return state; }
+    SwitchEffects& Effects() override { return effects; }
     ConnectionSettings& Connection() override { return connection; }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
@@ -84,6 +87,8 @@ public:
     }
 
     DeviceStateMirror state;
+    DeviceEvents events;
+    SwitchEffects effects{events};
     ConnectionSettings connection;
     CMURALINEDoc document;
     WallState wall;
@@ -158,9 +163,9 @@ TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSett
     EXPECT_EQ(host.connection.m_deviceCom1Baud, 5);
     EXPECT_EQ(host.connection.m_deviceCom2Baud, 3);
     EXPECT_TRUE(host.connection.m_deviceCom2Control);
-    EXPECT_EQ(host.state.m_switchEffect, 5);
-    EXPECT_EQ(host.state.m_lastShapedEffect, 5);
-    EXPECT_EQ(host.state.m_switchTime, 48);
+    EXPECT_EQ(host.effects.Effect(), 5);
+    EXPECT_EQ(host.effects.LastShapedEffect(), 5);
+    EXPECT_EQ(host.effects.Time(), 48);
     EXPECT_EQ(host.values.colourSpace, 2);
     EXPECT_EQ(layout.cellRedTexts[0], QStringLiteral("128"));
     EXPECT_EQ(layout.cellBlueTexts[1], QStringLiteral("48"));
@@ -179,8 +184,9 @@ TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheW
     host.tree = SeparationTree();
     // A current wall the reply does not have shows group 1.
     host.wall.m_screenLayout.currentWall = 3;
-    host.state.m_switchEffect = 7;
-    host.state.m_lastShapedEffect = 4;
+    // The last shaped effect 4, then a plain one in use.
+    host.effects.SetEffect(4);
+    host.effects.SetEffect(1);
     host.Receive(kSeparationData, SpliceReplyForm::Separation);
 
     EXPECT_EQ(host.wall.m_screenGroupCount, 2);
@@ -217,8 +223,8 @@ TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheW
     EXPECT_EQ(host.Window(1).attributes.inputCropDefined[0], 1);
     EXPECT_EQ(host.Window(0).attributes.name, QStringLiteral("M2W1"));
 
-    EXPECT_EQ(host.state.m_switchEffect, 2);
-    EXPECT_EQ(host.state.m_lastShapedEffect, 4);
+    EXPECT_EQ(host.effects.Effect(), 2);
+    EXPECT_EQ(host.effects.LastShapedEffect(), 4);
     EXPECT_FALSE(host.connection.m_deviceCom2Control);
     EXPECT_EQ(layout.cellGreenTexts[3], QStringLiteral("50"));
 }

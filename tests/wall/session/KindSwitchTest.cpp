@@ -96,7 +96,7 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     EXPECT_EQ(layout.totalWidthText, QLatin1String("5760"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("2160"));
     EXPECT_EQ(layout.maxWindowsPerOutput, 2048);
-    EXPECT_EQ(Session().Device().Link().m_state.m_usableSources, 8);
+    EXPECT_EQ(Session().Running().UsableSources(), 8);
     EXPECT_TRUE(Session().WindowModify());
     EXPECT_TRUE(Session().Wall().m_pWindowList->IsEmpty());
     EXPECT_TRUE(Session().Device().Commands().State(WallSession::ID_SWITCH_SEPARATION)->checked);

@@ -280,7 +280,7 @@ TEST_F(ModelRefreshTest, SelectingAModelTakesItAndRewritesTheProcessorConfigurat
 TEST_F(ModelRefreshTest, ALockedModelSwitchOnlySaysSo)
 {
     const auto rig = MakeRig();
-    rig->session.Device().Link().m_state.m_functionLocks[8] = 1;
+    rig->session.Running().SetFunctionLock(8, true);
     rig->session.Device().OnCommand(33028);
     EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 9);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText")}));

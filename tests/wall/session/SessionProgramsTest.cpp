@@ -101,30 +101,30 @@ TEST_F(SessionProgramsTest, AListForAChildOrAnotherInputTypeOrNoSelectionAddsNot
 
 TEST_F(SessionProgramsTest, TheTableAndTheCurrentProgramFillTheToolState)
 {
-    DeviceStateMirror& tools = rig.session.Device().Link().m_state;
+    const DevicePrograms& programs = rig.session.Programs();
     Dispatch("EA 01 AA 00 15 02 07 00 05 06 00 41 00 42 07 04 00 43 00 0D 0A");
-    EXPECT_EQ(tools.m_programCount, 2);
-    EXPECT_EQ(tools.m_programs[0].name, QLatin1String("AB"));
-    EXPECT_EQ(tools.m_programs[9].number, 9);
-    EXPECT_FALSE(tools.m_programs[9].valid);
-    EXPECT_EQ(tools.m_currentProgram, 1);
-    EXPECT_EQ(tools.m_currentProgramEntry.name, QLatin1String("C"));
+    EXPECT_EQ(programs.Count(), 2);
+    EXPECT_EQ(programs.Programs()[0].name, QLatin1String("AB"));
+    EXPECT_EQ(programs.Programs()[9].number, 9);
+    EXPECT_FALSE(programs.Programs()[9].valid);
+    EXPECT_EQ(programs.CurrentIndex(), 1);
+    EXPECT_EQ(programs.CurrentEntry().name, QLatin1String("C"));
 
     // The device plays program 5, named anew; a number no entry has keeps the index.
     Dispatch("EA 01 A7 10 00 00 00 05 00 00 58 00 59 00 0D 0A");
-    EXPECT_EQ(tools.m_currentProgram, 0);
-    EXPECT_EQ(tools.m_currentProgramEntry.name, QLatin1String("XY"));
+    EXPECT_EQ(programs.CurrentIndex(), 0);
+    EXPECT_EQ(programs.CurrentEntry().name, QLatin1String("XY"));
     Dispatch("EA 01 A7 10 00 00 00 63 00 00 5A 00 5A 00 0D 0A");
-    EXPECT_EQ(tools.m_currentProgram, 0);
-    EXPECT_EQ(tools.m_currentProgramEntry.number, 0x63);
+    EXPECT_EQ(programs.CurrentIndex(), 0);
+    EXPECT_EQ(programs.CurrentEntry().number, 0x63);
 
     // An empty table greys every entry and leaves the current program.
     Dispatch("EA 01 AA 00 0B 00 03 00 00 0D 0A");
-    EXPECT_EQ(tools.m_programCount, 0);
-    EXPECT_EQ(tools.m_programs[0].number, 0);
-    EXPECT_FALSE(tools.m_programs[0].valid);
-    EXPECT_TRUE(tools.m_programs[0].name.isEmpty());
-    EXPECT_EQ(tools.m_currentProgram, 0);
+    EXPECT_EQ(programs.Count(), 0);
+    EXPECT_EQ(programs.Programs()[0].number, 0);
+    EXPECT_FALSE(programs.Programs()[0].valid);
+    EXPECT_TRUE(programs.Programs()[0].name.isEmpty());
+    EXPECT_EQ(programs.CurrentIndex(), 0);
 }
 
 } // namespace

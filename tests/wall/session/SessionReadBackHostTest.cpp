@@ -8,23 +8,25 @@
 
 namespace {
 
-// The device's mirror the read-back's tool values land in.
+// The session's facts the read-back's tool values land in.
 class SessionReadBackHostTest : public testing::Test
 {
 protected:
     SessionReadBackHostTest()
     {
-        DeviceStateMirror& tools = rig.session.Device().Link().m_state;
-        tools.m_programs[0] = {3, true, QStringLiteral("three")};
-        tools.m_programs[1] = {5, true, QStringLiteral("five")};
-        tools.m_programs[2] = {5, true, QStringLiteral("five again")};
-        tools.m_currentProgram = 0;
-        tools.m_currentProgramEntry = tools.m_programs[0];
+        DevicePrograms& programs = rig.session.Programs();
+        DevicePrograms::Entries table = programs.Programs();
+        table[0] = {3, true, QStringLiteral("three")};
+        table[1] = {5, true, QStringLiteral("five")};
+        table[2] = {5, true, QStringLiteral("five again")};
+        programs.SetTable(table, programs.Count());
+        programs.SetCurrent(0);
         OsdFlag() = 0;
     }
 
     int& OsdFlag() { return rig.session.Device().Link().m_state.m_osdPictureFlags[2]; }
-    const DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
+    const RunningState& Running() const { return rig.session.Running(); }
+    const DevicePrograms& Programs() const { return rig.session.Programs(); }
 
     static ViewEnvironment Environment(ScenePersistence& persistence, FakeFrameTrees& trees)
     {
@@ -52,23 +54,23 @@ TEST_F(SessionReadBackHostTest, TheBlackScreenTheOsdLayerAndTheProgramReachTheSe
     values.osdShown = true;
     values.programId = 5;
     host.TakeToolValues(values);
-    EXPECT_EQ(State().m_blackScreen, 2);
+    EXPECT_EQ(Running().BlackScreen(), 2);
     EXPECT_EQ(OsdFlag(), 1);
     // The first entry of the id wins.
-    EXPECT_EQ(State().m_currentProgram, 1);
-    EXPECT_EQ(State().m_currentProgramEntry.number, 5);
-    EXPECT_EQ(State().m_currentProgramEntry.name, QLatin1String("five"));
+    EXPECT_EQ(Programs().CurrentIndex(), 1);
+    EXPECT_EQ(Programs().CurrentEntry().number, 5);
+    EXPECT_EQ(Programs().CurrentEntry().name, QLatin1String("five"));
 }
 
 TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSessionsOwn)
 {
-    rig.session.Device().Link().m_state.m_blackScreen = 1;
+    rig.session.Running().SetBlackScreen(1);
     ProcessorToolValues values;
     values.osdShown = false;
     values.programId = 15; // the highest id the nibble holds; no entry has it
     host.TakeToolValues(values);
-    EXPECT_EQ(State().m_blackScreen, 1);
+    EXPECT_EQ(Running().BlackScreen(), 1);
     EXPECT_EQ(OsdFlag(), 0);
-    EXPECT_EQ(State().m_currentProgram, 0);
-    EXPECT_EQ(State().m_currentProgramEntry.name, QLatin1String("three"));
+    EXPECT_EQ(Programs().CurrentIndex(), 0);
+    EXPECT_EQ(Programs().CurrentEntry().name, QLatin1String("three"));
 }

@@ -92,7 +92,7 @@ TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(rig->session.InputTypes().Names().value(23), QLatin1String("DVI"));
     EXPECT_EQ(rig->session.Wall().m_signalFlags[7], 1);
     EXPECT_EQ(rig->session.Wall().m_signalFlags[8], 0);
-    EXPECT_EQ(rig->session.Device().Link().m_state.m_programs[9].number, 9);
+    EXPECT_EQ(rig->session.Programs().Programs()[9].number, 9);
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
 }
@@ -319,8 +319,8 @@ TEST_F(WallSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
     EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
     EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
     EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
-    EXPECT_EQ(rig->session.Device().Link().m_state.m_usableSources, 8);
-    EXPECT_EQ(rig->session.Device().Link().m_state.m_usableCores, 16);
+    EXPECT_EQ(rig->session.Running().UsableSources(), 8);
+    EXPECT_EQ(rig->session.Running().UsableCores(), 16);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.maxWindowsPerOutput, 2);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.cardCount, 1);
     EXPECT_EQ(rig->session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE_SEPARATION);

@@ -147,7 +147,10 @@ TEST_F(LayerDeviceTest, EffectsInputSelectionAndUsbFilesReachThe713)
                               }));
 
     // A USB file plays once a window is on the wall.
-    view->Session().Device().Link().m_state.m_programs[1] = {0x21, true, QStringLiteral("intro")};
+    DevicePrograms& programs = view->Session().Programs();
+    DevicePrograms::Entries table = programs.Programs();
+    table[1] = {0x21, true, QStringLiteral("intro")};
+    programs.SetTable(table, programs.Count());
     Drag({275, 160}, {500, 330});
     FramesAfter(1);
     view->OnCommand(33522);

@@ -84,7 +84,7 @@ TEST(SpliceDeviceTest, MultiSpliceSendsTheChosenModeToTheDevice)
     });
     view.OnCommand(SpliceCommands::ID_MULTI_SPLICE);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(view.Session().Device().Link().m_state.m_multiSplice, (MultiSpliceState{true, 1}));
+    EXPECT_EQ(view.Session().Running().MultiSplice(), (MultiSpliceState{true, 1}));
     ASSERT_TRUE(SpinEventLoop([&] { return !MultiSpliceFrames(device).empty(); }));
 
     // The checksum: the low byte of the sum of the bytes before it.

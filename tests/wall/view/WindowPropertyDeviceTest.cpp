@@ -95,7 +95,7 @@ TEST_F(WindowPropertyDeviceTest, AnotherSourceOnThe402GoesOutAsTheLayoutThenTheI
     // it reads it, which on a loaded machine can be a few milliseconds after it arrived.
     EXPECT_GE(frames[1].second, WindowPropertyCommands::kInputSelectPauseMs - kStampJitterMs);
     EXPECT_LT(frames[1].second, 1000);
-    EXPECT_EQ(view->Session().Device().Link().m_state.m_currentSource.sourceNumber, 3);
+    EXPECT_EQ(view->Session().ChosenSource().CurrentSource().sourceNumber, 3);
 }
 
 TEST_F(WindowPropertyDeviceTest, The301TakesAnotherSourceWithTheLayoutAlone)
