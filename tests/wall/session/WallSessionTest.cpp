@@ -176,6 +176,30 @@ TEST_F(WallSessionTest, TheDeviceStateResetRestoresTheWallDrawingsPointerState)
               (std::array{10, 10, 0, 0}));
 }
 
+// The session's facts return to their defaults on the profile's device-state reset; the running
+// state and the programs stay as the device reported them.
+TEST_F(WallSessionTest, TheDeviceStateResetReturnsTheSessionsResetFacts)
+{
+    const auto rig = MakeRig();
+    WallSession& session = rig->session;
+    session.Effects().SetEffect(7);
+    session.ChosenSource().SetCurrentSource({1, 4, 0, 0, 0});
+    session.ChosenSource().SetInputSelect(3);
+    session.WindowFlags().SetWindowFreeze(true);
+    session.Running().SetFrameRate(50);
+    session.Programs().SetCurrent(2);
+
+    session.Profile().ResetDeviceState();
+
+    EXPECT_EQ(session.Effects().Effect(), 2);
+    EXPECT_EQ(session.Effects().LastShapedEffect(), 3);
+    EXPECT_EQ(session.ChosenSource().CurrentSource(), (SourceRef{0, 1, 0, 0, 0}));
+    EXPECT_EQ(session.ChosenSource().InputSelect(), 0);
+    EXPECT_FALSE(session.WindowFlags().WindowFreeze());
+    EXPECT_EQ(session.Running().FrameRate(), 50);
+    EXPECT_EQ(session.Programs().CurrentIndex(), 2);
+}
+
 TEST_F(WallSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
 {
     const auto rig = MakeRig();
