@@ -3,6 +3,8 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class MonitorMode;
+class OutputColours;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -23,4 +25,7 @@ struct SceneParts
     InputTypeNames& inputTypes;
     ViewTimers& timers;
     AllotypeSettings& allotype;
+    // The settings' facts a scene carries: a saved scene reads them, a called one sets them.
+    OutputColours& outputColours;
+    MonitorMode& monitorMode;
 };

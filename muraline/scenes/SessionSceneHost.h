@@ -46,5 +46,7 @@ private:
     WallState& m_wall;
     InputTypeNames& m_inputTypes;
     AllotypeSettings& m_allotype;
+    OutputColours& m_outputColours;
+    MonitorMode& m_monitorMode;
     PictureUploader m_uploader;
 };

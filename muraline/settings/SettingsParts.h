@@ -1,8 +1,10 @@
 #pragma once
 
+class AudioSync;
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class OutputColours;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -25,4 +27,7 @@ struct SettingsParts
     // What the session still does itself: the frame's trees, the name and state files, the
     // opening rules, and the wall's sends and redraws.
     WallSession& session;
+    // The settings' device facts, which the settings own.
+    OutputColours& outputColours;
+    AudioSync& audioSync;
 };

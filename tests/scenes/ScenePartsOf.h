@@ -1,11 +1,20 @@
 #pragma once
 
+#include "SessionStack.h"
 #include "scenes/SceneParts.h"
-#include "wall/session/WallSession.h"
 
 // The scene side's parts of a test's session, as app/ hands them over.
-inline SceneParts ScenePartsOf(WallSession& session)
+inline SceneParts ScenePartsOf(SessionStack& stack)
 {
-    return {session,         session.Device(),     session.Profile(),         session.Wall(),
-            session.Names(), session.InputTypes(), session.Device().Timers(), session.Allotype()};
+    WallSession& session = stack.wall;
+    return {session,
+            session.Device(),
+            session.Profile(),
+            session.Wall(),
+            session.Names(),
+            session.InputTypes(),
+            session.Device().Timers(),
+            session.Allotype(),
+            stack.outputColours,
+            stack.monitorMode};
 }

@@ -4,10 +4,13 @@
 
 #include <optional>
 
+class AudioSync;
 class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
 class InputTypeNames;
+class MonitorMode;
+class OutputColours;
 class WallState;
 
 // The values of a state reply that belong to the console's tools rather than to the wall or the
@@ -31,6 +34,10 @@ public:
 
     virtual WallState& Wall() = 0;
     virtual DeviceStateMirror& State() = 0;
+    // The settings' facts a state reply carries, set through their setters.
+    virtual OutputColours& Colours() = 0;
+    virtual AudioSync& Audio() = 0;
+    virtual MonitorMode& Monitor() = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

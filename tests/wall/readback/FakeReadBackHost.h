@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
+#include "settings/api/AudioSync.h"
+#include "settings/api/MonitorMode.h"
+#include "settings/api/OutputColours.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/model/WallState.h"
@@ -16,9 +20,9 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, input-type table and model object; window names in a map; OSD items recorded as
-// reported, each stored under its reported name or, without one, "OSD n"; every call of the
-// session's operations counted.
+// wall, mirror, settings' facts, input-type table and model object; window names in a map; OSD
+// items recorded as reported, each stored under its reported name or, without one, "OSD n"; every
+// call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -30,9 +34,13 @@ public:
 
     WallState& Wall() override { return wall; }
     DeviceStateMirror& State() override { return state; }
+    OutputColours& Colours() override { return colours; }
+    AudioSync& Audio() override { return audio; }
+    MonitorMode& Monitor() override { return monitor; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
-    // As the session's: the model's default layout, the device settings reset, the wall emptied.
+    // As the session's: the model's default layout, the device settings and facts reset, the wall
+    // emptied.
     void RefreshModelUi() override
     {
         ++modelRefreshes;
@@ -40,6 +48,7 @@ public:
             model->GetDefaultLayout(wall.m_screenLayout);
         }
         static_cast<DeviceSettings&>(state) = DeviceSettings();
+        events.NotifyDeviceReset();
         wall.ClearWindows();
     }
     FrameTree* SourceTree() override { return tree; }
@@ -77,6 +86,10 @@ public:
     CMURALINEDoc document;
     WallState wall{document};
     DeviceStateMirror state;
+    DeviceEvents events;
+    OutputColours colours{events};
+    AudioSync audio{events};
+    MonitorMode monitor{events};
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;

@@ -20,10 +20,10 @@ protected:
         tools.m_programs[2] = {5, true, QStringLiteral("five again")};
         tools.m_currentProgram = 0;
         tools.m_currentProgramEntry = tools.m_programs[0];
-        OsdFlag() = 0;
+        OsdFlags().SetOsdOpen(false);
     }
 
-    int& OsdFlag() { return rig.session.Device().Link().m_state.m_osdPictureFlags[2]; }
+    OsdPictureFlags& OsdFlags() { return rig.stack.osdPictureFlags; }
     const DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
 
     static ViewEnvironment Environment(ScenePersistence& persistence, FakeFrameTrees& trees)
@@ -53,7 +53,7 @@ TEST_F(SessionReadBackHostTest, TheBlackScreenTheOsdLayerAndTheProgramReachTheSe
     values.programId = 5;
     host.TakeToolValues(values);
     EXPECT_EQ(State().m_blackScreen, 2);
-    EXPECT_EQ(OsdFlag(), 1);
+    EXPECT_TRUE(OsdFlags().OsdOpen());
     // The first entry of the id wins.
     EXPECT_EQ(State().m_currentProgram, 1);
     EXPECT_EQ(State().m_currentProgramEntry.number, 5);
@@ -68,7 +68,7 @@ TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSes
     values.programId = 15; // the highest id the nibble holds; no entry has it
     host.TakeToolValues(values);
     EXPECT_EQ(State().m_blackScreen, 1);
-    EXPECT_EQ(OsdFlag(), 0);
+    EXPECT_FALSE(OsdFlags().OsdOpen());
     EXPECT_EQ(State().m_currentProgram, 0);
     EXPECT_EQ(State().m_currentProgramEntry.name, QLatin1String("three"));
 }
