@@ -72,3 +72,14 @@ TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSes
     EXPECT_EQ(State().m_currentProgram, 0);
     EXPECT_EQ(State().m_currentProgramEntry.name, QLatin1String("three"));
 }
+
+// The read-back sets the settings' facts that the console holds for their owners, not copies.
+TEST_F(SessionReadBackHostTest, TheSettingsFactsAreTheOnesTheSessionWasGiven)
+{
+    host.Monitor().SetMode(2);
+    host.Audio().SetMultiMachineSync(true);
+    host.Colours().SetColour(1, {});
+    EXPECT_EQ(rig.stack.monitorMode.Mode(), 2);
+    EXPECT_TRUE(rig.stack.audioSync.MultiMachineSync());
+    EXPECT_EQ(rig.stack.outputColours.Colour(1), OutputColour{});
+}
