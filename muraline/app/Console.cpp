@@ -20,7 +20,13 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_device = std::make_unique<DeviceSession>(DeviceSessionEnvironment(environment), window);
     m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
                                                 environment.models);
-    m_session = std::make_unique<WallSession>(*m_device, *m_profile, environment, *view, window);
+    m_osdPictureFlags = std::make_unique<OsdPictureFlags>(m_device->Events());
+    m_outputColours = std::make_unique<OutputColours>(m_device->Events());
+    m_audioSync = std::make_unique<AudioSync>(m_device->Events());
+    m_monitorMode = std::make_unique<MonitorMode>(m_device->Events());
+    m_session = std::make_unique<WallSession>(
+        *m_device, *m_profile, environment, *view, window,
+        SessionFacts{*m_osdPictureFlags, *m_outputColours, *m_audioSync, *m_monitorMode});
 
     // The live previews: the receiver programs, the frame hand-off into the view and the display
     // preview in the frame's pane.
@@ -52,15 +58,16 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         m_device->Context(),
         SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
                    m_session->InputTypes(), m_device->Timers(), m_session->Allotype(),
-                   m_session->Running(), m_session->Effects()},
+                   m_session->Running(), m_session->Effects(), *m_outputColours, *m_monitorMode},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);
 
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
-    m_maintenance = std::make_unique<MaintenanceController>(
-        m_device->Context(), m_device->Link(), m_device->Timers(), std::move(maintenance), view);
+    m_maintenance = std::make_unique<MaintenanceController>(m_device->Context(), m_device->Link(),
+                                                            m_device->Timers(), *m_monitorMode,
+                                                            std::move(maintenance), view);
 
     // The device's user modes exported into the model's scene files, on the console's request:
     // read by the state read-back of the model's family first, where it has one.
@@ -80,7 +87,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_osd = std::make_unique<OsdController>(
         m_device->Context(),
         OsdParts{*m_device, m_session->Wall(), m_session->Allotype(), m_session->InputTypes(),
-                 *m_session},
+                 *m_session, *m_osdPictureFlags},
         m_wall->Canvas(),
         OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
                                  wall.selectedOsdIndex, [view] { view->update(); },
@@ -110,7 +117,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         SettingsParts{*m_device, *m_profile, m_session->Wall(), m_session->Names(),
                       m_session->SourceRecords(), m_session->InputTypes(), m_device->Timers(),
                       m_session->Allotype(), *m_session, m_session->Running(),
-                      m_session->Programs(), m_session->ChosenSource()},
+                      m_session->Programs(), m_session->ChosenSource(), *m_outputColours,
+                      *m_audioSync},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {

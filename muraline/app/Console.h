@@ -3,11 +3,15 @@
 #include "fusion/FusionController.h"
 #include "maintenance/MaintenanceController.h"
 #include "osd/OsdController.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "preview/DisplayPreview.h"
 #include "preview/PreviewController.h"
 #include "scenes/ScenesController.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
+#include "settings/api/AudioSync.h"
+#include "settings/api/MonitorMode.h"
+#include "settings/api/OutputColours.h"
 #include "setup/SetupController.h"
 #include "sources/InputOptionCommands.h"
 #include "sources/SourcesController.h"
@@ -66,6 +70,12 @@ private:
     // The device session and profile first: the wall session and every controller work over them.
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<DeviceProfile> m_profile;
+    // Facts of owners built after the wall session, which reads them: the OSD's picture flags,
+    // the settings' output colours, audio and sync, and monitor mode.
+    std::unique_ptr<OsdPictureFlags> m_osdPictureFlags;
+    std::unique_ptr<OutputColours> m_outputColours;
+    std::unique_ptr<AudioSync> m_audioSync;
+    std::unique_ptr<MonitorMode> m_monitorMode;
     std::unique_ptr<WallSession> m_session;
     std::unique_ptr<PreviewController> m_preview;
     std::unique_ptr<WallController> m_wall;

@@ -2,18 +2,10 @@
 
 #include <array>
 
-// The output colour record of one output channel: brightness R, G, B, contrast R, G, B, three
-// further values, one value, three values.
-using OutputColour = std::array<int, 13>;
-inline constexpr OutputColour kDefaultOutputColour = {128, 128, 128, 128, 128, 128, 50,
-                                                      50,  50,  0,   128, 128, 128};
-
 // The part of the mirror of the device's state that the device-state reset returns to its
 // defaults; the initialisers below are those defaults. The device's state replies fill it again.
 struct DeviceSettings
 {
-    // Picture upload, OSD drawing and the OSD state replies.
-    std::array<int, 3> m_osdPictureFlags = {1, 0, 1};
     // The screen group of the screen-gap, screen-group and brightness commands.
     int m_currentScreenGroup = 1;
     int m_currentUserMode = 0;
@@ -23,10 +15,6 @@ struct DeviceSettings
     // The user-mode switch effect of the mode-effect command and the scenes.
     int m_modeSwitchEffect = 2;
     int m_modeSwitchTime = 36;
-    int m_monitorMode = 0;
     std::array<int, 24> m_hotBackup = {};
     std::array<std::array<int, 4>, 12> m_vgaAutoAdjust = {};
-    bool m_multiMachineSync = false;
-    std::array<OutputColour, 2> m_outputColours = {kDefaultOutputColour, kDefaultOutputColour};
-    std::array<int, 22> m_audioSettings = {};
 };

@@ -39,8 +39,8 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
 }
 
 MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
-                                             ViewTimers& timers, MaintenanceDialogs dialogs,
-                                             QObject* parent)
+                                             ViewTimers& timers, MonitorMode& monitorMode,
+                                             MaintenanceDialogs dialogs, QObject* parent)
     : QObject(parent), m_device(context.device), m_texts(context.texts), m_sender(context.sender),
       m_link(link), m_transfers(
                         [&link](QByteArrayView frame) {
@@ -52,7 +52,7 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
       m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
       m_echoConfig(context, link, std::move(dialogs.echo)),
-      m_monitorMode(context, link, std::move(dialogs.monitorMode)),
+      m_monitorMode(context, monitorMode, std::move(dialogs.monitorMode)),
       m_transferDialogs(std::move(dialogs.transfers)),
       m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall)),
       m_configTransfers(context, link, m_transfers, m_transferDialogs,

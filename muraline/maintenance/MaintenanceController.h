@@ -26,6 +26,7 @@ class CurrentDevice;
 class DeviceChannel;
 class FrameSender;
 class LanguageText;
+class MonitorMode;
 class ViewTimers;
 struct ControllerContext;
 
@@ -76,11 +77,13 @@ public:
     // "Output Map": asks the device for its output-port map, whose reply opens the map's dialog.
     static constexpr int ID_OUTPUT_MAP = 32712;
 
-    // The context, the channel and the timers must outlive the controller. The transfers run on
-    // the channel; the timers are the session's numbered timers, which the commands that make the
-    // device wait start.
+    // The context, the channel, the timers and the monitor mode must outlive the controller. The
+    // transfers run on the channel; the timers are the session's numbered timers, which the
+    // commands that make the device wait start; the monitoring command stores its mode in the
+    // settings' monitor mode.
     MaintenanceController(const ControllerContext& context, DeviceChannel& link, ViewTimers& timers,
-                          MaintenanceDialogs dialogs, QObject* parent = nullptr);
+                          MonitorMode& monitorMode, MaintenanceDialogs dialogs,
+                          QObject* parent = nullptr);
     ~MaintenanceController() override;
 
     MaintenanceController(const MaintenanceController&) = delete;

@@ -4,7 +4,7 @@
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "link/protocol/FrameWriter.h"
-#include "link/session/DeviceChannel.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 namespace {
@@ -24,10 +24,10 @@ std::vector<const char*> MonitorModeDialogs::MissingSeams() const
     return UnsetSeams({{"monitorMode.mode", bool(mode)}});
 }
 
-MonitorModeCommand::MonitorModeCommand(const ControllerContext& context, DeviceChannel& link,
+MonitorModeCommand::MonitorModeCommand(const ControllerContext& context, MonitorMode& stored,
                                        MonitorModeDialogs dialogs)
-    : m_link(link), m_sender(context.sender), m_texts(context.texts), m_dialogs(std::move(dialogs)),
-      m_commands(context.commands)
+    : m_stored(stored), m_sender(context.sender), m_texts(context.texts),
+      m_dialogs(std::move(dialogs)), m_commands(context.commands)
 {
     m_commands.Add(
         ID_MONITOR_MODE, [this](int) { Run(); },
@@ -41,11 +41,11 @@ void MonitorModeCommand::Run()
     if (!m_dialogs.mode) {
         return;
     }
-    int& stored = m_link.m_state.m_monitorMode;
+    const int stored = m_stored.Mode();
     const int shown = m_dialogs.mode(m_texts.Language(), IsMode(stored) ? stored : 0,
                                      [this](int mode) { Send(mode); });
     if (IsMode(shown)) {
-        stored = shown;
+        m_stored.SetMode(shown);
     }
 }
 

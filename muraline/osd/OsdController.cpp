@@ -11,8 +11,8 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "osd/OsdItemFrames.h"
-#include "osd/OsdPictureFlags.h"
 #include "osd/OsdPictureProperty.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "profile/DeviceSession.h"
 #include "scenes/OsdItemSettings.h"
 #include "scenes/SceneData.h"
@@ -56,7 +56,8 @@ OsdController::OsdController(const ControllerContext& context, const OsdParts& p
                              QObject* parent)
     : QObject(parent), m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
       m_allotype(parts.allotype), m_inputTypes(parts.inputTypes), m_session(parts.session),
-      m_canvas(canvas), m_hooks(std::move(hooks)), m_dialogs(std::move(dialogs)),
+      m_pictureFlags(parts.pictureFlags), m_canvas(canvas), m_hooks(std::move(hooks)),
+      m_dialogs(std::move(dialogs)),
       m_pacer(this,
               [this](const QString& frame) {
                   m_device.Link().CurrentLink().SendFrameTextQuiet(frame);
@@ -92,11 +93,11 @@ void OsdController::RegisterCommands()
         return CommandState{UploadIdle(), false, std::nullopt};
     };
     const auto shown = [this](int command) {
-        const auto& flags = m_device.Link().m_state.m_osdPictureFlags;
-        const bool checked = command == ID_ORIGINAL_IMAGE ? flags[kOriginalSizeFlag] == 1
-                             : command == ID_SCALED_IMAGE ? flags[kOriginalSizeFlag] == 0
-                             : command == ID_OPEN_OSD     ? flags[kOsdOpenFlag] == 1
-                                                          : flags[kOsdOpenFlag] == 0;
+        const OsdPictureFlags& flags = m_pictureFlags;
+        const bool checked = command == ID_ORIGINAL_IMAGE ? flags.OriginalSize()
+                             : command == ID_SCALED_IMAGE ? !flags.OriginalSize()
+                             : command == ID_OPEN_OSD     ? flags.OsdOpen()
+                                                          : !flags.OsdOpen();
         return CommandState{true, checked, std::nullopt};
     };
     const auto insert = [this](int command) {
@@ -182,13 +183,12 @@ void OsdController::OnAllotypeWindow()
 
 bool OsdController::UploadIdle() const
 {
-    return !m_pictureUpload.IsRunning() &&
-           m_device.Link().m_state.m_osdPictureFlags[kUploadIdleFlag] != 0;
+    return !m_pictureUpload.IsRunning() && m_pictureFlags.UploadIdle();
 }
 
 void OsdController::SetUploadIdle(bool idle)
 {
-    m_device.Link().m_state.m_osdPictureFlags[kUploadIdleFlag] = idle ? 1 : 0;
+    m_pictureFlags.SetUploadIdle(idle);
     m_device.Commands().NotifyStateChanged();
 }
 
@@ -494,23 +494,25 @@ void OsdController::OnSendTextBitmap(const TextBitmapInfo& info)
 
 void OsdController::OnOsdDisplayMode(int command)
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
-    auto& flags = state.m_osdPictureFlags;
-    const std::size_t flag = command == ID_ORIGINAL_IMAGE || command == ID_SCALED_IMAGE
-                                 ? kOriginalSizeFlag
-                                 : kOsdOpenFlag;
-    const int wanted = command == ID_ORIGINAL_IMAGE || command == ID_OPEN_OSD ? 1 : 0;
-    if ((flags[flag] != 0) == (wanted != 0)) {
+    const DeviceStateMirror& state = m_device.Link().m_state;
+    OsdPictureFlags& flags = m_pictureFlags;
+    const bool sizeMode = command == ID_ORIGINAL_IMAGE || command == ID_SCALED_IMAGE;
+    const bool wanted = command == ID_ORIGINAL_IMAGE || command == ID_OPEN_OSD;
+    if ((sizeMode ? flags.OriginalSize() : flags.OsdOpen()) == wanted) {
         return;
     }
     if (command == ID_ORIGINAL_IMAGE &&
         Message(QStringLiteral("ActualPictureText"), {}, kInfoOkCancel) != MessageBoxSeam::IDOK) {
         return;
     }
-    flags[flag] = wanted;
+    if (sizeMode) {
+        flags.SetOriginalSize(wanted);
+    } else {
+        flags.SetOsdOpen(wanted);
+    }
     const PictureList& pictures = *m_wall.m_pPictureList;
     if (!pictures.IsEmpty()) {
-        const bool open = flags[kOsdOpenFlag] != 0;
+        const bool open = flags.OsdOpen();
         if (IsNewGenerationModel()) {
             Send(BuildOsdWindowFrame(pictures, open));
         } else {
@@ -526,9 +528,9 @@ void OsdController::OnOsdDisplayMode(int command)
     if (!state.m_kindIniPath.isEmpty()) {
         const bool written =
             ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
-                                 QStringLiteral("Picture"), flags[kOriginalSizeFlag] != 0) &&
+                                 QStringLiteral("Picture"), flags.OriginalSize()) &&
             ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
-                                 QStringLiteral("OSD_State"), flags[kOsdOpenFlag] != 0);
+                                 QStringLiteral("OSD_State"), flags.OsdOpen());
         if (!written) {
             qCWarning(lcOsd) << "the OSD display mode could not be stored in"
                              << state.m_kindIniPath;
@@ -545,7 +547,7 @@ void OsdController::SendPicturePlaces()
     const PictureList& pictures = *m_wall.m_pPictureList;
     for (const auto& picture : pictures) {
         if (IsNewGenerationModel()) {
-            Send(BuildOsdWindowFrame(pictures, state.m_osdPictureFlags[kOsdOpenFlag] != 0));
+            Send(BuildOsdWindowFrame(pictures, m_pictureFlags.OsdOpen()));
             continue;
         }
         const QPoint start = picture->GetStart();
@@ -614,8 +616,7 @@ void OsdController::OnInvokeOsd()
         at.x(), at.y(), item.width, item.height, k, n, wall.m_screenLayout.currentWall,
         kNoScrolling, kScrollSpeed, start, start, item.transparent, area.x, area.y, area.width,
         area.height, item.pictureFile));
-    Send(BuildOsdWindowFrame(*wall.m_pPictureList,
-                             m_device.Link().m_state.m_osdPictureFlags[kOsdOpenFlag] != 0));
+    Send(BuildOsdWindowFrame(*wall.m_pPictureList, m_pictureFlags.OsdOpen()));
     Repaint();
 }
 

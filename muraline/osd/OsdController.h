@@ -126,6 +126,8 @@ public:
     void AdoptPlaceholders(const QStringList& failedFiles);
 
     bool UploadIdle() const;
+    // The OSD picture flags the controller sets.
+    const OsdPictureFlags& PictureFlags() const { return m_pictureFlags; }
     // OsdSendDelay: the pause of the picture uploads.
     int SendDelay() const override { return m_osdSendDelay; }
     void SetSendDelay(int milliseconds) override { m_osdSendDelay = milliseconds; }
@@ -185,6 +187,7 @@ private:
     AllotypeSettings& m_allotype;
     const InputTypeNames& m_inputTypes;
     WallSession& m_session;
+    OsdPictureFlags& m_pictureFlags;
     const WallCanvas& m_canvas;
     ViewHooks m_hooks;
     OsdDialogs m_dialogs;

@@ -2,6 +2,7 @@
 
 class DeviceSession;
 class InputTypeNames;
+class OsdPictureFlags;
 class WallSession;
 class WallState;
 struct AllotypeSettings;
@@ -18,4 +19,6 @@ struct OsdParts
     const InputTypeNames& inputTypes;
     // The frame's source trees and the status bar's link-closed notice.
     WallSession& session;
+    // The OSD picture flags, which the OSD owns.
+    OsdPictureFlags& pictureFlags;
 };

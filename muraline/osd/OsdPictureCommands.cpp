@@ -4,7 +4,7 @@
 #include "core/CurrentDevice.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "osd/OsdPictureFlags.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "profile/DeviceSession.h"
 #include "wall/commands/FramePacer.h"
 #include "wall/commands/LinkClosedNotice.h"
@@ -37,9 +37,9 @@ OsdPictureCommands::OsdPictureCommands(const ControllerContext& context, const O
                                        const OsdDialogs& dialogs, std::function<int()> hitOsdIndex,
                                        std::function<void()> repaint)
     : m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
-      m_session(parts.session), m_canvas(canvas), m_pacer(pacer), m_dialogs(dialogs),
-      m_hitOsdIndex(std::move(hitOsdIndex)), m_repaint(std::move(repaint)),
-      m_commands(context.commands)
+      m_session(parts.session), m_pictureFlags(parts.pictureFlags), m_canvas(canvas),
+      m_pacer(pacer), m_dialogs(dialogs), m_hitOsdIndex(std::move(hitOsdIndex)),
+      m_repaint(std::move(repaint)), m_commands(context.commands)
 {
     const std::pair<int, CommandRegistry::Handler> rows[] = {
         {ID_PICTURE_PROPERTY,
@@ -65,8 +65,7 @@ void OsdPictureCommands::Send(const QString& frame, int pauseAfterMs)
 
 QString OsdPictureCommands::OsdWindowFrame() const
 {
-    return BuildOsdWindowFrame(*m_wall.m_pPictureList,
-                               m_device.Link().m_state.m_osdPictureFlags[kOsdOpenFlag] != 0);
+    return BuildOsdWindowFrame(*m_wall.m_pPictureList, m_pictureFlags.OsdOpen());
 }
 
 void OsdPictureCommands::OnPictureProperty()

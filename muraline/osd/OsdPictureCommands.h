@@ -44,6 +44,7 @@ private:
     const CurrentDevice& m_profile;
     WallState& m_wall;
     const WallSession& m_session;
+    const OsdPictureFlags& m_pictureFlags;
     const WallCanvas& m_canvas;
     FramePacer& m_pacer;
     const OsdDialogs& m_dialogs;

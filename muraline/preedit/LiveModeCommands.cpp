@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "models/DeviceConfigInfo.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "preedit/PreeditLive.h"
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditSources.h"
@@ -15,8 +16,6 @@ namespace {
 
 // The caption "Preset Mode " of the tree caption table, before each preset's number.
 constexpr int kPresetModeCaption = 381;
-// The flag of the device state that says whether the OSD is shown.
-constexpr std::size_t kOsdStateFlag = 2;
 // The zoom, in tenths, at which the whole wall fits the view.
 constexpr int kFitZoom = 10;
 // "  Open  Live", " Apply  Preedit" and " Close  Live" are captions 67 to 69.
@@ -146,9 +145,8 @@ void LiveModeCommands::SendOsdWindows()
     if (!m_device.Link().IsLinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     m_device.Link().CurrentLink().SendFrameText(
-        BuildOsdWindowFrame(*m_wall.m_pPictureList, state.m_osdPictureFlags[kOsdStateFlag] != 0),
+        BuildOsdWindowFrame(*m_wall.m_pPictureList, m_session.OsdFlags().OsdOpen()),
         m_device.Texts());
 }
 

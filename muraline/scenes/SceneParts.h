@@ -3,6 +3,8 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class MonitorMode;
+class OutputColours;
 class RunningState;
 class SwitchEffects;
 class WallSession;
@@ -28,4 +30,7 @@ struct SceneParts
     // The wall's device facts a scene reads and sets.
     RunningState& running;
     SwitchEffects& effects;
+    // The settings' facts a scene carries: a saved scene reads them, a called one sets them.
+    OutputColours& outputColours;
+    MonitorMode& monitorMode;
 };

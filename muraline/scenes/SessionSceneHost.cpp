@@ -7,6 +7,8 @@
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
+#include "settings/api/MonitorMode.h"
+#include "settings/api/OutputColours.h"
 #include "wall/api/RunningState.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/paint/OutputResolution.h"
@@ -17,7 +19,8 @@
 SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
       m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_allotype(parts.allotype),
-      m_running(parts.running), m_effects(parts.effects), m_uploader(std::move(uploader))
+      m_running(parts.running), m_effects(parts.effects), m_outputColours(parts.outputColours),
+      m_monitorMode(parts.monitorMode), m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -57,11 +60,11 @@ SceneData SessionSceneHost::Settings() const
     scene.effectTime = m_effects.Time();
     scene.modeEffect = state.m_modeSwitchEffect;
     scene.modeTime = state.m_modeSwitchTime;
-    scene.monitorMode = state.m_monitorMode;
+    scene.monitorMode = m_monitorMode.Mode();
     scene.frameRate = m_running.FrameRate();
     scene.black = m_running.BlackScreen();
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
-        std::copy_n(state.m_outputColours[output].begin(), scene.outputColours[output].size(),
+        std::copy_n(m_outputColours.Colour(output).begin(), scene.outputColours[output].size(),
                     scene.outputColours[output].begin());
     }
     const QStringList& types = m_inputTypes.Names();
@@ -86,12 +89,14 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
     m_effects.SetTime(scene.effectTime);
     state.m_modeSwitchEffect = scene.modeEffect;
     state.m_modeSwitchTime = scene.modeTime;
-    state.m_monitorMode = scene.monitorMode;
+    m_monitorMode.SetMode(scene.monitorMode);
     m_running.SetFrameRate(scene.frameRate);
     m_running.SetBlackScreen(scene.black);
     for (std::size_t output = 0; output < scene.outputColours.size(); ++output) {
+        OutputColour colour = m_outputColours.Colour(output);
         std::copy(scene.outputColours[output].begin(), scene.outputColours[output].end(),
-                  state.m_outputColours[output].begin());
+                  colour.begin());
+        m_outputColours.SetColour(output, colour);
     }
     // Inputs beyond the mirror's tables have nowhere to go and are left out.
     const std::size_t inputs = std::min(scene.inputs.size(), std::size_t(kInputTableSize));

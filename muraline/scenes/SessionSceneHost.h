@@ -48,5 +48,7 @@ private:
     AllotypeSettings& m_allotype;
     RunningState& m_running;
     SwitchEffects& m_effects;
+    OutputColours& m_outputColours;
+    MonitorMode& m_monitorMode;
     PictureUploader m_uploader;
 };

@@ -4,6 +4,7 @@
 #include "link/protocol/OneByteLengthFrame.h"
 #include "profile/DeviceSession.h"
 #include "settings/GuardedSend.h"
+#include "settings/api/AudioSync.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ AudioTable AudioTableOf(int modelCode)
     return modelCode == 28 || modelCode == 29 ? AudioTable::PerOutput : AudioTable::None;
 }
 
+// Both tables are kept in the audio settings of the device's state.
+static_assert(kAudioRows <= int(AudioSync::kAudioValues) &&
+              kAudioRows707 * kAudioOutputs707 <= int(AudioSync::kAudioValues));
+
 int Bounded(int value, int most)
 {
     return value >= 0 && value <= most ? value : 0;
@@ -45,9 +50,9 @@ QString ByteText(int value)
 
 } // namespace
 
-AudioSyncCommands::AudioSyncCommands(WallSession& session, DeviceSession& device,
+AudioSyncCommands::AudioSyncCommands(WallSession& session, DeviceSession& device, AudioSync& stored,
                                      AudioSyncDialogs dialogs)
-    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+    : m_session(session), m_device(device), m_stored(stored), m_dialogs(std::move(dialogs)),
       m_commands(device.Commands())
 {
     // Each is enabled only while the program gives it its dialogs.
@@ -84,7 +89,7 @@ void AudioSyncCommands::EditAudio()
     if (!m_dialogs.audio) {
         return;
     }
-    auto& stored = m_device.Link().m_state.m_audioSettings;
+    AudioSync::AudioValues stored = m_stored.AudioSettings();
     AudioChoices shown = {};
     std::copy_n(stored.begin(), kAudioRows, shown.begin());
     const std::optional<AudioChoices> answer = m_dialogs.audio(m_device.Language(), shown);
@@ -97,6 +102,7 @@ void AudioSyncCommands::EditAudio()
         stored[std::size_t(row)] = value;
         bounded[std::size_t(row)] = value;
     }
+    m_stored.SetAudioSettings(stored);
     SendSettingsText(m_session, m_device.Link(), OneTableFrame(bounded));
 }
 
@@ -105,7 +111,7 @@ void AudioSyncCommands::EditAudio707()
     if (!m_dialogs.audio707) {
         return;
     }
-    auto& stored = m_device.Link().m_state.m_audioSettings;
+    AudioSync::AudioValues stored = m_stored.AudioSettings();
     AudioChoices707 shown = {};
     for (std::size_t output = 0; output < shown.size(); ++output) {
         std::copy_n(stored.begin() + std::ptrdiff_t(output * kAudioRows707), kAudioRows707,
@@ -124,6 +130,7 @@ void AudioSyncCommands::EditAudio707()
             bounded.choices[std::size_t(output)][std::size_t(row)] = value;
         }
     }
+    m_stored.SetAudioSettings(stored);
     bounded.output = Bounded(answer->output, kAudioOutputs707 - 1);
     SendSettingsText(m_session, m_device.Link(), PerOutputFrame(bounded));
 }
@@ -160,13 +167,12 @@ void AudioSyncCommands::OnMultiMachineSync()
     if (!m_dialogs.multiMachineSync) {
         return;
     }
-    DeviceStateMirror& state = m_device.Link().m_state;
     const std::optional<int> choice =
-        m_dialogs.multiMachineSync(m_device.Language(), state.m_multiMachineSync ? 1 : 0);
+        m_dialogs.multiMachineSync(m_device.Language(), m_stored.MultiMachineSync() ? 1 : 0);
     if (!choice) {
         return;
     }
-    state.m_multiMachineSync = *choice != 0;
+    m_stored.SetMultiMachineSync(*choice != 0);
     SendSettingsFrame(m_session, m_device.Link(), QStringLiteral("33"), 1,
-                      state.m_multiMachineSync ? 1 : 0, 0);
+                      m_stored.MultiMachineSync() ? 1 : 0, 0);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class AudioSync;
 class DeviceSession;
 class WallSession;
 
@@ -64,8 +65,10 @@ public:
     static constexpr int ID_AUDIO = 32802;
     static constexpr int ID_MULTI_MACHINE_SYNC = 32808;
 
-    // The session (the notice of a closed link) and the device session must outlive the commands.
-    AudioSyncCommands(WallSession& session, DeviceSession& device, AudioSyncDialogs dialogs);
+    // The session (the notice of a closed link), the device session and the stored settings must
+    // outlive the commands.
+    AudioSyncCommands(WallSession& session, DeviceSession& device, AudioSync& stored,
+                      AudioSyncDialogs dialogs);
 
     AudioSyncCommands(const AudioSyncCommands&) = delete;
     AudioSyncCommands& operator=(const AudioSyncCommands&) = delete;
@@ -85,6 +88,7 @@ private:
 
     WallSession& m_session;
     DeviceSession& m_device;
+    AudioSync& m_stored;
     AudioSyncDialogs m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

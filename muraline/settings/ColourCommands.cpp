@@ -6,6 +6,7 @@
 #include "settings/ColourFrames.h"
 #include "settings/GuardedSend.h"
 #include "settings/ScreenColourGroups.h"
+#include "settings/api/OutputColours.h"
 #include "wall/model/WallState.h"
 #include "wall/session/WallSession.h"
 
@@ -48,8 +49,9 @@ std::array<bool, 2> SyncsOf(const ColourForm& form, const ColourTable& table)
 } // namespace
 
 ColourCommands::ColourCommands(WallSession& session, DeviceSession& device, WallState& wall,
-                               QObject* context, ColourDialogs dialogs)
-    : m_session(session), m_device(device), m_wall(wall), m_dialogs(std::move(dialogs)),
+                               OutputColours& colours, QObject* context, ColourDialogs dialogs)
+    : m_session(session), m_device(device), m_wall(wall), m_colours(colours),
+      m_dialogs(std::move(dialogs)),
       m_pacer(
           context,
           [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
@@ -138,7 +140,7 @@ void ColourCommands::Adjust(ColourDialogKind kind)
     if (!m_dialogs.adjust) {
         return;
     }
-    DeviceStateMirror& state = m_device.Link().m_state;
+    const DeviceStateMirror& state = m_device.Link().m_state;
     const ColourForm& form = ColourFormOf(kind);
     const int offset = RecordOffset(kind);
     ColourDialogInput input;
@@ -152,17 +154,18 @@ void ColourCommands::Adjust(ColourDialogKind kind)
     for (int c = 0; c < form.ChannelCount(); ++c) {
         for (int id = 0; id < kColourIdCount; ++id) {
             input.table[std::size_t(c)][std::size_t(id)] =
-                state.m_outputColours[std::size_t(id)][std::size_t(offset + c)];
+                m_colours.Colour(std::size_t(id))[std::size_t(offset + c)];
         }
     }
     input.syncs = SyncsOf(form, input.table);
     const ColourDialogAnswer answer = m_dialogs.adjust(input);
 
     const auto store = [&](int id, const auto& values) {
+        OutputColour colour = m_colours.Colour(std::size_t(id));
         for (int c = 0; c < form.ChannelCount(); ++c) {
-            state.m_outputColours[std::size_t(id)][std::size_t(offset + c)] =
-                form.Held(c, values[std::size_t(c)]);
+            colour[std::size_t(offset + c)] = form.Held(c, values[std::size_t(c)]);
         }
+        m_colours.SetColour(std::size_t(id), colour);
     };
     if (kind == ColourDialogKind::Colour) {
         if (!answer.accepted) {
@@ -170,7 +173,7 @@ void ColourCommands::Adjust(ColourDialogKind kind)
             return;
         }
         std::array<int, kColourMaxChannels> current = {};
-        std::copy_n(state.m_outputColours[0].begin(), current.size(), current.begin());
+        std::copy_n(m_colours.Colour(0).begin(), current.size(), current.begin());
         store(0, answer.edits);
         if (state.m_modelCode == kModel301) {
             Send(ColourFrames::Long301Frame(answer.edits), 0);

@@ -5,6 +5,7 @@
 #include "wall/commands/FramePacer.h"
 
 class DeviceSession;
+class OutputColours;
 class QObject;
 class WallSession;
 class WallState;
@@ -23,10 +24,10 @@ public:
     static constexpr int ID_COLOR_TEMPERATURE = 32807;
     static constexpr int kPauseMs = 200;
 
-    // The session, the device session and the wall must outlive the commands; the pauses run on
-    // the context's timers.
-    ColourCommands(WallSession& session, DeviceSession& device, WallState& wall, QObject* context,
-                   ColourDialogs dialogs);
+    // The session, the device session, the wall and the colour records must outlive the
+    // commands; the pauses run on the context's timers.
+    ColourCommands(WallSession& session, DeviceSession& device, WallState& wall,
+                   OutputColours& colours, QObject* context, ColourDialogs dialogs);
 
     ColourCommands(const ColourCommands&) = delete;
     ColourCommands& operator=(const ColourCommands&) = delete;
@@ -45,6 +46,7 @@ private:
     WallSession& m_session;
     DeviceSession& m_device;
     WallState& m_wall;
+    OutputColours& m_colours;
     ColourDialogs m_dialogs;
     FramePacer m_pacer;
     // Last: the commands leave the registry before the members they use go.

@@ -30,8 +30,10 @@ SettingsController::SettingsController(const ControllerContext& context, const S
       m_products(parts.session, parts.device, parent, dialogs.products),
       m_delays(parts.session, parts.device, parts.running, siblings.osdDelay, parent,
                dialogs.delays),
-      m_colour(parts.session, parts.device, parts.wall, parent, dialogs.colour),
-      m_audioSync(parts.session, parts.device, dialogs.audioSync), m_calculator(parts.device)
+      m_colour(parts.session, parts.device, parts.wall, parts.outputColours, parent,
+               dialogs.colour),
+      m_audioSync(parts.session, parts.device, parts.audioSync, dialogs.audioSync),
+      m_calculator(parts.device)
 {
     m_routes.AddAll([&texts = context.texts](ReplyDispatcher& dispatcher) {
         RegisterSettingReplies(dispatcher, texts);

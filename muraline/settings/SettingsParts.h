@@ -1,9 +1,11 @@
 #pragma once
 
+class AudioSync;
 class DevicePrograms;
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class OutputColours;
 class RunningState;
 class SourceChoice;
 class WallSession;
@@ -32,4 +34,7 @@ struct SettingsParts
     RunningState& running;
     DevicePrograms& programs;
     SourceChoice& chosenSource;
+    // The settings' device facts, which the settings own.
+    OutputColours& outputColours;
+    AudioSync& audioSync;
 };

@@ -31,17 +31,12 @@ bool AllZero(const auto& table)
 
 TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
 {
-    m_state.m_osdPictureFlags = {0, 1, 0};
     m_state.m_currentScreenGroup = 6;
     m_state.m_currentUserMode = 8;
     m_state.m_savingUserMode = 8;
     m_state.m_modeSwitchEffect = m_state.m_modeSwitchTime = 0;
-    m_state.m_monitorMode = 1;
     m_state.m_hotBackup.fill(3);
     m_state.m_vgaAutoAdjust[11] = {1, 2, 3, 4};
-    m_state.m_multiMachineSync = true;
-    m_state.m_outputColours[1].fill(1);
-    m_state.m_audioSettings.fill(2);
     // Neither the device nor the link state is the reset's.
     m_state.m_deviceKind = DeviceKind::Separation;
     m_state.m_modelCode = 101;
@@ -50,21 +45,16 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
 
     m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
 
-    EXPECT_EQ(m_state.m_osdPictureFlags, (std::array<int, 3>{1, 0, 1}));
     EXPECT_EQ(m_state.m_currentScreenGroup, 1);
     EXPECT_EQ(m_state.m_currentUserMode, 0);
     EXPECT_EQ(m_state.m_savingUserMode, 0);
     EXPECT_EQ((std::array<int, 2>{m_state.m_modeSwitchEffect, m_state.m_modeSwitchTime}),
               (std::array<int, 2>{2, 36}));
-    EXPECT_EQ(m_state.m_monitorMode, 0);
     EXPECT_TRUE(AllZero(m_state.m_hotBackup));
     EXPECT_TRUE(std::all_of(m_state.m_vgaAutoAdjust.begin(), m_state.m_vgaAutoAdjust.end(),
                             [](const auto& entry) { return AllZero(entry); }));
-    EXPECT_FALSE(m_state.m_multiMachineSync);
-    const OutputColour colour = {128, 128, 128, 128, 128, 128, 50, 50, 50, 0, 128, 128, 128};
-    EXPECT_EQ(m_state.m_outputColours, (std::array<OutputColour, 2>{colour, colour}));
-    EXPECT_TRUE(AllZero(m_state.m_audioSettings));
-    // The wall drawing is its owner's part of the reset (see the session's test).
+    // The wall drawing and the device facts of the owners' api/ are their owners' part of the
+    // reset (see the session's test).
     EXPECT_TRUE(m_view.calls.isEmpty());
 
     EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);

@@ -9,6 +9,7 @@
 #include "link/session/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "profile/ViewTimers.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QObject>
@@ -55,6 +56,8 @@ struct ChannelContextRig
     FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
     SettableDevice device;
     DeviceEvents events;
+    // The settings' monitor mode, which the monitoring command stores.
+    MonitorMode monitorMode{events};
     ViewTimers timers;
     ControllerContext context{commands, routes, sender, device, events, texts};
 };

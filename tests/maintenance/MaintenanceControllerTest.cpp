@@ -46,7 +46,8 @@ protected:
         : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
         texts.SetLanguage(LanguageText::kTraditionalChinese, &window);
-        controller = std::make_unique<MaintenanceController>(context, channel, timers, Dialogs());
+        controller = std::make_unique<MaintenanceController>(context, channel, timers, monitorMode,
+                                                             Dialogs());
     }
 
     MaintenanceDialogs Dialogs()

@@ -48,7 +48,7 @@ protected:
 
     std::vector<int> picks;
     std::vector<int> shown;
-    MonitorModeCommand command{context, channel, Dialogs()};
+    MonitorModeCommand command{context, monitorMode, Dialogs()};
 };
 
 } // namespace
@@ -63,7 +63,7 @@ TEST_F(MonitorModeCommandTest, EachPickGoesOutAtOnceAndTheLastIsKept)
     EXPECT_EQ(network.Writes()[0], SealedBytes(QStringLiteral("E9 01 07 02 00")));
     EXPECT_EQ(network.Writes()[1], SealedBytes(QStringLiteral("E9 01 07 03 00")));
     EXPECT_EQ(network.Writes()[1], HexBytes(QStringLiteral("E9 01 07 03 00 F4 0D 0A")));
-    EXPECT_EQ(channel.m_state.m_monitorMode, 3);
+    EXPECT_EQ(monitorMode.Mode(), 3);
 
     picks.clear();
     EXPECT_TRUE(commands.Dispatch(MonitorModeCommand::ID_MONITOR_MODE));
@@ -75,12 +75,12 @@ TEST_F(MonitorModeCommandTest, EachPickGoesOutAtOnceAndTheLastIsKept)
 // 0; on a closed link a pick says nothing and is kept all the same.
 TEST_F(MonitorModeCommandTest, BadModesAreDroppedAndAClosedLinkKeepsThePick)
 {
-    channel.m_state.m_monitorMode = 9;
+    monitorMode.SetMode(9);
     picks = {4, -1};
     EXPECT_TRUE(commands.Dispatch(MonitorModeCommand::ID_MONITOR_MODE));
     EXPECT_EQ(shown, std::vector<int>{0});
     EXPECT_TRUE(network.Writes().empty());
-    EXPECT_EQ(channel.m_state.m_monitorMode, 9);
+    EXPECT_EQ(monitorMode.Mode(), 9);
 
     channel.m_linkState.SetNetLinked(false);
     network.Close();
@@ -89,5 +89,5 @@ TEST_F(MonitorModeCommandTest, BadModesAreDroppedAndAClosedLinkKeepsThePick)
     EXPECT_TRUE(commands.Dispatch(MonitorModeCommand::ID_MONITOR_MODE));
     EXPECT_TRUE(network.Writes().empty());
     EXPECT_TRUE(boxes.TextKeys().empty());
-    EXPECT_EQ(channel.m_state.m_monitorMode, 1);
+    EXPECT_EQ(monitorMode.Mode(), 1);
 }

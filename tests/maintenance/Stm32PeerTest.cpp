@@ -12,6 +12,7 @@
 #include "maintenance/FirmwareUpgradeCommands.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QDir>
@@ -71,6 +72,7 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
     FrameSender sender{[&channel] { return channel.CurrentLink(); }, texts};
     Processor device;
     DeviceEvents events;
+    MonitorMode monitorMode(events);
     ViewTimers timers;
     const ControllerContext context{commands, routes, sender, device, events, texts};
 
@@ -94,7 +96,7 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
         QObject::connect(&run, &TransferRun::Failed,
                          [&failure](const QString& key, const QString&) { failure = key; });
     };
-    MaintenanceController controller(context, channel, timers, std::move(dialogs));
+    MaintenanceController controller(context, channel, timers, monitorMode, std::move(dialogs));
 
     commands.Dispatch(FirmwareUpgradeCommands::ID_STM32_UPGRADE);
     QProcess peer;

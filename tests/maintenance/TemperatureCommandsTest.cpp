@@ -68,7 +68,8 @@ protected:
             languages.push_back(language);
             return echoAddress ? echoAddress() : std::nullopt;
         };
-        controller = std::make_unique<MaintenanceController>(context, channel, timers, dialogs);
+        controller =
+            std::make_unique<MaintenanceController>(context, channel, timers, monitorMode, dialogs);
     }
 
     // Hands the frame to the channel at once, as a delivery of the link does.

@@ -60,8 +60,8 @@ protected:
             rigRuns.push_back(language);
             return rigOpenedPort;
         };
-        controller =
-            std::make_unique<MaintenanceController>(context, channel, timers, std::move(dialogs));
+        controller = std::make_unique<MaintenanceController>(context, channel, timers, monitorMode,
+                                                             std::move(dialogs));
     }
 
     void Feed(const char* hex) { network.Feed(HexBytes(QLatin1String(hex))); }

@@ -42,8 +42,8 @@ public:
         QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
         EXPECT_FALSE(m_network.Open(UdpLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
         m_channel.m_linkState.SetNetLinked(true);
-        m_controller =
-            std::make_unique<MaintenanceController>(m_context, m_channel, m_timers, Dialogs());
+        m_controller = std::make_unique<MaintenanceController>(m_context, m_channel, m_timers,
+                                                               m_monitorMode, Dialogs());
         m_controller->Transfers().m_replies.SetSceneExport(
             m_channel.m_dispatcher.Pending(), [](const ExportDataRoute&, const ByteReader&) {});
     }
@@ -108,6 +108,7 @@ public:
     FrameSender m_sender{[this] { return m_channel.CurrentLink(); }, m_texts};
     SettableDevice m_device;
     DeviceEvents m_events;
+    MonitorMode m_monitorMode{m_events};
     ViewTimers m_timers;
     ControllerContext m_context{m_commands, m_routes, m_sender, m_device, m_events, m_texts};
 

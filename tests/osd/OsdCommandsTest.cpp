@@ -5,6 +5,7 @@
 #include "models/ModelCodes.h"
 #include "osd/OsdController.h"
 #include "osd/OsdPictureCommands.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "osd/dialogs/CBCGPSendTextDlg.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/OsdItemSettings.h"
@@ -312,8 +313,11 @@ TEST_F(OsdCommandsTest, TheOsdLayerTheDeviceReportsIsWhatTheRibbonAndTheWallShow
 {
     ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
     CommandRegistry& commands = view->Session().Device().Commands();
-    const int& layer = view->Session().Device().Link().m_state.m_osdPictureFlags[2];
-    ASSERT_EQ(layer, 1);
+    const OsdPictureFlags& flags = view->Osd().PictureFlags();
+    const auto layer = [&flags] {
+        return flags.OsdOpen() ? 1 : 0;
+    };
+    ASSERT_EQ(layer(), 1);
     // One OSD window of 400 x 200 at (100, 50), its layer off, then on.
     const struct
     {
@@ -329,7 +333,7 @@ TEST_F(OsdCommandsTest, TheOsdLayerTheDeviceReportsIsWhatTheRibbonAndTheWallShow
         QObject listener;
         QObject::connect(&commands, &CommandRegistry::StateChanged, &listener, [&] { ++ribbon; });
         device.Send(DeviceReply(HexBytes(QString::fromLatin1(report.reply))));
-        ASSERT_TRUE(SpinEventLoop([&] { return layer == report.layer; }));
+        ASSERT_TRUE(SpinEventLoop([&] { return layer() == report.layer; }));
         EXPECT_EQ(Pictures().Count(), 1);
         // The ribbon hears of it, so that Open OSD is not left checked over a wall without
         // pictures.
@@ -345,10 +349,10 @@ TEST_F(OsdCommandsTest, DisplayModesAskBeforeOriginalSizeAndStoreWithoutPictures
     boxes.SetAnswer(MessageBoxSeam::IDCANCEL);
     Command(OsdController::ID_ORIGINAL_IMAGE);
     EXPECT_EQ(Keys(), std::vector<QString>{QStringLiteral("ActualPictureText")});
-    EXPECT_EQ(view->Session().Device().Link().m_state.m_osdPictureFlags[1], 0);
+    EXPECT_FALSE(view->Osd().PictureFlags().OriginalSize());
     boxes.SetAnswer(MessageBoxSeam::IDOK);
     Command(OsdController::ID_ORIGINAL_IMAGE);
-    EXPECT_EQ(view->Session().Device().Link().m_state.m_osdPictureFlags[1], 1);
+    EXPECT_TRUE(view->Osd().PictureFlags().OriginalSize());
     Command(OsdController::ID_CLOSE_OSD);
     ASSERT_TRUE(Delivered(300));
     EXPECT_TRUE(FramesOf(0x50, 0xE9).empty());
@@ -614,7 +618,7 @@ TEST_F(OsdCommandsTest, ThePictureMenuWaitsForTheUploadAndTheScaledDrawing)
     EXPECT_EQ(MenuAt(view->View(), onPicture).count(kClosePicture), 1u);
 
     Command(OsdController::ID_ORIGINAL_IMAGE);
-    ASSERT_EQ(view->Session().Device().Link().m_state.m_osdPictureFlags[1], 1);
+    ASSERT_TRUE(view->Osd().PictureFlags().OriginalSize());
     const std::set<int> actualSize = MenuAt(view->View(), onPicture);
     EXPECT_EQ(actualSize.count(kClosePicture), 0u);
     EXPECT_EQ(actualSize.count(kWindowProperty), 1u);

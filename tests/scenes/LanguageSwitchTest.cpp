@@ -46,7 +46,7 @@ class LanguageRig : private WallRefresh
 public:
     explicit LanguageRig(RecordingFrame& frame)
         : stack(Environment(frame), *this, ViewWindow{&window, &window}),
-          scenes(ScenePartsOf(session), &window, {})
+          scenes(ScenePartsOf(stack), &window, {})
     {
         session.Connection().SetModelObject(CreateDeviceType(20));
         session.Device().Link().m_state.m_modelCode = 20;

@@ -51,7 +51,7 @@ class ScenesRig : private WallRefresh
 public:
     ScenesRig(SceneFileDialogs dialogs, ModelFrame* modelFrame)
         : stack(Environment(modelFrame), *this, ViewWindow{&window, &window}),
-          scenes(ScenePartsOf(session), &window, std::move(dialogs))
+          scenes(ScenePartsOf(stack), &window, std::move(dialogs))
     {
         UseModelLayout(session, 20);
     }
@@ -304,6 +304,40 @@ TEST_F(SceneCommandsTest, ACallRestoresTheBlackScreenAndTheInputTypesAndSwitches
     // What the call restored goes into the next save.
     ASSERT_TRUE(r.scenes.Controller().SaveScene(QString(), section, r.SceneFile(2)));
     EXPECT_EQ(ProfileIni::GetInt(r.SceneFile(2), section, QStringLiteral("black"), -1), 1);
+}
+
+// A call sets the monitor mode and the first six values of both output colour records, keeping
+// the rest of each record; a save writes what the settings hold.
+TEST_F(SceneCommandsTest, ACallSetsTheMonitorModeAndTheOutputColoursThatASaveWrites)
+{
+    ScenesRig& r = Rig();
+    QString section;
+    r.session.Profile().DeviceType()->GetProcessorTypeKey(section);
+    SceneData scene;
+    scene.mode = 2;
+    scene.monitorMode = 3;
+    scene.outputColours = {{{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}};
+    ASSERT_TRUE(SceneSection::Write(r.SceneFile(1), section, QString(), scene, true));
+    OutputColour kept = kDefaultOutputColour;
+    kept[12] = 99;
+    r.stack.outputColours.SetColour(1, kept);
+
+    EXPECT_TRUE(r.scenes.Controller().CallScene(r.SceneFile(1)));
+
+    EXPECT_EQ(r.stack.monitorMode.Mode(), 3);
+    EXPECT_EQ(r.stack.outputColours.Colour(0),
+              (OutputColour{1, 2, 3, 4, 5, 6, 50, 50, 50, 0, 128, 128, 128}));
+    EXPECT_EQ(r.stack.outputColours.Colour(1),
+              (OutputColour{7, 8, 9, 10, 11, 12, 50, 50, 50, 0, 128, 128, 99}));
+
+    r.stack.monitorMode.SetMode(1);
+    ASSERT_TRUE(r.scenes.Controller().SaveScene(QString(), section, r.SceneFile(2)));
+    const auto saved = [&](const char* key) {
+        return ProfileIni::GetInt(r.SceneFile(2), section, QLatin1String(key), -1);
+    };
+    EXPECT_EQ((std::array{saved("Monitormode"), saved("bright_R_1"), saved("contrast_B_1"),
+                          saved("bright_R_2"), saved("contrast_B_2")}),
+              (std::array{1, 1, 6, 7, 12}));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "SessionStack.h"
 #include "scenes/SceneParts.h"
-#include "wall/session/WallSession.h"
 
 // The scene side's parts of a test's session, as app/ hands them over.
-inline SceneParts ScenePartsOf(WallSession& session)
+inline SceneParts ScenePartsOf(SessionStack& stack)
 {
+    WallSession& session = stack.wall;
     return {session,           session.Device(),     session.Profile(),         session.Wall(),
             session.Names(),   session.InputTypes(), session.Device().Timers(), session.Allotype(),
-            session.Running(), session.Effects()};
+            session.Running(), session.Effects(),    stack.outputColours,       stack.monitorMode};
 }

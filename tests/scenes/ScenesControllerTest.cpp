@@ -11,7 +11,7 @@ TEST(ScenesController, TheUserModeAndTaskRepliesGoWithTheController)
 {
     ControllerRig rig;
     std::optional<ScenesController> scenes(std::in_place, rig.session.Device().Context(),
-                                           ScenePartsOf(rig.session), SceneFileDialogs{},
+                                           ScenePartsOf(rig.stack), SceneFileDialogs{},
                                            PictureUploader{}, &rig.context);
     for (const ReplyHandlerId id :
          {ReplyHandlerId::UserModeSaveResult, ReplyHandlerId::UserModeCallResult,

@@ -40,8 +40,8 @@ class TimersRig : private WallRefresh
 public:
     TimersRig()
         : stack(Environment(), *this, ViewWindow{&window, &window}),
-          scenes(ScenePartsOf(session), &window, SceneFileDialogs{}),
-          timers(ScenePartsOf(session), scenes.Controller(), runState, &window,
+          scenes(ScenePartsOf(stack), &window, SceneFileDialogs{}),
+          timers(ScenePartsOf(stack), scenes.Controller(), runState, &window,
                  [this] { return now; }),
           screenPower(session, session.Device(), session.Profile(), session.Device().Timers(),
                       &window)

@@ -10,7 +10,7 @@ class AudioSyncCommandsTest : public testing::Test
 protected:
     AudioSyncCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), Dialogs())
+          commands(rig.session, rig.session.Device(), rig.stack.audioSync, Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
@@ -36,6 +36,14 @@ protected:
     }
 
     DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
+    AudioSync& Stored() { return rig.stack.audioSync; }
+    // One stored audio value changed, the others kept.
+    void StoreAudio(std::size_t index, int value)
+    {
+        AudioSync::AudioValues values = Stored().AudioSettings();
+        values[index] = value;
+        Stored().SetAudioSettings(values);
+    }
     void Run(int command) { rig.session.Device().OnCommand(command); }
 
     TestDataFolder folder;
@@ -78,7 +86,7 @@ TEST_F(AudioSyncCommandsTest, OneTableSendsTheEightRows)
     ASSERT_TRUE(device.ListenUdp());
     ASSERT_TRUE(rig.OpenLink(device));
     State().m_modelCode = 13;
-    State().m_audioSettings[3] = 2;
+    StoreAudio(3, 2);
     Run(AudioSyncCommands::ID_AUDIO);
     EXPECT_EQ(shown, (AudioChoices{0, 0, 0, 2, 0, 0, 0, 0}));
     ASSERT_TRUE(Delivered(rig.session, device, 50));
@@ -91,7 +99,7 @@ TEST_F(AudioSyncCommandsTest, OneTableSendsTheEightRows)
     EXPECT_EQ(FramesAfter(device, 2),
               (QStringList{Sealed(QStringLiteral("EA 01 70 0F 01 02 03 04 00 00 00 00")),
                            Sealed(QStringLiteral("EA 01 70 0F 01 02 03 04 01 02 03 04"))}));
-    EXPECT_EQ(State().m_audioSettings[7], 4);
+    EXPECT_EQ(Stored().AudioSettings()[7], 4);
 }
 
 // The two-output models send both outputs' rows pairwise, behind the output shown at OK; "N"
@@ -101,7 +109,7 @@ TEST_F(AudioSyncCommandsTest, PerOutputSendsBothOutputsRowByRow)
     ASSERT_TRUE(device.ListenUdp());
     ASSERT_TRUE(rig.OpenLink(device));
     State().m_modelCode = 29;
-    State().m_audioSettings[7 + 5] = 3;
+    StoreAudio(7 + 5, 3);
     AudioAnswer707 edited;
     edited.choices[0] = {2, 3, 1, 4, 5, 0, 1};
     edited.choices[1] = {0, 0, 0, 0, 0, 4, 6};
@@ -112,8 +120,8 @@ TEST_F(AudioSyncCommandsTest, PerOutputSendsBothOutputsRowByRow)
     EXPECT_EQ(FramesAfter(device, 1),
               QStringList{
                   Sealed(QStringLiteral("EA 01 70 15 02 00 03 00 01 00 04 00 05 00 00 04 00 00"))});
-    EXPECT_EQ(State().m_audioSettings[7 + 5], 4);
-    EXPECT_EQ(State().m_audioSettings[6], 0);
+    EXPECT_EQ(Stored().AudioSettings()[7 + 5], 4);
+    EXPECT_EQ(Stored().AudioSettings()[6], 0);
 }
 
 TEST_F(AudioSyncCommandsTest, OtherModelsOpenNothingAndAClosedLinkStillStores)
@@ -126,10 +134,10 @@ TEST_F(AudioSyncCommandsTest, OtherModelsOpenNothingAndAClosedLinkStillStores)
     State().m_modelCode = 14;
     Run(AudioSyncCommands::ID_AUDIO);
     EXPECT_EQ(openings, 1);
-    EXPECT_EQ(State().m_audioSettings[0], 1);
+    EXPECT_EQ(Stored().AudioSettings()[0], 1);
     syncAnswer = 1;
     Run(AudioSyncCommands::ID_MULTI_MACHINE_SYNC);
-    EXPECT_TRUE(State().m_multiMachineSync);
+    EXPECT_TRUE(Stored().MultiMachineSync());
 }
 
 TEST_F(AudioSyncCommandsTest, MultiMachineSyncStoresTheSwitchAndSendsIt)
@@ -150,7 +158,7 @@ TEST_F(AudioSyncCommandsTest, MultiMachineSyncStoresTheSwitchAndSendsIt)
                                    Sealed(QStringLiteral("E9 01 33 01 00"))}));
     ASSERT_FALSE(frames.isEmpty());
     EXPECT_EQ(frames[0], QStringLiteral("E9 01 33 01 00 1E 0D 0A"));
-    EXPECT_TRUE(State().m_multiMachineSync);
+    EXPECT_TRUE(Stored().MultiMachineSync());
 }
 
 } // namespace

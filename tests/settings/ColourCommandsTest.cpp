@@ -117,7 +117,8 @@ class ColourCommandsTest : public testing::Test
 protected:
     ColourCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.session.Wall(), &context, Dialogs())
+          commands(rig.session, rig.session.Device(), rig.session.Wall(), rig.stack.outputColours,
+                   &context, Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
@@ -140,6 +141,7 @@ protected:
 
     void BecomeModel(ModelCode code) { state().m_modelCode = code; }
     DeviceStateMirror& state() { return rig.session.Device().Link().m_state; }
+    OutputColours& colours() { return rig.stack.outputColours; }
     void Run(int command) { rig.session.Device().OnCommand(command); }
     bool Open() { return device.ListenUdp() && rig.OpenLink(device); }
 
@@ -160,8 +162,10 @@ TEST_F(ColourCommandsTest, BrightSendsTheChangedChannelsOnOkAndKeepsTheAppliedOn
 {
     ASSERT_TRUE(Open());
     BecomeModel(9);
-    state().m_outputColours[0] = {128, 128, 128, 128, 128, 128, 50, 50, 50, 0, 128, 128, 128};
-    state().m_outputColours[1].fill(7);
+    colours().SetColour(0, {128, 128, 128, 128, 128, 128, 50, 50, 50, 0, 128, 128, 128});
+    OutputColour sevens;
+    sevens.fill(7);
+    colours().SetColour(1, sevens);
     answer.accepted = true;
     answer.edits = {128, 90, 128, 50, 50, 50};
     Run(ColourCommands::ID_BRIGHTNESS);
@@ -171,8 +175,8 @@ TEST_F(ColourCommandsTest, BrightSendsTheChangedChannelsOnOkAndKeepsTheAppliedOn
     EXPECT_EQ(shown->syncs, (std::array<bool, 2>{true, true}));
     EXPECT_EQ(FramesAfter(device, 2),
               (QStringList{"E9 02 20 5A 00 65 0D 0A", "E9 02 21 32 00 3E 0D 0A"}));
-    EXPECT_EQ(state().m_outputColours[0][1], 90);
-    EXPECT_EQ(state().m_outputColours[0][5], 50);
+    EXPECT_EQ(colours().Colour(0)[1], 90);
+    EXPECT_EQ(colours().Colour(0)[5], 50);
 
     // Cancel: the dialog's applied values are kept, nothing more goes out.
     answer.accepted = false;
@@ -181,9 +185,9 @@ TEST_F(ColourCommandsTest, BrightSendsTheChangedChannelsOnOkAndKeepsTheAppliedOn
     EXPECT_EQ(shown->syncs, (std::array<bool, 2>{false, true}));
     ASSERT_TRUE(Delivered(rig.session, device, ColourCommands::kPauseMs * 2));
     EXPECT_EQ(device.Frames().size(), 2U);
-    EXPECT_EQ(state().m_outputColours[0][0], 1);
-    EXPECT_EQ(state().m_outputColours[0][5], 6);
-    EXPECT_EQ(state().m_outputColours[1][0], 7) << "ID 2 is not the dialog's";
+    EXPECT_EQ(colours().Colour(0)[0], 1);
+    EXPECT_EQ(colours().Colour(0)[5], 6);
+    EXPECT_EQ(colours().Colour(1)[0], 7) << "ID 2 is not the dialog's";
 }
 
 TEST_F(ColourCommandsTest, Model301SendsItsLongFrameOnEveryOk)
@@ -231,8 +235,8 @@ TEST_F(ColourCommandsTest, TwoIdDialogsCopyTheirTableBackAndSendTheChosenId)
     std::size_t sent = 0;
     for (const Case& c : cases) {
         BecomeModel(c.model);
-        state().m_outputColours[0] = kDefaultOutputColour;
-        state().m_outputColours[1] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+        colours().SetColour(0, kDefaultOutputColour);
+        colours().SetColour(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
         answer = {};
         answer.accepted = true;
         answer.idIndex = 1;
@@ -243,8 +247,8 @@ TEST_F(ColourCommandsTest, TwoIdDialogsCopyTheirTableBackAndSendTheChosenId)
         EXPECT_EQ(shown->kind, c.kind);
         EXPECT_EQ(shown->table[0][1], c.recordOffset + 1) << "column 1 is record 1";
         EXPECT_EQ(FramesAfter(device, ++sent).back(), QLatin1String(c.frame));
-        EXPECT_EQ(state().m_outputColours[0][std::size_t(c.recordOffset)], 33);
-        EXPECT_EQ(state().m_outputColours[1][std::size_t(c.recordOffset)], c.edits[0]);
+        EXPECT_EQ(colours().Colour(0)[std::size_t(c.recordOffset)], 33);
+        EXPECT_EQ(colours().Colour(1)[std::size_t(c.recordOffset)], c.edits[0]);
     }
 
     // Cancel copies the table back and sends nothing.
@@ -253,7 +257,7 @@ TEST_F(ColourCommandsTest, TwoIdDialogsCopyTheirTableBackAndSendTheChosenId)
     Run(ColourCommands::ID_COLOR_TEMPERATURE);
     ASSERT_TRUE(Delivered(rig.session, device, ColourCommands::kPauseMs));
     EXPECT_EQ(device.Frames().size(), sent);
-    EXPECT_EQ(state().m_outputColours[1][10], 91);
+    EXPECT_EQ(colours().Colour(1)[10], 91);
 }
 
 // The dialog's own Apply frames go first; the OK frames follow 200 ms after the last of them.
@@ -277,7 +281,7 @@ TEST_F(ColourCommandsTest, ClosedLinkStoresTheValuesAndSaysWhy)
     answer.accepted = true;
     answer.edits = {128, 90, 128, 128, 128, 128};
     Run(ColourCommands::ID_BRIGHTNESS);
-    EXPECT_EQ(state().m_outputColours[0][1], 90);
+    EXPECT_EQ(colours().Colour(0)[1], 90);
     EXPECT_EQ(frame.statusMessages.size(), 1);
 }
 

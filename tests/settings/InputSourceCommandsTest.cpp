@@ -185,7 +185,7 @@ protected:
     InputSourceCommandsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_729, ID_SOURCE_TREE_SEPARATION,
                  ID_SOURCE_GROUP_TREE}),
-          rig(FrameEnvironment(frame)), commands(SettingsPartsOf(rig.session), dialogs.Host())
+          rig(FrameEnvironment(frame)), commands(SettingsPartsOf(rig.stack), dialogs.Host())
     {
         for (int n = 1; n <= 4; ++n) {
             frame.AddRoot(ID_SOURCE_TREE, QStringLiteral("Signal %1").arg(n));

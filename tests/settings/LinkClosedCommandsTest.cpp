@@ -112,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The layer is closed on the console and stored all the same.
         ClosedLinkRow{"CloseOsd", OsdController::ID_CLOSE_OSD, false, AddPicture,
                       [](WallSession& session) {
-                          return session.Device().Link().m_state.m_osdPictureFlags[2] == 0;
+                          return !session.OsdFlags().OsdOpen();
                       }}),
     [](const testing::TestParamInfo<ClosedLinkRow>& row) { return row.param.name; });

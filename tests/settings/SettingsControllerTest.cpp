@@ -34,9 +34,9 @@ struct SettingsOnRig
     explicit SettingsOnRig(ControllerRig& rig)
         : wall(rig.session, WallEnvironment{}, nullptr, WallController::ReplyDialogs{},
                &rig.context),
-          scenes(rig.session.Device().Context(), ScenePartsOf(rig.session), SceneFileDialogs{},
+          scenes(rig.session.Device().Context(), ScenePartsOf(rig.stack), SceneFileDialogs{},
                  PictureUploader{}, &rig.context),
-          settings(std::in_place, rig.session.Device().Context(), SettingsPartsOf(rig.session),
+          settings(std::in_place, rig.session.Device().Context(), SettingsPartsOf(rig.stack),
                    SettingsController::Siblings{wall.Canvas(),
                                                 wall.Prompt(),
                                                 wall.Tours(),

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "SessionStack.h"
 #include "settings/SettingsParts.h"
-#include "wall/session/WallSession.h"
 
 // The settings' parts of a session, as the program hands them over.
-inline SettingsParts SettingsPartsOf(WallSession& session)
+inline SettingsParts SettingsPartsOf(SessionStack& stack)
 {
+    WallSession& session = stack.wall;
     return {session.Device(),          session.Profile(),       session.Wall(),
             session.Names(),           session.SourceRecords(), session.InputTypes(),
             session.Device().Timers(), session.Allotype(),      session,
-            session.Running(),         session.Programs(),      session.ChosenSource()};
+            session.Running(),         session.Programs(),      session.ChosenSource(),
+            stack.outputColours,       stack.audioSync};
 }

@@ -24,7 +24,7 @@ protected:
           rig(FrameEnvironment(frame)), prompt(rig.session.Device(), rig.session.Profile(),
                                                rig.session.Wall(), rig.session.Names(), {}),
           tours(WallPartsOf(rig.session), {}),
-          clicks(SettingsPartsOf(rig.session), &rig.window, prompt, tours)
+          clicks(SettingsPartsOf(rig.stack), &rig.window, prompt, tours)
     {}
 
     void SetUp() override

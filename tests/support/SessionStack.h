@@ -1,5 +1,9 @@
 #pragma once
 
+#include "osd/api/OsdPictureFlags.h"
+#include "settings/api/AudioSync.h"
+#include "settings/api/MonitorMode.h"
+#include "settings/api/OutputColours.h"
 #include "wall/session/WallSession.h"
 
 // The device session, the device profile and the wall session over one environment, built in the
@@ -9,10 +13,18 @@ struct SessionStack
     SessionStack(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window)
         : device(DeviceSessionEnvironment(environment), window),
           profile(device.Link().m_state, device.Events(), environment.models),
-          wall(device, profile, environment, refresh, window)
+          osdPictureFlags(device.Events()), outputColours(device.Events()),
+          audioSync(device.Events()), monitorMode(device.Events()),
+          wall(device, profile, environment, refresh, window,
+               {osdPictureFlags, outputColours, audioSync, monitorMode})
     {}
 
     DeviceSession device;
     DeviceProfile profile;
+    // The facts the console holds for their owners.
+    OsdPictureFlags osdPictureFlags;
+    OutputColours outputColours;
+    AudioSync audioSync;
+    MonitorMode monitorMode;
     WallSession wall;
 };

@@ -5,6 +5,7 @@
 #include "core/CurrentDevice.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/PictureEdit.h"
@@ -21,9 +22,6 @@
 namespace {
 
 constexpr int kImageMargin = 5;
-constexpr std::size_t kUploadIdleFlag = 0;
-constexpr std::size_t kOriginalSizeFlag = 1;
-constexpr std::size_t kOsdStateFlag = 2;
 constexpr int kFitZoom = 10;
 constexpr int kSmallestZoom = 2;
 
@@ -93,9 +91,9 @@ int CanvasGestures::Rights() const
 bool CanvasGestures::PictureDrag() const
 {
     // Pictures move while no upload runs, drawn to scale, with the OSD layer shown.
-    const auto& flags = m_link.m_state.m_osdPictureFlags;
-    return m_pictureHit && !m_windowPress && flags[kUploadIdleFlag] != 0 &&
-           flags[kOriginalSizeFlag] == 0 && flags[kOsdStateFlag] != 0;
+    const OsdPictureFlags& flags = m_session.OsdFlags();
+    return m_pictureHit && !m_windowPress && flags.UploadIdle() && !flags.OriginalSize() &&
+           flags.OsdOpen();
 }
 
 bool CanvasGestures::InWidenedImage(QPoint point) const
@@ -409,8 +407,7 @@ void CanvasGestures::SendPictureFrames()
     }
     const DeviceStateMirror& state = m_link.m_state;
     if (m_profile.IsNewGeneration()) {
-        Send(
-            BuildOsdWindowFrame(*wall.m_pPictureList, state.m_osdPictureFlags[kOsdStateFlag] != 0));
+        Send(BuildOsdWindowFrame(*wall.m_pPictureList, m_session.OsdFlags().OsdOpen()));
         return;
     }
     const QPoint start = picture->GetStart();
@@ -583,9 +580,10 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     in.model = state.m_modelCode;
     in.rightsLevel = Rights();
     in.wallPositionLocked = wall.m_positionLock;
-    in.osdLayerOpen = state.m_osdPictureFlags[kOsdStateFlag] != 0;
-    in.uploadRunning = state.m_osdPictureFlags[kUploadIdleFlag] == 0;
-    in.actualPictureMode = state.m_osdPictureFlags[kOriginalSizeFlag] != 0;
+    const OsdPictureFlags& flags = m_session.OsdFlags();
+    in.osdLayerOpen = flags.OsdOpen();
+    in.uploadRunning = !flags.UploadIdle();
+    in.actualPictureMode = flags.OriginalSize();
     if (in.kind == DeviceKind::Processor && m_profile.ModelObject() != nullptr) {
         in.modeCount = m_profile.ModelObject()->GetModeCount();
     }

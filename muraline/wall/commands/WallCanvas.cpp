@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "models/LayoutCells.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "preview/api/PreviewFrames.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/OutputResolution.h"
@@ -9,13 +10,6 @@
 #include "wall/session/WallSession.h"
 
 #include <QTimer>
-
-namespace {
-
-constexpr std::size_t kOriginalSizeFlag = 1;
-constexpr std::size_t kOsdStateFlag = 2;
-
-} // namespace
 
 WallCanvas::WallCanvas(const WallParts& parts, const WallEnvironment& environment,
                        const PreviewFrames* preview, QObject* context)
@@ -101,8 +95,8 @@ WallDrawingContext WallCanvas::DrawingContext()
     context.livePreview = m_preview != nullptr && m_preview->LivePreview();
     context.preview = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
     context.previewCells = m_preview != nullptr ? &m_preview->Cells() : nullptr;
-    context.showPictures = state.m_osdPictureFlags[kOsdStateFlag] != 0;
-    context.originalSizePictures = state.m_osdPictureFlags[kOriginalSizeFlag] != 0;
+    context.showPictures = m_session.OsdFlags().OsdOpen();
+    context.originalSizePictures = m_session.OsdFlags().OriginalSize();
     return context;
 }
 

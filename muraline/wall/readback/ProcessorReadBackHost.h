@@ -4,10 +4,13 @@
 
 #include <optional>
 
+class AudioSync;
 class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
 class InputTypeNames;
+class MonitorMode;
+class OutputColours;
 class SwitchEffects;
 class WallState;
 
@@ -34,6 +37,10 @@ public:
     virtual DeviceStateMirror& State() = 0;
     // The switch effects a state reply reports.
     virtual SwitchEffects& Effects() = 0;
+    // The settings' facts a state reply carries, set through their setters.
+    virtual OutputColours& Colours() = 0;
+    virtual AudioSync& Audio() = 0;
+    virtual MonitorMode& Monitor() = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

@@ -5,6 +5,9 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/InputTypeLookup.h"
+#include "settings/api/AudioSync.h"
+#include "settings/api/MonitorMode.h"
+#include "settings/api/OutputColours.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
@@ -161,10 +164,13 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
     }
     take(tail.modeSwitchEffect, state.m_modeSwitchEffect);
     take(tail.modeSwitchTime, state.m_modeSwitchTime);
-    take(tail.monitorMode, state.m_monitorMode);
+    if (tail.monitorMode) {
+        host.Monitor().SetMode(*tail.monitorMode);
+    }
     if (tail.outputColour1) {
-        std::copy(tail.outputColour1->begin(), tail.outputColour1->end(),
-                  state.m_outputColours[0].begin());
+        OutputColour colour = host.Colours().Colour(0);
+        std::copy(tail.outputColour1->begin(), tail.outputColour1->end(), colour.begin());
+        host.Colours().SetColour(0, colour);
     }
     for (const auto& [input, setting] : tail.hotBackup) {
         if (const std::optional<std::size_t> entry =
@@ -173,11 +179,13 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
         }
     }
     if (tail.multiMachineSync) {
-        state.m_multiMachineSync = *tail.multiMachineSync;
+        host.Audio().SetMultiMachineSync(*tail.multiMachineSync);
     }
-    for (std::size_t i = 0; i < tail.audio.size() && i < state.m_audioSettings.size(); ++i) {
-        state.m_audioSettings[i] = tail.audio[i];
+    AudioSync::AudioValues audio = host.Audio().AudioSettings();
+    for (std::size_t i = 0; i < tail.audio.size() && i < audio.size(); ++i) {
+        audio[i] = tail.audio[i];
     }
+    host.Audio().SetAudioSettings(audio);
     for (const InputSizeRecord& size : tail.inputSizes) {
         if (const std::optional<std::size_t> entry = TableIndex(size.input - 1, kInputTableSize)) {
             state.m_inputWidths[*entry] = size.width;

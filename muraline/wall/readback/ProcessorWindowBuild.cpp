@@ -3,6 +3,8 @@
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "models/DeviceType_State.h"
+#include "settings/api/AudioSync.h"
+#include "settings/api/OutputColours.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
 
@@ -11,7 +13,7 @@
 namespace {
 
 // The output channels the device has.
-constexpr std::size_t kOutputChannels = 2;
+constexpr std::size_t kOutputChannels = OutputColours::kOutputs;
 // Audio values per output channel in the audio settings (707 family).
 constexpr std::size_t kChannelAudioValues = 7;
 
@@ -57,19 +59,22 @@ WindowAttributes BuildAttributes(const ProcessorWindowRecord& window, int userMo
 
 // The values a window entry carries for the output channel of its number, where that channel
 // exists.
-void ApplyChannelValues(const OutputChannelValues& values, DeviceStateMirror& state)
+void ApplyChannelValues(const OutputChannelValues& values, ProcessorReadBackHost& host)
 {
     const std::optional<std::size_t> channel = TableIndex(values.windowNumber - 1, kOutputChannels);
     if (!channel) {
         return;
     }
-    OutputColour& colour = state.m_outputColours[*channel];
+    OutputColour colour = host.Colours().Colour(*channel);
     for (std::size_t i = 0; i < values.colour.size() && i < colour.size(); ++i) {
         colour[i] = values.colour[i];
     }
+    host.Colours().SetColour(*channel, colour);
+    AudioSync::AudioValues audio = host.Audio().AudioSettings();
     for (std::size_t i = 0; i < values.audio.size() && i < kChannelAudioValues; ++i) {
-        state.m_audioSettings[*channel * kChannelAudioValues + i] = values.audio[i];
+        audio[*channel * kChannelAudioValues + i] = values.audio[i];
     }
+    host.Audio().SetAudioSettings(audio);
 }
 
 } // namespace
@@ -95,7 +100,7 @@ void BuildProcessorWindows(const std::vector<ProcessorWindowRecord>& windows,
         wall.m_pWindowList->Append(std::make_unique<CRectangle>(std::move(built)));
         host.SetWindowName(0, window.windowNumber, name);
         if (window.channel) {
-            ApplyChannelValues(*window.channel, state);
+            ApplyChannelValues(*window.channel, host);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "models/ModelFrame.h"
 #include "models/ModelUiPlan.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int kOperatorUserType = 2;
 constexpr int kOperatorSwitching = 10;
 constexpr int kOperatorOther = 11;
-// The device-state flag of the OSD layer shown.
-constexpr std::size_t kOsdShownFlag = 2;
 
 } // namespace
 
@@ -38,6 +37,21 @@ DeviceStateMirror& SessionReadBackHost::State()
 SwitchEffects& SessionReadBackHost::Effects()
 {
     return m_session.Effects();
+}
+
+OutputColours& SessionReadBackHost::Colours()
+{
+    return m_session.m_facts.outputColours;
+}
+
+AudioSync& SessionReadBackHost::Audio()
+{
+    return m_session.m_facts.audioSync;
+}
+
+MonitorMode& SessionReadBackHost::Monitor()
+{
+    return m_session.m_facts.monitorMode;
 }
 
 InputTypeNames& SessionReadBackHost::InputTypes()
@@ -146,11 +160,11 @@ void SessionReadBackHost::SetFrameRate(int frameRate)
 
 void SessionReadBackHost::SetOsdShown(bool shown)
 {
-    int& flag = m_session.Device().Link().m_state.m_osdPictureFlags[kOsdShownFlag];
-    if ((flag != 0) == shown) {
+    OsdPictureFlags& flags = m_session.m_facts.osdPictureFlags;
+    if (flags.OsdOpen() == shown) {
         return;
     }
-    flag = shown ? 1 : 0;
+    flags.SetOsdOpen(shown);
     // The wall draws its pictures by this flag (repainted after every reply) and Open OSD and
     // Close OSD show it as their check marks: the ribbon must learn of the device's state too,
     // or it goes on showing the layer open while the wall draws none.

@@ -28,6 +28,9 @@ public:
     WallState& Wall() override;
     DeviceStateMirror& State() override;
     SwitchEffects& Effects() override;
+    OutputColours& Colours() override;
+    AudioSync& Audio() override;
+    MonitorMode& Monitor() override;
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;

@@ -6,6 +6,7 @@
 #include "fusion/warp/WarpEngine.h"
 #include "link/protocol/HexText.h"
 #include "models/ModelFactory.h"
+#include "osd/api/OsdPictureFlags.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
 #include "wall/model/InputPaneUse.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr int kSignalInputs = 24;
 constexpr std::size_t kModelUiCaptionCount = 11;
 constexpr int kInputsWithSignalAtStart = 8;
-// The picture-layer and OSD flags among the device settings' OSD picture flags.
-constexpr std::size_t kPictureLayerFlag = 1;
-constexpr std::size_t kOsdStateFlag = 2;
 // The scale factor of both axes of the wall drawing after a reply and after the device reset.
 constexpr int kDefaultWallScale = 10;
 
@@ -41,12 +39,13 @@ DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& envir
 
 WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
                          const ViewEnvironment& environment, WallRefresh& refresh,
-                         ViewWindow window)
+                         ViewWindow window, const SessionFacts& facts)
     : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
-      m_wall(m_document), m_effects(device.Events()), m_chosenSource(device.Events()),
-      m_windowFlags(device.Events()), m_persistence(environment.persistence),
-      m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
-      m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed)
+      m_wall(m_document), m_facts(facts), m_effects(device.Events()),
+      m_chosenSource(device.Events()), m_windowFlags(device.Events()),
+      m_persistence(environment.persistence), m_frameLabels(environment.frameLabels),
+      m_frameServices(environment.frameServices), m_accountDialog(environment.accountDialog),
+      m_accountsAllowed(environment.accountsAllowed)
 {
     m_session.SetReplyRefresh([this] { RefreshAfterReplies(); });
     DeviceStateMirror& state = m_session.Link().m_state;
@@ -174,8 +173,8 @@ AppStateRecord WallSession::AppState() const
     record.language = m_session.Language();
     record.modelCode = state.m_modelCode;
     record.currentUserMode = state.m_currentUserMode;
-    record.pictureState = state.m_osdPictureFlags[kPictureLayerFlag] != 0;
-    record.osdState = state.m_osdPictureFlags[kOsdStateFlag] != 0;
+    record.pictureState = OsdFlags().OriginalSize();
+    record.osdState = OsdFlags().OsdOpen();
     record.advancedEffect = m_effects.LastShapedEffect();
     record.scheduleRunning = state.m_scheduleRunning;
     record.sourceCount = GetSourceTreeItemCount();

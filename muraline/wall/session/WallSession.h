@@ -42,6 +42,7 @@
 #include "wall/model/ViewPersistence.h"
 #include "wall/model/WallState.h"
 #include "wall/model/WindowOpeningRules.h"
+#include "wall/session/SessionFacts.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/sources/SourceTreeQuery.h"
 #include "wall/sources/SourceTreeRecords.h"
@@ -139,9 +140,9 @@ public:
     static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
     // Opens no link and sends nothing. The device session and profile (built first, over the same
-    // environment), the refresh and the window must outlive the session.
+    // environment), the refresh, the window and the facts must outlive the session.
     WallSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
-                WallRefresh& refresh, ViewWindow window);
+                WallRefresh& refresh, ViewWindow window, const SessionFacts& facts);
     // Removes its commands from the registry, saves the names and the application state, then
     // stops what the session started.
     ~WallSession() override;
@@ -242,6 +243,8 @@ public:
     const WindowMenuFlags& WindowFlags() const { return m_windowFlags; }
     // The shaped-window settings the frames read and a called scene sets.
     AllotypeSettings& Allotype() { return m_allotype; }
+    // The OSD picture flags the wall draws its pictures by.
+    const OsdPictureFlags& OsdFlags() const { return m_facts.osdPictureFlags; }
     // Whether a window frame carries the modify command; cleared while the frame of a window just
     // created is built.
     bool WindowModify() const { return m_windowModify; }
@@ -272,6 +275,8 @@ public:
 private:
     // The connection part works on the session's state as the session's own code does.
     friend class ViewConnection;
+    // The read-back sets the facts through their owners' setters.
+    friend class SessionReadBackHost;
 
     void RegisterCommands();
     // What a burst of replies leaves on the wall: the default scale, no scroll extent, the input
@@ -294,6 +299,7 @@ private:
     SourceTreeRecords m_sourceRecords;
     InputTypeNames m_inputTypeNames;
     AllotypeSettings m_allotype;
+    SessionFacts m_facts;
     RunningState m_running;
     DevicePrograms m_programs;
     SwitchEffects m_effects;

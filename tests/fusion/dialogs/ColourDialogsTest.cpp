@@ -44,7 +44,8 @@ class ColourDialogsTest : public testing::Test
 protected:
     ColourDialogsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.session.Wall(), &context, Dialogs())
+          commands(rig.session, rig.session.Device(), rig.session.Wall(), rig.stack.outputColours,
+                   &context, Dialogs())
     {}
 
     static ColourDialogs Dialogs()
@@ -70,6 +71,7 @@ protected:
 
     void Connect() { ASSERT_TRUE(rig.OpenLink(device)); }
     DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
+    const OutputColours& Colours() { return rig.stack.outputColours; }
     void Run(int command, std::function<void(QWidget*)> act)
     {
         OnNextModal(std::move(act));
@@ -134,7 +136,7 @@ TEST_F(ColourDialogsTest, BrightnessContrastAppliesTheChangesAndCancelKeepsThem)
               (QStringList{"E9 06 20 C8 00 D7 0D 0A", "E9 02 21 32 00 3E 0D 0A"}));
     ASSERT_TRUE(Delivered(rig.session, device, ColourCommands::kPauseMs));
     EXPECT_EQ(device.Frames().size(), 2U);
-    const OutputColour& colour = State().m_outputColours[0];
+    const OutputColour& colour = Colours().Colour(0);
     EXPECT_EQ(
         (std::array<int, 6>{colour[0], colour[1], colour[2], colour[3], colour[4], colour[5]}),
         (std::array<int, 6>{128, 128, 128, 50, 50, 50}));
@@ -167,8 +169,8 @@ TEST_F(ColourDialogsTest, TwoIdDialogsKeepEachIdsValues)
     EXPECT_EQ(shown, (QStringList{"128", "7", "150"}));
     EXPECT_EQ(FramesAfter(device, 2), (QStringList{"EA 01 67 0E 09 64 6E 78 82 8C 96 57 0D 0A",
                                                    "EA 01 67 0E 09 64 6E 78 82 8C 96 57 0D 0A"}));
-    EXPECT_EQ(State().m_outputColours[0][0], 7);
-    EXPECT_EQ(State().m_outputColours[1][5], 150);
+    EXPECT_EQ(Colours().Colour(0)[0], 7);
+    EXPECT_EQ(Colours().Colour(1)[5], 150);
 
     State().m_modelCode = 28;
     Run(ColourCommands::ID_COLOR_TEMPERATURE, [&](QWidget* dialog) {
@@ -209,7 +211,7 @@ TEST_F(ColourDialogsTest, Model301AppliesItsLongFrameAndCancelKeepsWhatWentOut)
     });
     EXPECT_EQ(FramesAfter(device, 2), (QStringList{"EA 01 67 0D 80 80 80 80 80 80 5F 0D 0A",
                                                    "EA 01 67 0D 80 80 01 80 80 80 E0 0D 0A"}));
-    EXPECT_EQ(State().m_outputColours[0][2], 1);
+    EXPECT_EQ(Colours().Colour(0)[2], 1);
 }
 
 // With the link down Apply says so and marks nothing as applied: Cancel keeps the old values.
@@ -223,7 +225,7 @@ TEST_F(ColourDialogsTest, ApplyOnAClosedLinkSaysSoAndMarksNothing)
         static_cast<QDialog*>(dialog)->reject();
     });
     EXPECT_EQ(boxes.TextKeys(), std::vector<QString>{QStringLiteral("NetConnectStateText")});
-    EXPECT_EQ(State().m_outputColours[0][1], 128);
+    EXPECT_EQ(Colours().Colour(0)[1], 128);
     EXPECT_TRUE(device.Frames().empty());
 }
 

@@ -45,7 +45,7 @@ class InputSettingDialogsTest : public testing::Test
 protected:
     InputSettingDialogsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
-          rig(Environment(frame)), commands(SettingsPartsOf(rig.session), SourceDialogs()),
+          rig(Environment(frame)), commands(SettingsPartsOf(rig.stack), SourceDialogs()),
           options(rig.session.Device(), rig.session.SourceRecords(), rig.session,
                   InputSettingDialogs::OptionDialogs(nullptr))
     {

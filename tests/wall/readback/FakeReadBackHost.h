@@ -5,6 +5,9 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
+#include "settings/api/AudioSync.h"
+#include "settings/api/MonitorMode.h"
+#include "settings/api/OutputColours.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/ViewPersistence.h"
@@ -18,10 +21,10 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, switch effects (reset by the model UI refresh, as the session's device reset
-// does), input-type table and model object; window names in a map; OSD items recorded as
-// reported, each stored under its reported name or, without one, "OSD n"; every call of the
-// session's operations counted.
+// wall, mirror, switch effects and settings' facts (reset by the model UI refresh, as the
+// session's device reset does), input-type table and model object; window names in a map; OSD
+// items recorded as reported, each stored under its reported name or, without one, "OSD n"; every
+// call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -34,9 +37,13 @@ public:
     WallState& Wall() override { return wall; }
     DeviceStateMirror& State() override { return state; }
     SwitchEffects& Effects() override { return effects; }
+    OutputColours& Colours() override { return colours; }
+    AudioSync& Audio() override { return audio; }
+    MonitorMode& Monitor() override { return monitor; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
-    // As the session's: the model's default layout, the device settings reset, the wall emptied.
+    // As the session's: the model's default layout, the device settings and facts reset, the wall
+    // emptied.
     void RefreshModelUi() override
     {
         ++modelRefreshes;
@@ -84,6 +91,9 @@ public:
     DeviceStateMirror state;
     DeviceEvents events;
     SwitchEffects effects{events};
+    OutputColours colours{events};
+    AudioSync audio{events};
+    MonitorMode monitor{events};
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;

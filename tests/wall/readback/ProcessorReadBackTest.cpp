@@ -172,11 +172,11 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(host.effects.Time(), 16);
     EXPECT_EQ(state.m_modeSwitchEffect, 1);
     EXPECT_EQ(state.m_modeSwitchTime, 32);
-    EXPECT_EQ(state.m_outputColours[0][0], 0x10);
-    EXPECT_EQ(state.m_outputColours[0][5], 0x60);
+    EXPECT_EQ(host.colours.Colour(0)[0], 0x10);
+    EXPECT_EQ(host.colours.Colour(0)[5], 0x60);
     EXPECT_EQ(state.m_hotBackup[0], 1);
     EXPECT_EQ(state.m_hotBackup[5], 6);
-    EXPECT_EQ(state.m_monitorMode, 2);
+    EXPECT_EQ(host.monitor.Mode(), 2);
     EXPECT_EQ(host.tools.frameRate, 50);
     EXPECT_EQ(host.tools.scheduleRunning, true);
     EXPECT_EQ(host.tools.blackScreen, 1);
@@ -383,7 +383,7 @@ TEST(ProcessorReadBack, The727ReplyReadsItsCellsHotBackupTypesAndPictures)
     const DeviceStateMirror& state = rig.host->state;
     EXPECT_EQ(rig.host->effects.Effect(), 5);
     EXPECT_EQ(rig.host->effects.Time(), 32);
-    EXPECT_EQ(state.m_outputColours[0][0], 1);
+    EXPECT_EQ(rig.host->colours.Colour(0)[0], 1);
     const std::array<int, 6> backup = {1, 1, 0, 4, 0, 0};
     for (std::size_t input = 0; input < backup.size(); ++input) {
         EXPECT_EQ(state.m_hotBackup[input], backup[input]) << input;
@@ -438,7 +438,7 @@ TEST(ProcessorReadBack, The713ReplyTakesThePresetItsLayoutChoiceNames)
     EXPECT_EQ(rig.host->effects.Effect(), 2);
     EXPECT_EQ(rig.host->effects.LastShapedEffect(),
               3); // a plain effect leaves the shaped one alone
-    EXPECT_EQ(state.m_outputColours[0][5], 0x0F);
+    EXPECT_EQ(rig.host->colours.Colour(0)[5], 0x0F);
     EXPECT_EQ(state.m_hotBackup[0], 2);
     EXPECT_EQ(state.m_hotBackup[1], 1);
     EXPECT_EQ(state.m_hotBackup[2], 1);
@@ -469,18 +469,17 @@ TEST(ProcessorReadBack, The705ReplyWritesOnlyTheOutputChannelsThatExist)
 {
     ReadBackRig rig(12);
     rig.Dispatch(Reply705());
-    const DeviceStateMirror& state = rig.host->state;
     ASSERT_EQ(rig.WindowCount(), 2);
-    EXPECT_EQ(state.m_outputColours[1][0], 0x21);
-    EXPECT_EQ(state.m_outputColours[1][5], 0x26);
-    EXPECT_EQ(state.m_outputColours[0], kDefaultOutputColour);
+    EXPECT_EQ(rig.host->colours.Colour(1)[0], 0x21);
+    EXPECT_EQ(rig.host->colours.Colour(1)[5], 0x26);
+    EXPECT_EQ(rig.host->colours.Colour(0), kDefaultOutputColour);
     EXPECT_EQ(rig.Layout().totalWidthText, QLatin1String("3200"));
     EXPECT_EQ(rig.Layout().totalHeightText, QLatin1String("1080"));
     EXPECT_EQ(rig.host->effects.Effect(), 3);
     EXPECT_EQ(rig.host->effects.LastShapedEffect(), 3);
     EXPECT_EQ(rig.host->effects.Time(), 0x11);
-    EXPECT_EQ(state.m_audioSettings[0], 1);
-    EXPECT_EQ(state.m_audioSettings[7], 8);
+    EXPECT_EQ(rig.host->audio.AudioSettings()[0], 1);
+    EXPECT_EQ(rig.host->audio.AudioSettings()[7], 8);
     EXPECT_EQ(rig.host->tools.blackScreen, 1);
 }
 
@@ -488,16 +487,15 @@ TEST(ProcessorReadBack, The707ReplyWritesTheBrightnessAndAudioOfItsChannel)
 {
     ReadBackRig rig(28);
     rig.Dispatch(Reply707());
-    const DeviceStateMirror& state = rig.host->state;
     ASSERT_EQ(rig.WindowCount(), 1);
     EXPECT_TRUE(rig.Window(0).IsFrozen());
     EXPECT_EQ(rig.Window(0).GetAttributes().config3D, 0);
     for (std::size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(state.m_outputColours[0][i], int(0x41 + i)) << i;
-        EXPECT_EQ(state.m_audioSettings[i], int(0x51 + i)) << i;
+        EXPECT_EQ(rig.host->colours.Colour(0)[i], int(0x41 + i)) << i;
+        EXPECT_EQ(rig.host->audio.AudioSettings()[i], int(0x51 + i)) << i;
     }
-    EXPECT_EQ(state.m_outputColours[1], kDefaultOutputColour);
-    EXPECT_TRUE(state.m_multiMachineSync);
+    EXPECT_EQ(rig.host->colours.Colour(1), kDefaultOutputColour);
+    EXPECT_TRUE(rig.host->audio.MultiMachineSync());
     EXPECT_EQ(rig.host->effects.Effect(), 1);
     EXPECT_EQ(rig.host->effects.Time(), 5);
     EXPECT_EQ(rig.host->tools.scheduleRunning, true);
@@ -547,7 +545,7 @@ TEST(ProcessorReadBack, The301ReplyBuildsItsOneWindowWithoutTheModelRefresh)
     EXPECT_EQ(rig.Window(0).GetCropRect(), (IntRect{4, 4, 68, 36}));
     EXPECT_EQ(rig.Window(0).GetAttributes().inputCropDefined[1], 1);
     EXPECT_EQ(rig.host->effects.Effect(), 0x41);
-    EXPECT_EQ(rig.host->state.m_outputColours[0][0], 9);
+    EXPECT_EQ(rig.host->colours.Colour(0)[0], 9);
 }
 
 // A reply whose counts need more bytes than it holds, or whose grid is larger than the layout,

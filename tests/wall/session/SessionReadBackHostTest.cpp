@@ -21,10 +21,10 @@ protected:
         table[2] = {5, true, QStringLiteral("five again")};
         programs.SetTable(table, programs.Count());
         programs.SetCurrent(0);
-        OsdFlag() = 0;
+        OsdFlags().SetOsdOpen(false);
     }
 
-    int& OsdFlag() { return rig.session.Device().Link().m_state.m_osdPictureFlags[2]; }
+    OsdPictureFlags& OsdFlags() { return rig.stack.osdPictureFlags; }
     const RunningState& Running() const { return rig.session.Running(); }
     const DevicePrograms& Programs() const { return rig.session.Programs(); }
 
@@ -55,7 +55,7 @@ TEST_F(SessionReadBackHostTest, TheBlackScreenTheOsdLayerAndTheProgramReachTheSe
     values.programId = 5;
     host.TakeToolValues(values);
     EXPECT_EQ(Running().BlackScreen(), 2);
-    EXPECT_EQ(OsdFlag(), 1);
+    EXPECT_TRUE(OsdFlags().OsdOpen());
     // The first entry of the id wins.
     EXPECT_EQ(Programs().CurrentIndex(), 1);
     EXPECT_EQ(Programs().CurrentEntry().number, 5);
@@ -70,7 +70,18 @@ TEST_F(SessionReadBackHostTest, ValuesTheReplyLacksAndAnUnknownProgramKeepTheSes
     values.programId = 15; // the highest id the nibble holds; no entry has it
     host.TakeToolValues(values);
     EXPECT_EQ(Running().BlackScreen(), 1);
-    EXPECT_EQ(OsdFlag(), 0);
+    EXPECT_FALSE(OsdFlags().OsdOpen());
     EXPECT_EQ(Programs().CurrentIndex(), 0);
     EXPECT_EQ(Programs().CurrentEntry().name, QLatin1String("three"));
+}
+
+// The read-back sets the settings' facts that the console holds for their owners, not copies.
+TEST_F(SessionReadBackHostTest, TheSettingsFactsAreTheOnesTheSessionWasGiven)
+{
+    host.Monitor().SetMode(2);
+    host.Audio().SetMultiMachineSync(true);
+    host.Colours().SetColour(1, {});
+    EXPECT_EQ(rig.stack.monitorMode.Mode(), 2);
+    EXPECT_TRUE(rig.stack.audioSync.MultiMachineSync());
+    EXPECT_EQ(rig.stack.outputColours.Colour(1), OutputColour{});
 }

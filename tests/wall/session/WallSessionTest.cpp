@@ -200,6 +200,38 @@ TEST_F(WallSessionTest, TheDeviceStateResetReturnsTheSessionsResetFacts)
     EXPECT_EQ(session.Programs().CurrentIndex(), 2);
 }
 
+// The device-state reset of the profile reaches the facts the session reads: the OSD picture
+// flags to idle, scaled and shown, both output colour records to their default, every audio value
+// 0, the multi-machine sync off and the monitor mode 0.
+TEST_F(WallSessionTest, TheDeviceStateResetRestoresTheOsdAndSettingsFacts)
+{
+    const auto rig = MakeRig();
+    SessionStack& stack = rig->stack;
+    stack.osdPictureFlags.SetUploadIdle(false);
+    stack.osdPictureFlags.SetOriginalSize(true);
+    stack.osdPictureFlags.SetOsdOpen(false);
+    OutputColour ones;
+    ones.fill(1);
+    stack.outputColours.SetColour(1, ones);
+    AudioSync::AudioValues twos;
+    twos.fill(2);
+    stack.audioSync.SetAudioSettings(twos);
+    stack.audioSync.SetMultiMachineSync(true);
+    stack.monitorMode.SetMode(1);
+
+    rig->session.Profile().ResetDeviceState();
+
+    const OsdPictureFlags& flags = rig->session.OsdFlags();
+    EXPECT_EQ((std::array{flags.UploadIdle(), flags.OriginalSize(), flags.OsdOpen()}),
+              (std::array{true, false, true}));
+    const OutputColour colour = {128, 128, 128, 128, 128, 128, 50, 50, 50, 0, 128, 128, 128};
+    EXPECT_EQ(stack.outputColours.Colour(0), colour);
+    EXPECT_EQ(stack.outputColours.Colour(1), colour);
+    EXPECT_EQ(stack.audioSync.AudioSettings(), AudioSync::AudioValues{});
+    EXPECT_FALSE(stack.audioSync.MultiMachineSync());
+    EXPECT_EQ(stack.monitorMode.Mode(), 0);
+}
+
 TEST_F(WallSessionTest, ReplacingTheSelectedWindowMovesTheSelection)
 {
     const auto rig = MakeRig();
