@@ -36,8 +36,6 @@ struct DeviceSettings
     int m_monitorMode = 0;
     // The input chosen in the input pane (1 to 15), 0 for none.
     int m_inputSelect = 0;
-    std::array<int, 24> m_hotBackup = {};
-    std::array<std::array<int, 4>, 12> m_vgaAutoAdjust = {};
     bool m_multiMachineSync = false;
     std::array<OutputColour, 2> m_outputColours = {kDefaultOutputColour, kDefaultOutputColour};
     // The window part and window freeze flags of the context menu.

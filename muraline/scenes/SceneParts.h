@@ -2,6 +2,7 @@
 
 class DeviceProfile;
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 class WallSession;
 class ViewTimers;
@@ -21,6 +22,8 @@ struct SceneParts
     WallState& wall;
     ViewNames& names;
     InputTypeNames& inputTypes;
+    // The inputs' signal sizes and hot backup, which a scene stores and a called scene sets.
+    InputSignals& inputSignals;
     ViewTimers& timers;
     AllotypeSettings& allotype;
 };

@@ -2,6 +2,7 @@
 
 class DeviceProfile;
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 class WallSession;
 class ViewTimers;
@@ -20,6 +21,8 @@ struct SettingsParts
     ViewNames& names;
     SourceTreeRecords& sourceRecords;
     InputTypeNames& inputTypes;
+    // The inputs' flags, which the factory default sets.
+    InputSignals& inputSignals;
     ViewTimers& timers;
     AllotypeSettings& allotype;
     // What the session still does itself: the frame's trees, the name and state files, the

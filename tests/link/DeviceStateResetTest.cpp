@@ -41,8 +41,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_state.m_switchEffect = m_state.m_lastShapedEffect = m_state.m_switchTime = 0;
     m_state.m_modeSwitchEffect = m_state.m_modeSwitchTime = 0;
     m_state.m_monitorMode = 1;
-    m_state.m_hotBackup.fill(3);
-    m_state.m_vgaAutoAdjust[11] = {1, 2, 3, 4};
     m_state.m_multiMachineSync = true;
     m_state.m_outputColours[1].fill(1);
     m_state.m_windowPartFlag = m_state.m_windowFreezeFlag = true;
@@ -68,9 +66,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
                                   m_state.m_modeSwitchTime}),
               (std::array<int, 5>{2, 3, 36, 2, 36}));
     EXPECT_EQ(m_state.m_monitorMode, 0);
-    EXPECT_TRUE(AllZero(m_state.m_hotBackup));
-    EXPECT_TRUE(std::all_of(m_state.m_vgaAutoAdjust.begin(), m_state.m_vgaAutoAdjust.end(),
-                            [](const auto& entry) { return AllZero(entry); }));
     EXPECT_FALSE(m_state.m_multiMachineSync);
     const OutputColour colour = {128, 128, 128, 128, 128, 128, 50, 50, 50, 0, 128, 128, 128};
     EXPECT_EQ(m_state.m_outputColours, (std::array<OutputColour, 2>{colour, colour}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sources/api/InputSignals.h"
 #include "wall/session/WallSession.h"
 
 // The device session, the device profile and the wall session over one environment, built in the
@@ -9,10 +10,12 @@ struct SessionStack
     SessionStack(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window)
         : device(DeviceSessionEnvironment(environment), window),
           profile(device.Link().m_state, device.Events(), environment.models),
-          wall(device, profile, environment, refresh, window)
+          inputSignals(device.Events()),
+          wall(device, profile, inputSignals, environment, refresh, window)
     {}
 
     DeviceSession device;
     DeviceProfile profile;
+    InputSignals inputSignals;
     WallSession wall;
 };

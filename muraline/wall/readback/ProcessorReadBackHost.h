@@ -7,6 +7,7 @@
 class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
+class InputSignals;
 class InputTypeNames;
 class WallState;
 
@@ -31,6 +32,8 @@ public:
 
     virtual WallState& Wall() = 0;
     virtual DeviceStateMirror& State() = 0;
+    // The inputs' signal facts: the hot backup and the signal sizes of the reply's tail.
+    virtual InputSignals& Inputs() = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

@@ -5,6 +5,7 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/InputTypeLookup.h"
+#include "sources/api/InputSignals.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
 #include "wall/readback/ProcessorSettingWrites.h"
@@ -169,10 +170,11 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
         std::copy(tail.outputColour1->begin(), tail.outputColour1->end(),
                   state.m_outputColours[0].begin());
     }
+    InputSignals& inputs = host.Inputs();
     for (const auto& [input, setting] : tail.hotBackup) {
         if (const std::optional<std::size_t> entry =
-                TableIndex(input - 1, state.m_hotBackup.size())) {
-            state.m_hotBackup[*entry] = setting;
+                TableIndex(input - 1, InputSignals::kHotBackupInputs)) {
+            inputs.SetHotBackupAt(*entry, setting);
         }
     }
     if (tail.multiMachineSync) {
@@ -183,8 +185,7 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
     }
     for (const InputSizeRecord& size : tail.inputSizes) {
         if (const std::optional<std::size_t> entry = TableIndex(size.input - 1, kInputTableSize)) {
-            state.m_inputWidths[*entry] = size.width;
-            state.m_inputHeights[*entry] = size.height;
+            inputs.SetSizeAt(*entry, {size.width, size.height});
         }
     }
     tools.frameRate = tail.frameRate;

@@ -37,6 +37,11 @@ DeviceStateMirror& SessionReadBackHost::State()
     return m_session.Device().Link().m_state;
 }
 
+InputSignals& SessionReadBackHost::Inputs()
+{
+    return m_session.Inputs();
+}
+
 InputTypeNames& SessionReadBackHost::InputTypes()
 {
     return m_inputTypes;
