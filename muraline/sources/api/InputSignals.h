@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sources/api/InputTableSize.h"
+#include "sources/api/SignalSize.h"
 
 #include <QObject>
 
@@ -9,15 +10,6 @@
 #include <cstdint>
 
 class DeviceEvents;
-
-// A signal size as the device reports it.
-struct SignalSize
-{
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const SignalSize&) const = default;
-};
 
 // What the device reports of its inputs: the signal size of each source position, the input size
 // of the edge-blending kind, one flag per input index of the model object, and the hot-backup and
