@@ -251,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The handlers built so far, so that they read what the device sends.
     RegisterSessionReplies(dispatcher, state, view);
-    RegisterSourceReplies(dispatcher, state, names, view);
+    RegisterSourceReplies(dispatcher, state, readBack->inputs, names, view);
     RegisterSceneReplies(dispatcher, state, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
     // The device's task list goes into a TimeSchedule.ini of its own, begun afresh each time.
@@ -317,7 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     RegisterWallStateReplies(dispatcher, readBack);
     const auto sourceTree = std::make_shared<FakeSourceTreeHost>();
-    RegisterInputCardReplies(dispatcher, state, names, sourceTree);
+    RegisterInputCardReplies(dispatcher, readBack->inputs, names, sourceTree);
     std::array<IntRect, kVgaChannelCount> vgaPositions = {};
     RegisterInputSettingReplies(dispatcher, sourceTree, view.texts, view, vgaPositions,
                                 {[] { return 0; },

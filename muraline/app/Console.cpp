@@ -20,12 +20,13 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_device = std::make_unique<DeviceSession>(DeviceSessionEnvironment(environment), window);
     m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
                                                 environment.models);
+    m_inputSignals = std::make_unique<InputSignals>(m_device->Events());
     m_osdPictureFlags = std::make_unique<OsdPictureFlags>(m_device->Events());
     m_outputColours = std::make_unique<OutputColours>(m_device->Events());
     m_audioSync = std::make_unique<AudioSync>(m_device->Events());
     m_monitorMode = std::make_unique<MonitorMode>(m_device->Events());
     m_session = std::make_unique<WallSession>(
-        *m_device, *m_profile, environment, *view, window,
+        *m_device, *m_profile, *m_inputSignals, environment, *view, window,
         SessionFacts{*m_osdPictureFlags, *m_outputColours, *m_audioSync, *m_monitorMode});
 
     // The live previews: the receiver programs, the frame hand-off into the view and the display
@@ -49,7 +50,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // The inputs: EDID, VGA and the per-input options.
     m_sources = std::make_unique<SourcesController>(
         m_device->Context(),
-        SourcesParts{*m_device, m_session->Wall(), m_session->InputTypes(),
+        SourcesParts{*m_device, m_session->Wall(), *m_inputSignals, m_session->InputTypes(),
                      m_session->SourceRecords(), *m_session},
         wall.edidDialogs, inputOptions, environment.inputDialogs);
 
@@ -57,8 +58,9 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_scenes = std::make_unique<ScenesController>(
         m_device->Context(),
         SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
-                   m_session->InputTypes(), m_device->Timers(), m_session->Allotype(),
-                   m_session->Running(), m_session->Effects(), *m_outputColours, *m_monitorMode},
+                   m_session->InputTypes(), *m_inputSignals, m_device->Timers(),
+                   m_session->Allotype(), m_session->Running(), m_session->Effects(),
+                   *m_outputColours, *m_monitorMode},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);
@@ -115,8 +117,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_settings = std::make_unique<SettingsController>(
         m_device->Context(),
         SettingsParts{*m_device, *m_profile, m_session->Wall(), m_session->Names(),
-                      m_session->SourceRecords(), m_session->InputTypes(), m_device->Timers(),
-                      m_session->Allotype(), *m_session, m_session->Running(),
+                      m_session->SourceRecords(), m_session->InputTypes(), *m_inputSignals,
+                      m_device->Timers(), m_session->Allotype(), *m_session, m_session->Running(),
                       m_session->Programs(), m_session->ChosenSource(), *m_outputColours,
                       *m_audioSync},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
@@ -143,15 +145,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
              if (!zoom) {
                  return;
              }
-             const DeviceStateMirror& state = m_device->Link().m_state;
+             const InputSignals& inputs = *m_inputSignals;
              const WindowZoom::PictureOf picture =
-                 [&state](int source) -> std::optional<WindowZoom::Picture> {
+                 [&inputs](int source) -> std::optional<WindowZoom::Picture> {
                  if (source < 1 || source > kInputTableSize) {
                      return std::nullopt;
                  }
-                 const auto entry = static_cast<std::size_t>(source - 1);
-                 return WindowZoom::Picture{state.m_inputWidths[entry],
-                                            state.m_inputHeights[entry]};
+                 const SignalSize size = inputs.SizeAt(static_cast<std::size_t>(source - 1));
+                 return WindowZoom::Picture{size.width, size.height};
              };
              zoom(m_device->Texts().Language(), record, picture, apply);
          }});

@@ -15,6 +15,7 @@
 #include "setup/SetupController.h"
 #include "sources/InputOptionCommands.h"
 #include "sources/SourcesController.h"
+#include "sources/api/InputSignals.h"
 #include "wall/commands/WallEnvironment.h"
 #include "wall/controller/WallController.h"
 #include "wall/session/WallSession.h"
@@ -48,6 +49,8 @@ public:
     CMURALINEView& View() { return *m_view; }
     DeviceSession& Device() { return *m_device; }
     DeviceProfile& Profile() { return *m_profile; }
+    // The inputs' signal facts; the sources' replies write them.
+    InputSignals& Inputs() { return *m_inputSignals; }
     WallSession& Session() { return *m_session; }
     WallController& Wall() { return *m_wall; }
     DisplayPreview& Preview() { return *m_preview->Display(); }
@@ -70,6 +73,8 @@ private:
     // The device session and profile first: the wall session and every controller work over them.
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<DeviceProfile> m_profile;
+    // Before the wall session, which reads and sets them, and the sources, which own their writes.
+    std::unique_ptr<InputSignals> m_inputSignals;
     // Facts of owners built after the wall session, which reads them: the OSD's picture flags,
     // the settings' output colours, audio and sync, and monitor mode.
     std::unique_ptr<OsdPictureFlags> m_osdPictureFlags;

@@ -46,8 +46,8 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
         view->update();
     };
     WallSession& session = console.Session();
-    return std::make_unique<LiveModeCommands>(LiveModeParts{session, session.Device(),
-                                                            session.Wall(), session.InputTypes(),
-                                                            session.Device().Timers()},
-                                              preedit->Pane(), std::move(liveHost), frame);
+    return std::make_unique<LiveModeCommands>(
+        LiveModeParts{session, session.Device(), session.Wall(), session.InputTypes(),
+                      console.Inputs(), session.Device().Timers()},
+        preedit->Pane(), std::move(liveHost), frame);
 }

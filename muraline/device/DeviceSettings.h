@@ -15,6 +15,4 @@ struct DeviceSettings
     // The user-mode switch effect of the mode-effect command and the scenes.
     int m_modeSwitchEffect = 2;
     int m_modeSwitchTime = 36;
-    std::array<int, 24> m_hotBackup = {};
-    std::array<std::array<int, 4>, 12> m_vgaAutoAdjust = {};
 };

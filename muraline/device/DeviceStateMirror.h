@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <optional>
 
-// The per-input tables, indexed by source position or input index.
-inline constexpr int kInputTableSize = 448;
 // User modes in each saved-flag table.
 inline constexpr int kUserModeTableSize = 200;
 
@@ -47,20 +45,12 @@ public:
 
     // Set to 10 by every dispatched reply; the send operation sets it per command.
     int m_replyWaitTicks = 0;
-    // Signal size of each input as the device reports it, by source position.
-    std::array<std::int32_t, kInputTableSize> m_inputWidths = {};
-    std::array<std::int32_t, kInputTableSize> m_inputHeights = {};
-    // Input size of the edge-blending kind.
-    int m_fusionInputWidth = 0;
-    int m_fusionInputHeight = 0;
     // Fusion warp-map sends so far; tunes the pacing of the next send.
     int m_fusionMapSendCount = 0;
     UserModeSavedTables m_userModeSaved;
     // The device's screen gaps, which the screen-group reset copies into every group.
     int m_gapHorizontal = 0;
     int m_gapVertical = 0;
-    // One flag per input index of the model object.
-    std::array<std::uint8_t, kInputTableSize> m_inputFlags = {};
     // Set when the device answers the F8 probe, cleared on disconnect.
     bool m_stateToSync = false;
     bool m_deviceAnsweredF8 = false;

@@ -8,6 +8,7 @@
 #include "preedit/PreeditSources.h"
 #include "profile/DeviceSession.h"
 #include "profile/ViewTimers.h"
+#include "sources/api/InputSignals.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/session/WallSession.h"
@@ -28,8 +29,9 @@ constexpr int kCloseLiveCaption = 69;
 LiveModeCommands::LiveModeCommands(const LiveModeParts& parts, PreeditPane& pane, LiveModeHost host,
                                    QObject* context)
     : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
-      m_inputTypes(parts.inputTypes), m_timers(parts.timers), m_pane(pane), m_host(std::move(host)),
-      m_layoutTimer(context), m_osdTimer(context), m_commands(parts.device.Commands())
+      m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals), m_timers(parts.timers),
+      m_pane(pane), m_host(std::move(host)), m_layoutTimer(context), m_osdTimer(context),
+      m_commands(parts.device.Commands())
 {
     m_layoutTimer.setSingleShot(true);
     m_osdTimer.setSingleShot(true);
@@ -78,8 +80,8 @@ void LiveModeCommands::OnOpenLive()
     source.language = m_device.Language();
     source.appFolder = ProgramFolder::DataRoot();
     source.inputTypes = m_inputTypes.Names();
-    source.sourceWidths = state.m_inputWidths;
-    source.sourceHeights = state.m_inputHeights;
+    source.sourceWidths = m_inputSignals.Widths();
+    source.sourceHeights = m_inputSignals.Heights();
     source.echoOn = m_device.Link().m_connection.m_echoOn;
     source.wall = &m_wall;
     if (!OpenLive(m_pane, source)) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 class PreeditPane;
 class WallSession;
@@ -29,6 +30,8 @@ struct LiveModeParts
     DeviceSession& device;
     WallState& wall;
     const InputTypeNames& inputTypes;
+    // The inputs' signal sizes that the pane's windows show.
+    const InputSignals& inputSignals;
     ViewTimers& timers;
 };
 
@@ -72,6 +75,7 @@ private:
     DeviceSession& m_device;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;
+    const InputSignals& m_inputSignals;
     ViewTimers& m_timers;
     PreeditPane& m_pane;
     LiveModeHost m_host;

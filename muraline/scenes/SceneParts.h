@@ -2,6 +2,7 @@
 
 class DeviceProfile;
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 class MonitorMode;
 class OutputColours;
@@ -25,6 +26,8 @@ struct SceneParts
     WallState& wall;
     ViewNames& names;
     InputTypeNames& inputTypes;
+    // The inputs' signal sizes and hot backup, which a scene stores and a called scene sets.
+    InputSignals& inputSignals;
     ViewTimers& timers;
     AllotypeSettings& allotype;
     // The wall's device facts a scene reads and sets.

@@ -9,6 +9,7 @@
 #include "scenes/SceneRibbon.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
+#include "sources/api/InputSignals.h"
 #include "wall/api/RunningState.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/paint/OutputResolution.h"
@@ -18,9 +19,10 @@
 
 SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_allotype(parts.allotype),
-      m_running(parts.running), m_effects(parts.effects), m_outputColours(parts.outputColours),
-      m_monitorMode(parts.monitorMode), m_uploader(std::move(uploader))
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
+      m_allotype(parts.allotype), m_running(parts.running), m_effects(parts.effects),
+      m_outputColours(parts.outputColours), m_monitorMode(parts.monitorMode),
+      m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -71,10 +73,11 @@ SceneData SessionSceneHost::Settings() const
     for (int n = 0; n < scene.sourceCount; ++n) {
         const auto entry = static_cast<std::size_t>(n);
         SceneInput input;
-        input.backup = entry < state.m_hotBackup.size() ? state.m_hotBackup[entry] : 0;
+        const SignalSize size = m_inputSignals.SizeAt(entry);
+        input.backup = m_inputSignals.HotBackupAt(entry);
         input.typeName = n < types.size() ? types[n] : QString();
-        input.hFormat = state.m_inputWidths[entry];
-        input.vFormat = state.m_inputHeights[entry];
+        input.hFormat = size.width;
+        input.vFormat = size.height;
         scene.inputs.push_back(input);
     }
     return scene;
@@ -98,15 +101,13 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
                   colour.begin());
         m_outputColours.SetColour(output, colour);
     }
-    // Inputs beyond the mirror's tables have nowhere to go and are left out.
+    // Inputs beyond the input tables have nowhere to go and are left out; the hot backup reaches
+    // fewer inputs than the sizes.
     const std::size_t inputs = std::min(scene.inputs.size(), std::size_t(kInputTableSize));
     for (std::size_t entry = 0; entry < inputs; ++entry) {
         const SceneInput& input = scene.inputs[entry];
-        if (entry < state.m_hotBackup.size()) {
-            state.m_hotBackup[entry] = input.backup;
-        }
-        state.m_inputWidths[entry] = input.hFormat;
-        state.m_inputHeights[entry] = input.vFormat;
+        m_inputSignals.SetHotBackupAt(entry, input.backup);
+        m_inputSignals.SetSizeAt(entry, {input.hFormat, input.vFormat});
     }
     // A changed type name marks the input pane stale; the closing sequence rebuilds it. A type
     // the scene lacks reads as the section's name, which names no input type: such an input,

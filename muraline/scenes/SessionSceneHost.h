@@ -45,6 +45,7 @@ private:
     const DeviceProfile& m_profile;
     WallState& m_wall;
     InputTypeNames& m_inputTypes;
+    InputSignals& m_inputSignals;
     AllotypeSettings& m_allotype;
     RunningState& m_running;
     SwitchEffects& m_effects;

@@ -7,6 +7,7 @@
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
+#include "sources/api/InputSignals.h"
 #include "wall/api/DevicePrograms.h"
 #include "wall/api/RunningState.h"
 #include "wall/commands/LinkClosedNotice.h"
@@ -56,8 +57,8 @@ FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts, OsdSend
                                              std::function<void()> updateDisplayPane)
     : m_session(parts.session), m_device(parts.device), m_running(parts.running),
       m_programs(parts.programs), m_profile(parts.profile), m_wall(parts.wall),
-      m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
-      m_allotype(parts.allotype), m_osdDelay(osdDelay),
+      m_names(parts.names), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
+      m_timers(parts.timers), m_allotype(parts.allotype), m_osdDelay(osdDelay),
       m_updateDisplayPane(std::move(updateDisplayPane)), m_commands(parts.device.Commands())
 {
     m_commands.Add(
@@ -123,7 +124,9 @@ void FactoryDefaultCommand::ResetInputNames()
         std::copy_n(names->begin(), count, signalNames.begin());
     }
     const int flagged = FlaggedInputs(state.m_modelCode);
-    std::fill_n(state.m_inputFlags.begin(), flagged, std::uint8_t(1));
+    for (int input = 0; input < flagged; ++input) {
+        m_inputSignals.SetFlagAt(std::size_t(input), true);
+    }
     if (state.m_modelCode == 1 || state.m_modelCode == 11) {
         m_programs.SetTable(DevicePrograms::UnreportedTable(), DevicePrograms::kProgramCount);
     }

@@ -44,6 +44,7 @@ private:
     WallState& m_wall;
     ViewNames& m_names;
     InputTypeNames& m_inputTypes;
+    InputSignals& m_inputSignals;
     ViewTimers& m_timers;
     AllotypeSettings& m_allotype;
     OsdSendDelay& m_osdDelay;

@@ -7,6 +7,7 @@
 #include "settings/GuardedSend.h"
 #include "settings/InputAddress.h"
 #include "settings/SessionTrees.h"
+#include "sources/api/InputTableSize.h"
 #include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeTexts.h"
 

@@ -4,6 +4,7 @@ class AudioSync;
 class DevicePrograms;
 class DeviceProfile;
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 class OutputColours;
 class RunningState;
@@ -25,6 +26,8 @@ struct SettingsParts
     ViewNames& names;
     SourceTreeRecords& sourceRecords;
     InputTypeNames& inputTypes;
+    // The inputs' flags, which the factory default sets.
+    InputSignals& inputSignals;
     ViewTimers& timers;
     AllotypeSettings& allotype;
     // What the session still does itself: the frame's trees, the name and state files, the

@@ -1,6 +1,7 @@
 #pragma once
 
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 struct SourceTreeRecords;
 class WallSession;
@@ -13,6 +14,8 @@ struct SourcesParts
     // The device channel, its mirror and the operator's language.
     DeviceSession& device;
     const WallState& wall;
+    // The signal facts of the inputs, which the inputs' replies write.
+    InputSignals& inputSignals;
     InputTypeNames& inputTypes;
     SourceTreeRecords& records;
     // The source trees and the frame's trees of the current kind and model, and the replies' view

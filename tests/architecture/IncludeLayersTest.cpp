@@ -41,6 +41,7 @@ constexpr std::array kLayers = {
     "muraline/core",
     "muraline/settings/api",
     "muraline/wall/api",
+    "muraline/sources/api",
     "muraline/osd/api",
     "muraline/fusion/api",
     "muraline/profile",

@@ -35,8 +35,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_state.m_currentUserMode = 8;
     m_state.m_savingUserMode = 8;
     m_state.m_modeSwitchEffect = m_state.m_modeSwitchTime = 0;
-    m_state.m_hotBackup.fill(3);
-    m_state.m_vgaAutoAdjust[11] = {1, 2, 3, 4};
     // Neither the device nor the link state is the reset's.
     m_state.m_deviceKind = DeviceKind::Separation;
     m_state.m_modelCode = 101;
@@ -50,9 +48,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     EXPECT_EQ(m_state.m_savingUserMode, 0);
     EXPECT_EQ((std::array<int, 2>{m_state.m_modeSwitchEffect, m_state.m_modeSwitchTime}),
               (std::array<int, 2>{2, 36}));
-    EXPECT_TRUE(AllZero(m_state.m_hotBackup));
-    EXPECT_TRUE(std::all_of(m_state.m_vgaAutoAdjust.begin(), m_state.m_vgaAutoAdjust.end(),
-                            [](const auto& entry) { return AllZero(entry); }));
     // The wall drawing and the device facts of the owners' api/ are their owners' part of the
     // reset (see the session's test).
     EXPECT_TRUE(m_view.calls.isEmpty());

@@ -49,7 +49,8 @@ protected:
     PreeditPane pane;
     int paneRepaints = 0;
     LiveModeCommands live{LiveModeParts{rig.session, rig.session.Device(), rig.session.Wall(),
-                                        rig.session.InputTypes(), rig.session.Device().Timers()},
+                                        rig.session.InputTypes(), rig.session.Inputs(),
+                                        rig.session.Device().Timers()},
                           pane, LiveModeHost{{}, [this] { ++paneRepaints; }, {}}, &rig.window};
 };
 

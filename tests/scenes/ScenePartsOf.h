@@ -7,7 +7,9 @@
 inline SceneParts ScenePartsOf(SessionStack& stack)
 {
     WallSession& session = stack.wall;
-    return {session,           session.Device(),     session.Profile(),         session.Wall(),
-            session.Names(),   session.InputTypes(), session.Device().Timers(), session.Allotype(),
-            session.Running(), session.Effects(),    stack.outputColours,       stack.monitorMode};
+    return {session,           session.Device(),          session.Profile(),
+            session.Wall(),    session.Names(),           session.InputTypes(),
+            session.Inputs(),  session.Device().Timers(), session.Allotype(),
+            session.Running(), session.Effects(),         stack.outputColours,
+            stack.monitorMode};
 }

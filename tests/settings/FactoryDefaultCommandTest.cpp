@@ -155,7 +155,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
     EXPECT_EQ(Session().Running().FrameRate(), 60);
     EXPECT_EQ(view->Osd().SendDelay(), 40);
     EXPECT_EQ(Session().Device().Link().m_state.m_lastSceneFileMode, 0);
-    EXPECT_EQ(Session().Device().Link().m_state.m_inputFlags[7], 1);
+    EXPECT_EQ(Session().Inputs().FlagAt(7), 1);
     EXPECT_EQ(opened, 1) << "the 402 opens its window on the emptied wall";
 }
 

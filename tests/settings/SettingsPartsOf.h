@@ -7,9 +7,12 @@
 inline SettingsParts SettingsPartsOf(SessionStack& stack)
 {
     WallSession& session = stack.wall;
-    return {session.Device(),          session.Profile(),       session.Wall(),
-            session.Names(),           session.SourceRecords(), session.InputTypes(),
-            session.Device().Timers(), session.Allotype(),      session,
-            session.Running(),         session.Programs(),      session.ChosenSource(),
-            stack.outputColours,       stack.audioSync};
+    return {session.Device(),        session.Profile(),
+            session.Wall(),          session.Names(),
+            session.SourceRecords(), session.InputTypes(),
+            session.Inputs(),        session.Device().Timers(),
+            session.Allotype(),      session,
+            session.Running(),       session.Programs(),
+            session.ChosenSource(),  stack.outputColours,
+            stack.audioSync};
 }

@@ -1,6 +1,7 @@
 #include "sources/SourcesController.h"
 
 #include "ControllerRig.h"
+#include "sources/api/InputSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
     WallSession& session = rig.session;
     std::optional<SourcesController> sources(
         std::in_place, session.Device().Context(),
-        SourcesParts{session.Device(), session.Wall(), session.InputTypes(),
+        SourcesParts{session.Device(), session.Wall(), rig.stack.inputSignals, session.InputTypes(),
                      session.SourceRecords(), session},
         EdidDialogHost{}, InputOptionDialogs{}, InputReplyDialogs{});
     // Input 3 reports type 4 (HDMI), input 5 type 3 (VGA).
@@ -20,6 +21,10 @@ TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
     ASSERT_TRUE(rig.Feed("E9 00 02 05 03 F3 0D 0A"));
     EXPECT_EQ(rig.session.InputTypes().Names().value(3), QStringLiteral("HDMI"));
     EXPECT_EQ(rig.session.InputTypes().Names().value(5), QStringLiteral("VGA"));
+    // The video wall's input 5 reports 1920 x 1080, into the input facts the program holds.
+    session.Device().Link().m_state.m_deviceKind = DeviceKind::VideoWall;
+    ASSERT_TRUE(rig.Feed("E9 05 03 07 80 04 38 4C 0D 0A"));
+    EXPECT_EQ(rig.stack.inputSignals.SizeAt(5), (SignalSize{1920, 1080}));
 
     sources.reset();
     for (const ReplyHandlerId id : {ReplyHandlerId::InputTypeReply, ReplyHandlerId::InputSizeReply,
@@ -28,4 +33,7 @@ TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
     }
     ASSERT_TRUE(rig.Feed("E9 00 02 03 03 F1 0D 0A"));
     EXPECT_EQ(rig.session.InputTypes().Names().value(3), QStringLiteral("HDMI"));
+    rig.stack.inputSignals.SetSizeAt(5, {});
+    ASSERT_TRUE(rig.Feed("E9 05 03 07 80 04 38 4C 0D 0A"));
+    EXPECT_EQ(rig.stack.inputSignals.SizeAt(5), SignalSize{});
 }

@@ -4,6 +4,7 @@
 #include "settings/api/AudioSync.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
+#include "sources/api/InputSignals.h"
 #include "wall/session/WallSession.h"
 
 // The device session, the device profile and the wall session over one environment, built in the
@@ -13,15 +14,16 @@ struct SessionStack
     SessionStack(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window)
         : device(DeviceSessionEnvironment(environment), window),
           profile(device.Link().m_state, device.Events(), environment.models),
-          osdPictureFlags(device.Events()), outputColours(device.Events()),
-          audioSync(device.Events()), monitorMode(device.Events()),
-          wall(device, profile, environment, refresh, window,
+          inputSignals(device.Events()), osdPictureFlags(device.Events()),
+          outputColours(device.Events()), audioSync(device.Events()), monitorMode(device.Events()),
+          wall(device, profile, inputSignals, environment, refresh, window,
                {osdPictureFlags, outputColours, audioSync, monitorMode})
     {}
 
     DeviceSession device;
     DeviceProfile profile;
     // The facts the console holds for their owners.
+    InputSignals inputSignals;
     OsdPictureFlags osdPictureFlags;
     OutputColours outputColours;
     AudioSync audioSync;

@@ -1,6 +1,5 @@
 #include "sources/replies/InputCardsReply.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecord.h"
 #include "link/protocol/ByteReader.h"
 #include "link/protocol/LongFrameFields.h"
@@ -9,6 +8,7 @@
 #include "link/state/InputTypeNames.h"
 #include "models/ScreenGroupInfo.h"
 #include "models/ScreenLayout.h"
+#include "sources/api/InputSignals.h"
 #include "sources/replies/SourceTreeHost.h"
 
 #include <QDebug>
@@ -197,7 +197,7 @@ std::optional<CardsPlan> PlanTree(const CardsReply& reply, InputCardsVariant var
 
 } // namespace
 
-bool OnInputCardsReply(const ByteReader& frame, InputCardsVariant variant, DeviceStateMirror& state,
+bool OnInputCardsReply(const ByteReader& frame, InputCardsVariant variant, InputSignals& inputs,
                        InputTypeNames& names, SourceTreeHost& host)
 {
     const std::optional<CardsReply> reply = ReadReply(frame, variant);
@@ -227,8 +227,7 @@ bool OnInputCardsReply(const ByteReader& frame, InputCardsVariant variant, Devic
     for (const PositionEntry& entry : plan->entries) {
         const auto at = std::size_t(entry.position);
         names.Set(entry.position, entry.typeName);
-        state.m_inputWidths[at] = entry.width;
-        state.m_inputHeights[at] = entry.height;
+        inputs.SetSizeAt(at, {entry.width, entry.height});
         host.SourceItem(at).card = entry.card;
     }
     if (names.Names() != before) {
@@ -266,7 +265,7 @@ bool OnInputCardsReply(const ByteReader& frame, InputCardsVariant variant, Devic
     return true;
 }
 
-void RegisterInputCardReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
+void RegisterInputCardReplies(ReplyDispatcher& dispatcher, InputSignals& inputs,
                               InputTypeNames& names, std::shared_ptr<SourceTreeHost> host)
 {
     const std::pair<ReplyHandlerId, InputCardsVariant> forms[] = {
@@ -275,8 +274,8 @@ void RegisterInputCardReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& st
         {ReplyHandlerId::InputCardsReply106, InputCardsVariant::Separation106},
     };
     for (const auto& [id, variant] : forms) {
-        dispatcher.SetHandler(id, [&state, &names, host, variant = variant](const ByteReader& f) {
-            OnInputCardsReply(LongFrameFields(f), variant, state, names, *host);
+        dispatcher.SetHandler(id, [&inputs, &names, host, variant = variant](const ByteReader& f) {
+            OnInputCardsReply(LongFrameFields(f), variant, inputs, names, *host);
         });
     }
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 class ByteReader;
-class DeviceStateMirror;
+class InputSignals;
 class InputTypeNames;
 class ReplyDispatcher;
 class SourceTreeHost;
@@ -26,11 +26,11 @@ enum class InputCardsVariant
 // names, sizes and records of every position are written (the input pane marked stale when a
 // type changed), and the layout takes the output-port count and, in the separation forms, the
 // card values.
-bool OnInputCardsReply(const ByteReader& frame, InputCardsVariant variant, DeviceStateMirror& state,
+bool OnInputCardsReply(const ByteReader& frame, InputCardsVariant variant, InputSignals& inputs,
                        InputTypeNames& names, SourceTreeHost& host);
 
 // Registers the three forms of the input-card reply, each reading the fields before the frame's
-// checksum (LongFrameFields). The mirror and the names must outlive the
+// checksum (LongFrameFields). The input facts and the names must outlive the
 // dispatcher, which keeps the host for as long as it keeps the handlers.
-void RegisterInputCardReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
+void RegisterInputCardReplies(ReplyDispatcher& dispatcher, InputSignals& inputs,
                               InputTypeNames& names, std::shared_ptr<SourceTreeHost> host);

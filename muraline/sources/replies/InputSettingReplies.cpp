@@ -10,6 +10,7 @@
 #include "link/replies/ReplyDialogQueue.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyLink.h"
+#include "sources/api/InputTableSize.h"
 #include "sources/replies/SourceTreeHost.h"
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 #include "device/DeviceStateMirror.h"
 #include "device/SourceReplyView.h"
 #include "link/protocol/ByteReader.h"
+#include "sources/api/InputSignals.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ std::optional<std::size_t> InputSizePosition(int inputNumber, const DeviceStateM
 
 } // namespace
 
-void OnInputSizeReply(const ByteReader& frame, DeviceStateMirror& state, SourceReplyView& view)
+void OnInputSizeReply(const ByteReader& frame, const DeviceStateMirror& state, InputSignals& inputs,
+                      SourceReplyView& view)
 {
     if (state.m_deviceKind == DeviceKind::EdgeBlending) {
         const std::optional<std::uint8_t> widthHigh = frame.U8(1);
@@ -49,8 +51,7 @@ void OnInputSizeReply(const ByteReader& frame, DeviceStateMirror& state, SourceR
             return;
         }
         const int width = *widthHigh << 8 | *widthLow;
-        state.m_fusionInputWidth = width;
-        state.m_fusionInputHeight = *height;
+        inputs.SetFusionInputSize({width, *height});
         view.SetWarpInputSize(width, *height);
         return;
     }
@@ -59,7 +60,6 @@ void OnInputSizeReply(const ByteReader& frame, DeviceStateMirror& state, SourceR
     }
     const std::optional<std::size_t> position = InputSizePosition(*frame.U8(1), state, view);
     if (position) {
-        state.m_inputWidths[*position] = *frame.U16(3);
-        state.m_inputHeights[*position] = *frame.U16(5);
+        inputs.SetSizeAt(*position, {*frame.U16(3), *frame.U16(5)});
     }
 }

@@ -2,12 +2,15 @@
 
 class ByteReader;
 class DeviceStateMirror;
+class InputSignals;
 class SourceReplyView;
 
 // The input-size reply (E9 03). The edge-blending kind sends the eight-byte form (width in bytes
-// 1 and 3, height in 4 and 5), which sets the fusion input size in the mirror and for the warp
-// library. The other kinds send the ten-byte form (input number, width and height, sum, 0x0D
+// 1 and 3, height in 4 and 5), which sets the fusion input size in the input facts and for the
+// warp library. The other kinds send the ten-byte form (input number, width and height, sum, 0x0D
 // 0x0A); it sets the size of the input's source position, found by the kind: the model object's
 // input of the number (processor), the n-th input among the source-tree items with the card items
 // skipped (separation), or the number itself. A position outside the tables changes nothing.
-void OnInputSizeReply(const ByteReader& frame, DeviceStateMirror& state, SourceReplyView& view);
+// The kind is read from state.
+void OnInputSizeReply(const ByteReader& frame, const DeviceStateMirror& state, InputSignals& inputs,
+                      SourceReplyView& view);

@@ -5,26 +5,26 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ShortReply.h"
 #include "link/state/InputTypeNames.h"
+#include "sources/api/InputSignals.h"
 #include "sources/replies/InputSizeReply.h"
 
 namespace {
 
 // The input flag (E9 92): b3 names the input by its source code, b4 sets its flag.
-void OnInputFlagReply(const ShortReply& reply, DeviceStateMirror& state,
-                      const SourceReplyView& view)
+void OnInputFlagReply(const ShortReply& reply, InputSignals& inputs, const SourceReplyView& view)
 {
     const std::optional<int> input = view.SourceCodeToInput(reply.b3);
     const std::optional<std::size_t> index =
         input ? TableIndex(*input, kInputTableSize) : std::nullopt;
     if (index) {
-        state.m_inputFlags[*index] = reply.b4 != 0 ? 1 : 0;
+        inputs.SetFlagAt(*index, reply.b4 != 0);
     }
 }
 
 } // namespace
 
-void RegisterSourceReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                           InputTypeNames& names, SourceReplyView& view)
+void RegisterSourceReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
+                           InputSignals& inputs, InputTypeNames& names, SourceReplyView& view)
 {
     // The input pane follows a changed type at the refresh after each dispatched reply.
     dispatcher.SetHandler(ReplyHandlerId::InputTypeReply, [&names](const ByteReader& frame) {
@@ -32,12 +32,14 @@ void RegisterSourceReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state
             names.OnInputTypeReply(reply->b3, reply->b4);
         }
     });
-    dispatcher.SetHandler(ReplyHandlerId::InputSizeReply, [&state, &view](const ByteReader& frame) {
-        OnInputSizeReply(frame, state, view);
-    });
-    dispatcher.SetHandler(ReplyHandlerId::InputFlagReply, [&state, &view](const ByteReader& frame) {
-        if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
-            OnInputFlagReply(*reply, state, view);
-        }
-    });
+    dispatcher.SetHandler(ReplyHandlerId::InputSizeReply,
+                          [&state, &inputs, &view](const ByteReader& frame) {
+                              OnInputSizeReply(frame, state, inputs, view);
+                          });
+    dispatcher.SetHandler(ReplyHandlerId::InputFlagReply,
+                          [&inputs, &view](const ByteReader& frame) {
+                              if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
+                                  OnInputFlagReply(*reply, inputs, view);
+                              }
+                          });
 }

@@ -28,6 +28,7 @@ LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& li
                        .names = session.Names(),
                        .sourceRecords = session.SourceRecords(),
                        .inputTypes = session.InputTypes(),
+                       .inputSignals = session.Inputs(),
                        .timers = timers,
                        .session = session},
              m_sender),

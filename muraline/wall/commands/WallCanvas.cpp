@@ -4,6 +4,7 @@
 #include "models/LayoutCells.h"
 #include "osd/api/OsdPictureFlags.h"
 #include "preview/api/PreviewFrames.h"
+#include "sources/api/InputSignals.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/paint/WindowFit.h"
@@ -14,8 +15,9 @@
 WallCanvas::WallCanvas(const WallParts& parts, const WallEnvironment& environment,
                        const PreviewFrames* preview, QObject* context)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_environment(environment),
-      m_preview(preview), m_context(context), m_sources(parts, environment.treeChildren)
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
+      m_environment(environment), m_preview(preview), m_context(context),
+      m_sources(parts, environment.treeChildren)
 {}
 
 bool WallCanvas::ShowsWarpGrid() const
@@ -87,8 +89,8 @@ WallDrawingContext WallCanvas::DrawingContext()
     texts.modelCode = state.m_modelCode;
     texts.model = m_profile.ModelObject();
     texts.inputTypes = m_inputTypes.Names();
-    texts.inputWidths = state.m_inputWidths;
-    texts.inputHeights = state.m_inputHeights;
+    texts.inputWidths = m_inputSignals.Widths();
+    texts.inputHeights = m_inputSignals.Heights();
     texts.signalFlags = m_wall.m_signalFlags;
     texts.labels = &m_labels;
     texts.sources = &m_sources;

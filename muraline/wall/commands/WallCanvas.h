@@ -54,6 +54,7 @@ private:
     const CurrentDevice& m_profile;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;
+    const InputSignals& m_inputSignals;
     WallEnvironment m_environment;
     const PreviewFrames* m_preview;
     QPointer<QObject> m_context;

@@ -10,6 +10,7 @@ WallParts WallPartsOf(WallSession& session)
             .names = session.Names(),
             .sourceRecords = session.SourceRecords(),
             .inputTypes = session.InputTypes(),
+            .inputSignals = session.Inputs(),
             .timers = session.Device().Timers(),
             .session = session};
 }

@@ -2,6 +2,7 @@
 
 class CurrentDevice;
 class DeviceSession;
+class InputSignals;
 class InputTypeNames;
 class WallSession;
 class ViewTimers;
@@ -19,6 +20,7 @@ struct WallParts
     ViewNames& names;
     SourceTreeRecords& sourceRecords;
     InputTypeNames& inputTypes;
+    const InputSignals& inputSignals;
     ViewTimers& timers;
     // What the session still does itself: the frame's trees, the source trees and opening rules,
     // the wall's sends and redraws, the input pane, and the tools' state.

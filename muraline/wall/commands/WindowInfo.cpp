@@ -1,5 +1,6 @@
 #include "wall/commands/WindowInfo.h"
 
+#include "sources/api/InputSignals.h"
 #include "wall/commands/WallParts.h"
 #include "wall/session/WallSession.h"
 
@@ -43,7 +44,8 @@ public:
     InfoLines(const WallParts& parts, QStringList& lines)
         : m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
           m_records(parts.sourceRecords), m_state(parts.device.Link().m_state),
-          m_texts(parts.device.Texts()), m_sources(parts.session.SourceTrees()), m_lines(lines)
+          m_inputSignals(parts.inputSignals), m_texts(parts.device.Texts()),
+          m_sources(parts.session.SourceTrees()), m_lines(lines)
     {}
 
     void Add(const CRectangle& window)
@@ -97,8 +99,8 @@ private:
             return Label(EntryOf(m_wall.m_signalFlags, input) != 0 ? "WindowSNormalName"
                                                                    : "WindowSLoseName");
         }
-        const int width = EntryOf(m_state.m_inputWidths, input);
-        const int height = EntryOf(m_state.m_inputHeights, input);
+        const int width = EntryOf(m_inputSignals.Widths(), input);
+        const int height = EntryOf(m_inputSignals.Heights(), input);
         const bool lost = width <= kNoSignalSide || height <= kNoSignalSide ||
                           (width == kLostWidth && height == kLostHeight);
         const QString size =
@@ -135,6 +137,7 @@ private:
     const InputTypeNames& m_inputTypes;
     SourceTreeRecords& m_records;
     const DeviceStateMirror& m_state;
+    const InputSignals& m_inputSignals;
     const LanguageText& m_texts;
     SourceTreeQuery m_sources;
     QStringList& m_lines;

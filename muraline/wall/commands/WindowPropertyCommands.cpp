@@ -1,6 +1,7 @@
 #include "wall/commands/WindowPropertyCommands.h"
 
 #include "link/frames/SwitchFrames.h"
+#include "sources/api/InputSignals.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
@@ -73,8 +74,9 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
         source.name = name;
         if (n >= 1 && n <= kInputTableSize) {
             source.typeName = n <= types.size() ? types[n - 1] : QString();
-            source.width = state.m_inputWidths[std::size_t(n - 1)];
-            source.height = state.m_inputHeights[std::size_t(n - 1)];
+            const SignalSize size = m_parts.inputSignals.SizeAt(std::size_t(n - 1));
+            source.width = size.width;
+            source.height = size.height;
         }
         return source;
     };

@@ -8,6 +8,7 @@ class AudioSync;
 class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
+class InputSignals;
 class InputTypeNames;
 class MonitorMode;
 class OutputColours;
@@ -35,6 +36,8 @@ public:
 
     virtual WallState& Wall() = 0;
     virtual DeviceStateMirror& State() = 0;
+    // The inputs' signal facts: the hot backup and the signal sizes of the reply's tail.
+    virtual InputSignals& Inputs() = 0;
     // The switch effects a state reply reports.
     virtual SwitchEffects& Effects() = 0;
     // The settings' facts a state reply carries, set through their setters.

@@ -8,6 +8,7 @@
 #include "settings/api/AudioSync.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
+#include "sources/api/InputSignals.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
@@ -172,10 +173,11 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
         std::copy(tail.outputColour1->begin(), tail.outputColour1->end(), colour.begin());
         host.Colours().SetColour(0, colour);
     }
+    InputSignals& inputs = host.Inputs();
     for (const auto& [input, setting] : tail.hotBackup) {
         if (const std::optional<std::size_t> entry =
-                TableIndex(input - 1, state.m_hotBackup.size())) {
-            state.m_hotBackup[*entry] = setting;
+                TableIndex(input - 1, InputSignals::kHotBackupInputs)) {
+            inputs.SetHotBackupAt(*entry, setting);
         }
     }
     if (tail.multiMachineSync) {
@@ -188,8 +190,7 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
     host.Audio().SetAudioSettings(audio);
     for (const InputSizeRecord& size : tail.inputSizes) {
         if (const std::optional<std::size_t> entry = TableIndex(size.input - 1, kInputTableSize)) {
-            state.m_inputWidths[*entry] = size.width;
-            state.m_inputHeights[*entry] = size.height;
+            inputs.SetSizeAt(*entry, {size.width, size.height});
         }
     }
     tools.frameRate = tail.frameRate;

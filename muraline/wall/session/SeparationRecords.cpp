@@ -1,6 +1,7 @@
 // The separation set-up's fresh start of the console's records: the per-position input records
 // and tables, the tours, the user-mode tree and the input types the source tree shows.
 #include "link/state/InputSignalTypes.h"
+#include "sources/api/InputSignals.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
@@ -58,8 +59,7 @@ void ViewConnection::ResetSeparationRecords()
         // Each type goes to its own position: appended, a type would land wherever the table
         // happened to end.
         view.m_inputTypeNames.Set(p, QStringLiteral("DVI"));
-        state.m_inputWidths[std::size_t(p)] = layout.cellWidth;
-        state.m_inputHeights[std::size_t(p)] = layout.cellHeight;
+        view.m_inputs.SetSizeAt(std::size_t(p), {layout.cellWidth, layout.cellHeight});
     }
 
     view.m_sourceRecords.m_layoutLoopRunning = false;

@@ -34,6 +34,11 @@ DeviceStateMirror& SessionReadBackHost::State()
     return m_session.Device().Link().m_state;
 }
 
+InputSignals& SessionReadBackHost::Inputs()
+{
+    return m_session.Inputs();
+}
+
 SwitchEffects& SessionReadBackHost::Effects()
 {
     return m_session.Effects();

@@ -31,6 +31,7 @@ public:
     OutputColours& Colours() override;
     AudioSync& Audio() override;
     MonitorMode& Monitor() override;
+    InputSignals& Inputs() override;
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;

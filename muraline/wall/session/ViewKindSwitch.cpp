@@ -4,6 +4,7 @@
 #include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
 #include "shell/language/AppConfig.h"
+#include "sources/api/InputSignals.h"
 #include "wall/session/KindLayouts.h"
 #include "wall/session/KindPanels.h"
 #include "wall/session/KindUiPlan.h"
@@ -38,10 +39,9 @@ constexpr KindCommand kKindCommands[] = {
 
 // The device's fusion facts edge blending starts from: no input size and no warp map sent yet.
 // The fusion channels start afresh with their owner on the switch.
-void ResetFusionState(DeviceStateMirror& state)
+void ResetFusionState(DeviceStateMirror& state, InputSignals& inputs)
 {
-    state.m_fusionInputWidth = 0;
-    state.m_fusionInputHeight = 0;
+    inputs.SetFusionInputSize({});
     state.m_fusionMapSendCount = 0;
 }
 
@@ -156,7 +156,7 @@ void WallSession::OnSwitchDeviceKind(int command)
     case DeviceKind::EdgeBlending:
         m_profile.SetDeviceKind(DeviceKind::EdgeBlending);
         LoadModelFiles();
-        ResetFusionState(state);
+        ResetFusionState(state, m_inputs);
         ApplyKindUi();
         break;
     }

@@ -9,6 +9,7 @@
 #include "osd/api/OsdPictureFlags.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
+#include "sources/api/InputSignals.h"
 #include "wall/model/InputPaneUse.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallRefresh.h"
@@ -37,10 +38,10 @@ DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& envir
             }};
 }
 
-WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
+WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSignals& inputs,
                          const ViewEnvironment& environment, WallRefresh& refresh,
                          ViewWindow window, const SessionFacts& facts)
-    : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile),
+    : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile), m_inputs(inputs),
       m_wall(m_document), m_facts(facts), m_effects(device.Events()),
       m_chosenSource(device.Events()), m_windowFlags(device.Events()),
       m_persistence(environment.persistence), m_frameLabels(environment.frameLabels),
@@ -55,8 +56,8 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
     m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
 
     for (int input = 0; input < kSignalInputs; ++input) {
-        state.m_inputWidths[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellWidth;
-        state.m_inputHeights[static_cast<std::size_t>(input)] = m_wall.m_screenLayout.cellHeight;
+        m_inputs.SetSizeAt(static_cast<std::size_t>(input),
+                           {m_wall.m_screenLayout.cellWidth, m_wall.m_screenLayout.cellHeight});
     }
 
     InitTreeNames();

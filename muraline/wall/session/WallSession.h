@@ -53,6 +53,7 @@
 #include <vector>
 
 class FrameLabels;
+class InputSignals;
 class QObject;
 class QWidget;
 class ViewFrameServices;
@@ -140,9 +141,11 @@ public:
     static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
     // Opens no link and sends nothing. The device session and profile (built first, over the same
-    // environment), the refresh, the window and the facts must outlive the session.
-    WallSession(DeviceSession& device, DeviceProfile& profile, const ViewEnvironment& environment,
-                WallRefresh& refresh, ViewWindow window, const SessionFacts& facts);
+    // environment), the inputs' signal facts, the refresh, the window and the facts must outlive
+    // the session.
+    WallSession(DeviceSession& device, DeviceProfile& profile, InputSignals& inputs,
+                const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window,
+                const SessionFacts& facts);
     // Removes its commands from the registry, saves the names and the application state, then
     // stops what the session started.
     ~WallSession() override;
@@ -224,6 +227,10 @@ public:
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
     const InputTypeNames& InputTypes() const { return m_inputTypeNames; }
     InputTypeNames& InputTypes() { return m_inputTypeNames; }
+    // The inputs' signal facts, which the session's defaults, the kind switch and the read-back
+    // set.
+    const InputSignals& Inputs() const { return m_inputs; }
+    InputSignals& Inputs() { return m_inputs; }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
     void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
@@ -293,6 +300,7 @@ private:
     ViewWindow m_window;
     DeviceSession& m_session;
     DeviceProfile& m_profile;
+    InputSignals& m_inputs;
     CMURALINEDoc m_document;
     WallState m_wall;
     ViewNames m_names;

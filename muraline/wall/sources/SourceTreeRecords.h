@@ -3,6 +3,7 @@
 #include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecord.h"
 #include "link/frames/TourRecords.h"
+#include "sources/api/InputTableSize.h"
 
 #include <array>
 

@@ -8,6 +8,7 @@
 #include "sources/HotBackupLists.h"
 #include "sources/InputOptionCommands.h"
 #include "sources/SourceSettingLists.h"
+#include "sources/api/InputTableSize.h"
 
 #include <QTreeWidget>
 

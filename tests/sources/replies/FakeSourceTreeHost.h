@@ -3,6 +3,7 @@
 #include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecord.h"
 #include "models/ScreenLayout.h"
+#include "sources/api/InputTableSize.h"
 #include "sources/replies/SourceTreeHost.h"
 
 #include <array>

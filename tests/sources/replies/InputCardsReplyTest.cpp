@@ -2,9 +2,11 @@
 
 #include "FakeSourceTreeHost.h"
 #include "FrameTestSupport.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/state/InputTypeNames.h"
+#include "sources/api/InputSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ class InputCardsReplyTest : public testing::Test
 protected:
     InputCardsReplyTest()
     {
-        RegisterInputCardReplies(m_dispatcher, m_state, m_names,
+        RegisterInputCardReplies(m_dispatcher, m_inputs, m_names,
                                  std::shared_ptr<SourceTreeHost>(&m_host, [](SourceTreeHost*) {}));
         m_names.Set(0, QStringLiteral("DVI"));
         m_names.SetStale(false);
@@ -55,6 +57,8 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    DeviceEvents m_events;
+    InputSignals m_inputs{m_events};
     InputTypeNames m_names;
     FakeSourceTreeHost m_host;
     ReplyDispatcher m_dispatcher{m_state};
@@ -89,9 +93,8 @@ TEST_F(InputCardsReplyTest, TwoCardsRebuildTheTreeAndThePositionsTables)
     EXPECT_EQ(Inputs(1), (std::vector<TreeItem>{{QStringLiteral("S2_1"), 7, 4}}));
     EXPECT_EQ(m_names.Names(), (QStringList{"XXXX", "HDMI", "DVI", "XXXX", "VGA"}));
     EXPECT_TRUE(m_names.IsStale());
-    EXPECT_EQ(m_state.m_inputWidths[1], 1920);
-    EXPECT_EQ(m_state.m_inputHeights[1], 1080);
-    EXPECT_EQ(m_state.m_inputWidths[3], 0);
+    EXPECT_EQ(m_inputs.SizeAt(1), (SignalSize{1920, 1080}));
+    EXPECT_EQ(m_inputs.SizeAt(3).width, 0);
     const std::array<int, 5> cards = {0, 0, 0, 1, 1};
     for (std::size_t p = 0; p < cards.size(); ++p) {
         EXPECT_EQ(m_host.items[p].card, cards[p]) << p;

@@ -1,11 +1,14 @@
 #include "sources/replies/SourceReplies.h"
 
 #include "HexBytes.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "device/SourceReplyView.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/state/InputTypeNames.h"
+#include "sources/api/InputSignals.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -48,7 +51,7 @@ public:
 class SourceRepliesTest : public testing::Test
 {
 protected:
-    SourceRepliesTest() { RegisterSourceReplies(m_dispatcher, m_state, m_names, m_view); }
+    SourceRepliesTest() { RegisterSourceReplies(m_dispatcher, m_state, m_inputs, m_names, m_view); }
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
@@ -65,6 +68,8 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    DeviceEvents m_events;
+    InputSignals m_inputs{m_events};
     InputTypeNames m_names;
     FakeSourceView m_view;
     ReplyDispatcher m_dispatcher{m_state};
@@ -89,14 +94,12 @@ TEST_F(SourceRepliesTest, InputSizeFillsThePositionOfItsInput)
     const char* frame = "E9 05 03 07 80 04 38 4C 0D 0A";
     SetDevice(DeviceKind::VideoWall, 9);
     Dispatch(frame);
-    EXPECT_EQ(m_state.m_inputWidths[5], 1920);
-    EXPECT_EQ(m_state.m_inputHeights[5], 1080);
+    EXPECT_EQ(m_inputs.SizeAt(5), (SignalSize{1920, 1080}));
 
     // The edge-blending kind reads the short form: width in bytes 1 and 3, height in 4 and 5.
     SetDevice(DeviceKind::EdgeBlending, 9);
     Dispatch(frame);
-    EXPECT_EQ(m_state.m_fusionInputWidth, 0x0507);
-    EXPECT_EQ(m_state.m_fusionInputHeight, 0x8004);
+    EXPECT_EQ(m_inputs.FusionInputSize(), (SignalSize{0x0507, 0x8004}));
     EXPECT_EQ(m_view.warpSizes, QStringList{QStringLiteral("1287 32772")});
 
     // The processor kind asks the model object; separation walks the tree past its card items
@@ -104,15 +107,14 @@ TEST_F(SourceRepliesTest, InputSizeFillsThePositionOfItsInput)
     SetDevice(DeviceKind::Processor, 9);
     m_view.sourceCodes = {{5, 40}};
     Dispatch(frame);
-    EXPECT_EQ(m_state.m_inputWidths[40], 1920);
+    EXPECT_EQ(m_inputs.SizeAt(40).width, 1920);
     SetDevice(DeviceKind::Separation, 101);
     m_view.sourceTreeItems = 32;
     m_view.isSubItem = [](int item) {
         return (item - 1) % 8 != 0;
     };
     Dispatch("E9 07 03 01 00 00 80 00 0D 0A");
-    EXPECT_EQ(m_state.m_inputWidths[9], 256);
-    EXPECT_EQ(m_state.m_inputHeights[9], 128);
+    EXPECT_EQ(m_inputs.SizeAt(9), (SignalSize{256, 128}));
 }
 
 TEST_F(SourceRepliesTest, TheInputFlagFollowsItsByte)
@@ -120,15 +122,17 @@ TEST_F(SourceRepliesTest, TheInputFlagFollowsItsByte)
     SetDevice(DeviceKind::Processor, 9);
     m_view.sourceCodes = {{3, 2}};
     Dispatch("E9 01 92 03 05 82 0D 0A");
-    EXPECT_EQ(m_state.m_inputFlags[2], 1);
-    EXPECT_EQ(m_state.m_inputFlags[3], 0);
+    EXPECT_EQ(m_inputs.FlagAt(2), 1);
+    EXPECT_EQ(m_inputs.FlagAt(3), 0);
     Dispatch("E9 01 92 03 00 7D 0D 0A");
-    EXPECT_EQ(m_state.m_inputFlags[2], 0);
+    EXPECT_EQ(m_inputs.FlagAt(2), 0);
 }
 
 TEST_F(SourceRepliesTest, DeviceGivenIndicesOutsideTheirTablesChangeNothing)
 {
-    const DeviceStateMirror before = m_state;
+    const InputSignals::SizeTable widths = m_inputs.Widths();
+    const InputSignals::SizeTable heights = m_inputs.Heights();
+    QSignalSpy changes(&m_inputs, &InputSignals::changed);
     SetDevice(DeviceKind::Processor, 9);
     m_view.sourceCodes = {{5, 448}, {6, -1}};
     Dispatch("E9 05 03 07 80 04 38 4C 0D 0A");
@@ -146,9 +150,10 @@ TEST_F(SourceRepliesTest, DeviceGivenIndicesOutsideTheirTablesChangeNothing)
         return false;
     };
     Dispatch("E9 FF 03 07 80 04 38 4C 0D 0A");
-    EXPECT_EQ(m_state.m_inputWidths, before.m_inputWidths);
-    EXPECT_EQ(m_state.m_inputHeights, before.m_inputHeights);
-    EXPECT_EQ(m_state.m_inputFlags, before.m_inputFlags);
+    EXPECT_EQ(m_inputs.Widths(), widths);
+    EXPECT_EQ(m_inputs.Heights(), heights);
+    // Every change of a size or a flag is announced: none was.
+    EXPECT_EQ(changes.count(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "../../link/FrameTestSupport.h"
 #include "HexBytes.h"
 #include "LayerRig.h"
+#include "sources/api/InputSignals.h"
 #include "wall/commands/WindowInfo.h"
 #include "wall/commands/WindowPropertyMapping.h"
 #include "wall/sources/SourceTreeNumbering.h"
@@ -397,12 +398,10 @@ TEST_F(WindowPropertyTest, WindowInfoListsTheVisibleWindowsOfTheCurrentWall)
     ASSERT_NO_FATAL_FAILURE(UseProcessor(9));
     WallState& wall = rig->session.Wall();
     wall.m_screenLayout.currentWall = 1;
-    DeviceStateMirror& state = rig->session.Device().Link().m_state;
     // Input 1 has a picture; input 2 reports the lost size, input 3 a height of 300.
-    const std::pair<int, int> sizes[] = {{1920, 1080}, {1924, 1084}, {1920, 300}};
+    const SignalSize sizes[] = {{1920, 1080}, {1924, 1084}, {1920, 300}};
     for (std::size_t n = 0; n < std::size(sizes); ++n) {
-        state.m_inputWidths[n] = sizes[n].first;
-        state.m_inputHeights[n] = sizes[n].second;
+        rig->session.Inputs().SetSizeAt(n, sizes[n]);
     }
     WindowAttributes lobby;
     lobby.name = QStringLiteral("Lobby");
@@ -450,8 +449,7 @@ TEST_F(WindowPropertyTest, WindowInfoShowsSignalFlagsAndTheCvbsSubSource)
     wall.m_screenLayout.currentWall = 1;
     wall.m_signalFlags[1] = 1;
     wall.m_signalFlags[2] = 0;
-    State().m_inputWidths[1] = 1920;
-    State().m_inputHeights[1] = 1080;
+    rig->session.Inputs().SetSizeAt(1, {1920, 1080});
     AddInfoWindow(wall, 1, 1, 2, {0, 0, 960, 540});
     AddInfoWindow(wall, 1, 2, 3, {0, 0, 960, 540});
     EXPECT_EQ(WindowInfoLines(WallPartsOf(rig->session)).mid(5, 1), QStringList{"Normal"});

@@ -8,6 +8,7 @@
 #include "settings/api/AudioSync.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
+#include "sources/api/InputSignals.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/ViewPersistence.h"
@@ -21,10 +22,10 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, switch effects and settings' facts (reset by the model UI refresh, as the
-// session's device reset does), input-type table and model object; window names in a map; OSD
-// items recorded as reported, each stored under its reported name or, without one, "OSD n"; every
-// call of the session's operations counted.
+// wall, mirror, input facts, switch effects and settings' facts (reset by the model UI refresh,
+// as the session's device reset does), input-type table and model object; window names in a
+// map; OSD items recorded as reported, each stored under its reported name or, without one, "OSD
+// n"; every call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -40,6 +41,7 @@ public:
     OutputColours& Colours() override { return colours; }
     AudioSync& Audio() override { return audio; }
     MonitorMode& Monitor() override { return monitor; }
+    InputSignals& Inputs() override { return inputs; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
     // As the session's: the model's default layout, the device settings and facts reset, the wall
@@ -94,6 +96,7 @@ public:
     OutputColours colours{events};
     AudioSync audio{events};
     MonitorMode monitor{events};
+    InputSignals inputs{events};
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;

@@ -167,6 +167,7 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(host.names.at({0, 1}), QString());
 
     const DeviceStateMirror& state = host.state;
+    const InputSignals& inputs = host.inputs;
     EXPECT_EQ(host.effects.Effect(), 4);
     EXPECT_EQ(host.effects.LastShapedEffect(), 4);
     EXPECT_EQ(host.effects.Time(), 16);
@@ -174,17 +175,17 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(state.m_modeSwitchTime, 32);
     EXPECT_EQ(host.colours.Colour(0)[0], 0x10);
     EXPECT_EQ(host.colours.Colour(0)[5], 0x60);
-    EXPECT_EQ(state.m_hotBackup[0], 1);
-    EXPECT_EQ(state.m_hotBackup[5], 6);
+    EXPECT_EQ(inputs.HotBackupAt(0), 1);
+    EXPECT_EQ(inputs.HotBackupAt(5), 6);
     EXPECT_EQ(host.monitor.Mode(), 2);
     EXPECT_EQ(host.tools.frameRate, 50);
     EXPECT_EQ(host.tools.scheduleRunning, true);
     EXPECT_EQ(host.tools.blackScreen, 1);
-    EXPECT_EQ(state.m_inputWidths[4], 4096);
-    EXPECT_EQ(state.m_inputHeights[7], 900);
+    EXPECT_EQ(inputs.SizeAt(4).width, 4096);
+    EXPECT_EQ(inputs.SizeAt(7).height, 900);
     // Inputs 9 to 12 take the sizes of inputs 3 to 6.
-    EXPECT_EQ(state.m_inputWidths[8], 1024);
-    EXPECT_EQ(state.m_inputHeights[11], 576);
+    EXPECT_EQ(inputs.SizeAt(8).width, 1024);
+    EXPECT_EQ(inputs.SizeAt(11).height, 576);
 
     ProfileIni::ClearCache();
     EXPECT_EQ(Setting(settings, 1, "Colorspace"), QLatin1String("1"));
@@ -212,7 +213,7 @@ TEST(ProcessorReadBack, A729ReplyWithoutWindowsReadsItsTailAfterTheGrid)
     EXPECT_TRUE(rig.host->names.empty());
     EXPECT_EQ(rig.Layout().cellWidth, 1920);
     EXPECT_EQ(rig.host->effects.Effect(), 4);
-    EXPECT_EQ(rig.host->state.m_inputWidths[7], 1440);
+    EXPECT_EQ(rig.host->inputs.SizeAt(7).width, 1440);
 }
 
 // A grid of more outputs than the layout's 256 cells is refused even when the frame holds all
@@ -282,8 +283,8 @@ TEST(ProcessorReadBack, The7Y7ReplyReadsItsOwnTypesAndSixParts)
     EXPECT_EQ(a.edgeFeather, 1);
     EXPECT_EQ(a.edgeFeatherOff, 1);
     EXPECT_EQ(rig.host->effects.Effect(), 6);
-    EXPECT_EQ(rig.host->state.m_inputWidths[5], 720);
-    EXPECT_EQ(rig.host->state.m_inputWidths[8], 1024); // input 9 is input 3's second port
+    EXPECT_EQ(rig.host->inputs.SizeAt(5).width, 720);
+    EXPECT_EQ(rig.host->inputs.SizeAt(8).width, 1024); // input 9 is input 3's second port
 }
 
 // Input-type entry 5 (from 0) of HDMI4K takes the tree's sixth item away, the ones after it
@@ -336,12 +337,14 @@ TEST(ProcessorReadBack, The3100And3150RepliesTakeTheirFixedClassAndAllTheirInput
     EXPECT_EQ(a.inputCropDefined[0], 0);
     EXPECT_EQ(a.inputCropDefined[1], 1);
     EXPECT_EQ(a.transparency, 10);
-    EXPECT_EQ(rig3100.host->state.m_hotBackup[3], 1);
-    EXPECT_EQ(rig3100.host->state.m_inputWidths[11], 3072);
-    EXPECT_EQ(rig3100.host->state.m_inputHeights[11], 1536);
+    EXPECT_EQ(rig3100.host->inputs.HotBackupAt(3), 1);
+    EXPECT_EQ(rig3100.host->inputs.SizeAt(11).width, 3072);
+    EXPECT_EQ(rig3100.host->inputs.SizeAt(11).height, 1536);
 
     ReadBackRig rig3150(27);
-    rig3150.host->state.m_hotBackup.fill(9);
+    for (std::size_t input = 0; input < InputSignals::kHotBackupInputs; ++input) {
+        rig3150.host->inputs.SetHotBackupAt(input, 9);
+    }
     rig3150.Dispatch(Reply3150());
     EXPECT_EQ(rig3150.host->state.m_currentUserMode, 5);
     ASSERT_EQ(rig3150.WindowCount(), 1);
@@ -349,9 +352,9 @@ TEST(ProcessorReadBack, The3100And3150RepliesTakeTheirFixedClassAndAllTheirInput
     EXPECT_EQ(rig3150.Window(0).GetCropRect(), (IntRect{1, 2, 4, 6}));
     EXPECT_EQ(rig3150.Window(0).GetWallRect(), (IntRect{10, 11, 22, 24}));
     for (int input = 0; input < 6; ++input) {
-        EXPECT_EQ(rig3150.host->state.m_hotBackup[std::size_t(input)], 0) << input;
+        EXPECT_EQ(rig3150.host->inputs.HotBackupAt(std::size_t(input)), 0) << input;
     }
-    EXPECT_EQ(rig3150.host->state.m_inputWidths[23], 1920);
+    EXPECT_EQ(rig3150.host->inputs.SizeAt(23).width, 1920);
 }
 
 TEST(ProcessorReadBack, The727ReplyReadsItsCellsHotBackupTypesAndPictures)
@@ -380,19 +383,19 @@ TEST(ProcessorReadBack, The727ReplyReadsItsCellsHotBackupTypesAndPictures)
     // Input 10 shares the part flag of port 4.
     EXPECT_EQ(window.GetAttributes().inputPart[3], 1);
 
-    const DeviceStateMirror& state = rig.host->state;
+    const InputSignals& inputs = rig.host->inputs;
     EXPECT_EQ(rig.host->effects.Effect(), 5);
     EXPECT_EQ(rig.host->effects.Time(), 32);
     EXPECT_EQ(rig.host->colours.Colour(0)[0], 1);
     const std::array<int, 6> backup = {1, 1, 0, 4, 0, 0};
     for (std::size_t input = 0; input < backup.size(); ++input) {
-        EXPECT_EQ(state.m_hotBackup[input], backup[input]) << input;
+        EXPECT_EQ(inputs.HotBackupAt(input), backup[input]) << input;
     }
     ASSERT_GE(rig.host->types.Names().size(), 6);
     EXPECT_EQ(rig.host->types.Names()[1], QLatin1String("HDMI4K"));
     EXPECT_EQ(rig.host->types.Names()[5], QLatin1String("SDI"));
-    EXPECT_EQ(state.m_inputWidths[6], 1920);
-    EXPECT_EQ(state.m_inputHeights[11], 576);
+    EXPECT_EQ(inputs.SizeAt(6).width, 1920);
+    EXPECT_EQ(inputs.SizeAt(11).height, 576);
 
     ASSERT_EQ(rig.host->wall.m_pPictureList->Count(), 1);
     const CBMPPicture& picture = *rig.host->wall.m_pPictureList->At(0);
@@ -434,16 +437,16 @@ TEST(ProcessorReadBack, The713ReplyTakesThePresetItsLayoutChoiceNames)
     EXPECT_EQ(a.inputCropDefined[9], 1);
     EXPECT_EQ(a.inputCropDefined[0], 0);
 
-    const DeviceStateMirror& state = rig.host->state;
+    const InputSignals& inputs = rig.host->inputs;
     EXPECT_EQ(rig.host->effects.Effect(), 2);
     EXPECT_EQ(rig.host->effects.LastShapedEffect(),
               3); // a plain effect leaves the shaped one alone
     EXPECT_EQ(rig.host->colours.Colour(0)[5], 0x0F);
-    EXPECT_EQ(state.m_hotBackup[0], 2);
-    EXPECT_EQ(state.m_hotBackup[1], 1);
-    EXPECT_EQ(state.m_hotBackup[2], 1);
-    EXPECT_EQ(state.m_inputWidths[7], 1280);
-    EXPECT_EQ(state.m_inputWidths[9], 1024);
+    EXPECT_EQ(inputs.HotBackupAt(0), 2);
+    EXPECT_EQ(inputs.HotBackupAt(1), 1);
+    EXPECT_EQ(inputs.HotBackupAt(2), 1);
+    EXPECT_EQ(inputs.SizeAt(7).width, 1280);
+    EXPECT_EQ(inputs.SizeAt(9).width, 1024);
     EXPECT_EQ(rig.host->wall.m_pPictureList->Count(), 0);
 }
 
@@ -517,9 +520,9 @@ TEST(ProcessorReadBack, The402ReplyTakesTheDefaultLayoutAndTheProgramOfItsWindow
     EXPECT_EQ(rig.host->tools.playType, 1);
     const int input = rig.host->model->SourceCodeToInput(0x31) + 1;
     EXPECT_EQ(rig.Window(0).GetSource().sourceNumber, input);
-    EXPECT_EQ(rig.host->state.m_inputWidths[std::size_t(input - 1)], 1280);
+    EXPECT_EQ(rig.host->inputs.SizeAt(std::size_t(input - 1)).width, 1280);
     EXPECT_EQ(rig.host->effects.Effect(), 3);
-    EXPECT_EQ(rig.host->state.m_hotBackup[5], 6);
+    EXPECT_EQ(rig.host->inputs.HotBackupAt(5), 6);
 }
 
 // The 301 refreshes neither the model UI nor the ribbon; its one window comes from fixed places.

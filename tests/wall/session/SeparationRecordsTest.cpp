@@ -126,8 +126,8 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     EXPECT_EQ(types[26], QLatin1String("DVI"));  // card 2 itself
     EXPECT_EQ(types[27], QLatin1String("HDMI")); // picture 10
     EXPECT_EQ(types[28], QLatin1String("NET"));  // picture 31
-    EXPECT_EQ(session.Device().Link().m_state.m_inputWidths[26], 1920);
-    EXPECT_EQ(session.Device().Link().m_state.m_inputHeights[28], 1080);
+    EXPECT_EQ(session.Inputs().SizeAt(26).width, 1920);
+    EXPECT_EQ(session.Inputs().SizeAt(28).height, 1080);
 
     EXPECT_EQ(frame.modes.texts,
               (QStringList{QStringLiteral("1.Morning"), QStringLiteral("2.Night")}));

@@ -59,8 +59,8 @@ protected:
     // The program replies are the sources' to handle.
     SourcesController sources{rig.session.Device().Context(),
                               SourcesParts{rig.session.Device(), rig.session.Wall(),
-                                           rig.session.InputTypes(), rig.session.SourceRecords(),
-                                           rig.session},
+                                           rig.stack.inputSignals, rig.session.InputTypes(),
+                                           rig.session.SourceRecords(), rig.session},
                               {},
                               {},
                               {}};

@@ -86,8 +86,8 @@ TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(eighth.hBackPorch, 148);
     EXPECT_EQ(rig->session.Wall().GetScreenGroup(9), ScreenGroupInfo{});
 
-    EXPECT_EQ(state.m_inputWidths[23], expected.cellWidth);
-    EXPECT_EQ(state.m_inputWidths[24], 0);
+    EXPECT_EQ(rig->session.Inputs().SizeAt(23).width, expected.cellWidth);
+    EXPECT_EQ(rig->session.Inputs().SizeAt(24).width, 0);
     EXPECT_EQ(rig->session.InputTypes().Names().size(), 24);
     EXPECT_EQ(rig->session.InputTypes().Names().value(23), QLatin1String("DVI"));
     EXPECT_EQ(rig->session.Wall().m_signalFlags[7], 1);

@@ -84,8 +84,7 @@ TEST_F(WallViewTest, TheViewPaintsTheWallToScaleInEveryLanguage)
         view.View().resize(1000, 600);
         AddWindows(view.Session().Wall());
         // Input 9 keeps its settings in port 3, which reports no signal.
-        view.Session().Device().Link().m_state.m_inputWidths[2] = 1924;
-        view.Session().Device().Link().m_state.m_inputHeights[2] = 1084;
+        view.Inputs().SetSizeAt(2, {1924, 1084});
         const QPixmap shot = view.View().grab();
         ASSERT_TRUE(pictures.Save(shot, QStringLiteral("wall-%1").arg(language)));
         const QImage image = shot.toImage();
