@@ -20,7 +20,11 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_device = std::make_unique<DeviceSession>(DeviceSessionEnvironment(environment), window);
     m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
                                                 environment.models);
-    m_session = std::make_unique<WallSession>(*m_device, *m_profile, environment, *view, window);
+    m_userModes = std::make_unique<UserModeFacts>(m_device->Events());
+    m_screenGaps = std::make_unique<ScreenGaps>(m_device->Events());
+    m_session =
+        std::make_unique<WallSession>(*m_device, *m_profile, *m_userModes, m_scheduleRunning,
+                                      *m_screenGaps, environment, *view, window);
 
     // The live previews: the receiver programs, the frame hand-off into the view and the display
     // preview in the frame's pane.
@@ -37,7 +41,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // The wall: its commands, the canvas and its gestures, the layers, the tours; the canvas
     // draws the preview's live thumbnails.
     m_wall = std::make_unique<WallController>(
-        *m_session, wall, m_preview->Display(),
+        *m_session, *m_screenGaps, wall, m_preview->Display(),
         WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
@@ -51,7 +55,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_scenes = std::make_unique<ScenesController>(
         m_device->Context(),
         SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
-                   m_session->InputTypes(), m_device->Timers(), m_session->Allotype()},
+                   m_session->InputTypes(), m_device->Timers(), m_session->Allotype(), *m_userModes,
+                   m_scheduleRunning},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);
@@ -108,7 +113,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         m_device->Context(),
         SettingsParts{*m_device, *m_profile, m_session->Wall(), m_session->Names(),
                       m_session->SourceRecords(), m_session->InputTypes(), m_device->Timers(),
-                      m_session->Allotype(), *m_session},
+                      m_session->Allotype(), *m_session, *m_userModes, m_scheduleRunning},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {

@@ -6,6 +6,9 @@
 #include "preview/DisplayPreview.h"
 #include "preview/PreviewController.h"
 #include "scenes/ScenesController.h"
+#include "scenes/api/ScheduleRunning.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
 #include "setup/SetupController.h"
@@ -66,6 +69,11 @@ private:
     // The device session and profile first: the wall session and every controller work over them.
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<DeviceProfile> m_profile;
+    // The facts of the scenes and the screens: the wall session reads them, their owners are
+    // built after it.
+    std::unique_ptr<UserModeFacts> m_userModes;
+    ScheduleRunning m_scheduleRunning;
+    std::unique_ptr<ScreenGaps> m_screenGaps;
     std::unique_ptr<WallSession> m_session;
     std::unique_ptr<PreviewController> m_preview;
     std::unique_ptr<WallController> m_wall;

@@ -20,19 +20,10 @@ struct DeviceSettings
     // Source selection of the state replies and of opening windows: a flag and two counts.
     bool m_sourceSelectFlag = false;
     std::array<int, 2> m_sourceSelectCounts = {0, 0};
-    // The screen group of the screen-gap, screen-group and brightness commands.
-    int m_currentScreenGroup = 1;
-    int m_currentUserMode = 0;
-    int m_savingUserMode = 0;
-    // The scene file (1 to 12) saved last; 0 for none.
-    int m_lastSceneFileMode = 0;
-    // Switching of the state replies, then the user-mode switch effect of the mode-effect
-    // command and the scenes.
+    // Switching of the state replies.
     int m_switchEffect = 2;
     int m_lastShapedEffect = 3;
     int m_switchTime = 36;
-    int m_modeSwitchEffect = 2;
-    int m_modeSwitchTime = 36;
     int m_monitorMode = 0;
     // The input chosen in the input pane (1 to 15), 0 for none.
     int m_inputSelect = 0;

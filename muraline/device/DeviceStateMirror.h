@@ -9,30 +9,10 @@
 #include <QString>
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 
 // The per-input tables, indexed by source position or input index.
 inline constexpr int kInputTableSize = 448;
-// User modes in each saved-flag table.
-inline constexpr int kUserModeTableSize = 200;
-
-// The slot of user mode n (1 to kUserModeTableSize) in a saved-flag table; none for any other
-// number.
-inline std::optional<std::size_t> UserModeSlot(int mode)
-{
-    return mode >= 1 && mode <= kUserModeTableSize ? std::optional(std::size_t(mode - 1))
-                                                   : std::nullopt;
-}
-
-// The user-mode saved flags: one table for the new-generation models and the separation kind,
-// one for every other model.
-struct UserModeSavedTables
-{
-    std::array<std::uint8_t, kUserModeTableSize> newGeneration = {};
-    std::array<std::uint8_t, kUserModeTableSize> other = {};
-};
 
 // The console's mirror of the connected device: which device it is, the values its replies set,
 // and the settings the device-state reset returns to their defaults. Owned by the main view and
@@ -57,10 +37,6 @@ public:
     int m_fusionInputHeight = 0;
     // Fusion warp-map sends so far; tunes the pacing of the next send.
     int m_fusionMapSendCount = 0;
-    UserModeSavedTables m_userModeSaved;
-    // The device's screen gaps, which the screen-group reset copies into every group.
-    int m_gapHorizontal = 0;
-    int m_gapVertical = 0;
     // One flag per input index of the model object.
     std::array<std::uint8_t, kInputTableSize> m_inputFlags = {};
     // Set when the device answers the F8 probe, cleared on disconnect.
@@ -80,9 +56,6 @@ public:
     static constexpr int kFrameDelayCount = 24;
     int m_frameRate = 60;  // scene key "Framerate"
     int m_blackScreen = 0; // "black": the black (or blue) screen state
-    // Whether the schedule runs ("Task_State"); the schedule's controller and the state
-    // read-back set it.
-    bool m_scheduleRunning = false;
     // The device's program table.
     std::array<ProgramEntry, kProgramCount> m_programs = {};
     int m_programCount = kProgramCount;
@@ -96,11 +69,6 @@ public:
     MultiSpliceState m_multiSplice;
     std::array<int, kFunctionLockCount> m_functionLocks = {};
     std::array<int, kFrameDelayCount> m_frameDelays = {};
-
-    // The saved-flag table of the new-generation models and the separation kind, or the other one.
-    // Whether the model is of the new generation is the model table's to say
-    // (models/DeviceModel.h).
-    std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(bool newGenerationModel);
 
     // Returns the settings to their defaults and reads the connection reminder from the model's
     // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The

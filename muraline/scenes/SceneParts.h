@@ -3,6 +3,8 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class ScheduleRunning;
+class UserModeFacts;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -23,4 +25,7 @@ struct SceneParts
     InputTypeNames& inputTypes;
     ViewTimers& timers;
     AllotypeSettings& allotype;
+    // The facts the scenes own: the device's user modes and whether the schedule runs.
+    UserModeFacts& userModes;
+    ScheduleRunning& schedule;
 };

@@ -7,6 +7,8 @@
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/session/WallSession.h"
 
@@ -21,8 +23,8 @@ constexpr int kLastPlainEffect = 2;
 
 SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_allotype(parts.allotype),
-      m_uploader(std::move(uploader))
+      m_userModes(parts.userModes), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_allotype(parts.allotype), m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -60,8 +62,8 @@ SceneData SessionSceneHost::Settings() const
                       frames.m_allotype.allotypeInput};
     scene.windowEffect = state.m_switchEffect;
     scene.effectTime = state.m_switchTime;
-    scene.modeEffect = state.m_modeSwitchEffect;
-    scene.modeTime = state.m_modeSwitchTime;
+    scene.modeEffect = m_userModes.ModeSwitchEffect();
+    scene.modeTime = m_userModes.ModeSwitchTime();
     scene.monitorMode = state.m_monitorMode;
     scene.frameRate = m_device.Link().m_state.m_frameRate;
     scene.black = m_device.Link().m_state.m_blackScreen;
@@ -92,8 +94,8 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
         state.m_lastShapedEffect = scene.windowEffect;
     }
     state.m_switchTime = scene.effectTime;
-    state.m_modeSwitchEffect = scene.modeEffect;
-    state.m_modeSwitchTime = scene.modeTime;
+    m_userModes.SetModeSwitchEffect(scene.modeEffect);
+    m_userModes.SetModeSwitchTime(scene.modeTime);
     state.m_monitorMode = scene.monitorMode;
     m_device.Link().m_state.m_frameRate = scene.frameRate;
     m_device.Link().m_state.m_blackScreen = scene.black;
@@ -138,7 +140,7 @@ void SessionSceneHost::SettleLayout()
     const DeviceStateMirror& state = m_device.Link().m_state;
     FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.DeviceType(),
                        wall.m_screenLayout.resolutionIndex, wall.m_screenLayout);
-    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
 }
 
 SceneWall::WindowPlacement SessionSceneHost::Placement()

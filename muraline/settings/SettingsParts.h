@@ -3,6 +3,8 @@
 class DeviceProfile;
 class DeviceSession;
 class InputTypeNames;
+class ScheduleRunning;
+class UserModeFacts;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -25,4 +27,7 @@ struct SettingsParts
     // What the session still does itself: the frame's trees, the name and state files, the
     // opening rules, and the wall's sends and redraws.
     WallSession& session;
+    // The scenes' facts that the mode commands and the factory default set.
+    UserModeFacts& userModes;
+    ScheduleRunning& schedule;
 };

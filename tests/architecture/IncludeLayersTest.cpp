@@ -39,6 +39,8 @@ constexpr std::array kLayers = {
     "muraline/link/session/replies",
     "muraline/link/frames",
     "muraline/core",
+    "muraline/scenes/api",
+    "muraline/screens/api",
     "muraline/osd/api",
     "muraline/fusion/api",
     "muraline/profile",

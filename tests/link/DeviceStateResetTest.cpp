@@ -1,6 +1,9 @@
 #include "FakeDeviceView.h"
 #include "TestDataFolder.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +22,20 @@ protected:
                        "[Infomation]\nConnectStateSwitch=" + value + "\n");
     }
 
+    // The device-state reset as the profile runs it: the mirror's settings, then the facts of
+    // their owners.
+    void Reset()
+    {
+        m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
+        m_events.NotifyDeviceReset();
+    }
+
     TestDataFolder m_folder;
     FakeDeviceView m_view;
     DeviceStateMirror m_state;
+    DeviceEvents m_events;
+    UserModeFacts m_userModes{m_events};
+    ScreenGaps m_gaps{m_events};
 };
 
 bool AllZero(const auto& table)
@@ -35,11 +49,12 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_state.m_currentSource = {1, 7, 3, 2, 9};
     m_state.m_sourceSelectFlag = true;
     m_state.m_sourceSelectCounts = {4, 5};
-    m_state.m_currentScreenGroup = 6;
-    m_state.m_currentUserMode = 8;
-    m_state.m_savingUserMode = 8;
+    m_gaps.SetCurrentScreenGroup(6);
+    m_userModes.SetCurrentUserMode(8);
+    m_userModes.SetSavingUserMode(8);
     m_state.m_switchEffect = m_state.m_lastShapedEffect = m_state.m_switchTime = 0;
-    m_state.m_modeSwitchEffect = m_state.m_modeSwitchTime = 0;
+    m_userModes.SetModeSwitchEffect(0);
+    m_userModes.SetModeSwitchTime(0);
     m_state.m_monitorMode = 1;
     m_state.m_hotBackup.fill(3);
     m_state.m_vgaAutoAdjust[11] = {1, 2, 3, 4};
@@ -52,20 +67,20 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_state.m_deviceKind = DeviceKind::Separation;
     m_state.m_modelCode = 101;
     m_state.m_stateToSync = true;
-    m_state.m_gapHorizontal = 3;
+    m_gaps.SetGaps(3, 0);
 
-    m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
+    Reset();
 
     EXPECT_EQ(m_state.m_osdPictureFlags, (std::array<int, 3>{1, 0, 1}));
     EXPECT_EQ(m_state.m_currentSource, (SourceRef{0, 1, 0, 0, 0}));
     EXPECT_FALSE(m_state.m_sourceSelectFlag);
     EXPECT_TRUE(AllZero(m_state.m_sourceSelectCounts));
-    EXPECT_EQ(m_state.m_currentScreenGroup, 1);
-    EXPECT_EQ(m_state.m_currentUserMode, 0);
-    EXPECT_EQ(m_state.m_savingUserMode, 0);
+    EXPECT_EQ(m_gaps.CurrentScreenGroup(), 1);
+    EXPECT_EQ(m_userModes.CurrentUserMode(), 0);
+    EXPECT_EQ(m_userModes.SavingUserMode(), 0);
     EXPECT_EQ((std::array<int, 5>{m_state.m_switchEffect, m_state.m_lastShapedEffect,
-                                  m_state.m_switchTime, m_state.m_modeSwitchEffect,
-                                  m_state.m_modeSwitchTime}),
+                                  m_state.m_switchTime, m_userModes.ModeSwitchEffect(),
+                                  m_userModes.ModeSwitchTime()}),
               (std::array<int, 5>{2, 3, 36, 2, 36}));
     EXPECT_EQ(m_state.m_monitorMode, 0);
     EXPECT_TRUE(AllZero(m_state.m_hotBackup));
@@ -84,7 +99,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(m_state.m_modelCode, 101);
     EXPECT_TRUE(m_state.m_stateToSync);
-    EXPECT_EQ(m_state.m_gapHorizontal, 3);
+    EXPECT_EQ(m_gaps.Horizontal(), 3);
 }
 
 TEST_F(DeviceStateResetTest, TheReminderSwitchComesFromTheModelsConfigFile)

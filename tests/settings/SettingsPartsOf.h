@@ -8,5 +8,6 @@ inline SettingsParts SettingsPartsOf(WallSession& session)
 {
     return {session.Device(),          session.Profile(),       session.Wall(),
             session.Names(),           session.SourceRecords(), session.InputTypes(),
-            session.Device().Timers(), session.Allotype(),      session};
+            session.Device().Timers(), session.Allotype(),      session,
+            session.UserModes(),       session.Schedule()};
 }

@@ -8,6 +8,8 @@ class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
 class InputTypeNames;
+class ScreenGaps;
+class UserModeFacts;
 class WallState;
 
 // The values of a state reply that belong to the console's tools rather than to the wall or the
@@ -31,6 +33,9 @@ public:
 
     virtual WallState& Wall() = 0;
     virtual DeviceStateMirror& State() = 0;
+    // The user modes a reply reports, and the screen gaps the groups are reset with.
+    virtual UserModeFacts& UserModes() = 0;
+    virtual const ScreenGaps& Gaps() const = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

@@ -5,6 +5,8 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/InputTypeLookup.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/model/WallState.h"
 #include "wall/readback/ProcessorReadBackHost.h"
 #include "wall/readback/ProcessorSettingWrites.h"
@@ -83,7 +85,7 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
         layout.cellCount = layout.rows * layout.columns;
     }
     if (record.userMode) {
-        state.m_currentUserMode = *record.userMode;
+        host.UserModes().SetCurrentUserMode(*record.userMode);
     }
     if (record.outputWidth && record.outputHeight) {
         layout.cellWidth = *record.outputWidth;
@@ -119,14 +121,16 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
         layout.maxWindows = *record.windowLimit;
     }
     if (record.savedModes) {
-        auto& saved = state.UserModeSavedTable(false);
+        const UserModeTable table = UserModeTableOf(state.m_deviceKind, false);
+        UserModeSavedFlags saved = host.UserModes().SavedTable(table);
         // The record's flags are of user modes 1 on, as are the table's slots.
         const std::size_t count = std::min(record.savedModes->size(), saved.size());
         for (std::size_t slot = 0; slot < count; ++slot) {
             saved[slot] = (*record.savedModes)[slot] ? 1 : 0;
         }
+        host.UserModes().SetSavedTable(table, saved);
     }
-    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    wall.ResetScreenGroups(host.Gaps().Horizontal(), host.Gaps().Vertical());
 }
 
 void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, ProcessorReadBackHost& host,
@@ -162,8 +166,12 @@ void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
         }
     };
     take(tail.switchTime, state.m_switchTime);
-    take(tail.modeSwitchEffect, state.m_modeSwitchEffect);
-    take(tail.modeSwitchTime, state.m_modeSwitchTime);
+    if (tail.modeSwitchEffect) {
+        host.UserModes().SetModeSwitchEffect(*tail.modeSwitchEffect);
+    }
+    if (tail.modeSwitchTime) {
+        host.UserModes().SetModeSwitchTime(*tail.modeSwitchTime);
+    }
     take(tail.monitorMode, state.m_monitorMode);
     if (tail.outputColour1) {
         std::copy(tail.outputColour1->begin(), tail.outputColour1->end(),

@@ -10,6 +10,8 @@
 class ModelFrame;
 class CRectangle;
 class DeviceStateMirror;
+class ScreenGaps;
+class UserModeFacts;
 class WallState;
 struct ConnectionSettings;
 struct SpliceDeviceValues;
@@ -24,6 +26,9 @@ public:
     virtual ~SpliceReadBackHost() = default;
 
     virtual DeviceStateMirror& State() = 0;
+    // The user modes a reply reports, and the screen gaps the groups are reset with.
+    virtual UserModeFacts& UserModes() = 0;
+    virtual const ScreenGaps& Gaps() const = 0;
     virtual ConnectionSettings& Connection() = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;

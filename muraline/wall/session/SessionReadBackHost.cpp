@@ -2,6 +2,7 @@
 
 #include "models/ModelFrame.h"
 #include "models/ModelUiPlan.h"
+#include "scenes/api/ScheduleRunning.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -35,6 +36,16 @@ WallState& SessionReadBackHost::Wall()
 DeviceStateMirror& SessionReadBackHost::State()
 {
     return m_session.Device().Link().m_state;
+}
+
+UserModeFacts& SessionReadBackHost::UserModes()
+{
+    return m_session.UserModes();
+}
+
+const ScreenGaps& SessionReadBackHost::Gaps() const
+{
+    return m_session.Gaps();
 }
 
 InputTypeNames& SessionReadBackHost::InputTypes()
@@ -109,8 +120,8 @@ void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
     if (values.frameRate) {
         state.m_frameRate = *values.frameRate;
     }
-    if (values.scheduleRunning && *values.scheduleRunning != state.m_scheduleRunning) {
-        state.m_scheduleRunning = *values.scheduleRunning;
+    if (values.scheduleRunning && *values.scheduleRunning != m_session.Schedule().IsRunning()) {
+        m_session.Schedule().SetRunning(*values.scheduleRunning);
         m_session.Device().Commands().NotifyStateChanged();
     }
     if (values.blackScreen) {

@@ -27,6 +27,8 @@ public:
 
     WallState& Wall() override;
     DeviceStateMirror& State() override;
+    UserModeFacts& UserModes() override;
+    const ScreenGaps& Gaps() const override;
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;

@@ -9,6 +9,16 @@ DeviceStateMirror& ViewSpliceReadBack::State()
     return m_session.Device().Link().m_state;
 }
 
+UserModeFacts& ViewSpliceReadBack::UserModes()
+{
+    return m_session.UserModes();
+}
+
+const ScreenGaps& ViewSpliceReadBack::Gaps() const
+{
+    return m_session.Gaps();
+}
+
 ConnectionSettings& ViewSpliceReadBack::Connection()
 {
     return m_session.Device().Link().m_connection;

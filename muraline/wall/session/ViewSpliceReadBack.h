@@ -19,6 +19,8 @@ public:
     const SpliceDeviceValues& Values() const { return m_values; }
 
     DeviceStateMirror& State() override;
+    UserModeFacts& UserModes() override;
+    const ScreenGaps& Gaps() const override;
     ConnectionSettings& Connection() override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }

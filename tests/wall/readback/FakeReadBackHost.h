@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/model/WallState.h"
@@ -16,9 +19,9 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, input-type table and model object; window names in a map; OSD items recorded as
-// reported, each stored under its reported name or, without one, "OSD n"; every call of the
-// session's operations counted.
+// wall, mirror, user-mode facts, screen gaps, input-type table and model object; window names in a
+// map; OSD items recorded as reported, each stored under its reported name or, without one, "OSD
+// n"; every call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -30,9 +33,12 @@ public:
 
     WallState& Wall() override { return wall; }
     DeviceStateMirror& State() override { return state; }
+    UserModeFacts& UserModes() override { return userModes; }
+    const ScreenGaps& Gaps() const override { return gaps; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
-    // As the session's: the model's default layout, the device settings reset, the wall emptied.
+    // As the session's: the model's default layout, the device settings and facts reset, the wall
+    // emptied.
     void RefreshModelUi() override
     {
         ++modelRefreshes;
@@ -40,6 +46,7 @@ public:
             model->GetDefaultLayout(wall.m_screenLayout);
         }
         static_cast<DeviceSettings&>(state) = DeviceSettings();
+        events.NotifyDeviceReset();
         wall.ClearWindows();
     }
     FrameTree* SourceTree() override { return tree; }
@@ -77,6 +84,9 @@ public:
     CMURALINEDoc document;
     WallState wall{document};
     DeviceStateMirror state;
+    DeviceEvents events;
+    UserModeFacts userModes{events};
+    ScreenGaps gaps{events};
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;
