@@ -252,7 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The handlers built so far, so that they read what the device sends.
     RegisterSessionReplies(dispatcher, state, view);
     RegisterSourceReplies(dispatcher, state, readBack->inputs, names, view);
-    RegisterSceneReplies(dispatcher, state, view, view.texts, view);
+    RegisterSceneReplies(dispatcher, state, readBack->userModes, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
     // The device's task list goes into a TimeSchedule.ini of its own, begun afresh each time.
     static QTemporaryDir scheduleFolder;
@@ -273,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50))};
         },
         view.texts);
-    RegisterScreenReplies(dispatcher, state,
+    RegisterScreenReplies(dispatcher, state, readBack->gaps,
                           {[grid = data[1]] {
                                return PortMapContext{0, grid % 7, grid / 7 % 7, {}};
                            },
@@ -327,7 +327,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 CheckingInputDialogs());
     RouteMonitoringReplies(maintenanceRoutes, CheckingMonitoringDialogs());
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
-    SpliceFuzzHost spliceHost(state, data[1]);
+    SpliceFuzzHost spliceHost(state, readBack->userModes, readBack->gaps, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);
     ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
     ReplyReception reception(state, dispatcher, refresh, view, view);

@@ -3,6 +3,8 @@
 #include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
@@ -12,11 +14,13 @@
 
 // The console around the read-back of the video-wall and separation kinds, for the fuzzer: a
 // wall and switch effects of its own, the real window-opening rules, a source tree of the given
-// shape and no name files.
+// shape, the user-mode facts and screen gaps given and no name files.
 class SpliceFuzzHost final : public SpliceReadBackHost
 {
 public:
-    SpliceFuzzHost(DeviceStateMirror& state, int treeItems) : m_state(state), m_wall(m_document)
+    SpliceFuzzHost(DeviceStateMirror& state, UserModeFacts& userModes, const ScreenGaps& gaps,
+                   int treeItems)
+        : m_state(state), m_userModes(userModes), m_gaps(gaps), m_wall(m_document)
     {
         for (int item = 1; item <= treeItems; ++item) {
             m_tree.subItems.push_back(item % 3 != 1);
@@ -30,6 +34,8 @@ public:
 
     DeviceStateMirror& State() override { return m_state; }
     SwitchEffects& Effects() override { return m_effects; }
+    UserModeFacts& UserModes() override { return m_userModes; }
+    const ScreenGaps& Gaps() const override { return m_gaps; }
     ConnectionSettings& Connection() override { return m_connection; }
     WallState& Wall() override { return m_wall; }
     SpliceDeviceValues& DeviceValues() override { return m_values; }
@@ -61,6 +67,8 @@ private:
     DeviceStateMirror& m_state;
     DeviceEvents m_events;
     SwitchEffects m_effects{m_events};
+    UserModeFacts& m_userModes;
+    const ScreenGaps& m_gaps;
     ConnectionSettings m_connection;
     CMURALINEDoc m_document;
     WallState m_wall;

@@ -1,8 +1,10 @@
 #include "FakeDeviceView.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
+#include "screens/api/ScreenGaps.h"
 #include "screens/replies/ScreenReplies.h"
 
 #include <benchmark/benchmark.h>
@@ -22,12 +24,14 @@ struct Receiver
 {
     Receiver()
     {
-        RegisterScreenReplies(dispatcher, state);
+        RegisterScreenReplies(dispatcher, state, gaps);
         dispatcher.SetHandler(ReplyHandlerId::WindowStateReply,
                               [this](const ByteReader& frame) { handled += frame.Size(); });
     }
 
     DeviceStateMirror state;
+    DeviceEvents events;
+    ScreenGaps gaps{events};
     FakeDeviceView view;
     ReplyDispatcher dispatcher{state};
     ReplyRefresh refresh{view.RefreshRun(), view.RefreshPaused()};
@@ -49,7 +53,7 @@ static void BM_SerialShortFrames(benchmark::State& state)
         for (const std::uint8_t byte : stream) {
             receiver.reception.OnCommByte(byte, 1);
         }
-        benchmark::DoNotOptimize(receiver.state.m_gapVertical);
+        benchmark::DoNotOptimize(receiver.gaps.Vertical());
     }
     state.SetItemsProcessed(state.iterations() * kFramesPerRound);
 }
@@ -63,7 +67,7 @@ static void BM_DatagramShortFrames(benchmark::State& state)
         for (int i = 0; i < kFramesPerRound; ++i) {
             receiver.reception.OnSocketData(kGapReply);
         }
-        benchmark::DoNotOptimize(receiver.state.m_gapVertical);
+        benchmark::DoNotOptimize(receiver.gaps.Vertical());
     }
     state.SetItemsProcessed(state.iterations() * kFramesPerRound);
 }

@@ -25,8 +25,11 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     m_outputColours = std::make_unique<OutputColours>(m_device->Events());
     m_audioSync = std::make_unique<AudioSync>(m_device->Events());
     m_monitorMode = std::make_unique<MonitorMode>(m_device->Events());
+    m_userModes = std::make_unique<UserModeFacts>(m_device->Events());
+    m_screenGaps = std::make_unique<ScreenGaps>(m_device->Events());
     m_session = std::make_unique<WallSession>(
-        *m_device, *m_profile, *m_inputSignals, environment, *view, window,
+        *m_device, *m_profile, *m_inputSignals, *m_userModes, m_scheduleRunning, *m_screenGaps,
+        environment, *view, window,
         SessionFacts{*m_osdPictureFlags, *m_outputColours, *m_audioSync, *m_monitorMode});
 
     // The live previews: the receiver programs, the frame hand-off into the view and the display
@@ -44,7 +47,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // The wall: its commands, the canvas and its gestures, the layers, the tours; the canvas
     // draws the preview's live thumbnails.
     m_wall = std::make_unique<WallController>(
-        *m_session, wall, m_preview->Display(),
+        *m_session, *m_screenGaps, wall, m_preview->Display(),
         WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
@@ -60,7 +63,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
                    m_session->InputTypes(), *m_inputSignals, m_device->Timers(),
                    m_session->Allotype(), m_session->Running(), m_session->Effects(),
-                   *m_outputColours, *m_monitorMode},
+                   *m_outputColours, *m_monitorMode, *m_userModes, m_scheduleRunning},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);
@@ -120,7 +123,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                       m_session->SourceRecords(), m_session->InputTypes(), *m_inputSignals,
                       m_device->Timers(), m_session->Allotype(), *m_session, m_session->Running(),
                       m_session->Programs(), m_session->ChosenSource(), *m_outputColours,
-                      *m_audioSync},
+                      *m_audioSync, *m_userModes, m_scheduleRunning},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
                                      [this] {

@@ -7,6 +7,9 @@
 #include "preview/DisplayPreview.h"
 #include "preview/PreviewController.h"
 #include "scenes/ScenesController.h"
+#include "scenes/api/ScheduleRunning.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/SettingsController.h"
 #include "settings/SettingsEnvironment.h"
 #include "settings/api/AudioSync.h"
@@ -81,6 +84,11 @@ private:
     std::unique_ptr<OutputColours> m_outputColours;
     std::unique_ptr<AudioSync> m_audioSync;
     std::unique_ptr<MonitorMode> m_monitorMode;
+    // The facts of the scenes and the screens: the wall session reads them, their owners are
+    // built after it.
+    std::unique_ptr<UserModeFacts> m_userModes;
+    ScheduleRunning m_scheduleRunning;
+    std::unique_ptr<ScreenGaps> m_screenGaps;
     std::unique_ptr<WallSession> m_session;
     std::unique_ptr<PreviewController> m_preview;
     std::unique_ptr<WallController> m_wall;

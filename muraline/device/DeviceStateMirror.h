@@ -7,28 +7,7 @@
 #include <QString>
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
-
-// User modes in each saved-flag table.
-inline constexpr int kUserModeTableSize = 200;
-
-// The slot of user mode n (1 to kUserModeTableSize) in a saved-flag table; none for any other
-// number.
-inline std::optional<std::size_t> UserModeSlot(int mode)
-{
-    return mode >= 1 && mode <= kUserModeTableSize ? std::optional(std::size_t(mode - 1))
-                                                   : std::nullopt;
-}
-
-// The user-mode saved flags: one table for the new-generation models and the separation kind,
-// one for every other model.
-struct UserModeSavedTables
-{
-    std::array<std::uint8_t, kUserModeTableSize> newGeneration = {};
-    std::array<std::uint8_t, kUserModeTableSize> other = {};
-};
 
 // The console's mirror of the connected device: which device it is, the values its replies set,
 // and the settings the device-state reset returns to their defaults. Owned by the main view and
@@ -47,10 +26,6 @@ public:
     int m_replyWaitTicks = 0;
     // Fusion warp-map sends so far; tunes the pacing of the next send.
     int m_fusionMapSendCount = 0;
-    UserModeSavedTables m_userModeSaved;
-    // The device's screen gaps, which the screen-group reset copies into every group.
-    int m_gapHorizontal = 0;
-    int m_gapVertical = 0;
     // Set when the device answers the F8 probe, cleared on disconnect.
     bool m_stateToSync = false;
     bool m_deviceAnsweredF8 = false;
@@ -60,15 +35,6 @@ public:
     // input-card reply and the demo device set them.
     int m_outputCardCount = 1;
     int m_upgradeOutputCardCount = 1;
-
-    // Whether the schedule runs ("Task_State"); the schedule's controller and the state
-    // read-back set it, and the device-state reset leaves it as it is.
-    bool m_scheduleRunning = false;
-
-    // The saved-flag table of the new-generation models and the separation kind, or the other one.
-    // Whether the model is of the new generation is the model table's to say
-    // (models/DeviceModel.h).
-    std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(bool newGenerationModel);
 
     // Returns the settings to their defaults and reads the connection reminder from the model's
     // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The

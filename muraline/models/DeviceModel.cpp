@@ -7,8 +7,3 @@ bool IsNewGenerationModel(const DeviceStateMirror& state)
     return state.m_deviceKind == DeviceKind::Processor &&
            IsNewGenerationModelCode(state.m_modelCode);
 }
-
-std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state)
-{
-    return state.UserModeSavedTable(IsNewGenerationModel(state));
-}

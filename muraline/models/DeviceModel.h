@@ -6,6 +6,3 @@
 
 // The processor kind with a new-generation model code.
 bool IsNewGenerationModel(const DeviceStateMirror& state);
-
-// The user-mode saved-flag table that the connected device uses.
-std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state);

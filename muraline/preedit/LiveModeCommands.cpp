@@ -8,6 +8,7 @@
 #include "preedit/PreeditSources.h"
 #include "profile/DeviceSession.h"
 #include "profile/ViewTimers.h"
+#include "screens/api/ScreenGaps.h"
 #include "sources/api/InputSignals.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
@@ -116,8 +117,8 @@ void LiveModeCommands::OnApplyPreedit()
     if (!m_pane.m_liveMode) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    const bool changed = ApplyPreedit(m_pane, m_wall, state.m_gapHorizontal, state.m_gapVertical);
+    const ScreenGaps& gaps = m_session.Gaps();
+    const bool changed = ApplyPreedit(m_pane, m_wall, gaps.Horizontal(), gaps.Vertical());
     if (m_host.repaintWall) {
         m_host.repaintWall();
     }

@@ -45,13 +45,12 @@ void LanguageSwitch::OnLanguageChange()
         qWarning() << "the language could not be stored in" << AppConfig::Path();
     }
     m_device.SetLanguage(language);
-    if (const ViewPersistence* files = m_session.Persistence()) {
+    if (m_session.Persistence() != nullptr) {
         // The user-mode table the model does not load (the one the user-mode tree of the
         // twelve-mode models shows) takes the new language's defaults; the loaded one comes back
         // from the files written above.
         ResetUserModeNames(m_session.FileContext(), m_names);
-        files->LoadSignalNames(m_session.FileContext(), m_names,
-                               m_device.Link().m_state.m_userModeSaved);
+        m_session.LoadSignalNames(m_session.FileContext());
     }
     m_session.RefreshTreeTexts();
     const DeviceStateMirror& state = m_device.Link().m_state;

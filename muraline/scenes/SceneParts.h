@@ -8,6 +8,8 @@ class MonitorMode;
 class OutputColours;
 class RunningState;
 class SwitchEffects;
+class ScheduleRunning;
+class UserModeFacts;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -36,4 +38,7 @@ struct SceneParts
     // The settings' facts a scene carries: a saved scene reads them, a called one sets them.
     OutputColours& outputColours;
     MonitorMode& monitorMode;
+    // The facts the scenes own: the device's user modes and whether the schedule runs.
+    UserModeFacts& userModes;
+    ScheduleRunning& schedule;
 };

@@ -5,6 +5,7 @@
 #include "models/DeviceModel.h"
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
+#include "scenes/api/ScheduleRunning.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "scenes/schedule/ScheduleFrames.h"
 #include "wall/session/ViewFrameServices.h"
@@ -38,7 +39,7 @@ ScheduleController::ScheduleController(const SceneParts& parts, QObject* context
               [&device = parts.device](const QString& frame) {
                   device.Link().CurrentLink().SendFrameTextQuiet(frame);
               }),
-      m_commands(parts.device.Commands())
+      m_running(parts.schedule), m_commands(parts.device.Commands())
 {
     m_run.stamp = QDateTime::currentSecsSinceEpoch();
     Register();
@@ -54,10 +55,10 @@ void ScheduleController::Register()
         };
     };
     const auto running = [this] {
-        return Running();
+        return m_running.IsRunning();
     };
     const auto stopped = [this] {
-        return !Running();
+        return !m_running.IsRunning();
     };
     struct Row
     {
@@ -77,14 +78,9 @@ void ScheduleController::Register()
     }
 }
 
-bool& ScheduleController::Running() const
-{
-    return m_device.Link().m_state.m_scheduleRunning;
-}
-
 bool ScheduleController::IsScheduleRunning() const
 {
-    return Running();
+    return m_running.IsRunning();
 }
 
 ScheduleFile ScheduleController::File() const
@@ -146,7 +142,7 @@ void ScheduleController::Start()
     if (m_names.m_scheduleCommunicate) {
         m_timers.Start(ViewTimers::kScheduleTick, kTickMs);
     }
-    Running() = true;
+    m_running.SetRunning(true);
 }
 
 void ScheduleController::Stop()
@@ -154,13 +150,13 @@ void ScheduleController::Stop()
     m_timers.Stop(ViewTimers::kScheduleTick);
     ScheduleRunState& run = RunState();
     run.ClearChains();
-    Running() = false;
+    m_running.SetRunning(false);
     SendShortFrame(kStopTasks);
 }
 
 void ScheduleController::OnStartSchedule()
 {
-    if (!Running()) {
+    if (!m_running.IsRunning()) {
         Start();
         SendScheduleTasks();
     }
@@ -175,7 +171,7 @@ void ScheduleController::StartFromDialog()
 
 void ScheduleController::OnStopSchedule()
 {
-    if (Running()) {
+    if (m_running.IsRunning()) {
         Stop();
     }
 }
@@ -229,7 +225,7 @@ void ScheduleController::OnTaskSchedule()
     }
     RunState().stamp = QDateTime::currentSecsSinceEpoch();
     // A running schedule sends the list again, which tells the device of an empty one as well.
-    if (Running()) {
+    if (m_running.IsRunning()) {
         SendScheduleTasks();
     } else if (File().StoredTaskCount() == 0) {
         SendShortFrame(kNoTasks);

@@ -15,6 +15,7 @@
 class CurrentDevice;
 class QObject;
 class ScheduleFile;
+class ScheduleRunning;
 
 // Runs the schedule dialog modally with what it shows and the control its Start and Stop buttons
 // act through; set where the program is wired (the dialog lives in a layer above this one).
@@ -80,8 +81,6 @@ private:
     void Send(const QString& frameText, int pauseAfterMs);
     bool LinkUsable() const;
 
-    bool& Running() const;
-
     WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
@@ -91,6 +90,7 @@ private:
     ScheduleRunState m_run;
     FramePacer m_pacer;
     ScheduleDialogOpener m_openDialog;
+    ScheduleRunning& m_running;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;
 };

@@ -5,6 +5,7 @@
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
+#include "scenes/api/UserModeFacts.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/session/WallSession.h"
@@ -47,8 +48,8 @@ void RemoveHiddenOfLayer(WallState& wall, int layer)
 ScheduleTimers::ScheduleTimers(const SceneParts& parts, SceneController& scenes,
                                ScheduleRunState& runState, QObject* context, ScheduleClock clock)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes), m_context(context),
-      m_sender(parts.session, context), m_tick(runState, std::move(clock))
+      m_userModes(parts.userModes), m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes),
+      m_context(context), m_sender(parts.session, context), m_tick(runState, std::move(clock))
 {
     m_timerConnection =
         QObject::connect(&m_timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });
@@ -91,10 +92,9 @@ void ScheduleTimers::OnReplayStep()
 {
     const QScopedValueRollback busy(m_busy, true);
     const int mode = m_replayStep + 1;
-    DeviceStateMirror& state = m_device.Link().m_state;
-    const auto& saved = state.UserModeSavedTable(m_profile.IsNewGeneration());
+    const auto& saved = m_userModes.SavedTable(m_profile);
     if (saved[std::size_t(m_replayStep)] != 0) {
-        state.m_currentUserMode = mode;
+        m_userModes.SetCurrentUserMode(mode);
         // A file that could not be called leaves the wall as it was: storing that would put
         // another mode's wall under this number.
         if (m_scenes.CallScene(UserModeFile(mode)) && m_sender.LinkOpen()) {

@@ -68,6 +68,7 @@ private:
     WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    UserModeFacts& m_userModes;
     WallState& m_wall;
     ViewTimers& m_timers;
     SceneController& m_scenes;

@@ -7,6 +7,8 @@
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
 #include "sources/api/InputSignals.h"
@@ -19,10 +21,10 @@
 
 SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
-      m_allotype(parts.allotype), m_running(parts.running), m_effects(parts.effects),
-      m_outputColours(parts.outputColours), m_monitorMode(parts.monitorMode),
-      m_uploader(std::move(uploader))
+      m_userModes(parts.userModes), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_inputSignals(parts.inputSignals), m_allotype(parts.allotype), m_running(parts.running),
+      m_effects(parts.effects), m_outputColours(parts.outputColours),
+      m_monitorMode(parts.monitorMode), m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -52,7 +54,6 @@ WallState& SessionSceneHost::Wall()
 
 SceneData SessionSceneHost::Settings() const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const LayoutFrameContext frames = m_session.FrameContext();
     SceneData scene;
     scene.sourceCount = std::clamp(m_session.GetSourceTreeItemCount(), 0, kInputTableSize);
@@ -60,8 +61,8 @@ SceneData SessionSceneHost::Settings() const
                       frames.m_allotype.allotypeInput};
     scene.windowEffect = m_effects.Effect();
     scene.effectTime = m_effects.Time();
-    scene.modeEffect = state.m_modeSwitchEffect;
-    scene.modeTime = state.m_modeSwitchTime;
+    scene.modeEffect = m_userModes.ModeSwitchEffect();
+    scene.modeTime = m_userModes.ModeSwitchTime();
     scene.monitorMode = m_monitorMode.Mode();
     scene.frameRate = m_running.FrameRate();
     scene.black = m_running.BlackScreen();
@@ -85,13 +86,12 @@ SceneData SessionSceneHost::Settings() const
 
 void SessionSceneHost::ApplySettings(const SceneData& scene)
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
     m_allotype = {scene.allotype.allotype, scene.allotype.allotypeTemplate,
                   scene.allotype.allotypeInput};
     m_effects.SetEffect(scene.windowEffect);
     m_effects.SetTime(scene.effectTime);
-    state.m_modeSwitchEffect = scene.modeEffect;
-    state.m_modeSwitchTime = scene.modeTime;
+    m_userModes.SetModeSwitchEffect(scene.modeEffect);
+    m_userModes.SetModeSwitchTime(scene.modeTime);
     m_monitorMode.SetMode(scene.monitorMode);
     m_running.SetFrameRate(scene.frameRate);
     m_running.SetBlackScreen(scene.black);
@@ -136,7 +136,7 @@ void SessionSceneHost::SettleLayout()
     const DeviceStateMirror& state = m_device.Link().m_state;
     FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.DeviceType(),
                        wall.m_screenLayout.resolutionIndex, wall.m_screenLayout);
-    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
 }
 
 SceneWall::WindowPlacement SessionSceneHost::Placement()

@@ -43,6 +43,7 @@ private:
     WallSession& m_session;
     DeviceSession& m_device;
     const DeviceProfile& m_profile;
+    UserModeFacts& m_userModes;
     WallState& m_wall;
     InputTypeNames& m_inputTypes;
     InputSignals& m_inputSignals;

@@ -1,10 +1,10 @@
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "scenes/NameSections.h"
 #include "scenes/ScenePersistence.h"
+#include "scenes/api/UserModeTables.h"
 #include "shell/language/AppConfig.h"
 #include "wall/model/ViewNames.h"
 

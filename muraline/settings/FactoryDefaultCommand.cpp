@@ -4,6 +4,8 @@
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceType_State.h"
 #include "osd/api/OsdSendDelay.h"
+#include "scenes/api/ScheduleRunning.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
@@ -58,8 +60,9 @@ FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts, OsdSend
     : m_session(parts.session), m_device(parts.device), m_running(parts.running),
       m_programs(parts.programs), m_profile(parts.profile), m_wall(parts.wall),
       m_names(parts.names), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
-      m_timers(parts.timers), m_allotype(parts.allotype), m_osdDelay(osdDelay),
-      m_updateDisplayPane(std::move(updateDisplayPane)), m_commands(parts.device.Commands())
+      m_timers(parts.timers), m_allotype(parts.allotype), m_schedule(parts.schedule),
+      m_osdDelay(osdDelay), m_updateDisplayPane(std::move(updateDisplayPane)),
+      m_commands(parts.device.Commands())
 {
     m_commands.Add(
         ID_FACTORY_DEFAULT, [this](int) { OnFactoryDefault(); },
@@ -141,7 +144,7 @@ void FactoryDefaultCommand::ResetWall()
         if (m_profile.DeviceType() != nullptr) {
             m_profile.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
         }
-        wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+        wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
         m_session.RefreshTreeTexts();
         if (state.m_modelCode == k3150) {
             m_timers.Start(ViewTimers::kFactoryResetWait3150, kWaitMs);
@@ -149,7 +152,7 @@ void FactoryDefaultCommand::ResetWall()
         break;
     case DeviceKind::VideoWall:
         PresetVideoWallLayout(wall.m_screenLayout);
-        wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+        wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
         m_session.RefreshTreeTexts();
         break;
     case DeviceKind::Separation:
@@ -163,7 +166,6 @@ void FactoryDefaultCommand::ResetWall()
 
 void FactoryDefaultCommand::ResetSeparationWall()
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
     layout.rows = 2;
@@ -171,7 +173,7 @@ void FactoryDefaultCommand::ResetSeparationWall()
     // canvas divides by.
     layout.columns = std::max(1, layout.cellCount / 2);
     PresetOutputs(layout);
-    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
     ViewFrameServices* frame = m_session.FrameServices();
     if (FrameTree* tree =
             frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
@@ -187,10 +189,9 @@ void FactoryDefaultCommand::ResetSeparationWall()
 void FactoryDefaultCommand::ResetToolSettings()
 {
     m_allotype = AllotypeSettings{};
-    DeviceStateMirror& state = m_device.Link().m_state;
     m_running.SetFrameRate(RunningState::kDefaultFrameRate);
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
-    state.m_scheduleRunning = false;
+    m_schedule.SetRunning(false);
     m_device.Link().m_connection.m_echoOn = false;
     if (m_updateDisplayPane) {
         m_updateDisplayPane();

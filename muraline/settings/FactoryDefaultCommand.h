@@ -47,6 +47,7 @@ private:
     InputSignals& m_inputSignals;
     ViewTimers& m_timers;
     AllotypeSettings& m_allotype;
+    ScheduleRunning& m_schedule;
     OsdSendDelay& m_osdDelay;
     std::function<void()> m_updateDisplayPane;
     // Last: the commands leave the registry before the members they use go.

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "profile/DeviceSession.h"
+#include "scenes/api/UserModeFacts.h"
 #include "settings/GuardedSend.h"
 #include "settings/ProductFrames.h"
 #include "wall/session/ViewFrameServices.h"
@@ -42,9 +43,9 @@ int RowCount(BackupDialogKind kind)
 
 } // namespace
 
-ProductCommands::ProductCommands(WallSession& session, DeviceSession& device, QObject* context,
-                                 ProductDialogs dialogs)
-    : m_session(session), m_device(device), m_dialogs(std::move(dialogs)),
+ProductCommands::ProductCommands(WallSession& session, DeviceSession& device,
+                                 UserModeFacts& userModes, QObject* context, ProductDialogs dialogs)
+    : m_session(session), m_device(device), m_userModes(userModes), m_dialogs(std::move(dialogs)),
       m_pacer(
           context,
           [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
@@ -179,9 +180,9 @@ void ProductCommands::OnModeEffect()
     if (!m_dialogs.modeEffect) {
         return;
     }
-    DeviceStateMirror& state = m_device.Link().m_state;
-    const std::optional<UserModeChoice::ModeEffect> effect = m_dialogs.modeEffect(
-        m_device.Texts(), m_device.Language(), state.m_modeSwitchEffect, state.m_modeSwitchTime);
+    const std::optional<UserModeChoice::ModeEffect> effect =
+        m_dialogs.modeEffect(m_device.Texts(), m_device.Language(), m_userModes.ModeSwitchEffect(),
+                             m_userModes.ModeSwitchTime());
     if (!effect) {
         return;
     }
@@ -189,8 +190,8 @@ void ProductCommands::OnModeEffect()
     if (!effectByte) {
         return;
     }
-    state.m_modeSwitchEffect = effect->code;
-    state.m_modeSwitchTime = effect->sixtieths;
+    m_userModes.SetModeSwitchEffect(effect->code);
+    m_userModes.SetModeSwitchTime(effect->sixtieths);
     Send(
         SettingsFrameText(m_device.Link(), QStringLiteral("06"), 2, *effectByte, effect->sixtieths),
         0);

@@ -16,6 +16,7 @@
 class DeviceSession;
 class LanguageText;
 class QObject;
+class UserModeFacts;
 class WallSession;
 
 // The hot-backup dialog a model uses.
@@ -82,10 +83,11 @@ public:
     static constexpr int ID_MODE_EFFECT = 33119;
     static constexpr int kBackupRows = 6;
 
-    // The session (the frame's trees, the notice of a closed link) and the device session must
-    // outlive the commands; the pauses run on the context's timers.
-    ProductCommands(WallSession& session, DeviceSession& device, QObject* context,
-                    ProductDialogs dialogs);
+    // The session (the frame's trees, the notice of a closed link), the device session and the
+    // user-mode facts (the mode effect's switch) must outlive the commands; the pauses run on the
+    // context's timers.
+    ProductCommands(WallSession& session, DeviceSession& device, UserModeFacts& userModes,
+                    QObject* context, ProductDialogs dialogs);
 
     ProductCommands(const ProductCommands&) = delete;
     ProductCommands& operator=(const ProductCommands&) = delete;
@@ -108,6 +110,7 @@ private:
 
     WallSession& m_session;
     DeviceSession& m_device;
+    UserModeFacts& m_userModes;
     ProductDialogs m_dialogs;
     FramePacer m_pacer;
     std::array<int, kBackupRows> m_inputBackup = {};

@@ -27,7 +27,7 @@ SettingsController::SettingsController(const ControllerContext& context, const S
       m_treeClicks(parts, parent, siblings.prompt, siblings.tours, dialogs.activatedTreeItem),
       m_inputCard(parts.device, dialogs.inputCardPanel),
       m_outputs(parts.session, parts.device, parts.running, dialogs.playback),
-      m_products(parts.session, parts.device, parent, dialogs.products),
+      m_products(parts.session, parts.device, parts.userModes, parent, dialogs.products),
       m_delays(parts.session, parts.device, parts.running, siblings.osdDelay, parent,
                dialogs.delays),
       m_colour(parts.session, parts.device, parts.wall, parts.outputColours, parent,

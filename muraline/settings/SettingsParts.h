@@ -9,6 +9,8 @@ class InputTypeNames;
 class OutputColours;
 class RunningState;
 class SourceChoice;
+class ScheduleRunning;
+class UserModeFacts;
 class WallSession;
 class ViewTimers;
 class WallState;
@@ -40,4 +42,7 @@ struct SettingsParts
     // The settings' device facts, which the settings own.
     OutputColours& outputColours;
     AudioSync& audioSync;
+    // The scenes' facts that the mode commands and the factory default set.
+    UserModeFacts& userModes;
+    ScheduleRunning& schedule;
 };

@@ -7,6 +7,7 @@
 #include "profile/DeviceProfile.h"
 #include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
+#include "scenes/api/UserModeFacts.h"
 #include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/session/ViewFrameServices.h"
@@ -37,7 +38,7 @@ UserModeCallCommands::UserModeCallCommands(const SettingsParts& parts, SceneCont
                                            UserModeNumberDialog callDialog,
                                            UserModeNumberDialog saveDialog)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_names(parts.names), m_wall(parts.wall), m_scenes(scenes),
+      m_userModes(parts.userModes), m_names(parts.names), m_wall(parts.wall), m_scenes(scenes),
       m_callDialog(std::move(callDialog)), m_saveDialog(std::move(saveDialog)),
       m_commands(parts.device.Commands())
 {
@@ -55,7 +56,7 @@ void UserModeCallCommands::Register()
             [this](int id) {
                 const int mode = id - (ID_FIRST_DEVICE_MODE - 1);
                 return CaptionedState(m_names.m_userModeNames[std::size_t(mode - 1)], true,
-                                      m_device.Link().m_state.m_currentUserMode == mode);
+                                      m_userModes.CurrentUserMode() == mode);
             });
     }
     m_commands.Add(
@@ -70,8 +71,7 @@ void UserModeCallCommands::Register()
             [this, sceneEnabled](int id) {
                 const int mode = id - ID_CALL_MODE;
                 return CaptionedState(m_names.m_sceneNames[std::size_t(mode - 1)],
-                                      sceneEnabled(mode),
-                                      m_device.Link().m_state.m_currentUserMode == mode);
+                                      sceneEnabled(mode), m_userModes.CurrentUserMode() == mode);
             });
     }
     for (int command = kFirstSceneSave; command <= kLastSceneSave; ++command) {
@@ -81,7 +81,7 @@ void UserModeCallCommands::Register()
                 const int mode = id - ID_SAVE_MODE;
                 return CaptionedState(
                     m_device.Texts().Caption(kSaveSceneCaptionBase + mode), sceneEnabled(mode),
-                    m_device.Link().m_state.m_userModeSaved.other[std::size_t(mode - 1)] != 0);
+                    m_userModes.SavedTable(UserModeTable::Other)[std::size_t(mode - 1)] != 0);
             });
     }
     m_commands.NotifyStateChanged();
@@ -132,8 +132,9 @@ UserModeChoice::NumberDialogSetup UserModeCallCommands::DialogSetup(bool save) c
     const bool separation = state.m_deviceKind == DeviceKind::Separation;
     const auto& names = m_names.m_userModeNames;
     const QStringList list(names.begin(), names.end());
-    return save ? UserModeChoice::SaveSetup(separation, list, state.m_userModeSaved.newGeneration)
-                : UserModeChoice::CallSetup(separation, list, state.m_userModeSaved.newGeneration);
+    const auto& saved = m_userModes.SavedTable(UserModeTable::NewGeneration);
+    return save ? UserModeChoice::SaveSetup(separation, list, saved)
+                : UserModeChoice::CallSetup(separation, list, saved);
 }
 
 void UserModeCallCommands::OnCallUseMode(int command)
@@ -193,9 +194,9 @@ void UserModeCallCommands::SaveSceneFile(int mode)
     if (!m_scenes.ExportScene(SceneFile(mode)) && state.m_deviceKind == DeviceKind::Processor) {
         return;
     }
-    state.m_lastSceneFileMode = mode;
+    m_userModes.SetLastSceneFileMode(mode);
     SendModeFrame(kSaveCommand, mode);
-    state.m_userModeSaved.other[std::size_t(mode - 1)] = 1;
+    m_userModes.SetSaved(UserModeTable::Other, mode, 1);
     const QString suffix = QStringLiteral("%1_State").arg(mode);
     const bool flagWritten =
         ProfileIni::WriteString(state.m_kindIniPath, state.m_kindIniSection,
@@ -220,7 +221,7 @@ void UserModeCallCommands::SaveDeviceMode()
     if (!slot) {
         return;
     }
-    m_device.Link().m_state.m_userModeSaved.newGeneration[*slot] = 1;
+    m_userModes.SetSaved(UserModeTable::NewGeneration, chosen->number, 1);
     m_names.m_userModeNames[*slot] = chosen->name;
     SendModeFrame(kSaveCommand, chosen->number);
     CaptionModeTree(chosen->number);

@@ -64,6 +64,7 @@ private:
     WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    UserModeFacts& m_userModes;
     ViewNames& m_names;
     const WallState& m_wall;
     SceneController& m_scenes;

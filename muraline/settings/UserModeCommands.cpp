@@ -6,6 +6,7 @@
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelCodes.h"
 #include "profile/DeviceSession.h"
+#include "scenes/api/UserModeFacts.h"
 #include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
 #include "wall/session/ViewFrameServices.h"
@@ -102,7 +103,9 @@ void UserModeCommands::OnRenameUseMode()
             : std::span<QString>(names.m_userModeNames)
                   .first(kind == ModeNames::Separation ? ViewNames::kUserModeCount
                                                        : kNewGenerationModeCount);
-    const auto& savedTable = state.UserModeSavedTable(kind != ModeNames::Twelve);
+    const UserModeFacts& userModes = m_session.UserModes();
+    const auto& savedTable =
+        userModes.SavedTable(UserModeTableOf(state.m_deviceKind, kind != ModeNames::Twelve));
     std::vector<bool> saved;
     for (std::size_t i = 0; i < list.size(); ++i) {
         saved.push_back(savedTable[i] != 0);

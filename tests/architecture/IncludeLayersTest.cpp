@@ -42,6 +42,8 @@ constexpr std::array kLayers = {
     "muraline/settings/api",
     "muraline/wall/api",
     "muraline/sources/api",
+    "muraline/scenes/api",
+    "muraline/screens/api",
     "muraline/osd/api",
     "muraline/fusion/api",
     "muraline/profile",

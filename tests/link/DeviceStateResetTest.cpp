@@ -1,6 +1,9 @@
 #include "FakeDeviceView.h"
 #include "TestDataFolder.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +22,20 @@ protected:
                        "[Infomation]\nConnectStateSwitch=" + value + "\n");
     }
 
+    // The device-state reset as the profile runs it: the mirror's settings, then the facts of
+    // their owners.
+    void Reset()
+    {
+        m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
+        m_events.NotifyDeviceReset();
+    }
+
     TestDataFolder m_folder;
     FakeDeviceView m_view;
     DeviceStateMirror m_state;
+    DeviceEvents m_events;
+    UserModeFacts m_userModes{m_events};
+    ScreenGaps m_gaps{m_events};
 };
 
 bool AllZero(const auto& table)
@@ -31,22 +45,23 @@ bool AllZero(const auto& table)
 
 TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
 {
-    m_state.m_currentScreenGroup = 6;
-    m_state.m_currentUserMode = 8;
-    m_state.m_savingUserMode = 8;
-    m_state.m_modeSwitchEffect = m_state.m_modeSwitchTime = 0;
+    m_gaps.SetCurrentScreenGroup(6);
+    m_userModes.SetCurrentUserMode(8);
+    m_userModes.SetSavingUserMode(8);
+    m_userModes.SetModeSwitchEffect(0);
+    m_userModes.SetModeSwitchTime(0);
     // Neither the device nor the link state is the reset's.
     m_state.m_deviceKind = DeviceKind::Separation;
     m_state.m_modelCode = 101;
     m_state.m_stateToSync = true;
-    m_state.m_gapHorizontal = 3;
+    m_gaps.SetGaps(3, 0);
 
-    m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
+    Reset();
 
-    EXPECT_EQ(m_state.m_currentScreenGroup, 1);
-    EXPECT_EQ(m_state.m_currentUserMode, 0);
-    EXPECT_EQ(m_state.m_savingUserMode, 0);
-    EXPECT_EQ((std::array<int, 2>{m_state.m_modeSwitchEffect, m_state.m_modeSwitchTime}),
+    EXPECT_EQ(m_gaps.CurrentScreenGroup(), 1);
+    EXPECT_EQ(m_userModes.CurrentUserMode(), 0);
+    EXPECT_EQ(m_userModes.SavingUserMode(), 0);
+    EXPECT_EQ((std::array<int, 2>{m_userModes.ModeSwitchEffect(), m_userModes.ModeSwitchTime()}),
               (std::array<int, 2>{2, 36}));
     // The wall drawing and the device facts of the owners' api/ are their owners' part of the
     // reset (see the session's test).
@@ -55,7 +70,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(m_state.m_modelCode, 101);
     EXPECT_TRUE(m_state.m_stateToSync);
-    EXPECT_EQ(m_state.m_gapHorizontal, 3);
+    EXPECT_EQ(m_gaps.Horizontal(), 3);
 }
 
 TEST_F(DeviceStateResetTest, TheReminderSwitchComesFromTheModelsConfigFile)

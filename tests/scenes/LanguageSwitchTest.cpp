@@ -96,7 +96,7 @@ protected:
 TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollowIt)
 {
     frame.chosen = 1;
-    rig->session.Device().Link().m_state.m_userModeSaved.newGeneration[3] = 1;
+    rig->session.UserModes().SetSaved(UserModeTable::NewGeneration, 4, 1);
     rig->session.Device().OnCommand(LanguageSwitch::ID_LANGUAGE_COMBO);
 
     WallSession& session = rig->session;
@@ -113,7 +113,7 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollo
     EXPECT_EQ(session.Names().m_userModeNames[0], QString::fromUtf8("大厅"));
     EXPECT_EQ(session.Names().m_userModeNames[2], QString::fromUtf8("用户模式 3"));
     // The saved flags come back; the twelve-mode names no file holds take the new defaults.
-    EXPECT_EQ(state.m_userModeSaved.newGeneration[3], 1);
+    EXPECT_EQ(session.UserModes().SavedTable(UserModeTable::NewGeneration)[3], 1);
     EXPECT_EQ(session.Names().m_sceneNames[11], QString::fromUtf8("用户模式 12"));
     EXPECT_EQ(session.Device().Texts().Caption(380), QString::fromUtf8("用户模式 "));
     // The frame shows the language and was renamed in it.

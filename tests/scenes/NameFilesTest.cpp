@@ -7,6 +7,7 @@
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "scenes/ScenePersistence.h"
+#include "scenes/api/UserModeTables.h"
 #include "shell/language/LanguageText.h"
 #include "wall/model/ViewNames.h"
 

@@ -11,5 +11,5 @@ inline SceneParts ScenePartsOf(SessionStack& stack)
             session.Wall(),    session.Names(),           session.InputTypes(),
             session.Inputs(),  session.Device().Timers(), session.Allotype(),
             session.Running(), session.Effects(),         stack.outputColours,
-            stack.monitorMode};
+            stack.monitorMode, session.UserModes(),       session.Schedule()};
 }

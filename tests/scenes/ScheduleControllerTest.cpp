@@ -265,7 +265,7 @@ TEST_F(ScheduleControllerTest, TheDialogOpensWithTheRunStateAndClosingTellsOfAnE
 
     // While it runs, closing sends the list again.
     rig->AddTask(kTaskCallUserMode, 1, 1);
-    rig->session.Device().Link().m_state.m_scheduleRunning = true;
+    rig->session.Schedule().SetRunning(true);
     device.ClearRecord();
     rig->session.Device().OnCommand(ScheduleController::ID_TASK_SCHEDULE);
     EXPECT_TRUE(running[1]);

@@ -227,10 +227,11 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
     TimersRig& r = *rig;
     ASSERT_NO_FATAL_FAILURE(r.SaveTwoWindowScene(2));
     ASSERT_NO_FATAL_FAILURE(r.SaveTwoWindowScene(5));
-    auto& saved = r.session.Device().Link().m_state.UserModeSavedTable(
-        r.session.Profile().IsNewGenerationModel());
-    saved[1] = 1;
-    saved[4] = 1;
+    UserModeFacts& userModes = r.session.UserModes();
+    const UserModeTable table = UserModeFacts::TableOf(r.session.Profile());
+    userModes.SetSaved(table, 2, 1);
+    userModes.SetSaved(table, 5, 1);
+    const auto& saved = userModes.SavedTable(table);
     ASSERT_TRUE(r.OpenLink(device));
 
     r.timers.StartUserModeReplay();
@@ -243,7 +244,7 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
     }
     EXPECT_EQ(r.timers.ReplayStep(), ScheduleTimers::kReplaySteps);
     EXPECT_FALSE(r.session.Device().Timers().IsActive(ViewTimers::kUserModeReplay));
-    EXPECT_EQ(r.session.Device().Link().m_state.m_currentUserMode, 5);
+    EXPECT_EQ(r.session.UserModes().CurrentUserMode(), 5);
 
     // Each stored mode follows the second layout of its call.
     std::vector<int> commands;
@@ -266,8 +267,7 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
 TEST_F(ScheduleTimersTest, AReplayedModeWhoseFileFailsIsNotStored)
 {
     TimersRig& r = *rig;
-    r.session.Device().Link().m_state.UserModeSavedTable(
-        r.session.Profile().IsNewGenerationModel())[0] = 1;
+    r.session.UserModes().SetSaved(UserModeFacts::TableOf(r.session.Profile()), 1, 1);
     ASSERT_TRUE(r.OpenLink(device));
     r.timers.StartUserModeReplay();
     r.timers.OnTimer(ViewTimers::kUserModeReplay);

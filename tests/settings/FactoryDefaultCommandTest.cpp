@@ -127,7 +127,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
         opened += Session().Wall().m_pWindowList->IsEmpty() ? 1 : 100;
     });
     Session().Running().SetFrameRate(30);
-    Session().Device().Link().m_state.m_lastSceneFileMode = 4;
+    Session().UserModes().SetLastSceneFileMode(4);
     view->Osd().SetSendDelay(5);
     Reset();
 
@@ -154,7 +154,7 @@ TEST_F(FactoryDefaultTest, A402IsResetOnBothSidesAndOpensItsWindow)
               (QStringList{"CV1", "CV2", "VGA", "DVI", "HDMI", "USB", names[6]}));
     EXPECT_EQ(Session().Running().FrameRate(), 60);
     EXPECT_EQ(view->Osd().SendDelay(), 40);
-    EXPECT_EQ(Session().Device().Link().m_state.m_lastSceneFileMode, 0);
+    EXPECT_EQ(Session().UserModes().LastSceneFileMode(), 0);
     EXPECT_EQ(Session().Inputs().FlagAt(7), 1);
     EXPECT_EQ(opened, 1) << "the 402 opens its window on the emptied wall";
 }

@@ -86,7 +86,7 @@ class ProductCommandsTest : public testing::Test
 protected:
     ProductCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), &context, Dialogs())
+          commands(rig.session, rig.session.Device(), rig.stack.userModes, &context, Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }
@@ -240,7 +240,7 @@ TEST_F(ProductCommandsTest, TooLongNameIsRefusedAndNothingChanges)
 
 TEST_F(ProductCommandsTest, ModeEffectStoresAndSendsEffectAndTime)
 {
-    DeviceStateMirror& state = rig.session.Device().Link().m_state;
+    const UserModeFacts& userModes = rig.session.UserModes();
     rig.session.Device().OnCommand(ProductCommands::ID_MODE_EFFECT);
     EXPECT_EQ(effectShown, (UserModeChoice::ModeEffect{2, 36})) << "Cancel";
     effectAnswer = UserModeChoice::ModeEffect{256, 90};
@@ -249,8 +249,8 @@ TEST_F(ProductCommandsTest, ModeEffectStoresAndSendsEffectAndTime)
     rig.session.Device().OnCommand(ProductCommands::ID_MODE_EFFECT);
     EXPECT_EQ(FramesAfter(device, 2), (QStringList{Sealed(QStringLiteral("E9 02 06 FF 5A")),
                                                    Sealed(QStringLiteral("E9 02 06 02 0C"))}));
-    EXPECT_EQ(state.m_modeSwitchEffect, 3);
-    EXPECT_EQ(state.m_modeSwitchTime, 12);
+    EXPECT_EQ(userModes.ModeSwitchEffect(), 3);
+    EXPECT_EQ(userModes.ModeSwitchTime(), 12);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ struct NoChannels : FusionChannelReset
 struct SettingsOnRig
 {
     explicit SettingsOnRig(ControllerRig& rig)
-        : wall(rig.session, WallEnvironment{}, nullptr, WallController::ReplyDialogs{},
-               &rig.context),
+        : wall(rig.session, rig.stack.screenGaps, WallEnvironment{}, nullptr,
+               WallController::ReplyDialogs{}, &rig.context),
           scenes(rig.session.Device().Context(), ScenePartsOf(rig.stack), SceneFileDialogs{},
                  PictureUploader{}, &rig.context),
           settings(std::in_place, rig.session.Device().Context(), SettingsPartsOf(rig.stack),

@@ -14,5 +14,6 @@ inline SettingsParts SettingsPartsOf(SessionStack& stack)
             session.Allotype(),      session,
             session.Running(),       session.Programs(),
             session.ChosenSource(),  stack.outputColours,
-            stack.audioSync};
+            stack.audioSync,         session.UserModes(),
+            session.Schedule()};
 }

@@ -102,7 +102,7 @@ protected:
 TEST_F(UserModeCallTest, DeviceModeItemsCallTheirOwnNumberAndCheckTheCurrentOne)
 {
     ASSERT_TRUE(OpenLink());
-    State().m_currentUserMode = 32;
+    Session().UserModes().SetCurrentUserMode(32);
     for (const int command : {34001, 34003, 34032}) {
         view->OnCommand(command);
         EXPECT_EQ(StateOf(command).checked, command == 34032) << command;
@@ -155,16 +155,16 @@ TEST_F(UserModeCallTest, SceneSaveStoresFileFlagKeyAndSendsTheSaveFrame)
     ASSERT_TRUE(QFile(modelFolder).open(QIODevice::WriteOnly));
     view->OnCommand(33069);
     EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("SceneSaveFailText"));
-    EXPECT_EQ(State().m_userModeSaved.other[3], 0);
-    EXPECT_EQ(State().m_lastSceneFileMode, 0);
+    EXPECT_EQ(Session().UserModes().SavedTable(UserModeTable::Other)[3], 0);
+    EXPECT_EQ(Session().UserModes().LastSceneFileMode(), 0);
     ASSERT_TRUE(QFile::remove(modelFolder));
     ASSERT_TRUE(QDir().mkpath(modelFolder));
 
     view->OnCommand(33068);
     EXPECT_EQ(Frames(1), std::vector<QString>{QStringLiteral("E9 01 10 03 00 FD 0D 0A")});
     EXPECT_TRUE(QFileInfo::exists(ModelFile(QStringLiteral("UseConfig3.ini"))));
-    EXPECT_EQ(State().m_userModeSaved.other[2], 1);
-    EXPECT_EQ(State().m_lastSceneFileMode, 3);
+    EXPECT_EQ(Session().UserModes().SavedTable(UserModeTable::Other)[2], 1);
+    EXPECT_EQ(Session().UserModes().LastSceneFileMode(), 3);
     EXPECT_TRUE(StateOf(33068).checked);
     EXPECT_FALSE(StateOf(33067).checked);
     EXPECT_EQ(KindKey(QStringLiteral("SaveMode3_State")), QLatin1String("1"));
@@ -178,12 +178,12 @@ TEST_F(UserModeCallTest, NumberDialogsOpenOnTheirDefaultModesAndActOnOk)
     // No saved mode: both open on mode 1.
     view->OnCommand(UserModeCallCommands::ID_CALL_MODE);
     view->OnCommand(UserModeCallCommands::ID_SAVE_MODE);
-    auto& saved = State().m_userModeSaved.newGeneration;
-    saved[3] = 1;
-    saved[9] = 1;
+    UserModeFacts& userModes = Session().UserModes();
+    userModes.SetSaved(UserModeTable::NewGeneration, 4, 1);
+    userModes.SetSaved(UserModeTable::NewGeneration, 10, 1);
     view->OnCommand(UserModeCallCommands::ID_CALL_MODE);
     view->OnCommand(UserModeCallCommands::ID_SAVE_MODE);
-    saved[31] = 1;
+    userModes.SetSaved(UserModeTable::NewGeneration, 32, 1);
     view->OnCommand(UserModeCallCommands::ID_SAVE_MODE);
     ASSERT_EQ(callOpenings.size(), 2U);
     ASSERT_EQ(saveOpenings.size(), 3U);
@@ -201,7 +201,7 @@ TEST_F(UserModeCallTest, NumberDialogsOpenOnTheirDefaultModesAndActOnOk)
     view->OnCommand(UserModeCallCommands::ID_SAVE_MODE);
     EXPECT_EQ(Frames(2), (std::vector<QString>{QStringLiteral("E9 01 11 09 00 04 0D 0A"),
                                                QStringLiteral("E9 01 10 07 00 01 0D 0A")}));
-    EXPECT_EQ(saved[6], 1);
+    EXPECT_EQ(userModes.SavedTable(UserModeTable::NewGeneration)[6], 1);
     EXPECT_EQ(Session().Names().m_userModeNames[6], QLatin1String("Lobby"));
     EXPECT_EQ(frame.TopLevelTexts(ID_USER_MODE_TREE_32)[6], QLatin1String("7.Lobby"));
     EXPECT_EQ(frame.TopLevelTexts(ID_USER_MODE_TREE_32)[5], QLatin1String("6.Mode"));

@@ -123,7 +123,7 @@ TEST_F(UserModeCommandsTest, LivePreeditActsOnItsPresetInstead)
 TEST_F(UserModeCommandsTest, TwelveModeModelWritesTwelveNameKeys)
 {
     Select(ID_USER_MODE_TREE_32, 1);
-    rig.session.Device().Link().m_state.m_userModeSaved.other[1] = 1;
+    rig.session.UserModes().SetSaved(UserModeTable::Other, 2, 1);
     for (int n = 1; n <= 12; ++n) {
         rig.session.Names().m_sceneNames[std::size_t(n - 1)] = QStringLiteral("M%1").arg(n);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "osd/api/OsdPictureFlags.h"
+#include "scenes/api/ScheduleRunning.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/api/AudioSync.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
@@ -16,8 +19,9 @@ struct SessionStack
           profile(device.Link().m_state, device.Events(), environment.models),
           inputSignals(device.Events()), osdPictureFlags(device.Events()),
           outputColours(device.Events()), audioSync(device.Events()), monitorMode(device.Events()),
-          wall(device, profile, inputSignals, environment, refresh, window,
-               {osdPictureFlags, outputColours, audioSync, monitorMode})
+          userModes(device.Events()), screenGaps(device.Events()),
+          wall(device, profile, inputSignals, userModes, scheduleRunning, screenGaps, environment,
+               refresh, window, {osdPictureFlags, outputColours, audioSync, monitorMode})
     {}
 
     DeviceSession device;
@@ -28,5 +32,8 @@ struct SessionStack
     OutputColours outputColours;
     AudioSync audioSync;
     MonitorMode monitorMode;
+    UserModeFacts userModes;
+    ScheduleRunning scheduleRunning;
+    ScreenGaps screenGaps;
     WallSession wall;
 };

@@ -10,6 +10,7 @@
 #include "link/replies/ReplyLink.h"
 #include "link/replies/ShortReply.h"
 #include "models/DeviceModel.h"
+#include "scenes/api/UserModeFacts.h"
 
 #include <memory>
 
@@ -24,9 +25,10 @@ constexpr std::uint8_t kModeHoldsData = 0x02;
 class UserModeReplies
 {
 public:
-    UserModeReplies(DeviceStateMirror& state, UserModeReplyView& view, const LanguageText& texts,
-                    ReplyLink& link, PendingReplies& pending)
-        : m_state(state), m_view(view), m_link(link), m_pending(pending), m_boxes(texts)
+    UserModeReplies(DeviceStateMirror& state, UserModeFacts& userModes, UserModeReplyView& view,
+                    const LanguageText& texts, ReplyLink& link, PendingReplies& pending)
+        : m_state(state), m_userModes(userModes), m_view(view), m_link(link), m_pending(pending),
+          m_boxes(texts)
     {}
 
     void OnSaveResult(const ShortReply& reply);
@@ -36,6 +38,7 @@ private:
     void AnswerOverwrite(int mode, bool overwrite);
 
     DeviceStateMirror& m_state;
+    UserModeFacts& m_userModes;
     UserModeReplyView& m_view;
     ReplyLink& m_link;
     PendingReplies& m_pending;
@@ -66,10 +69,8 @@ void UserModeReplies::OnSaveResult(const ShortReply& reply)
         }
         return;
     }
-    const std::optional<std::size_t> entry = UserModeSlot(mode);
-    if (entry) {
-        UserModeSavedTable(m_state)[*entry] = result == kDone ? 1 : 0;
-    }
+    m_userModes.SetSaved(UserModeTableOf(m_state.m_deviceKind, IsNewGenerationModel(m_state)), mode,
+                         result == kDone ? 1 : 0);
     m_view.SaveUseModeNames(1);
     m_boxes.ShowInformation(result == kDone ? QStringLiteral("UseModeSaveSText")
                                             : QStringLiteral("UseModeSaveFText"),
@@ -95,24 +96,25 @@ void UserModeReplies::OnCallResult(const ShortReply& reply)
         return;
     }
     if (reply.b4 == kDone) {
-        m_state.m_currentUserMode = mode;
+        m_userModes.SetCurrentUserMode(mode);
     } else if (reply.b4 == kFailed) {
         m_boxes.ShowInformation(QStringLiteral("UseModeNDataText"), QString::number(mode));
     }
     if (!m_state.m_kindIniPath.isEmpty() && !m_state.m_kindIniSection.isEmpty()) {
         ProfileIni::WriteString(m_state.m_kindIniPath, m_state.m_kindIniSection,
                                 QStringLiteral("UserMode"),
-                                QString::number(m_state.m_currentUserMode));
+                                QString::number(m_userModes.CurrentUserMode()));
     }
 }
 
 } // namespace
 
 void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                          UserModeReplyView& view, const LanguageText& texts, ReplyLink& link)
+                          UserModeFacts& userModes, UserModeReplyView& view,
+                          const LanguageText& texts, ReplyLink& link)
 {
-    const auto replies =
-        std::make_shared<UserModeReplies>(state, view, texts, link, dispatcher.Pending());
+    const auto replies = std::make_shared<UserModeReplies>(state, userModes, view, texts, link,
+                                                           dispatcher.Pending());
     dispatcher.SetHandler(ReplyHandlerId::UserModeSaveResult, [replies](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
             replies->OnSaveResult(*reply);

@@ -3,14 +3,14 @@
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ShortReply.h"
+#include "screens/api/ScreenGaps.h"
 
-void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
+void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state, ScreenGaps& gaps,
                            PortMapReplyHost portMaps)
 {
-    dispatcher.SetHandler(ReplyHandlerId::ScreenGapsReply, [&state](const ByteReader& frame) {
+    dispatcher.SetHandler(ReplyHandlerId::ScreenGapsReply, [&gaps](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
-            state.m_gapHorizontal = reply->b3;
-            state.m_gapVertical = reply->b4;
+            gaps.SetGaps(reply->b3, reply->b4);
         }
     });
     RegisterPortMapReplies(dispatcher, state, std::move(portMaps));

@@ -2,9 +2,11 @@
 
 #include "screens/replies/PortMapReply.h"
 
-// Registers the screen gaps (E9 14) with the dispatcher: b3 and b4 become the mirror's
-// horizontal and vertical gap, which the screen-group reset copies into every group; and the
-// port-map replies over portMaps (RegisterPortMapReplies). The mirror must outlive the
+class ScreenGaps;
+
+// Registers the screen gaps (E9 14) with the dispatcher: b3 and b4 become the horizontal and
+// vertical gap of gaps, which the screen-group reset copies into every group; and the port-map
+// replies over portMaps (RegisterPortMapReplies). The mirror and the gaps must outlive the
 // dispatcher. UI thread only.
-void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
+void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state, ScreenGaps& gaps,
                            PortMapReplyHost portMaps = {});

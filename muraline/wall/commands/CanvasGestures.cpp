@@ -6,6 +6,7 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "osd/api/OsdPictureFlags.h"
+#include "scenes/api/UserModeFacts.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/PictureEdit.h"
@@ -588,8 +589,8 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
         in.modeCount = m_profile.ModelObject()->GetModeCount();
     }
     // Both lists hold user mode 1 first.
-    const auto& saved = m_profile.IsNewGeneration() ? state.m_userModeSaved.newGeneration
-                                                    : state.m_userModeSaved.other;
+    const auto& saved = m_session.UserModes().SavedTable(
+        m_profile.IsNewGeneration() ? UserModeTable::NewGeneration : UserModeTable::Other);
     for (std::size_t slot = 0; slot < in.modeSaved.size() && slot < saved.size(); ++slot) {
         in.modeSaved[slot] = saved[slot] != 0;
     }

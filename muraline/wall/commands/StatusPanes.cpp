@@ -2,6 +2,7 @@
 
 #include "models/DeviceModel.h"
 #include "profile/DeviceSession.h"
+#include "scenes/api/UserModeFacts.h"
 #include "wall/model/ViewNames.h"
 
 #include <array>
@@ -16,9 +17,10 @@ constexpr int kUserModeCaption = 14;
 constexpr int kCutCaption = 102;
 constexpr int kFadeCaption = 103;
 
-QString UserModeName(const DeviceSession& device, const ViewNames& names)
+QString UserModeName(const DeviceSession& device, const UserModeFacts& userModes,
+                     const ViewNames& names)
 {
-    const int mode = device.Link().m_state.m_currentUserMode;
+    const int mode = userModes.CurrentUserMode();
     const bool newGeneration = IsNewGenerationModel(device.Link().m_state);
     if (newGeneration && mode >= 1 && mode <= ViewNames::kUserModeCount) {
         return names.m_userModeNames[std::size_t(mode - 1)];
@@ -43,7 +45,8 @@ QString HardwareId(ModelCode code)
     return QStringLiteral("A0-%1").arg(kVariants[std::size_t(code - 101)], 2, 10, QLatin1Char('0'));
 }
 
-CommandState State(int pane, const DeviceSession& device, const ViewNames& names)
+CommandState State(int pane, const DeviceSession& device, const UserModeFacts& userModes,
+                   const ViewNames& names)
 {
     const LanguageText& texts = device.Texts();
     const DeviceStateMirror& state = device.Link().m_state;
@@ -60,12 +63,12 @@ CommandState State(int pane, const DeviceSession& device, const ViewNames& names
         if (state.m_deviceKind == DeviceKind::Separation) {
             return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(state.m_modelCode)};
         }
-        return {true, false, UserModeName(device, names)};
+        return {true, false, UserModeName(device, userModes, names)};
     case 33264:
-        if (state.m_modeSwitchEffect == 1) {
+        if (userModes.ModeSwitchEffect() == 1) {
             return {true, false, texts.Caption(kCutCaption)};
         }
-        if (state.m_modeSwitchEffect == 2) {
+        if (userModes.ModeSwitchEffect() == 2) {
             return {true, false, texts.Caption(kFadeCaption)};
         }
         return {true, false, std::nullopt};

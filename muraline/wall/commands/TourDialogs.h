@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/DialogSeams.h"
-#include "device/DeviceStateMirror.h"
 #include "link/frames/TourRecords.h"
+#include "scenes/api/UserModeTables.h"
 #include "wall/sources/TourLists.h"
 
 #include <QString>

@@ -4,6 +4,7 @@
 #include "link/frames/BlockFrames.h"
 #include "link/frames/TourFrames.h"
 #include "link/protocol/HexText.h"
+#include "scenes/api/UserModeFacts.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -106,9 +107,10 @@ public:
 
     // frame: the main frame's trees, or null.
     LoopTours(const ViewFrameServices* frame, const DeviceSession& device,
-              SourceTreeRecords& records, ViewNames& names, const TourDialogs& dialogs)
-        : m_device(device), m_records(records), m_names(names), m_dialogs(dialogs),
-          m_tree(Tree(frame, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
+              const UserModeFacts& modeFacts, SourceTreeRecords& records, ViewNames& names,
+              const TourDialogs& dialogs)
+        : m_device(device), m_modeFacts(modeFacts), m_records(records), m_names(names),
+          m_dialogs(dialogs), m_tree(Tree(frame, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
     {
         if (frame != nullptr) {
             m_userModes =
@@ -137,7 +139,7 @@ public:
         input.texts = &m_device.Texts();
         input.name = name;
         input.userModes = m_userModes;
-        input.savedFlags = m_device.Link().m_state.m_userModeSaved.newGeneration;
+        input.savedFlags = m_modeFacts.SavedTable(UserModeTable::NewGeneration);
         input.steps = steps;
         input.mayApply = mayApply;
         return m_dialogs.layoutLoop(input);
@@ -155,6 +157,7 @@ public:
 
 private:
     const DeviceSession& m_device;
+    const UserModeFacts& m_modeFacts;
     SourceTreeRecords& m_records;
     ViewNames& m_names;
     const TourDialogs& m_dialogs;
@@ -399,7 +402,8 @@ void TourListCommands::OnTourCommand(int command)
         return;
     }
     if (command <= ID_LOOP_STOP) {
-        LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
+        LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records,
+                        m_names, m_dialogs);
         Run(loops, static_cast<int>(*action));
     } else {
         GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall,
@@ -559,7 +563,8 @@ bool TourListCommands::LinkReady() const
 
 void TourListCommands::SendLayoutLoops()
 {
-    LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
+    LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records, m_names,
+                    m_dialogs);
     SendFirst(loops.Build(m_loopFrames));
 }
 
@@ -651,7 +656,8 @@ void TourListCommands::RestoreConfirmed()
             return static_cast<int>(std::count_if(table.begin(), table.end(),
                                                   [](const auto& tour) { return tour.used != 0; }));
         };
-        LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
+        LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records,
+                        m_names, m_dialogs);
         ShowTable(loops, used(records.m_layoutLoops),
                   [&loops](const LayoutModeInfo& step) { return loops.StepText(step); });
         GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall,
@@ -691,7 +697,8 @@ void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    LoopTours loops(m_session.FrameServices(), m_device, m_records, m_names, m_dialogs);
+    LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records, m_names,
+                    m_dialogs);
     SourceTreeRecords& records = m_records;
     records.m_layoutLoopRunning = table->running;
     records.m_layoutLoopMode = table->mode;

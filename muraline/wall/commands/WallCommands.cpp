@@ -6,6 +6,8 @@
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "screens/rules/GridScreenForm.h"
 #include "screens/rules/GridScreenLayout.h"
 #include "screens/rules/GroupCount.h"
@@ -42,8 +44,9 @@ QString ModeByte(int mode)
 
 } // namespace
 
-WallCommands::WallCommands(const WallParts& parts, const WallEnvironment& environment)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+WallCommands::WallCommands(const WallParts& parts, ScreenGaps& gaps,
+                           const WallEnvironment& environment)
+    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile), m_gaps(gaps),
       m_wall(parts.wall), m_names(parts.names), m_timers(parts.timers), m_environment(environment),
       m_commands(parts.device.Commands())
 {
@@ -75,7 +78,10 @@ void WallCommands::Register()
     m_commands.Add(ID_SEND_OUTPUT_PICTURES, [this](int) { OnSendOutputPictures(); }, {});
     for (int pane = StatusPanes::ID_FIRST; pane <= StatusPanes::ID_LAST; ++pane) {
         m_commands.Add(
-            pane, [](int) {}, [this](int id) { return StatusPanes::State(id, m_device, m_names); });
+            pane, [](int) {},
+            [this](int id) {
+                return StatusPanes::State(id, m_device, m_session.UserModes(), m_names);
+            });
     }
     m_commands.NotifyStateChanged();
 }
@@ -98,8 +104,7 @@ void WallCommands::FormatToResolution()
 
 void WallCommands::ResetScreenGroups()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    m_wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
 }
 
 void WallCommands::SendScreenParameters()
@@ -248,13 +253,12 @@ void WallCommands::EditScreenGrid()
     DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
-    GridScreenValues values = GridScreenLayout::ValuesOf(
-        layout, state.m_modelCode, state.m_gapHorizontal, state.m_gapVertical);
+    GridScreenValues values = GridScreenLayout::ValuesOf(layout, state.m_modelCode,
+                                                         m_gaps.Horizontal(), m_gaps.Vertical());
     const bool accepted =
         m_environment.gridScreenDialog(m_device.Language(), values, m_device.Link().CurrentLink());
     // The device took the gaps and the brightness while they were edited, OK or not.
-    state.m_gapHorizontal = values.gapHorizontal;
-    state.m_gapVertical = values.gapVertical;
+    m_gaps.SetGaps(values.gapHorizontal, values.gapVertical);
     const bool changed = GridScreenLayout::Store(values, accepted, layout);
     if (!accepted) {
         return;
@@ -286,7 +290,7 @@ void WallCommands::OnOutputTiming()
     DeviceChannel& link = m_device.Link();
     FrameWriter frame;
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
-    frame.U8(link.m_state.m_currentScreenGroup - 1).U8(0).Seal();
+    frame.U8(m_gaps.CurrentScreenGroup() - 1).U8(0).Seal();
     // A group outside the frame's byte builds no frame: nothing goes out.
     if (!frame.IsRefused() && LinkOpenOrSayWhy(m_session)) {
         link.m_dispatcher.Pending().Expect(ReplyHandlerId::OutputTimingReply);

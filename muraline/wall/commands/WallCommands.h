@@ -4,6 +4,8 @@
 #include "wall/commands/WallEnvironment.h"
 #include "wall/commands/WallParts.h"
 
+class ScreenGaps;
+
 // The wall's commands: the screen parameters (32782), the screen groups or grid (32778), the
 // screen groups' seam gaps (32720), the output timing read (32815), the output sync source (32817)
 // and the screen modes (33090 to 33095), the picture commands that clear the canvas's pictures
@@ -22,8 +24,9 @@ public:
     // The function lock that guards the screen parameters.
     static constexpr int kScreenParametersLock = 0;
 
-    // The parts and the environment's objects must outlive the commands.
-    WallCommands(const WallParts& parts, const WallEnvironment& environment);
+    // The parts, the screen gaps (the screen-gap dialog sets them) and the environment's objects
+    // must outlive the commands.
+    WallCommands(const WallParts& parts, ScreenGaps& gaps, const WallEnvironment& environment);
 
     WallCommands(const WallCommands&) = delete;
     WallCommands& operator=(const WallCommands&) = delete;
@@ -72,6 +75,7 @@ private:
     WallSession& m_session;
     DeviceSession& m_device;
     const CurrentDevice& m_profile;
+    ScreenGaps& m_gaps;
     WallState& m_wall;
     ViewNames& m_names;
     ViewTimers& m_timers;

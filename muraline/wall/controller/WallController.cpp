@@ -12,11 +12,11 @@
 
 #include <array>
 
-WallController::WallController(WallSession& session, const WallEnvironment& environment,
-                               const PreviewFrames* preview, ReplyDialogs replyDialogs,
-                               QObject* context)
+WallController::WallController(WallSession& session, ScreenGaps& gaps,
+                               const WallEnvironment& environment, const PreviewFrames* preview,
+                               ReplyDialogs replyDialogs, QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Device().Routes()),
-      m_commands(WallPartsOf(session), environment),
+      m_commands(WallPartsOf(session), gaps, environment),
       m_splice(WallPartsOf(session), environment.spliceDialogs),
       m_shapeSplice(session, session.Device(), session.Profile(), session.Wall(),
                     session.InputTypes(), environment.shapeSpliceDialog),
@@ -40,16 +40,16 @@ WallController::WallController(WallSession& session, const WallEnvironment& envi
             *fields[index] = value;
         }
     };
-    RouteReplies(session, std::move(replyDialogs));
+    RouteReplies(session, gaps, std::move(replyDialogs));
     m_gestures.SetSourceGroupPrompt([this](int sourceNumber) {
         return m_layers.Prompt().PromptSourceGroupSwitch(sourceNumber,
                                                          SourceGroupPrompt::kNewWindow, 0);
     });
 }
 
-void WallController::RouteReplies(WallSession& session, ReplyDialogs dialogs)
+void WallController::RouteReplies(WallSession& session, ScreenGaps& gaps, ReplyDialogs dialogs)
 {
-    m_routes.AddAll([this, &session, &dialogs](ReplyDispatcher& dispatcher) {
+    m_routes.AddAll([this, &session, &gaps, &dialogs](ReplyDispatcher& dispatcher) {
         DeviceSession& device = session.Device();
         DeviceChannel& link = device.Link();
         const auto portMapContext = [&device, &wall = session.Wall()] {
@@ -57,7 +57,7 @@ void WallController::RouteReplies(WallSession& session, ReplyDialogs dialogs)
             return PortMapContext{device.Language(), layout.rows, layout.columns,
                                   device.Link().CurrentLink()};
         };
-        RegisterScreenReplies(dispatcher, link.m_state, {portMapContext, dialogs.portMap});
+        RegisterScreenReplies(dispatcher, link.m_state, gaps, {portMapContext, dialogs.portMap});
         OutputTimingReplyHost timing{{}, [&link] {
                                          return link.CurrentLink();
                                      }};

@@ -27,6 +27,7 @@
 
 class PreviewFrames;
 class QObject;
+class ScreenGaps;
 class WallSession;
 
 // The wall: its screens, splicing and modes, the canvas the view draws and the gestures that edit
@@ -48,9 +49,10 @@ public:
             timing;
     };
 
-    // The session, the preview (whose live thumbnails the canvas draws; may be null: none) and the
-    // context (the owner of the parts' timers and queued calls) must outlive the controller.
-    WallController(WallSession& session, const WallEnvironment& environment,
+    // The session, the screen gaps (which the screen replies and the screen-gap dialog set), the
+    // preview (whose live thumbnails the canvas draws; may be null: none) and the context (the
+    // owner of the parts' timers and queued calls) must outlive the controller.
+    WallController(WallSession& session, ScreenGaps& gaps, const WallEnvironment& environment,
                    const PreviewFrames* preview, ReplyDialogs replyDialogs, QObject* context);
 
     WallController(const WallController&) = delete;
@@ -82,7 +84,7 @@ public:
     }
 
 private:
-    void RouteReplies(WallSession& session, ReplyDialogs dialogs);
+    void RouteReplies(WallSession& session, ScreenGaps& gaps, ReplyDialogs dialogs);
 
     SessionReadBackHost::PictureFileMaker m_osdPictureFiles;
     ReadBackSettingSinks m_settingSinks;

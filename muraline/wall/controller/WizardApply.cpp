@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/frames/ScreenParamFrame.h"
@@ -64,7 +65,7 @@ bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSett
     WallState& wall = m_session.Wall();
     wall.m_screenLayout = *layout;
     const DeviceStateMirror& state = m_session.Device().Link().m_state;
-    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
     profile.ResetDeviceState();
     if (m_steps.refreshOsd)
         m_steps.refreshOsd();

@@ -6,7 +6,7 @@
 
 // The names the operator gives, as the view holds them between the moments they are loaded from
 // and saved to "Setting.ini", and the two switches that travel with them. The user-modes' saved
-// flags are the device-state mirror's (DeviceStateMirror::m_userModeSaved).
+// flags are the scenes' user-mode facts (scenes/api/UserModeFacts.h).
 struct ViewNames
 {
     static constexpr int kSignalCount = 24;

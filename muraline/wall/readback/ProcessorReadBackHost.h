@@ -13,6 +13,8 @@ class InputTypeNames;
 class MonitorMode;
 class OutputColours;
 class SwitchEffects;
+class ScreenGaps;
+class UserModeFacts;
 class WallState;
 
 // The values of a state reply that belong to the console's tools rather than to the wall or the
@@ -44,6 +46,9 @@ public:
     virtual OutputColours& Colours() = 0;
     virtual AudioSync& Audio() = 0;
     virtual MonitorMode& Monitor() = 0;
+    // The user modes a reply reports, and the screen gaps the groups are reset with.
+    virtual UserModeFacts& UserModes() = 0;
+    virtual const ScreenGaps& Gaps() const = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

@@ -5,6 +5,8 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/InputTypeLookup.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/api/AudioSync.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
@@ -85,7 +87,7 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
         layout.cellCount = layout.rows * layout.columns;
     }
     if (record.userMode) {
-        state.m_currentUserMode = *record.userMode;
+        host.UserModes().SetCurrentUserMode(*record.userMode);
     }
     if (record.outputWidth && record.outputHeight) {
         layout.cellWidth = *record.outputWidth;
@@ -121,14 +123,16 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
         layout.maxWindows = *record.windowLimit;
     }
     if (record.savedModes) {
-        auto& saved = state.UserModeSavedTable(false);
+        const UserModeTable table = UserModeTableOf(state.m_deviceKind, false);
+        UserModeSavedFlags saved = host.UserModes().SavedTable(table);
         // The record's flags are of user modes 1 on, as are the table's slots.
         const std::size_t count = std::min(record.savedModes->size(), saved.size());
         for (std::size_t slot = 0; slot < count; ++slot) {
             saved[slot] = (*record.savedModes)[slot] ? 1 : 0;
         }
+        host.UserModes().SetSavedTable(table, saved);
     }
-    wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    wall.ResetScreenGroups(host.Gaps().Horizontal(), host.Gaps().Vertical());
 }
 
 void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, ProcessorReadBackHost& host,
@@ -151,20 +155,18 @@ void ApplyPictures(const std::vector<ProcessorPictureRecord>& pictures, Processo
 void ApplyTail(const ProcessorTailRecord& tail, ProcessorReadBackHost& host,
                ProcessorToolValues& tools)
 {
-    DeviceStateMirror& state = host.State();
     if (tail.switchEffect) {
         host.Effects().SetEffect(*tail.switchEffect);
     }
-    const auto take = [](const std::optional<int>& value, int& target) {
-        if (value) {
-            target = *value;
-        }
-    };
     if (tail.switchTime) {
         host.Effects().SetTime(*tail.switchTime);
     }
-    take(tail.modeSwitchEffect, state.m_modeSwitchEffect);
-    take(tail.modeSwitchTime, state.m_modeSwitchTime);
+    if (tail.modeSwitchEffect) {
+        host.UserModes().SetModeSwitchEffect(*tail.modeSwitchEffect);
+    }
+    if (tail.modeSwitchTime) {
+        host.UserModes().SetModeSwitchTime(*tail.modeSwitchTime);
+    }
     if (tail.monitorMode) {
         host.Monitor().SetMode(*tail.monitorMode);
     }

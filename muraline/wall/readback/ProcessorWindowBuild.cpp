@@ -3,6 +3,7 @@
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "models/DeviceType_State.h"
+#include "scenes/api/UserModeFacts.h"
 #include "settings/api/AudioSync.h"
 #include "settings/api/OutputColours.h"
 #include "wall/model/WallState.h"
@@ -83,7 +84,6 @@ void BuildProcessorWindows(const std::vector<ProcessorWindowRecord>& windows,
                            ProcessorReadBackHost& host)
 {
     WallState& wall = host.Wall();
-    DeviceStateMirror& state = host.State();
     for (const ProcessorWindowRecord& window : windows) {
         ++wall.m_layerCounter;
         WindowRecord built;
@@ -95,7 +95,7 @@ void BuildProcessorWindows(const std::vector<ProcessorWindowRecord>& windows,
         built.source = {0, window.input, window.input, 0, 0};
         built.auxValue = 2;
         built.wallRect = window.wallRect;
-        built.attributes = BuildAttributes(window, state.m_currentUserMode, host);
+        built.attributes = BuildAttributes(window, host.UserModes().CurrentUserMode(), host);
         const QString name = built.attributes.name;
         wall.m_pWindowList->Append(std::make_unique<CRectangle>(std::move(built)));
         host.SetWindowName(0, window.windowNumber, name);

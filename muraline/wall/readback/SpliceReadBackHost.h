@@ -11,6 +11,8 @@ class ModelFrame;
 class CRectangle;
 class DeviceStateMirror;
 class SwitchEffects;
+class ScreenGaps;
+class UserModeFacts;
 class WallState;
 struct ConnectionSettings;
 struct SpliceDeviceValues;
@@ -27,6 +29,9 @@ public:
     virtual DeviceStateMirror& State() = 0;
     // The switch effects a state reply reports.
     virtual SwitchEffects& Effects() = 0;
+    // The user modes a reply reports, and the screen gaps the groups are reset with.
+    virtual UserModeFacts& UserModes() = 0;
+    virtual const ScreenGaps& Gaps() const = 0;
     virtual ConnectionSettings& Connection() = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;

@@ -6,6 +6,8 @@
 #include "models/DeviceModel.h"
 #include "models/LayoutCells.h"
 #include "models/ModelFrame.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
@@ -88,7 +90,7 @@ void TakeSpliceGrid(const SpliceGroupFields& grid, SpliceReadBackHost& host)
                                                      state.m_deviceKind, state.m_modelCode);
     FillCellTexts(grid, layout);
     UpdateLayoutTotals(layout);
-    host.Wall().ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    host.Wall().ResetScreenGroups(host.Gaps().Horizontal(), host.Gaps().Vertical());
 }
 
 void TakeGroup(const SpliceGroupFields& fields, const DeviceStateMirror& state,
@@ -320,11 +322,14 @@ void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
         host.TakeOutputSync(2, *tail.thirdOutputSync);
     }
     if (tail.userModeSaved) {
-        auto& saved = UserModeSavedTable(state);
+        const UserModeTable table =
+            UserModeTableOf(state.m_deviceKind, IsNewGenerationModel(state));
+        UserModeSavedFlags saved = host.UserModes().SavedTable(table);
         const std::size_t count = std::min(tail.userModeSaved->size(), saved.size());
         for (std::size_t j = 0; j < count; ++j) {
             saved[j] = (*tail.userModeSaved)[j] ? 1 : 0;
         }
+        host.UserModes().SetSavedTable(table, saved);
     }
 }
 
@@ -347,7 +352,7 @@ void RebuildSpliceWall(const SpliceStateFields& fields, SpliceReadBackHost& host
         const int current = wall.m_screenLayout.currentWall;
         userMode = fields.groups[static_cast<std::size_t>(current - 1)].userMode;
     }
-    host.State().m_currentUserMode = userMode;
+    host.UserModes().SetCurrentUserMode(userMode);
     ShowWallCategory(host.Frame(), host.State().m_modelCode);
     TakeWindows(fields, groupCount, userMode, host);
     TakeTail(fields.tail, host);

@@ -1,6 +1,7 @@
 // The separation set-up's fresh start of the console's records: the per-position input records
 // and tables, the tours, the user-mode tree and the input types the source tree shows.
 #include "link/state/InputSignalTypes.h"
+#include "scenes/api/UserModeFacts.h"
 #include "sources/api/InputSignals.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
@@ -72,7 +73,7 @@ void ViewConnection::ResetSeparationRecords()
     for (SourceGroup& group : view.m_sourceRecords.m_sourceGroups) {
         group.used = 0;
     }
-    state.m_userModeSaved.newGeneration.fill(0);
+    view.UserModes().ClearSaved(UserModeTable::NewGeneration);
     // A separation wall starts out of any boot mode: the next connection may offer the read-back.
     view.Device().Link().m_connection.m_bootMode = false;
 

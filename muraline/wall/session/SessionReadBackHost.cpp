@@ -3,6 +3,7 @@
 #include "models/ModelFrame.h"
 #include "models/ModelUiPlan.h"
 #include "osd/api/OsdPictureFlags.h"
+#include "scenes/api/ScheduleRunning.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -57,6 +58,16 @@ AudioSync& SessionReadBackHost::Audio()
 MonitorMode& SessionReadBackHost::Monitor()
 {
     return m_session.m_facts.monitorMode;
+}
+
+UserModeFacts& SessionReadBackHost::UserModes()
+{
+    return m_session.UserModes();
+}
+
+const ScreenGaps& SessionReadBackHost::Gaps() const
+{
+    return m_session.Gaps();
 }
 
 InputTypeNames& SessionReadBackHost::InputTypes()
@@ -127,12 +138,11 @@ QString SessionReadBackHost::OsdPictureFile(int osdNumber, int windowNumber, int
 
 void SessionReadBackHost::TakeToolValues(const ProcessorToolValues& values)
 {
-    DeviceStateMirror& state = m_session.Device().Link().m_state;
     if (values.frameRate) {
         m_session.Running().SetFrameRate(*values.frameRate);
     }
-    if (values.scheduleRunning && *values.scheduleRunning != state.m_scheduleRunning) {
-        state.m_scheduleRunning = *values.scheduleRunning;
+    if (values.scheduleRunning && *values.scheduleRunning != m_session.Schedule().IsRunning()) {
+        m_session.Schedule().SetRunning(*values.scheduleRunning);
         m_session.Device().Commands().NotifyStateChanged();
     }
     if (values.blackScreen) {

@@ -32,6 +32,8 @@ public:
     AudioSync& Audio() override;
     MonitorMode& Monitor() override;
     InputSignals& Inputs() override;
+    UserModeFacts& UserModes() override;
+    const ScreenGaps& Gaps() const override;
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;

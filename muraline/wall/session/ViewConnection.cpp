@@ -1,6 +1,7 @@
 #include "wall/session/ViewConnection.h"
 
 #include "MessageBoxSeam.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/session/KindLayouts.h"
@@ -73,7 +74,7 @@ void ViewConnection::SetupSeparationKind()
         m_view.Running().SetUsableLimits(limits->sources, limits->cores);
     }
     PresetSeparationLayout(code, m_view.m_wall.m_screenLayout);
-    m_view.m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    m_view.m_wall.ResetScreenGroups(m_view.Gaps().Horizontal(), m_view.Gaps().Vertical());
     if (ViewFrameServices* frame = m_view.FrameServices()) {
         frame->SetModelCode(code);
     }

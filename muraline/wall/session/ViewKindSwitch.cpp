@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
+#include "screens/api/ScreenGaps.h"
 #include "shell/language/AppConfig.h"
 #include "sources/api/InputSignals.h"
 #include "wall/session/KindLayouts.h"
@@ -145,7 +146,7 @@ void WallSession::OnSwitchDeviceKind(int command)
         LoadModelFiles();
         m_windowModify = true;
         PresetVideoWallLayout(m_wall.m_screenLayout);
-        m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+        m_wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
         ApplyKindUi();
         break;
     case DeviceKind::Separation:

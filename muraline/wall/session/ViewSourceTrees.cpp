@@ -1,6 +1,7 @@
 // The wall session's side of the frame's source trees: the queries for the current kind, model
 // and wall (with the window-opening rules, which number group sources by the tree), and the names
 // and captions the session writes into the trees.
+#include "scenes/api/UserModeFacts.h"
 #include "shell/language/FrameLabels.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
@@ -59,9 +60,10 @@ WindowOpeningRules WallSession::OpeningRules() const
 void WallSession::InitTreeNames()
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
+    UserModeSavedTables saved = m_userModes.SavedTables();
     SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
-        .InitTreeNames(m_session.Texts(), m_session.Language(), m_names,
-                       m_session.Link().m_state.m_userModeSaved);
+        .InitTreeNames(m_session.Texts(), m_session.Language(), m_names, saved);
+    m_userModes.SetSavedTables(saved);
 }
 
 namespace {

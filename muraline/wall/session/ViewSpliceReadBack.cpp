@@ -14,6 +14,16 @@ SwitchEffects& ViewSpliceReadBack::Effects()
     return m_session.Effects();
 }
 
+UserModeFacts& ViewSpliceReadBack::UserModes()
+{
+    return m_session.UserModes();
+}
+
+const ScreenGaps& ViewSpliceReadBack::Gaps() const
+{
+    return m_session.Gaps();
+}
+
 ConnectionSettings& ViewSpliceReadBack::Connection()
 {
     return m_session.Device().Link().m_connection;

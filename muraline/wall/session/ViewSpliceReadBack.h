@@ -20,6 +20,8 @@ public:
 
     DeviceStateMirror& State() override;
     SwitchEffects& Effects() override;
+    UserModeFacts& UserModes() override;
+    const ScreenGaps& Gaps() const override;
     ConnectionSettings& Connection() override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }

@@ -7,6 +7,9 @@
 #include "link/protocol/HexText.h"
 #include "models/ModelFactory.h"
 #include "osd/api/OsdPictureFlags.h"
+#include "scenes/api/ScheduleRunning.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
 #include "sources/api/InputSignals.h"
@@ -39,21 +42,21 @@ DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& envir
 }
 
 WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSignals& inputs,
-                         const ViewEnvironment& environment, WallRefresh& refresh,
-                         ViewWindow window, const SessionFacts& facts)
+                         UserModeFacts& userModes, ScheduleRunning& schedule,
+                         const ScreenGaps& gaps, const ViewEnvironment& environment,
+                         WallRefresh& refresh, ViewWindow window, const SessionFacts& facts)
     : m_refresh(refresh), m_window(window), m_session(device), m_profile(profile), m_inputs(inputs),
-      m_wall(m_document), m_facts(facts), m_effects(device.Events()),
-      m_chosenSource(device.Events()), m_windowFlags(device.Events()),
-      m_persistence(environment.persistence), m_frameLabels(environment.frameLabels),
-      m_frameServices(environment.frameServices), m_accountDialog(environment.accountDialog),
-      m_accountsAllowed(environment.accountsAllowed)
+      m_userModes(userModes), m_schedule(schedule), m_gaps(gaps), m_wall(m_document),
+      m_facts(facts), m_effects(device.Events()), m_chosenSource(device.Events()),
+      m_windowFlags(device.Events()), m_persistence(environment.persistence),
+      m_frameLabels(environment.frameLabels), m_frameServices(environment.frameServices),
+      m_accountDialog(environment.accountDialog), m_accountsAllowed(environment.accountsAllowed)
 {
     m_session.SetReplyRefresh([this] { RefreshAfterReplies(); });
-    DeviceStateMirror& state = m_session.Link().m_state;
 
     m_profile.DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
 
-    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    m_wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
 
     for (int input = 0; input < kSignalInputs; ++input) {
         m_inputs.SetSizeAt(static_cast<std::size_t>(input),
@@ -77,7 +80,7 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSig
     }
 
     if (m_persistence != nullptr) {
-        m_persistence->LoadSignalNames(FileContext(), m_names, state.m_userModeSaved);
+        LoadSignalNames(FileContext());
         m_persistence->LoadCommunicateState(FileContext(), m_names);
     }
     // The language was applied to the frame above.
@@ -173,13 +176,13 @@ AppStateRecord WallSession::AppState() const
     record.kindSection = state.m_kindIniSection;
     record.language = m_session.Language();
     record.modelCode = state.m_modelCode;
-    record.currentUserMode = state.m_currentUserMode;
+    record.currentUserMode = m_userModes.CurrentUserMode();
     record.pictureState = OsdFlags().OriginalSize();
     record.osdState = OsdFlags().OsdOpen();
     record.advancedEffect = m_effects.LastShapedEffect();
-    record.scheduleRunning = state.m_scheduleRunning;
+    record.scheduleRunning = m_schedule.IsRunning();
     record.sourceCount = GetSourceTreeItemCount();
-    record.saved = &state.m_userModeSaved;
+    record.saved = &m_userModes.SavedTables();
     record.sceneNames = &m_names.m_sceneNames;
     record.writeScene = m_sceneWriter;
     return record;
@@ -194,7 +197,17 @@ void WallSession::SaveSignalNames(bool writeSeparationModes)
                                       ? m_frameServices->TopLevelTexts(GetSourceTreeId())
                                       : QStringList();
     m_persistence->SaveSignalNames(FileContext(), writeSeparationModes, treeTexts, m_names,
-                                   m_session.Link().m_state.m_userModeSaved);
+                                   m_userModes.SavedTables());
+}
+
+void WallSession::LoadSignalNames(const ViewFileContext& context)
+{
+    if (m_persistence == nullptr) {
+        return;
+    }
+    UserModeSavedTables saved = m_userModes.SavedTables();
+    m_persistence->LoadSignalNames(context, m_names, saved);
+    m_userModes.SetSavedTables(saved);
 }
 
 void WallSession::LoadModelFiles()
@@ -203,7 +216,7 @@ void WallSession::LoadModelFiles()
         return;
     }
     const ViewFileContext context = FileContext();
-    m_persistence->LoadSignalNames(context, m_names, m_session.Link().m_state.m_userModeSaved);
+    LoadSignalNames(context);
     m_persistence->LoadInputTypes(context, m_inputTypeNames);
     m_persistence->LoadCommunicateState(context, m_names);
 }
@@ -304,7 +317,7 @@ void WallSession::SaveUseModeNames(int flag)
 {
     if (m_persistence != nullptr) {
         m_persistence->SaveUseModeNames(FileContext(), flag != 0, m_names,
-                                        m_session.Link().m_state.m_userModeSaved);
+                                        m_userModes.SavedTables());
     }
 }
 

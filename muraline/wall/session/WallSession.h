@@ -56,6 +56,9 @@ class FrameLabels;
 class InputSignals;
 class QObject;
 class QWidget;
+class ScheduleRunning;
+class ScreenGaps;
+class UserModeFacts;
 class ViewFrameServices;
 class WallRefresh;
 
@@ -141,9 +144,10 @@ public:
     static constexpr int ID_SWITCH_EDGE_BLENDING = 33009;
 
     // Opens no link and sends nothing. The device session and profile (built first, over the same
-    // environment), the inputs' signal facts, the refresh, the window and the facts must outlive
-    // the session.
+    // environment), the facts of the inputs, the scenes and the screens, the refresh, the window
+    // and the facts must outlive the session.
     WallSession(DeviceSession& device, DeviceProfile& profile, InputSignals& inputs,
+                UserModeFacts& userModes, ScheduleRunning& schedule, const ScreenGaps& gaps,
                 const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window,
                 const SessionFacts& facts);
     // Removes its commands from the registry, saves the names and the application state, then
@@ -171,6 +175,9 @@ public:
     ViewFileContext FileContext() const;
     AppStateRecord AppState() const;
     void SaveSignalNames(bool writeSeparationModes);
+    // The signal, user-mode and tour names and the user modes' saved flags from the name files
+    // of context; nothing without them.
+    void LoadSignalNames(const ViewFileContext& context);
     // The model's signal names, input types and communicate switch, after a change of model.
     void LoadModelFiles();
     // The frame and the wall after a change of model: the frame's model code, the model's ribbon,
@@ -215,6 +222,13 @@ public:
     const DeviceSession& Device() const { return m_session; }
     DeviceProfile& Profile() { return m_profile; }
     const DeviceProfile& Profile() const { return m_profile; }
+    // The scenes' user-mode facts and the schedule's running state, which the read-back and the
+    // name files set, and the screens' gaps.
+    UserModeFacts& UserModes() { return m_userModes; }
+    const UserModeFacts& UserModes() const { return m_userModes; }
+    ScheduleRunning& Schedule() { return m_schedule; }
+    const ScheduleRunning& Schedule() const { return m_schedule; }
+    const ScreenGaps& Gaps() const { return m_gaps; }
     // The main frame as the language switch sees it; null when the program handed none in.
     FrameLabels* Labels() const { return m_frameLabels; }
     ViewConnection& Connection() { return *m_connect; }
@@ -301,6 +315,9 @@ private:
     DeviceSession& m_session;
     DeviceProfile& m_profile;
     InputSignals& m_inputs;
+    UserModeFacts& m_userModes;
+    ScheduleRunning& m_schedule;
+    const ScreenGaps& m_gaps;
     CMURALINEDoc m_document;
     WallState m_wall;
     ViewNames m_names;

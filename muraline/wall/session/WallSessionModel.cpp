@@ -4,6 +4,7 @@
 #include "ProfileIni.h"
 #include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/model/InputPaneUse.h"
 #include "wall/session/KindConfigFile.h"
 #include "wall/session/ModelUiRefresh.h"
@@ -29,7 +30,7 @@ void WallSession::RefreshModelUi()
         SetupModelUi();
         m_profile.DeviceType()->GetDefaultLayout(m_wall.m_screenLayout);
     }
-    m_wall.ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
+    m_wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
     // After the model is set: the reminder's switch is read from the new model's folder.
     m_profile.ResetDeviceState();
     m_wall.ClearWindows();

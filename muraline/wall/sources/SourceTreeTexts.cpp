@@ -1,6 +1,6 @@
 #include "wall/sources/SourceTreeTexts.h"
 
-#include "device/DeviceStateMirror.h"
+#include "scenes/api/UserModeTables.h"
 #include "shell/language/LanguageText.h"
 #include "sources/replies/SourceTreeHost.h"
 #include "wall/model/ViewNames.h"

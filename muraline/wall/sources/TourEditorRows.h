@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/DeviceStateMirror.h"
+#include "scenes/api/UserModeTables.h"
 #include "wall/sources/TourLists.h"
 
 #include <QString>

@@ -4,11 +4,13 @@
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "device/UserModeReplyView.h"
 #include "link/protocol/HexText.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyLink.h"
+#include "scenes/api/UserModeFacts.h"
 #include "shell/language/LanguageText.h"
 
 #include <QCoreApplication>
@@ -46,7 +48,10 @@ public:
 class SceneRepliesTest : public testing::Test
 {
 protected:
-    SceneRepliesTest() { RegisterSceneReplies(m_dispatcher, m_state, m_view, m_texts, m_view); }
+    SceneRepliesTest()
+    {
+        RegisterSceneReplies(m_dispatcher, m_state, m_userModes, m_view, m_texts, m_view);
+    }
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
@@ -75,6 +80,8 @@ protected:
     TestDataFolder m_folder;
     LanguageText m_texts;
     DeviceStateMirror m_state;
+    DeviceEvents m_events;
+    UserModeFacts m_userModes{m_events};
     FakeUserModeView m_view;
     ReplyDispatcher m_dispatcher{m_state};
 };
@@ -156,14 +163,16 @@ TEST_F(SceneRepliesTest, SavingUserModesKeepsTheSavedFlagOfItsTable)
         RecordingMessageBox boxes;
         m_view.calls.clear();
         SetDevice(c.kind, c.model);
-        m_state.m_userModeSaved.newGeneration[4] = 7; // mode 5
-        m_state.m_userModeSaved.other[4] = 7;
+        m_userModes.SetSaved(UserModeTable::NewGeneration, 5, 7);
+        m_userModes.SetSaved(UserModeTable::Other, 5, 7);
         Asked(ReplyHandlerId::UserModeSaveResult, 5);
         Dispatch(c.frame);
         // The flag and the view's calls come with the dispatch, the box after it.
         EXPECT_EQ(m_view.calls, c.calls);
-        EXPECT_EQ(m_state.m_userModeSaved.newGeneration[4], c.newGenerationTable ? c.flag : 7);
-        EXPECT_EQ(m_state.m_userModeSaved.other[4], c.newGenerationTable ? 7 : c.flag);
+        EXPECT_EQ(m_userModes.SavedTable(UserModeTable::NewGeneration)[4],
+                  c.newGenerationTable ? c.flag : 7);
+        EXPECT_EQ(m_userModes.SavedTable(UserModeTable::Other)[4],
+                  c.newGenerationTable ? 7 : c.flag);
         EXPECT_TRUE(boxes.Requests().empty());
         RunQueuedBoxes();
         std::vector<QString> shown;
@@ -228,10 +237,10 @@ TEST_F(SceneRepliesTest, CallingAUserModeStoresTheCurrentMode)
     Asked(ReplyHandlerId::UserModeCallResult, 4);
     Asked(ReplyHandlerId::UserModeCallResult, 9);
     Dispatch("E9 01 11 04 FF FE 0D 0A");
-    EXPECT_EQ(m_state.m_currentUserMode, 4);
+    EXPECT_EQ(m_userModes.CurrentUserMode(), 4);
     EXPECT_EQ(stored(), QStringLiteral("4"));
     Dispatch("E9 01 11 09 EE F2 0D 0A");
-    EXPECT_EQ(m_state.m_currentUserMode, 4);
+    EXPECT_EQ(m_userModes.CurrentUserMode(), 4);
     EXPECT_EQ(stored(), QStringLiteral("4"));
     EXPECT_TRUE(boxes.Requests().empty());
     RunQueuedBoxes();

@@ -1,8 +1,10 @@
 #include "screens/replies/ScreenReplies.h"
 
 #include "HexBytes.h"
+#include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
+#include "screens/api/ScreenGaps.h"
 #include "screens/replies/OutputTimingReply.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,13 @@
 #include <vector>
 
 namespace {
+
+// The screen gaps that the replies set, with the events they follow.
+struct GapsRig
+{
+    DeviceEvents events;
+    ScreenGaps gaps{events};
+};
 
 // The read of the map (E9 01 31) that its reply answers, in either form.
 void AskForTheMap(ReplyDispatcher& dispatcher)
@@ -67,7 +76,8 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
         host.openPortMap = [&opened](const PortMapRequest& request) {
             opened.push_back(request);
         };
-        RegisterScreenReplies(dispatcher, state, host);
+        GapsRig rig;
+        RegisterScreenReplies(dispatcher, state, rig.gaps, host);
         AskForTheMap(dispatcher);
         Dispatch(dispatcher, PortMapReply());
         EXPECT_TRUE(opened.empty()) << c.model; // not inside the dispatch
@@ -95,7 +105,8 @@ TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
     int opened = 0;
     int openAtOnce = 0;
     int depth = 0;
-    RegisterScreenReplies(dispatcher, state,
+    GapsRig rig;
+    RegisterScreenReplies(dispatcher, state, rig.gaps,
                           {[] { return PortMapContext{}; },
                            [&](const PortMapRequest&) {
                                ++opened;
@@ -129,9 +140,10 @@ TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
     state.m_deviceKind = DeviceKind::Separation;
     state.m_modelCode = 104;
     int opened = 0;
+    GapsRig rig;
     {
         ReplyDispatcher dispatcher(state);
-        RegisterScreenReplies(dispatcher, state,
+        RegisterScreenReplies(dispatcher, state, rig.gaps,
                               {[] { return PortMapContext{}; },
                                [&opened](const PortMapRequest&) {
                                    ++opened;
@@ -147,10 +159,11 @@ TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 {
     DeviceStateMirror state;
     ReplyDispatcher dispatcher(state);
-    RegisterScreenReplies(dispatcher, state);
+    GapsRig rig;
+    RegisterScreenReplies(dispatcher, state, rig.gaps);
     Dispatch(dispatcher, HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A")));
-    EXPECT_EQ(state.m_gapHorizontal, 4);
-    EXPECT_EQ(state.m_gapVertical, 0x86);
+    EXPECT_EQ(rig.gaps.Horizontal(), 4);
+    EXPECT_EQ(rig.gaps.Vertical(), 0x86);
 }
 
 // The timing reply hands the dialog a copy of its 49 bytes after the dispatch; a frame of another

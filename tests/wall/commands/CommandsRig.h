@@ -21,7 +21,8 @@ public:
     explicit CommandsRig(const WallEnvironment& wall, CommandRegistry* registry = nullptr,
                          const ViewPersistence* persistence = nullptr, const ModelHost& models = {})
         : SessionRig(Environment(registry, persistence, models)),
-          commands(WallPartsOf(session), wall), canvas(WallPartsOf(session), wall, nullptr, &window)
+          commands(WallPartsOf(session), stack.screenGaps, wall),
+          canvas(WallPartsOf(session), wall, nullptr, &window)
     {}
 
     WallCommands commands;

@@ -458,7 +458,7 @@ TEST_F(TourListCommandsTest, AddGivesTheEditorTheFreeRecordsNameAndAppendsTheNew
     ThreeLoops();
     frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("Plain"));
     frame.AddRoot(ID_USER_MODE_TREE, QStringLiteral("5.a.b"));
-    rig.session.Device().Link().m_state.m_userModeSaved.newGeneration[1] = 1;
+    rig.session.UserModes().SetSaved(UserModeTable::NewGeneration, 2, 1);
     editors.loopAnswers.push_back(std::nullopt);
     rig.session.Device().OnCommand(Commands::ID_LOOP_ADD);
     EXPECT_EQ(frame.Roots(ID_LAYOUT_LOOP_TREE), (QStringList{A, B, C}));

@@ -198,17 +198,17 @@ TEST_F(CommandsTest, StatusPanes)
     r.session.Device().Link().m_connection.m_connected = 1;
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("Connect Success!"));
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("User-Mode"));
-    r.session.Device().Link().m_state.m_currentUserMode = 2;
+    r.session.UserModes().SetCurrentUserMode(2);
     r.session.Names().m_sceneNames[1] = QStringLiteral("Evening");
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Evening"));
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
     r.session.Device().Link().m_state.m_modelCode = 106;
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Hardware ID:A0-05"));
-    r.session.Device().Link().m_state.m_modeSwitchEffect = 1;
+    r.session.UserModes().SetModeSwitchEffect(1);
     EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Cut   "));
-    r.session.Device().Link().m_state.m_modeSwitchEffect = 2;
+    r.session.UserModes().SetModeSwitchEffect(2);
     EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Fade  "));
-    r.session.Device().Link().m_state.m_modeSwitchEffect = 7;
+    r.session.UserModes().SetModeSwitchEffect(7);
     EXPECT_EQ(registry.State(33264)->caption, std::nullopt);
 }
 
@@ -337,8 +337,7 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
         layout.cellWidthTexts[cell] = QStringLiteral("1920");
         layout.cellHeightTexts[cell] = QStringLiteral("1080");
     }
-    r.session.Device().Link().m_state.m_gapHorizontal = 1;
-    r.session.Device().Link().m_state.m_gapVertical = 2;
+    r.stack.screenGaps.SetGaps(1, 2);
     AddWindow(r.session.Wall(), 1);
 
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS); // cancelled
@@ -346,8 +345,8 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
     EXPECT_EQ(offered[0].cellLimit, 4);
     EXPECT_EQ(offered[0].gapHorizontal, 1);
     EXPECT_EQ(offered[0].gapVertical, 2);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_gapHorizontal, 6);
-    EXPECT_EQ(r.session.Device().Link().m_state.m_gapVertical, 7);
+    EXPECT_EQ(r.session.Gaps().Horizontal(), 6);
+    EXPECT_EQ(r.session.Gaps().Vertical(), 7);
     EXPECT_EQ(layout.cellRedTexts[1], QStringLiteral("99"));
     EXPECT_EQ(layout.cellWidthTexts[0], QStringLiteral("1920"));
     EXPECT_EQ(r.session.Wall().m_pWindowList->Count(), 1);

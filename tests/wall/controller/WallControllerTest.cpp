@@ -9,13 +9,14 @@
 TEST(WallController, TheScreenRepliesAreTheControllersWhileItLives)
 {
     ControllerRig rig;
-    DeviceStateMirror& state = rig.session.Device().Link().m_state;
-    std::optional<WallController> wall(std::in_place, rig.session, WallEnvironment{}, nullptr,
-                                       WallController::ReplyDialogs{}, &rig.context);
+    const ScreenGaps& gaps = rig.session.Gaps();
+    std::optional<WallController> wall(std::in_place, rig.session, rig.stack.screenGaps,
+                                       WallEnvironment{}, nullptr, WallController::ReplyDialogs{},
+                                       &rig.context);
     // The device's screen gaps: 2 across, 3 down.
     ASSERT_TRUE(rig.Feed("E9 00 14 02 03 02 0D 0A"));
-    EXPECT_EQ(state.m_gapHorizontal, 2);
-    EXPECT_EQ(state.m_gapVertical, 3);
+    EXPECT_EQ(gaps.Horizontal(), 2);
+    EXPECT_EQ(gaps.Vertical(), 3);
 
     wall.reset();
     for (const ReplyHandlerId id :
@@ -24,5 +25,5 @@ TEST(WallController, TheScreenRepliesAreTheControllersWhileItLives)
         EXPECT_FALSE(rig.session.Device().Routes().IsRouted(id)) << int(id);
     }
     ASSERT_TRUE(rig.Feed("E9 00 14 05 05 07 0D 0A"));
-    EXPECT_EQ(state.m_gapHorizontal, 2);
+    EXPECT_EQ(gaps.Horizontal(), 2);
 }

@@ -35,8 +35,8 @@ struct ApplyRig
         rig.session.Connection().SetModelObject(CreateDeviceType(code));
         rig.session.Device().Link().m_state.m_modelCode = code;
         rig.session.Profile().DeviceType()->GetDefaultLayout(rig.session.Wall().m_screenLayout);
-        wall.emplace(rig.session, WallEnvironment{}, nullptr, WallController::ReplyDialogs{},
-                     &rig.context);
+        wall.emplace(rig.session, rig.stack.screenGaps, WallEnvironment{}, nullptr,
+                     WallController::ReplyDialogs{}, &rig.context);
         wall->Wizard().SetSteps({[this] { ++osdRefreshes; },
                                  [this](WizardSettings& record, const std::function<void()>&) {
                                      zoomedRecord = &record;

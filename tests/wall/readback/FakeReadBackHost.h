@@ -5,6 +5,8 @@
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "settings/api/AudioSync.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
@@ -22,10 +24,10 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, input facts, switch effects and settings' facts (reset by the model UI refresh,
-// as the session's device reset does), input-type table and model object; window names in a
-// map; OSD items recorded as reported, each stored under its reported name or, without one, "OSD
-// n"; every call of the session's operations counted.
+// wall, mirror, input facts, switch effects, settings' facts, user-mode facts and screen gaps
+// (reset by the model UI refresh, as the session's device reset does), input-type table and
+// model object; window names in a map; OSD items recorded as reported, each stored under its
+// reported name or, without one, "OSD n"; every call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -42,6 +44,8 @@ public:
     AudioSync& Audio() override { return audio; }
     MonitorMode& Monitor() override { return monitor; }
     InputSignals& Inputs() override { return inputs; }
+    UserModeFacts& UserModes() override { return userModes; }
+    const ScreenGaps& Gaps() const override { return gaps; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
     // As the session's: the model's default layout, the device settings and facts reset, the wall
@@ -97,6 +101,8 @@ public:
     AudioSync audio{events};
     MonitorMode monitor{events};
     InputSignals inputs{events};
+    UserModeFacts userModes{events};
+    ScreenGaps gaps{events};
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;

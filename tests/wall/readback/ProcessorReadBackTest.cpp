@@ -124,7 +124,7 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(layout.totalWidthText, QLatin1String("3200"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("1080"));
     EXPECT_EQ(host.wall.GetScreenGroup(1).totalWidthText, QLatin1String("3200"));
-    EXPECT_EQ(host.state.m_currentUserMode, 3);
+    EXPECT_EQ(host.userModes.CurrentUserMode(), 3);
 
     ASSERT_EQ(rig.WindowCount(), 2);
     const WindowRecord& first = rig.Window(0).GetRecord();
@@ -166,13 +166,12 @@ TEST(ProcessorReadBack, The729ReplyRebuildsTheLayoutTheWindowsAndTheSettings)
     EXPECT_EQ(host.names.at({0, 5}), QLatin1String("Stage"));
     EXPECT_EQ(host.names.at({0, 1}), QString());
 
-    const DeviceStateMirror& state = host.state;
     const InputSignals& inputs = host.inputs;
     EXPECT_EQ(host.effects.Effect(), 4);
     EXPECT_EQ(host.effects.LastShapedEffect(), 4);
     EXPECT_EQ(host.effects.Time(), 16);
-    EXPECT_EQ(state.m_modeSwitchEffect, 1);
-    EXPECT_EQ(state.m_modeSwitchTime, 32);
+    EXPECT_EQ(host.userModes.ModeSwitchEffect(), 1);
+    EXPECT_EQ(host.userModes.ModeSwitchTime(), 32);
     EXPECT_EQ(host.colours.Colour(0)[0], 0x10);
     EXPECT_EQ(host.colours.Colour(0)[5], 0x60);
     EXPECT_EQ(inputs.HotBackupAt(0), 1);
@@ -271,7 +270,7 @@ TEST(ProcessorReadBack, The7Y7ReplyReadsItsOwnTypesAndSixParts)
     EXPECT_EQ(rig.host->types.Names()[4], QLatin1String("HDMI"));
     EXPECT_EQ(rig.host->types.Names()[5], QLatin1String("HDMI4K"));
     EXPECT_EQ(rig.Layout().modeId, 4);
-    EXPECT_EQ(rig.host->state.m_currentUserMode, 2);
+    EXPECT_EQ(rig.host->userModes.CurrentUserMode(), 2);
     ASSERT_EQ(rig.WindowCount(), 1);
     const WindowAttributes a = rig.Window(0).GetAttributes();
     EXPECT_EQ(rig.Window(0).GetSource().sourceNumber, 2);
@@ -329,7 +328,7 @@ TEST(ProcessorReadBack, The3100And3150RepliesTakeTheirFixedClassAndAllTheirInput
     rig3100.Dispatch(Reply3100());
     EXPECT_EQ(rig3100.Layout().modeId, 3);
     EXPECT_EQ(rig3100.Layout().maxWindows, 8);
-    EXPECT_EQ(rig3100.host->state.m_currentUserMode, 2);
+    EXPECT_EQ(rig3100.host->userModes.CurrentUserMode(), 2);
     ASSERT_EQ(rig3100.WindowCount(), 1);
     const WindowAttributes a = rig3100.Window(0).GetAttributes();
     EXPECT_EQ(a.config3D, 1);
@@ -346,7 +345,7 @@ TEST(ProcessorReadBack, The3100And3150RepliesTakeTheirFixedClassAndAllTheirInput
         rig3150.host->inputs.SetHotBackupAt(input, 9);
     }
     rig3150.Dispatch(Reply3150());
-    EXPECT_EQ(rig3150.host->state.m_currentUserMode, 5);
+    EXPECT_EQ(rig3150.host->userModes.CurrentUserMode(), 5);
     ASSERT_EQ(rig3150.WindowCount(), 1);
     EXPECT_EQ(rig3150.Window(0).GetSource().sourceNumber, 24);
     EXPECT_EQ(rig3150.Window(0).GetCropRect(), (IntRect{1, 2, 4, 6}));
@@ -369,7 +368,7 @@ TEST(ProcessorReadBack, The727ReplyReadsItsCellsHotBackupTypesAndPictures)
     EXPECT_EQ(layout.totalWidthText, QLatin1String("3200"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("1800"));
     EXPECT_EQ(layout.cellHeightTexts[3], QLatin1String("720"));
-    EXPECT_EQ(rig.host->state.m_currentUserMode, 4);
+    EXPECT_EQ(rig.host->userModes.CurrentUserMode(), 4);
     EXPECT_EQ(rig.host->tools.scheduleRunning, true);
 
     ASSERT_EQ(rig.WindowCount(), 1);
@@ -420,7 +419,7 @@ TEST(ProcessorReadBack, The713ReplyTakesThePresetItsLayoutChoiceNames)
     EXPECT_EQ(layout.cellWidthTexts[3], QLatin1String("256"));
     EXPECT_EQ(layout.totalWidthText, QLatin1String("1920"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("2160"));
-    EXPECT_EQ(rig.host->state.m_currentUserMode, 3);
+    EXPECT_EQ(rig.host->userModes.CurrentUserMode(), 3);
     EXPECT_EQ(rig.host->tools.scheduleRunning, true);
     ASSERT_GE(rig.host->types.Names().size(), 9);
     EXPECT_EQ(rig.host->types.Names()[8], QLatin1String("HDMI"));
@@ -510,7 +509,7 @@ TEST(ProcessorReadBack, The402ReplyTakesTheDefaultLayoutAndTheProgramOfItsWindow
     rig.Dispatch(Reply402());
     EXPECT_EQ(rig.Layout().cellWidthTexts[0], QLatin1String("1920"));
     EXPECT_EQ(rig.Layout().totalHeightText, QLatin1String("1080"));
-    EXPECT_EQ(rig.host->state.m_currentUserMode, 2);
+    EXPECT_EQ(rig.host->userModes.CurrentUserMode(), 2);
     ASSERT_EQ(rig.WindowCount(), 1);
     const WindowAttributes a = rig.Window(0).GetAttributes();
     EXPECT_EQ(a.config3D, 2);
@@ -536,8 +535,8 @@ TEST(ProcessorReadBack, The301ReplyBuildsItsOneWindowWithoutTheModelRefresh)
     EXPECT_EQ(rig.Layout().resolutionIndex, 3);
     EXPECT_EQ(rig.Layout().cellWidthTexts[0], QLatin1String("1024"));
     EXPECT_EQ(rig.Layout().cellWidthTexts[1], QLatin1String("0"));
-    EXPECT_EQ(rig.host->state.m_currentUserMode, 2);
-    const auto& saved = rig.host->state.UserModeSavedTable(false);
+    EXPECT_EQ(rig.host->userModes.CurrentUserMode(), 2);
+    const auto& saved = rig.host->userModes.SavedTable(UserModeTable::Other);
     // Modes 1 to 3 in their slots.
     EXPECT_EQ(saved[0], 1);
     EXPECT_EQ(saved[1], 0);

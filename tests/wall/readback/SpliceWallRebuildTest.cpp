@@ -5,6 +5,8 @@
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
+#include "scenes/api/UserModeFacts.h"
+#include "screens/api/ScreenGaps.h"
 #include "wall/api/SwitchEffects.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
@@ -24,8 +26,9 @@
 
 namespace {
 
-// The console around the rebuild: a wall, the mirror, the switch effects, the names of a
-// Setting.ini as a map, and window numbers that the opening rules refuse.
+// The console around the rebuild: a wall, the mirror, the switch effects, the user-mode facts,
+// the screen gaps, the names of a Setting.ini as a map, and window numbers that the opening
+// rules refuse.
 class FakeReadBackHost final : public SpliceReadBackHost
 {
 public:
@@ -33,6 +36,8 @@ public:
 
     DeviceStateMirror& State() override { return state; }
     SwitchEffects& Effects() override { return effects; }
+    UserModeFacts& UserModes() override { return userModes; }
+    const ScreenGaps& Gaps() const override { return gaps; }
     ConnectionSettings& Connection() override { return connection; }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
@@ -89,6 +94,8 @@ public:
     DeviceStateMirror state;
     DeviceEvents events;
     SwitchEffects effects{events};
+    UserModeFacts userModes{events};
+    ScreenGaps gaps{events};
     ConnectionSettings connection;
     CMURALINEDoc document;
     WallState wall;
@@ -131,7 +138,7 @@ TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSett
     EXPECT_EQ(layout.resolutionIndex, 13); // 1920 x 1080 in the splicers' list
     EXPECT_TRUE(host.wall.m_screenGroups[0].enabled);
     EXPECT_EQ(host.wall.m_screenGroups[0].columnCountText, QStringLiteral("2"));
-    EXPECT_EQ(host.state.m_currentUserMode, 3);
+    EXPECT_EQ(host.userModes.CurrentUserMode(), 3);
 
     // Layer 1 below layer 3.
     ASSERT_EQ(host.WindowNumbers(), (std::vector<int>{5, 1}));
@@ -172,7 +179,7 @@ TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSett
     EXPECT_EQ(host.values.cellContrast[1], (std::array<int, 3>{127, 126, 125}));
     EXPECT_EQ(host.optionFlags, (std::array<bool, 2>{true, false}));
     EXPECT_EQ(host.outputSync, (std::array<int, 3>{5, 6, 0}));
-    const auto& saved = host.state.m_userModeSaved.other;
+    const auto& saved = host.userModes.SavedTable(UserModeTable::Other);
     EXPECT_EQ(std::vector<int>(saved.begin(), saved.begin() + 4), (std::vector<int>{1, 0, 1, 0}));
 }
 
@@ -209,7 +216,7 @@ TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheW
     EXPECT_EQ(layout.cellWidthTexts[1], QStringLiteral("1280"));
     EXPECT_EQ(std::vector<int>(layout.outputPorts.begin(), layout.outputPorts.begin() + 5),
               (std::vector<int>{1, 2, 4, 3, 0}));
-    EXPECT_EQ(host.state.m_currentUserMode, 2);
+    EXPECT_EQ(host.userModes.CurrentUserMode(), 2);
 
     // Layer 2 below layer 5; the NET input before source 4 takes two positions.
     ASSERT_EQ(host.WindowNumbers(), (std::vector<int>{1, 3}));
@@ -252,7 +259,7 @@ TEST(SpliceWallRebuildTest, TheSeparation106ReplyTakesTheTimingTreePositionsAndS
     EXPECT_EQ(host.Window(0).source, (SourceRef{0, 17, 2, 3, 0}));
     EXPECT_EQ(host.Window(1).source, (SourceRef{1, 9, 1, 0, 0}));
     EXPECT_EQ(host.outputSync, (std::array<int, 3>{7, 8, 9}));
-    EXPECT_EQ(host.state.m_currentUserMode, 4);
+    EXPECT_EQ(host.userModes.CurrentUserMode(), 4);
 }
 
 namespace {

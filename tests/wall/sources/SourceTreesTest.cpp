@@ -1,5 +1,6 @@
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
+#include "scenes/api/UserModeTables.h"
 #include "shell/frame/OutlookPages.h"
 #include "shell/frame/PaneImages.h"
 #include "shell/frame/PaneTree.h"

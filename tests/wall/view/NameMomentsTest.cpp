@@ -215,7 +215,7 @@ TEST_F(NameMomentsTest, TheHelloAnswerLoadsTheNamedModelAndASaveResultStoresTheM
         ReplyHandlerId::UserModeSaveResult, 3);
     device.Send(DeviceReply(kModeSaved));
     ASSERT_TRUE(SpinEventLoop([&] {
-        return view->Session().Device().Link().m_state.m_userModeSaved.newGeneration[2] == 1;
+        return view->Session().UserModes().SavedTable(UserModeTable::NewGeneration)[2] == 1;
     }));
     EXPECT_EQ(names.Take(), (Calls{"SaveUseModeNames P20 L0 1"}));
     const QString setting =

@@ -204,7 +204,7 @@ TEST(ViewFrameWiringTest, TheStatusPanesFollowTheViewsStates)
     ASSERT_NE(userMode, nullptr);
     EXPECT_FALSE(label->isEnabled());
     EXPECT_EQ(userMode->text(), QLatin1String("User-Mode"));
-    view->Session().Device().Link().m_state.m_currentUserMode = 3;
+    view->Session().UserModes().SetCurrentUserMode(3);
     view->Session().Names().m_sceneNames[2] = QStringLiteral("Night");
     registry.NotifyStateChanged();
     EXPECT_EQ(userMode->text(), QLatin1String("Night"));

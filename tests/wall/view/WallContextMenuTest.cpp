@@ -133,14 +133,14 @@ TEST_F(WallContextMenuTest, APlainUserOrTheWallLockOpensNoMenu)
     EXPECT_NE(RightClick({200, 180}), nullptr);
 }
 
-// The save popup checks the user modes whose flag the device-state mirror holds: mode n in the
-// table's slot n - 1.
+// The save popup checks the user modes whose flag the user-mode facts hold: mode n in the table's
+// slot n - 1.
 TEST_F(WallContextMenuTest, TheSavePopupChecksTheModesTheFlagTableHolds)
 {
-    auto& saved = view->Session().Device().Link().m_state.m_userModeSaved.other;
-    saved.fill(0);
-    saved[0] = 1;
-    saved[11] = 1;
+    UserModeFacts& userModes = view->Session().UserModes();
+    userModes.ClearSaved(UserModeTable::Other);
+    userModes.SetSaved(UserModeTable::Other, 1, 1);
+    userModes.SetSaved(UserModeTable::Other, 12, 1);
     QMenu* menu = RightClick({200, 180});
     ASSERT_NE(menu, nullptr);
     QMenu* popup = ActionOf(*menu, "Save Mode ")->menu();
