@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ConnectionSettings.h"
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
@@ -14,7 +15,8 @@
 class SpliceFuzzHost final : public SpliceReadBackHost
 {
 public:
-    SpliceFuzzHost(DeviceStateMirror& state, int treeItems) : m_state(state), m_wall(m_document)
+    SpliceFuzzHost(DeviceStateMirror& state, const DeviceIdentity& device, int treeItems)
+        : m_state(state), m_device(device), m_wall(m_document)
     {
         for (int item = 1; item <= treeItems; ++item) {
             m_tree.subItems.push_back(item % 3 != 1);
@@ -27,6 +29,7 @@ public:
     }
 
     DeviceStateMirror& State() override { return m_state; }
+    const DeviceIdentity& Device() const override { return m_device; }
     ConnectionSettings& Connection() override { return m_connection; }
     WallState& Wall() override { return m_wall; }
     SpliceDeviceValues& DeviceValues() override { return m_values; }
@@ -35,15 +38,15 @@ public:
     SpliceSourceTree SourceTree() const override
     {
         SpliceSourceTree tree = m_tree;
-        tree.kind = m_state.m_deviceKind;
-        tree.modelCode = m_state.m_modelCode;
+        tree.kind = m_device.Kind();
+        tree.modelCode = m_device.Model();
         return tree;
     }
     RuleVerdict CanOpenWindow(const CRectangle& candidate) const override
     {
         OpeningRulesContext context;
-        context.kind = m_state.m_deviceKind;
-        context.modelCode = m_state.m_modelCode;
+        context.kind = m_device.Kind();
+        context.modelCode = m_device.Model();
         context.wall = &m_wall;
         context.inputTypeNames = m_tree.inputTypeNames;
         context.sourceTreeItemCount = static_cast<int>(m_tree.subItems.size());
@@ -56,6 +59,7 @@ public:
 
 private:
     DeviceStateMirror& m_state;
+    const DeviceIdentity& m_device;
     ConnectionSettings m_connection;
     CMURALINEDoc m_document;
     WallState m_wall;

@@ -3,9 +3,9 @@
 #include "ProfileIni.h"
 
 std::array<std::uint8_t, kUserModeTableSize>&
-DeviceStateMirror::UserModeSavedTable(bool newGenerationModel)
+DeviceStateMirror::UserModeSavedTable(DeviceKind kind, bool newGenerationModel)
 {
-    if (newGenerationModel || m_deviceKind == DeviceKind::Separation) {
+    if (newGenerationModel || kind == DeviceKind::Separation) {
         return m_userModeSaved.newGeneration;
     }
     return m_userModeSaved.other;

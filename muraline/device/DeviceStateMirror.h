@@ -34,19 +34,12 @@ struct UserModeSavedTables
     std::array<std::uint8_t, kUserModeTableSize> other = {};
 };
 
-// The console's mirror of the connected device: which device it is, the values its replies set,
-// and the settings the device-state reset returns to their defaults. Owned by the main view and
-// written by the reply handlers, on the UI thread only.
+// The console's mirror of the connected device: the values its replies set, and the settings the
+// device-state reset returns to their defaults. Owned by the main view and written by the reply
+// handlers, on the UI thread only.
 class DeviceStateMirror : public DeviceSettings
 {
 public:
-    // Which device: changed only by the device-kind switch and the model selection.
-    DeviceKind m_deviceKind = DeviceKind::Processor;
-    ModelCode m_modelCode = kStartModelCode;
-    // The device-kind INI file and its section.
-    QString m_kindIniSection;
-    QString m_kindIniPath;
-
     // Set to 10 by every dispatched reply; the send operation sets it per command.
     int m_replyWaitTicks = 0;
     // Signal size of each input as the device reports it, by source position.
@@ -99,12 +92,13 @@ public:
 
     // The saved-flag table of the new-generation models and the separation kind, or the other one.
     // Whether the model is of the new generation is the model table's to say
-    // (models/DeviceModel.h).
-    std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(bool newGenerationModel);
+    // (models/DeviceModel.h); the kind is the device profile's.
+    std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceKind kind,
+                                                                     bool newGenerationModel);
 
     // Returns the settings to their defaults and reads the connection reminder from the model's
     // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The
-    // device kind, the model and the link are left as they are; the wall drawing is reset by
-    // its owner on the device-reset event.
+    // link is left as it is (the device kind and model are the device profile's); the wall
+    // drawing is reset by its owner on the device-reset event.
     void ResetDeviceSettings(const QString& modelConfigFolder);
 };

@@ -1,14 +1,15 @@
 #include "models/DeviceModel.h"
 
+#include "device/DeviceIdentity.h"
 #include "models/ModelCodes.h"
 
-bool IsNewGenerationModel(const DeviceStateMirror& state)
+bool IsNewGenerationModel(const DeviceIdentity& device)
 {
-    return state.m_deviceKind == DeviceKind::Processor &&
-           IsNewGenerationModelCode(state.m_modelCode);
+    return device.Kind() == DeviceKind::Processor && IsNewGenerationModelCode(device.Model());
 }
 
-std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state)
+std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state,
+                                                                 const DeviceIdentity& device)
 {
-    return state.UserModeSavedTable(IsNewGenerationModel(state));
+    return state.UserModeSavedTable(device.Kind(), IsNewGenerationModel(device));
 }

@@ -2,10 +2,13 @@
 
 #include "device/DeviceStateMirror.h"
 
+class DeviceIdentity;
+
 // What the model table says of the connected device.
 
 // The processor kind with a new-generation model code.
-bool IsNewGenerationModel(const DeviceStateMirror& state);
+bool IsNewGenerationModel(const DeviceIdentity& device);
 
-// The user-mode saved-flag table that the connected device uses.
-std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state);
+// The user-mode saved-flag table that the device uses.
+std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(DeviceStateMirror& state,
+                                                                 const DeviceIdentity& device);

@@ -20,18 +20,18 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
     DeviceChannel& link = parts.device.Link();
     const CurrentDevice& device = context.device;
     WallSession& session = parts.session;
-    m_routes.AddAll(
-        [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
-            RegisterSceneReplies(dispatcher, link.m_state, session, texts, link.m_replySender);
-            RegisterScheduleTasksReply(
-                dispatcher,
-                [&link, &device, &session] {
-                    return ScheduleReplyContext{
-                        link.m_state.m_modelCode, ScheduleNamesOf(device.ModelObject()),
-                        device.ModelConfigFolder(),
-                        [&session](int code) { return session.SourceCodeToInput(code); },
-                        QDateTime::currentDateTime()};
-                },
-                texts);
-        });
+    m_routes.AddAll([&link, &device, &session,
+                     &texts = context.texts](ReplyDispatcher& dispatcher) {
+        RegisterSceneReplies(dispatcher, link.m_state, device, session, texts, link.m_replySender);
+        RegisterScheduleTasksReply(
+            dispatcher,
+            [&link, &device, &session] {
+                return ScheduleReplyContext{
+                    device.Model(), ScheduleNamesOf(device.ModelObject()),
+                    device.ModelConfigFolder(),
+                    [&session](int code) { return session.SourceCodeToInput(code); },
+                    QDateTime::currentDateTime()};
+            },
+            texts);
+    });
 }

@@ -92,7 +92,7 @@ void ScheduleTimers::OnReplayStep()
     const QScopedValueRollback busy(m_busy, true);
     const int mode = m_replayStep + 1;
     DeviceStateMirror& state = m_device.Link().m_state;
-    const auto& saved = state.UserModeSavedTable(m_profile.IsNewGeneration());
+    const auto& saved = state.UserModeSavedTable(m_profile.Kind(), m_profile.IsNewGeneration());
     if (saved[std::size_t(m_replayStep)] != 0) {
         state.m_currentUserMode = mode;
         // A file that could not be called leaves the wall as it was: storing that would put
@@ -194,8 +194,7 @@ QString ScheduleTimers::ValueFrame(const char* command, int value) const
                    << "does not fit its byte; nothing sent";
         return {};
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    return BuildShortFrame(state.m_deviceKind, state.m_modelCode, QLatin1String(command),
+    return BuildShortFrame(m_profile.Kind(), m_profile.Model(), QLatin1String(command),
                            QStringLiteral("01"), IntToHex(unsigned(value), 1),
                            QStringLiteral("00"));
 }

@@ -30,13 +30,12 @@ enum class ModeNames
 
 constexpr int kNewGenerationModeCount = 32;
 
-ModeNames NamesOf(const DeviceStateMirror& state)
+ModeNames NamesOf(const CurrentDevice& device)
 {
-    if (state.m_deviceKind == DeviceKind::Separation) {
+    if (device.Kind() == DeviceKind::Separation) {
         return ModeNames::Separation;
     }
-    return state.m_deviceKind == DeviceKind::Processor &&
-                   IsNewGenerationModelCode(state.m_modelCode)
+    return device.Kind() == DeviceKind::Processor && IsNewGenerationModelCode(device.Model())
                ? ModeNames::NewGeneration
                : ModeNames::Twelve;
 }
@@ -68,7 +67,7 @@ bool UserModeCommands::PreeditIsLive() const
 
 int UserModeCommands::ModeTreeId() const
 {
-    return m_device.Link().m_state.m_deviceKind == DeviceKind::Separation
+    return m_session.Profile().Kind() == DeviceKind::Separation
                ? SourceTreeIds::ID_USER_MODE_TREE
                : SourceTreeIds::ID_USER_MODE_TREE_32;
 }
@@ -95,14 +94,15 @@ void UserModeCommands::OnRenameUseMode()
     }
     DeviceStateMirror& state = m_device.Link().m_state;
     ViewNames& names = m_names;
-    const ModeNames kind = NamesOf(state);
+    const ModeNames kind = NamesOf(m_session.Profile());
     const std::span<QString> list =
         kind == ModeNames::Twelve
             ? std::span<QString>(names.m_sceneNames)
             : std::span<QString>(names.m_userModeNames)
                   .first(kind == ModeNames::Separation ? ViewNames::kUserModeCount
                                                        : kNewGenerationModeCount);
-    const auto& savedTable = state.UserModeSavedTable(kind != ModeNames::Twelve);
+    const auto& savedTable =
+        state.UserModeSavedTable(m_session.Profile().Kind(), kind != ModeNames::Twelve);
     std::vector<bool> saved;
     for (std::size_t i = 0; i < list.size(); ++i) {
         saved.push_back(savedTable[i] != 0);
@@ -118,8 +118,9 @@ void UserModeCommands::OnRenameUseMode()
     case ModeNames::Separation:
         m_session.SaveUseModeNames(1);
         CaptionSelectedMode();
-        if (HasLoopTree(state.m_modelCode)) {
-            SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
+        if (HasLoopTree(m_session.Profile().Model())) {
+            SourceTreeTexts(m_session.Profile().Kind(), m_session.Profile().Model(),
+                            m_session.FrameServices())
                 .WriteLoopTree(names, m_records);
         }
         break;
@@ -129,7 +130,8 @@ void UserModeCommands::OnRenameUseMode()
         break;
     case ModeNames::Twelve:
         if (!WriteTwelveNames()) {
-            qWarning() << "The user-mode names could not be written into" << state.m_kindIniPath;
+            qWarning() << "The user-mode names could not be written into"
+                       << m_session.Profile().KindIniPath();
         }
         m_session.SaveUseModeNames(0);
         break;
@@ -150,12 +152,12 @@ void UserModeCommands::CaptionSelectedMode() const
 
 bool UserModeCommands::WriteTwelveNames() const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const ViewNames& names = m_names;
     ProfileIni::Batch batch;
     bool written = true;
     for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
-        written = ProfileIni::WriteString(state.m_kindIniPath, state.m_kindIniSection,
+        written = ProfileIni::WriteString(m_session.Profile().KindIniPath(),
+                                          m_session.Profile().KindIniSection(),
                                           QStringLiteral("UserMode%1_Name").arg(n),
                                           names.m_sceneNames[std::size_t(n - 1)]) &&
                   written;
@@ -175,11 +177,10 @@ void UserModeCommands::OnInvokeMode()
     if (!selected || selected->item.root < 0) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     SendSettingsText(
         m_session, m_device.Link(),
-        BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("11"),
-                        QStringLiteral("01"),
+        BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
+                        QStringLiteral("11"), QStringLiteral("01"),
                         IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),
                         QStringLiteral("00")));
 }

@@ -48,9 +48,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_state.m_windowPartFlag = m_state.m_windowFreezeFlag = true;
     m_state.m_stateReplyValue = 5;
     m_state.m_audioSettings.fill(2);
-    // Neither the device nor the link state is the reset's.
-    m_state.m_deviceKind = DeviceKind::Separation;
-    m_state.m_modelCode = 101;
+    // The link state is not the reset's (nor are the kind and model: the profile's test).
     m_state.m_stateToSync = true;
     m_state.m_gapHorizontal = 3;
 
@@ -81,8 +79,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     // The wall drawing is its owner's part of the reset (see the session's test).
     EXPECT_TRUE(m_view.calls.isEmpty());
 
-    EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);
-    EXPECT_EQ(m_state.m_modelCode, 101);
     EXPECT_TRUE(m_state.m_stateToSync);
     EXPECT_EQ(m_state.m_gapHorizontal, 3);
 }

@@ -228,7 +228,7 @@ TEST_F(ScheduleTimersTest, TheReplayStoresTheSavedUserModesOneStepAtATimeAndEnds
     ASSERT_NO_FATAL_FAILURE(r.SaveTwoWindowScene(2));
     ASSERT_NO_FATAL_FAILURE(r.SaveTwoWindowScene(5));
     auto& saved = r.session.Device().Link().m_state.UserModeSavedTable(
-        r.session.Profile().IsNewGenerationModel());
+        r.session.Profile().Kind(), r.session.Profile().IsNewGenerationModel());
     saved[1] = 1;
     saved[4] = 1;
     ASSERT_TRUE(r.OpenLink(device));
@@ -267,7 +267,7 @@ TEST_F(ScheduleTimersTest, AReplayedModeWhoseFileFailsIsNotStored)
 {
     TimersRig& r = *rig;
     r.session.Device().Link().m_state.UserModeSavedTable(
-        r.session.Profile().IsNewGenerationModel())[0] = 1;
+        r.session.Profile().Kind(), r.session.Profile().IsNewGenerationModel())[0] = 1;
     ASSERT_TRUE(r.OpenLink(device));
     r.timers.StartUserModeReplay();
     r.timers.OnTimer(ViewTimers::kUserModeReplay);

@@ -5,7 +5,7 @@
 #include "link/replies/ShortReply.h"
 
 void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                           PortMapReplyHost portMaps)
+                           const DeviceIdentity& device, PortMapReplyHost portMaps)
 {
     dispatcher.SetHandler(ReplyHandlerId::ScreenGapsReply, [&state](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
@@ -13,5 +13,5 @@ void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state
             state.m_gapVertical = reply->b4;
         }
     });
-    RegisterPortMapReplies(dispatcher, state, std::move(portMaps));
+    RegisterPortMapReplies(dispatcher, device, std::move(portMaps));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class ByteReader;
+class DeviceIdentity;
 class DeviceStateMirror;
 class SourceReplyView;
 
@@ -10,4 +11,5 @@ class SourceReplyView;
 // 0x0A); it sets the size of the input's source position, found by the kind: the model object's
 // input of the number (processor), the n-th input among the source-tree items with the card items
 // skipped (separation), or the number itself. A position outside the tables changes nothing.
-void OnInputSizeReply(const ByteReader& frame, DeviceStateMirror& state, SourceReplyView& view);
+void OnInputSizeReply(const ByteReader& frame, DeviceStateMirror& state,
+                      const DeviceIdentity& device, SourceReplyView& view);

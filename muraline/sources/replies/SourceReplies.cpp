@@ -24,7 +24,8 @@ void OnInputFlagReply(const ShortReply& reply, DeviceStateMirror& state,
 } // namespace
 
 void RegisterSourceReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                           InputTypeNames& names, SourceReplyView& view)
+                           const DeviceIdentity& device, InputTypeNames& names,
+                           SourceReplyView& view)
 {
     // The input pane follows a changed type at the refresh after each dispatched reply.
     dispatcher.SetHandler(ReplyHandlerId::InputTypeReply, [&names](const ByteReader& frame) {
@@ -32,9 +33,10 @@ void RegisterSourceReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state
             names.OnInputTypeReply(reply->b3, reply->b4);
         }
     });
-    dispatcher.SetHandler(ReplyHandlerId::InputSizeReply, [&state, &view](const ByteReader& frame) {
-        OnInputSizeReply(frame, state, view);
-    });
+    dispatcher.SetHandler(ReplyHandlerId::InputSizeReply,
+                          [&state, &device, &view](const ByteReader& frame) {
+                              OnInputSizeReply(frame, state, device, view);
+                          });
     dispatcher.SetHandler(ReplyHandlerId::InputFlagReply, [&state, &view](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
             OnInputFlagReply(*reply, state, view);

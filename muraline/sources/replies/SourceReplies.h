@@ -1,5 +1,6 @@
 #pragma once
 
+class DeviceIdentity;
 class DeviceStateMirror;
 class InputTypeNames;
 class ReplyDispatcher;
@@ -7,6 +8,8 @@ class SourceReplyView;
 
 // Registers the replies of the inputs with the dispatcher: the signal type (E9 02) names the
 // input's type in names, the size (E9 03) and the flag (E9 92) fill the input's entries of the
-// mirror. Everything given must outlive the dispatcher. UI thread only.
+// mirror, the size by the device's kind. Everything given must outlive the dispatcher. UI thread
+// only.
 void RegisterSourceReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                           InputTypeNames& names, SourceReplyView& view);
+                           const DeviceIdentity& device, InputTypeNames& names,
+                           SourceReplyView& view);

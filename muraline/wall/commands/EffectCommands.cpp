@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
 #include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
@@ -45,8 +46,9 @@ const EffectRow* RowOf(int command)
 
 } // namespace
 
-EffectCommands::EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender)
-    : m_link(link), m_texts(texts), m_sender(sender)
+EffectCommands::EffectCommands(const CurrentDevice& device, DeviceChannel& link,
+                               const LanguageText& texts, LayerSender& sender)
+    : m_device(device), m_link(link), m_texts(texts), m_sender(sender)
 {}
 
 bool EffectCommands::IsEffect(int command)
@@ -83,8 +85,8 @@ void EffectCommands::OnSwitchEffect(int command)
         }
     }
     SendEffect();
-    if (!state.m_kindIniPath.isEmpty()) {
-        ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
+    if (!m_device.KindIniPath().isEmpty()) {
+        ProfileIni::WriteInt(m_device.KindIniPath(), m_device.KindIniSection(),
                              QStringLiteral("Advanced_effect"), state.m_lastShapedEffect);
     }
 }
@@ -114,7 +116,7 @@ void EffectCommands::SendEffect()
         return;
     }
     const DeviceStateMirror& state = m_link.m_state;
-    m_sender.Send(BuildEffectFrame(state.m_deviceKind, state.m_modelCode, state.m_switchEffect,
+    m_sender.Send(BuildEffectFrame(m_device.Kind(), m_device.Model(), state.m_switchEffect,
                                    state.m_switchTime));
 }
 

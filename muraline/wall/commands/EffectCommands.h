@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class CurrentDevice;
 class DeviceChannel;
 class LanguageText;
 class LayerSender;
@@ -24,7 +25,8 @@ public:
     static constexpr int kTimeLock = 4;
 
     // Everything given must outlive the commands; the channel's mirror gives the function locks.
-    EffectCommands(DeviceChannel& link, const LanguageText& texts, LayerSender& sender);
+    EffectCommands(const CurrentDevice& device, DeviceChannel& link, const LanguageText& texts,
+                   LayerSender& sender);
 
     // Whether the command is one of the table's: 33123 is not.
     static bool IsEffect(int command);
@@ -38,6 +40,7 @@ public:
 private:
     void SendEffect();
 
+    const CurrentDevice& m_device;
     DeviceChannel& m_link;
     const LanguageText& m_texts;
     LayerSender& m_sender;

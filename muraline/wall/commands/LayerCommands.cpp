@@ -19,7 +19,7 @@ LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& li
     : m_texts(context.texts), m_link(link), m_wall(wall), m_session(session),
       m_sender(session, owner),
       m_prompt(session.Device(), context.device, wall, session.Names(), std::move(prompt)),
-      m_effects(link, context.texts, m_sender),
+      m_effects(context.device, link, context.texts, m_sender),
       m_sources(context, link, wall, timers, session, canvas, m_sender, m_prompt),
       m_inputs(context, link, wall, m_sender),
       m_drop(WallParts{.device = session.Device(),
@@ -101,7 +101,8 @@ void LayerCommands::OnUsbFile(int command)
     state.m_currentProgram = entry;
     state.m_currentProgramEntry = program;
     if (m_sender.LinkOpenWithWindows()) {
-        m_sender.Send(BuildUsbFileFrame(state.m_deviceKind, state.m_modelCode, program.number));
+        m_sender.Send(BuildUsbFileFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
+                                        program.number));
     }
 }
 

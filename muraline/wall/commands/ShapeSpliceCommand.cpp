@@ -44,7 +44,7 @@ void ShapeSpliceCommand::OnShapeSplice()
     DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_wall;
     WallStateWindows windows(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
+    RebuildWindowsForInputType(m_profile.Kind(), m_profile.Model(), m_profile.ModelObject(),
                                m_inputTypes.Names(), state.m_currentSource, &windows);
     m_session.RefreshInputPane();
     m_session.OnInitialUpdate();

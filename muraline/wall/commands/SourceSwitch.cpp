@@ -26,7 +26,7 @@ CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
     }
     record.source = source;
     const DeviceType_State* model = session.Profile().DeviceType();
-    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
+    if (session.Profile().Kind() == DeviceKind::Processor && model != nullptr) {
         const int port = model->InputToPort(record.source.sourceNumber);
         if (port >= 1 && port <= kWindowInputSlots) {
             const auto slot = std::size_t(port - 1);
@@ -54,7 +54,7 @@ void FollowSourceChange(WallSession& session, int combination)
 {
     WallState& wall = session.Wall();
     const DeviceStateMirror& state = session.Device().Link().m_state;
-    SwitchCombinationSource(wall, combination, state.m_currentSource, state.m_deviceKind,
+    SwitchCombinationSource(wall, combination, state.m_currentSource, session.Profile().Kind(),
                             session.Profile().DeviceType());
     FollowInputChange(session);
 }
@@ -63,7 +63,7 @@ void FollowInputChange(WallSession& session)
 {
     const DeviceStateMirror& state = session.Device().Link().m_state;
     WallStateWindows windows(session.Wall());
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+    RebuildWindowsForInputType(session.Profile().Kind(), session.Profile().Model(),
                                session.Profile().DeviceType(), session.InputTypes().Names(),
                                state.m_currentSource, &windows);
     session.RefreshInputPane();

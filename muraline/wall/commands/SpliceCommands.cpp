@@ -62,6 +62,6 @@ void SpliceCommands::OnMultiSplice()
     if (!m_dialogs.editMultiSplice) {
         return;
     }
-    m_dialogs.editMultiSplice(m_device.Language(), m_device.Link().m_state.m_modelCode,
+    m_dialogs.editMultiSplice(m_device.Language(), m_session.Profile().Model(),
                               m_device.Link().m_state.m_multiSplice, m_device.Link().CurrentLink());
 }

@@ -1,6 +1,6 @@
 #include "wall/commands/StatusPanes.h"
 
-#include "models/DeviceModel.h"
+#include "core/CurrentDevice.h"
 #include "profile/DeviceSession.h"
 #include "wall/model/ViewNames.h"
 
@@ -19,7 +19,7 @@ constexpr int kFadeCaption = 103;
 QString UserModeName(const DeviceSession& device, const ViewNames& names)
 {
     const int mode = device.Link().m_state.m_currentUserMode;
-    const bool newGeneration = IsNewGenerationModel(device.Link().m_state);
+    const bool newGeneration = device.Current().IsNewGeneration();
     if (newGeneration && mode >= 1 && mode <= ViewNames::kUserModeCount) {
         return names.m_userModeNames[std::size_t(mode - 1)];
     }
@@ -57,8 +57,9 @@ CommandState State(int pane, const DeviceSession& device, const ViewNames& names
                 texts.Caption(device.Link().m_connection.m_connected != 0 ? kConnectedCaption
                                                                           : kDisconnectedCaption)};
     case 33263:
-        if (state.m_deviceKind == DeviceKind::Separation) {
-            return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(state.m_modelCode)};
+        if (device.Current().Kind() == DeviceKind::Separation) {
+            return {true, false,
+                    texts.Caption(kHardwareIdCaption) + HardwareId(device.Current().Model())};
         }
         return {true, false, UserModeName(device, names)};
     case 33264:

@@ -47,7 +47,7 @@ void WindowStateCommands::OnWindowPart()
     const bool part = state.m_windowPartFlag;
     WindowAttributes attributes = window->GetAttributes();
     const DeviceType_State* model = m_profile.ModelObject();
-    if (state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
+    if (m_profile.Kind() == DeviceKind::Processor && model != nullptr) {
         SetPortPart(attributes, model->InputToPort(window->GetSource().sourceNumber),
                     window->GetWallRect(), part);
     }

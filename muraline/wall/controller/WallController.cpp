@@ -57,7 +57,8 @@ void WallController::RouteReplies(WallSession& session, ReplyDialogs dialogs)
             return PortMapContext{device.Language(), layout.rows, layout.columns,
                                   device.Link().CurrentLink()};
         };
-        RegisterScreenReplies(dispatcher, link.m_state, {portMapContext, dialogs.portMap});
+        RegisterScreenReplies(dispatcher, link.m_state, session.Profile(),
+                              {portMapContext, dialogs.portMap});
         OutputTimingReplyHost timing{{}, [&link] {
                                          return link.CurrentLink();
                                      }};

@@ -74,8 +74,8 @@ bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSett
 
     if (m_sender.LinkOpen()) {
         const BuiltFrame frame = BuildScreenParamFrames(
-            QStringLiteral("55"), state, model, wall.m_screenLayout, wall.m_screenGroups,
-            *wall.m_pWindowList, m_session.FrameContext());
+            QStringLiteral("55"), profile.Kind(), profile.Model(), model, wall.m_screenLayout,
+            wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
         if (frame.IsRefused()) {
             m_session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
                                                       frame.refusalKey, frame.refusalInsert);
@@ -192,7 +192,7 @@ void WizardApply::BuildWindows(const WizardSettings& record, bool withZoom)
     }
     const DeviceStateMirror& state = m_session.Device().Link().m_state;
     WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+    RebuildWindowsForInputType(m_session.Profile().Kind(), m_session.Profile().Model(),
                                m_session.Profile().DeviceType(), m_session.InputTypes().Names(),
                                state.m_currentSource, &rebuilt);
     m_session.RefreshInputPane();

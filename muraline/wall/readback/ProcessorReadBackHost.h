@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class DeviceIdentity;
 class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
@@ -31,6 +32,8 @@ public:
 
     virtual WallState& Wall() = 0;
     virtual DeviceStateMirror& State() = 0;
+    // The device's kind and model code.
+    virtual const DeviceIdentity& Device() const = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

@@ -1,5 +1,6 @@
 #include "wall/readback/ProcessorStateApply.h"
 
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/state/InputTypeNames.h"
@@ -119,7 +120,7 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
         layout.maxWindows = *record.windowLimit;
     }
     if (record.savedModes) {
-        auto& saved = state.UserModeSavedTable(false);
+        auto& saved = state.UserModeSavedTable(host.Device().Kind(), false);
         // The record's flags are of user modes 1 on, as are the table's slots.
         const std::size_t count = std::min(record.savedModes->size(), saved.size());
         for (std::size_t slot = 0; slot < count; ++slot) {

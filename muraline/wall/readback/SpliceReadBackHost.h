@@ -9,6 +9,7 @@
 
 class ModelFrame;
 class CRectangle;
+class DeviceIdentity;
 class DeviceStateMirror;
 class WallState;
 struct ConnectionSettings;
@@ -24,6 +25,8 @@ public:
     virtual ~SpliceReadBackHost() = default;
 
     virtual DeviceStateMirror& State() = 0;
+    // The device's kind and model code.
+    virtual const DeviceIdentity& Device() const = 0;
     virtual ConnectionSettings& Connection() = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;

@@ -1,6 +1,7 @@
 #include "wall/readback/SpliceWallRebuild.h"
 
 #include "device/ConnectionSettings.h"
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "link/state/ResolutionTables.h"
 #include "models/DeviceModel.h"
@@ -86,17 +87,17 @@ void TakeSpliceGrid(const SpliceGroupFields& grid, SpliceReadBackHost& host)
     layout.cellWidth = grid.outputWidth;
     layout.cellHeight = grid.outputHeight;
     layout.resolutionIndex = ResolutionToFormatIndex(grid.outputWidth, grid.outputHeight,
-                                                     state.m_deviceKind, state.m_modelCode);
+                                                     host.Device().Kind(), host.Device().Model());
     FillCellTexts(grid, layout);
     UpdateLayoutTotals(layout);
     host.Wall().ResetScreenGroups(state.m_gapHorizontal, state.m_gapVertical);
 }
 
-void TakeGroup(const SpliceGroupFields& fields, const DeviceStateMirror& state,
+void TakeGroup(const SpliceGroupFields& fields, const DeviceIdentity& device,
                ScreenGroupInfo& group)
 {
     group.resolutionIndex = ResolutionToFormatIndex(fields.outputWidth, fields.outputHeight,
-                                                    state.m_deviceKind, state.m_modelCode);
+                                                    device.Kind(), device.Model());
     if (fields.timing) {
         group.SetTiming(*fields.timing);
         group.value1 = fields.lcdMode;
@@ -122,7 +123,6 @@ void TakeGroup(const SpliceGroupFields& fields, const DeviceStateMirror& state,
 // The groups, the port map and the current group as the layout; the number of groups kept.
 int TakeSeparationGroups(const SpliceStateFields& fields, SpliceReadBackHost& host)
 {
-    const DeviceStateMirror& state = host.State();
     WallState& wall = host.Wall();
     ScreenLayout& layout = wall.m_screenLayout;
     int count = static_cast<int>(fields.groups.size());
@@ -133,7 +133,7 @@ int TakeSeparationGroups(const SpliceStateFields& fields, SpliceReadBackHost& ho
     }
     wall.m_screenGroupCount = count;
     for (int g = 0; g < count; ++g) {
-        TakeGroup(fields.groups[static_cast<std::size_t>(g)], state,
+        TakeGroup(fields.groups[static_cast<std::size_t>(g)], host.Device(),
                   wall.m_screenGroups[static_cast<std::size_t>(g)]);
     }
     const std::size_t ports = ClampedCells(fields.portMap.size(), "output-port map entries");
@@ -324,7 +324,7 @@ void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
         host.TakeOutputSync(2, *tail.thirdOutputSync);
     }
     if (tail.userModeSaved) {
-        auto& saved = UserModeSavedTable(state);
+        auto& saved = UserModeSavedTable(state, host.Device());
         const std::size_t count = std::min(tail.userModeSaved->size(), saved.size());
         for (std::size_t j = 0; j < count; ++j) {
             saved[j] = (*tail.userModeSaved)[j] ? 1 : 0;
@@ -352,7 +352,7 @@ void RebuildSpliceWall(const SpliceStateFields& fields, SpliceReadBackHost& host
         userMode = fields.groups[static_cast<std::size_t>(current - 1)].userMode;
     }
     host.State().m_currentUserMode = userMode;
-    ShowWallCategory(host.Frame(), host.State().m_modelCode);
+    ShowWallCategory(host.Frame(), host.Device().Model());
     TakeWindows(fields, groupCount, userMode, host);
     TakeTail(fields.tail, host);
 }

@@ -90,7 +90,7 @@ void ViewConnection::ResetSeparationRecords()
                                         view.m_names.m_userModeNames[std::size_t(k - 1)]));
         }
     }
-    if (ClearsTourTrees(state.m_modelCode)) {
+    if (ClearsTourTrees(view.Profile().Model())) {
         for (const int id :
              {SourceTreeIds::ID_LAYOUT_LOOP_TREE, SourceTreeIds::ID_SOURCE_GROUP_TREE}) {
             if (FrameTree* tree = frame->FindTree(id)) {

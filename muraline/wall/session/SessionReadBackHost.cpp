@@ -37,6 +37,11 @@ DeviceStateMirror& SessionReadBackHost::State()
     return m_session.Device().Link().m_state;
 }
 
+const DeviceIdentity& SessionReadBackHost::Device() const
+{
+    return m_session.Profile();
+}
+
 InputTypeNames& SessionReadBackHost::InputTypes()
 {
     return m_inputTypes;

@@ -27,6 +27,7 @@ public:
 
     WallState& Wall() override;
     DeviceStateMirror& State() override;
+    const DeviceIdentity& Device() const override;
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;

@@ -9,6 +9,11 @@ DeviceStateMirror& ViewSpliceReadBack::State()
     return m_session.Device().Link().m_state;
 }
 
+const DeviceIdentity& ViewSpliceReadBack::Device() const
+{
+    return m_session.Profile();
+}
+
 ConnectionSettings& ViewSpliceReadBack::Connection()
 {
     return m_session.Device().Link().m_connection;
@@ -21,11 +26,10 @@ WallState& ViewSpliceReadBack::Wall()
 
 SpliceSourceTree ViewSpliceReadBack::SourceTree() const
 {
-    const DeviceStateMirror& state = m_session.Device().Link().m_state;
     const LayoutFrameContext frames = m_session.FrameContext();
     SpliceSourceTree tree;
-    tree.kind = state.m_deviceKind;
-    tree.modelCode = state.m_modelCode;
+    tree.kind = m_session.Profile().Kind();
+    tree.modelCode = m_session.Profile().Model();
     tree.subItems = frames.m_sourceSubItems;
     tree.inputTypeNames = frames.m_inputTypeNames;
     tree.position = [numbering = m_session.SourceTrees().Numbering()](int card, int sub) {

@@ -19,6 +19,7 @@ public:
     const SpliceDeviceValues& Values() const { return m_values; }
 
     DeviceStateMirror& State() override;
+    const DeviceIdentity& Device() const override;
     ConnectionSettings& Connection() override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }

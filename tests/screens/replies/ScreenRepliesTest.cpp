@@ -1,6 +1,7 @@
 #include "screens/replies/ScreenReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "screens/replies/OutputTimingReply.h"
@@ -56,9 +57,10 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
     };
     for (const auto& c : cases) {
         DeviceStateMirror state;
-        state.m_deviceKind = c.kind;
-        state.m_modelCode = c.model;
-        ReplyDispatcher dispatcher(state);
+        SettableDevice device;
+        device.kind = c.kind;
+        device.model = c.model;
+        ReplyDispatcher dispatcher(state, device);
         std::vector<PortMapRequest> opened;
         PortMapReplyHost host;
         host.context = [] {
@@ -67,7 +69,7 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
         host.openPortMap = [&opened](const PortMapRequest& request) {
             opened.push_back(request);
         };
-        RegisterScreenReplies(dispatcher, state, host);
+        RegisterScreenReplies(dispatcher, state, device, host);
         AskForTheMap(dispatcher);
         Dispatch(dispatcher, PortMapReply());
         EXPECT_TRUE(opened.empty()) << c.model; // not inside the dispatch
@@ -89,13 +91,14 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
 TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
 {
     DeviceStateMirror state;
-    state.m_deviceKind = DeviceKind::Separation;
-    state.m_modelCode = 104;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    device.kind = DeviceKind::Separation;
+    device.model = 104;
+    ReplyDispatcher dispatcher(state, device);
     int opened = 0;
     int openAtOnce = 0;
     int depth = 0;
-    RegisterScreenReplies(dispatcher, state,
+    RegisterScreenReplies(dispatcher, state, device,
                           {[] { return PortMapContext{}; },
                            [&](const PortMapRequest&) {
                                ++opened;
@@ -126,12 +129,13 @@ TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
 TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
 {
     DeviceStateMirror state;
-    state.m_deviceKind = DeviceKind::Separation;
-    state.m_modelCode = 104;
+    SettableDevice device;
+    device.kind = DeviceKind::Separation;
+    device.model = 104;
     int opened = 0;
     {
-        ReplyDispatcher dispatcher(state);
-        RegisterScreenReplies(dispatcher, state,
+        ReplyDispatcher dispatcher(state, device);
+        RegisterScreenReplies(dispatcher, state, device,
                               {[] { return PortMapContext{}; },
                                [&opened](const PortMapRequest&) {
                                    ++opened;
@@ -146,8 +150,9 @@ TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
 TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 {
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher(state);
-    RegisterScreenReplies(dispatcher, state);
+    SettableDevice device;
+    ReplyDispatcher dispatcher(state, device);
+    RegisterScreenReplies(dispatcher, state, device);
     Dispatch(dispatcher, HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A")));
     EXPECT_EQ(state.m_gapHorizontal, 4);
     EXPECT_EQ(state.m_gapVertical, 0x86);
@@ -158,7 +163,8 @@ TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 TEST(ScreenRepliesTest, TheTimingReplyOpensItsDialogOnceWithACopyOfTheFrame)
 {
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    ReplyDispatcher dispatcher(state, device);
     std::vector<std::vector<std::uint8_t>> shown;
     RegisterOutputTimingReply(dispatcher, {[&shown](const std::vector<std::uint8_t>& reply) {
                                                shown.push_back(reply);

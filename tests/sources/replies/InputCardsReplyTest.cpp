@@ -2,6 +2,7 @@
 
 #include "FakeSourceTreeHost.h"
 #include "FrameTestSupport.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/state/InputTypeNames.h"
@@ -34,8 +35,8 @@ protected:
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void Dispatch(const QByteArray& frame)
@@ -55,9 +56,10 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     InputTypeNames m_names;
     FakeSourceTreeHost m_host;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
 };
 
 bool operator==(const TreeItem& a, const TreeItem& b)

@@ -1,6 +1,7 @@
 #include "sources/replies/SourceReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "device/SourceReplyView.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -48,12 +49,12 @@ public:
 class SourceRepliesTest : public testing::Test
 {
 protected:
-    SourceRepliesTest() { RegisterSourceReplies(m_dispatcher, m_state, m_names, m_view); }
+    SourceRepliesTest() { RegisterSourceReplies(m_dispatcher, m_state, m_device, m_names, m_view); }
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void Dispatch(const char* hex)
@@ -65,9 +66,10 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     InputTypeNames m_names;
     FakeSourceView m_view;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
 };
 
 TEST_F(SourceRepliesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)

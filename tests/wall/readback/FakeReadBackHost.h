@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
@@ -16,20 +17,21 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, input-type table and model object; window names in a map; OSD items recorded as
-// reported, each stored under its reported name or, without one, "OSD n"; every call of the
-// session's operations counted.
+// wall, mirror, device, input-type table and model object; window names in a map; OSD items
+// recorded as reported, each stored under its reported name or, without one, "OSD n"; every call of
+// the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
     explicit FakeReadBackHost(ModelCode code, QString settings = {})
         : model(CreateDeviceType(code)), settingFile(std::move(settings))
     {
-        state.m_modelCode = code;
+        device.model = code;
     }
 
     WallState& Wall() override { return wall; }
     DeviceStateMirror& State() override { return state; }
+    const DeviceIdentity& Device() const override { return device; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
     // As the session's: the model's default layout, the device settings reset, the wall emptied.
@@ -77,6 +79,7 @@ public:
     CMURALINEDoc document;
     WallState wall{document};
     DeviceStateMirror state;
+    SettableDevice device;
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;

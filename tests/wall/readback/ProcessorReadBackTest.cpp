@@ -21,7 +21,7 @@ struct ReadBackRig
 {
     explicit ReadBackRig(ModelCode code, QString settingFile = {})
         : host(std::make_shared<FakeReadBackHost>(code, std::move(settingFile))),
-          dispatcher(host->state)
+          dispatcher(host->state, host->device)
     {
         RegisterProcessorReadBack(dispatcher, host);
     }
@@ -539,7 +539,7 @@ TEST(ProcessorReadBack, The301ReplyBuildsItsOneWindowWithoutTheModelRefresh)
     EXPECT_EQ(rig.Layout().cellWidthTexts[0], QLatin1String("1024"));
     EXPECT_EQ(rig.Layout().cellWidthTexts[1], QLatin1String("0"));
     EXPECT_EQ(rig.host->state.m_currentUserMode, 2);
-    const auto& saved = rig.host->state.UserModeSavedTable(false);
+    const auto& saved = rig.host->state.UserModeSavedTable(rig.host->device.kind, false);
     // Modes 1 to 3 in their slots.
     EXPECT_EQ(saved[0], 1);
     EXPECT_EQ(saved[1], 0);

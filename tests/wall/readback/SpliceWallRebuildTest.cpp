@@ -1,5 +1,6 @@
 #include "wall/readback/SpliceWallRebuild.h"
 
+#include "SettableDevice.h"
 #include "SpliceReplyFixtures.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
@@ -22,14 +23,15 @@
 
 namespace {
 
-// The console around the rebuild: a wall, the mirror, the names of a Setting.ini as a map, and
-// window numbers that the opening rules refuse.
+// The console around the rebuild: a wall, the mirror, the device, the names of a Setting.ini as a
+// map, and window numbers that the opening rules refuse.
 class FakeReadBackHost final : public SpliceReadBackHost
 {
 public:
     FakeReadBackHost() : wall(document) {}
 
     DeviceStateMirror& State() override { return state; }
+    const DeviceIdentity& Device() const override { return device; }
     ConnectionSettings& Connection() override { return connection; }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
@@ -41,8 +43,8 @@ public:
     SpliceSourceTree SourceTree() const override
     {
         SpliceSourceTree copy = tree;
-        copy.kind = state.m_deviceKind;
-        copy.modelCode = state.m_modelCode;
+        copy.kind = device.kind;
+        copy.modelCode = device.model;
         return copy;
     }
     RuleVerdict CanOpenWindow(const CRectangle& candidate) const override
@@ -84,6 +86,7 @@ public:
     }
 
     DeviceStateMirror state;
+    SettableDevice device;
     ConnectionSettings connection;
     CMURALINEDoc document;
     WallState wall;
@@ -110,7 +113,7 @@ SpliceSourceTree SeparationTree()
 TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSettings)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     host.wall.m_screenLayout.currentWall = 2;
     host.Receive(kSpliceData, SpliceReplyForm::Splice);
 
@@ -174,8 +177,8 @@ TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSett
 TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheWindows)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::Separation;
-    host.state.m_modelCode = 101;
+    host.device.kind = DeviceKind::Separation;
+    host.device.model = 101;
     host.tree = SeparationTree();
     // A current wall the reply does not have shows group 1.
     host.wall.m_screenLayout.currentWall = 3;
@@ -226,8 +229,8 @@ TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheW
 TEST(SpliceWallRebuildTest, TheSeparation106ReplyTakesTheTimingTreePositionsAndSourceGroups)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::Separation;
-    host.state.m_modelCode = 106;
+    host.device.kind = DeviceKind::Separation;
+    host.device.model = 106;
     host.tree.subItems = std::vector<bool>(20, true);
     host.tree.subItems[0] = false;
     // Card 2's child 3 stands at position 17.
@@ -300,7 +303,7 @@ TEST_P(SpliceLayerOrderTest, TheWindowsStackByTheirLayerValues)
         windows.push_back(Entry(static_cast<int>(n) + 1, GetParam().layers[n]));
     }
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     RebuildSpliceWall(VideoWallReply(windows), host);
     EXPECT_EQ(host.WindowNumbers(), GetParam().order);
 }
@@ -314,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, SpliceLayerOrderTest,
 TEST(SpliceWallRebuildTest, WindowsTheConsoleCannotTakeAreLeftOffAndTheirNamesNotWritten)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     host.refused = {2};
     // Window 3 a second time.
     std::vector<SpliceWindowFields> windows = {Entry(1, 1),    Entry(2, 2), Entry(3, 3),
@@ -334,8 +337,8 @@ TEST(SpliceWallRebuildTest, WindowsTheConsoleCannotTakeAreLeftOffAndTheirNamesNo
 TEST(SpliceWallRebuildTest, CountsBeyondTheTablesAreClampedToThem)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::Separation;
-    host.state.m_modelCode = 102;
+    host.device.kind = DeviceKind::Separation;
+    host.device.model = 102;
     host.tree = SeparationTree();
     // Nine groups of 1 x 1, then 17 x 16 cells in a tenth: 273 cells in all.
     SpliceStateFields fields;
@@ -387,10 +390,10 @@ TEST(SpliceWallRebuildTest, CountsBeyondTheTablesAreClampedToThem)
 TEST(SpliceWallRebuildTest, ASeparationReplyWithoutGroupsChangesNothing)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     RebuildSpliceWall(VideoWallReply({Entry(1, 1)}), host);
     ASSERT_EQ(host.WindowNumbers(), (std::vector<int>{1}));
-    host.state.m_deviceKind = DeviceKind::Separation;
+    host.device.kind = DeviceKind::Separation;
     SpliceStateFields empty;
     empty.form = SpliceReplyForm::Separation;
     RebuildSpliceWall(empty, host);
