@@ -4,8 +4,6 @@
 #include "profile/WallModelSwitch.h"
 #include "wall/session/SetupCommandDialogs.h"
 
-#include <memory>
-
 struct BuiltFrame;
 class WallSession;
 
