@@ -118,9 +118,8 @@ void UserModeCommands::OnRenameUseMode()
     case ModeNames::Separation:
         m_session.SaveUseModeNames(1);
         CaptionSelectedMode();
-        if (HasLoopTree(m_session.Profile().Model())) {
-            SourceTreeTexts(m_session.Profile().Kind(), m_session.Profile().Model(),
-                            m_session.FrameServices())
+        if (const CurrentDevice& device = m_session.Profile(); HasLoopTree(device.Model())) {
+            SourceTreeTexts(device.Kind(), device.Model(), m_session.FrameServices())
                 .WriteLoopTree(names, m_records);
         }
         break;
@@ -153,12 +152,12 @@ void UserModeCommands::CaptionSelectedMode() const
 bool UserModeCommands::WriteTwelveNames() const
 {
     const ViewNames& names = m_names;
+    const QString file = m_session.Profile().KindIniPath();
+    const QString section = m_session.Profile().KindIniSection();
     ProfileIni::Batch batch;
     bool written = true;
     for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
-        written = ProfileIni::WriteString(m_session.Profile().KindIniPath(),
-                                          m_session.Profile().KindIniSection(),
-                                          QStringLiteral("UserMode%1_Name").arg(n),
+        written = ProfileIni::WriteString(file, section, QStringLiteral("UserMode%1_Name").arg(n),
                                           names.m_sceneNames[std::size_t(n - 1)]) &&
                   written;
     }
