@@ -1,4 +1,5 @@
 #include "FakeDeviceView.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/BlockTransfer.h"
 #include "link/protocol/Crc16Ccitt.h"
@@ -57,12 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QCoreApplication app(argc, argv);
     static QTemporaryDir folder;
     static DeviceStateMirror state;
+    static SettableDevice device;
     static FakeDeviceView view;
-    static ReplyDispatcher dispatcher(state);
+    static ReplyDispatcher dispatcher(state, device);
     static ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
     static TransferRun run([](QByteArrayView) {});
     static BlockTransfer blocks(run);
-    static ReplyReception reception(state, dispatcher, refresh, blocks, view);
+    static ReplyReception reception(device, dispatcher, refresh, blocks, view);
     if (size < 1) {
         return 0;
     }

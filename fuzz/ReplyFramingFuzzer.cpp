@@ -237,7 +237,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ModelCode model = kModels[data[1] % kModels.size()];
     const auto readBack = std::make_shared<FakeReadBackHost>(model);
     DeviceStateMirror& state = readBack->state;
-    state.m_deviceKind = kKinds[data[0] & 3];
+    SettableDevice& device = readBack->device;
+    device.kind = kKinds[data[0] & 3];
     FakeDeviceView view;
     view.sourceTreeItems = data[1];
     view.isSubItem = [](int item) {
@@ -245,14 +246,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     view.pendingCount = 5;
     InputTypeNames names;
-    ReplyDispatcher dispatcher(state);
+    ReplyDispatcher dispatcher(state, device);
     for (std::size_t id = 0; id < kReplyHandlerCount; ++id) {
         dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
     }
     // The handlers built so far, so that they read what the device sends.
-    RegisterSessionReplies(dispatcher, state, view);
-    RegisterSourceReplies(dispatcher, state, readBack->inputs, names, view);
-    RegisterSceneReplies(dispatcher, state, readBack->userModes, view, view.texts, view);
+    RegisterSessionReplies(dispatcher, state, device, view);
+    RegisterSourceReplies(dispatcher, readBack->inputs, device, names, view);
+    RegisterSceneReplies(dispatcher, state, readBack->userModes, device, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
     // The device's task list goes into a TimeSchedule.ini of its own, begun afresh each time.
     static QTemporaryDir scheduleFolder;
@@ -263,9 +264,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::shared_ptr<const DeviceType_State> scheduleModel = CreateDeviceType(model);
     RegisterScheduleTasksReply(
         dispatcher,
-        [&state, scheduleModel] {
+        [&device, scheduleModel] {
             return ScheduleReplyContext{
-                state.m_modelCode, ScheduleNamesOf(scheduleModel.get()), scheduleFolder.path(),
+                device.model, ScheduleNamesOf(scheduleModel.get()), scheduleFolder.path(),
                 [scheduleModel](int code) {
                     return scheduleModel ? std::optional(scheduleModel->SourceCodeToInput(code))
                                          : std::nullopt;
@@ -273,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 QDateTime(QDate(2026, 12, 31), QTime(23, 59, 50))};
         },
         view.texts);
-    RegisterScreenReplies(dispatcher, state, readBack->gaps,
+    RegisterScreenReplies(dispatcher, readBack->gaps, device,
                           {[grid = data[1]] {
                                return PortMapContext{0, grid % 7, grid / 7 % 7, {}};
                            },
@@ -327,10 +328,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 CheckingInputDialogs());
     RouteMonitoringReplies(maintenanceRoutes, CheckingMonitoringDialogs());
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
-    SpliceFuzzHost spliceHost(state, readBack->userModes, readBack->gaps, data[1]);
+    SpliceFuzzHost spliceHost(state, readBack->userModes, readBack->gaps, device, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);
     ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
-    ReplyReception reception(state, dispatcher, refresh, view, view);
+    ReplyReception reception(device, dispatcher, refresh, view, view);
 
     const std::span<const std::uint8_t> rest(data + 2, size - 2);
     if ((data[0] & 4) == 0) {

@@ -2,6 +2,7 @@
 
 #include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "scenes/api/UserModeFacts.h"
 #include "screens/api/ScreenGaps.h"
@@ -14,13 +15,13 @@
 
 // The console around the read-back of the video-wall and separation kinds, for the fuzzer: a
 // wall and switch effects of its own, the real window-opening rules, a source tree of the given
-// shape, the user-mode facts and screen gaps given and no name files.
+// shape, the user-mode facts, screen gaps and device given and no name files.
 class SpliceFuzzHost final : public SpliceReadBackHost
 {
 public:
     SpliceFuzzHost(DeviceStateMirror& state, UserModeFacts& userModes, const ScreenGaps& gaps,
-                   int treeItems)
-        : m_state(state), m_userModes(userModes), m_gaps(gaps), m_wall(m_document)
+                   const DeviceIdentity& device, int treeItems)
+        : m_state(state), m_userModes(userModes), m_gaps(gaps), m_device(device), m_wall(m_document)
     {
         for (int item = 1; item <= treeItems; ++item) {
             m_tree.subItems.push_back(item % 3 != 1);
@@ -36,6 +37,7 @@ public:
     SwitchEffects& Effects() override { return m_effects; }
     UserModeFacts& UserModes() override { return m_userModes; }
     const ScreenGaps& Gaps() const override { return m_gaps; }
+    const DeviceIdentity& Device() const override { return m_device; }
     ConnectionSettings& Connection() override { return m_connection; }
     WallState& Wall() override { return m_wall; }
     SpliceDeviceValues& DeviceValues() override { return m_values; }
@@ -44,15 +46,15 @@ public:
     SpliceSourceTree SourceTree() const override
     {
         SpliceSourceTree tree = m_tree;
-        tree.kind = m_state.m_deviceKind;
-        tree.modelCode = m_state.m_modelCode;
+        tree.kind = m_device.Kind();
+        tree.modelCode = m_device.Model();
         return tree;
     }
     RuleVerdict CanOpenWindow(const CRectangle& candidate) const override
     {
         OpeningRulesContext context;
-        context.kind = m_state.m_deviceKind;
-        context.modelCode = m_state.m_modelCode;
+        context.kind = m_device.Kind();
+        context.modelCode = m_device.Model();
         context.wall = &m_wall;
         context.inputTypeNames = m_tree.inputTypeNames;
         context.sourceTreeItemCount = static_cast<int>(m_tree.subItems.size());
@@ -69,6 +71,7 @@ private:
     SwitchEffects m_effects{m_events};
     UserModeFacts& m_userModes;
     const ScreenGaps& m_gaps;
+    const DeviceIdentity& m_device;
     ConnectionSettings m_connection;
     CMURALINEDoc m_document;
     WallState m_wall;

@@ -1,4 +1,5 @@
 #include "FakeDeviceView.h"
+#include "SettableDevice.h"
 #include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -24,18 +25,19 @@ struct Receiver
 {
     Receiver()
     {
-        RegisterScreenReplies(dispatcher, state, gaps);
+        RegisterScreenReplies(dispatcher, gaps, device);
         dispatcher.SetHandler(ReplyHandlerId::WindowStateReply,
                               [this](const ByteReader& frame) { handled += frame.Size(); });
     }
 
     DeviceStateMirror state;
+    SettableDevice device;
     DeviceEvents events;
     ScreenGaps gaps{events};
     FakeDeviceView view;
-    ReplyDispatcher dispatcher{state};
+    ReplyDispatcher dispatcher{state, device};
     ReplyRefresh refresh{view.RefreshRun(), view.RefreshPaused()};
-    ReplyReception reception{state, dispatcher, refresh, view, view};
+    ReplyReception reception{device, dispatcher, refresh, view, view};
     std::size_t handled = 0;
 };
 

@@ -40,8 +40,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                 return view->OnReceiverFrame(sender, tag, frame);
             },
             [view](const QByteArray& frame) { return view->OnPreviewFrame(frame); },
-            [this] { return int(m_device->Link().m_state.m_modelCode); },
-            QCoreApplication::applicationDirPath()},
+            [this] { return int(m_profile->Model()); }, QCoreApplication::applicationDirPath()},
         PreviewController::DisplayParts{*m_session, wall.displayPane, wall.treeChildren});
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours; the canvas

@@ -9,19 +9,12 @@
 #include <array>
 #include <cstdint>
 
-// The console's mirror of the connected device: which device it is, the values its replies set,
-// and the settings the device-state reset returns to their defaults. Owned by the main view and
-// written by the reply handlers, on the UI thread only.
+// The console's mirror of the connected device: the values its replies set, and the settings the
+// device-state reset returns to their defaults. Owned by the main view and written by the reply
+// handlers, on the UI thread only.
 class DeviceStateMirror : public DeviceSettings
 {
 public:
-    // Which device: changed only by the device-kind switch and the model selection.
-    DeviceKind m_deviceKind = DeviceKind::Processor;
-    ModelCode m_modelCode = kStartModelCode;
-    // The device-kind INI file and its section.
-    QString m_kindIniSection;
-    QString m_kindIniPath;
-
     // Set to 10 by every dispatched reply; the send operation sets it per command.
     int m_replyWaitTicks = 0;
     // Fusion warp-map sends so far; tunes the pacing of the next send.
@@ -38,7 +31,7 @@ public:
 
     // Returns the settings to their defaults and reads the connection reminder from the model's
     // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The
-    // device kind, the model and the link are left as they are; the wall drawing is reset by
-    // its owner on the device-reset event.
+    // link is left as it is (the device kind and model are the device profile's); the wall
+    // drawing is reset by its owner on the device-reset event.
     void ResetDeviceSettings(const QString& modelConfigFolder);
 };

@@ -46,7 +46,7 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
                         [&link](QByteArrayView frame) {
                             link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
                         },
-                        link.m_state, context.texts),
+                        context.device, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
       m_temperature(context, link, std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),

@@ -1,9 +1,9 @@
 #include "models/DeviceModel.h"
 
+#include "device/DeviceIdentity.h"
 #include "models/ModelCodes.h"
 
-bool IsNewGenerationModel(const DeviceStateMirror& state)
+bool IsNewGenerationModel(const DeviceIdentity& device)
 {
-    return state.m_deviceKind == DeviceKind::Processor &&
-           IsNewGenerationModelCode(state.m_modelCode);
+    return device.Kind() == DeviceKind::Processor && IsNewGenerationModelCode(device.Model());
 }

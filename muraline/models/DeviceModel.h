@@ -2,7 +2,9 @@
 
 #include "device/DeviceStateMirror.h"
 
+class DeviceIdentity;
+
 // What the model table says of the connected device.
 
 // The processor kind with a new-generation model code.
-bool IsNewGenerationModel(const DeviceStateMirror& state);
+bool IsNewGenerationModel(const DeviceIdentity& device);

@@ -154,7 +154,7 @@ void OsdController::OnAllotypeWindow()
     AllotypeSettings& stored = m_allotype;
     AllotypeWindow::Opening opening;
     opening.language = m_device.Language();
-    opening.modelCode = m_device.Link().m_state.m_modelCode;
+    opening.modelCode = m_profile.Model();
     opening.choice = {stored.allotype, stored.allotypeTemplate, stored.allotypeInput};
     opening.link = m_device.Link().CurrentLink();
     opening.testPattern = [this](int wParam, int lParam) {
@@ -366,8 +366,7 @@ void OsdController::ShowUploadFailure(UploadResult result, const QString& path) 
 
 void OsdController::SendCancel(int osdIndex)
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("56"),
+    Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("56"),
                          QStringLiteral("01"), Byte(std::max(osdIndex - 1, 0)),
                          QStringLiteral("00")));
 }
@@ -494,7 +493,6 @@ void OsdController::OnSendTextBitmap(const TextBitmapInfo& info)
 
 void OsdController::OnOsdDisplayMode(int command)
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     OsdPictureFlags& flags = m_pictureFlags;
     const bool sizeMode = command == ID_ORIGINAL_IMAGE || command == ID_SCALED_IMAGE;
     const bool wanted = command == ID_ORIGINAL_IMAGE || command == ID_OPEN_OSD;
@@ -517,7 +515,7 @@ void OsdController::OnOsdDisplayMode(int command)
             Send(BuildOsdWindowFrame(pictures, open));
         } else {
             for (const char* layer : {"00", "01"}) {
-                Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("50"),
+                Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("50"),
                                      QStringLiteral("01"), QString::fromLatin1(layer),
                                      open ? QStringLiteral("01") : QStringLiteral("00")),
                      kFramePauseMs);
@@ -525,15 +523,15 @@ void OsdController::OnOsdDisplayMode(int command)
         }
         Repaint();
     }
-    if (!state.m_kindIniPath.isEmpty()) {
+    if (!m_profile.KindIniPath().isEmpty()) {
         const bool written =
-            ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
+            ProfileIni::WriteInt(m_profile.KindIniPath(), m_profile.KindIniSection(),
                                  QStringLiteral("Picture"), flags.OriginalSize()) &&
-            ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
+            ProfileIni::WriteInt(m_profile.KindIniPath(), m_profile.KindIniSection(),
                                  QStringLiteral("OSD_State"), flags.OsdOpen());
         if (!written) {
             qCWarning(lcOsd) << "the OSD display mode could not be stored in"
-                             << state.m_kindIniPath;
+                             << m_profile.KindIniPath();
         }
     }
 }
@@ -543,7 +541,6 @@ void OsdController::SendPicturePlaces()
     if (!m_device.Link().IsLinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const PictureList& pictures = *m_wall.m_pPictureList;
     for (const auto& picture : pictures) {
         if (IsNewGenerationModel()) {
@@ -553,7 +550,7 @@ void OsdController::SendPicturePlaces()
         const QPoint start = picture->GetStart();
         for (const auto& [command, value] : {std::pair{QStringLiteral("51"), start.x()},
                                              std::pair{QStringLiteral("52"), start.y()}}) {
-            Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, command,
+            Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), command,
                                  Byte(picture->GetFlag() - 1), Byte(value >> 8), Byte(value)),
                  kFramePauseMs);
         }

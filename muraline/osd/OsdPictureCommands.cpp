@@ -85,7 +85,7 @@ void OsdPictureCommands::OnPictureProperty()
     const int cursorIndex = pictures.IndexOf(cursor);
     OsdPictureProperty::Inputs inputs =
         OsdPictureProperty::InputsOf(wall, *cursor, m_device.Language());
-    const QPoint ranges = StartRanges(m_device.Link().m_state.m_deviceKind, wall.m_screenLayout);
+    const QPoint ranges = StartRanges(m_profile.Kind(), wall.m_screenLayout);
     inputs.horizontalRange = ranges.x();
     inputs.verticalRange = ranges.y();
     const std::optional<OsdPictureProperty::Answer> answer = m_dialogs.pictureProperty(inputs);
@@ -127,8 +127,8 @@ void OsdPictureCommands::OnPictureProperty()
     if (m_profile.IsNewGeneration()) {
         Send(OsdWindowFrame(), 0);
     } else {
-        const QStringList frames = OsdPictureProperty::ChangeFrames(
-            m_device.Link().m_state.m_deviceKind, m_device.Link().m_state.m_modelCode, change);
+        const QStringList frames =
+            OsdPictureProperty::ChangeFrames(m_profile.Kind(), m_profile.Model(), change);
         for (int i = 0; i < frames.size(); ++i) {
             Send(frames[i], i + 1 < frames.size() ? kFramePauseMs : 0);
         }
@@ -152,11 +152,10 @@ void OsdPictureCommands::OnClosePicture()
             pictures.Take(pictures.IndexOf(cursor));
         }
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     if (m_profile.IsNewGeneration()) {
         Send(OsdWindowFrame(), 0);
     } else {
-        Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("50"),
+        Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("50"),
                              IntToHex(1, 1), IntToHex(unsigned(hit - 1) & 0xFF, 1), IntToHex(2, 1)),
              0);
     }

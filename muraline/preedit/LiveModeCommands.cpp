@@ -75,9 +75,8 @@ void LiveModeCommands::Register()
 
 void LiveModeCommands::OnOpenLive()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     LiveWallSource source;
-    source.modelCode = state.m_modelCode;
+    source.modelCode = m_session.Profile().Model();
     source.language = m_device.Language();
     source.appFolder = ProgramFolder::DataRoot();
     source.inputTypes = m_inputTypes.Names();

@@ -68,11 +68,10 @@ void DisplayPreview::OnPreviewTimer()
 PreviewSources DisplayPreview::Sources() const
 {
     PreviewSources sources;
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    switch (state.m_deviceKind) {
+    switch (m_session.Profile().Kind()) {
     case DeviceKind::Processor:
         sources.displaySourceCount =
-            state.m_modelCode == 23 ? 4 : (state.m_modelCode == 27 ? 8 : 6);
+            m_session.Profile().Model() == 23 ? 4 : (m_session.Profile().Model() == 27 ? 8 : 6);
         sources.displayGroupCount = 1;
         break;
     case DeviceKind::VideoWall:
@@ -100,9 +99,9 @@ PreviewSources DisplayPreview::Sources() const
 void DisplayPreview::UpdateDisplayPane()
 {
     DeviceChannel& link = m_device.Link();
-    const DeviceStateMirror& state = link.m_state;
     const bool live = m_livePreview;
-    const PreviewFamily family = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
+    const PreviewFamily family =
+        PreviewFamilyOf(m_session.Profile().Kind(), m_session.Profile().Model());
     const bool socketOpen = link.m_netLink.IsOpen();
     if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
                  family == PreviewFamily::SeparationSources)) {
@@ -129,11 +128,12 @@ void DisplayPreview::UpdateDisplayPane()
 
 void DisplayPreview::FeedPane()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const PreviewSources sources = Sources();
-    m_layout = GetPreviewLayout(state.m_deviceKind, state.m_modelCode, true, sources)
-                   .value_or(PreviewLayout{});
-    m_cells = BuildPreviewCells(state.m_deviceKind, state.m_modelCode, true, sources);
+    m_layout =
+        GetPreviewLayout(m_session.Profile().Kind(), m_session.Profile().Model(), true, sources)
+            .value_or(PreviewLayout{});
+    m_cells =
+        BuildPreviewCells(m_session.Profile().Kind(), m_session.Profile().Model(), true, sources);
     if (m_host == nullptr) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "models/DeviceType_State.h"
 #include "models/ModelCodes.h"
 #include "models/ModelFactory.h"
+#include "profile/WallModelSwitch.h"
 
 #include <QDebug>
 
@@ -15,22 +16,11 @@ DeviceProfile::DeviceProfile(DeviceStateMirror& state, DeviceEvents& events,
                              const ModelHost& models)
     : m_state(state), m_events(events), m_models(models), m_appFolder(ProgramFolder::DataRoot())
 {
-    m_state.m_modelCode = kStartModelCode;
     SetModelObject(CreateDeviceType(kStartModelCode));
     SetDeviceKind(DeviceKind::Processor);
 }
 
 DeviceProfile::~DeviceProfile() = default;
-
-DeviceKind DeviceProfile::Kind() const
-{
-    return m_state.m_deviceKind;
-}
-
-ModelCode DeviceProfile::Model() const
-{
-    return m_state.m_modelCode;
-}
 
 void DeviceProfile::SetModelObject(std::unique_ptr<DeviceType_State> model)
 {
@@ -47,10 +37,10 @@ bool DeviceProfile::SelectModel(ModelCode code)
     std::unique_ptr<DeviceType_State> model = CreateDeviceType(code);
     if (!model) {
         qWarning() << "no model object for model code" << code << "; the model stays"
-                   << m_state.m_modelCode;
+                   << m_modelCode;
         return false;
     }
-    m_state.m_modelCode = code;
+    m_modelCode = code;
     SetModelObject(std::move(model));
     return true;
 }
@@ -69,27 +59,27 @@ void DeviceProfile::SetDeviceKind(DeviceKind kind)
         {DeviceKind::Separation, "/Config/ConfigInfo_S.ini", "SPLICE_CONFIG"},
         {DeviceKind::EdgeBlending, "/Config/ConfigInfo_F.ini", "FUSION_CONFIG"},
     };
-    m_state.m_deviceKind = kind;
+    m_deviceKind = kind;
     for (const KindFile& row : kKindFiles) {
         if (row.kind == kind) {
-            m_state.m_kindIniPath = m_appFolder + QLatin1String(row.file);
-            m_state.m_kindIniSection = QLatin1String(row.section);
+            m_kindIniPath = m_appFolder + QLatin1String(row.file);
+            m_kindIniSection = QLatin1String(row.section);
         }
     }
 }
 
 bool DeviceProfile::IsNewGenerationModel() const
 {
-    return ::IsNewGenerationModel(m_state);
+    return ::IsNewGenerationModel(*this);
 }
 
 QString DeviceProfile::GetModelConfigFolder() const
 {
-    switch (m_state.m_deviceKind) {
+    switch (m_deviceKind) {
     case DeviceKind::Processor:
-        return m_appFolder + ModelFolder(m_state.m_modelCode);
+        return m_appFolder + ModelFolder(m_modelCode);
     case DeviceKind::Separation:
-        return m_appFolder + SeparationModelFolder(m_state.m_modelCode);
+        return m_appFolder + SeparationModelFolder(m_modelCode);
     case DeviceKind::VideoWall:
     case DeviceKind::EdgeBlending:
         break;
@@ -101,4 +91,52 @@ void DeviceProfile::ResetDeviceState()
 {
     m_state.ResetDeviceSettings(GetModelConfigFolder());
     m_events.NotifyDeviceReset();
+}
+
+void DeviceProfile::TakeProcessorModel(ModelCode code)
+{
+    // The answer's code is one of the model table's, so its model object is made; the code is
+    // the one the device named even where no object could be.
+    SetModelObject(CreateDeviceType(code));
+    m_modelCode = code;
+}
+
+void DeviceProfile::TakeSeparationModel(ModelCode code)
+{
+    SetModelCode(code);
+}
+
+void DeviceProfile::ApplyProcessorKind()
+{
+    if (m_wall != nullptr) {
+        m_wall->ApplyProcessorKind();
+    }
+}
+
+void DeviceProfile::SetupSeparationWall()
+{
+    if (m_wall != nullptr) {
+        m_wall->SetupSeparationWall();
+    }
+}
+
+void DeviceProfile::LoadModelFiles()
+{
+    if (m_wall != nullptr) {
+        m_wall->LoadModelFiles();
+    }
+}
+
+void DeviceProfile::ClearPictureList()
+{
+    if (m_wall != nullptr) {
+        m_wall->ClearPictureList();
+    }
+}
+
+void DeviceProfile::RefreshModelUi()
+{
+    if (m_wall != nullptr) {
+        m_wall->RefreshModelUi();
+    }
 }

@@ -47,7 +47,8 @@ DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
       m_dialog(environment.communicationDialog), m_connectorOptions(environment.connectorOptions),
       m_showLinkStatus(environment.showLinkStatus)
 {
-    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.m_replySender);
+    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.Device(),
+                           m_link.m_replySender);
 }
 
 DeviceSession::~DeviceSession()
@@ -58,8 +59,8 @@ DeviceSession::~DeviceSession()
 
 DeviceSession::Connection::Connection(DeviceSession& session, ModelSwitchView& models,
                                       SetupCommandView& setup)
-    : connector(session.m_link.m_connection, session.m_link.m_state, session.m_link.m_linkState,
-                session, session.MakeEndpoints(),
+    : connector(session.m_link.m_connection, session.m_link.m_state, *session.m_device,
+                session.m_link.m_linkState, session, session.MakeEndpoints(),
                 WithConfiguredLocalPort(session.m_connectorOptions)),
       hello(connector, models), setupCommands(connector, setup)
 {}
@@ -78,6 +79,7 @@ void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
                            SetupCommandView& setup)
 {
     m_device = &device;
+    m_link.SetDevice(&device);
     m_connection = std::make_unique<Connection>(*this, models, setup);
     m_helloRoute = m_routes.Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
         m_connection->hello.OnHelloAnswer(frame);
@@ -90,6 +92,7 @@ void DeviceSession::Detach()
     m_registeredCommands.reset();
     m_helloRoute = ReplyRoute();
     m_connection.reset();
+    m_link.SetDevice(nullptr);
     m_device = nullptr;
 }
 
@@ -185,7 +188,7 @@ void DeviceSession::OnConnectStateSwitch()
     if (!state.m_connectStateSwitch) {
         connector.StopReminder();
     } else if (connector.Links().PathInUse() == LinkPath::Network &&
-               state.m_deviceKind != DeviceKind::EdgeBlending &&
+               m_device->Kind() != DeviceKind::EdgeBlending &&
                connector.Settings().m_connected != 0) {
         connector.StartReminder();
     }

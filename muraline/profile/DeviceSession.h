@@ -3,6 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "core/CommandScope.h"
 #include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
@@ -20,7 +21,6 @@
 #include <optional>
 
 class CSerialPort;
-class CurrentDevice;
 class ModelSwitchView;
 class SetupCommandView;
 struct CommunicationChoice;
@@ -100,6 +100,8 @@ public:
     // What a controller is given: the registry, this channel's routes and sender, the device,
     // its events and the texts. Only after Attach.
     ControllerContext Context();
+    // The device of the context: its kind, model and files. Only after Attach.
+    const CurrentDevice& Current() const { return *m_device; }
 
     // The connection; only after Attach.
     DeviceConnector& Connector() { return m_connection->connector; }

@@ -53,10 +53,10 @@ void LanguageSwitch::OnLanguageChange()
         m_session.LoadSignalNames(m_session.FileContext());
     }
     m_session.RefreshTreeTexts();
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    ProgramFolder::MakeFolderFor(state.m_kindIniPath);
-    if (!ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
-                              QStringLiteral("Language"), language)) {
-        qWarning() << "the language could not be stored in" << state.m_kindIniPath;
+    ProgramFolder::MakeFolderFor(m_session.Profile().KindIniPath());
+    if (!ProfileIni::WriteInt(m_session.Profile().KindIniPath(),
+                              m_session.Profile().KindIniSection(), QStringLiteral("Language"),
+                              language)) {
+        qWarning() << "the language could not be stored in" << m_session.Profile().KindIniPath();
     }
 }

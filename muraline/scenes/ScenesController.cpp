@@ -22,13 +22,13 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
     WallSession& session = parts.session;
     m_routes.AddAll(
         [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
-            RegisterSceneReplies(dispatcher, link.m_state, session.UserModes(), session, texts,
-                                 link.m_replySender);
+            RegisterSceneReplies(dispatcher, link.m_state, session.UserModes(), device, session,
+                                 texts, link.m_replySender);
             RegisterScheduleTasksReply(
                 dispatcher,
-                [&link, &device, &session] {
+                [&device, &session] {
                     return ScheduleReplyContext{
-                        link.m_state.m_modelCode, ScheduleNamesOf(device.ModelObject()),
+                        device.Model(), ScheduleNamesOf(device.ModelObject()),
                         device.ModelConfigFolder(),
                         [&session](int code) { return session.SourceCodeToInput(code); },
                         QDateTime::currentDateTime()};

@@ -102,8 +102,7 @@ void ScheduleController::Send(const QString& frameText, int pauseAfterMs)
 
 void ScheduleController::SendShortFrame(const QString& command)
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, command, QStringLiteral("01"),
+    Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), command, QStringLiteral("01"),
                          QStringLiteral("00"), QStringLiteral("00")),
          0);
 }
@@ -192,7 +191,7 @@ ScheduleDialogContext ScheduleController::Opening() const
     ScheduleDialogContext opening;
     const DeviceType_State* model = m_profile.ModelObject();
     opening.language = m_device.Language();
-    opening.modelCode = m_device.Link().m_state.m_modelCode;
+    opening.modelCode = m_profile.Model();
     opening.modeCount = model != nullptr ? model->GetModeCount() : 0;
     opening.modelFolder = m_profile.ModelConfigFolder();
     opening.names = ScheduleNamesOf(model);

@@ -194,8 +194,7 @@ QString ScheduleTimers::ValueFrame(const char* command, int value) const
                    << "does not fit its byte; nothing sent";
         return {};
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    return BuildShortFrame(state.m_deviceKind, state.m_modelCode, QLatin1String(command),
+    return BuildShortFrame(m_profile.Kind(), m_profile.Model(), QLatin1String(command),
                            QStringLiteral("01"), IntToHex(unsigned(value), 1),
                            QStringLiteral("00"));
 }

@@ -29,8 +29,7 @@ SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uplo
 
 bool SessionSceneHost::IsProcessorKind() const
 {
-    return m_device.Link().m_state.m_deviceKind == DeviceKind::Processor &&
-           m_profile.DeviceType() != nullptr;
+    return m_profile.Kind() == DeviceKind::Processor && m_profile.DeviceType() != nullptr;
 }
 
 QString SessionSceneHost::ModelSection() const
@@ -125,16 +124,14 @@ void SessionSceneHost::ApplySettings(const SceneData& scene)
 void SessionSceneHost::ShowModeRibbon(int layoutMode)
 {
     if (ModelFrame* frame = m_profile.Models().frame) {
-        frame->ApplyModelUi(
-            SceneRibbon::Plan(m_device.Link().m_state.m_modelCode, layoutMode, frame->UserType()));
+        frame->ApplyModelUi(SceneRibbon::Plan(m_profile.Model(), layoutMode, frame->UserType()));
     }
 }
 
 void SessionSceneHost::SettleLayout()
 {
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.DeviceType(),
+    FormatToResolution(m_profile.Kind(), m_profile.Model(), m_profile.DeviceType(),
                        wall.m_screenLayout.resolutionIndex, wall.m_screenLayout);
     wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
 }
@@ -163,9 +160,8 @@ void SessionSceneHost::CancelPicture(int osdIndex)
     if (!link.IsLinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = link.m_state;
     link.CurrentLink().SendFrameText(
-        BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("56"),
+        BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("56"),
                         QStringLiteral("01"), IntToHex(unsigned(std::max(osdIndex - 1, 0)), 1),
                         QStringLiteral("00")),
         m_device.Texts());

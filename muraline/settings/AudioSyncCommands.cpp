@@ -72,7 +72,7 @@ AudioSyncCommands::AudioSyncCommands(WallSession& session, DeviceSession& device
 
 void AudioSyncCommands::OnAudio()
 {
-    switch (AudioTableOf(m_device.Link().m_state.m_modelCode)) {
+    switch (AudioTableOf(m_device.Current().Model())) {
     case AudioTable::OneTable:
         EditAudio();
         break;

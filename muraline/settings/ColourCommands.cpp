@@ -60,9 +60,8 @@ ColourCommands::ColourCommands(WallSession& session, DeviceSession& device, Wall
     m_commands.Add(
         ID_BRIGHTNESS, [this](int) { OnBrightness(); },
         [this](int) {
-            const DeviceStateMirror& state = m_device.Link().m_state;
-            const bool group =
-                ScreenColourGroups::UsesGroupDialog(state.m_deviceKind, state.m_modelCode);
+            const bool group = ScreenColourGroups::UsesGroupDialog(m_session.Profile().Kind(),
+                                                                   m_session.Profile().Model());
             return CaptionedState(m_device.Texts().Caption(kBrightCaption),
                                   group ? bool(m_dialogs.group) : bool(m_dialogs.adjust));
         });
@@ -87,11 +86,11 @@ ColourDialogKind ColourCommands::BrightDialogOf(ModelCode modelCode)
 
 void ColourCommands::OnBrightness()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    if (ScreenColourGroups::UsesGroupDialog(state.m_deviceKind, state.m_modelCode)) {
+    if (ScreenColourGroups::UsesGroupDialog(m_session.Profile().Kind(),
+                                            m_session.Profile().Model())) {
         OpenGroupDialog();
     } else {
-        Adjust(BrightDialogOf(state.m_modelCode));
+        Adjust(BrightDialogOf(m_session.Profile().Model()));
     }
 }
 
@@ -117,7 +116,7 @@ void ColourCommands::OpenGroupDialog()
     }
     ColourGroupDialogInput input;
     input.language = m_device.Language();
-    input.modelCode = m_device.Link().m_state.m_modelCode;
+    input.modelCode = m_session.Profile().Model();
     input.link = m_device.Link().CurrentLink();
     input.groupCount = std::clamp(m_wall.m_screenGroupCount, 1, kScreenGroupCount);
     input.currentGroup = std::clamp(m_wall.m_screenLayout.currentWall - 1, 0, input.groupCount - 1);
@@ -140,13 +139,12 @@ void ColourCommands::Adjust(ColourDialogKind kind)
     if (!m_dialogs.adjust) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const ColourForm& form = ColourFormOf(kind);
     const int offset = RecordOffset(kind);
     ColourDialogInput input;
     input.kind = kind;
     input.language = m_device.Language();
-    input.modelCode = state.m_modelCode;
+    input.modelCode = m_session.Profile().Model();
     input.link = m_device.Link().CurrentLink();
     input.send = [this](const QString& frame, int pauseAfterMs) {
         Send(frame, pauseAfterMs);
@@ -175,7 +173,7 @@ void ColourCommands::Adjust(ColourDialogKind kind)
         std::array<int, kColourMaxChannels> current = {};
         std::copy_n(m_colours.Colour(0).begin(), current.size(), current.begin());
         store(0, answer.edits);
-        if (state.m_modelCode == kModel301) {
+        if (m_session.Profile().Model() == kModel301) {
             Send(ColourFrames::Long301Frame(answer.edits), 0);
             return;
         }

@@ -13,7 +13,7 @@ DeviceSyncCommand::DeviceSyncCommand(WallSession& session, DeviceSession& device
     m_commands.Add(
         ID_SYNC_DEVICE, [this](int) { OnSyncDevice(); },
         [this](int) {
-            const bool reset = m_device.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
+            const bool reset = m_device.Current().Kind() == DeviceKind::EdgeBlending;
             return CaptionedState(m_device.Texts().Caption(reset ? kResetCaption : kSyncCaption));
         });
     m_commands.NotifyStateChanged();
@@ -21,7 +21,7 @@ DeviceSyncCommand::DeviceSyncCommand(WallSession& session, DeviceSession& device
 
 void DeviceSyncCommand::OnSyncDevice()
 {
-    if (m_device.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+    if (m_device.Current().Kind() == DeviceKind::EdgeBlending) {
         m_reset.Run();
         return;
     }

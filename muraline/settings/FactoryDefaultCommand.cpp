@@ -85,11 +85,10 @@ void FactoryDefaultCommand::OnFactoryDefault()
         return;
     }
     DeviceChannel& link = m_device.Link();
-    DeviceStateMirror& state = link.m_state;
     if (LinkOpenOrSayWhy(m_session)) {
         link.m_dispatcher.Pending().Expect(ReplyHandlerId::SettingResult);
         link.CurrentLink().SendFrameTextQuiet(
-            BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("04"),
+            BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("04"),
                             QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));
     }
     if (!files.Commit()) {
@@ -108,7 +107,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     ResetToolSettings();
     m_profile.ResetDeviceState();
     m_session.SaveSignalNames(true);
-    if (OpensWindow(state.m_modelCode)) {
+    if (OpensWindow(m_profile.Model())) {
         m_device.OnCommand(OpenWindowCommand::ID_OPEN_WINDOW);
     }
     m_session.OnInitialUpdate();
@@ -118,35 +117,33 @@ void FactoryDefaultCommand::OnFactoryDefault()
 
 void FactoryDefaultCommand::ResetInputNames()
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
     const std::optional<QStringList> names =
-        FactoryInputNames(state.m_modelCode, m_inputTypes.Names());
+        FactoryInputNames(m_profile.Model(), m_inputTypes.Names());
     if (names) {
         auto& signalNames = m_names.m_signalNames;
         const auto count = std::min<std::size_t>(std::size_t(names->size()), signalNames.size());
         std::copy_n(names->begin(), count, signalNames.begin());
     }
-    const int flagged = FlaggedInputs(state.m_modelCode);
+    const int flagged = FlaggedInputs(m_profile.Model());
     for (int input = 0; input < flagged; ++input) {
         m_inputSignals.SetFlagAt(std::size_t(input), true);
     }
-    if (state.m_modelCode == 1 || state.m_modelCode == 11) {
+    if (m_profile.Model() == 1 || m_profile.Model() == 11) {
         m_programs.SetTable(DevicePrograms::UnreportedTable(), DevicePrograms::kProgramCount);
     }
 }
 
 void FactoryDefaultCommand::ResetWall()
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_wall;
-    switch (state.m_deviceKind) {
+    switch (m_profile.Kind()) {
     case DeviceKind::Processor:
         if (m_profile.DeviceType() != nullptr) {
             m_profile.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
         }
         wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
         m_session.RefreshTreeTexts();
-        if (state.m_modelCode == k3150) {
+        if (m_profile.Model() == k3150) {
             m_timers.Start(ViewTimers::kFactoryResetWait3150, kWaitMs);
         }
         break;

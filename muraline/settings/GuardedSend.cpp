@@ -16,9 +16,9 @@ QString ByteText(int value)
 
 QString SettingsFrameText(const DeviceChannel& link, const QString& command, int b1, int b3, int b4)
 {
-    const DeviceStateMirror& state = link.m_state;
-    return BuildShortFrame(state.m_deviceKind, state.m_modelCode, command, ByteText(b1),
-                           ByteText(b3), ByteText(b4));
+    const DeviceIdentity& device = link.Device();
+    return BuildShortFrame(device.Kind(), device.Model(), command, ByteText(b1), ByteText(b3),
+                           ByteText(b4));
 }
 
 int SendSettingsFrame(const WallSession& session, DeviceChannel& link, const QString& command,

@@ -127,8 +127,7 @@ int InputSourceCommands::WorkModeImage(int image, int mode)
 std::optional<InputAddress> InputSourceCommands::SelectedAddress(SourceRef& source)
 {
     source = m_session.SourceTrees().GetSelectedSource();
-    return AddressOfSource(m_device.Link().m_state.m_deviceKind, m_records.m_sourceItems,
-                           source.sourceNumber);
+    return AddressOfSource(m_profile.Kind(), m_records.m_sourceItems, source.sourceNumber);
 }
 
 void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int b4) const
@@ -217,10 +216,9 @@ void InputSourceCommands::OnSourceBrightnessContrast()
         return;
     }
     const SourceSettingsFile file(m_session.FileContext());
-    const DeviceStateMirror& state = m_device.Link().m_state;
     SourceColorDialogInput input;
     input.language = m_device.Language();
-    input.modelCode = state.m_modelCode;
+    input.modelCode = m_profile.Model();
     input.link = m_device.Link().CurrentLink();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
@@ -232,7 +230,7 @@ void InputSourceCommands::OnSourceBrightnessContrast()
     }
     const SourceColorInfo info = WithLinkedFlags(*shown);
     if (const std::optional<int> partner =
-            BrightnessPartner(state.m_deviceKind, state.m_modelCode, address->position)) {
+            BrightnessPartner(m_profile.Kind(), m_profile.Model(), address->position)) {
         WarnUnsaved(file.SaveSourceColor(address->storageCard, *partner, input.subIndex, info),
                     "brightness and contrast");
     }
@@ -317,7 +315,7 @@ void InputSourceCommands::OnSourceHotBackup()
     if (source.kind == 1 || !m_dialogs.hotBackup) {
         return;
     }
-    const DeviceKind kind = m_device.Link().m_state.m_deviceKind;
+    const DeviceKind kind = m_profile.Kind();
     const SourceTreeNumbering numbering = trees.Numbering();
     const int position = kind == DeviceKind::Separation
                              ? numbering.Position(source.card, source.subIndex)
@@ -376,7 +374,7 @@ void InputSourceCommands::CaptionSelectedSource(QString name, bool switchOn)
     if (!selected) {
         return;
     }
-    if (switchOn && m_device.Link().m_state.m_deviceKind == DeviceKind::Separation) {
+    if (switchOn && m_profile.Kind() == DeviceKind::Separation) {
         name.prepend(SourceTreeTexts::HotBackupMark());
     }
     selected->tree.SetText(selected->item, name);

@@ -34,7 +34,7 @@ void OpenWindowCommand::OnOpenWindow()
     }
     ScreenLayout& layout = wall.m_screenLayout;
     layout.previousWall = layout.currentWall;
-    const DeviceKind kind = m_device.Link().m_state.m_deviceKind;
+    const DeviceKind kind = m_session.Profile().Kind();
     const CanvasFrame frame = CanvasFrame::Of(layout, *scale);
     const WindowList& windows = *wall.m_pWindowList;
 

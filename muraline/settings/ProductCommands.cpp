@@ -53,8 +53,8 @@ ProductCommands::ProductCommands(WallSession& session, DeviceSession& device,
 {
     // Each command is enabled only while the program gives it the dialog it opens for the model.
     const auto captioned = [this](int command) {
-        const bool backup = command == ID_MODE_EFFECT ||
-                            BackupDialogOf(m_device.Link().m_state.m_modelCode).has_value();
+        const bool backup =
+            command == ID_MODE_EFFECT || BackupDialogOf(m_session.Profile().Model()).has_value();
         const bool hasDialog = command == ID_MODE_EFFECT ? bool(m_dialogs.modeEffect)
                                                          : (backup ? bool(m_dialogs.hotBackup)
                                                                    : bool(m_dialogs.productType));
@@ -96,8 +96,7 @@ void ProductCommands::Send(const QString& frame, int pauseAfterMs)
 
 void ProductCommands::OnHotBackup()
 {
-    if (const std::optional<BackupDialogKind> kind =
-            BackupDialogOf(m_device.Link().m_state.m_modelCode)) {
+    if (const std::optional<BackupDialogKind> kind = BackupDialogOf(m_session.Profile().Model())) {
         EditBackup(*kind);
     } else {
         EditProductType();

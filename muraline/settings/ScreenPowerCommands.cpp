@@ -31,9 +31,8 @@ ScreenPowerCommands::ScreenPowerCommands(DeviceSession& device, const CurrentDev
 
 bool ScreenPowerCommands::HasChannelDialog() const
 {
-    return m_device.Link().m_state.m_deviceKind == DeviceKind::VideoWall
-               ? bool(m_dialogs.channelSetting)
-               : bool(m_dialogs.screenOperation);
+    return m_profile.Kind() == DeviceKind::VideoWall ? bool(m_dialogs.channelSetting)
+                                                     : bool(m_dialogs.screenOperation);
 }
 
 void ScreenPowerCommands::OnScreenPower(int command)
@@ -42,7 +41,7 @@ void ScreenPowerCommands::OnScreenPower(int command)
         const int language = m_device.Language();
         const QString iniPath =
             m_profile.ModelConfigFolder() + QStringLiteral("/Config/ScrConfig.ini");
-        if (m_device.Link().m_state.m_deviceKind == DeviceKind::VideoWall) {
+        if (m_profile.Kind() == DeviceKind::VideoWall) {
             if (m_dialogs.channelSetting) {
                 m_dialogs.channelSetting(language, iniPath);
             }

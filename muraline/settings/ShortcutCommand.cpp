@@ -56,11 +56,10 @@ int ShortcutCommand::SourceOfEntry(ModelCode code, const QStringList& types, int
 ShortcutDialogInputs ShortcutCommand::DialogInputs()
 {
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const ScreenLayout& layout = wall.m_screenLayout;
     ShortcutDialogInputs in;
     in.language = m_device.Language();
-    in.modelCode = state.m_modelCode;
+    in.modelCode = m_profile.Model();
     in.wallWidth = layout.columns * layout.cellWidth;
     in.wallHeight = layout.rows * layout.cellHeight;
     in.currentWall = layout.currentWall;
@@ -90,7 +89,7 @@ ShortcutDialogInputs ShortcutCommand::DialogInputs()
 
     const QStringList& types = m_inputTypes.Names();
     const FrameTrees* frame = m_session.FrameServices();
-    if (state.m_deviceKind == DeviceKind::Separation) {
+    if (m_profile.Kind() == DeviceKind::Separation) {
         const SourceTreeQuery trees = m_session.SourceTrees();
         const SourceTreeNumbering numbering = trees.Numbering();
         for (int n = 1; n <= numbering.ItemCount(); ++n) {
@@ -118,12 +117,11 @@ void ShortcutCommand::OnShortcut()
         return;
     }
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const int source =
-        state.m_deviceKind == DeviceKind::Separation
+        m_profile.Kind() == DeviceKind::Separation
             ? PropertyList::SeparationPositionOf(m_session.SourceTrees().Numbering(),
                                                  answer->sourceIndex + 1)
-            : SourceOfEntry(state.m_modelCode, m_inputTypes.Names(), answer->sourceIndex);
+            : SourceOfEntry(m_profile.Model(), m_inputTypes.Names(), answer->sourceIndex);
     // The dialog ran an event loop: the chosen window is looked up afresh.
     CRectangle* window = nullptr;
     for (const auto& figure : *wall.m_pWindowList) {
@@ -150,7 +148,6 @@ void ShortcutCommand::OnShortcut()
 void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source)
 {
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.wallRect = RectOfTexts(answer.windowTexts);
     const SourceRef before = m_chosenSource.CurrentSource();
@@ -169,7 +166,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
     record.source = m_chosenSource.CurrentSource();
 
     WindowAttributes& attributes = record.attributes;
-    if (state.m_deviceKind == DeviceKind::Processor) {
+    if (m_profile.Kind() == DeviceKind::Processor) {
         const DeviceType_State* model = m_profile.ModelObject();
         if (const std::optional<std::size_t> port =
                 WindowInputSlot(model != nullptr ? model->InputToPort(source) : source)) {
@@ -216,7 +213,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
     SourceSwitch::FollowSourceChange(m_session, combination);
 
     const bool singleWindow =
-        state.m_deviceKind == DeviceKind::VideoWall || state.m_deviceKind == DeviceKind::Separation;
+        m_profile.Kind() == DeviceKind::VideoWall || m_profile.Kind() == DeviceKind::Separation;
     if (geometryChanged && m_sender.LinkOpenWithWindows()) {
         // The list may have been rebuilt: the window is found again by its layer.
         const CRectangle* sent = nullptr;
@@ -231,10 +228,10 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
             m_sender.SendWindow(sent, kSourcePauseMs);
         }
     }
-    if (sourceChanged && state.m_modelCode != kLayoutOnlyModel && m_sender.LinkOpen()) {
+    if (sourceChanged && m_profile.Model() != kLayoutOnlyModel && m_sender.LinkOpen()) {
         const DeviceType_State* model = m_profile.ModelObject();
         m_sender.Send(
-            BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
+            BuildSourceFrame(m_profile.Kind(), m_profile.Model(), SourceFrameForm::Plain, 0,
                              model != nullptr ? model->InputToSourceCode(source) : source));
     }
 }

@@ -163,10 +163,9 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
             tree->SetChecked(TreeItemPath{item.root, child}, false);
         }
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     SendSettingsText(m_session, m_device.Link(),
-                     BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("FE"),
-                                     QStringLiteral("01"),
+                     BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
+                                     QStringLiteral("FE"), QStringLiteral("01"),
                                      IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1),
                                      QStringLiteral("00")));
 }

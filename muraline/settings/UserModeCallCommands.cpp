@@ -89,8 +89,7 @@ void UserModeCallCommands::Register()
 
 int UserModeCallCommands::SceneFileCount() const
 {
-    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Processor ||
-        m_profile.ModelObject() == nullptr) {
+    if (m_profile.Kind() != DeviceKind::Processor || m_profile.ModelObject() == nullptr) {
         return kSceneFileCount;
     }
     return m_profile.ModelObject()->GetModeCount();
@@ -107,14 +106,13 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
         return;
     }
     DeviceChannel& link = m_device.Link();
-    const DeviceStateMirror& state = link.m_state;
     const int modeByte = mode & 0xFF;
     link.m_dispatcher.Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
                                            ? ReplyHandlerId::UserModeSaveResult
                                            : ReplyHandlerId::UserModeCallResult,
                                        modeByte);
     link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-        state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
+        m_profile.Kind(), m_profile.Model(), QLatin1String(command), QStringLiteral("01"),
         IntToHex(static_cast<unsigned>(modeByte), 1), QStringLiteral("00")));
 }
 
@@ -128,8 +126,7 @@ void UserModeCallCommands::OnCallDeviceUseMode(int command)
 
 UserModeChoice::NumberDialogSetup UserModeCallCommands::DialogSetup(bool save) const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    const bool separation = state.m_deviceKind == DeviceKind::Separation;
+    const bool separation = m_profile.Kind() == DeviceKind::Separation;
     const auto& names = m_names.m_userModeNames;
     const QStringList list(names.begin(), names.end());
     const auto& saved = m_userModes.SavedTable(UserModeTable::NewGeneration);
@@ -157,9 +154,9 @@ void UserModeCallCommands::OnCallUseMode(int command)
         // Nothing was loaded: the kind file keeps the wall it holds.
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    if (!m_scenes.SaveScene(QString(), state.m_kindIniSection, state.m_kindIniPath)) {
-        qWarning() << "The wall of scene" << mode << "could not be kept in" << state.m_kindIniPath;
+    if (!m_scenes.SaveScene(QString(), m_profile.KindIniSection(), m_profile.KindIniPath())) {
+        qWarning() << "The wall of scene" << mode << "could not be kept in"
+                   << m_profile.KindIniPath();
     }
 }
 
@@ -188,10 +185,9 @@ void UserModeCallCommands::OnSaveUseMode(int command)
 
 void UserModeCallCommands::SaveSceneFile(int mode)
 {
-    DeviceStateMirror& state = m_device.Link().m_state;
     // Outside the processor kind the export writes nothing; a failed one (already reported)
     // leaves the mode unsaved rather than marked as holding a scene it lacks.
-    if (!m_scenes.ExportScene(SceneFile(mode)) && state.m_deviceKind == DeviceKind::Processor) {
+    if (!m_scenes.ExportScene(SceneFile(mode)) && m_profile.Kind() == DeviceKind::Processor) {
         return;
     }
     m_userModes.SetLastSceneFileMode(mode);
@@ -199,12 +195,12 @@ void UserModeCallCommands::SaveSceneFile(int mode)
     m_userModes.SetSaved(UserModeTable::Other, mode, 1);
     const QString suffix = QStringLiteral("%1_State").arg(mode);
     const bool flagWritten =
-        ProfileIni::WriteString(state.m_kindIniPath, state.m_kindIniSection,
+        ProfileIni::WriteString(m_profile.KindIniPath(), m_profile.KindIniSection(),
                                 QStringLiteral("SaveMode") + suffix, QStringLiteral("1"));
-    const bool sceneWritten = m_scenes.SaveScene(QStringLiteral("Mode") + suffix,
-                                                 state.m_kindIniSection, state.m_kindIniPath);
+    const bool sceneWritten = m_scenes.SaveScene(
+        QStringLiteral("Mode") + suffix, m_profile.KindIniSection(), m_profile.KindIniPath());
     if (!flagWritten || !sceneWritten) {
-        qWarning() << "Saved mode" << mode << "could not be kept in" << state.m_kindIniPath;
+        qWarning() << "Saved mode" << mode << "could not be kept in" << m_profile.KindIniPath();
     }
     SaveWindowNames(mode);
 }
@@ -231,9 +227,8 @@ void UserModeCallCommands::SaveDeviceMode()
 void UserModeCallCommands::CaptionModeTree(int mode)
 {
     ViewFrameServices* frame = m_session.FrameServices();
-    const int id = m_device.Link().m_state.m_deviceKind == DeviceKind::Separation
-                       ? SourceTreeIds::ID_USER_MODE_TREE
-                       : SourceTreeIds::ID_USER_MODE_TREE_32;
+    const int id = m_profile.Kind() == DeviceKind::Separation ? SourceTreeIds::ID_USER_MODE_TREE
+                                                              : SourceTreeIds::ID_USER_MODE_TREE_32;
     FrameTree* tree = frame != nullptr ? frame->FindTree(id) : nullptr;
     if (tree == nullptr || tree->RootCount() < mode) {
         return;

@@ -31,13 +31,12 @@ enum class ModeNames
 
 constexpr int kNewGenerationModeCount = 32;
 
-ModeNames NamesOf(const DeviceStateMirror& state)
+ModeNames NamesOf(const CurrentDevice& device)
 {
-    if (state.m_deviceKind == DeviceKind::Separation) {
+    if (device.Kind() == DeviceKind::Separation) {
         return ModeNames::Separation;
     }
-    return state.m_deviceKind == DeviceKind::Processor &&
-                   IsNewGenerationModelCode(state.m_modelCode)
+    return device.Kind() == DeviceKind::Processor && IsNewGenerationModelCode(device.Model())
                ? ModeNames::NewGeneration
                : ModeNames::Twelve;
 }
@@ -69,7 +68,7 @@ bool UserModeCommands::PreeditIsLive() const
 
 int UserModeCommands::ModeTreeId() const
 {
-    return m_device.Link().m_state.m_deviceKind == DeviceKind::Separation
+    return m_session.Profile().Kind() == DeviceKind::Separation
                ? SourceTreeIds::ID_USER_MODE_TREE
                : SourceTreeIds::ID_USER_MODE_TREE_32;
 }
@@ -94,9 +93,8 @@ void UserModeCommands::OnRenameUseMode()
     if (!m_dialog) {
         return;
     }
-    DeviceStateMirror& state = m_device.Link().m_state;
     ViewNames& names = m_names;
-    const ModeNames kind = NamesOf(state);
+    const ModeNames kind = NamesOf(m_session.Profile());
     const std::span<QString> list =
         kind == ModeNames::Twelve
             ? std::span<QString>(names.m_sceneNames)
@@ -104,8 +102,8 @@ void UserModeCommands::OnRenameUseMode()
                   .first(kind == ModeNames::Separation ? ViewNames::kUserModeCount
                                                        : kNewGenerationModeCount);
     const UserModeFacts& userModes = m_session.UserModes();
-    const auto& savedTable =
-        userModes.SavedTable(UserModeTableOf(state.m_deviceKind, kind != ModeNames::Twelve));
+    const auto& savedTable = userModes.SavedTable(
+        UserModeTableOf(m_session.Profile().Kind(), kind != ModeNames::Twelve));
     std::vector<bool> saved;
     for (std::size_t i = 0; i < list.size(); ++i) {
         saved.push_back(savedTable[i] != 0);
@@ -121,8 +119,8 @@ void UserModeCommands::OnRenameUseMode()
     case ModeNames::Separation:
         m_session.SaveUseModeNames(1);
         CaptionSelectedMode();
-        if (HasLoopTree(state.m_modelCode)) {
-            SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
+        if (const CurrentDevice& device = m_session.Profile(); HasLoopTree(device.Model())) {
+            SourceTreeTexts(device.Kind(), device.Model(), m_session.FrameServices())
                 .WriteLoopTree(names, m_records);
         }
         break;
@@ -132,7 +130,8 @@ void UserModeCommands::OnRenameUseMode()
         break;
     case ModeNames::Twelve:
         if (!WriteTwelveNames()) {
-            qWarning() << "The user-mode names could not be written into" << state.m_kindIniPath;
+            qWarning() << "The user-mode names could not be written into"
+                       << m_session.Profile().KindIniPath();
         }
         m_session.SaveUseModeNames(0);
         break;
@@ -153,13 +152,13 @@ void UserModeCommands::CaptionSelectedMode() const
 
 bool UserModeCommands::WriteTwelveNames() const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const ViewNames& names = m_names;
+    const QString file = m_session.Profile().KindIniPath();
+    const QString section = m_session.Profile().KindIniSection();
     ProfileIni::Batch batch;
     bool written = true;
     for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
-        written = ProfileIni::WriteString(state.m_kindIniPath, state.m_kindIniSection,
-                                          QStringLiteral("UserMode%1_Name").arg(n),
+        written = ProfileIni::WriteString(file, section, QStringLiteral("UserMode%1_Name").arg(n),
                                           names.m_sceneNames[std::size_t(n - 1)]) &&
                   written;
     }
@@ -178,11 +177,10 @@ void UserModeCommands::OnInvokeMode()
     if (!selected || selected->item.root < 0) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
     SendSettingsText(
         m_session, m_device.Link(),
-        BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("11"),
-                        QStringLiteral("01"),
+        BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
+                        QStringLiteral("11"), QStringLiteral("01"),
                         IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),
                         QStringLiteral("00")));
 }

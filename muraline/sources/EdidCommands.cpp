@@ -13,10 +13,10 @@ constexpr int kEdidCaption = 39;
 // The device's own EDID rather than an input's.
 constexpr int kOwnEdid = 0xFF;
 
-bool TakesCustomEdid(const DeviceStateMirror& state)
+bool TakesCustomEdid(const CurrentDevice& device)
 {
-    return state.m_deviceKind == DeviceKind::Separation && state.m_modelCode >= 106 &&
-           state.m_modelCode <= 109;
+    return device.Kind() == DeviceKind::Separation && device.Model() >= 106 &&
+           device.Model() <= 109;
 }
 
 QString ByteText(int value)
@@ -42,7 +42,7 @@ EdidCommands::EdidCommands(DeviceSession& device, const WallSession& session,
 
 void EdidCommands::OnEdidBurn()
 {
-    if (TakesCustomEdid(m_device.Link().m_state)) {
+    if (TakesCustomEdid(m_device.Current())) {
         DefineAndSend(kOwnEdid, kOwnEdid);
     } else if (m_dialogs.burnEdid) {
         m_dialogs.burnEdid(m_device.Language(), ProgramFolder::DataRoot(),
@@ -59,7 +59,7 @@ void EdidCommands::OnSourceEdidSetting()
     const DeviceChannel& link = m_device.Link();
     if (link.m_connection.m_connected != 0) {
         link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-            link.m_state.m_deviceKind, link.m_state.m_modelCode, QStringLiteral("BA"),
+            m_session.Profile().Kind(), m_session.Profile().Model(), QStringLiteral("BA"),
             QStringLiteral("00"), ByteText(source.card), ByteText(source.subIndex)));
     }
     DefineAndSend(source.card, source.subIndex);

@@ -51,10 +51,10 @@ std::optional<int> InputOptionCommands::FrameRateOfEntry(int entry)
 
 void InputOptionCommands::SendShort(const char* command, int b3, int b4) const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    m_device.Link().CurrentLink().SendFrameTextQuiet(BuildShortFrame(
-        state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
-        IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
+    m_device.Link().CurrentLink().SendFrameTextQuiet(
+        BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
+                        QLatin1String(command), QStringLiteral("01"),
+                        IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
 }
 
 void InputOptionCommands::OnFrameSync()
@@ -82,8 +82,8 @@ void InputOptionCommands::OnFrameSync()
     }
     m_records.m_frameSyncEnabled = answer->enabled;
     FrameSyncRows::Store(*rows, m_records.m_sourceItems);
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices())
+    SourceTreeTexts(m_session.Profile().Kind(), m_session.Profile().Model(),
+                    m_session.FrameServices())
         .RefreshSourceIcons(m_records);
     const BuiltFrame frame = BuildFrameSyncFrame(tree->RootCount(), int(rows->size()),
                                                  m_records.m_sourceItems, answer->enabled);

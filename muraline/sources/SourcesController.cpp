@@ -23,8 +23,7 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
         DeviceSession& device = parts.device;
         WallSession& session = parts.session;
         DeviceChannel& link = device.Link();
-        RegisterSourceReplies(dispatcher, link.m_state, parts.inputSignals, parts.inputTypes,
-                              session);
+        RegisterSourceReplies(dispatcher, parts.inputSignals, profile, parts.inputTypes, session);
         RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(session));
         const auto sourceTree = std::make_shared<SessionSourceTreeHost>(session);
         RegisterInputCardReplies(dispatcher, parts.inputSignals, parts.inputTypes, sourceTree);

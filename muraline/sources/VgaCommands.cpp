@@ -72,8 +72,7 @@ VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
 
 void VgaCommands::OnVgaAuto()
 {
-    const std::optional<VgaAutoMember> member =
-        VgaAutoMemberOf(m_device.Link().m_state.m_modelCode);
+    const std::optional<VgaAutoMember> member = VgaAutoMemberOf(m_profile.Model());
     if (member && m_host.adjust) {
         m_host.adjust(Opening(*member));
     }
@@ -81,10 +80,9 @@ void VgaCommands::OnVgaAuto()
 
 void VgaCommands::OnVgaCorrection()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    if (state.m_deviceKind == DeviceKind::Separation) {
+    if (m_profile.Kind() == DeviceKind::Separation) {
         CorrectSeparationInput();
-    } else if (state.m_deviceKind == DeviceKind::Processor && state.m_modelCode == kModel301) {
+    } else if (m_profile.Kind() == DeviceKind::Processor && m_profile.Model() == kModel301) {
         CorrectPosition();
     }
 }

@@ -60,7 +60,7 @@ protected:
         liveMode = ConsoleWiring::WirePreedit(*console, parts, wall);
 
         console->OnCommand(Model729Command());
-        ASSERT_EQ(console->Session().Device().Link().m_state.m_modelCode, 20);
+        ASSERT_EQ(console->Session().Profile().Model(), 20);
         frame.resize(1800, 1200);
         CMURALINEView& view = console->View();
         console->Session().Wall().m_screenLayout.maxWindows = 16;

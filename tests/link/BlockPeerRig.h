@@ -2,6 +2,7 @@
 
 #include "FakeDeviceView.h"
 #include "PtyPair.h"
+#include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
@@ -123,6 +124,7 @@ private:
     QObject m_owner;
     CSerialPort m_port;
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     FakeDeviceView m_view;
     // The serial port is the link in use.
     ConnectionSettings m_settings = [] {
@@ -134,13 +136,13 @@ private:
     UdpLink m_netLink;
     LinkState m_links{m_settings, m_serialLink, m_netLink};
     LinkReplySender m_sender{m_links, m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     TransferRun m_run{[this](QByteArrayView frame) {
         QueueSerialFrame(m_port, BytesToFrameText(frame));
     }};
     BlockTransfer m_blocks{m_run};
-    ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_blocks, m_sender};
+    ReplyReception m_reception{m_device, m_dispatcher, m_refresh, m_blocks, m_sender};
     QProcess m_peer;
     bool m_finished = false;
     QString m_failure;

@@ -2,6 +2,7 @@
 
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "TransferTestSupport.h"
 #include "device/DeviceStateMirror.h"
@@ -65,10 +66,11 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     FakeDeviceView m_view;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
-    ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_view};
+    ReplyReception m_reception{m_device, m_dispatcher, m_refresh, m_view, m_view};
     std::vector<QByteArray> m_sent;
     TransferRun m_run{[this](QByteArrayView frame) {
         m_sent.push_back(frame.toByteArray());

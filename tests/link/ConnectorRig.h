@@ -4,6 +4,7 @@
 #include "FakeDeviceView.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "TestDataFolder.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
@@ -62,7 +63,7 @@ public:
         endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
             FeedReception(reception, bytes, path);
         };
-        connector = std::make_unique<DeviceConnector>(settings, state, links, view,
+        connector = std::make_unique<DeviceConnector>(settings, state, device, links, view,
                                                       std::move(endpoints), std::move(options));
         hello = std::make_unique<HelloAnswerHandler>(*connector, view);
         dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
@@ -117,17 +118,19 @@ public:
     // How often the reminder asked whether the host reaches the device.
     int reachChecks = 0;
     DeviceStateMirror state;
+    // The device as the profile holds it: the hello answer switches it through the view.
+    SettableDevice device;
     ConnectionSettings settings;
     FakeDeviceView deviceView;
-    FakeConnectionView view{state};
+    FakeConnectionView view{device};
     CSerialPort port;
     SerialLink serialLink{port};
     std::unique_ptr<DeviceLink> netLink;
     LinkState links{settings, serialLink, *netLink};
     LinkReplySender sender{links, view.texts};
-    ReplyDispatcher dispatcher{state};
+    ReplyDispatcher dispatcher{state, device};
     ReplyRefresh refresh{deviceView.RefreshRun(), deviceView.RefreshPaused()};
-    ReplyReception reception{state, dispatcher, refresh, deviceView, sender};
+    ReplyReception reception{device, dispatcher, refresh, deviceView, sender};
     std::unique_ptr<DeviceConnector> connector;
     std::unique_ptr<HelloAnswerHandler> hello;
 };

@@ -63,7 +63,7 @@ TEST_F(UdpConnectTest, TheAnsweredHelloSelectsTheModelAndMarksTheLinkConnected)
 
     EXPECT_EQ(rig.settings.m_connected, 1);
     EXPECT_TRUE(rig.links.NetLinked());
-    EXPECT_EQ(rig.state.m_modelCode, 20);
+    EXPECT_EQ(rig.device.model, 20);
     EXPECT_NE(dynamic_cast<DeviceType_729*>(rig.view.model.get()), nullptr);
     EXPECT_EQ(rig.settings.m_transferSize, 8 * 1024 * 1024);
     EXPECT_TRUE(rig.settings.m_echoOn);
@@ -190,7 +190,7 @@ TEST_F(UdpConnectTest, ARefusedAddressCacheRemovalIsLoggedAndTheConnectGoesOn)
     ASSERT_TRUE(logged);
     EXPECT_TRUE(warnings.front().contains(QLatin1String("Operation not permitted")))
         << warnings.front().toStdString();
-    EXPECT_EQ(rig.state.m_modelCode, 0);
+    EXPECT_EQ(rig.device.model, 0);
 }
 
 TEST_F(UdpConnectTest, TheReminderDropsALinkToADeviceTheHostNoLongerReaches)
@@ -238,7 +238,7 @@ TEST_F(SerialConnectTest, TheAnsweredHelloSelectsTheModelOverThePort)
 
     EXPECT_EQ(m_device.Frames(), (std::vector<QByteArray>{kHello, kStateQuery}));
     EXPECT_EQ(rig.settings.m_connected, 1);
-    EXPECT_EQ(rig.state.m_modelCode, 0);
+    EXPECT_EQ(rig.device.model, 0);
     EXPECT_NE(dynamic_cast<DeviceType_727*>(rig.view.model.get()), nullptr);
     EXPECT_EQ(rig.view.Count(QStringLiteral("status connected")), 1);
     EXPECT_TRUE(rig.boxes.TextKeys().empty());

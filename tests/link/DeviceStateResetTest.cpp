@@ -50,9 +50,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_userModes.SetSavingUserMode(8);
     m_userModes.SetModeSwitchEffect(0);
     m_userModes.SetModeSwitchTime(0);
-    // Neither the device nor the link state is the reset's.
-    m_state.m_deviceKind = DeviceKind::Separation;
-    m_state.m_modelCode = 101;
+    // The link state is not the reset's (nor are the kind and model: the profile's test).
     m_state.m_stateToSync = true;
     m_gaps.SetGaps(3, 0);
 
@@ -67,8 +65,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     // reset (see the session's test).
     EXPECT_TRUE(m_view.calls.isEmpty());
 
-    EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);
-    EXPECT_EQ(m_state.m_modelCode, 101);
     EXPECT_TRUE(m_state.m_stateToSync);
     EXPECT_EQ(m_gaps.Horizontal(), 3);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "device/DeviceStateMirror.h"
+#include "SettableDevice.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectionView.h"
 #include "link/session/ModelSwitchView.h"
 #include "link/session/SetupCommandView.h"
 #include "models/DeviceType_State.h"
+#include "models/ModelFactory.h"
 #include "shell/language/LanguageText.h"
 
 #include <QStringList>
@@ -13,13 +14,13 @@
 #include <memory>
 #include <optional>
 
-// The main view as connecting, the hello answer and the set-up commands see it: every call is
-// recorded, the dialogs answer what the test set. The kind switches change the mirror as the view
-// would.
+// The main view and the device profile as connecting, the hello answer and the set-up commands
+// see them: every call is recorded, the dialogs answer what the test set. The model and kind
+// switches change the device as the profile would.
 class FakeConnectionView : public ConnectionView, public ModelSwitchView, public SetupCommandView
 {
 public:
-    explicit FakeConnectionView(DeviceStateMirror& state) : m_state(state) {}
+    explicit FakeConnectionView(SettableDevice& device) : m_device(device) {}
 
     // Connecting.
     const LanguageText& ViewTexts() const override { return texts; }
@@ -42,20 +43,22 @@ public:
 
     // The model switch.
     bool HasModelObject() const override { return model != nullptr; }
-    void SetModelObject(std::unique_ptr<DeviceType_State> newModel) override
+    void TakeProcessorModel(ModelCode code) override
     {
         calls.push_back(QStringLiteral("set model"));
-        model = std::move(newModel);
+        model = CreateDeviceType(code);
+        m_device.model = code;
     }
+    void TakeSeparationModel(ModelCode code) override { m_device.model = code; }
     void ApplyProcessorKind() override
     {
         calls.push_back(QStringLiteral("processor kind"));
-        m_state.m_deviceKind = DeviceKind::Processor;
+        m_device.kind = DeviceKind::Processor;
     }
     void SetupSeparationWall() override
     {
         calls.push_back(QStringLiteral("separation wall"));
-        m_state.m_deviceKind = DeviceKind::Separation;
+        m_device.kind = DeviceKind::Separation;
     }
     void LoadModelFiles() override { calls.push_back(QStringLiteral("load model files")); }
     void ClearPictureList() override { calls.push_back(QStringLiteral("clear pictures")); }
@@ -93,5 +96,5 @@ public:
     QStringList calls;
 
 private:
-    DeviceStateMirror& m_state;
+    SettableDevice& m_device;
 };

@@ -55,7 +55,7 @@ TEST_F(HelloAnswerTest, TheModelByteSelectsTheModel)
     };
     for (const auto& c : cases) {
         Answer(0, c.modelIndex, c.variant);
-        EXPECT_EQ(m_rig.state.m_modelCode, c.code) << c.modelIndex << " " << c.variant;
+        EXPECT_EQ(m_rig.device.model, c.code) << c.modelIndex << " " << c.variant;
         ASSERT_NE(m_rig.view.model, nullptr);
     }
 }
@@ -103,7 +103,7 @@ TEST_F(HelloAnswerTest, AVariantOutsideTheTableKeepsTheCurrentModel)
     const DeviceType_State* model = m_rig.view.model.get();
     Answer(0, 4, 7);
     EXPECT_EQ(m_rig.view.model.get(), model);
-    EXPECT_EQ(m_rig.state.m_modelCode, 0);
+    EXPECT_EQ(m_rig.device.model, 0);
 }
 
 TEST_F(HelloAnswerTest, TheBootLoaderGetsNoOfferAndTheSmallestTransferSize)
@@ -113,7 +113,7 @@ TEST_F(HelloAnswerTest, TheBootLoaderGetsNoOfferAndTheSmallestTransferSize)
     EXPECT_TRUE(m_rig.settings.m_bootMode);
     EXPECT_EQ(m_rig.settings.m_transferSize, 2 * 1024 * 1024);
     EXPECT_TRUE(m_rig.boxes.TextKeys().empty());
-    EXPECT_EQ(m_rig.state.m_modelCode, 20);
+    EXPECT_EQ(m_rig.device.model, 20);
 }
 
 // The boot mode lasts until the separation set-up ends it: the next connection offers the
@@ -144,7 +144,7 @@ TEST_F(HelloAnswerTest, TheSeparationFamilyKeepsTheModelObject)
     const DeviceType_State* model = m_rig.view.model.get();
     m_rig.view.calls.clear();
     Answer(0, 0xA0, 4);
-    EXPECT_EQ(m_rig.state.m_modelCode, 104);
+    EXPECT_EQ(m_rig.device.model, 104);
     EXPECT_EQ(m_rig.view.model.get(), model);
     EXPECT_EQ(m_rig.view.calls,
               (QStringList{"clear pictures", "separation wall", "status connected"}));
@@ -155,11 +155,11 @@ TEST_F(HelloAnswerTest, TheSeparationFamilyKeepsTheModelObject)
 
 TEST_F(HelloAnswerTest, EdgeBlendingKeepsItsModelAndStartsNoReminder)
 {
-    m_rig.state.m_deviceKind = DeviceKind::EdgeBlending;
-    m_rig.state.m_modelCode = 5;
+    m_rig.device.kind = DeviceKind::EdgeBlending;
+    m_rig.device.model = 5;
     Answer(1, 17, 2);
     ASSERT_TRUE(RunPostedEvents());
-    EXPECT_EQ(m_rig.state.m_modelCode, 5);
+    EXPECT_EQ(m_rig.device.model, 5);
     EXPECT_EQ(m_rig.view.model, nullptr);
     EXPECT_EQ(m_rig.settings.m_transferSize, 4 * 1024 * 1024);
     EXPECT_EQ(m_rig.settings.m_connected, 1);
@@ -170,9 +170,9 @@ TEST_F(HelloAnswerTest, EdgeBlendingKeepsItsModelAndStartsNoReminder)
 
 TEST_F(HelloAnswerTest, AVideoWallConsoleSwitchesToTheProcessorKind)
 {
-    m_rig.state.m_deviceKind = DeviceKind::VideoWall;
+    m_rig.device.kind = DeviceKind::VideoWall;
     Answer(0, 0, 0);
-    EXPECT_EQ(m_rig.state.m_deviceKind, DeviceKind::Processor);
+    EXPECT_EQ(m_rig.device.kind, DeviceKind::Processor);
     EXPECT_EQ(m_rig.view.calls.mid(0, 2), (QStringList{"set model", "processor kind"}));
 }
 

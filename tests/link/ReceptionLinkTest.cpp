@@ -1,6 +1,7 @@
 #include "DeviceSimulator.h"
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
@@ -41,7 +42,7 @@ protected:
         // The device answers whoever spoke to it last.
         ASSERT_TRUE(m_net.Write(kHello));
         ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
-        RegisterSessionReplies(m_dispatcher, m_state, m_sender);
+        RegisterSessionReplies(m_dispatcher, m_state, m_current, m_sender);
         m_dispatcher.SetHandler(ReplyHandlerId::StateReply729, [this](const ByteReader& frame) {
             m_stateReplySizes.push_back(frame.Size());
         });
@@ -54,17 +55,18 @@ protected:
     ConnectionSettings m_settings;
     LinkState m_links{m_settings, m_unusedSerial, m_net};
     DeviceStateMirror m_state;
+    SettableDevice m_current;
     FakeDeviceView m_view;
     LinkReplySender m_sender{m_links, m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_current};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
-    ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};
+    ReplyReception m_reception{m_current, m_dispatcher, m_refresh, m_view, m_sender};
     std::vector<std::size_t> m_stateReplySizes;
 };
 
 TEST_F(ReceptionLinkTest, AStateReplyInPacketsIsJoinedAndAnsweredOnTheLink)
 {
-    m_state.m_modelCode = 20;
+    m_current.model = 20;
     QByteArray packets;
     for (const auto& [number, size] : {std::pair{1, 100}, std::pair{2, 60}}) {
         QByteArray packet = HexBytes(QStringLiteral("EA 02 05 00 00"));

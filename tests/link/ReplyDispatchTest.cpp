@@ -1,5 +1,6 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
@@ -49,8 +50,8 @@ protected:
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void Dispatch(const QByteArray& frame) { m_dispatcher.DispatchReply(Span(frame)); }
@@ -63,8 +64,9 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     FakeDeviceView m_view;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
     std::vector<ReplyHandlerId> m_called;
     std::vector<QByteArray> m_frames;
 };
@@ -200,7 +202,7 @@ TEST_F(ReplyDispatchTest, AHandlerReadsItsOwnFrameAfterItsBox)
     // A handler of a later reply that asks the user first, while the next reply arrives on the
     // serial link into the same receive buffer.
     ReplyRefresh refresh(m_view.RefreshRun(), m_view.RefreshPaused());
-    ReplyReception reception(m_state, m_dispatcher, refresh, m_view, m_view);
+    ReplyReception reception(m_device, m_dispatcher, refresh, m_view, m_view);
     const QByteArray first = LongFrame("A7", 12, "01");
     const QByteArray second = LongFrame("A7", 12, "02");
     const auto feed = [&](const QByteArray& bytes) {

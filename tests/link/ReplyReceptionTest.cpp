@@ -3,6 +3,7 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "RecordingReplySink.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyRefresh.h"
 
@@ -63,8 +64,8 @@ class ReplyReceptionTest : public testing::Test
 protected:
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void FeedSerial(const QByteArray& bytes)
@@ -82,10 +83,11 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     FakeDeviceView m_view;
     RecordingReplySink m_sink;
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
-    ReplyReception m_reception{m_state, m_sink, m_refresh, m_view, m_view};
+    ReplyReception m_reception{m_device, m_sink, m_refresh, m_view, m_view};
 };
 
 struct SerialCase

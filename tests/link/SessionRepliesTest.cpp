@@ -2,6 +2,7 @@
 
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -14,7 +15,7 @@ namespace {
 class SessionRepliesTest : public testing::Test
 {
 protected:
-    SessionRepliesTest() { RegisterSessionReplies(m_dispatcher, m_state, m_link); }
+    SessionRepliesTest() { RegisterSessionReplies(m_dispatcher, m_state, m_device, m_link); }
 
     void Dispatch(const QString& hex)
     {
@@ -25,8 +26,9 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SettableDevice m_device;
     FakeDeviceView m_link;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
 };
 
 TEST_F(SessionRepliesTest, TheProbeAnswerMarksTheStateToSync)
@@ -44,14 +46,14 @@ TEST_F(SessionRepliesTest, AProcessorStateReplyAsksForTheWindowState)
     // Model 9 has a state handler (not registered here), model 2 has none: both ask.
     for (const ModelCode model : {9, 2}) {
         m_link.sent.clear();
-        m_state.m_deviceKind = DeviceKind::Processor;
-        m_state.m_modelCode = model;
+        m_device.kind = DeviceKind::Processor;
+        m_device.model = model;
         Dispatch(stateReply);
         EXPECT_EQ(m_link.sent, (std::vector<QByteArray>{windowState})) << model;
     }
     m_link.sent.clear();
-    m_state.m_deviceKind = DeviceKind::Separation;
-    m_state.m_modelCode = 101;
+    m_device.kind = DeviceKind::Separation;
+    m_device.model = 101;
     Dispatch(stateReply);
     EXPECT_TRUE(m_link.sent.empty());
 }

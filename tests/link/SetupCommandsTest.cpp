@@ -180,7 +180,7 @@ TEST_F(SetupCommandsTest, NetConfigOnTheSerialLinkNeverDisconnects)
 TEST_F(SetupCommandsTest, ComConfigOfTheSeparationWallSetsTheControlMode)
 {
     ConnectOverUdp();
-    m_rig.state.m_deviceKind = DeviceKind::Separation;
+    m_rig.device.kind = DeviceKind::Separation;
     m_rig.view.comConfigAnswer = DeviceBaudChoice{5, 2, true};
     m_commands.OnComConfig();
     EXPECT_EQ(FramesAfter(1), QStringList{"E9 00 17 05 02 07 0D 0A"});
@@ -189,7 +189,7 @@ TEST_F(SetupCommandsTest, ComConfigOfTheSeparationWallSetsTheControlMode)
     EXPECT_EQ(m_rig.settings.m_deviceCom2Baud, 2);
     EXPECT_TRUE(m_rig.netLink->IsOpen()) << "a network link is kept";
 
-    m_rig.state.m_deviceKind = DeviceKind::VideoWall;
+    m_rig.device.kind = DeviceKind::VideoWall;
     m_commands.OnComConfig();
     EXPECT_EQ(m_rig.view.calls.size(), 1) << "no dialog in the other kinds";
 }

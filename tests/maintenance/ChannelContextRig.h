@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettableDevice.h"
 #include "commands/CommandRegistry.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
@@ -16,21 +17,6 @@
 #include <QString>
 
 #include <gtest/gtest.h>
-
-// The device the commands work with; kind, model and folder as the test sets them.
-class SettableDevice final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return kind; }
-    ModelCode Model() const override { return model; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return folder; }
-    bool IsNewGeneration() const override { return false; }
-
-    DeviceKind kind = DeviceKind::Processor;
-    ModelCode model = 20;
-    QString folder;
-};
 
 // What a maintenance controller is built on: its context over a device channel whose two links
 // are in memory, the network link open and linked, so that what a command writes is read back

@@ -1,6 +1,7 @@
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "commands/CommandRegistry.h"
@@ -20,16 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class AnyModel final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 0; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QString(); }
-    bool IsNewGeneration() const override { return false; }
-};
 
 QString Hex(int value)
 {
@@ -70,7 +61,8 @@ TEST(RegisterDumpDeviceTest, TheDumpOfTheSimulatedAllZeroDevice)
     CommandRegistry registry;
     ReplyRoutes routes{channel.m_dispatcher};
     FrameSender sender{[&] { return channel.CurrentLink(); }, texts};
-    AnyModel device;
+    SettableDevice device;
+    device.model = 0;
     DeviceEvents events;
     const ControllerContext context{registry, routes, sender, device, events, texts};
 

@@ -1,5 +1,6 @@
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "TransferTestSupport.h"
@@ -28,16 +29,6 @@
 namespace {
 
 constexpr int kTransferTimeoutMs = 60000;
-
-class Processor final : public CurrentDevice
-{
-public:
-    DeviceKind Kind() const override { return DeviceKind::Processor; }
-    ModelCode Model() const override { return 20; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return QDir::tempPath(); }
-    bool IsNewGeneration() const override { return false; }
-};
 
 QByteArray ReadFile(const QString& path)
 {
@@ -70,7 +61,9 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
     CommandRegistry commands;
     ReplyRoutes routes{channel.m_dispatcher};
     FrameSender sender{[&channel] { return channel.CurrentLink(); }, texts};
-    Processor device;
+    SettableDevice device;
+    device.model = 20;
+    device.folder = QDir::tempPath();
     DeviceEvents events;
     MonitorMode monitorMode(events);
     ViewTimers timers;

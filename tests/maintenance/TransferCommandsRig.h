@@ -38,6 +38,7 @@ public:
     TransferCommandsRig()
     {
         m_device.folder = m_folder.Path(QStringLiteral("M20"));
+        m_channel.SetDevice(&m_device);
         SetModel(DeviceKind::Processor, 20);
         QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
         EXPECT_FALSE(m_network.Open(UdpLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
@@ -48,13 +49,11 @@ public:
             m_channel.m_dispatcher.Pending(), [](const ExportDataRoute&, const ByteReader&) {});
     }
 
-    // The device's kind and model, as the profile and the channel's mirror both hold them.
+    // The device's kind and model, which the channel's replies are routed by too.
     void SetModel(DeviceKind kind, ModelCode model)
     {
         m_device.kind = kind;
         m_device.model = model;
-        m_channel.m_state.m_deviceKind = kind;
-        m_channel.m_state.m_modelCode = model;
     }
 
     // The serial link open and in use, the network link closed.

@@ -2,6 +2,7 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "TransferTestSupport.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceStateMirror.h"
@@ -101,6 +102,7 @@ protected:
     QObject m_window;
     DeviceSimulator m_device;
     DeviceStateMirror m_state;
+    SettableDevice m_current;
     FakeDeviceView m_view;
     // The network link is the link in use.
     ConnectionSettings m_settings;
@@ -109,12 +111,12 @@ protected:
     UdpLink m_netLink;
     LinkState m_links{m_settings, m_serialLink, m_netLink};
     LinkReplySender m_sender{m_links, m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_current};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
-    ReplyReception m_reception{m_state, m_dispatcher, m_refresh, m_view, m_sender};
+    ReplyReception m_reception{m_current, m_dispatcher, m_refresh, m_view, m_sender};
     DeviceTransfers m_transfers{
         [this](QByteArrayView frame) { m_sender.SendOnLinkInUse(BytesToFrameText(frame)); },
-        m_state, m_view.texts};
+        m_current, m_view.texts};
     CRealProgressDlg m_dialog;
     std::vector<int> m_shown;
     std::vector<QString> m_stages;

@@ -290,8 +290,8 @@ TEST_P(OsdModelTest, CommandStatesAndTheOsdLayerFrames)
         };
         EXPECT_GE(at(frames[1]) - at(frames[0]), std::chrono::milliseconds(190));
     }
-    const DeviceStateMirror& state = view->Session().Device().Link().m_state;
-    EXPECT_EQ(ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
+    EXPECT_EQ(ProfileIni::GetString(view->Session().Profile().KindIniPath(),
+                                    view->Session().Profile().KindIniSection(),
                                     QStringLiteral("OSD_State"), QString()),
               QStringLiteral("0"));
 }
@@ -357,8 +357,8 @@ TEST_F(OsdCommandsTest, DisplayModesAskBeforeOriginalSizeAndStoreWithoutPictures
     ASSERT_TRUE(Delivered(300));
     EXPECT_TRUE(FramesOf(0x50, 0xE9).empty());
     EXPECT_TRUE(FramesOf(0x51, 0xEA).empty());
-    const DeviceStateMirror& state = view->Session().Device().Link().m_state;
-    EXPECT_EQ(ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
+    EXPECT_EQ(ProfileIni::GetString(view->Session().Profile().KindIniPath(),
+                                    view->Session().Profile().KindIniSection(),
                                     QStringLiteral("Picture"), QString()),
               QStringLiteral("1"));
 }
@@ -477,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OriginRow{"Kind",
                               [](Console& console) {
                                   console.OnCommand(WallSession::ID_SWITCH_VIDEO_WALL);
-                                  EXPECT_EQ(console.Session().Device().Link().m_state.m_deviceKind,
+                                  EXPECT_EQ(console.Session().Profile().Kind(),
                                             DeviceKind::VideoWall);
                               },
                               true, false},

@@ -49,11 +49,9 @@ protected:
             m_console->PreviewControl().StartMonitorStream(card);
         };
         m_console = std::make_unique<Console>(environment);
-        DeviceStateMirror& state = Link().m_state;
-        state.m_deviceKind = DeviceKind::Separation;
-        state.m_modelCode = 101;
-        state.m_kindIniPath = m_folder.Path(QStringLiteral("Kind.ini"));
-        state.m_kindIniSection = QStringLiteral("Kind");
+        // The kind's file lies in the test's data folder, the program folder of the console.
+        m_console->Profile().SetDeviceKind(DeviceKind::Separation);
+        m_console->Profile().SetModelCode(101);
     }
 
     DeviceChannel& Link() { return m_console->Device().Link(); }
@@ -156,7 +154,7 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     const std::vector<QString> keys = boxes.TextKeys();
     ASSERT_TRUE(connected) << "frames " << device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
-    ASSERT_EQ(console->Device().Link().m_state.m_modelCode, 20);
+    ASSERT_EQ(console->Profile().Model(), 20);
 
     console->Preview().SetLivePreview(true);
     console->Preview().UpdateDisplayPane();

@@ -131,7 +131,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     };
     PreviewRig& r = Rig();
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetModelCode(106);
     r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();

@@ -48,8 +48,7 @@ public:
         : stack(Environment(frame), *this, ViewWindow{&window, &window}),
           scenes(ScenePartsOf(stack), &window, {})
     {
-        session.Connection().SetModelObject(CreateDeviceType(20));
-        session.Device().Link().m_state.m_modelCode = 20;
+        session.Profile().SelectModel(20);
     }
 
     QString SettingIni() const
@@ -102,9 +101,9 @@ TEST_F(LanguageSwitchTest, TheChosenLanguageIsStoredInBothPlacesAndTheNamesFollo
     WallSession& session = rig->session;
     EXPECT_EQ(session.Device().Language(), 1);
     EXPECT_EQ(AppConfig::LanguageNumber(), 1);
-    const DeviceStateMirror& state = session.Device().Link().m_state;
-    EXPECT_EQ(ProfileIni::GetInt(state.m_kindIniPath, QStringLiteral("PROCESSOR_CONFIG"),
-                                 QStringLiteral("Language"), -1),
+    EXPECT_EQ(ProfileIni::GetInt(session.Profile().KindIniPath(),
+                                 QStringLiteral("PROCESSOR_CONFIG"), QStringLiteral("Language"),
+                                 -1),
               1);
     // The old language's names were saved before the new ones were loaded.
     EXPECT_EQ(ProfileIni::GetString(rig->SettingIni(), QStringLiteral("SignalName_S_E"),
@@ -132,9 +131,9 @@ TEST_F(LanguageSwitchTest, WithoutALanguageComboOnlyTheNamesAreSaved)
               QLatin1String("Lobby"));
     EXPECT_EQ(rig->session.Names().m_userModeNames[1], QLatin1String("Lobby"));
     EXPECT_TRUE(frame.selected.empty());
-    const DeviceStateMirror& state = rig->session.Device().Link().m_state;
-    EXPECT_TRUE(
-        ProfileIni::KeyNames(state.m_kindIniPath, QStringLiteral("PROCESSOR_CONFIG")).isEmpty());
+    EXPECT_TRUE(ProfileIni::KeyNames(rig->session.Profile().KindIniPath(),
+                                     QStringLiteral("PROCESSOR_CONFIG"))
+                    .isEmpty());
 }
 
 } // namespace

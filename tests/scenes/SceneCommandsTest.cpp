@@ -244,7 +244,7 @@ TEST_F(SceneCommandsTest, TheModelFolderFollowsTheKindAndTheModelCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         r.session.Profile().SetDeviceKind(c.kind);
-        r.session.Device().Link().m_state.m_modelCode = c.code;
+        r.session.Profile().SetModelCode(c.code);
         EXPECT_EQ(r.session.Profile().GetModelConfigFolder(), program + QLatin1String(c.folder));
     }
 }
@@ -255,7 +255,7 @@ TEST_F(SceneCommandsTest, TheApplicationStateCarriesTheWallAsASceneInOneFileRepl
     r.AddWindow(1, {0, 0, 960, 540});
     r.AddWindow(2, {960, 0, 1920, 1080});
     r.session.Profile().SetDeviceKind(DeviceKind::Processor);
-    const QString kindFile = r.session.Device().Link().m_state.m_kindIniPath;
+    const QString kindFile = r.session.Profile().KindIniPath();
     const QString section = QStringLiteral("PROCESSOR_CONFIG");
     r.session.SaveAppState(kindFile);
     EXPECT_TRUE(SceneSection::HasValidTag(kindFile, section));

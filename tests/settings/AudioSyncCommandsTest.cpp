@@ -44,6 +44,7 @@ protected:
         values[index] = value;
         Stored().SetAudioSettings(values);
     }
+    DeviceProfile& Profile() { return rig.session.Profile(); }
     void Run(int command) { rig.session.Device().OnCommand(command); }
 
     TestDataFolder folder;
@@ -85,7 +86,7 @@ TEST_F(AudioSyncCommandsTest, OneTableSendsTheEightRows)
 {
     ASSERT_TRUE(device.ListenUdp());
     ASSERT_TRUE(rig.OpenLink(device));
-    State().m_modelCode = 13;
+    Profile().SetModelCode(13);
     StoreAudio(3, 2);
     Run(AudioSyncCommands::ID_AUDIO);
     EXPECT_EQ(shown, (AudioChoices{0, 0, 0, 2, 0, 0, 0, 0}));
@@ -108,7 +109,7 @@ TEST_F(AudioSyncCommandsTest, PerOutputSendsBothOutputsRowByRow)
 {
     ASSERT_TRUE(device.ListenUdp());
     ASSERT_TRUE(rig.OpenLink(device));
-    State().m_modelCode = 29;
+    Profile().SetModelCode(29);
     StoreAudio(7 + 5, 3);
     AudioAnswer707 edited;
     edited.choices[0] = {2, 3, 1, 4, 5, 0, 1};
@@ -126,12 +127,12 @@ TEST_F(AudioSyncCommandsTest, PerOutputSendsBothOutputsRowByRow)
 
 TEST_F(AudioSyncCommandsTest, OtherModelsOpenNothingAndAClosedLinkStillStores)
 {
-    State().m_modelCode = 5;
+    Profile().SetModelCode(5);
     answer = AudioChoices{1, 1, 1, 1, 1, 1, 1, 1};
     Run(AudioSyncCommands::ID_AUDIO);
     EXPECT_EQ(openings, 0);
 
-    State().m_modelCode = 14;
+    Profile().SetModelCode(14);
     Run(AudioSyncCommands::ID_AUDIO);
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(Stored().AudioSettings()[0], 1);

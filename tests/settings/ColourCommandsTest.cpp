@@ -139,9 +139,10 @@ protected:
         return dialogs;
     }
 
-    void BecomeModel(ModelCode code) { state().m_modelCode = code; }
+    void BecomeModel(ModelCode code) { Profile().SetModelCode(code); }
     DeviceStateMirror& state() { return rig.session.Device().Link().m_state; }
     OutputColours& colours() { return rig.stack.outputColours; }
+    DeviceProfile& Profile() { return rig.session.Profile(); }
     void Run(int command) { rig.session.Device().OnCommand(command); }
     bool Open() { return device.ListenUdp() && rig.OpenLink(device); }
 

@@ -80,7 +80,7 @@ TEST_F(InputDelayCommandsTest, FrameDelaySendsAllSixRowsOnOkOnly)
 {
     ASSERT_TRUE(device.ListenUdp());
     ASSERT_TRUE(rig.OpenLink(device));
-    rig.session.Device().Link().m_state.m_modelCode = 0;
+    rig.session.Profile().SetModelCode(0);
     ASSERT_EQ(rig.session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE);
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("DVI"));
     frame.AddRoot(SourceTreeIds::ID_SOURCE_TREE, QStringLiteral("HDMI"));

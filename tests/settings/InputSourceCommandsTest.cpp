@@ -207,9 +207,8 @@ protected:
     // is selected (source 5).
     void SelectSeparationCard2Input1()
     {
-        DeviceStateMirror& state = rig.session.Device().Link().m_state;
-        state.m_deviceKind = DeviceKind::Separation;
-        state.m_modelCode = 104;
+        rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
+        rig.session.Profile().SetModelCode(104);
         frame.AddRoot(ID_SOURCE_TREE_SEPARATION, QStringLiteral("Card 1"),
                       {QStringLiteral("S1_1"), QStringLiteral("S1_2")});
         frame.AddRoot(ID_SOURCE_TREE_SEPARATION, QStringLiteral("Card 2"),
@@ -367,7 +366,7 @@ TEST_F(InputSourceCommandsTest, WorkModeIsResentWhenUnchangedAndCheckedByTheStor
 // Cancel keeps what was stored: the dialogs' values are taken on OK only.
 TEST_F(InputSourceCommandsTest, MonitorAddressAndBrightnessAreStoredOnOkOnly)
 {
-    rig.session.Device().Link().m_state.m_modelCode = 20;
+    rig.session.Profile().SetModelCode(20);
     for (int n = 1; n <= 6; ++n) {
         frame.AddRoot(ID_SOURCE_TREE_729, QStringLiteral("Input %1").arg(n));
     }

@@ -31,7 +31,7 @@ TEST_F(ModelChangeTest, AnotherModelClosesTheLinkAndRewritesTheProcessorSection)
 
     view->OnCommand(33028);
     EXPECT_FALSE(link.IsLinkOpen());
-    EXPECT_EQ(link.m_state.m_modelCode, 20);
+    EXPECT_EQ(Session().Profile().Model(), 20);
     EXPECT_NE(dynamic_cast<DeviceType_729*>(Session().Profile().DeviceType()), nullptr);
     EXPECT_TRUE(Session().Device().Commands().State(33028)->checked);
     EXPECT_FALSE(Session().Device().Commands().State(33025)->checked);

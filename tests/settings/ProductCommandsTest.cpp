@@ -115,7 +115,7 @@ protected:
         return dialogs;
     }
 
-    void BecomeModel(ModelCode code) { rig.session.Device().Link().m_state.m_modelCode = code; }
+    void BecomeModel(ModelCode code) { rig.session.Profile().SetModelCode(code); }
 
     TestDataFolder folder;
     RecordingMessageBox boxes;

@@ -161,7 +161,7 @@ TEST_F(ShortcutCommandTest, ANewSourceFollowsTheLayoutExceptOnThe301)
     EXPECT_EQ(Session().ChosenSource().CurrentSource().sourceNumber, 3);
 
     device.ClearRecord();
-    Session().Device().Link().m_state.m_modelCode = 10;
+    Session().Profile().SetModelCode(10);
     answer->sourceIndex = 0;
     view->OnCommand(ShortcutCommand::ID_SHORTCUT);
     ASSERT_TRUE(SpinEventLoop([&] { return !device.Frames().empty(); }));

@@ -37,7 +37,7 @@ protected:
     void UseSeparationCard()
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
-        rig.session.Device().Link().m_state.m_modelCode = 104;
+        rig.session.Profile().SetModelCode(104);
         WallState& wall = rig.session.Wall();
         wall.m_screenLayout.maxWindowsPerOutput = 4;
         wall.ResetScreenGroups(0, 0);
@@ -198,7 +198,7 @@ TEST_F(TreeDoubleClicksTest, CheckClickKeepsOneCheckedChildPerCard)
 TEST_F(TreeDoubleClicksTest, LoopDoubleClickRunsAnotherLoop)
 {
     rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    rig.session.Device().Link().m_state.m_modelCode = 104;
+    rig.session.Profile().SetModelCode(104);
     auto& loops = rig.session.SourceRecords().m_layoutLoops;
     for (std::size_t i = 0; i < 3; ++i) {
         loops[i].used = 1;

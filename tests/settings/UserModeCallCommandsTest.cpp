@@ -58,6 +58,7 @@ protected:
 
     WallSession& Session() { return view->Session(); }
     DeviceStateMirror& State() { return Session().Device().Link().m_state; }
+    DeviceProfile& Profile() { return Session().Profile(); }
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     CommandState StateOf(int command) { return *Session().Device().Commands().State(command); }
     QString ModelFile(const QString& name)
@@ -67,7 +68,7 @@ protected:
     QString KindKey(const QString& key)
     {
         ProfileIni::ClearCache();
-        return ProfileIni::GetString(State().m_kindIniPath, State().m_kindIniSection, key);
+        return ProfileIni::GetString(Profile().KindIniPath(), Profile().KindIniSection(), key);
     }
     void AddWindow(int number, const IntRect& wallRect)
     {
@@ -120,7 +121,7 @@ TEST_F(UserModeCallTest, SceneCallTakesTheDeviceWhileLinkedElseTheFile)
     view->OnCommand(33070);
     ASSERT_TRUE(QFileInfo::exists(ModelFile(QStringLiteral("UseConfig5.ini"))));
     Session().Wall().ClearWindows();
-    ProfileIni::WriteString(State().m_kindIniPath, State().m_kindIniSection,
+    ProfileIni::WriteString(Profile().KindIniPath(), Profile().KindIniSection(),
                             QStringLiteral("configFlag"), QStringLiteral("7"));
 
     view->OnCommand(33055);
@@ -129,7 +130,7 @@ TEST_F(UserModeCallTest, SceneCallTakesTheDeviceWhileLinkedElseTheFile)
         << "the loaded wall is kept in the kind section";
 
     // A scene without data: its message, and the kind section keeps what it holds.
-    ProfileIni::WriteString(State().m_kindIniPath, State().m_kindIniSection,
+    ProfileIni::WriteString(Profile().KindIniPath(), Profile().KindIniSection(),
                             QStringLiteral("configFlag"), QStringLiteral("7"));
     view->OnCommand(33056);
     EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("UseModeNoneDataText"));

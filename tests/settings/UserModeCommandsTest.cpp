@@ -70,7 +70,7 @@ protected:
     void BecomeModel(DeviceKind kind, ModelCode code)
     {
         rig.session.Profile().SetDeviceKind(kind);
-        rig.session.Device().Link().m_state.m_modelCode = code;
+        rig.session.Profile().SetModelCode(code);
     }
 
     TestDataFolder folder;

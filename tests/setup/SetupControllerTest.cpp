@@ -65,8 +65,7 @@ struct SetupRig
 
     void UseModel(ModelCode code)
     {
-        rig.session.Connection().SetModelObject(CreateDeviceType(code));
-        rig.session.Device().Link().m_state.m_modelCode = code;
+        rig.session.Profile().SelectModel(code);
         rig.session.Device().Events().NotifyModelChanged();
     }
 
@@ -199,7 +198,7 @@ TEST(SetupController, WithoutADeviceTheChosenModelIsTakenAndItsWizardRuns)
     EXPECT_TRUE(r.starts[0].connect);
     EXPECT_EQ(r.starts[0].link.settings.m_deviceIp, "127.0.0.1");
     EXPECT_TRUE(r.opened.empty());
-    EXPECT_EQ(r.rig.session.Device().Link().m_state.m_modelCode, 4);
+    EXPECT_EQ(r.rig.session.Profile().Model(), 4);
     // The wizard follows as a queued call, after the connect step has returned.
     EXPECT_TRUE(r.runs.empty());
     ASSERT_TRUE(RunPostedEvents());
@@ -268,7 +267,7 @@ TEST(SetupController, ALinkThatDidNotOpenBringsTheConnectDialogBackCancelChanges
     EXPECT_EQ(r.starts.size(), 2U);
     EXPECT_TRUE(r.runs.empty());
     EXPECT_EQ(r.controller->Record().words, before.words);
-    EXPECT_EQ(r.rig.session.Device().Link().m_state.m_modelCode, 10);
+    EXPECT_EQ(r.rig.session.Profile().Model(), 10);
 }
 
 // The five-screen and selected-source shaped splices are shown disabled, the second without a

@@ -22,7 +22,7 @@ TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
     EXPECT_EQ(rig.session.InputTypes().Names().value(3), QStringLiteral("HDMI"));
     EXPECT_EQ(rig.session.InputTypes().Names().value(5), QStringLiteral("VGA"));
     // The video wall's input 5 reports 1920 x 1080, into the input facts the program holds.
-    session.Device().Link().m_state.m_deviceKind = DeviceKind::VideoWall;
+    session.Profile().SetDeviceKind(DeviceKind::VideoWall);
     ASSERT_TRUE(rig.Feed("E9 05 03 07 80 04 38 4C 0D 0A"));
     EXPECT_EQ(rig.stack.inputSignals.SizeAt(5), (SignalSize{1920, 1080}));
 

@@ -1,5 +1,6 @@
 #include "link/replies/ReplyDispatcher.h"
 
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameHeaders.h"
 #include "models/DeviceModel.h"
@@ -125,7 +126,8 @@ const ReplyDispatcher::RouteTable& ReplyDispatcher::LongRoutes()
     return table;
 }
 
-ReplyDispatcher::ReplyDispatcher(DeviceStateMirror& state) : m_state(state)
+ReplyDispatcher::ReplyDispatcher(DeviceStateMirror& state, const DeviceIdentity& device)
+    : m_state(state), m_device(device)
 {}
 
 void ReplyDispatcher::SetHandler(ReplyHandlerId id, FrameHandler handler)
@@ -171,8 +173,8 @@ void ReplyDispatcher::Call(ReplyHandlerId id, const ByteReader& frame)
 
 void ReplyDispatcher::OnStateReply(const ByteReader& frame)
 {
-    const ModelCode model = m_state.m_modelCode;
-    if (m_state.m_deviceKind == DeviceKind::Processor) {
+    const ModelCode model = m_device.Model();
+    if (m_device.Kind() == DeviceKind::Processor) {
         for (const auto& [code, handler] : kProcessorStateReplies) {
             if (code == model) {
                 Call(handler, frame);
@@ -180,7 +182,7 @@ void ReplyDispatcher::OnStateReply(const ByteReader& frame)
             }
         }
         Call(WindowStateQuery, frame);
-    } else if (m_state.m_deviceKind == DeviceKind::Separation && IsSeparationModel101(model)) {
+    } else if (m_device.Kind() == DeviceKind::Separation && IsSeparationModel101(model)) {
         Call(SeparationStateReply, frame);
     } else if (IsSeparationModel106(model)) {
         Call(SeparationStateReply106, frame);
@@ -191,10 +193,10 @@ void ReplyDispatcher::OnStateReply(const ByteReader& frame)
 
 void ReplyDispatcher::OnInputCardsReply(const ByteReader& frame)
 {
-    const bool separation = m_state.m_deviceKind == DeviceKind::Separation;
-    if (separation && IsSeparationModel101(m_state.m_modelCode)) {
+    const bool separation = m_device.Kind() == DeviceKind::Separation;
+    if (separation && IsSeparationModel101(m_device.Model())) {
         Call(InputCardsReply101, frame);
-    } else if (separation && IsSeparationModel106(m_state.m_modelCode)) {
+    } else if (separation && IsSeparationModel106(m_device.Model())) {
         Call(InputCardsReply106, frame);
     } else {
         Call(InputCardsReply, frame);
@@ -203,14 +205,14 @@ void ReplyDispatcher::OnInputCardsReply(const ByteReader& frame)
 
 void ReplyDispatcher::OnOsdStateReply(const ByteReader& frame)
 {
-    Call(IsNewGenerationModel(m_state) ? OsdStateReplyNew : OsdStateReply, frame);
+    Call(IsNewGenerationModel(m_device) ? OsdStateReplyNew : OsdStateReply, frame);
 }
 
 void ReplyDispatcher::OnOutputMapReply(const ByteReader& frame)
 {
-    if (m_state.m_deviceKind == DeviceKind::Processor) {
+    if (m_device.Kind() == DeviceKind::Processor) {
         Call(OutputMapReply, frame);
-    } else if (m_state.m_deviceKind == DeviceKind::Separation) {
+    } else if (m_device.Kind() == DeviceKind::Separation) {
         Call(OutputMapReplySeparation, frame);
     }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 
+class DeviceIdentity;
 class DeviceStateMirror;
 
 // Routes every complete frame of the reception to the handler registered under its
@@ -28,9 +29,9 @@ class ReplyDispatcher final : public ReplySink
 public:
     using FrameHandler = std::function<void(const ByteReader& frame)>;
 
-    // The mirror gives the device kind and model that some routes depend on, and takes the
-    // reply-wait counter that every dispatched frame sets; it must outlive the dispatcher.
-    explicit ReplyDispatcher(DeviceStateMirror& state);
+    // The device gives the kind and model that some routes depend on; the mirror takes the
+    // reply-wait counter that every dispatched frame sets. Both must outlive the dispatcher.
+    ReplyDispatcher(DeviceStateMirror& state, const DeviceIdentity& device);
 
     // Registers (or, with an empty function, removes) the handler of a reply.
     void SetHandler(ReplyHandlerId id, FrameHandler handler);
@@ -71,6 +72,7 @@ private:
     void OnLoopTable(const ByteReader& frame, ReplyHandlerId tableHandler);
 
     DeviceStateMirror& m_state;
+    const DeviceIdentity& m_device;
     std::array<FrameHandler, kReplyHandlerCount> m_handlers;
     PendingReplies m_pending;
 };

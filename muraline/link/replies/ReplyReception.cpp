@@ -1,6 +1,6 @@
 #include "link/replies/ReplyReception.h"
 
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/protocol/BlockTransferPort.h"
 #include "link/protocol/FrameHeaders.h"
 #include "link/protocol/ReplySink.h"
@@ -44,10 +44,10 @@ int LongLength(std::span<const std::uint8_t> frame)
 
 } // namespace
 
-ReplyReception::ReplyReception(const DeviceStateMirror& state, ReplySink& dispatcher,
+ReplyReception::ReplyReception(const DeviceIdentity& device, ReplySink& dispatcher,
                                ReplyRefresh& refresh, BlockTransferPort& blocks, ReplyLink& link)
-    : m_state(state), m_dispatcher(dispatcher), m_refresh(refresh), m_blocks(&blocks), m_link(link),
-      m_rxBuffer(kRxBufferSize)
+    : m_device(device), m_dispatcher(dispatcher), m_refresh(refresh), m_blocks(&blocks),
+      m_link(link), m_rxBuffer(kRxBufferSize)
 {}
 
 void ReplyReception::ResetReception()
@@ -115,7 +115,7 @@ void ReplyReception::CollectSerialByte(std::uint8_t byte)
     switch (m_rxBuffer[0]) {
     case kShortFrameHeader: {
         const bool inputSizeForm =
-            m_rxBuffer[2] == kInputSizeCommand && m_state.m_deviceKind != DeviceKind::EdgeBlending;
+            m_rxBuffer[2] == kInputSizeCommand && m_device.Kind() != DeviceKind::EdgeBlending;
         if ((count == kShortFrameLength && !inputSizeForm) || count == kInputSizeFrameLength) {
             CompleteFrame(count);
         }
@@ -196,7 +196,7 @@ void ReplyReception::OnSocketData(std::span<const std::uint8_t> datagram)
     }
     const std::size_t size = datagram.size();
     if (size == 1) {
-        if (m_state.m_deviceKind != DeviceKind::EdgeBlending) {
+        if (m_device.Kind() != DeviceKind::EdgeBlending) {
             HandleControlByte(datagram[0], LinkPath::Network);
         }
         return;
@@ -223,7 +223,7 @@ bool ReplyReception::IsStatePacket(std::span<const std::uint8_t> datagram) const
 {
     return datagram.size() >= 3 && datagram[0] == kLongFrameHeader &&
            datagram[2] == kStateCommand && datagram[1] > 1 &&
-           (m_state.m_deviceKind == DeviceKind::Separation || IsNewGenerationModel(m_state));
+           (m_device.Kind() == DeviceKind::Separation || IsNewGenerationModel(m_device));
 }
 
 void ReplyReception::JoinStatePacket(std::span<const std::uint8_t> packet)
@@ -236,7 +236,7 @@ void ReplyReception::JoinStatePacket(std::span<const std::uint8_t> packet)
     const int number = packet[kPacketData - 1];
     if (number == 1) {
         // A first packet starts the reply afresh; one still being joined is dropped.
-        const int header = m_state.m_deviceKind == DeviceKind::Separation ? 5 : 6;
+        const int header = m_device.Kind() == DeviceKind::Separation ? 5 : 6;
         std::copy_n(packet.begin(), header, m_rxBuffer.begin());
         m_rxCount = header;
         m_joinPacketCount = packetCount;

@@ -7,7 +7,7 @@
 #include <vector>
 
 class BlockTransferPort;
-class DeviceStateMirror;
+class DeviceIdentity;
 class ReplyLink;
 class ReplyRefresh;
 class ReplySink;
@@ -40,7 +40,7 @@ public:
     static constexpr int kRxBufferSize = 65507;
 
     // All five must outlive the reception.
-    ReplyReception(const DeviceStateMirror& state, ReplySink& dispatcher, ReplyRefresh& refresh,
+    ReplyReception(const DeviceIdentity& device, ReplySink& dispatcher, ReplyRefresh& refresh,
                    BlockTransferPort& blocks, ReplyLink& link);
 
     // The block transfer that takes the control bytes and blocks from now on, in place of the one
@@ -71,7 +71,7 @@ private:
     void JoinStatePacket(std::span<const std::uint8_t> datagram);
     void DispatchFrame(std::span<const std::uint8_t> frame);
 
-    const DeviceStateMirror& m_state;
+    const DeviceIdentity& m_device;
     ReplySink& m_dispatcher;
     ReplyRefresh& m_refresh;
     BlockTransferPort* m_blocks;

@@ -6,6 +6,7 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
+#include "link/session/ChannelDevice.h"
 #include "link/session/LinkReplySender.h"
 #include "link/session/LinkState.h"
 #include "link/transport/CSerialPort.h"
@@ -47,9 +48,15 @@ public:
     void Receive(std::span<const std::uint8_t> bytes, LinkPath path);
     // What a link of this channel reports to: received bytes go to Receive, on window's thread.
     DeviceLinkOwner OwnerOf(QObject* window, std::function<void(const LinkError&)> onDisconnected);
+    // The device this channel's replies are framed and routed by, from now on (null: the
+    // processor kind on the first model, as at the start); it must outlive the channel or be
+    // taken back first.
+    void SetDevice(const DeviceIdentity* device) { m_device.Set(device); }
+    const DeviceIdentity& Device() const { return m_device; }
 
     ConnectionSettings m_connection;
     DeviceStateMirror m_state;
+    ChannelDevice m_device;
     // The serial port is declared first so that it is destroyed last, after the links. The
     // communication dialog borrows it.
     CSerialPort m_serialPort;

@@ -1,6 +1,7 @@
 #include "link/session/DeviceConnector.h"
 
 #include "MessageBoxSeam.h"
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectConfig.h"
@@ -25,9 +26,9 @@ constexpr int kHelloBytes = 8;
 } // namespace
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 LinkState& links, ConnectionView& view, Endpoints endpoints,
-                                 Options options)
-    : m_settings(settings), m_state(state), m_links(links), m_view(view),
+                                 const DeviceIdentity& device, LinkState& links,
+                                 ConnectionView& view, Endpoints endpoints, Options options)
+    : m_settings(settings), m_state(state), m_device(device), m_links(links), m_view(view),
       m_endpoints(std::move(endpoints)), m_options(std::move(options)),
       m_arpCache(m_options.arpProgram), m_watchdog(m_endpoints.window)
 {
@@ -36,8 +37,9 @@ DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror
 }
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 LinkState& links, ConnectionView& view, Endpoints endpoints)
-    : DeviceConnector(settings, state, links, view, std::move(endpoints), Options{})
+                                 const DeviceIdentity& device, LinkState& links,
+                                 ConnectionView& view, Endpoints endpoints)
+    : DeviceConnector(settings, state, device, links, view, std::move(endpoints), Options{})
 {}
 
 const LanguageText& DeviceConnector::Texts() const
@@ -117,7 +119,7 @@ bool DeviceConnector::OpenChosenLink(const QString& serialPortName, const QStrin
         ShowInformation("COMOpenFailText");
         return false;
     }
-    SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
+    SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
     StartWatchdog();
     return true;
 }
@@ -160,8 +162,8 @@ bool DeviceConnector::OpenNetworkLink(const QString& localAddress)
         return false;
     }
     m_links.SetNetLinked(true);
-    SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
-    if (m_state.m_deviceKind == DeviceKind::EdgeBlending && m_settings.m_broadcastTarget) {
+    SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
+    if (m_device.Kind() == DeviceKind::EdgeBlending && m_settings.m_broadcastTarget) {
         // Projector-fusion controllers addressed by broadcast do not answer one by one.
         m_settings.m_connected = 1;
         return true;
@@ -188,7 +190,7 @@ void DeviceConnector::StartWatchdog()
         return m_settings.m_connected != 0;
     };
     steps.sendHello = [this] {
-        SendOnLink(SetupFrames::Hello(m_state.m_deviceKind, m_state.m_modelCode));
+        SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
     };
     steps.timedOut = [this] {
         return OnWatchdogTimeOut();
@@ -217,7 +219,7 @@ bool DeviceConnector::OnWatchdogAnswered()
 {
     if (m_links.PathInUse() == LinkPath::Network) {
         m_links.SetNetLinked(true);
-        if (m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+        if (m_device.Kind() == DeviceKind::EdgeBlending) {
             return false;
         }
     }
@@ -232,8 +234,7 @@ bool DeviceConnector::IsConnected() const
 
 void DeviceConnector::OfferSync()
 {
-    if (!IsConnected() ||
-        (!m_state.m_stateToSync && m_state.m_deviceKind != DeviceKind::Separation)) {
+    if (!IsConnected() || (!m_state.m_stateToSync && m_device.Kind() != DeviceKind::Separation)) {
         return;
     }
     const int answer =

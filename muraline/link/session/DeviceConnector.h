@@ -21,6 +21,7 @@
 #include <vector>
 
 class ConnectionView;
+class DeviceIdentity;
 class DeviceStateMirror;
 class LanguageText;
 class LinkState;
@@ -59,11 +60,13 @@ public:
         std::function<bool(std::uint32_t address)> reachesDevice = NetworkAdapters::HasRouteTo;
     };
 
-    // All references must outlive the connector.
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, LinkState& links,
-                    ConnectionView& view, Endpoints endpoints, Options options);
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, LinkState& links,
-                    ConnectionView& view, Endpoints endpoints);
+    // All references must outlive the connector; the device says which hello to send.
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
+                    const DeviceIdentity& device, LinkState& links, ConnectionView& view,
+                    Endpoints endpoints, Options options);
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
+                    const DeviceIdentity& device, LinkState& links, ConnectionView& view,
+                    Endpoints endpoints);
 
     // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
     // watchdog; the settings are written back unless the dialog was cancelled.
@@ -100,6 +103,7 @@ public:
 
     ConnectionSettings& Settings() { return m_settings; }
     DeviceStateMirror& State() { return m_state; }
+    const DeviceIdentity& Device() const { return m_device; }
     LinkState& Links() { return m_links; }
     ConnectionView& View() { return m_view; }
     const LanguageText& Texts() const;
@@ -126,6 +130,7 @@ private:
 
     ConnectionSettings& m_settings;
     DeviceStateMirror& m_state;
+    const DeviceIdentity& m_device;
     LinkState& m_links;
     ConnectionView& m_view;
     Endpoints m_endpoints;

@@ -2,6 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "device/ConnectionSettings.h"
+#include "device/DeviceIdentity.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/session/ConnectConfig.h"
@@ -12,8 +13,7 @@
 #include "link/session/ModelSwitchView.h"
 #include "link/session/SetupFrames.h"
 #include "models/DeviceModel.h"
-#include "models/DeviceType_State.h"
-#include "models/ModelFactory.h"
+#include "models/ModelCodes.h"
 #include "shell/language/LanguageText.h"
 
 HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view)
@@ -29,20 +29,21 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
         return;
     }
     ConnectionSettings& settings = m_connector.Settings();
-    DeviceStateMirror& state = m_connector.State();
+    const DeviceStateMirror& state = m_connector.State();
+    const DeviceIdentity& device = m_connector.Device();
 
     settings.m_transferSize = HelloAnswer::TransferSize(*sizeCode);
     SwitchDeviceModel(*variant, *modelIndex);
     if (*sizeCode == HelloAnswer::kBootModeCode) {
         settings.m_bootMode = true;
     }
-    if (!settings.m_bootMode && settings.m_connected == 0 && IsNewGenerationModel(state)) {
+    if (!settings.m_bootMode && settings.m_connected == 0 && IsNewGenerationModel(device)) {
         QMetaObject::invokeMethod(
             &m_context, [this] { OfferSync(); }, Qt::QueuedConnection);
     }
     settings.m_connected = 1;
     if (m_connector.Links().PathInUse() == LinkPath::Network &&
-        state.m_deviceKind != DeviceKind::EdgeBlending && state.m_connectStateSwitch) {
+        device.Kind() != DeviceKind::EdgeBlending && state.m_connectStateSwitch) {
         m_connector.StartReminder();
     }
     m_connector.View().ShowLinkStatus(true);
@@ -56,7 +57,7 @@ void HelloAnswerHandler::SwitchDeviceModel(int variant, int modelIndex)
         SwitchToSeparation(variant);
         return;
     }
-    if (m_connector.State().m_deviceKind == DeviceKind::EdgeBlending) {
+    if (m_connector.Device().Kind() == DeviceKind::EdgeBlending) {
         return;
     }
     SwitchProcessorModel(variant, modelIndex);
@@ -64,12 +65,12 @@ void HelloAnswerHandler::SwitchDeviceModel(int variant, int modelIndex)
 
 void HelloAnswerHandler::SwitchToSeparation(int variant)
 {
-    DeviceStateMirror& state = m_connector.State();
+    const DeviceIdentity& device = m_connector.Device();
     const ModelCode code = HelloAnswer::SeparationModelCode(variant);
-    if (state.m_deviceKind == DeviceKind::Separation && state.m_modelCode == code) {
+    if (device.Kind() == DeviceKind::Separation && device.Model() == code) {
         return;
     }
-    state.m_modelCode = code;
+    m_view.TakeSeparationModel(code);
     // The separation set-up ends a boot mode: the next connection may offer the read-back again.
     m_connector.Settings().m_bootMode = false;
     m_view.ClearPictureList();
@@ -79,18 +80,17 @@ void HelloAnswerHandler::SwitchToSeparation(int variant)
 void HelloAnswerHandler::SwitchProcessorModel(int variant, int modelIndex)
 {
     ConnectionSettings& settings = m_connector.Settings();
-    DeviceStateMirror& state = m_connector.State();
+    const DeviceIdentity& device = m_connector.Device();
     // A byte that names no model keeps the current one: the processor kind always has a model.
     const std::optional<ModelCode> named = ModelCodeFromHello(modelIndex, variant);
-    ModelCode code = named.value_or(state.m_modelCode);
+    ModelCode code = named.value_or(device.Model());
     if (FindModelCode(code) == nullptr) {
         code = kStartModelCode;
     }
-    const bool unchanged = state.m_deviceKind == DeviceKind::Processor && m_view.HasModelObject() &&
-                           state.m_modelCode == code;
+    const bool unchanged =
+        device.Kind() == DeviceKind::Processor && m_view.HasModelObject() && device.Model() == code;
     if (!unchanged) {
-        m_view.SetModelObject(CreateDeviceType(code));
-        state.m_modelCode = code;
+        m_view.TakeProcessorModel(code);
     }
     if (named && HelloAnswer::HasVariantRule(code)) {
         settings.m_echoOn = variant != 1;
@@ -99,7 +99,7 @@ void HelloAnswerHandler::SwitchProcessorModel(int variant, int modelIndex)
     if (unchanged) {
         return;
     }
-    if (state.m_deviceKind != DeviceKind::Processor) {
+    if (device.Kind() != DeviceKind::Processor) {
         m_view.ApplyProcessorKind();
     }
     m_view.LoadModelFiles();

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <memory>
+#include "device/ModelCode.h"
 
-class DeviceType_State;
-
-// What the hello answer's model switch needs of the main view. The view implements it; tests use a
-// recording fake. UI thread only.
+// What the hello answer reports when the device names its model: the device profile takes the
+// model, and passes what the wall does on the switch on to the wall. The profile implements it;
+// tests use a recording fake. UI thread only.
 class ModelSwitchView
 {
 public:
     virtual ~ModelSwitchView() = default;
 
     virtual bool HasModelObject() const = 0;
-    // Replaces the model object (the old one is deleted).
-    virtual void SetModelObject(std::unique_ptr<DeviceType_State> model) = 0;
+    // Takes the processor model code with a new model object of that model.
+    virtual void TakeProcessorModel(ModelCode code) = 0;
+    // Takes the model code of the separation family, which has no model object; the separation
+    // set-up that follows sets the kind.
+    virtual void TakeSeparationModel(ModelCode code) = 0;
 
     // The device-kind switches, without asking.
     virtual void ApplyProcessorKind() = 0;

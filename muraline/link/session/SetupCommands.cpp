@@ -2,7 +2,7 @@
 
 #include "MessageBoxSeam.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/protocol/HexText.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/LinkState.h"
@@ -117,7 +117,7 @@ void SetupCommands::NetConfig()
 void SetupCommands::OnComConfig()
 {
     ConnectionSettings& settings = m_connector.Settings();
-    const DeviceKind kind = m_connector.State().m_deviceKind;
+    const DeviceKind kind = m_connector.Device().Kind();
     if (kind != DeviceKind::Separation && kind != DeviceKind::Processor) {
         return;
     }

@@ -6,9 +6,9 @@
 
 #include <utility>
 
-DeviceTransfers::DeviceTransfers(TransferRun::FrameSender send, const DeviceStateMirror& state,
+DeviceTransfers::DeviceTransfers(TransferRun::FrameSender send, const DeviceIdentity& device,
                                  const LanguageText& texts)
-    : m_run(std::move(send)), m_blocks(m_run), m_import(m_run), m_replies(m_run, state, texts)
+    : m_run(std::move(send)), m_blocks(m_run), m_import(m_run), m_replies(m_run, device, texts)
 {}
 
 void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher,

@@ -5,7 +5,7 @@
 #include "maintenance/replies/BlockImport.h"
 #include "maintenance/replies/TransferReplies.h"
 
-class DeviceStateMirror;
+class DeviceIdentity;
 class LanguageText;
 class ReplyDispatcher;
 class ReplyReception;
@@ -15,8 +15,8 @@ class ReplyReception;
 // follows m_run's signals. UI thread only.
 struct DeviceTransfers
 {
-    // send is the link's one send path; the state and the texts must outlive the transfers.
-    DeviceTransfers(TransferRun::FrameSender send, const DeviceStateMirror& state,
+    // send is the link's one send path; the device and the texts must outlive the transfers.
+    DeviceTransfers(TransferRun::FrameSender send, const DeviceIdentity& device,
                     const LanguageText& texts);
 
     TransferRun m_run;

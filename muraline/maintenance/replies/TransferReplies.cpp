@@ -1,7 +1,7 @@
 #include "maintenance/replies/TransferReplies.h"
 
 #include "MessageBoxSeam.h"
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/frames/TransferFrames.h"
 #include "link/protocol/ByteReader.h"
 #include "link/protocol/FrameCheck.h"
@@ -42,9 +42,9 @@ std::uint32_t U24(const ByteReader& frame, std::size_t pos)
 
 } // namespace
 
-TransferReplies::TransferReplies(TransferRun& run, const DeviceStateMirror& state,
+TransferReplies::TransferReplies(TransferRun& run, const DeviceIdentity& device,
                                  const LanguageText& texts)
-    : m_run(run), m_state(state), m_texts(texts)
+    : m_run(run), m_device(device), m_texts(texts)
 {
     QObject::connect(
         &m_run, &TransferRun::Failed, &m_boxes,
@@ -194,7 +194,7 @@ bool TransferReplies::StartBlockExport(const QString& path, std::size_t size,
 
 bool TransferReplies::StartStreamExport(const QString& path, const TransferRun::Guard& guard)
 {
-    const ExportDataRoute route = RouteExportData(m_state.m_modelCode);
+    const ExportDataRoute route = RouteExportData(m_device.Model());
     if (route.kind != ExportDataRoute::Kind::RawBlock) {
         return false;
     }
@@ -209,8 +209,7 @@ bool TransferReplies::StartStreamExport(const QString& path, const TransferRun::
 
 bool TransferReplies::RequestSceneExport()
 {
-    if (!m_sceneExport ||
-        RouteExportData(m_state.m_modelCode).kind != ExportDataRoute::Kind::Scene) {
+    if (!m_sceneExport || RouteExportData(m_device.Model()).kind != ExportDataRoute::Kind::Scene) {
         return false;
     }
     for (int mode = 1; mode <= kSceneExportModes; ++mode) {
@@ -245,7 +244,7 @@ void TransferReplies::OnExportBlockReply(const ByteReader& frame)
 
 void TransferReplies::OnExportDataReply(const ByteReader& frame)
 {
-    const ExportDataRoute route = RouteExportData(m_state.m_modelCode);
+    const ExportDataRoute route = RouteExportData(m_device.Model());
     if (route.kind == ExportDataRoute::Kind::Scene) {
         const std::optional<std::uint8_t> mode = frame.U8(1);
         if (!m_sceneExport || !mode ||

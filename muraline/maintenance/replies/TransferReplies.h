@@ -19,7 +19,7 @@
 #include <span>
 
 class ByteReader;
-class DeviceStateMirror;
+class DeviceIdentity;
 class LanguageText;
 class PendingReplies;
 
@@ -40,8 +40,8 @@ public:
     // (byte 1 of the frame names the mode, 1 to 12).
     using SceneExport = std::function<void(const ExportDataRoute& route, const ByteReader& frame)>;
 
-    // All three must outlive the replies.
-    TransferReplies(TransferRun& run, const DeviceStateMirror& state, const LanguageText& texts);
+    // All three must outlive the replies; the device's model code routes the exports.
+    TransferReplies(TransferRun& run, const DeviceIdentity& device, const LanguageText& texts);
 
     // Data frames that go one per acknowledgement of command (A3 import, A5 ARM firmware): sends
     // the control frame command / EA / 0 / 1; the device's EB answer brings frame 0 (and brings it
@@ -99,7 +99,7 @@ private:
     void ShowBox(const QString& key, const QString& insert) const;
 
     TransferRun& m_run;
-    const DeviceStateMirror& m_state;
+    const DeviceIdentity& m_device;
     const LanguageText& m_texts;
 
     // The frame transfer: its command, and the position whose frame went out last (-1 before the

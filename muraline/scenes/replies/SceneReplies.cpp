@@ -1,6 +1,7 @@
 #include "scenes/replies/SceneReplies.h"
 
 #include "ProfileIni.h"
+#include "core/CurrentDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "device/UserModeReplyView.h"
 #include "link/protocol/HexText.h"
@@ -25,10 +26,11 @@ constexpr std::uint8_t kModeHoldsData = 0x02;
 class UserModeReplies
 {
 public:
-    UserModeReplies(DeviceStateMirror& state, UserModeFacts& userModes, UserModeReplyView& view,
-                    const LanguageText& texts, ReplyLink& link, PendingReplies& pending)
-        : m_state(state), m_userModes(userModes), m_view(view), m_link(link), m_pending(pending),
-          m_boxes(texts)
+    UserModeReplies(DeviceStateMirror& state, UserModeFacts& userModes, const CurrentDevice& device,
+                    UserModeReplyView& view, const LanguageText& texts, ReplyLink& link,
+                    PendingReplies& pending)
+        : m_state(state), m_userModes(userModes), m_device(device), m_view(view), m_link(link),
+          m_pending(pending), m_boxes(texts)
     {}
 
     void OnSaveResult(const ShortReply& reply);
@@ -39,6 +41,7 @@ private:
 
     DeviceStateMirror& m_state;
     UserModeFacts& m_userModes;
+    const CurrentDevice& m_device;
     UserModeReplyView& m_view;
     ReplyLink& m_link;
     PendingReplies& m_pending;
@@ -60,7 +63,7 @@ void UserModeReplies::OnSaveResult(const ShortReply& reply)
                     [this, mode](bool ok) { AnswerOverwrite(mode, ok); });
         return;
     }
-    if (m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+    if (m_device.Kind() == DeviceKind::EdgeBlending) {
         m_view.CloseFusionProgress();
         if (result == kDone) {
             m_boxes.ShowInformation(QStringLiteral("CurrentLoadSText"));
@@ -69,7 +72,7 @@ void UserModeReplies::OnSaveResult(const ShortReply& reply)
         }
         return;
     }
-    m_userModes.SetSaved(UserModeTableOf(m_state.m_deviceKind, IsNewGenerationModel(m_state)), mode,
+    m_userModes.SetSaved(UserModeTableOf(m_device.Kind(), IsNewGenerationModel(m_device)), mode,
                          result == kDone ? 1 : 0);
     m_view.SaveUseModeNames(1);
     m_boxes.ShowInformation(result == kDone ? QStringLiteral("UseModeSaveSText")
@@ -83,7 +86,7 @@ void UserModeReplies::AnswerOverwrite(int mode, bool overwrite)
         m_pending.Expect(ReplyHandlerId::UserModeSaveResult, mode);
     }
     m_link.SendOnLinkInUse(
-        BuildShortFrame(m_state.m_deviceKind, m_state.m_modelCode, QStringLiteral("10"),
+        BuildShortFrame(m_device.Kind(), m_device.Model(), QStringLiteral("10"),
                         QStringLiteral("02"), IntToHex(static_cast<unsigned>(mode), 1),
                         overwrite ? QStringLiteral("01") : QStringLiteral("02")));
 }
@@ -100,8 +103,8 @@ void UserModeReplies::OnCallResult(const ShortReply& reply)
     } else if (reply.b4 == kFailed) {
         m_boxes.ShowInformation(QStringLiteral("UseModeNDataText"), QString::number(mode));
     }
-    if (!m_state.m_kindIniPath.isEmpty() && !m_state.m_kindIniSection.isEmpty()) {
-        ProfileIni::WriteString(m_state.m_kindIniPath, m_state.m_kindIniSection,
+    if (!m_device.KindIniPath().isEmpty() && !m_device.KindIniSection().isEmpty()) {
+        ProfileIni::WriteString(m_device.KindIniPath(), m_device.KindIniSection(),
                                 QStringLiteral("UserMode"),
                                 QString::number(m_userModes.CurrentUserMode()));
     }
@@ -110,11 +113,11 @@ void UserModeReplies::OnCallResult(const ShortReply& reply)
 } // namespace
 
 void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                          UserModeFacts& userModes, UserModeReplyView& view,
-                          const LanguageText& texts, ReplyLink& link)
+                          UserModeFacts& userModes, const CurrentDevice& device,
+                          UserModeReplyView& view, const LanguageText& texts, ReplyLink& link)
 {
-    const auto replies = std::make_shared<UserModeReplies>(state, userModes, view, texts, link,
-                                                           dispatcher.Pending());
+    const auto replies = std::make_shared<UserModeReplies>(state, userModes, device, view, texts,
+                                                           link, dispatcher.Pending());
     dispatcher.SetHandler(ReplyHandlerId::UserModeSaveResult, [replies](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
             replies->OnSaveResult(*reply);

@@ -1,5 +1,6 @@
 #pragma once
 
+class CurrentDevice;
 class DeviceStateMirror;
 class LanguageText;
 class ReplyDispatcher;
@@ -9,11 +10,11 @@ class UserModeReplyView;
 
 // Registers the results of saving (E9 10) and calling (E9 11) a user mode with the dispatcher:
 // the saved flags and the current mode in userModes, "Setting.ini" through the view, the
-// current mode in the device-kind file, the boxes that report them (shown after the dispatch),
+// current mode in the device's kind file, the boxes that report them (shown after the dispatch),
 // and the answer to the question whether to overwrite a mode that holds data, sent on link. Each
 // follows only a save or call of that mode that the console asked for (the dispatcher's pending
 // replies); any other result changes nothing.
 // Everything given must outlive the dispatcher. UI thread only.
 void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                          UserModeFacts& userModes, UserModeReplyView& view,
-                          const LanguageText& texts, ReplyLink& link);
+                          UserModeFacts& userModes, const CurrentDevice& device,
+                          UserModeReplyView& view, const LanguageText& texts, ReplyLink& link);

@@ -1,6 +1,6 @@
 #include "screens/replies/PortMapReply.h"
 
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/replies/ReplyDialogQueue.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -34,20 +34,20 @@ void QueueOpen(const ReplyDialogQueue& dialogs, PendingReplies& pending,
 
 } // namespace
 
-void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
+void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceIdentity& device,
                             PortMapReplyHost host)
 {
     const ReplyDialogQueue dialogs;
     PendingReplies& pending = dispatcher.Pending();
-    dispatcher.SetHandler(
-        ReplyHandlerId::OutputMapReplySeparation,
-        [&state, host, dialogs, &pending](const ByteReader& frame) {
-            if (const std::optional<PortMapForm> form = SeparationForm(state.m_modelCode)) {
-                QueueOpen(dialogs, pending, host, *form, state.m_modelCode, frame);
-            }
-        });
-    dispatcher.SetHandler(ReplyHandlerId::OutputMapReply, [&state, host = std::move(host), dialogs,
+    dispatcher.SetHandler(ReplyHandlerId::OutputMapReplySeparation,
+                          [&device, host, dialogs, &pending](const ByteReader& frame) {
+                              if (const std::optional<PortMapForm> form =
+                                      SeparationForm(device.Model())) {
+                                  QueueOpen(dialogs, pending, host, *form, device.Model(), frame);
+                              }
+                          });
+    dispatcher.SetHandler(ReplyHandlerId::OutputMapReply, [&device, host = std::move(host), dialogs,
                                                            &pending](const ByteReader& frame) {
-        QueueOpen(dialogs, pending, host, PortMapForm::Processor, state.m_modelCode, frame);
+        QueueOpen(dialogs, pending, host, PortMapForm::Processor, device.Model(), frame);
     });
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-class DeviceStateMirror;
+class DeviceIdentity;
 class ReplyDispatcher;
 
 // What the console holds when the port-map reply comes: the language, the current layout's grid
@@ -56,6 +56,6 @@ struct PortMapReplyHost
 // pending when the dispatcher goes never run. One map at a time: a reply while one is asked for or
 // showing opens nothing, and so does a reply that no read of the map (E9 01 31, which notes
 // ReplyHandlerId::OutputMapReply in the dispatcher's pending replies, whichever form answers)
-// waits for. The mirror must outlive the dispatcher. UI thread only.
-void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
+// waits for. The device gives the model code; it must outlive the dispatcher. UI thread only.
+void RegisterPortMapReplies(ReplyDispatcher& dispatcher, const DeviceIdentity& device,
                             PortMapReplyHost host);

@@ -5,13 +5,13 @@
 #include "link/replies/ShortReply.h"
 #include "screens/api/ScreenGaps.h"
 
-void RegisterScreenReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state, ScreenGaps& gaps,
-                           PortMapReplyHost portMaps)
+void RegisterScreenReplies(ReplyDispatcher& dispatcher, ScreenGaps& gaps,
+                           const DeviceIdentity& device, PortMapReplyHost portMaps)
 {
     dispatcher.SetHandler(ReplyHandlerId::ScreenGapsReply, [&gaps](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
             gaps.SetGaps(reply->b3, reply->b4);
         }
     });
-    RegisterPortMapReplies(dispatcher, state, std::move(portMaps));
+    RegisterPortMapReplies(dispatcher, device, std::move(portMaps));
 }

@@ -1,6 +1,6 @@
 #include "sources/replies/InputSizeReply.h"
 
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "device/SourceReplyView.h"
 #include "link/protocol/ByteReader.h"
 #include "sources/api/InputSignals.h"
@@ -8,10 +8,10 @@
 namespace {
 
 // The source position of the input that an input-size reply names; empty when none.
-std::optional<std::size_t> InputSizePosition(int inputNumber, const DeviceStateMirror& state,
+std::optional<std::size_t> InputSizePosition(int inputNumber, DeviceKind kind,
                                              const SourceReplyView& view)
 {
-    switch (state.m_deviceKind) {
+    switch (kind) {
     case DeviceKind::Processor: {
         const std::optional<int> input = view.SourceCodeToInput(inputNumber);
         return input ? TableIndex(*input, kInputTableSize) : std::nullopt;
@@ -40,10 +40,10 @@ std::optional<std::size_t> InputSizePosition(int inputNumber, const DeviceStateM
 
 } // namespace
 
-void OnInputSizeReply(const ByteReader& frame, const DeviceStateMirror& state, InputSignals& inputs,
+void OnInputSizeReply(const ByteReader& frame, InputSignals& inputs, const DeviceIdentity& device,
                       SourceReplyView& view)
 {
-    if (state.m_deviceKind == DeviceKind::EdgeBlending) {
+    if (device.Kind() == DeviceKind::EdgeBlending) {
         const std::optional<std::uint8_t> widthHigh = frame.U8(1);
         const std::optional<std::uint8_t> widthLow = frame.U8(3);
         const std::optional<std::uint16_t> height = frame.U16(4);
@@ -58,7 +58,8 @@ void OnInputSizeReply(const ByteReader& frame, const DeviceStateMirror& state, I
     if (!frame.HasLineEnd(8)) {
         return;
     }
-    const std::optional<std::size_t> position = InputSizePosition(*frame.U8(1), state, view);
+    const std::optional<std::size_t> position =
+        InputSizePosition(*frame.U8(1), device.Kind(), view);
     if (position) {
         inputs.SetSizeAt(*position, {*frame.U16(3), *frame.U16(5)});
     }

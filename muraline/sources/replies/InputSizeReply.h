@@ -1,7 +1,7 @@
 #pragma once
 
 class ByteReader;
-class DeviceStateMirror;
+class DeviceIdentity;
 class InputSignals;
 class SourceReplyView;
 
@@ -11,6 +11,6 @@ class SourceReplyView;
 // 0x0A); it sets the size of the input's source position, found by the kind: the model object's
 // input of the number (processor), the n-th input among the source-tree items with the card items
 // skipped (separation), or the number itself. A position outside the tables changes nothing.
-// The kind is read from state.
-void OnInputSizeReply(const ByteReader& frame, const DeviceStateMirror& state, InputSignals& inputs,
+// The kind is the device's.
+void OnInputSizeReply(const ByteReader& frame, InputSignals& inputs, const DeviceIdentity& device,
                       SourceReplyView& view);

@@ -1,6 +1,5 @@
 #include "sources/replies/SourceReplies.h"
 
-#include "device/DeviceStateMirror.h"
 #include "device/SourceReplyView.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ShortReply.h"
@@ -23,8 +22,9 @@ void OnInputFlagReply(const ShortReply& reply, InputSignals& inputs, const Sourc
 
 } // namespace
 
-void RegisterSourceReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
-                           InputSignals& inputs, InputTypeNames& names, SourceReplyView& view)
+void RegisterSourceReplies(ReplyDispatcher& dispatcher, InputSignals& inputs,
+                           const DeviceIdentity& device, InputTypeNames& names,
+                           SourceReplyView& view)
 {
     // The input pane follows a changed type at the refresh after each dispatched reply.
     dispatcher.SetHandler(ReplyHandlerId::InputTypeReply, [&names](const ByteReader& frame) {
@@ -33,8 +33,8 @@ void RegisterSourceReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror&
         }
     });
     dispatcher.SetHandler(ReplyHandlerId::InputSizeReply,
-                          [&state, &inputs, &view](const ByteReader& frame) {
-                              OnInputSizeReply(frame, state, inputs, view);
+                          [&inputs, &device, &view](const ByteReader& frame) {
+                              OnInputSizeReply(frame, inputs, device, view);
                           });
     dispatcher.SetHandler(ReplyHandlerId::InputFlagReply,
                           [&inputs, &view](const ByteReader& frame) {

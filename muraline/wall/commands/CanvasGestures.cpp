@@ -76,7 +76,7 @@ std::optional<EditContext> CanvasGestures::Context() const
         return std::nullopt;
     }
     const WallState& wall = m_wall;
-    const bool processor = m_link.m_state.m_deviceKind == DeviceKind::Processor;
+    const bool processor = m_profile.Kind() == DeviceKind::Processor;
     return EditContext{CanvasFrame::Of(wall.m_screenLayout, *scale),
                        processor,
                        m_profile.ModelObject(),
@@ -392,8 +392,7 @@ void CanvasGestures::SendSelection()
     if (!CanSend() || wall.m_pWindowList->IsEmpty()) {
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
-    Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("6C"),
+    Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("6C"),
                          QStringLiteral("01"), Byte(wall.m_selectedWindowNumber - 1),
                          QStringLiteral("00")),
          kFramePauseMs);
@@ -406,7 +405,6 @@ void CanvasGestures::SendPictureFrames()
     if (!CanSend() || wall.m_pPictureList->IsEmpty() || picture == nullptr) {
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
     if (m_profile.IsNewGeneration()) {
         Send(BuildOsdWindowFrame(*wall.m_pPictureList, m_session.OsdFlags().OsdOpen()));
         return;
@@ -414,7 +412,7 @@ void CanvasGestures::SendPictureFrames()
     const QPoint start = picture->GetStart();
     for (const auto& [command, value] :
          {std::pair{QStringLiteral("51"), start.x()}, std::pair{QStringLiteral("52"), start.y()}}) {
-        Send(BuildShortFrame(state.m_deviceKind, state.m_modelCode, command,
+        Send(BuildShortFrame(m_profile.Kind(), m_profile.Model(), command,
                              Byte(picture->GetFlag() - 1), Byte((value >> 8) & 0xFF),
                              Byte(value & 0xFF)),
              kFramePauseMs);
@@ -432,18 +430,19 @@ void CanvasGestures::SendLayout()
         return;
     }
     const DeviceStateMirror& state = m_link.m_state;
-    const bool layoutKind = state.m_deviceKind == DeviceKind::Processor ||
-                            state.m_deviceKind == DeviceKind::EdgeBlending;
+    const bool layoutKind =
+        m_profile.Kind() == DeviceKind::Processor || m_profile.Kind() == DeviceKind::EdgeBlending;
     BuiltFrame built;
     QString effects;
     if (layoutKind) {
-        LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), state, m_profile.ModelObject(),
+        LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), m_profile.Model(),
+                                               state.m_stateToSync, m_profile.ModelObject(),
                                                *wall.m_pWindowList, m_session.FrameContext());
         built = frames.layout;
         effects = frames.effectsFrame;
     } else if (wall.m_pSelectedWindow != nullptr) {
-        built = BuildWindowFrame(wall.m_pSelectedWindow, state, *wall.m_pWindowList,
-                                 m_session.FrameContext());
+        built = BuildWindowFrame(wall.m_pSelectedWindow, m_profile.Kind(), m_profile.Model(),
+                                 *wall.m_pWindowList, m_session.FrameContext());
     }
     m_session.SetWindowModify(true);
     if (built.IsRefused()) {
@@ -475,11 +474,11 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
         return;
     }
     const DeviceStateMirror& state = m_link.m_state;
-    if (state.m_deviceKind == DeviceKind::Processor) {
+    if (m_profile.Kind() == DeviceKind::Processor) {
         // Also after the last window: the empty layout is what clears it from the device.
-        const LayoutFrames frames =
-            BuildLayoutFrame(QStringLiteral("66"), state, m_profile.ModelObject(),
-                             *m_wall.m_pWindowList, m_session.FrameContext());
+        const LayoutFrames frames = BuildLayoutFrame(
+            QStringLiteral("66"), m_profile.Model(), state.m_stateToSync, m_profile.ModelObject(),
+            *m_wall.m_pWindowList, m_session.FrameContext());
         if (!frames.layout.IsRefused()) {
             if (!frames.effectsFrame.isEmpty()) {
                 Send(frames.effectsFrame, kFramePauseMs);
@@ -488,10 +487,10 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
         }
         return;
     }
-    const int code = state.m_modelCode;
-    const bool byWall = state.m_deviceKind == DeviceKind::Separation &&
+    const int code = m_profile.Model();
+    const bool byWall = m_profile.Kind() == DeviceKind::Separation &&
                         (code == 101 || code == 102 || (code >= 106 && code <= 109));
-    Send(BuildShortFrame(state.m_deviceKind, code, QStringLiteral("68"), QStringLiteral("01"),
+    Send(BuildShortFrame(m_profile.Kind(), code, QStringLiteral("68"), QStringLiteral("01"),
                          Byte(byWall ? wallNumber - 1 : windowNumber - 1),
                          byWall ? Byte(windowNumber - 1) : QStringLiteral("00")));
 }
@@ -507,7 +506,7 @@ RuleVerdict CanvasGestures::Admit(const CRectangle* previous, const CRectangle& 
 GestureFeedback CanvasGestures::Wheel(int delta, QSize client)
 {
     GestureFeedback feedback;
-    if (m_link.m_state.m_deviceKind == DeviceKind::EdgeBlending) {
+    if (m_profile.Kind() == DeviceKind::EdgeBlending) {
         return feedback;
     }
     ScreenLayout& layout = m_wall.m_screenLayout;
@@ -575,10 +574,9 @@ GestureFeedback CanvasGestures::KeyUp(int key)
 WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
 {
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_link.m_state;
     WallMenuInputs in;
-    in.kind = state.m_deviceKind;
-    in.model = state.m_modelCode;
+    in.kind = m_profile.Kind();
+    in.model = m_profile.Model();
     in.rightsLevel = Rights();
     in.wallPositionLocked = wall.m_positionLock;
     const OsdPictureFlags& flags = m_session.OsdFlags();

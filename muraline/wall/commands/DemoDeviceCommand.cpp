@@ -20,7 +20,7 @@ DemoDevice::DialogSetup DemoDeviceCommand::Setup() const
     const DeviceStateMirror& state = m_device.Link().m_state;
     DemoDevice::DialogSetup setup;
     setup.language = m_device.Language();
-    setup.modelCode = state.m_modelCode;
+    setup.modelCode = m_session.Profile().Model();
     setup.programFolder = ProgramFolder::DataRoot();
     setup.outputCards = state.m_outputCardCount;
     setup.inputCards = 0;
@@ -35,7 +35,7 @@ DemoDevice::DialogSetup DemoDeviceCommand::Setup() const
             }
         }
     }
-    setup.typeNames = DemoDevice::DialogTypeNames(state.m_modelCode, types);
+    setup.typeNames = DemoDevice::DialogTypeNames(m_session.Profile().Model(), types);
     return setup;
 }
 
@@ -55,8 +55,8 @@ void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
     DeviceStateMirror& state = link.m_state;
     state.m_outputCardCount = answer.outputCards;
     state.m_upgradeOutputCardCount = answer.outputCards;
-    if (answer.modelCode != state.m_modelCode) {
-        state.m_modelCode = answer.modelCode;
+    if (answer.modelCode != m_session.Profile().Model()) {
+        m_session.Profile().TakeSeparationModel(answer.modelCode);
         m_session.Connection().ClearPictureList();
         m_session.Connection().SetupSeparationWall();
     }

@@ -2,8 +2,8 @@
 
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
-#include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 #include "wall/api/RunningState.h"
 #include "wall/api/SwitchEffects.h"
@@ -47,10 +47,10 @@ const EffectRow* RowOf(int command)
 
 } // namespace
 
-EffectCommands::EffectCommands(DeviceChannel& link, SwitchEffects& effects,
+EffectCommands::EffectCommands(const CurrentDevice& device, SwitchEffects& effects,
                                const RunningState& running, const LanguageText& texts,
                                LayerSender& sender)
-    : m_link(link), m_effects(effects), m_running(running), m_texts(texts), m_sender(sender)
+    : m_device(device), m_effects(effects), m_running(running), m_texts(texts), m_sender(sender)
 {}
 
 bool EffectCommands::IsEffect(int command)
@@ -83,9 +83,8 @@ void EffectCommands::OnSwitchEffect(int command)
         m_effects.SetEffect(row->code);
     }
     SendEffect();
-    const DeviceStateMirror& state = m_link.m_state;
-    if (!state.m_kindIniPath.isEmpty()) {
-        ProfileIni::WriteInt(state.m_kindIniPath, state.m_kindIniSection,
+    if (!m_device.KindIniPath().isEmpty()) {
+        ProfileIni::WriteInt(m_device.KindIniPath(), m_device.KindIniSection(),
                              QStringLiteral("Advanced_effect"), m_effects.LastShapedEffect());
     }
 }
@@ -113,9 +112,8 @@ void EffectCommands::SendEffect()
     if (!m_sender.LinkOpen()) {
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
-    m_sender.Send(BuildEffectFrame(state.m_deviceKind, state.m_modelCode, m_effects.Effect(),
-                                   m_effects.Time()));
+    m_sender.Send(
+        BuildEffectFrame(m_device.Kind(), m_device.Model(), m_effects.Effect(), m_effects.Time()));
 }
 
 CommandState EffectCommands::EffectState(int command) const

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class DeviceChannel;
+class CurrentDevice;
 class LanguageText;
 class LayerSender;
 class RunningState;
@@ -26,7 +26,7 @@ public:
     static constexpr int kTimeLock = 4;
 
     // Everything given must outlive the commands; the running state gives the function locks.
-    EffectCommands(DeviceChannel& link, SwitchEffects& effects, const RunningState& running,
+    EffectCommands(const CurrentDevice& device, SwitchEffects& effects, const RunningState& running,
                    const LanguageText& texts, LayerSender& sender);
 
     // Whether the command is one of the table's: 33123 is not.
@@ -41,7 +41,7 @@ public:
 private:
     void SendEffect();
 
-    DeviceChannel& m_link;
+    const CurrentDevice& m_device;
     SwitchEffects& m_effects;
     const RunningState& m_running;
     const LanguageText& m_texts;

@@ -19,10 +19,10 @@ namespace {
 constexpr int kFirstPortItem = 13;
 constexpr int kFirstPortCaption = 140;
 
-bool NormalisesSelection(const DeviceStateMirror& state, const CurrentDevice& device)
+bool NormalisesSelection(const CurrentDevice& device)
 {
-    return state.m_deviceKind == DeviceKind::Processor && state.m_modelCode != 23 &&
-           state.m_modelCode != 27 && device.ModelObject() != nullptr;
+    return device.Kind() == DeviceKind::Processor && device.Model() != 23 && device.Model() != 27 &&
+           device.ModelObject() != nullptr;
 }
 
 } // namespace
@@ -46,18 +46,16 @@ void InputSelectCommands::OnInputSelect(int command)
     }
     const DeviceType_State* model = m_profile.ModelObject();
     const int code = model != nullptr ? model->InputToSourceCode(input) : input;
-    const DeviceStateMirror& state = m_link.m_state;
-    m_sender.Send(BuildInputSelectFrame(state.m_deviceKind, state.m_modelCode, code));
+    m_sender.Send(BuildInputSelectFrame(m_profile.Kind(), m_profile.Model(), code));
 }
 
 CommandState InputSelectCommands::InputState(int command)
 {
     const int item = command - ID_FIRST_INPUT + 1;
-    const DeviceStateMirror& state = m_link.m_state;
     bool enabled = true;
-    if (NormalisesSelection(state, m_profile)) {
+    if (NormalisesSelection(m_profile)) {
         std::array<int, kInputPaneInputs> flags =
-            InputsInUse(*m_wall.m_pWindowList, state.m_deviceKind);
+            InputsInUse(*m_wall.m_pWindowList, m_profile.Kind());
         m_choice.SetInputSelect(
             m_profile.ModelObject()->NormalizeInputSelection(m_choice.InputSelect(), flags));
         if (item >= 1 && item < kFirstPortItem) {

@@ -19,7 +19,7 @@ LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& li
     : m_texts(context.texts), m_link(link), m_wall(wall), m_session(session),
       m_sender(session, owner),
       m_prompt(session.Device(), context.device, wall, session.Names(), std::move(prompt)),
-      m_effects(link, session.Effects(), session.Running(), context.texts, m_sender),
+      m_effects(context.device, session.Effects(), session.Running(), context.texts, m_sender),
       m_sources(context, link, wall, timers, session, canvas, m_sender, m_prompt),
       m_inputs(context, link, session.ChosenSource(), wall, m_sender),
       m_drop(WallParts{.device = session.Device(),
@@ -98,9 +98,8 @@ void LayerCommands::OnUsbFile(int command)
     if (!programs.SetCurrent(entry)) {
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
     if (m_sender.LinkOpenWithWindows()) {
-        m_sender.Send(BuildUsbFileFrame(state.m_deviceKind, state.m_modelCode,
+        m_sender.Send(BuildUsbFileFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
                                         programs.CurrentEntry().number));
     }
 }

@@ -30,9 +30,9 @@ void LayerSender::Send(const QString& frame, int pauseAfterMs)
 
 bool LayerSender::SendLayout(int pauseAfterMs)
 {
-    const LayoutFrames frames =
-        BuildLayoutFrame(QStringLiteral("66"), m_device.Link().m_state, m_profile.ModelObject(),
-                         *m_wall.m_pWindowList, m_session.FrameContext());
+    const LayoutFrames frames = BuildLayoutFrame(
+        QStringLiteral("66"), m_profile.Model(), m_device.Link().m_state.m_stateToSync,
+        m_profile.ModelObject(), *m_wall.m_pWindowList, m_session.FrameContext());
     if (frames.layout.IsRefused()) {
         m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
                                         frames.layout.refusalInsert);
@@ -47,7 +47,7 @@ bool LayerSender::SendLayout(int pauseAfterMs)
 
 bool LayerSender::SendWindow(const CRectangle* window, int pauseAfterMs)
 {
-    const BuiltFrame frame = BuildWindowFrame(window, m_device.Link().m_state,
+    const BuiltFrame frame = BuildWindowFrame(window, m_profile.Kind(), m_profile.Model(),
                                               *m_wall.m_pWindowList, m_session.FrameContext());
     if (frame.IsRefused()) {
         m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,

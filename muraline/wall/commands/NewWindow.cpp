@@ -20,7 +20,7 @@ std::optional<SourceRef> AdmitSelectedSource(WallSession& session,
 {
     const WallState& wall = session.Wall();
     const ScreenLayout& layout = wall.m_screenLayout;
-    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Processor &&
+    if (session.Profile().Kind() == DeviceKind::Processor &&
         wall.m_pWindowList->CountVisible(layout.currentWall) >= layout.maxWindows) {
         session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                                 QStringLiteral("WindowTotalText"));
@@ -60,7 +60,7 @@ WindowRecord FreshRecord(WallSession& session, const SourceRef& source, IntRect 
         record.attributes.name =
             names->GetWindowName(session.FileContext(), 0, record.windowNumber);
     }
-    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Separation) {
+    if (session.Profile().Kind() == DeviceKind::Separation) {
         // A sub-channel of a source shows its part of the source.
         const std::optional<int> sub = session.SourceTrees().GetSelectedSubIndex();
         const InputRecord* item = session.SourceRecords().ItemAt(source.sourceNumber);
@@ -85,10 +85,9 @@ CRectangle* Add(WallSession& session, std::unique_ptr<CRectangle> window)
     wall.m_selectedLayer = wall.m_layerCounter;
     wall.m_selectedWindowNumber = window->GetWindowNumber();
     session.ChosenSource().SetCurrentSource(source);
-    const DeviceStateMirror& state = session.Device().Link().m_state;
     wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::move(window));
     WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+    RebuildWindowsForInputType(session.Profile().Kind(), session.Profile().Model(),
                                session.Profile().DeviceType(), session.InputTypes().Names(), source,
                                &rebuilt);
     session.RefreshInputPane();

@@ -16,8 +16,7 @@ SelectedWindowSteps::SelectedWindowSteps(WallSession& session)
 CRectangle* SelectedWindowSteps::FindAtCursor()
 {
     WallState& wall = m_wall;
-    const bool mark =
-        m_device.Link().m_state.m_deviceKind == DeviceKind::Processor && wall.m_ctrlDown;
+    const bool mark = m_session.Profile().Kind() == DeviceKind::Processor && wall.m_ctrlDown;
     wall.m_pSelectedWindow = FindWindowAt(wall, wall.m_lastMousePoint, mark);
     return wall.m_pSelectedWindow;
 }
@@ -49,14 +48,13 @@ void SelectedWindowSteps::TellDevice(const CRectangle* window)
     if (window == nullptr || !CanTellDevice()) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    if (state.m_deviceKind != DeviceKind::VideoWall &&
-        state.m_deviceKind != DeviceKind::Separation) {
+    const DeviceProfile& device = m_session.Profile();
+    if (device.Kind() != DeviceKind::VideoWall && device.Kind() != DeviceKind::Separation) {
         m_session.SendWindowLayout();
         return;
     }
-    const BuiltFrame frame =
-        BuildWindowFrame(window, state, *m_wall.m_pWindowList, m_session.FrameContext());
+    const BuiltFrame frame = BuildWindowFrame(window, device.Kind(), device.Model(),
+                                              *m_wall.m_pWindowList, m_session.FrameContext());
     if (frame.IsRefused()) {
         m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
                                         frame.refusalInsert);

@@ -41,10 +41,9 @@ void ShapeSpliceCommand::OnShapeSplice()
             m_dialog(m_device.Language(), RootTexts(m_session))) {
         PlaceWindows(*values);
     }
-    DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_wall;
     WallStateWindows windows(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
+    RebuildWindowsForInputType(m_profile.Kind(), m_profile.Model(), m_profile.ModelObject(),
                                m_inputTypes.Names(), m_session.ChosenSource().CurrentSource(),
                                &windows);
     m_session.RefreshInputPane();

@@ -66,7 +66,7 @@ void SourceCommands::OnSourceToWindow(int command)
             SendMarkedSwitch(source);
         }
     }
-    if (m_link.m_state.m_modelCode == kProgramTableModel &&
+    if (m_profile.Model() == kProgramTableModel &&
         m_session.ChosenSource().CurrentSource().sourceNumber == kProgramTableInput) {
         m_timers.Start(ViewTimers::kSourceSwitchFrame, kProgramTableDelayMs);
     }
@@ -75,7 +75,6 @@ void SourceCommands::OnSourceToWindow(int command)
 
 void SourceCommands::SwitchWindow(int index, int source)
 {
-    const DeviceStateMirror& state = m_link.m_state;
     m_session.ChosenSource().SetCurrentSourceNumber(source);
     const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
     if (rebuilt == nullptr) {
@@ -83,11 +82,11 @@ void SourceCommands::SwitchWindow(int index, int source)
     }
     const int windowNumber = rebuilt->GetWindowNumber();
     SourceSwitch::FollowSourceChange(m_session, rebuilt->GetRecord().attributes.combination);
-    const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode);
+    const SourceFrameForm form = SourceFrameFormOf(m_profile.Model());
     if (form != SourceFrameForm::Plain) {
         if (m_sender.LinkOpenWithWindows()) {
-            m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form,
-                                           windowNumber, SourceCode(m_profile, source)),
+            m_sender.Send(BuildSourceFrame(m_profile.Kind(), m_profile.Model(), form, windowNumber,
+                                           SourceCode(m_profile, source)),
                           kPause);
         }
         return;
@@ -102,8 +101,7 @@ void SourceCommands::SwitchWindow(int index, int source)
 
 bool SourceCommands::ResendUnchanged(int windowNumber, int source)
 {
-    const DeviceStateMirror& state = m_link.m_state;
-    const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode);
+    const SourceFrameForm form = SourceFrameFormOf(m_profile.Model());
     if (m_profile.IsNewGeneration()) {
         if (m_sender.LinkOpenWithWindows()) {
             m_sender.SendLayout(kPause);
@@ -114,7 +112,7 @@ bool SourceCommands::ResendUnchanged(int windowNumber, int source)
         return false;
     }
     if (m_sender.LinkOpenWithWindows()) {
-        m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form, windowNumber,
+        m_sender.Send(BuildSourceFrame(m_profile.Kind(), m_profile.Model(), form, windowNumber,
                                        SourceCode(m_profile, source)),
                       kPause);
     }
@@ -156,7 +154,7 @@ bool SourceCommands::SwitchMarkedWindows(int source)
 
 void SourceCommands::SendMarkedSwitch(int source)
 {
-    if (SourceFrameFormOf(m_link.m_state.m_modelCode) == SourceFrameForm::Model301) {
+    if (SourceFrameFormOf(m_profile.Model()) == SourceFrameForm::Model301) {
         if (m_sender.LinkOpenWithWindows()) {
             SendSourceCode(source, kPause);
         }
@@ -172,11 +170,10 @@ void SourceCommands::SendMarkedSwitch(int source)
 
 void SourceCommands::SendSourceCode(int source, int pauseAfterMs)
 {
-    const DeviceStateMirror& state = m_link.m_state;
-    const SourceFrameForm form = SourceFrameFormOf(state.m_modelCode) == SourceFrameForm::Model301
+    const SourceFrameForm form = SourceFrameFormOf(m_profile.Model()) == SourceFrameForm::Model301
                                      ? SourceFrameForm::Model301
                                      : SourceFrameForm::Plain;
-    m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode, form, 0,
+    m_sender.Send(BuildSourceFrame(m_profile.Kind(), m_profile.Model(), form, 0,
                                    SourceCode(m_profile, source)),
                   pauseAfterMs);
 }
@@ -198,7 +195,6 @@ void SourceCommands::OnSourceSwitchTimer()
 {
     m_timers.Stop(ViewTimers::kSourceSwitchFrame);
     if (m_sender.LinkOpenWithWindows()) {
-        const DeviceStateMirror& state = m_link.m_state;
-        m_sender.Send(BuildProgramTableRequest(state.m_deviceKind, state.m_modelCode));
+        m_sender.Send(BuildProgramTableRequest(m_profile.Kind(), m_profile.Model()));
     }
 }

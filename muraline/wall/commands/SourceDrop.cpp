@@ -12,10 +12,10 @@
 
 namespace {
 
-bool TakesTreeDrops(const DeviceStateMirror& state)
+bool TakesTreeDrops(const CurrentDevice& device)
 {
-    const ModelCode code = state.m_modelCode;
-    return state.m_deviceKind == DeviceKind::Separation &&
+    const ModelCode code = device.Model();
+    return device.Kind() == DeviceKind::Separation &&
            (code == 101 || code == 102 || (code >= 106 && code <= 109));
 }
 
@@ -42,7 +42,7 @@ void SourceDrop::OnDropSource(const DropSource& source, QPoint point)
     m_wall.m_lastMousePoint = point;
     if (m_profile.IsNewGeneration()) {
         DropOnProcessorWindow(source);
-    } else if (TakesTreeDrops(m_device.Link().m_state)) {
+    } else if (TakesTreeDrops(m_profile)) {
         DropOnSeparationWindow(source);
     }
 }
@@ -50,7 +50,7 @@ void SourceDrop::OnDropSource(const DropSource& source, QPoint point)
 void SourceDrop::RefreshCardSignalModes()
 {
     const DeviceType_State* model = m_profile.ModelObject();
-    const ModelCode code = m_device.Link().m_state.m_modelCode;
+    const ModelCode code = m_profile.Model();
     for (const auto& window : *m_wall.m_pWindowList) {
         const int number = window->GetSource().sourceNumber;
         const int card = model->InputToCard(number);
@@ -68,8 +68,7 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
         return;
     }
     RefreshCardSignalModes();
-    DeviceStateMirror& state = m_device.Link().m_state;
-    const int input = DropSourceInput::ThumbnailInput(state.m_modelCode, source.selected,
+    const int input = DropSourceInput::ThumbnailInput(m_profile.Model(), source.selected,
                                                       CardSignalMode(source.selected));
     WallState& wall = m_wall;
     CRectangle* window = SelectWindowAt(wall, wall.m_lastMousePoint);
@@ -92,9 +91,8 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
         m_sender.SendLayout(LayerSender::kFramePauseMs);
     }
     if (m_sender.LinkOpen()) {
-        m_sender.Send(BuildSourceFrame(state.m_deviceKind, state.m_modelCode,
-                                       SourceFrameForm::Plain, 0,
-                                       m_profile.ModelObject()->InputToSourceCode(input)));
+        m_sender.Send(BuildSourceFrame(m_profile.Kind(), m_profile.Model(), SourceFrameForm::Plain,
+                                       0, m_profile.ModelObject()->InputToSourceCode(input)));
     }
     m_session.OnInitialUpdate();
 }

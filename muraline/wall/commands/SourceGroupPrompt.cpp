@@ -18,7 +18,7 @@ SourceGroupPrompt::SourceGroupPrompt(const DeviceSession& device, const CurrentD
 int SourceGroupPrompt::CountCardSiblingWindows(int sourceNumber) const
 {
     const DeviceType_State* model = m_profile.ModelObject();
-    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Processor || model == nullptr) {
+    if (m_profile.Kind() != DeviceKind::Processor || model == nullptr) {
         return 0;
     }
     const int card = model->InputToCard(sourceNumber);
@@ -35,7 +35,7 @@ int SourceGroupPrompt::CountCardSiblingWindows(int sourceNumber) const
 bool SourceGroupPrompt::WouldShareCard(int previousSource, int sourceNumber) const
 {
     const DeviceType_State* model = m_profile.ModelObject();
-    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Processor || model == nullptr) {
+    if (m_profile.Kind() != DeviceKind::Processor || model == nullptr) {
         return false;
     }
     const int siblings = CountCardSiblingWindows(sourceNumber);

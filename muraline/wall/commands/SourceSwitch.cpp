@@ -26,7 +26,7 @@ CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
     }
     record.source = source;
     const DeviceType_State* model = session.Profile().DeviceType();
-    if (session.Device().Link().m_state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
+    if (session.Profile().Kind() == DeviceKind::Processor && model != nullptr) {
         const int port = model->InputToPort(record.source.sourceNumber);
         if (port >= 1 && port <= kWindowInputSlots) {
             const auto slot = std::size_t(port - 1);
@@ -53,17 +53,15 @@ CRectangle* RebuildWithSource(WallSession& session, int index, const SourceRef& 
 void FollowSourceChange(WallSession& session, int combination)
 {
     WallState& wall = session.Wall();
-    const DeviceStateMirror& state = session.Device().Link().m_state;
     SwitchCombinationSource(wall, combination, session.ChosenSource().CurrentSource(),
-                            state.m_deviceKind, session.Profile().DeviceType());
+                            session.Profile().Kind(), session.Profile().DeviceType());
     FollowInputChange(session);
 }
 
 void FollowInputChange(WallSession& session)
 {
-    const DeviceStateMirror& state = session.Device().Link().m_state;
     WallStateWindows windows(session.Wall());
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+    RebuildWindowsForInputType(session.Profile().Kind(), session.Profile().Model(),
                                session.Profile().DeviceType(), session.InputTypes().Names(),
                                session.ChosenSource().CurrentSource(), &windows);
     session.RefreshInputPane();

@@ -65,7 +65,7 @@ void SpliceCommands::OnMultiSplice()
     // On OK the dialog has told the device and leaves its choice in the copy; on Cancel the copy
     // is as it was.
     MultiSpliceState multiSplice = m_session.Running().MultiSplice();
-    m_dialogs.editMultiSplice(m_device.Language(), m_device.Link().m_state.m_modelCode, multiSplice,
+    m_dialogs.editMultiSplice(m_device.Language(), m_session.Profile().Model(), multiSplice,
                               m_device.Link().CurrentLink());
     m_session.Running().SetMultiSplice(multiSplice);
 }

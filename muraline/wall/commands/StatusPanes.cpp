@@ -1,6 +1,6 @@
 #include "wall/commands/StatusPanes.h"
 
-#include "models/DeviceModel.h"
+#include "core/CurrentDevice.h"
 #include "profile/DeviceSession.h"
 #include "scenes/api/UserModeFacts.h"
 #include "wall/model/ViewNames.h"
@@ -21,7 +21,7 @@ QString UserModeName(const DeviceSession& device, const UserModeFacts& userModes
                      const ViewNames& names)
 {
     const int mode = userModes.CurrentUserMode();
-    const bool newGeneration = IsNewGenerationModel(device.Link().m_state);
+    const bool newGeneration = device.Current().IsNewGeneration();
     if (newGeneration && mode >= 1 && mode <= ViewNames::kUserModeCount) {
         return names.m_userModeNames[std::size_t(mode - 1)];
     }
@@ -49,7 +49,6 @@ CommandState State(int pane, const DeviceSession& device, const UserModeFacts& u
                    const ViewNames& names)
 {
     const LanguageText& texts = device.Texts();
-    const DeviceStateMirror& state = device.Link().m_state;
     switch (pane) {
     case 33260:
         return {false, false, texts.Caption(kLinkLabelCaption)};
@@ -60,8 +59,9 @@ CommandState State(int pane, const DeviceSession& device, const UserModeFacts& u
                 texts.Caption(device.Link().m_connection.m_connected != 0 ? kConnectedCaption
                                                                           : kDisconnectedCaption)};
     case 33263:
-        if (state.m_deviceKind == DeviceKind::Separation) {
-            return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(state.m_modelCode)};
+        if (device.Current().Kind() == DeviceKind::Separation) {
+            return {true, false,
+                    texts.Caption(kHardwareIdCaption) + HardwareId(device.Current().Model())};
         }
         return {true, false, UserModeName(device, userModes, names)};
     case 33264:

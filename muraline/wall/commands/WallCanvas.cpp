@@ -22,7 +22,7 @@ WallCanvas::WallCanvas(const WallParts& parts, const WallEnvironment& environmen
 
 bool WallCanvas::ShowsWarpGrid() const
 {
-    return m_device.Link().m_state.m_deviceKind == DeviceKind::EdgeBlending;
+    return m_profile.Kind() == DeviceKind::EdgeBlending;
 }
 
 void WallCanvas::TakeCurrentGroup()
@@ -39,8 +39,7 @@ void WallCanvas::TakeCurrentGroup()
     layout.totalHeightText = group.totalHeightText;
     layout.cellWidthTexts = group.cellWidthTexts;
     layout.cellHeightTexts = group.cellHeightTexts;
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
+    FormatToResolution(m_profile.Kind(), m_profile.Model(), m_profile.ModelObject(),
                        group.resolutionIndex, layout);
 }
 
@@ -77,7 +76,6 @@ std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
 
 WallDrawingContext WallCanvas::DrawingContext()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     if (m_labelsLanguage != m_device.Language()) {
         m_labels = WindowLabels::FromLanguage(m_device.Texts());
         m_labelsLanguage = m_device.Language();
@@ -85,8 +83,8 @@ WallDrawingContext WallCanvas::DrawingContext()
     m_sources.Snapshot();
     WallDrawingContext context;
     WindowTextContext& texts = context.texts;
-    texts.kind = state.m_deviceKind;
-    texts.modelCode = state.m_modelCode;
+    texts.kind = m_profile.Kind();
+    texts.modelCode = m_profile.Model();
     texts.model = m_profile.ModelObject();
     texts.inputTypes = m_inputTypes.Names();
     texts.inputWidths = m_inputSignals.Widths();
@@ -95,7 +93,7 @@ WallDrawingContext WallCanvas::DrawingContext()
     texts.labels = &m_labels;
     texts.sources = &m_sources;
     context.livePreview = m_preview != nullptr && m_preview->LivePreview();
-    context.preview = PreviewFamilyOf(state.m_deviceKind, state.m_modelCode);
+    context.preview = PreviewFamilyOf(m_profile.Kind(), m_profile.Model());
     context.previewCells = m_preview != nullptr ? &m_preview->Cells() : nullptr;
     context.showPictures = m_session.OsdFlags().OsdOpen();
     context.originalSizePictures = m_session.OsdFlags().OriginalSize();
@@ -105,9 +103,8 @@ WallDrawingContext WallCanvas::DrawingContext()
 void WallCanvas::Relayout(const WallScale& scale)
 {
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const QStringList refusals = FitWindowsToWall(
-        wall, scale, {state.m_deviceKind, m_profile.ModelObject(), m_environment.admission});
+        wall, scale, {m_profile.Kind(), m_profile.ModelObject(), m_environment.admission});
     wall.m_relayoutPending = false;
     if (!refusals.isEmpty() && m_context) {
         // Once, and after the paint: a box inside a paint would stack up with each repaint.

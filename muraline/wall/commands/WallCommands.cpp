@@ -96,8 +96,7 @@ void WallCommands::ShowFunctionLocked() const
 void WallCommands::FormatToResolution()
 {
     WallState& wall = m_wall;
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    ::FormatToResolution(state.m_deviceKind, state.m_modelCode, m_profile.ModelObject(),
+    ::FormatToResolution(m_profile.Kind(), m_profile.Model(), m_profile.ModelObject(),
                          wall.GetScreenGroup(wall.m_screenLayout.currentWall).resolutionIndex,
                          wall.m_screenLayout);
 }
@@ -183,14 +182,13 @@ void WallCommands::OnScreenMode(int command)
 
 void WallCommands::SendScreenMode()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     const ScreenLayout& layout = m_wall.m_screenLayout;
     QString frame;
-    if (TakesModeByte(state.m_modelCode)) {
+    if (TakesModeByte(m_profile.Model())) {
         frame =
-            BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("07"),
+            BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("07"),
                             QStringLiteral("01"), ModeByte(layout.modeId), QStringLiteral("00"));
-    } else if (state.m_modelCode == kGridModeModel) {
+    } else if (m_profile.Model() == kGridModeModel) {
         frame = BuildCountedFrame(
             QStringLiteral("03"), QStringLiteral("01"),
             {IntToHex(unsigned(layout.rows), 1), IntToHex(unsigned(layout.columns), 1)});
@@ -203,15 +201,14 @@ void WallCommands::SendScreenMode()
 
 void WallCommands::OnScreenGroups()
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    const ModelCode code = state.m_modelCode;
+    const ModelCode code = m_profile.Model();
     const bool grouped = code == 101 || code == 102 || (code >= 106 && code <= 109);
-    if (state.m_deviceKind == DeviceKind::VideoWall ||
-        (state.m_deviceKind == DeviceKind::Separation && !grouped)) {
+    if (m_profile.Kind() == DeviceKind::VideoWall ||
+        (m_profile.Kind() == DeviceKind::Separation && !grouped)) {
         EditScreenGrid();
         return;
     }
-    if (state.m_deviceKind != DeviceKind::Separation || !m_environment.screenGroupDialog) {
+    if (m_profile.Kind() != DeviceKind::Separation || !m_environment.screenGroupDialog) {
         return;
     }
     WallState& wall = m_wall;
@@ -250,10 +247,9 @@ void WallCommands::EditScreenGrid()
     if (!m_environment.gridScreenDialog) {
         return;
     }
-    DeviceStateMirror& state = m_device.Link().m_state;
     WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
-    GridScreenValues values = GridScreenLayout::ValuesOf(layout, state.m_modelCode,
+    GridScreenValues values = GridScreenLayout::ValuesOf(layout, m_profile.Model(),
                                                          m_gaps.Horizontal(), m_gaps.Vertical());
     const bool accepted =
         m_environment.gridScreenDialog(m_device.Language(), values, m_device.Link().CurrentLink());
@@ -334,8 +330,7 @@ void WallCommands::OnSendOutputPictures()
         return;
     }
     const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;
-    const DeviceStateMirror& state = link.m_state;
-    link.CurrentLink().SendFrameText(BuildShortFrame(state.m_deviceKind, state.m_modelCode,
+    link.CurrentLink().SendFrameText(BuildShortFrame(m_profile.Kind(), m_profile.Model(),
                                                      QStringLiteral("55"), QStringLiteral("01"),
                                                      IntToHex(unsigned(osdIndex - 1), 1),
                                                      QStringLiteral("00")),

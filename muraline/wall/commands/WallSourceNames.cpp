@@ -23,7 +23,7 @@ void WallSourceNames::Snapshot()
     }
     const int tree = m_session.GetSourceTreeId();
     m_roots = frame->TopLevelTexts(tree);
-    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Separation) {
+    if (m_profile.Kind() != DeviceKind::Separation) {
         return;
     }
     m_groupNames = frame->TopLevelTexts(kSourceGroupTree);
@@ -55,8 +55,7 @@ QString WallSourceNames::FlattenedName(int position) const
 
 QString WallSourceNames::SourceRefName(const SourceRef& source) const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    switch (state.m_deviceKind) {
+    switch (m_profile.Kind()) {
     case DeviceKind::Processor: {
         QString name;
         if (const DeviceType_State* model = m_profile.ModelObject()) {
@@ -79,7 +78,7 @@ QString WallSourceNames::SourceRefName(const SourceRef& source) const
 
 int WallSourceNames::SourceTreePosition(int group, int offset) const
 {
-    if (m_device.Link().m_state.m_deviceKind != DeviceKind::Separation) {
+    if (m_profile.Kind() != DeviceKind::Separation) {
         return group;
     }
     for (std::size_t i = 0; i < m_items.size(); ++i) {

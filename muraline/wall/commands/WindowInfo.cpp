@@ -23,11 +23,11 @@ constexpr int kLostHeight = 1084;
 // The sub-sources a CVBS input of the separation kind is split into.
 constexpr int kSubSources = 4;
 
-bool ReportsSignalFlag(const DeviceStateMirror& state)
+bool ReportsSignalFlag(const CurrentDevice& device)
 {
-    return state.m_deviceKind == DeviceKind::Processor &&
-           std::find(std::begin(kSignalFlagModels), std::end(kSignalFlagModels),
-                     state.m_modelCode) != std::end(kSignalFlagModels);
+    return device.Kind() == DeviceKind::Processor &&
+           std::find(std::begin(kSignalFlagModels), std::end(kSignalFlagModels), device.Model()) !=
+               std::end(kSignalFlagModels);
 }
 
 template <class Table>
@@ -55,7 +55,7 @@ public:
         const IntRect rect = window.GetWallRect();
         // Where the window's input sits in the per-input tables.
         const DeviceType_State* model = m_profile.ModelObject();
-        const int input = (m_state.m_deviceKind == DeviceKind::Processor && model != nullptr
+        const int input = (m_profile.Kind() == DeviceKind::Processor && model != nullptr
                                ? model->InputToPort(source.sourceNumber)
                                : source.sourceNumber) -
                           1;
@@ -95,7 +95,7 @@ private:
 
     QString SignalLine(int input) const
     {
-        if (ReportsSignalFlag(m_state)) {
+        if (ReportsSignalFlag(m_profile)) {
             return Label(EntryOf(m_wall.m_signalFlags, input) != 0 ? "WindowSNormalName"
                                                                    : "WindowSLoseName");
         }
@@ -111,7 +111,7 @@ private:
     QString PartLine(const CRectangle& window, const SourceRef& source, const QString& type) const
     {
         const IntRect crop = window.GetCropRect();
-        if (m_state.m_deviceKind == DeviceKind::Separation &&
+        if (m_profile.Kind() == DeviceKind::Separation &&
             type.compare(QLatin1String("CVBS"), Qt::CaseInsensitive) == 0) {
             if (const InputRecord* item = m_records.ItemAt(source.sourceNumber)) {
                 for (int n = 0; n < kSubSources; ++n) {

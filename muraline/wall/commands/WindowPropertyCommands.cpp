@@ -54,18 +54,17 @@ void WindowPropertyCommands::Register()
 
 PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& window) const
 {
-    const DeviceStateMirror& state = m_parts.device.Link().m_state;
     const ScreenLayout& layout = m_parts.wall.m_screenLayout;
     const SourceTreeQuery trees = m_parts.session.SourceTrees();
     const SourceTreeNumbering numbering = trees.Numbering();
     const QStringList& types = m_parts.inputTypes.Names();
     const FrameTrees* frame = m_parts.session.FrameServices();
-    const bool separation = state.m_deviceKind == DeviceKind::Separation;
-    const bool processor = state.m_deviceKind == DeviceKind::Processor;
+    const bool separation = m_parts.profile.Kind() == DeviceKind::Separation;
+    const bool processor = m_parts.profile.Kind() == DeviceKind::Processor;
 
     PropertyDialogInputs in;
     in.language = m_parts.device.Language();
-    in.modelCode = state.m_modelCode;
+    in.modelCode = m_parts.profile.Model();
     in.wallWidth = layout.totalWidthText.toInt();
     in.wallHeight = layout.totalHeightText.toInt();
     // The entry named so for the input at tree position n (from 1): its type and signal size.
@@ -86,7 +85,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
                 in.sources.push_back(entry(trees.GetSourceDisplayName(n), n));
             }
         }
-        const FrameTree* groups = frame != nullptr && ListsSourceGroups(state.m_modelCode)
+        const FrameTree* groups = frame != nullptr && ListsSourceGroups(m_parts.profile.Model())
                                       ? frame->FindTree(SourceTreeIds::ID_SOURCE_GROUP_TREE)
                                       : nullptr;
         for (int root = 0; groups != nullptr && root < groups->RootCount(); ++root) {
@@ -107,8 +106,9 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
     const SourceRef& current = m_parts.session.ChosenSource().CurrentSource();
     const int position =
         current.kind == 1 ? numbering.ItemCount() + current.sourceNumber : current.sourceNumber;
-    in.sourceIndex = separation ? PropertyList::SeparationEntryOf(numbering, position)
-                                : PropertyList::EntryOfSource(state.m_modelCode, types, position);
+    in.sourceIndex = separation
+                         ? PropertyList::SeparationEntryOf(numbering, position)
+                         : PropertyList::EntryOfSource(m_parts.profile.Model(), types, position);
 
     const WindowAttributes attributes = window.GetAttributes();
     in.windowTexts = TextsOf(window.GetWallRect());
@@ -134,14 +134,13 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
 
 SourceRef WindowPropertyCommands::SourceOfEntry(int index) const
 {
-    const DeviceStateMirror& state = m_parts.device.Link().m_state;
     const SourceTreeNumbering numbering = m_parts.session.SourceTrees().Numbering();
     const int count = numbering.ItemCount();
-    const int position =
-        state.m_deviceKind == DeviceKind::Separation
-            ? PropertyList::SeparationPositionOf(numbering, index + 1)
-            : PropertyList::SourceOfEntry(state.m_modelCode, m_parts.inputTypes.Names(), index + 1);
-    if (state.m_deviceKind != DeviceKind::Separation || position <= count) {
+    const int position = m_parts.profile.Kind() == DeviceKind::Separation
+                             ? PropertyList::SeparationPositionOf(numbering, index + 1)
+                             : PropertyList::SourceOfEntry(m_parts.profile.Model(),
+                                                           m_parts.inputTypes.Names(), index + 1);
+    if (m_parts.profile.Kind() != DeviceKind::Separation || position <= count) {
         return {0, position, numbering.Group(position), numbering.ChildIndex(position), 0};
     }
     // Past the sources: a source group, with the card and input of its first step.
@@ -205,7 +204,6 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
                                    IntRect& canvasRect)
 {
     WallState& wall = m_parts.wall;
-    const DeviceStateMirror& state = m_parts.device.Link().m_state;
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
     record.source = m_parts.session.ChosenSource().CurrentSource();
@@ -217,7 +215,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
 
     WindowAttributes& attributes = record.attributes;
     const bool cropChanged = answer.cropTexts != shown.cropTexts;
-    if (state.m_deviceKind == DeviceKind::Processor) {
+    if (m_parts.profile.Kind() == DeviceKind::Processor) {
         const DeviceType_State* model = m_parts.profile.ModelObject();
         const int source = record.source.sourceNumber;
         const std::optional<std::size_t> port =
@@ -268,8 +266,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
 
 void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
 {
-    const DeviceStateMirror& state = m_parts.device.Link().m_state;
-    const bool processor = state.m_deviceKind == DeviceKind::Processor;
+    const bool processor = m_parts.profile.Kind() == DeviceKind::Processor;
     const CRectangle* window = m_parts.wall.m_pWindowList->At(index);
     if (window != nullptr && LinkOpenOrSayWhy(m_parts.session)) {
         if (processor) {
@@ -278,13 +275,13 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
             m_sender.SendWindow(window, kInputSelectPauseMs);
         }
     }
-    if (sourceChanged && processor && state.m_modelCode != kLayoutOnlyModel &&
+    if (sourceChanged && processor && m_parts.profile.Model() != kLayoutOnlyModel &&
         m_sender.LinkOpen()) {
         const DeviceType_State* model = m_parts.profile.ModelObject();
         const int source = m_parts.session.ChosenSource().CurrentSource().sourceNumber;
-        m_sender.Send(
-            BuildSourceFrame(state.m_deviceKind, state.m_modelCode, SourceFrameForm::Plain, 0,
-                             model != nullptr ? model->InputToSourceCode(source) : source));
+        m_sender.Send(BuildSourceFrame(
+            m_parts.profile.Kind(), m_parts.profile.Model(), SourceFrameForm::Plain, 0,
+            model != nullptr ? model->InputToSourceCode(source) : source));
     }
 }
 

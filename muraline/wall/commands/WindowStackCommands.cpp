@@ -59,12 +59,11 @@ void WindowStackCommands::Restack(bool top)
     if (!m_steps.CanTellDevice()) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    if (TakesLayout(state.m_deviceKind)) {
+    if (TakesLayout(m_device.Current().Kind())) {
         m_steps.Session().SendWindowLayout();
         return;
     }
-    m_steps.Send(BuildWindowOrderFrame(state.m_deviceKind, state.m_modelCode, top,
+    m_steps.Send(BuildWindowOrderFrame(m_device.Current().Kind(), m_device.Current().Model(), top,
                                        window->GetWallNumber(), window->GetWindowNumber()));
 }
 
@@ -79,10 +78,10 @@ void WindowStackCommands::CloseAll()
     if (!LinkOpenOrSayWhy(session)) {
         return;
     }
-    const DeviceStateMirror& state = m_device.Link().m_state;
-    if (TakesLayout(state.m_deviceKind)) {
+    if (TakesLayout(m_device.Current().Kind())) {
         session.SendWindowLayout();
         return;
     }
-    m_steps.Send(BuildCloseWallFrame(state.m_deviceKind, state.m_modelCode, current));
+    m_steps.Send(
+        BuildCloseWallFrame(m_device.Current().Kind(), m_device.Current().Model(), current));
 }

@@ -44,10 +44,9 @@ void WindowStateCommands::OnWindowPart()
         return;
     }
     const bool part = m_flags.WindowPart();
-    const DeviceStateMirror& state = m_device.Link().m_state;
     WindowAttributes attributes = window->GetAttributes();
     const DeviceType_State* model = m_profile.ModelObject();
-    if (state.m_deviceKind == DeviceKind::Processor && model != nullptr) {
+    if (m_profile.Kind() == DeviceKind::Processor && model != nullptr) {
         SetPortPart(attributes, model->InputToPort(window->GetSource().sourceNumber),
                     window->GetWallRect(), part);
     }

@@ -57,7 +57,8 @@ void WallController::RouteReplies(WallSession& session, ScreenGaps& gaps, ReplyD
             return PortMapContext{device.Language(), layout.rows, layout.columns,
                                   device.Link().CurrentLink()};
         };
-        RegisterScreenReplies(dispatcher, link.m_state, gaps, {portMapContext, dialogs.portMap});
+        RegisterScreenReplies(dispatcher, gaps, session.Profile(),
+                              {portMapContext, dialogs.portMap});
         OutputTimingReplyHost timing{{}, [&link] {
                                          return link.CurrentLink();
                                      }};

@@ -64,7 +64,6 @@ bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSett
     }
     WallState& wall = m_session.Wall();
     wall.m_screenLayout = *layout;
-    const DeviceStateMirror& state = m_session.Device().Link().m_state;
     wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
     profile.ResetDeviceState();
     if (m_steps.refreshOsd)
@@ -75,8 +74,8 @@ bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSett
 
     if (m_sender.LinkOpen()) {
         const BuiltFrame frame = BuildScreenParamFrames(
-            QStringLiteral("55"), state, model, wall.m_screenLayout, wall.m_screenGroups,
-            *wall.m_pWindowList, m_session.FrameContext());
+            QStringLiteral("55"), profile.Kind(), profile.Model(), model, wall.m_screenLayout,
+            wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
         if (frame.IsRefused()) {
             m_session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
                                                       frame.refusalKey, frame.refusalInsert);
@@ -191,9 +190,8 @@ void WizardApply::BuildWindows(const WizardSettings& record, bool withZoom)
         m_session.ChosenSource().SetCurrentSource(ref);
         wall.m_pWindowList->Append(std::make_unique<CRectangle>(window));
     }
-    const DeviceStateMirror& state = m_session.Device().Link().m_state;
     WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(state.m_deviceKind, state.m_modelCode,
+    RebuildWindowsForInputType(m_session.Profile().Kind(), m_session.Profile().Model(),
                                m_session.Profile().DeviceType(), m_session.InputTypes().Names(),
                                m_session.ChosenSource().CurrentSource(), &rebuilt);
     m_session.RefreshInputPane();

@@ -1,6 +1,5 @@
 #include "wall/frames/ScreenParamFrame.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
@@ -232,15 +231,13 @@ std::optional<QString> VideoWallFrame(int windows, const QString& command,
 
 } // namespace
 
-BuiltFrame BuildScreenParamFrames(const QString& command, const DeviceStateMirror& device,
+BuiltFrame BuildScreenParamFrames(const QString& command, DeviceKind kind, ModelCode code,
                                   const DeviceType_State* model, const ScreenLayout& layout,
                                   const std::array<ScreenGroupInfo, kScreenGroupCount>& groups,
                                   const WindowList& windows, const LayoutFrameContext& context)
 {
-    const ModelCode code = device.m_modelCode;
-    if (device.m_deviceKind == DeviceKind::EdgeBlending ||
-        (device.m_deviceKind == DeviceKind::Processor && model == nullptr &&
-         FormOf(code) != ProcessorForm::G)) {
+    if (kind == DeviceKind::EdgeBlending ||
+        (kind == DeviceKind::Processor && model == nullptr && FormOf(code) != ProcessorForm::G)) {
         return {};
     }
     const int visible = VisibleWindowsOnWall(windows, layout.currentWall);
@@ -248,12 +245,12 @@ BuiltFrame BuildScreenParamFrames(const QString& command, const DeviceStateMirro
         return BuiltFrame::Refused(kFrameOverflowText);
     }
     std::optional<QString> frame;
-    if (device.m_deviceKind == DeviceKind::Processor) {
+    if (kind == DeviceKind::Processor) {
         frame = ProcessorFrame(visible, command, code, model, layout, context.m_frameRate);
-    } else if (device.m_deviceKind == DeviceKind::Separation && (code == 101 || code == 102)) {
+    } else if (kind == DeviceKind::Separation && (code == 101 || code == 102)) {
         frame =
             SeparationFrame(visible, command, false, layout, groups, context.m_screenGroupCount);
-    } else if (device.m_deviceKind == DeviceKind::Separation && code >= 106 && code <= 109) {
+    } else if (kind == DeviceKind::Separation && code >= 106 && code <= 109) {
         frame = SeparationFrame(visible, command, true, layout, groups, context.m_screenGroupCount);
     } else {
         frame = VideoWallFrame(visible, command, layout);

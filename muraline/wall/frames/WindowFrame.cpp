@@ -1,4 +1,3 @@
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
@@ -69,7 +68,7 @@ int ListPosition(const CRectangle& window, const WindowList& windows)
 
 } // namespace
 
-BuiltFrame BuildWindowFrame(const CRectangle* window, const DeviceStateMirror& device,
+BuiltFrame BuildWindowFrame(const CRectangle* window, DeviceKind kind, ModelCode code,
                             const WindowList& windows, const LayoutFrameContext& context)
 {
     if (window == nullptr) {
@@ -84,11 +83,11 @@ BuiltFrame BuildWindowFrame(const CRectangle* window, const DeviceStateMirror& d
     }
     const SourceRef source = window->GetSource();
     const bool separationSource =
-        device.m_deviceKind == DeviceKind::Separation && (source.kind == 0 || source.kind == 1);
+        kind == DeviceKind::Separation && (source.kind == 0 || source.kind == 1);
     FrameFields data;
     data.Byte(WallByte(*window) - 1);
     if (separationSource) {
-        const auto [high, low] = SeparationSource(source, device.m_modelCode, context);
+        const auto [high, low] = SeparationSource(source, code, context);
         data.Byte(high).Byte(low);
     } else {
         data.Word(source.sourceNumber);

@@ -1,6 +1,5 @@
 #include "wall/frames/WindowLayoutFrame.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameFields.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/LongFrame.h"
@@ -127,18 +126,17 @@ BuiltFrame WholeLayout(const QString& command, const std::vector<const CRectangl
 
 } // namespace
 
-LayoutFrames BuildLayoutFrame(const QString& command, const DeviceStateMirror& device,
+LayoutFrames BuildLayoutFrame(const QString& command, ModelCode code, bool stateToSync,
                               const DeviceType_State* model, const WindowList& windows,
                               const LayoutFrameContext& context)
 {
-    const ModelCode code = device.m_modelCode;
     if (IsNewGenerationModelCode(code)) {
         return {QString(), BuildLayoutFrameNew(command, model, windows)};
     }
     const std::vector<const CRectangle*> visible = VisibleWindows(windows);
     FrameFields data;
     for (const CRectangle* window : visible) {
-        AppendOlderRecord(data, *window, model, code, device.m_stateToSync);
+        AppendOlderRecord(data, *window, model, code, stateToSync);
     }
     LayoutFrames frames{QString(), WholeLayout(command, visible, kOlderRecordSize, data)};
     const bool separateEffects = code == 4 || code == 5;

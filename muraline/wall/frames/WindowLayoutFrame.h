@@ -1,12 +1,13 @@
 #pragma once
 
+#include "device/DeviceKind.h"
+#include "device/ModelCode.h"
 #include "link/protocol/BuiltFrame.h"
 #include "wall/frames/LayoutFrameContext.h"
 
 #include <QString>
 
 class CRectangle;
-class DeviceStateMirror;
 class DeviceType_State;
 class WindowList;
 
@@ -26,8 +27,9 @@ struct LayoutFrames
 // otherwise the older layout (20-byte records, one per visible window of every wall, in list
 // order). Refused with kFrameOverflowText beyond the 12 windows that the one-byte length of the
 // older layout describes, and with kFrameNegativeText when a window lies partly left of or above
-// the wall or has a negative size (its fields are unsigned).
-LayoutFrames BuildLayoutFrame(const QString& command, const DeviceStateMirror& device,
+// the wall or has a negative size (its fields are unsigned). stateToSync: the device answered the
+// synchronisation probe, which one model's older records take their crop origin by.
+LayoutFrames BuildLayoutFrame(const QString& command, ModelCode code, bool stateToSync,
                               const DeviceType_State* model, const WindowList& windows,
                               const LayoutFrameContext& context);
 
@@ -44,5 +46,5 @@ BuiltFrame BuildWindowEffectsFrame(const QString& command, const WindowList& win
 // The frame of one window: command 66 while the window-modify flag is clear, otherwise 67; a null
 // window gives an empty text. Refused like the layouts for negative placement, and with
 // kFrameOverflowText when its list position does not fit its byte.
-BuiltFrame BuildWindowFrame(const CRectangle* window, const DeviceStateMirror& device,
+BuiltFrame BuildWindowFrame(const CRectangle* window, DeviceKind kind, ModelCode code,
                             const WindowList& windows, const LayoutFrameContext& context);

@@ -1,6 +1,6 @@
 #include "wall/readback/ProcessorReadBack.h"
 
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "wall/readback/ProcessorReadBackHost.h"
 #include "wall/readback/ProcessorStateApply.h"
@@ -26,7 +26,7 @@ void RegisterProcessorReadBack(ReplyDispatcher& dispatcher,
         const ProcessorFamily family = *FamilyOfHandler(id);
         dispatcher.SetHandler(id, [family, host](const ByteReader& frame) {
             const std::optional<ProcessorStateRecord> state =
-                ReadProcessorState(family, host->State().m_modelCode, host->Model(), frame);
+                ReadProcessorState(family, host->Device().Model(), host->Model(), frame);
             if (state) {
                 ApplyProcessorState(*state, *host);
             }

@@ -5,6 +5,7 @@
 #include <optional>
 
 class AudioSync;
+class DeviceIdentity;
 class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
@@ -49,6 +50,8 @@ public:
     // The user modes a reply reports, and the screen gaps the groups are reset with.
     virtual UserModeFacts& UserModes() = 0;
     virtual const ScreenGaps& Gaps() const = 0;
+    // The device's kind and model code.
+    virtual const DeviceIdentity& Device() const = 0;
     virtual InputTypeNames& InputTypes() = 0;
     // The current model object; null outside the processor kind.
     virtual const DeviceType_State* Model() const = 0;

@@ -1,6 +1,6 @@
 #include "wall/readback/ProcessorStateApply.h"
 
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/protocol/ByteReader.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
@@ -61,7 +61,6 @@ void RemoveItemTakenByHdmi4k(ProcessorReadBackHost& host)
 void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& host)
 {
     WallState& wall = host.Wall();
-    DeviceStateMirror& state = host.State();
     ScreenLayout& layout = wall.m_screenLayout;
     if (const DeviceType_State* model = host.Model()) {
         switch (record.base) {
@@ -123,7 +122,7 @@ void ApplyLayout(const ProcessorLayoutRecord& record, ProcessorReadBackHost& hos
         layout.maxWindows = *record.windowLimit;
     }
     if (record.savedModes) {
-        const UserModeTable table = UserModeTableOf(state.m_deviceKind, false);
+        const UserModeTable table = UserModeTableOf(host.Device().Kind(), false);
         UserModeSavedFlags saved = host.UserModes().SavedTable(table);
         // The record's flags are of user modes 1 on, as are the table's slots.
         const std::size_t count = std::min(record.savedModes->size(), saved.size());

@@ -9,6 +9,7 @@
 
 class ModelFrame;
 class CRectangle;
+class DeviceIdentity;
 class DeviceStateMirror;
 class SwitchEffects;
 class ScreenGaps;
@@ -32,6 +33,8 @@ public:
     // The user modes a reply reports, and the screen gaps the groups are reset with.
     virtual UserModeFacts& UserModes() = 0;
     virtual const ScreenGaps& Gaps() const = 0;
+    // The device's kind and model code.
+    virtual const DeviceIdentity& Device() const = 0;
     virtual ConnectionSettings& Connection() = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;

@@ -1,7 +1,7 @@
 #include "wall/readback/SpliceWallRebuild.h"
 
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceIdentity.h"
 #include "link/state/ResolutionTables.h"
 #include "models/DeviceModel.h"
 #include "models/LayoutCells.h"
@@ -78,7 +78,6 @@ void ShowWallCategory(ModelFrame* frame, ModelCode code)
 
 void TakeSpliceGrid(const SpliceGroupFields& grid, SpliceReadBackHost& host)
 {
-    const DeviceStateMirror& state = host.State();
     ScreenLayout& layout = host.Wall().m_screenLayout;
     // Every window of this form is on wall 1, the only one.
     layout.currentWall = 1;
@@ -87,17 +86,17 @@ void TakeSpliceGrid(const SpliceGroupFields& grid, SpliceReadBackHost& host)
     layout.cellWidth = grid.outputWidth;
     layout.cellHeight = grid.outputHeight;
     layout.resolutionIndex = ResolutionToFormatIndex(grid.outputWidth, grid.outputHeight,
-                                                     state.m_deviceKind, state.m_modelCode);
+                                                     host.Device().Kind(), host.Device().Model());
     FillCellTexts(grid, layout);
     UpdateLayoutTotals(layout);
     host.Wall().ResetScreenGroups(host.Gaps().Horizontal(), host.Gaps().Vertical());
 }
 
-void TakeGroup(const SpliceGroupFields& fields, const DeviceStateMirror& state,
+void TakeGroup(const SpliceGroupFields& fields, const DeviceIdentity& device,
                ScreenGroupInfo& group)
 {
     group.resolutionIndex = ResolutionToFormatIndex(fields.outputWidth, fields.outputHeight,
-                                                    state.m_deviceKind, state.m_modelCode);
+                                                    device.Kind(), device.Model());
     if (fields.timing) {
         group.SetTiming(*fields.timing);
         group.value1 = fields.lcdMode;
@@ -123,7 +122,6 @@ void TakeGroup(const SpliceGroupFields& fields, const DeviceStateMirror& state,
 // The groups, the port map and the current group as the layout; the number of groups kept.
 int TakeSeparationGroups(const SpliceStateFields& fields, SpliceReadBackHost& host)
 {
-    const DeviceStateMirror& state = host.State();
     WallState& wall = host.Wall();
     ScreenLayout& layout = wall.m_screenLayout;
     int count = static_cast<int>(fields.groups.size());
@@ -134,7 +132,7 @@ int TakeSeparationGroups(const SpliceStateFields& fields, SpliceReadBackHost& ho
     }
     wall.m_screenGroupCount = count;
     for (int g = 0; g < count; ++g) {
-        TakeGroup(fields.groups[static_cast<std::size_t>(g)], state,
+        TakeGroup(fields.groups[static_cast<std::size_t>(g)], host.Device(),
                   wall.m_screenGroups[static_cast<std::size_t>(g)]);
     }
     const std::size_t ports = ClampedCells(fields.portMap.size(), "output-port map entries");
@@ -288,7 +286,6 @@ void TakeWindows(const SpliceStateFields& fields, int groupCount, int userMode,
 
 void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
 {
-    DeviceStateMirror& state = host.State();
     ConnectionSettings& connection = host.Connection();
     SpliceDeviceValues& values = host.DeviceValues();
     ScreenLayout& layout = host.Wall().m_screenLayout;
@@ -323,7 +320,7 @@ void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
     }
     if (tail.userModeSaved) {
         const UserModeTable table =
-            UserModeTableOf(state.m_deviceKind, IsNewGenerationModel(state));
+            UserModeTableOf(host.Device().Kind(), IsNewGenerationModel(host.Device()));
         UserModeSavedFlags saved = host.UserModes().SavedTable(table);
         const std::size_t count = std::min(tail.userModeSaved->size(), saved.size());
         for (std::size_t j = 0; j < count; ++j) {
@@ -353,7 +350,7 @@ void RebuildSpliceWall(const SpliceStateFields& fields, SpliceReadBackHost& host
         userMode = fields.groups[static_cast<std::size_t>(current - 1)].userMode;
     }
     host.UserModes().SetCurrentUserMode(userMode);
-    ShowWallCategory(host.Frame(), host.State().m_modelCode);
+    ShowWallCategory(host.Frame(), host.Device().Model());
     TakeWindows(fields, groupCount, userMode, host);
     TakeTail(fields.tail, host);
 }

@@ -47,7 +47,6 @@ void TypesFromTree(const FrameTree& tree, int items, InputTypeNames& types)
 void ViewConnection::ResetSeparationRecords()
 {
     WallSession& view = m_view;
-    DeviceStateMirror& state = view.Device().Link().m_state;
     const ScreenLayout& layout = view.m_wall.m_screenLayout;
     for (std::size_t p = 0; p < view.m_sourceRecords.m_sourceItems.size(); ++p) {
         InputRecord record;
@@ -91,7 +90,7 @@ void ViewConnection::ResetSeparationRecords()
                                         view.m_names.m_userModeNames[std::size_t(k - 1)]));
         }
     }
-    if (ClearsTourTrees(state.m_modelCode)) {
+    if (ClearsTourTrees(view.Profile().Model())) {
         for (const int id :
              {SourceTreeIds::ID_LAYOUT_LOOP_TREE, SourceTreeIds::ID_SOURCE_GROUP_TREE}) {
             if (FrameTree* tree = frame->FindTree(id)) {

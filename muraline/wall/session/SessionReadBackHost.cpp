@@ -70,6 +70,11 @@ const ScreenGaps& SessionReadBackHost::Gaps() const
     return m_session.Gaps();
 }
 
+const DeviceIdentity& SessionReadBackHost::Device() const
+{
+    return m_session.Profile();
+}
+
 InputTypeNames& SessionReadBackHost::InputTypes()
 {
     return m_inputTypes;

@@ -34,6 +34,7 @@ public:
     InputSignals& Inputs() override;
     UserModeFacts& UserModes() override;
     const ScreenGaps& Gaps() const override;
+    const DeviceIdentity& Device() const override;
     InputTypeNames& InputTypes() override;
     const DeviceType_State* Model() const override;
     void RefreshModelUi() override;

@@ -36,8 +36,8 @@ void SessionSourceTreeHost::SaveDpWorkMode(int card, int input, int workMode)
 
 SourceTreeTexts SessionSourceTreeHost::Trees() const
 {
-    const DeviceStateMirror& state = m_session.Device().Link().m_state;
-    return SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_session.FrameServices());
+    return SourceTreeTexts(m_session.Profile().Kind(), m_session.Profile().Model(),
+                           m_session.FrameServices());
 }
 
 void SessionSourceTreeHost::RebuildSourceTree(const std::vector<SourceTreeCard>& cards)

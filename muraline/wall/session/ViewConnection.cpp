@@ -20,16 +20,6 @@ constexpr int kEffectsPauseMs = 200;
 
 } // namespace
 
-bool ViewConnection::HasModelObject() const
-{
-    return m_view.Profile().DeviceType() != nullptr;
-}
-
-void ViewConnection::SetModelObject(std::unique_ptr<DeviceType_State> model)
-{
-    m_view.Profile().SetModelObject(std::move(model));
-}
-
 void ViewConnection::ApplyProcessorKind()
 {
     ReportDeviceKindSwitch(DeviceKind::Processor, QStringLiteral("ProcessorKindText"));
@@ -47,7 +37,7 @@ void ViewConnection::SetupSeparationWall()
 // operator learns of it in the status bar.
 void ViewConnection::ReportDeviceKindSwitch(DeviceKind kind, const QString& textKey)
 {
-    const DeviceKind previous = m_view.Device().Link().m_state.m_deviceKind;
+    const DeviceKind previous = m_view.Profile().Kind();
     if (previous == kind) {
         return;
     }
@@ -68,8 +58,7 @@ void ViewConnection::SetupSeparationKind()
     // The names of the separation model, read once the kind is set.
     m_view.LoadModelFiles();
     m_view.m_windowModify = true;
-    DeviceStateMirror& state = m_view.Device().Link().m_state;
-    const ModelCode code = state.m_modelCode;
+    const ModelCode code = m_view.Profile().Model();
     if (const std::optional<SeparationLimits> limits = FindSeparationLimits(code)) {
         m_view.Running().SetUsableLimits(limits->sources, limits->cores);
     }
@@ -128,15 +117,17 @@ QStringList ViewConnection::BuildScreenParamFrames()
 {
     const WallState& wall = m_view.m_wall;
     const QString frame = Checked(::BuildScreenParamFrames(
-        QStringLiteral("55"), m_view.Device().Link().m_state, m_view.Profile().DeviceType(),
-        wall.m_screenLayout, wall.m_screenGroups, *wall.m_pWindowList, m_view.FrameContext()));
+        QStringLiteral("55"), m_view.Profile().Kind(), m_view.Profile().Model(),
+        m_view.Profile().DeviceType(), wall.m_screenLayout, wall.m_screenGroups,
+        *wall.m_pWindowList, m_view.FrameContext()));
     return frame.isEmpty() ? QStringList() : QStringList{frame};
 }
 
 QString ViewConnection::BuildLayoutFrame()
 {
     const LayoutFrames frames = ::BuildLayoutFrame(
-        QStringLiteral("66"), m_view.Device().Link().m_state, m_view.Profile().DeviceType(),
+        QStringLiteral("66"), m_view.Profile().Model(),
+        m_view.Device().Link().m_state.m_stateToSync, m_view.Profile().DeviceType(),
         *m_view.m_wall.m_pWindowList, m_view.FrameContext());
     const QString layout = Checked(frames.layout);
     if (frames.effectsFrame.isEmpty() || layout.isEmpty()) {

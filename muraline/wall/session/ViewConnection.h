@@ -1,17 +1,16 @@
 #pragma once
 
 #include "device/DeviceKind.h"
-#include "link/session/ModelSwitchView.h"
+#include "profile/WallModelSwitch.h"
 #include "wall/session/SetupCommandDialogs.h"
-
-#include <memory>
 
 struct BuiltFrame;
 class WallSession;
 
-// What the device session's connection needs of the model and the wall: the hello answer's model
-// and kind switch, and the frames of the wall that the set-up commands send. UI thread only.
-class ViewConnection final : public ModelSwitchView, public SetupCommandView
+// What the device's answers need of the wall: the wall's part of the hello answer's model and
+// kind switch (through the device profile), and the frames of the wall that the set-up commands
+// send. UI thread only.
+class ViewConnection final : public WallModelSwitch, public SetupCommandView
 {
 public:
     // The session must outlive this part.
@@ -19,9 +18,7 @@ public:
         : m_view(view), m_dialogs(std::move(dialogs))
     {}
 
-    // ModelSwitchView
-    bool HasModelObject() const override;
-    void SetModelObject(std::unique_ptr<DeviceType_State> model) override;
+    // WallModelSwitch
     void ApplyProcessorKind() override;
     void SetupSeparationWall() override;
     // The separation set-up for the model code already stored, without a report.

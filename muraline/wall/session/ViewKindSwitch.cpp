@@ -1,7 +1,6 @@
 // The session's device-kind switch commands: processor, video wall, separation wall and edge
 // blending, each after the operator's confirmation.
 #include "MessageBoxSeam.h"
-#include "models/ModelFactory.h"
 #include "models/ModelFrame.h"
 #include "screens/api/ScreenGaps.h"
 #include "shell/language/AppConfig.h"
@@ -68,25 +67,24 @@ void WallSession::ApplyKindUi()
     if (frame == nullptr) {
         return;
     }
-    const DeviceStateMirror& state = m_session.Link().m_state;
     const int activePage = m_frameServices != nullptr ? m_frameServices->ActiveOutlookPage() : 0;
     ModelUiPlan plan =
-        BuildKindUiPlan(state.m_deviceKind, state.m_modelCode, frame->UserType(), activePage);
+        BuildKindUiPlan(m_profile.Kind(), m_profile.Model(), frame->UserType(), activePage);
     const KindPanelTexts texts{[this](int caption) { return m_session.Texts().Caption(caption); },
                                AppConfig::DeviceName};
-    AddKindPanels(plan, state.m_deviceKind, state.m_modelCode, texts);
+    AddKindPanels(plan, m_profile.Kind(), m_profile.Model(), texts);
     plan.captionBar =
-        state.m_deviceKind == DeviceKind::EdgeBlending
+        m_profile.Kind() == DeviceKind::EdgeBlending
             ? ModelCaptionBar{QStringLiteral("V 4.1"), true}
             : ModelCaptionBar{m_session.Texts().GetLangString(QStringLiteral("ViewName"),
                                                               QStringLiteral("OperateAreaName")),
                               false};
-    if (state.m_deviceKind == DeviceKind::VideoWall) {
+    if (m_profile.Kind() == DeviceKind::VideoWall) {
         plan.trees.push_back(VideoWallSourceRoots(GetSourceTreeId(), m_names.m_signalNames));
     }
     if (!frame->ApplyModelUi(plan)) {
         qWarning() << "the main frame lacks part of the set-up of device kind"
-                   << static_cast<int>(state.m_deviceKind) << "and keeps the previous one";
+                   << static_cast<int>(m_profile.Kind()) << "and keeps the previous one";
     }
 }
 
@@ -105,7 +103,7 @@ CommandState WallSession::KindCommandState(int command) const
     for (const KindCommand& row : kKindCommands) {
         if (row.command == command) {
             return CaptionedState(m_session.Texts().Caption(row.caption), true,
-                                  row.kind == m_session.Link().m_state.m_deviceKind);
+                                  row.kind == m_profile.Kind());
         }
     }
     return CaptionedState(m_session.Texts().Caption(kSelectKindCaption));
@@ -115,7 +113,7 @@ void WallSession::OnSwitchDeviceKind(int command)
 {
     const std::optional<DeviceKind> kind = KindOfCommand(command);
     DeviceStateMirror& state = m_session.Link().m_state;
-    if (!kind || *kind == state.m_deviceKind) {
+    if (!kind || *kind == m_profile.Kind()) {
         return;
     }
     if (m_session.Texts().LangMessageBox(MessageBoxSeam::MB_OKCANCEL |
@@ -129,8 +127,7 @@ void WallSession::OnSwitchDeviceKind(int command)
     switch (*kind) {
     case DeviceKind::Processor:
         m_wall.m_screenLayout.currentWall = 1;
-        state.m_modelCode = kProcessorStartModel;
-        m_profile.SetModelObject(CreateDeviceType(kProcessorStartModel));
+        m_profile.SelectModel(kProcessorStartModel);
         m_profile.SetDeviceKind(DeviceKind::Processor);
         // The names of the kind entered, once it is set: they are read from its files.
         LoadModelFiles();
@@ -151,7 +148,7 @@ void WallSession::OnSwitchDeviceKind(int command)
         break;
     case DeviceKind::Separation:
         // The set-up shows the kind's categories and pages itself, as for the device's answer.
-        state.m_modelCode = kSeparationStartModel;
+        m_profile.TakeSeparationModel(kSeparationStartModel);
         m_connect->SetupSeparationKind();
         break;
     case DeviceKind::EdgeBlending:

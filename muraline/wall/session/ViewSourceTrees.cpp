@@ -10,18 +10,16 @@
 
 int WallSession::GetSourceTreeId() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
-    return SourceTreeIds::GetSourceTreeId(state.m_deviceKind, state.m_modelCode);
+    return SourceTreeIds::GetSourceTreeId(m_profile.Kind(), m_profile.Model());
 }
 
 SourceTreeQuery WallSession::SourceTrees() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     SourceTreeContext context;
-    context.kind = state.m_deviceKind;
-    context.modelCode = state.m_modelCode;
+    context.kind = m_profile.Kind();
+    context.modelCode = m_profile.Model();
     context.trees = m_frameServices;
-    context.model = state.m_deviceKind == DeviceKind::Processor ? m_profile.DeviceType() : nullptr;
+    context.model = m_profile.Kind() == DeviceKind::Processor ? m_profile.DeviceType() : nullptr;
     context.inputTypeNames = m_inputTypeNames.Names();
     context.windows = m_wall.m_pWindowList;
     context.records = &m_sourceRecords;
@@ -40,11 +38,10 @@ bool WallSession::IsSourceSubItem(int item) const
 
 WindowOpeningRules WallSession::OpeningRules() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeNumbering numbering = SourceTrees().Numbering();
     OpeningRulesContext context;
-    context.kind = state.m_deviceKind;
-    context.modelCode = state.m_modelCode;
+    context.kind = m_profile.Kind();
+    context.modelCode = m_profile.Model();
     context.wall = &m_wall;
     context.usableSourceLimit = m_running.UsableSources();
     context.usableCoreLimit = m_running.UsableCores();
@@ -59,9 +56,8 @@ WindowOpeningRules WallSession::OpeningRules() const
 
 void WallSession::InitTreeNames()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     UserModeSavedTables saved = m_userModes.SavedTables();
-    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
+    SourceTreeTexts(m_profile.Kind(), m_profile.Model(), m_frameServices)
         .InitTreeNames(m_session.Texts(), m_session.Language(), m_names, saved);
     m_userModes.SetSavedTables(saved);
 }
@@ -80,17 +76,15 @@ SourceTreeTexts::SourceName GroupEntryNames(const SourceTreeQuery& sources)
 
 void WallSession::WriteTreeTexts()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
-    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
+    SourceTreeTexts(m_profile.Kind(), m_profile.Model(), m_frameServices)
         .RefreshTreeTexts(m_names, m_sourceRecords, GroupEntryNames(sources));
 }
 
 void WallSession::FillSourceGroupTree()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     const SourceTreeQuery sources = SourceTrees();
-    SourceTreeTexts(state.m_deviceKind, state.m_modelCode, m_frameServices)
+    SourceTreeTexts(m_profile.Kind(), m_profile.Model(), m_frameServices)
         .FillSourceGroupTree(m_names, m_sourceRecords, GroupEntryNames(sources));
 }
 

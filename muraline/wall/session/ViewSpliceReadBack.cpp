@@ -24,6 +24,11 @@ const ScreenGaps& ViewSpliceReadBack::Gaps() const
     return m_session.Gaps();
 }
 
+const DeviceIdentity& ViewSpliceReadBack::Device() const
+{
+    return m_session.Profile();
+}
+
 ConnectionSettings& ViewSpliceReadBack::Connection()
 {
     return m_session.Device().Link().m_connection;
@@ -36,11 +41,10 @@ WallState& ViewSpliceReadBack::Wall()
 
 SpliceSourceTree ViewSpliceReadBack::SourceTree() const
 {
-    const DeviceStateMirror& state = m_session.Device().Link().m_state;
     const LayoutFrameContext frames = m_session.FrameContext();
     SpliceSourceTree tree;
-    tree.kind = state.m_deviceKind;
-    tree.modelCode = state.m_modelCode;
+    tree.kind = m_session.Profile().Kind();
+    tree.modelCode = m_session.Profile().Model();
     tree.subItems = frames.m_sourceSubItems;
     tree.inputTypeNames = frames.m_inputTypeNames;
     tree.position = [numbering = m_session.SourceTrees().Numbering()](int card, int sub) {

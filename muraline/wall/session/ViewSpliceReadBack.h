@@ -22,6 +22,7 @@ public:
     SwitchEffects& Effects() override;
     UserModeFacts& UserModes() override;
     const ScreenGaps& Gaps() const override;
+    const DeviceIdentity& Device() const override;
     ConnectionSettings& Connection() override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }

@@ -96,7 +96,8 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSig
     m_profile.ResetDeviceState();
 
     m_connect = std::make_unique<ViewConnection>(*this, environment.setupDialogs);
-    m_session.Attach(m_profile, *m_connect, *m_connect);
+    m_profile.SetWallSwitch(m_connect.get());
+    m_session.Attach(m_profile, m_profile, *m_connect);
     RegisterCommands();
 }
 
@@ -105,11 +106,12 @@ WallSession::~WallSession()
     // First: a refresh while the parts go must not ask them for their states.
     m_registeredCommands.reset();
     SaveSignalNames(true);
-    const QString kindFile = m_session.Link().m_state.m_kindIniPath;
+    const QString kindFile = m_profile.KindIniPath();
     SaveAppState(kindFile);
     m_profile.SetModelObject(nullptr);
     m_session.SetReplyRefresh({});
     m_session.Detach();
+    m_profile.SetWallSwitch(nullptr);
 }
 
 void WallSession::RegisterCommands()
@@ -131,10 +133,9 @@ void WallSession::RegisterCommands()
         OnSelectDeviceModel(command);
     };
     const auto selectedModel = [this](int command) {
-        const DeviceStateMirror& state = m_session.Link().m_state;
         return CommandState{true,
-                            state.m_deviceKind == DeviceKind::Processor &&
-                                ModelCodeFromCommand(command) == state.m_modelCode,
+                            m_profile.Kind() == DeviceKind::Processor &&
+                                ModelCodeFromCommand(command) == m_profile.Model(),
                             std::nullopt};
     };
     const auto switchKind = [this](int command) {
@@ -157,12 +158,11 @@ void WallSession::RegisterCommands()
 
 ViewFileContext WallSession::FileContext() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     ViewFileContext context;
     context.modelConfigFolder = m_profile.GetModelConfigFolder();
-    context.deviceKind = state.m_deviceKind;
-    context.modelCode = state.m_modelCode;
-    context.model = state.m_deviceKind == DeviceKind::Processor ? m_profile.DeviceType() : nullptr;
+    context.deviceKind = m_profile.Kind();
+    context.modelCode = m_profile.Model();
+    context.model = m_profile.Kind() == DeviceKind::Processor ? m_profile.DeviceType() : nullptr;
     context.language = m_session.Language();
     context.texts = &m_session.Texts();
     return context;
@@ -170,12 +170,11 @@ ViewFileContext WallSession::FileContext() const
 
 AppStateRecord WallSession::AppState() const
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     AppStateRecord record;
     record.connection = &m_session.Link().m_connection;
-    record.kindSection = state.m_kindIniSection;
+    record.kindSection = m_profile.KindIniSection();
     record.language = m_session.Language();
-    record.modelCode = state.m_modelCode;
+    record.modelCode = m_profile.Model();
     record.currentUserMode = m_userModes.CurrentUserMode();
     record.pictureState = OsdFlags().OriginalSize();
     record.osdState = OsdFlags().OsdOpen();

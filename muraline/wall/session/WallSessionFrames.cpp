@@ -17,7 +17,7 @@ constexpr int kEffectsPauseMs = 200;
 void WallSession::SendScreenParameters()
 {
     const BuiltFrame frame = BuildScreenParamFrames(
-        QStringLiteral("55"), m_session.Link().m_state, m_profile.DeviceType(),
+        QStringLiteral("55"), m_profile.Kind(), m_profile.Model(), m_profile.DeviceType(),
         m_wall.m_screenLayout, m_wall.m_screenGroups, *m_wall.m_pWindowList, FrameContext());
     if (frame.IsRefused()) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
@@ -31,9 +31,9 @@ void WallSession::SendScreenParameters()
 
 void WallSession::SendWindowLayout()
 {
-    const LayoutFrames frames =
-        BuildLayoutFrame(QStringLiteral("66"), m_session.Link().m_state, m_profile.DeviceType(),
-                         *m_wall.m_pWindowList, FrameContext());
+    const LayoutFrames frames = BuildLayoutFrame(
+        QStringLiteral("66"), m_profile.Model(), m_session.Link().m_state.m_stateToSync,
+        m_profile.DeviceType(), *m_wall.m_pWindowList, FrameContext());
     if (frames.layout.IsRefused()) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
                                          frames.layout.refusalInsert);

@@ -22,9 +22,8 @@ constexpr std::size_t kModelSwitchLock = 8;
 
 void WallSession::RefreshModelUi()
 {
-    DeviceStateMirror& state = m_session.Link().m_state;
     if (m_frameServices != nullptr) {
-        m_frameServices->SetModelCode(state.m_modelCode);
+        m_frameServices->SetModelCode(m_profile.Model());
     }
     if (m_profile.DeviceType() != nullptr) {
         SetupModelUi();
@@ -57,8 +56,8 @@ void WallSession::SetupModelUi()
                                      ModelUiRefresh::kOsdItemCount));
     }
     if (!frame->ApplyModelUi(plan)) {
-        qWarning() << "the main frame lacks part of the set-up of model"
-                   << m_session.Link().m_state.m_modelCode << "and keeps the previous one";
+        qWarning() << "the main frame lacks part of the set-up of model" << m_profile.Model()
+                   << "and keeps the previous one";
     }
 }
 
@@ -69,7 +68,7 @@ void WallSession::RefreshInputPane()
     }
     m_inputTypeNames.SetStale(false);
     const std::array<int, kInputPaneInputs> inUse =
-        InputsInUse(*m_wall.m_pWindowList, m_session.Link().m_state.m_deviceKind);
+        InputsInUse(*m_wall.m_pWindowList, m_profile.Kind());
     ModelUiPlan plan;
     m_profile.DeviceType()->SetupInputPane(BuildModelUiTexts(), inUse, plan);
     ModelFrame* frame = m_profile.Models().frame;
@@ -90,8 +89,7 @@ void WallSession::OnSelectDeviceModel(int command)
         return;
     }
     SaveSignalNames(true);
-    DeviceStateMirror& state = m_session.Link().m_state;
-    if (*code == state.m_modelCode) {
+    if (*code == m_profile.Model()) {
         return;
     }
     if (!m_profile.SelectModel(*code)) {
@@ -112,14 +110,14 @@ void WallSession::RewriteProcessorConfig()
 
 void WallSession::RewriteKindConfig()
 {
-    const DeviceStateMirror& state = m_session.Link().m_state;
     const bool written =
-        RewriteKindSection(state.m_kindIniPath, state.m_kindIniSection,
+        RewriteKindSection(m_profile.KindIniPath(), m_profile.KindIniSection(),
                            [this](const QString& scratch) { SaveAppState(scratch); });
     if (!written) {
         qWarning() << "the settings of the device kind could not be written to"
-                   << state.m_kindIniPath;
+                   << m_profile.KindIniPath();
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
-                                         QStringLiteral("KindConfigFailText"), state.m_kindIniPath);
+                                         QStringLiteral("KindConfigFailText"),
+                                         m_profile.KindIniPath());
     }
 }

@@ -72,6 +72,7 @@ protected:
     void Connect() { ASSERT_TRUE(rig.OpenLink(device)); }
     DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
     const OutputColours& Colours() { return rig.stack.outputColours; }
+    DeviceProfile& Profile() { return rig.session.Profile(); }
     void Run(int command, std::function<void(QWidget*)> act)
     {
         OnNextModal(std::move(act));
@@ -81,8 +82,8 @@ protected:
     // A splicer wall of groups of rows x columns screens, every colour 128, on wall 1.
     void MakeWall(ModelCode model, std::initializer_list<std::pair<int, int>> sizes)
     {
-        State().m_deviceKind = DeviceKind::Separation;
-        State().m_modelCode = model;
+        Profile().SetDeviceKind(DeviceKind::Separation);
+        Profile().SetModelCode(model);
         WallState& wall = rig.session.Wall();
         wall.m_screenGroupCount = int(sizes.size());
         wall.m_screenLayout.currentWall = 1;
@@ -111,7 +112,7 @@ protected:
 TEST_F(ColourDialogsTest, BrightnessContrastAppliesTheChangesAndCancelKeepsThem)
 {
     ASSERT_NO_FATAL_FAILURE(Connect());
-    State().m_modelCode = 9;
+    Profile().SetModelCode(9);
     QStringList shown;
     Run(ColourCommands::ID_BRIGHTNESS, [&](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Brightness Contrast Control"));
@@ -146,7 +147,7 @@ TEST_F(ColourDialogsTest, BrightnessContrastAppliesTheChangesAndCancelKeepsThem)
 TEST_F(ColourDialogsTest, TwoIdDialogsKeepEachIdsValues)
 {
     ASSERT_NO_FATAL_FAILURE(Connect());
-    State().m_modelCode = 13;
+    Profile().SetModelCode(13);
     QStringList shown;
     const std::array<int, 6> edits = {1068, 1069, 1070, 1083, 1080, 1072};
     Run(ColourCommands::ID_BRIGHTNESS, [&](QWidget* dialog) {
@@ -172,7 +173,7 @@ TEST_F(ColourDialogsTest, TwoIdDialogsKeepEachIdsValues)
     EXPECT_EQ(Colours().Colour(0)[0], 7);
     EXPECT_EQ(Colours().Colour(1)[5], 150);
 
-    State().m_modelCode = 28;
+    Profile().SetModelCode(28);
     Run(ColourCommands::ID_COLOR_TEMPERATURE, [&](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Color Temperature"));
         ControlOf<QComboBox>(dialog, ColourAdjustDialog::IDC_ID)->setCurrentIndex(1);
@@ -201,7 +202,7 @@ TEST_F(ColourDialogsTest, TwoIdDialogsKeepEachIdsValues)
 TEST_F(ColourDialogsTest, Model301AppliesItsLongFrameAndCancelKeepsWhatWentOut)
 {
     ASSERT_NO_FATAL_FAILURE(Connect());
-    State().m_modelCode = 10;
+    Profile().SetModelCode(10);
     Run(ColourCommands::ID_BRIGHTNESS, [&](QWidget* dialog) {
         Click(dialog, ColourAdjustDialog::IDC_APPLY);
         Click(dialog, 1059);
@@ -217,7 +218,7 @@ TEST_F(ColourDialogsTest, Model301AppliesItsLongFrameAndCancelKeepsWhatWentOut)
 // With the link down Apply says so and marks nothing as applied: Cancel keeps the old values.
 TEST_F(ColourDialogsTest, ApplyOnAClosedLinkSaysSoAndMarksNothing)
 {
-    State().m_modelCode = 9;
+    Profile().SetModelCode(9);
     Run(ColourCommands::ID_BRIGHTNESS, [&](QWidget* dialog) {
         Click(dialog, 1059);
         Edit(dialog, 1069)->setText(QStringLiteral("90"));

@@ -1,6 +1,7 @@
 #include "fusion/replies/FusionReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -13,8 +14,9 @@ namespace {
 TEST(FusionRepliesTest, ThePacingResetStartsTheSendCountAgain)
 {
     DeviceStateMirror state;
+    SettableDevice device;
     state.m_fusionMapSendCount = 7;
-    ReplyDispatcher dispatcher(state);
+    ReplyDispatcher dispatcher(state, device);
     RegisterFusionReplies(dispatcher, state);
     const QByteArray frame = HexBytes(QStringLiteral("E9 01 0F 00 00 F9 0D 0A"));
     dispatcher.DispatchReply(

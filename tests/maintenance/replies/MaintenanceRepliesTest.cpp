@@ -1,6 +1,7 @@
 #include "maintenance/replies/MaintenanceReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "maintenance/replies/UpgradeSequence.h"
@@ -23,8 +24,9 @@ public:
 TEST(MaintenanceRepliesTest, EachAcknowledgementContinuesItsCardKind)
 {
     DeviceStateMirror state;
+    SettableDevice device;
     RecordingUpgrade upgrade;
-    ReplyDispatcher dispatcher(state);
+    ReplyDispatcher dispatcher(state, device);
     RegisterMaintenanceReplies(dispatcher, upgrade);
     for (const char* command : {"AD", "A6", "AC", "AB"}) {
         const QByteArray frame =

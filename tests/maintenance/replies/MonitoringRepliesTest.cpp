@@ -1,6 +1,7 @@
 #include "maintenance/replies/MonitoringReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -79,7 +80,8 @@ protected:
     }
 
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher{state};
+    SettableDevice device;
+    ReplyDispatcher dispatcher{state, device};
     ReplyRoutes routes{dispatcher};
     ReplyRouteSet routeSet{routes};
     std::vector<DeviceTestRecord> tests;

@@ -1,6 +1,7 @@
 #include "maintenance/replies/RegisterReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -54,7 +55,8 @@ protected:
     }
 
     DeviceStateMirror m_state;
-    ReplyDispatcher m_dispatcher{m_state};
+    SettableDevice m_device;
+    ReplyDispatcher m_dispatcher{m_state, m_device};
     ReplyRoutes m_routes{m_dispatcher};
     ReplyRouteSet m_routeSet{m_routes};
     RegisterReadAll m_readAll;

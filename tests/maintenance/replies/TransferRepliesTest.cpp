@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "ProgramFolder.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "device/DeviceStateMirror.h"
@@ -117,13 +118,13 @@ protected:
     }
 
     RecordingMessageBox m_boxes;
-    DeviceStateMirror m_state;
+    SettableDevice m_device;
     LanguageText m_texts;
     std::vector<QByteArray> m_sent;
     TransferRun m_run{[this](QByteArrayView frame) {
         m_sent.push_back(frame.toByteArray());
     }};
-    TransferReplies m_replies{m_run, m_state, m_texts};
+    TransferReplies m_replies{m_run, m_device, m_texts};
     std::vector<int> m_percents;
     std::vector<QString> m_stages;
     int m_finished = 0;
@@ -364,7 +365,7 @@ TEST_F(TransferRepliesTest, TheStreamedExportOfAModelWithASmallFileWrites8KiB)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("modes.bin"));
     const QByteArray content = Content(8192, 6);
-    m_state.m_modelCode = 28;
+    m_device.model = 28;
     ASSERT_TRUE(m_replies.StartStreamExport(path, kNoGuard));
     EXPECT_EQ(HexText(TakeSent().at(0)), QLatin1String("E9 01 87 87 87 7F 0D 0A"));
     for (int block = 0; block * 400 < content.size(); ++block) {
@@ -389,7 +390,7 @@ TEST_F(TransferRepliesTest, TheUserModeExportOfTheOtherModelsGoesToTheScenesWhen
     m_replies.SetSceneExport(pending, [&decoders](const ExportDataRoute& route, const ByteReader&) {
         decoders.push_back(route.decoder);
     });
-    m_state.m_modelCode = 0;
+    m_device.model = 0;
     EXPECT_FALSE(m_replies.StartStreamExport(QStringLiteral("unused.bin"), kNoGuard));
     mode1();
     EXPECT_TRUE(decoders.empty()) << "a reply nobody asked for";
@@ -398,12 +399,12 @@ TEST_F(TransferRepliesTest, TheUserModeExportOfTheOtherModelsGoesToTheScenesWhen
     EXPECT_EQ(HexText(TakeSent().at(0)), QLatin1String("E9 01 87 87 87 7F 0D 0A"));
     mode1();
     mode1();
-    m_state.m_modelCode = 12;
+    m_device.model = 12;
     ASSERT_TRUE(m_replies.RequestSceneExport());
     mode1();
     EXPECT_EQ(decoders, (std::vector<std::optional<ReplyHandlerId>>{ReplyHandlerId::StateReply727,
                                                                     std::nullopt}));
-    m_state.m_modelCode = 20;
+    m_device.model = 20;
     EXPECT_FALSE(m_replies.RequestSceneExport());
     EXPECT_EQ(TakeSent().size(), 1u);
 }

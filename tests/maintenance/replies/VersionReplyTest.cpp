@@ -1,6 +1,7 @@
 #include "maintenance/replies/VersionReply.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "core/ReplyRoutes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
@@ -104,7 +105,8 @@ TEST(VersionReplyTest, CardsOrAnExtensionCutShortGiveNothing)
 TEST(VersionReplyTest, TheReportOpensOnceAfterTheDispatch)
 {
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    ReplyDispatcher dispatcher(state, device);
     ReplyRoutes routes(dispatcher);
     ReplyRouteSet routeSet(routes);
     std::vector<VersionReport> shown;

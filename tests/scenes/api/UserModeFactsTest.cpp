@@ -1,6 +1,6 @@
 #include "scenes/api/UserModeFacts.h"
 
-#include "core/CurrentDevice.h"
+#include "SettableDevice.h"
 #include "core/DeviceEvents.h"
 #include "scenes/api/ScheduleRunning.h"
 
@@ -12,23 +12,6 @@
 #include <functional>
 
 namespace {
-
-// A device of a kind and generation, and nothing else.
-class KindOnly final : public CurrentDevice
-{
-public:
-    KindOnly(DeviceKind kind, bool newGeneration) : m_kind(kind), m_newGeneration(newGeneration) {}
-
-    DeviceKind Kind() const override { return m_kind; }
-    ModelCode Model() const override { return kStartModelCode; }
-    DeviceType_State* ModelObject() const override { return nullptr; }
-    QString ModelConfigFolder() const override { return {}; }
-    bool IsNewGeneration() const override { return m_newGeneration; }
-
-private:
-    DeviceKind m_kind;
-    bool m_newGeneration;
-};
 
 class UserModeFactsTest : public testing::Test
 {
@@ -59,7 +42,9 @@ TEST(UserModeTables, TheNewGenerationTableIsTheNewModelsAndTheSeparationKinds)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind) * 2 + int(c.newGeneration));
         EXPECT_EQ(UserModeTableOf(c.kind, c.newGeneration), c.table);
-        const KindOnly device(c.kind, c.newGeneration);
+        SettableDevice device;
+        device.kind = c.kind;
+        device.newGeneration = c.newGeneration;
         EXPECT_EQ(UserModeFacts::TableOf(device), c.table);
         EXPECT_EQ(facts.SavedTable(device)[0], c.table == UserModeTable::NewGeneration ? 1 : 0);
     }

@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "TestDataFolder.h"
 #include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
@@ -50,13 +51,13 @@ class SceneRepliesTest : public testing::Test
 protected:
     SceneRepliesTest()
     {
-        RegisterSceneReplies(m_dispatcher, m_state, m_userModes, m_view, m_texts, m_view);
+        RegisterSceneReplies(m_dispatcher, m_state, m_userModes, m_device, m_view, m_texts, m_view);
     }
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void Dispatch(const char* hex)
@@ -82,8 +83,9 @@ protected:
     DeviceStateMirror m_state;
     DeviceEvents m_events;
     UserModeFacts m_userModes{m_events};
+    SettableDevice m_device;
     FakeUserModeView m_view;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
 };
 
 TEST_F(SceneRepliesTest, SavingUserModesKeepsTheSavedFlagOfItsTable)
@@ -228,10 +230,10 @@ TEST_F(SceneRepliesTest, AQuestionReceivedWhileTheBoxIsOpenIsAskedAfterIt)
 TEST_F(SceneRepliesTest, CallingAUserModeStoresTheCurrentMode)
 {
     RecordingMessageBox boxes;
-    m_state.m_kindIniPath = m_folder.Path(QStringLiteral("Config/ConfigInfo_P.ini"));
-    m_state.m_kindIniSection = QStringLiteral("PROCESSOR_CONFIG");
+    m_device.kindIniPath = m_folder.Path(QStringLiteral("Config/ConfigInfo_P.ini"));
+    m_device.kindIniSection = QStringLiteral("PROCESSOR_CONFIG");
     const auto stored = [&] {
-        return ProfileIni::GetString(m_state.m_kindIniPath, m_state.m_kindIniSection,
+        return ProfileIni::GetString(m_device.kindIniPath, m_device.kindIniSection,
                                      QStringLiteral("UserMode"));
     };
     Asked(ReplyHandlerId::UserModeCallResult, 4);

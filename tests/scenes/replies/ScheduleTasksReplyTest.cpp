@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -83,7 +84,8 @@ protected:
     void Dispatch(const QByteArray& frame)
     {
         DeviceStateMirror state;
-        ReplyDispatcher dispatcher(state);
+        SettableDevice device;
+        ReplyDispatcher dispatcher(state, device);
         RegisterScheduleTasksReply(
             dispatcher, [this] { return m_context; }, m_texts);
         dispatcher.DispatchReply(Bytes(frame));

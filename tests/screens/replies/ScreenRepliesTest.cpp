@@ -1,6 +1,7 @@
 #include "screens/replies/ScreenReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -65,9 +66,10 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
     };
     for (const auto& c : cases) {
         DeviceStateMirror state;
-        state.m_deviceKind = c.kind;
-        state.m_modelCode = c.model;
-        ReplyDispatcher dispatcher(state);
+        SettableDevice device;
+        device.kind = c.kind;
+        device.model = c.model;
+        ReplyDispatcher dispatcher(state, device);
         std::vector<PortMapRequest> opened;
         PortMapReplyHost host;
         host.context = [] {
@@ -77,7 +79,7 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
             opened.push_back(request);
         };
         GapsRig rig;
-        RegisterScreenReplies(dispatcher, state, rig.gaps, host);
+        RegisterScreenReplies(dispatcher, rig.gaps, device, host);
         AskForTheMap(dispatcher);
         Dispatch(dispatcher, PortMapReply());
         EXPECT_TRUE(opened.empty()) << c.model; // not inside the dispatch
@@ -99,14 +101,15 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
 TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
 {
     DeviceStateMirror state;
-    state.m_deviceKind = DeviceKind::Separation;
-    state.m_modelCode = 104;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    device.kind = DeviceKind::Separation;
+    device.model = 104;
+    ReplyDispatcher dispatcher(state, device);
     int opened = 0;
     int openAtOnce = 0;
     int depth = 0;
     GapsRig rig;
-    RegisterScreenReplies(dispatcher, state, rig.gaps,
+    RegisterScreenReplies(dispatcher, rig.gaps, device,
                           {[] { return PortMapContext{}; },
                            [&](const PortMapRequest&) {
                                ++opened;
@@ -137,13 +140,14 @@ TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
 TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
 {
     DeviceStateMirror state;
-    state.m_deviceKind = DeviceKind::Separation;
-    state.m_modelCode = 104;
+    SettableDevice device;
+    device.kind = DeviceKind::Separation;
+    device.model = 104;
     int opened = 0;
     GapsRig rig;
     {
-        ReplyDispatcher dispatcher(state);
-        RegisterScreenReplies(dispatcher, state, rig.gaps,
+        ReplyDispatcher dispatcher(state, device);
+        RegisterScreenReplies(dispatcher, rig.gaps, device,
                               {[] { return PortMapContext{}; },
                                [&opened](const PortMapRequest&) {
                                    ++opened;
@@ -158,9 +162,10 @@ TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
 TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 {
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    ReplyDispatcher dispatcher(state, device);
     GapsRig rig;
-    RegisterScreenReplies(dispatcher, state, rig.gaps);
+    RegisterScreenReplies(dispatcher, rig.gaps, device);
     Dispatch(dispatcher, HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A")));
     EXPECT_EQ(rig.gaps.Horizontal(), 4);
     EXPECT_EQ(rig.gaps.Vertical(), 0x86);
@@ -171,7 +176,8 @@ TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 TEST(ScreenRepliesTest, TheTimingReplyOpensItsDialogOnceWithACopyOfTheFrame)
 {
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    ReplyDispatcher dispatcher(state, device);
     std::vector<std::vector<std::uint8_t>> shown;
     RegisterOutputTimingReply(dispatcher, {[&shown](const std::vector<std::uint8_t>& reply) {
                                                shown.push_back(reply);

@@ -2,6 +2,7 @@
 
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "shell/language/LanguageText.h"
@@ -29,7 +30,8 @@ TEST(SettingRepliesTest, SettingResultsShowTheirBoxOnceAfterTheDispatch)
     };
     LanguageText texts;
     DeviceStateMirror state;
-    ReplyDispatcher dispatcher(state);
+    SettableDevice device;
+    ReplyDispatcher dispatcher(state, device);
     RegisterSettingReplies(dispatcher, texts);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);

@@ -90,9 +90,8 @@ protected:
     // A separation device of two cards with four inputs each.
     void MakeSeparationCards()
     {
-        DeviceStateMirror& state = rig.session.Device().Link().m_state;
-        state.m_deviceKind = DeviceKind::Separation;
-        state.m_modelCode = 104;
+        rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
+        rig.session.Profile().SetModelCode(104);
         for (int card = 1; card <= 2; ++card) {
             QStringList inputs;
             for (int input = 1; input <= 4; ++input) {
@@ -346,9 +345,8 @@ TEST_F(InputSettingDialogsTest, FrameSyncSendsTheCheckedInputsWithTheirReference
 // With no input in the list there is no reference: nothing is kept or sent.
 TEST_F(InputSettingDialogsTest, FrameSyncWithoutAReferenceSendsNothing)
 {
-    DeviceStateMirror& state = rig.session.Device().Link().m_state;
-    state.m_deviceKind = DeviceKind::Separation;
-    state.m_modelCode = 104;
+    rig.session.Profile().SetDeviceKind(DeviceKind::Separation);
+    rig.session.Profile().SetModelCode(104);
     frame.AddRoot(ID_SOURCE_TREE_SEPARATION, QStringLiteral("Card 1"));
     ASSERT_NO_FATAL_FAILURE(OpenConnectedLink());
     OnNextModal([](QWidget* dialog) {

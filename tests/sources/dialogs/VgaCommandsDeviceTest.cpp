@@ -100,8 +100,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Connect());
         LayOutStartWall();
         ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
-        view->Session().Device().Link().m_state.m_deviceKind = kind;
-        view->Session().Device().Link().m_state.m_modelCode = code;
+        view->Session().Profile().SetDeviceKind(kind);
+        view->Session().Profile().SetModelCode(code);
     }
 
     QStringList Received() const
@@ -204,7 +204,7 @@ TEST_F(VgaCommandsDeviceTest, The301PositionIsStoredAndSentOnOk)
 TEST_F(VgaCommandsDeviceTest, The301PositionWithoutALinkIsStoredQuietly)
 {
     MakeVgaView();
-    view->Session().Device().Link().m_state.m_modelCode = 10;
+    view->Session().Profile().SetModelCode(10);
     positionAnswer = {QStringLiteral("7"), QStringLiteral("x")};
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     ASSERT_TRUE(Delivered(400));
@@ -218,7 +218,7 @@ TEST_F(VgaCommandsDeviceTest, TheDeviceResetForgetsPositionsAndCorrection)
 {
     MakeVgaView();
     view->Vga().Positions()[2] = {1, 2, 3, 4};
-    view->Session().Device().Link().m_state.m_modelCode = 10;
+    view->Session().Profile().SetModelCode(10);
     positionAnswer = {QStringLiteral("7"), QStringLiteral("8")};
     view->OnCommand(VgaCommands::ID_VGA_CORRECTION);
     ASSERT_EQ(view->Vga().Correction(), (std::pair{7, 8}));
@@ -316,8 +316,8 @@ TEST_F(VgaCommandsDeviceTest, SeparationCorrectionNeedsAnInputSelected)
 TEST_F(VgaCommandsDeviceTest, SeparationCorrectionOnALinkThatIsDownStaysOpen)
 {
     MakeVgaView();
-    view->Session().Device().Link().m_state.m_deviceKind = DeviceKind::Separation;
-    view->Session().Device().Link().m_state.m_modelCode = 101;
+    view->Session().Profile().SetDeviceKind(DeviceKind::Separation);
+    view->Session().Profile().SetModelCode(101);
     frame.tree.selection = TreeItemPath{2, 0, 1};
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {

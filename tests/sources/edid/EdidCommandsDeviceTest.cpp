@@ -52,9 +52,8 @@ protected:
 
     void BecomeSeparationModel(ModelCode code)
     {
-        DeviceStateMirror& state = view->Session().Device().Link().m_state;
-        state.m_deviceKind = DeviceKind::Separation;
-        state.m_modelCode = code;
+        view->Session().Profile().SetDeviceKind(DeviceKind::Separation);
+        view->Session().Profile().SetModelCode(code);
     }
 
     // The received frames of command BA as spaced hex text.
@@ -98,8 +97,8 @@ TEST_F(EdidCommandsDeviceTest, OtherModelsOpenTheBurnDialogOnTheLink)
         BecomeSeparationModel(code);
         view->OnCommand(EdidCommands::ID_EDID);
     }
-    view->Session().Device().Link().m_state.m_deviceKind = DeviceKind::Processor;
-    view->Session().Device().Link().m_state.m_modelCode = 107;
+    view->Session().Profile().SetDeviceKind(DeviceKind::Processor);
+    view->Session().Profile().SetModelCode(107);
     view->OnCommand(EdidCommands::ID_EDID);
     EXPECT_EQ(burnOpenings, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(burnFolder, ProgramFolder::DataRoot());

@@ -2,6 +2,7 @@
 
 #include "FakeSourceTreeHost.h"
 #include "FrameTestSupport.h"
+#include "SettableDevice.h"
 #include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -36,8 +37,8 @@ protected:
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void Dispatch(const QByteArray& frame)
@@ -59,9 +60,10 @@ protected:
     DeviceStateMirror m_state;
     DeviceEvents m_events;
     InputSignals m_inputs{m_events};
+    SettableDevice m_device;
     InputTypeNames m_names;
     FakeSourceTreeHost m_host;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
 };
 
 bool operator==(const TreeItem& a, const TreeItem& b)

@@ -3,6 +3,7 @@
 #include "FakeSourceTreeHost.h"
 #include "FrameTestSupport.h"
 #include "RecordingMessageBox.h"
+#include "SettableDevice.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyLink.h"
 #include "shell/language/LanguageText.h"
@@ -100,7 +101,8 @@ protected:
 
     QTemporaryDir m_folder;
     DeviceStateMirror m_state;
-    ReplyDispatcher m_dispatcher{m_state};
+    SettableDevice m_device;
+    ReplyDispatcher m_dispatcher{m_state, m_device};
     FakeSourceTreeHost m_host;
     LanguageText m_texts;
     RecordingLink m_link;

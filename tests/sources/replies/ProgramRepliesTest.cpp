@@ -1,6 +1,7 @@
 #include "sources/replies/ProgramReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -44,7 +45,8 @@ protected:
     }
 
     DeviceStateMirror m_state;
-    ReplyDispatcher m_dispatcher{m_state};
+    SettableDevice m_device;
+    ReplyDispatcher m_dispatcher{m_state, m_device};
     std::shared_ptr<RecordingProgramView> m_view = std::make_shared<RecordingProgramView>();
 };
 

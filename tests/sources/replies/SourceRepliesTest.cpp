@@ -1,6 +1,7 @@
 #include "sources/replies/SourceReplies.h"
 
 #include "HexBytes.h"
+#include "SettableDevice.h"
 #include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "device/SourceReplyView.h"
@@ -51,12 +52,15 @@ public:
 class SourceRepliesTest : public testing::Test
 {
 protected:
-    SourceRepliesTest() { RegisterSourceReplies(m_dispatcher, m_state, m_inputs, m_names, m_view); }
+    SourceRepliesTest()
+    {
+        RegisterSourceReplies(m_dispatcher, m_inputs, m_device, m_names, m_view);
+    }
 
     void SetDevice(DeviceKind kind, ModelCode model)
     {
-        m_state.m_deviceKind = kind;
-        m_state.m_modelCode = model;
+        m_device.kind = kind;
+        m_device.model = model;
     }
 
     void Dispatch(const char* hex)
@@ -70,9 +74,10 @@ protected:
     DeviceStateMirror m_state;
     DeviceEvents m_events;
     InputSignals m_inputs{m_events};
+    SettableDevice m_device;
     InputTypeNames m_names;
     FakeSourceView m_view;
-    ReplyDispatcher m_dispatcher{m_state};
+    ReplyDispatcher m_dispatcher{m_state, m_device};
 };
 
 TEST_F(SourceRepliesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)

@@ -15,8 +15,8 @@ bool IsLayout(const QString& frame)
 
 QString AdvancedEffect(WallSession& session)
 {
-    const DeviceStateMirror& state = session.Device().Link().m_state;
-    return ProfileIni::GetString(state.m_kindIniPath, state.m_kindIniSection,
+    return ProfileIni::GetString(session.Profile().KindIniPath(),
+                                 session.Profile().KindIniSection(),
                                  QStringLiteral("Advanced_effect"));
 }
 
@@ -365,7 +365,7 @@ TEST_F(LayerCommandsTest, ASeparationDropTakesTheSourceTreesItemOfTheGroup)
     mainFrame.sources.children = {2, 3};
     LayerRig& r = Rig();
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetModelCode(106);
     ASSERT_TRUE(r.OpenLink(device));
     r.AddWindow(1, 2, {100, 100, 300, 200});
     ASSERT_EQ(r.session.GetSourceTreeItemCount(), 7);

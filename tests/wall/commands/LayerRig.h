@@ -86,7 +86,7 @@ public:
     void UseSeparation(ModelCode code, int windowsPerOutput)
     {
         session.Profile().SetDeviceKind(DeviceKind::Separation);
-        session.Device().Link().m_state.m_modelCode = code;
+        session.Profile().SetModelCode(code);
         session.Wall().m_screenLayout.maxWindowsPerOutput = windowsPerOutput;
         session.Wall().ResetScreenGroups(0, 0);
     }

@@ -111,8 +111,8 @@ protected:
     }
     void Kind(DeviceKind kind, ModelCode code)
     {
-        Rig().session.Device().Link().m_state.m_deviceKind = kind;
-        Rig().session.Device().Link().m_state.m_modelCode = code;
+        Rig().session.Profile().SetDeviceKind(kind);
+        Rig().session.Profile().SetModelCode(code);
     }
     // The frames the device has received once count arrived (or the time ran out).
     std::vector<QByteArray> FramesAfter(std::size_t count)

@@ -202,7 +202,7 @@ TEST_F(CommandsTest, StatusPanes)
     r.session.Names().m_sceneNames[1] = QStringLiteral("Evening");
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Evening"));
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetModelCode(106);
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("Hardware ID:A0-05"));
     r.session.UserModes().SetModeSwitchEffect(1);
     EXPECT_EQ(registry.State(33264)->caption, QLatin1String("  Cut   "));
@@ -243,7 +243,7 @@ TEST_F(CommandsTest, TheScreenGroupsAreSentOnlyWhenTheirDialogChangedThem)
     EXPECT_TRUE(offered.empty());
 
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetModelCode(106);
     AddWindow(r.session.Wall(), 1);
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     ASSERT_EQ(offered, std::vector<int>{1061}); // model 106, one group
@@ -292,14 +292,14 @@ TEST_F(CommandsTest, TheGroupCountComesFirstAndTheGapDialogEditsTheWallsGroups)
     CommandsRig& r = Rig();
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
     WallState& wall = r.session.Wall();
-    r.session.Device().Link().m_state.m_modelCode = 107;
+    r.session.Profile().SetModelCode(107);
     wall.m_screenLayout.cardCount = 3;
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(counts, std::vector<int>{103}); // one group now, at most the 3 output cards
     EXPECT_EQ(offered, 4);
     chosen.reset();
     offered = 0;
-    r.session.Device().Link().m_state.m_modelCode = 101;
+    r.session.Profile().SetModelCode(101);
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(counts.back(), 108);
     EXPECT_EQ(offered, 0); // cancelled: no group dialog
@@ -372,11 +372,11 @@ TEST_F(CommandsTest, TheScreenGridKeepsItsGridOnOkAndTheLiveValuesAlways)
 
     // The separation models without screen groups have the grid too; 106 has its groups.
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    r.session.Device().Link().m_state.m_modelCode = 103;
+    r.session.Profile().SetModelCode(103);
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(offered.size(), 4u);
     EXPECT_EQ(offered.back().modelCode, 103);
-    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetModelCode(106);
     r.session.Device().OnCommand(WallCommands::ID_SCREEN_GROUPS);
     EXPECT_EQ(offered.size(), 4u);
 }

@@ -163,6 +163,7 @@ protected:
     }
     const CRectangle& First() const { return *rig->session.Wall().m_pWindowList->At(0); }
     DeviceStateMirror& State() { return rig->session.Device().Link().m_state; }
+    DeviceProfile& Profile() { return rig->session.Profile(); }
 
     TestDataFolder folder;
     RecordingMessageBox boxes;
@@ -230,7 +231,7 @@ TEST_P(PropertyCropTest, TheCropAndPartFollowTheKindsRules)
 {
     const CropCase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(UseProcessor(9));
-    rig->session.Device().Link().m_state.m_deviceKind = row.kind;
+    rig->session.Profile().SetDeviceKind(row.kind);
     WindowAttributes attributes;
     attributes.crop = {10, 20, 330, 260};
     attributes.part = row.partBefore ? 1 : 0;
@@ -351,7 +352,7 @@ TEST_F(WindowPropertyTest, AnEntryPastTheSeparationSourcesIsASourceGroupFromItsF
     mainFrame.sources.children = {2, 3};
     PropertyRig& r = Rig();
     r.session.Profile().SetDeviceKind(DeviceKind::Separation);
-    r.session.Device().Link().m_state.m_modelCode = 106;
+    r.session.Profile().SetModelCode(106);
     SourceGroup& group = r.session.SourceRecords().m_sourceGroups[1];
     group.used = 1;
     group.entries = {SourceTimeInfo{4, 1, 2, 0, 0, 0, 5}};
@@ -458,7 +459,7 @@ TEST_F(WindowPropertyTest, WindowInfoShowsSignalFlagsAndTheCvbsSubSource)
     // Separation: a CVBS source cropped to its second sub-source says so in place of its part.
     mainFrame.sources.children = {2, 3};
     rig->session.Profile().SetDeviceKind(DeviceKind::Separation);
-    State().m_modelCode = 101;
+    Profile().SetModelCode(101);
     wall.ClearWindows();
     wall.m_screenLayout.currentWall = 1;
     rig->session.InputTypes().Set(1, QStringLiteral("cvbs"));

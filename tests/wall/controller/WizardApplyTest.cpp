@@ -32,8 +32,7 @@ struct ApplyRig
 {
     explicit ApplyRig(ModelCode code)
     {
-        rig.session.Connection().SetModelObject(CreateDeviceType(code));
-        rig.session.Device().Link().m_state.m_modelCode = code;
+        rig.session.Profile().SelectModel(code);
         rig.session.Profile().DeviceType()->GetDefaultLayout(rig.session.Wall().m_screenLayout);
         wall.emplace(rig.session, rig.stack.screenGaps, WallEnvironment{}, nullptr,
                      WallController::ReplyDialogs{}, &rig.context);

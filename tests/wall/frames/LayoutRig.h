@@ -1,7 +1,6 @@
 #pragma once
 
 #include "WallFrameSupport.h"
-#include "device/DeviceStateMirror.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "wall/frames/WindowLayoutFrame.h"
@@ -12,25 +11,27 @@
 // for the codes without a model class, as in the video-wall and separation kinds).
 struct LayoutRig
 {
-    DeviceStateMirror device;
+    ModelCode modelCode;
+    DeviceKind deviceKind;
+    // The device answered the synchronisation probe.
+    bool stateToSync = false;
     std::unique_ptr<DeviceType_State> model;
     WindowList windows;
     LayoutFrameContext context;
 
     explicit LayoutRig(ModelCode code, DeviceKind kind = DeviceKind::Processor)
-        : model(CreateDeviceType(code))
-    {
-        device.m_modelCode = code;
-        device.m_deviceKind = kind;
-    }
+        : modelCode(code), deviceKind(kind), model(CreateDeviceType(code))
+    {}
 
     LayoutFrames Whole() const
     {
-        return BuildLayoutFrame(QStringLiteral("66"), device, model.get(), windows, context);
+        return BuildLayoutFrame(QStringLiteral("66"), modelCode, stateToSync, model.get(), windows,
+                                context);
     }
     QString WholeBytes() const { return FrameBytes(Whole().layout.text); }
     QString OneBytes(int index) const
     {
-        return FrameBytes(BuildWindowFrame(windows.At(index), device, windows, context).text);
+        return FrameBytes(
+            BuildWindowFrame(windows.At(index), deviceKind, modelCode, windows, context).text);
     }
 };

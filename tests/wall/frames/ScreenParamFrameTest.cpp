@@ -1,7 +1,6 @@
 #include "wall/frames/ScreenParamFrame.h"
 
 #include "WallFrameSupport.h"
-#include "device/DeviceStateMirror.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "models/ScreenLayout.h"
@@ -33,23 +32,22 @@ ScreenLayout Grid(int rows, int columns, int width, int height)
 
 struct Wall
 {
-    DeviceStateMirror device;
+    DeviceKind deviceKind;
+    ModelCode modelCode;
     std::unique_ptr<DeviceType_State> model;
     ScreenLayout layout = Grid(1, 2, 1920, 1080);
     Groups groups;
     WindowList windows;
     LayoutFrameContext context;
 
-    Wall(DeviceKind kind, ModelCode code) : model(CreateDeviceType(code))
-    {
-        device.m_deviceKind = kind;
-        device.m_modelCode = code;
-    }
+    Wall(DeviceKind kind, ModelCode code)
+        : deviceKind(kind), modelCode(code), model(CreateDeviceType(code))
+    {}
 
     BuiltFrame Build() const
     {
-        return BuildScreenParamFrames(QStringLiteral("55"), device, model.get(), layout, groups,
-                                      windows, context);
+        return BuildScreenParamFrames(QStringLiteral("55"), deviceKind, modelCode, model.get(),
+                                      layout, groups, windows, context);
     }
     QByteArray Bytes() const { return HexTextToBytes(Build().text); }
 };

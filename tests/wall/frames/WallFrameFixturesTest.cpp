@@ -1,7 +1,6 @@
 // Whole walls as the view sends them: every frame compared with bytes written from the device's
 // byte tables, one wall per record form and device kind.
 #include "WallFrameSupport.h"
-#include "device/DeviceStateMirror.h"
 #include "models/DeviceTypes.h"
 #include "models/ScreenLayout.h"
 #include "wall/frames/ScreenParamFrame.h"
@@ -17,7 +16,8 @@ using Groups = std::array<ScreenGroupInfo, kScreenGroupCount>;
 
 struct Wall
 {
-    DeviceStateMirror device;
+    DeviceKind deviceKind;
+    ModelCode modelCode;
     std::unique_ptr<DeviceType_State> model;
     ScreenLayout layout;
     Groups groups;
@@ -25,10 +25,8 @@ struct Wall
     LayoutFrameContext context;
 
     Wall(DeviceKind kind, ModelCode code, std::unique_ptr<DeviceType_State> object = nullptr)
-        : model(std::move(object))
+        : deviceKind(kind), modelCode(code), model(std::move(object))
     {
-        device.m_deviceKind = kind;
-        device.m_modelCode = code;
         layout.currentWall = 1;
         layout.modeId = 1;
         context.m_linkUsable = true;
@@ -48,17 +46,19 @@ struct Wall
 
     QString ScreenParams() const
     {
-        return FrameBytes(BuildScreenParamFrames(QStringLiteral("55"), device, model.get(), layout,
-                                                 groups, windows, context)
+        return FrameBytes(BuildScreenParamFrames(QStringLiteral("55"), deviceKind, modelCode,
+                                                 model.get(), layout, groups, windows, context)
                               .text);
     }
     LayoutFrames Layout() const
     {
-        return BuildLayoutFrame(QStringLiteral("66"), device, model.get(), windows, context);
+        return BuildLayoutFrame(QStringLiteral("66"), modelCode, false, model.get(), windows,
+                                context);
     }
     QString WindowFrame(int index) const
     {
-        return FrameBytes(BuildWindowFrame(windows.At(index), device, windows, context).text);
+        return FrameBytes(
+            BuildWindowFrame(windows.At(index), deviceKind, modelCode, windows, context).text);
     }
 };
 

@@ -55,7 +55,7 @@ TEST(WindowLayoutFrame, CropFieldsByModelAndState)
     };
     for (const Case& c : cases) {
         LayoutRig layout(c.code);
-        layout.device.m_stateToSync = c.stateToSync;
+        layout.stateToSync = c.stateToSync;
         WindowRecord window = PartWindow({16, 32, 656, 512});
         window.attributes.inputCropDefined[0] = c.cropDefined ? 1 : 0;
         Add(layout.windows, window);
@@ -159,7 +159,8 @@ TEST(WindowLayoutFrame, NoWindowGivesOneRecordOfZeros)
     EXPECT_EQ(newer.WholeBytes(),
               Sealed(QStringLiteral("EA 00 66 20") + QStringLiteral(" 00").repeated(25)));
     EXPECT_TRUE(
-        BuildWindowFrame(nullptr, older.device, older.windows, older.context).text.isEmpty());
+        BuildWindowFrame(nullptr, older.deviceKind, older.modelCode, older.windows, older.context)
+            .text.isEmpty());
 }
 
 TEST(WindowLayoutFrame, NewModelRecordCarriesTheEffects)
@@ -249,8 +250,9 @@ TEST(WindowLayoutFrame, RefusesNegativePlacement)
             LayoutRig layout(code);
             Add(layout.windows, *window);
             EXPECT_EQ(layout.Whole().layout.refusalKey, kFrameNegativeText) << code;
-            const BuiltFrame one = BuildWindowFrame(layout.windows.At(0), layout.device,
-                                                    layout.windows, layout.context);
+            const BuiltFrame one =
+                BuildWindowFrame(layout.windows.At(0), layout.deviceKind, layout.modelCode,
+                                 layout.windows, layout.context);
             EXPECT_EQ(one.refusalKey, kFrameNegativeText) << code;
             EXPECT_TRUE(one.text.isEmpty());
         }
@@ -287,8 +289,9 @@ TEST(WindowLayoutFrame, RefusesPlacementPastItsField)
             const LayoutFrames whole = layout.Whole();
             EXPECT_EQ(whole.layout.refusalKey, c.layoutFits ? QString() : kFrameOverflowText);
             EXPECT_EQ(whole.layout.text.isEmpty(), !c.layoutFits);
-            const BuiltFrame one = BuildWindowFrame(layout.windows.At(0), layout.device,
-                                                    layout.windows, layout.context);
+            const BuiltFrame one =
+                BuildWindowFrame(layout.windows.At(0), layout.deviceKind, layout.modelCode,
+                                 layout.windows, layout.context);
             EXPECT_EQ(one.refusalKey, c.ownFits ? QString() : kFrameOverflowText);
             EXPECT_EQ(one.text.isEmpty(), !c.ownFits);
         }

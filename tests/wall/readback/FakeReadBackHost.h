@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettableDevice.h"
 #include "core/DeviceEvents.h"
 #include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
@@ -24,8 +25,8 @@
 #include <vector>
 
 // The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, input facts, switch effects, settings' facts, user-mode facts and screen gaps
-// (reset by the model UI refresh, as the session's device reset does), input-type table and
+// wall, mirror, device, input facts, switch effects, settings' facts, user-mode facts and screen
+// gaps (reset by the model UI refresh, as the session's device reset does), input-type table and
 // model object; window names in a map; OSD items recorded as reported, each stored under its
 // reported name or, without one, "OSD n"; every call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
@@ -34,7 +35,7 @@ public:
     explicit FakeReadBackHost(ModelCode code, QString settings = {})
         : model(CreateDeviceType(code)), settingFile(std::move(settings))
     {
-        state.m_modelCode = code;
+        device.model = code;
     }
 
     WallState& Wall() override { return wall; }
@@ -46,6 +47,7 @@ public:
     InputSignals& Inputs() override { return inputs; }
     UserModeFacts& UserModes() override { return userModes; }
     const ScreenGaps& Gaps() const override { return gaps; }
+    const DeviceIdentity& Device() const override { return device; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
     // As the session's: the model's default layout, the device settings and facts reset, the wall
@@ -103,6 +105,7 @@ public:
     InputSignals inputs{events};
     UserModeFacts userModes{events};
     ScreenGaps gaps{events};
+    SettableDevice device;
     InputTypeNames types;
     std::unique_ptr<DeviceType_State> model;
     QString settingFile;

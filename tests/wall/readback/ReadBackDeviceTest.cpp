@@ -115,7 +115,7 @@ TEST(ReadBackDevice, AReplyWithAnEmptyWallLeavesNothingToScale)
     RecordingMessageBox boxes;
     Console view{ViewEnvironment{}};
     view.View().resize(1000, 600);
-    view.Session().Device().Link().m_state.m_modelCode = 20;
+    view.Session().Profile().SetModelCode(20);
     QByteArray reply = StateReplyFixtures::Reply729();
     // No columns: the two column widths leave the header, and the output is 0 x 0.
     reply[7] = 0;
@@ -137,7 +137,7 @@ TEST(ReadBackDevice, AnOsdPictureTheDeviceReportsGetsItsPlaceholderFile)
     TestDataFolder folder;
     RecordingMessageBox boxes;
     Console view{ViewEnvironment{}};
-    view.Session().Device().Link().m_state.m_modelCode = 4;
+    view.Session().Profile().SetModelCode(4);
     Dispatch(view, HexBytes(QStringLiteral("EA 01 16 00 18 00 01 00"
                                            " 00 00 01 00 40 00 20 00 10 00 08 02 03 00 0D 0A")));
 
@@ -170,16 +170,15 @@ TEST(ReadBackDevice, TheDevicesOutputSettingsAreWhatTheirCommandsOpenOn)
         return std::optional<SyncSource::Choice>();
     };
     Console view(ViewEnvironment{}, wall, settings);
-    DeviceStateMirror& state = view.Session().Device().Link().m_state;
 
-    state.m_modelCode = 1;
+    view.Session().Profile().SetModelCode(1);
     view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
     Dispatch(view, StateReplyFixtures::Reply402());
     view.OnCommand(OutputPlaybackCommands::ID_PLAY_TYPE);
     EXPECT_EQ(playTypesShown, (std::vector<bool>{false, true}));
 
-    state.m_deviceKind = DeviceKind::VideoWall;
-    state.m_modelCode = 0;
+    view.Session().Profile().SetDeviceKind(DeviceKind::VideoWall);
+    view.Session().Profile().SetModelCode(0);
     Dispatch(view, StateReply(QString::fromLatin1(kSpliceData)));
     view.OnCommand(WallCommands::ID_OUTPUT_SYNC_SOURCE);
     ASSERT_EQ(syncShown.size(), 1u);
@@ -197,7 +196,7 @@ TEST(ReadBackDevice, TheDevicesUserModesAreExportedIntoTheSceneFilesItWasAskedFo
     TestDataFolder folder;
     RecordingMessageBox boxes;
     Console view{ViewEnvironment{}};
-    view.Session().Device().Link().m_state.m_modelCode = 12;
+    view.Session().Profile().SetModelCode(12);
     const QString folderPath = view.Session().Profile().GetModelConfigFolder();
     const QByteArray mode3 = HexBytes(QStringLiteral("EA 03 87 00 0B 00 00 00 00 0D 0A"));
 

@@ -1,5 +1,6 @@
 #include "wall/readback/SpliceWallRebuild.h"
 
+#include "SettableDevice.h"
 #include "SpliceReplyFixtures.h"
 #include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-// The console around the rebuild: a wall, the mirror, the switch effects, the user-mode facts,
-// the screen gaps, the names of a Setting.ini as a map, and window numbers that the opening
-// rules refuse.
+// The console around the rebuild: a wall, the mirror, the device, the switch effects, the
+// user-mode facts, the screen gaps, the names of a Setting.ini as a map, and window numbers that
+// the opening rules refuse.
 class FakeReadBackHost final : public SpliceReadBackHost
 {
 public:
@@ -38,6 +39,7 @@ public:
     SwitchEffects& Effects() override { return effects; }
     UserModeFacts& UserModes() override { return userModes; }
     const ScreenGaps& Gaps() const override { return gaps; }
+    const DeviceIdentity& Device() const override { return device; }
     ConnectionSettings& Connection() override { return connection; }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
@@ -49,8 +51,8 @@ public:
     SpliceSourceTree SourceTree() const override
     {
         SpliceSourceTree copy = tree;
-        copy.kind = state.m_deviceKind;
-        copy.modelCode = state.m_modelCode;
+        copy.kind = device.kind;
+        copy.modelCode = device.model;
         return copy;
     }
     RuleVerdict CanOpenWindow(const CRectangle& candidate) const override
@@ -96,6 +98,7 @@ public:
     SwitchEffects effects{events};
     UserModeFacts userModes{events};
     ScreenGaps gaps{events};
+    SettableDevice device;
     ConnectionSettings connection;
     CMURALINEDoc document;
     WallState wall;
@@ -122,7 +125,7 @@ SpliceSourceTree SeparationTree()
 TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSettings)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     host.wall.m_screenLayout.currentWall = 2;
     host.Receive(kSpliceData, SpliceReplyForm::Splice);
 
@@ -186,8 +189,8 @@ TEST(SpliceWallRebuildTest, TheVideoWallReplyRebuildsTheGridTheWindowsAndTheSett
 TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheWindows)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::Separation;
-    host.state.m_modelCode = 101;
+    host.device.kind = DeviceKind::Separation;
+    host.device.model = 101;
     host.tree = SeparationTree();
     // A current wall the reply does not have shows group 1.
     host.wall.m_screenLayout.currentWall = 3;
@@ -239,8 +242,8 @@ TEST(SpliceWallRebuildTest, TheSeparationReplyRebuildsTheGroupsThePortMapAndTheW
 TEST(SpliceWallRebuildTest, TheSeparation106ReplyTakesTheTimingTreePositionsAndSourceGroups)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::Separation;
-    host.state.m_modelCode = 106;
+    host.device.kind = DeviceKind::Separation;
+    host.device.model = 106;
     host.tree.subItems = std::vector<bool>(20, true);
     host.tree.subItems[0] = false;
     // Card 2's child 3 stands at position 17.
@@ -313,7 +316,7 @@ TEST_P(SpliceLayerOrderTest, TheWindowsStackByTheirLayerValues)
         windows.push_back(Entry(static_cast<int>(n) + 1, GetParam().layers[n]));
     }
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     RebuildSpliceWall(VideoWallReply(windows), host);
     EXPECT_EQ(host.WindowNumbers(), GetParam().order);
 }
@@ -327,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, SpliceLayerOrderTest,
 TEST(SpliceWallRebuildTest, WindowsTheConsoleCannotTakeAreLeftOffAndTheirNamesNotWritten)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     host.refused = {2};
     // Window 3 a second time.
     std::vector<SpliceWindowFields> windows = {Entry(1, 1),    Entry(2, 2), Entry(3, 3),
@@ -347,8 +350,8 @@ TEST(SpliceWallRebuildTest, WindowsTheConsoleCannotTakeAreLeftOffAndTheirNamesNo
 TEST(SpliceWallRebuildTest, CountsBeyondTheTablesAreClampedToThem)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::Separation;
-    host.state.m_modelCode = 102;
+    host.device.kind = DeviceKind::Separation;
+    host.device.model = 102;
     host.tree = SeparationTree();
     // Nine groups of 1 x 1, then 17 x 16 cells in a tenth: 273 cells in all.
     SpliceStateFields fields;
@@ -400,10 +403,10 @@ TEST(SpliceWallRebuildTest, CountsBeyondTheTablesAreClampedToThem)
 TEST(SpliceWallRebuildTest, ASeparationReplyWithoutGroupsChangesNothing)
 {
     FakeReadBackHost host;
-    host.state.m_deviceKind = DeviceKind::VideoWall;
+    host.device.kind = DeviceKind::VideoWall;
     RebuildSpliceWall(VideoWallReply({Entry(1, 1)}), host);
     ASSERT_EQ(host.WindowNumbers(), (std::vector<int>{1}));
-    host.state.m_deviceKind = DeviceKind::Separation;
+    host.device.kind = DeviceKind::Separation;
     SpliceStateFields empty;
     empty.form = SpliceReplyForm::Separation;
     RebuildSpliceWall(empty, host);

@@ -28,7 +28,7 @@ protected:
 
     void SetModel(ModelCode code)
     {
-        m_host.state.m_modelCode = code;
+        m_host.device.model = code;
         m_host.model = CreateDeviceType(code);
     }
 
@@ -67,7 +67,7 @@ protected:
     }
 
     FakeReadBackHost m_host{20};
-    ReplyDispatcher m_dispatcher{m_host.state};
+    ReplyDispatcher m_dispatcher{m_host.state, m_host.device};
     RootsTree m_tree;
 };
 

@@ -31,7 +31,7 @@ protected:
     }
 
     WallSession& Session() { return rig->session; }
-    const DeviceStateMirror& State() { return rig->session.Device().Link().m_state; }
+    DeviceProfile& Profile() { return rig->session.Profile(); }
 
     void AddWindow()
     {
@@ -75,8 +75,8 @@ TEST_F(KindSwitchTest, TheSameKindAsksNothingAndACancelChangesNothing)
         EXPECT_EQ(boxes.Requests()[0].type,
                   MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION);
     }
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::Processor);
-    EXPECT_EQ(State().m_modelCode, 9);
+    EXPECT_EQ(Profile().Kind(), DeviceKind::Processor);
+    EXPECT_EQ(Profile().Model(), 9);
     EXPECT_EQ(Session().Wall().m_screenLayout, before);
     EXPECT_FALSE(Session().Wall().m_pWindowList->IsEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("Config/ConfigInfo_S.ini"))));
@@ -88,10 +88,10 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     AddWindow();
     const int refreshes = rig->refreshes;
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
-    EXPECT_EQ(State().m_modelCode, 105);
+    EXPECT_EQ(Profile().Kind(), DeviceKind::Separation);
+    EXPECT_EQ(Profile().Model(), 105);
     EXPECT_GT(rig->refreshes, refreshes);
-    EXPECT_EQ(State().m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
+    EXPECT_EQ(Profile().KindIniSection(), QLatin1String("SPLICE_CONFIG"));
     const ScreenLayout& layout = Session().Wall().m_screenLayout;
     EXPECT_EQ(layout.totalWidthText, QLatin1String("5760"));
     EXPECT_EQ(layout.totalHeightText, QLatin1String("2160"));
@@ -103,21 +103,21 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
     EXPECT_FALSE(Session().Device().Commands().State(WallSession::ID_SWITCH_PROCESSOR)->checked);
 
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_VIDEO_WALL));
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::VideoWall);
+    EXPECT_EQ(Profile().Kind(), DeviceKind::VideoWall);
     EXPECT_EQ(layout.cellCount, 16);
     EXPECT_EQ(layout.totalWidthText, QLatin1String("3840"));
 
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::EdgeBlending);
-    EXPECT_EQ(State().m_kindIniSection, QLatin1String("FUSION_CONFIG"));
+    EXPECT_EQ(Profile().Kind(), DeviceKind::EdgeBlending);
+    EXPECT_EQ(Profile().KindIniSection(), QLatin1String("FUSION_CONFIG"));
 
-    Session().Device().Link().m_state.m_modelCode = 20;
+    Session().Profile().SetModelCode(20);
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_PROCESSOR));
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::Processor);
-    EXPECT_EQ(State().m_modelCode, 9);
+    EXPECT_EQ(Profile().Kind(), DeviceKind::Processor);
+    EXPECT_EQ(Profile().Model(), 9);
     ASSERT_NE(Session().Profile().DeviceType(), nullptr);
     const QString processorFile = folder.Path(QStringLiteral("Config/ConfigInfo_P.ini"));
-    EXPECT_EQ(State().m_kindIniPath, processorFile);
+    EXPECT_EQ(Profile().KindIniPath(), processorFile);
     EXPECT_EQ(ProfileIni::GetInt(processorFile, QStringLiteral("PROCESSOR_CONFIG"),
                                  QStringLiteral("Device_Model"), -1),
               9);
@@ -129,19 +129,19 @@ TEST_F(KindSwitchTest, EachKindTakesItsFileItsWallAndItsCheckMark)
 TEST_F(KindSwitchTest, ASwitchByTheDevicesAnswerIsShownInTheStatusBar)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
-    Session().Device().Link().m_state.m_modelCode = 103;
+    Session().Profile().SetModelCode(103);
     Session().Connection().SetupSeparationWall();
     Session().Connection().SetupSeparationWall();
     ASSERT_EQ(trees.statusMessages.size(), 1);
     EXPECT_FALSE(trees.statusMessages[0].isEmpty());
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
+    EXPECT_EQ(Profile().Kind(), DeviceKind::Separation);
 
     Session().Connection().ApplyProcessorKind();
     ASSERT_EQ(trees.statusMessages.size(), 2);
     EXPECT_NE(trees.statusMessages[1], trees.statusMessages[0]);
 
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_SEPARATION));
-    EXPECT_EQ(State().m_deviceKind, DeviceKind::Separation);
+    EXPECT_EQ(Profile().Kind(), DeviceKind::Separation);
     EXPECT_EQ(trees.statusMessages.size(), 2);
     EXPECT_TRUE(boxes.Requests().size() == 1);
 }
@@ -167,7 +167,7 @@ TEST_F(KindSwitchTest, TheFrameTakesTheCategoriesOfTheKind)
     EXPECT_EQ(shows(20), true);
     EXPECT_EQ(frame.m_plans.back().activePage, 3);
 
-    Session().Device().Link().m_state.m_modelCode = 107;
+    Session().Profile().SetModelCode(107);
     Session().Connection().SetupSeparationWall();
     EXPECT_EQ(shows(15), false);
     EXPECT_EQ(shows(18), true);

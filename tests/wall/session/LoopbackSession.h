@@ -2,7 +2,6 @@
 
 #include "DeviceSimulator.h"
 #include "SpinUntilDelivered.h"
-#include "models/ModelFactory.h"
 #include "wall/session/WallSession.h"
 
 #include <QWidget>
@@ -34,8 +33,7 @@ inline bool Delivered(WallSession& session, DeviceSimulator& device, int afterMs
 // Makes the model of the code current with its default layout, as a model switch does.
 inline void UseModelLayout(WallSession& session, ModelCode code)
 {
-    session.Connection().SetModelObject(CreateDeviceType(code));
-    session.Device().Link().m_state.m_modelCode = code;
+    session.Profile().SelectModel(code);
     WallState& wall = session.Wall();
     session.Profile().DeviceType()->GetDefaultLayout(wall.m_screenLayout);
     wall.ResetScreenGroups(0, 0);

@@ -232,7 +232,7 @@ TEST_F(ModelRefreshTest, TheInputPaneOffersWhatTheWallDoesNotUse)
     AddWindow(*rig, 40);
     m_frame.m_plans.clear();
     // A new input type marks the pane stale.
-    rig->session.Device().Link().m_state.m_deviceKind = DeviceKind::Processor;
+    rig->session.Profile().SetDeviceKind(DeviceKind::Processor);
     const_cast<InputTypeNames&>(rig->session.InputTypes()).Set(8, QStringLiteral("VGA"));
     rig->session.RefreshInputPane();
     ASSERT_EQ(m_frame.m_plans.size(), 1u);
@@ -257,7 +257,7 @@ TEST_F(ModelRefreshTest, SelectingAModelTakesItAndRewritesTheProcessorConfigurat
 
     rig->session.Device().OnCommand(33021);
 
-    EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 4);
+    EXPECT_EQ(rig->session.Profile().Model(), 4);
     EXPECT_NE(dynamic_cast<DeviceType_713*>(rig->session.Profile().DeviceType()), nullptr);
     EXPECT_EQ(m_trees.modelCode, 4);
     EXPECT_FALSE(m_frame.m_plans.empty());
@@ -282,7 +282,7 @@ TEST_F(ModelRefreshTest, ALockedModelSwitchOnlySaysSo)
     const auto rig = MakeRig();
     rig->session.Running().SetFunctionLock(8, true);
     rig->session.Device().OnCommand(33028);
-    EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 9);
+    EXPECT_EQ(rig->session.Profile().Model(), 9);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LockFunctionText")}));
     EXPECT_TRUE(m_frame.m_plans.empty());
 }

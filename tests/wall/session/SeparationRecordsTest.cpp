@@ -105,7 +105,7 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     session.Names().m_userModeNames[1] = QStringLiteral("Night");
     session.Device().Link().m_connection.m_bootMode = true;
 
-    session.Device().Link().m_state.m_modelCode = 107;
+    session.Profile().SetModelCode(107);
     session.Connection().SetupSeparationWall();
 
     const SourceTreeRecords& records = session.SourceRecords();

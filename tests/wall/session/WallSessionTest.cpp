@@ -48,9 +48,8 @@ protected:
 TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
 {
     const auto rig = MakeRig();
-    const DeviceStateMirror& state = rig->session.Device().Link().m_state;
-    EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
-    EXPECT_EQ(state.m_modelCode, 9);
+    EXPECT_EQ(rig->session.Profile().Kind(), DeviceKind::Processor);
+    EXPECT_EQ(rig->session.Profile().Model(), 9);
     ASSERT_NE(rig->session.Profile().DeviceType(), nullptr);
 
     ScreenLayout expected;
@@ -93,8 +92,9 @@ TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(rig->session.Wall().m_signalFlags[7], 1);
     EXPECT_EQ(rig->session.Wall().m_signalFlags[8], 0);
     EXPECT_EQ(rig->session.Programs().Programs()[9].number, 9);
-    EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
-    EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
+    EXPECT_EQ(rig->session.Profile().KindIniSection(), QLatin1String("PROCESSOR_CONFIG"));
+    EXPECT_TRUE(
+        rig->session.Profile().KindIniPath().endsWith(QLatin1String("/Config/ConfigInfo_P.ini")));
 }
 
 TEST_F(WallSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
@@ -109,7 +109,7 @@ TEST_F(WallSessionTest, StartsInTheStoredLanguageWithTheStoredNames)
     EXPECT_EQ(rig->session.Device().Language(), 1);
     EXPECT_EQ(rig->session.Names().m_signalNames[1], QLatin1String("Camera"));
     EXPECT_EQ(rig->session.Names().m_signalNames[0], QStringLiteral("信号源 1"));
-    EXPECT_EQ(rig->session.Device().Link().m_state.m_modelCode, 9);
+    EXPECT_EQ(rig->session.Profile().Model(), 9);
 }
 
 TEST_F(WallSessionTest, ClosingSavesNamesAndStateWithoutAConnection)
@@ -282,7 +282,7 @@ TEST_F(WallSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
         ConnectionSettings& settings = rig->session.Device().Connector().Settings();
         settings.m_connectMode = c.connectMode;
         settings.m_connected = c.connected;
-        rig->session.Device().Link().m_state.m_deviceKind = c.kind;
+        rig->session.Profile().SetDeviceKind(c.kind);
         const DeviceConnector& connector = rig->session.Device().Connector();
         // The kind chooses the model folder, whose file says off while the console still holds
         // on: the file decides.
@@ -369,12 +369,12 @@ TEST(ViewTimersTest, ATimerTicksWithItsNumberUntilStopped)
 TEST_F(WallSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
 {
     const auto rig = MakeRig();
-    rig->session.Device().Link().m_state.m_modelCode = 103;
+    rig->session.Profile().SetModelCode(103);
     rig->session.Connection().SetupSeparationWall();
-    const DeviceStateMirror& state = rig->session.Device().Link().m_state;
-    EXPECT_EQ(state.m_deviceKind, DeviceKind::Separation);
-    EXPECT_TRUE(state.m_kindIniPath.endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
-    EXPECT_EQ(state.m_kindIniSection, QLatin1String("SPLICE_CONFIG"));
+    EXPECT_EQ(rig->session.Profile().Kind(), DeviceKind::Separation);
+    EXPECT_TRUE(
+        rig->session.Profile().KindIniPath().endsWith(QLatin1String("/Config/ConfigInfo_S.ini")));
+    EXPECT_EQ(rig->session.Profile().KindIniSection(), QLatin1String("SPLICE_CONFIG"));
     EXPECT_EQ(rig->session.Running().UsableSources(), 8);
     EXPECT_EQ(rig->session.Running().UsableCores(), 16);
     EXPECT_EQ(rig->session.Wall().m_screenLayout.maxWindowsPerOutput, 2);
@@ -382,15 +382,15 @@ TEST_F(WallSessionTest, TheSeparationWallTakesItsKindFileAndTheFamilysLimits)
     EXPECT_EQ(rig->session.GetSourceTreeId(), SourceTreeIds::ID_SOURCE_TREE_SEPARATION);
 
     rig->session.Connection().ApplyProcessorKind();
-    EXPECT_EQ(state.m_deviceKind, DeviceKind::Processor);
-    EXPECT_EQ(state.m_kindIniSection, QLatin1String("PROCESSOR_CONFIG"));
+    EXPECT_EQ(rig->session.Profile().Kind(), DeviceKind::Processor);
+    EXPECT_EQ(rig->session.Profile().KindIniSection(), QLatin1String("PROCESSOR_CONFIG"));
 }
 
 // The opening rules take the limits the separation set-up gave the session.
 TEST_F(WallSessionTest, TheOpeningRulesFollowTheSeparationLimits)
 {
     const auto rig = MakeRig();
-    rig->session.Device().Link().m_state.m_modelCode = 103;
+    rig->session.Profile().SetModelCode(103);
     rig->session.Connection().SetupSeparationWall();
     WindowRecord record;
     record.wallNumber = 1;
@@ -401,7 +401,7 @@ TEST_F(WallSessionTest, TheOpeningRulesFollowTheSeparationLimits)
     const CRectangle candidate(record);
     EXPECT_EQ(rig->session.OpeningRules().CheckUsableSources({.candidate = &candidate}),
               RuleVerdict::Refuse(QStringLiteral("UsableSource8Text"), {QStringLiteral("5")}));
-    rig->session.Device().Link().m_state.m_modelCode = 101;
+    rig->session.Profile().SetModelCode(101);
     rig->session.Connection().SetupSeparationWall();
     EXPECT_TRUE(rig->session.OpeningRules().CheckUsableSources({.candidate = &candidate}).allowed);
 }
@@ -411,14 +411,13 @@ TEST_F(WallSessionTest, TheOpeningRulesFollowTheSeparationLimits)
 TEST_F(WallSessionTest, TheSourceTreeOfTheNewerModels)
 {
     const auto rig = MakeRig();
-    DeviceStateMirror& state = rig->session.Device().Link().m_state;
     const std::pair<ModelCode, int> models[] = {
         {20, SourceTreeIds::ID_SOURCE_TREE_729},   {26, SourceTreeIds::ID_SOURCE_TREE_729},
         {23, SourceTreeIds::ID_SOURCE_TREE_CARDS}, {27, SourceTreeIds::ID_SOURCE_TREE_CARDS},
         {33, SourceTreeIds::ID_SOURCE_TREE_CARDS}, {9, SourceTreeIds::ID_SOURCE_TREE},
     };
     for (const auto& [code, tree] : models) {
-        state.m_modelCode = code;
+        rig->session.Profile().SetModelCode(code);
         EXPECT_EQ(rig->session.GetSourceTreeId(), tree) << code;
     }
 }

@@ -30,8 +30,7 @@ protected:
         environment.networkLink = &network;
         console = std::make_unique<Console>(environment, WallEnvironment());
         console->OnCommand(WallSession::ID_SWITCH_EDGE_BLENDING);
-        ASSERT_EQ(console->Session().Device().Link().m_state.m_deviceKind,
-                  DeviceKind::EdgeBlending);
+        ASSERT_EQ(console->Session().Profile().Kind(), DeviceKind::EdgeBlending);
         ASSERT_FALSE(network.Open(UdpLinkSettings{},
                                   console->Session().Device().Link().OwnerOf(&context, {})));
         console->Session().Device().Link().m_linkState.SetNetLinked(true);

@@ -127,11 +127,9 @@ protected:
 
     void SetUp() override
     {
-        DeviceStateMirror& state = Link().m_state;
-        state.m_deviceKind = DeviceKind::Processor;
-        state.m_modelCode = 4;
-        state.m_kindIniPath = m_folder.Path(QStringLiteral("Kind.ini"));
-        state.m_kindIniSection = QStringLiteral("Kind");
+        // The kind's file lies in the test's data folder, the program folder of the console.
+        m_view.Profile().SetDeviceKind(DeviceKind::Processor);
+        m_view.Profile().SetModelCode(4);
     }
 
     ViewEnvironment Environment()
@@ -161,10 +159,11 @@ protected:
         }
     }
 
-    QString KeptMode() const
+    QString KeptMode()
     {
-        return ProfileIni::GetString(m_folder.Path(QStringLiteral("Kind.ini")),
-                                     QStringLiteral("Kind"), QStringLiteral("UserMode"), QString());
+        return ProfileIni::GetString(m_view.Profile().KindIniPath(),
+                                     m_view.Profile().KindIniSection(), QStringLiteral("UserMode"),
+                                     QString());
     }
 
     TestDataFolder m_folder;

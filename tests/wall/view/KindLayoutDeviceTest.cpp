@@ -39,7 +39,7 @@ TEST_F(KindLayoutDeviceTest, TheVideoWallKindSendsTheSourceNumberAfterTheSwitch)
 {
     MakeView();
     view->OnCommand(WallSession::ID_SWITCH_VIDEO_WALL);
-    ASSERT_EQ(view->Session().Device().Link().m_state.m_deviceKind, DeviceKind::VideoWall);
+    ASSERT_EQ(view->Session().Profile().Kind(), DeviceKind::VideoWall);
     EXPECT_EQ(view->Session().Profile().DeviceType(), nullptr);
     // The device keeps quiet: an answer to the hello would name a processor and switch back.
     view->OnCommand(DeviceConnector::ID_CONNECT);
@@ -56,8 +56,8 @@ TEST_F(KindLayoutDeviceTest, TheSeparationKindOfTheDevicesAnswerSendsTheSourceNu
     AnswerHello(HexBytes(QStringLiteral("E9 03 01 A0 01 00 0D 0A")));
     MakeView();
     ASSERT_NO_FATAL_FAILURE(Connect());
-    ASSERT_EQ(view->Session().Device().Link().m_state.m_deviceKind, DeviceKind::Separation);
-    EXPECT_EQ(view->Session().Device().Link().m_state.m_modelCode, 105);
+    ASSERT_EQ(view->Session().Profile().Kind(), DeviceKind::Separation);
+    EXPECT_EQ(view->Session().Profile().Model(), 105);
     EXPECT_EQ(view->Session().Profile().DeviceType(), nullptr);
 
     SendLayoutOfOneWindow();

@@ -134,7 +134,7 @@ TEST_F(LayerDeviceTest, CtrlClicksMarkWindowsThatOneSourceCommandSwitches)
 TEST_F(LayerDeviceTest, EffectsInputSelectionAndUsbFilesReachThe713)
 {
     ConnectTo(kHelloAnswer713);
-    ASSERT_EQ(view->Session().Device().Link().m_state.m_modelCode, 4);
+    ASSERT_EQ(view->Session().Profile().Model(), 4);
     view->OnCommand(33126); // Diamond In
     view->OnCommand(33156); // 1.5 s
     view->OnCommand(33285); // input 5, code 02
@@ -167,7 +167,7 @@ TEST_F(LayerDeviceTest, ANewWindowBesideAnotherInputOfItsCardAsksFirst)
         return false;
     };
     ConnectTo(kHelloAnswer3100, wallEnvironment);
-    ASSERT_EQ(view->Session().Device().Link().m_state.m_modelCode, 23);
+    ASSERT_EQ(view->Session().Profile().Model(), 23);
     Drag({275, 160}, {500, 330});
     // Input 2 shares the 3100's first card with input 1, the source new windows take.
     view->OnCommand(33166);

@@ -100,8 +100,8 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         };
         Console view(environment);
         WallSession& session = view.Session();
-        session.Device().Link().m_state.m_deviceKind = c.kind;
-        session.Device().Link().m_state.m_modelCode = c.model;
+        session.Profile().SetDeviceKind(c.kind);
+        session.Profile().SetModelCode(c.model);
         session.Wall().m_screenLayout.rows = 2;
         session.Wall().m_screenLayout.columns = 3;
         const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));

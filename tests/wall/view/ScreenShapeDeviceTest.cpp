@@ -117,7 +117,7 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
           ReplyHandlerId::InputCardsReply}) {
         dispatcher.SetHandler(id, [&handled, id, &view = view](const ByteReader& frame) {
             // The console is set up for the model before the frame is handled.
-            EXPECT_EQ(view->Session().Device().Link().m_state.m_deviceKind, DeviceKind::Separation);
+            EXPECT_EQ(view->Session().Profile().Kind(), DeviceKind::Separation);
             const auto bytes = frame.Bytes();
             handled.emplace_back(id, QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                                 qsizetype(bytes.size())));
@@ -128,7 +128,7 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
 
     // Cancel changes nothing.
     view->OnCommand(DemoDeviceCommand::ID_SEPARATION_DEMO);
-    EXPECT_EQ(given.modelCode, state.m_modelCode);
+    EXPECT_EQ(given.modelCode, view->Session().Profile().Model());
     EXPECT_TRUE(handled.empty());
 
     const QByteArray frame101 = HexBytes(QStringLiteral(
@@ -141,7 +141,7 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
     ASSERT_EQ(handled.size(), 1u);
     EXPECT_EQ(handled[0].first, ReplyHandlerId::InputCardsReply101);
     EXPECT_EQ(handled[0].second, frame101);
-    EXPECT_EQ(state.m_modelCode, 101);
+    EXPECT_EQ(view->Session().Profile().Model(), 101);
     EXPECT_EQ(state.m_outputCardCount, 6);
     EXPECT_EQ(state.m_upgradeOutputCardCount, 6);
     EXPECT_TRUE(pictures.IsEmpty());

@@ -71,8 +71,8 @@ TEST(SeparationReadBackDeviceTest, TheReadBackRebuildsTheWallFromTheDevice)
     WallSession& session = view->Session();
     const WindowList& windows = *session.Wall().m_pWindowList;
     ASSERT_TRUE(SpinEventLoop([&] { return windows.Count() == 2; }));
-    EXPECT_EQ(session.Device().Link().m_state.m_deviceKind, DeviceKind::Separation);
-    EXPECT_EQ(session.Device().Link().m_state.m_modelCode, 101);
+    EXPECT_EQ(session.Profile().Kind(), DeviceKind::Separation);
+    EXPECT_EQ(session.Profile().Model(), 101);
     EXPECT_NE(std::find(boxes.TextKeys().begin(), boxes.TextKeys().end(),
                         QStringLiteral("SyncDeviceText")),
               boxes.TextKeys().end());
@@ -103,11 +103,15 @@ TEST(SeparationReadBackDeviceTest, TheReadBackRebuildsTheWallFromTheDevice)
 
     // Each window's frame carries the device's group, source, number and rectangles.
     const LayoutFrameContext context = session.FrameContext();
-    const DeviceStateMirror& state = session.Device().Link().m_state;
-    EXPECT_EQ(FrameBytes(BuildWindowFrame(windows.At(1), state, windows, context).text),
+    const DeviceProfile& profile = session.Profile();
+    EXPECT_EQ(FrameBytes(
+                  BuildWindowFrame(windows.At(1), profile.Kind(), profile.Model(), windows, context)
+                      .text),
               Sealed(QStringLiteral("EA 01 67 00 27 00 00 02 00 00 01 00 00 00 00 00 00 00 00"
                                     " 00 00 64 00 00 3C 00 05 DC 00 03 84 00 00 00 00 00")));
-    EXPECT_EQ(FrameBytes(BuildWindowFrame(windows.At(0), state, windows, context).text),
+    EXPECT_EQ(FrameBytes(
+                  BuildWindowFrame(windows.At(0), profile.Kind(), profile.Model(), windows, context)
+                      .text),
               Sealed(QStringLiteral("EA 01 67 00 27 00 01 01 00 01 00 11 00 00 80 05 00 02 D0"
                                     " 00 07 80 00 00 00 00 07 80 00 04 38 00 00 00 00 00")));
 }

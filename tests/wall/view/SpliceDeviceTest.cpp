@@ -61,7 +61,7 @@ TEST(SpliceDeviceTest, MultiSpliceSendsTheChosenModeToTheDevice)
     view.OnCommand(DeviceConnector::ID_CONNECT);
     ASSERT_TRUE(SpinEventLoop(
         [&] { return view.Session().Device().Link().m_connection.m_connected == 1; }));
-    ASSERT_EQ(view.Session().Device().Link().m_state.m_modelCode, 5);
+    ASSERT_EQ(view.Session().Profile().Model(), 5);
     // The watchdog's state query is the last of the connection's start frames.
     ASSERT_TRUE(SpinEventLoop([&] {
         const std::vector<QByteArray> frames = device.Frames();

@@ -88,7 +88,7 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
     ASSERT_TRUE(connected) << "frames " << m_device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
     EXPECT_EQ(m_device.Frames().front(), HexBytes(QStringLiteral("E9 01 01 09 00 F4 0D 0A")));
-    EXPECT_EQ(view.Session().Device().Link().m_state.m_modelCode, 20);
+    EXPECT_EQ(view.Session().Profile().Model(), 20);
     EXPECT_NE(dynamic_cast<DeviceType_729*>(view.Session().Profile().DeviceType()), nullptr);
     EXPECT_EQ(m_frame.modelCode, 20);
     ASSERT_FALSE(m_frame.shown.empty());

@@ -266,8 +266,8 @@ TEST(ViewFrameWiringTest, TheDisplayPaneStartsOverAfterADisconnectAndAModelSwitc
     console.Session().RefreshModelUi();
     EXPECT_EQ(pane.Page(), 2);
 
-    const ModelCode before = console.Session().Device().Link().m_state.m_modelCode;
+    const ModelCode before = console.Session().Profile().Model();
     console.OnCommand(WallSession::ID_FIRST_MODEL + 1);
-    ASSERT_NE(console.Session().Device().Link().m_state.m_modelCode, before);
+    ASSERT_NE(console.Session().Profile().Model(), before);
     EXPECT_EQ(pane.Page(), 1);
 }

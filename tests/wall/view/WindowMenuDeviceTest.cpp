@@ -128,8 +128,8 @@ TEST_F(WindowMenuDeviceTest, TheOtherKindsAreToldToRaiseAndLowerTheWindow)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.bytes.toStdString());
         device.ClearRecord();
-        view->Session().Device().Link().m_state.m_deviceKind = row.kind;
-        view->Session().Device().Link().m_state.m_modelCode = row.code;
+        view->Session().Profile().SetDeviceKind(row.kind);
+        view->Session().Profile().SetModelCode(row.code);
         Choose(kInsideB, QStringLiteral("Top"));
         Choose(kInsideB, QStringLiteral("Bottom"));
         std::vector<std::string> restacks;

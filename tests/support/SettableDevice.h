@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/CurrentDevice.h"
+
+#include <QString>
+
+// The device a test works with: kind, model, model object, folders and kind file as the test sets
+// them.
+class SettableDevice final : public CurrentDevice
+{
+public:
+    DeviceKind Kind() const override { return kind; }
+    ModelCode Model() const override { return model; }
+    DeviceType_State* ModelObject() const override { return modelObject; }
+    QString ModelConfigFolder() const override { return folder; }
+    bool IsNewGeneration() const override { return newGeneration; }
+    QString KindIniPath() const override { return kindIniPath; }
+    QString KindIniSection() const override { return kindIniSection; }
+
+    DeviceKind kind = DeviceKind::Processor;
+    ModelCode model = kStartModelCode;
+    DeviceType_State* modelObject = nullptr;
+    QString folder;
+    bool newGeneration = false;
+    QString kindIniPath;
+    QString kindIniSection;
+};
