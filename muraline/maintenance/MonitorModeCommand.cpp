@@ -4,7 +4,7 @@
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
 #include "link/protocol/FrameWriter.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 namespace {

@@ -81,7 +81,7 @@ void LiveModeCommands::OnOpenLive()
     source.inputTypes = m_inputTypes.Names();
     source.sourceWidths = state.m_inputWidths;
     source.sourceHeights = state.m_inputHeights;
-    source.echoOn = m_device.Link().m_connection.m_echoOn;
+    source.echoOn = m_device.Link().Connection().m_echoOn;
     source.wall = &m_wall;
     if (!OpenLive(m_pane, source)) {
         return;

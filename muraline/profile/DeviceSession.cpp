@@ -79,7 +79,7 @@ void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
 {
     m_device = &device;
     m_connection = std::make_unique<Connection>(*this, models, setup);
-    m_helloRoute = m_routes.Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
+    m_helloRoute = m_link.Routes().Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
         m_connection->hello.OnHelloAnswer(frame);
     });
     RegisterCommands();
@@ -115,7 +115,7 @@ void DeviceSession::SetLanguage(int language)
 
 ControllerContext DeviceSession::Context()
 {
-    return {*m_commands, m_routes, m_sender, *m_device, m_events, m_lang};
+    return {*m_commands, m_link.Routes(), m_link.Sender(), *m_device, m_events, m_lang};
 }
 
 bool DeviceSession::ShowCommunicationDialog(CommunicationChoice& choice)
@@ -131,6 +131,7 @@ void DeviceSession::ShowLinkStatus(bool connected)
     // The link came up or went down without a command of the operator's (the hello answer, a
     // lost link, the reminder): Connect and Disconnect change state.
     m_commands->NotifyStateChanged();
+    m_link.ReportConnection(connected);
     if (connected) {
         m_events.NotifyConnected();
     } else {

@@ -8,7 +8,7 @@
 #include "core/ReplyRoutes.h"
 #include "core/ViewWindow.h"
 #include "link/session/ConnectionView.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswerHandler.h"
 #include "link/session/SetupCommands.h"
@@ -95,8 +95,8 @@ public:
     DeviceChannel& Link() { return m_link; }
     const DeviceChannel& Link() const { return m_link; }
     DeviceEvents& Events() { return m_events; }
-    const FrameSender& Sender() const { return m_sender; }
-    ReplyRoutes& Routes() { return m_routes; }
+    const FrameSender& Sender() const { return m_link.Sender(); }
+    ReplyRoutes& Routes() { return m_link.Routes(); }
     // What a controller is given: the registry, this channel's routes and sender, the device,
     // its events and the texts. Only after Attach.
     ControllerContext Context();
@@ -141,8 +141,6 @@ private:
     std::function<bool()> m_repliesPaused;
     DeviceChannel m_link;
     DeviceEvents m_events;
-    ReplyRoutes m_routes{m_link.m_dispatcher};
-    FrameSender m_sender{[this] { return m_link.CurrentLink(); }, m_lang};
     CommunicationDialog m_dialog;
     DeviceConnector::Options m_connectorOptions;
     std::function<void(bool)> m_showLinkStatus;

@@ -22,7 +22,7 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
     WallSession& session = parts.session;
     m_routes.AddAll(
         [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
-            RegisterSceneReplies(dispatcher, link.m_state, session, texts, link.m_replySender);
+            RegisterSceneReplies(dispatcher, link.m_state, session, texts, link.Answers());
             RegisterScheduleTasksReply(
                 dispatcher,
                 [&link, &device, &session] {

@@ -80,7 +80,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     DeviceChannel& link = m_device.Link();
     DeviceStateMirror& state = link.m_state;
     if (LinkOpenOrSayWhy(m_session)) {
-        link.m_dispatcher.Pending().Expect(ReplyHandlerId::SettingResult);
+        link.Routes().Pending().Expect(ReplyHandlerId::SettingResult);
         link.CurrentLink().SendFrameTextQuiet(
             BuildShortFrame(state.m_deviceKind, state.m_modelCode, QStringLiteral("04"),
                             QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));
@@ -188,7 +188,7 @@ void FactoryDefaultCommand::ResetToolSettings()
     state.m_frameRate = 60;
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     state.m_scheduleRunning = false;
-    m_device.Link().m_connection.m_echoOn = false;
+    m_device.Link().SetEchoOn(false);
     if (m_updateDisplayPane) {
         m_updateDisplayPane();
     }

@@ -2,7 +2,7 @@
 
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "wall/commands/LinkClosedNotice.h"
 
 namespace {

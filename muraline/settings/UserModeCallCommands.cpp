@@ -109,7 +109,7 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
     DeviceChannel& link = m_device.Link();
     const DeviceStateMirror& state = link.m_state;
     const int modeByte = mode & 0xFF;
-    link.m_dispatcher.Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
+    link.Routes().Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
                                            ? ReplyHandlerId::UserModeSaveResult
                                            : ReplyHandlerId::UserModeCallResult,
                                        modeByte);

@@ -57,7 +57,7 @@ void EdidCommands::OnSourceEdidSetting()
         return;
     }
     const DeviceChannel& link = m_device.Link();
-    if (link.m_connection.m_connected != 0) {
+    if (link.Status().IsConnected()) {
         link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
             link.m_state.m_deviceKind, link.m_state.m_modelCode, QStringLiteral("BA"),
             QStringLiteral("00"), ByteText(source.card), ByteText(source.subIndex)));

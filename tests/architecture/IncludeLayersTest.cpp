@@ -39,6 +39,7 @@ constexpr std::array kLayers = {
     "muraline/link/session/replies",
     "muraline/link/frames",
     "muraline/core",
+    "muraline/link/channel",
     "muraline/osd/api",
     "muraline/fusion/api",
     "muraline/profile",

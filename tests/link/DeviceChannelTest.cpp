@@ -1,4 +1,4 @@
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 
 #include "SpinEventLoop.h"
 #include "link/transport/MemoryLink.h"

@@ -6,7 +6,7 @@
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"

@@ -9,7 +9,7 @@
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "shell/language/LanguageText.h"
 

@@ -8,7 +8,7 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "maintenance/FirmwareUpgradeCommands.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"

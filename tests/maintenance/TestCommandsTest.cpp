@@ -7,7 +7,7 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/session/DeviceConnector.h"
 #include "link/transport/MemoryLink.h"
 #include "maintenance/MaintenanceController.h"

@@ -3,7 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "link/frames/SwitchFrames.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 #include "wall/commands/LayerSender.h"
 

@@ -3,7 +3,7 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "models/DeviceType_State.h"
 #include "shell/language/LanguageText.h"
 #include "wall/commands/LayerSender.h"

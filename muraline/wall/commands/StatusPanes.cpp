@@ -54,7 +54,7 @@ CommandState State(int pane, const DeviceSession& device, const ViewNames& names
         return {true, true, std::nullopt};
     case 33262:
         return {true, false,
-                texts.Caption(device.Link().m_connection.m_connected != 0 ? kConnectedCaption
+                texts.Caption(device.Link().Status().IsConnected() ? kConnectedCaption
                                                                           : kDisconnectedCaption)};
     case 33263:
         if (state.m_deviceKind == DeviceKind::Separation) {

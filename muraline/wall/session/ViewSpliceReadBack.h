@@ -19,7 +19,8 @@ public:
     const SpliceDeviceValues& Values() const { return m_values; }
 
     DeviceStateMirror& State() override;
-    ConnectionSettings& Connection() override;
+    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds,
+                               bool com2Control) override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }
     void TakeOutputSwitches(bool output50Hz, bool multiSync) override;

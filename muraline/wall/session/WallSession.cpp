@@ -171,7 +171,7 @@ AppStateRecord WallSession::AppState() const
 {
     const DeviceStateMirror& state = m_session.Link().m_state;
     AppStateRecord record;
-    record.connection = &m_session.Link().m_connection;
+    record.connection = &m_session.Link().Connection();
     record.kindSection = state.m_kindIniSection;
     record.language = m_session.Language();
     record.modelCode = state.m_modelCode;

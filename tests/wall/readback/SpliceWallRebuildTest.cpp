@@ -30,7 +30,14 @@ public:
     FakeReadBackHost() : wall(document) {}
 
     DeviceStateMirror& State() override { return state; }
-    ConnectionSettings& Connection() override { return connection; }
+    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds, bool com2Control) override
+    {
+        if (bauds) {
+            connection.m_deviceCom1Baud = (*bauds)[0];
+            connection.m_deviceCom2Baud = (*bauds)[1];
+        }
+        connection.m_deviceCom2Control = com2Control;
+    }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
     void TakeOutputSwitches(bool output50Hz, bool multiSync) override
