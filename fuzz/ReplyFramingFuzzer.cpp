@@ -8,6 +8,7 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/MonitoringReplies.h"
@@ -250,7 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
     }
     // The handlers built so far, so that they read what the device sends.
-    RegisterSessionReplies(dispatcher, state, view);
+    SyncProbeAnswer syncProbe;
+    RegisterSessionReplies(dispatcher, state, syncProbe, view);
     RegisterSourceReplies(dispatcher, state, names, view);
     RegisterSceneReplies(dispatcher, state, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);

@@ -1,7 +1,5 @@
 #include "device/DeviceStateMirror.h"
 
-#include "ProfileIni.h"
-
 std::array<std::uint8_t, kUserModeTableSize>&
 DeviceStateMirror::UserModeSavedTable(bool newGenerationModel)
 {
@@ -11,10 +9,7 @@ DeviceStateMirror::UserModeSavedTable(bool newGenerationModel)
     return m_userModeSaved.other;
 }
 
-void DeviceStateMirror::ResetDeviceSettings(const QString& modelConfigFolder)
+void DeviceStateMirror::ResetDeviceSettings(const QString& /*modelConfigFolder*/)
 {
     static_cast<DeviceSettings&>(*this) = DeviceSettings{};
-    const QString path = modelConfigFolder + QStringLiteral("/Config/Config.ini");
-    m_connectStateSwitch = ProfileIni::GetInt(path, QStringLiteral("Infomation"),
-                                              QStringLiteral("ConnectStateSwitch"), 1) != 0;
 }

@@ -47,8 +47,6 @@ public:
     QString m_kindIniSection;
     QString m_kindIniPath;
 
-    // Set to 10 by every dispatched reply; the send operation sets it per command.
-    int m_replyWaitTicks = 0;
     // Signal size of each input as the device reports it, by source position.
     std::array<std::int32_t, kInputTableSize> m_inputWidths = {};
     std::array<std::int32_t, kInputTableSize> m_inputHeights = {};
@@ -63,11 +61,6 @@ public:
     int m_gapVertical = 0;
     // One flag per input index of the model object.
     std::array<std::uint8_t, kInputTableSize> m_inputFlags = {};
-    // Set when the device answers the F8 probe, cleared on disconnect.
-    bool m_stateToSync = false;
-    bool m_deviceAnsweredF8 = false;
-    // The connection reminder.
-    bool m_connectStateSwitch = true;
     // Output cards of a separation device, and the count the hardware upgrade is offered; the
     // input-card reply and the demo device set them.
     int m_outputCardCount = 1;
@@ -102,9 +95,8 @@ public:
     // (models/DeviceModel.h).
     std::array<std::uint8_t, kUserModeTableSize>& UserModeSavedTable(bool newGenerationModel);
 
-    // Returns the settings to their defaults and reads the connection reminder from the model's
-    // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The
-    // device kind, the model and the link are left as they are; the wall drawing is reset by
-    // its owner on the device-reset event.
+    // Returns the settings to their defaults (the connection reminder's switch is read from the
+    // model's folder by its owner on the same reset). The device kind, the model and the link are
+    // left as they are; the wall drawing is reset by its owner on the device-reset event.
     void ResetDeviceSettings(const QString& modelConfigFolder);
 };

@@ -10,8 +10,8 @@
 #include "fusion/frames/FusionMapPacing.h"
 #include "fusion/replies/FusionReplies.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/protocol/ShortFrame.h"
 #include "link/channel/DeviceChannel.h"
+#include "link/protocol/ShortFrame.h"
 #include "link/transport/UdpLocalPort.h"
 #include "shell/language/LanguageText.h"
 

@@ -3,8 +3,8 @@
 #include "core/ControllerContext.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
-#include "link/frames/FixedCommandFrames.h"
 #include "link/channel/DeviceChannel.h"
+#include "link/frames/FixedCommandFrames.h"
 #include "shell/language/LanguageText.h"
 
 namespace {

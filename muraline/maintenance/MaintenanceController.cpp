@@ -5,9 +5,9 @@
 #include "core/DeviceEvents.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
-#include "link/channel/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 #include <utility>

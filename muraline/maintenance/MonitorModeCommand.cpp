@@ -3,8 +3,8 @@
 #include "core/ControllerContext.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
-#include "link/protocol/FrameWriter.h"
 #include "link/channel/DeviceChannel.h"
+#include "link/protocol/FrameWriter.h"
 #include "shell/language/LanguageText.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/ControllerContext.h"
 #include "core/FrameSender.h"
-#include "link/protocol/FrameWriter.h"
 #include "link/channel/DeviceChannel.h"
+#include "link/protocol/FrameWriter.h"
 #include "shell/language/LanguageText.h"
 
 #include <utility>

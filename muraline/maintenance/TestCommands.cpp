@@ -3,8 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "core/ControllerContext.h"
 #include "core/FrameSender.h"
-#include "link/protocol/FrameWriter.h"
 #include "link/channel/DeviceChannel.h"
+#include "link/protocol/FrameWriter.h"
 #include "link/session/DeviceConnector.h"
 #include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
@@ -50,8 +50,7 @@ void TestCommands::OnTestSystem()
     }
     // A rig that opened a port may have taken the console's own one from under its serial link,
     // so that link is let go, as Disconnect does; a network link is left alone.
-    if (m_dialogs.testSystem(m_texts.Language()) &&
-        m_link.Status().IsOpen(LinkPath::Serial)) {
+    if (m_dialogs.testSystem(m_texts.Language()) && m_link.Status().IsOpen(LinkPath::Serial)) {
         m_registry.Dispatch(DeviceConnector::ID_DISCONNECT);
     }
 }

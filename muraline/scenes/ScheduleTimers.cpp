@@ -181,9 +181,9 @@ void ScheduleTimers::SendModeRequest(const char* command, int mode)
     }
     // The device's result is shown and kept only for a request it answers.
     m_device.Routes().Pending().Expect(command == kStoreUserMode
-                                                      ? ReplyHandlerId::UserModeSaveResult
-                                                      : ReplyHandlerId::UserModeCallResult,
-                                                  mode);
+                                           ? ReplyHandlerId::UserModeSaveResult
+                                           : ReplyHandlerId::UserModeCallResult,
+                                       mode);
     m_sender.Send(frame);
 }
 

@@ -110,9 +110,9 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
     const DeviceStateMirror& state = link.m_state;
     const int modeByte = mode & 0xFF;
     link.Routes().Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
-                                           ? ReplyHandlerId::UserModeSaveResult
-                                           : ReplyHandlerId::UserModeCallResult,
-                                       modeByte);
+                                       ? ReplyHandlerId::UserModeSaveResult
+                                       : ReplyHandlerId::UserModeCallResult,
+                                   modeByte);
     link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         state.m_deviceKind, state.m_modelCode, QLatin1String(command), QStringLiteral("01"),
         IntToHex(static_cast<unsigned>(modeByte), 1), QStringLiteral("00")));

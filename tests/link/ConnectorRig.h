@@ -15,6 +15,8 @@
 #include "link/session/LinkReplySender.h"
 #include "link/session/LinkState.h"
 #include "link/session/ReceptionFeed.h"
+#include "link/session/ReminderSwitch.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/transport/CSerialPort.h"
 #include "link/transport/SerialLink.h"
 #include "link/transport/UdpLink.h"
@@ -62,9 +64,9 @@ public:
         endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
             FeedReception(reception, bytes, path);
         };
-        connector = std::make_unique<DeviceConnector>(settings, state, links, view,
+        connector = std::make_unique<DeviceConnector>(settings, state, syncProbe, links, view,
                                                       std::move(endpoints), std::move(options));
-        hello = std::make_unique<HelloAnswerHandler>(*connector, view);
+        hello = std::make_unique<HelloAnswerHandler>(*connector, view, reminder);
         dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
                               [this](const ByteReader& frame) { hello->OnHelloAnswer(frame); });
     }
@@ -117,6 +119,8 @@ public:
     // How often the reminder asked whether the host reaches the device.
     int reachChecks = 0;
     DeviceStateMirror state;
+    SyncProbeAnswer syncProbe;
+    ReminderSwitch reminder;
     ConnectionSettings settings;
     FakeDeviceView deviceView;
     FakeConnectionView view{state};

@@ -13,12 +13,6 @@ class DeviceStateResetTest : public testing::Test
 protected:
     DeviceStateResetTest() { m_view.modelConfigFolder = m_folder.Path(QStringLiteral("713")); }
 
-    void WriteReminder(const QByteArray& value)
-    {
-        m_folder.Write(QStringLiteral("713/Config/Config.ini"),
-                       "[Infomation]\nConnectStateSwitch=" + value + "\n");
-    }
-
     TestDataFolder m_folder;
     FakeDeviceView m_view;
     DeviceStateMirror m_state;
@@ -51,7 +45,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     // Neither the device nor the link state is the reset's.
     m_state.m_deviceKind = DeviceKind::Separation;
     m_state.m_modelCode = 101;
-    m_state.m_stateToSync = true;
     m_state.m_gapHorizontal = 3;
 
     m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
@@ -83,33 +76,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
 
     EXPECT_EQ(m_state.m_deviceKind, DeviceKind::Separation);
     EXPECT_EQ(m_state.m_modelCode, 101);
-    EXPECT_TRUE(m_state.m_stateToSync);
     EXPECT_EQ(m_state.m_gapHorizontal, 3);
-}
-
-TEST_F(DeviceStateResetTest, TheReminderSwitchComesFromTheModelsConfigFile)
-{
-    struct Case
-    {
-        const char* name;
-        const char* value; // null: no file
-        bool reminder;
-    };
-    const Case cases[] = {
-        {"no Config.ini", nullptr, true},
-        {"switched off", "0", false},
-        {"any other number", "5", true},
-        {"empty value", "", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.value != nullptr) {
-            WriteReminder(c.value);
-        }
-        m_state.m_connectStateSwitch = !c.reminder;
-        m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
-        EXPECT_EQ(m_state.m_connectStateSwitch, c.reminder);
-    }
 }
 
 } // namespace

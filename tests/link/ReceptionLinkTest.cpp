@@ -10,6 +10,7 @@
 #include "link/session/LinkReplySender.h"
 #include "link/session/LinkState.h"
 #include "link/session/ReceptionFeed.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/transport/MemoryLink.h"
 #include "link/transport/UdpLink.h"
@@ -41,7 +42,7 @@ protected:
         // The device answers whoever spoke to it last.
         ASSERT_TRUE(m_net.Write(kHello));
         ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
-        RegisterSessionReplies(m_dispatcher, m_state, m_sender);
+        RegisterSessionReplies(m_dispatcher, m_state, m_syncProbe, m_sender);
         m_dispatcher.SetHandler(ReplyHandlerId::StateReply729, [this](const ByteReader& frame) {
             m_stateReplySizes.push_back(frame.Size());
         });
@@ -54,6 +55,7 @@ protected:
     ConnectionSettings m_settings;
     LinkState m_links{m_settings, m_unusedSerial, m_net};
     DeviceStateMirror m_state;
+    SyncProbeAnswer m_syncProbe;
     FakeDeviceView m_view;
     LinkReplySender m_sender{m_links, m_view.texts};
     ReplyDispatcher m_dispatcher{m_state};

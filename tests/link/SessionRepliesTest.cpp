@@ -4,6 +4,7 @@
 #include "HexBytes.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
+#include "link/session/SyncProbeAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 class SessionRepliesTest : public testing::Test
 {
 protected:
-    SessionRepliesTest() { RegisterSessionReplies(m_dispatcher, m_state, m_link); }
+    SessionRepliesTest() { RegisterSessionReplies(m_dispatcher, m_state, m_syncProbe, m_link); }
 
     void Dispatch(const QString& hex)
     {
@@ -25,6 +26,7 @@ protected:
     }
 
     DeviceStateMirror m_state;
+    SyncProbeAnswer m_syncProbe;
     FakeDeviceView m_link;
     ReplyDispatcher m_dispatcher{m_state};
 };
@@ -32,8 +34,8 @@ protected:
 TEST_F(SessionRepliesTest, TheProbeAnswerMarksTheStateToSync)
 {
     Dispatch(QStringLiteral("E9 01 F8 00 00 E2 0D 0A"));
-    EXPECT_TRUE(m_state.m_stateToSync);
-    EXPECT_TRUE(m_state.m_deviceAnsweredF8);
+    EXPECT_TRUE(m_syncProbe.StateToSync());
+    EXPECT_TRUE(m_syncProbe.Answered());
     EXPECT_TRUE(m_link.sent.empty());
 }
 

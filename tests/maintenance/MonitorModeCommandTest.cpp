@@ -1,6 +1,6 @@
 #include "maintenance/MonitorModeCommand.h"
 
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "FrameTestSupport.h"
 #include "RecordingMessageBox.h"
 #include "commands/CommandRegistry.h"
@@ -24,12 +24,10 @@ namespace {
 
 // The command over a device channel on in-memory links, the network link open; the dialog
 // "clicks" the modes of picks while it is open and closes on the last.
-class MonitorModeCommandTest : public testing::Test, protected ChannelContextRig
+class MonitorModeCommandTest : public testing::Test, protected ChannelRig
 {
 protected:
-    MonitorModeCommandTest()
-        : ChannelContextRig(DeviceKind::Processor, 20, QStringLiteral("/data/M20"))
-    {}
+    MonitorModeCommandTest() : ChannelRig(DeviceKind::Processor, 20, QStringLiteral("/data/M20")) {}
 
     MonitorModeDialogs Dialogs()
     {
@@ -82,7 +80,7 @@ TEST_F(MonitorModeCommandTest, BadModesAreDroppedAndAClosedLinkKeepsThePick)
     EXPECT_TRUE(network.Writes().empty());
     EXPECT_EQ(channel.m_state.m_monitorMode, 9);
 
-    channel.m_linkState.SetNetLinked(false);
+    channel.SetNetLinked(false);
     network.Close();
     RecordingMessageBox boxes;
     picks = {1};

@@ -62,17 +62,18 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
     RecordingMessageBox boxes;
     QObject window;
     LanguageText texts;
-    DeviceChannel channel(texts);
-    channel.m_connection.m_connectMode = 1;
-    ASSERT_FALSE(channel.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide()},
-                                           channel.OwnerOf(&window, {})));
+    CSerialPort port;
+    SerialLink serialLink(port);
+    DeviceChannel channel(texts, &serialLink, nullptr);
+    channel.SetConnectMode(1);
+    ASSERT_FALSE(
+        serialLink.Open(SerialLinkSettings{pty.ConsoleSide()}, channel.OwnerOf(&window, {})));
     CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[&channel] { return channel.CurrentLink(); }, texts};
     Processor device;
     DeviceEvents events;
     ViewTimers timers;
-    const ControllerContext context{commands, routes, sender, device, events, texts};
+    const ControllerContext context{commands, channel.Routes(), channel.Sender(),
+                                    device,   events,           texts};
 
     QTemporaryDir source;
     QTemporaryDir target;
@@ -112,7 +113,7 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
         peer.kill();
         peer.waitForFinished(5000);
     }
-    channel.m_serialLink.Close();
+    serialLink.Close();
     ASSERT_TRUE(ended) << "the upgrade did not end";
     EXPECT_TRUE(finished) << failure.toStdString();
     EXPECT_TRUE(peerEnded);

@@ -29,6 +29,12 @@ bool DeviceChannel::IsLinkOpen() const
     return m_linkState.InUse().IsOpen();
 }
 
+void DeviceChannel::ResetReception()
+{
+    m_reception.ResetReception();
+    m_dispatcher.Pending().Clear();
+}
+
 void DeviceChannel::SetBlockTransfer(BlockTransferPort* blocks)
 {
     m_reception.SetBlockTransfer(blocks != nullptr ? *blocks : *this);

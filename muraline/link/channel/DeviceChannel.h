@@ -72,8 +72,9 @@ public:
     const ConnectionSettings& Connection() const { return m_connection; }
     // The link the next Connect opens ("Connect_Mode": non-zero the serial link).
     void SetConnectMode(int mode) { m_connection.m_connectMode = mode; }
-    // The device's network address ("IP").
+    // The device's network address ("IP"), and the console's adapter address towards it.
     void SetDeviceIp(const QString& address) { m_connection.m_deviceIp = address; }
+    void SetAdapterAddress(const QString& address) { m_connection.m_adapterAddress = address; }
     // Whether the device runs its boot loader (an upgrade restarts it there, a reset leaves it).
     void SetBootMode(bool boot) { m_connection.m_bootMode = boot; }
     // Whether the device's echo (monitor) function is on.
@@ -85,13 +86,14 @@ public:
 
     // Points the network link at peer for a channel that chooses its device itself: the link
     // closes, the channel is unconnected, the link opens on peer (its bytes received here on
-    // window's thread) and sends. False, with
-    // the sends off, when it did not open. A link that dies by itself stops sending, leaves the
-    // channel unconnected and calls onDown.
+    // window's thread) and sends. False, with the sends off, when it did not open. A link that
+    // dies by itself stops sending, leaves the channel unconnected and calls onDown.
     bool OpenNetwork(const UdpLinkSettings& peer, QObject* window,
                      std::function<void(const LinkError&)> onDown = {});
     // Closes the network link, which stops its sends.
     void CloseNetwork();
+    // Switches the network link's sends on or off (Net Control); the link stays as it is.
+    void SetNetLinked(bool linked) { m_linkState.SetNetLinked(linked); }
     // The channel's own UDP link, for what its socket counted.
     const UdpLink& NetworkTransport() const { return m_netLink; }
 
@@ -101,15 +103,22 @@ public:
     // What a link of this channel reports to: received bytes go to Receive, on window's thread.
     DeviceLinkOwner OwnerOf(QObject* window, std::function<void(const LinkError&)> onDisconnected);
 
+    // What the session's connection (Connect, Disconnect, the set-up commands) opens, closes and
+    // edits; no one else takes them.
+    struct ConnectionParts
+    {
+        ConnectionSettings& settings;
+        LinkState& links;
+    };
+    ConnectionParts PartsForConnection() { return {m_connection, m_linkState}; }
+    // The serial port that the communication dialog lists and tries.
+    CSerialPort& SerialPort() { return m_serialPort; }
+    // Forgets the frame being received and the replies that requests wait for (a disconnect).
+    void ResetReception();
+
     DeviceStateMirror m_state;
 
 private:
-    // The session's connection opens and closes the links and edits the settings.
-    friend class DeviceSession;
-
-    // What the session's connection tells the status: the device answered, or the link went.
-    void ReportConnection(bool connected) { m_status.Report(connected); }
-
     // The reception's block transfer until the owner hands it the transfer engine (the engine is
     // built after the link it sends on): no prepared frames, received blocks are dropped.
     int PendingIndex() const override { return 0; }

@@ -28,8 +28,8 @@ class ReplyDispatcher final : public ReplySink
 public:
     using FrameHandler = std::function<void(const ByteReader& frame)>;
 
-    // The mirror gives the device kind and model that some routes depend on, and takes the
-    // reply-wait counter that every dispatched frame sets; it must outlive the dispatcher.
+    // The mirror gives the device kind and model that some routes depend on; it must outlive the
+    // dispatcher.
     explicit ReplyDispatcher(DeviceStateMirror& state);
 
     // Registers (or, with an empty function, removes) the handler of a reply.
@@ -41,6 +41,9 @@ public:
     // The replies that requests of the console wait for on this connection: the commands note
     // them, the handlers that open dialogs or keep results take them.
     PendingReplies& Pending() { return m_pending; }
+
+    // The reply-wait counter: 0 until a frame is dispatched, then 10 after every one.
+    int ReplyWaitTicks() const { return m_replyWaitTicks; }
 
     // One complete frame, as the reception assembled it.
     void DispatchReply(std::span<const std::uint8_t> frame) override;
@@ -73,4 +76,5 @@ private:
     DeviceStateMirror& m_state;
     std::array<FrameHandler, kReplyHandlerCount> m_handlers;
     PendingReplies m_pending;
+    int m_replyWaitTicks = 0;
 };

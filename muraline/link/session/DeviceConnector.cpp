@@ -8,6 +8,7 @@
 #include "link/session/LinkOpenErrors.h"
 #include "link/session/LinkState.h"
 #include "link/session/SetupFrames.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/transport/DeviceLink.h"
 #include "link/transport/Ipv4Address.h"
 #include "shell/language/LanguageText.h"
@@ -25,9 +26,9 @@ constexpr int kHelloBytes = 8;
 } // namespace
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 LinkState& links, ConnectionView& view, Endpoints endpoints,
-                                 Options options)
-    : m_settings(settings), m_state(state), m_links(links), m_view(view),
+                                 SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                                 Endpoints endpoints, Options options)
+    : m_settings(settings), m_state(state), m_syncProbe(syncProbe), m_links(links), m_view(view),
       m_endpoints(std::move(endpoints)), m_options(std::move(options)),
       m_arpCache(m_options.arpProgram), m_watchdog(m_endpoints.window)
 {
@@ -36,8 +37,9 @@ DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror
 }
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 LinkState& links, ConnectionView& view, Endpoints endpoints)
-    : DeviceConnector(settings, state, links, view, std::move(endpoints), Options{})
+                                 SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                                 Endpoints endpoints)
+    : DeviceConnector(settings, state, syncProbe, links, view, std::move(endpoints), Options{})
 {}
 
 const LanguageText& DeviceConnector::Texts() const
@@ -233,7 +235,7 @@ bool DeviceConnector::IsConnected() const
 void DeviceConnector::OfferSync()
 {
     if (!IsConnected() ||
-        (!m_state.m_stateToSync && m_state.m_deviceKind != DeviceKind::Separation)) {
+        (!m_syncProbe.StateToSync() && m_state.m_deviceKind != DeviceKind::Separation)) {
         return;
     }
     const int answer =
@@ -255,8 +257,7 @@ void DeviceConnector::OnDisconnect()
     // A later start must not take the closed link for a connected one.
     ConnectConfig::WriteConnectState(0);
     m_links.SetNetLinked(false);
-    m_state.m_stateToSync = false;
-    m_state.m_deviceAnsweredF8 = false;
+    m_syncProbe.Clear();
     m_view.ShowLinkStatus(false);
 }
 

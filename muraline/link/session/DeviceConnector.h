@@ -24,6 +24,7 @@ class ConnectionView;
 class DeviceStateMirror;
 class LanguageText;
 class LinkState;
+class SyncProbeAnswer;
 struct CommunicationChoice;
 struct ConnectionSettings;
 struct DeviceLinkOwner;
@@ -59,11 +60,14 @@ public:
         std::function<bool(std::uint32_t address)> reachesDevice = NetworkAdapters::HasRouteTo;
     };
 
-    // All references must outlive the connector.
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, LinkState& links,
-                    ConnectionView& view, Endpoints endpoints, Options options);
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state, LinkState& links,
-                    ConnectionView& view, Endpoints endpoints);
+    // All references must outlive the connector. The probe's answer decides the offer to read the
+    // device back; a disconnect clears it.
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
+                    SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                    Endpoints endpoints, Options options);
+    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
+                    SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                    Endpoints endpoints);
 
     // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
     // watchdog; the settings are written back unless the dialog was cancelled.
@@ -126,6 +130,7 @@ private:
 
     ConnectionSettings& m_settings;
     DeviceStateMirror& m_state;
+    SyncProbeAnswer& m_syncProbe;
     LinkState& m_links;
     ConnectionView& m_view;
     Endpoints m_endpoints;

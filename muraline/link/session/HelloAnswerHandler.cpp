@@ -10,14 +10,16 @@
 #include "link/session/HelloAnswer.h"
 #include "link/session/LinkState.h"
 #include "link/session/ModelSwitchView.h"
+#include "link/session/ReminderSwitch.h"
 #include "link/session/SetupFrames.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
 #include "shell/language/LanguageText.h"
 
-HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view)
-    : m_connector(connector), m_view(view)
+HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view,
+                                       const ReminderSwitch& reminder)
+    : m_connector(connector), m_view(view), m_reminder(reminder)
 {}
 
 void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
@@ -42,7 +44,7 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
     }
     settings.m_connected = 1;
     if (m_connector.Links().PathInUse() == LinkPath::Network &&
-        state.m_deviceKind != DeviceKind::EdgeBlending && state.m_connectStateSwitch) {
+        state.m_deviceKind != DeviceKind::EdgeBlending && m_reminder.IsOn()) {
         m_connector.StartReminder();
     }
     m_connector.View().ShowLinkStatus(true);

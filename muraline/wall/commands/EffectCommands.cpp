@@ -2,8 +2,8 @@
 
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
-#include "link/frames/SwitchFrames.h"
 #include "link/channel/DeviceChannel.h"
+#include "link/frames/SwitchFrames.h"
 #include "shell/language/LanguageText.h"
 #include "wall/commands/LayerSender.h"
 

@@ -55,7 +55,7 @@ CommandState State(int pane, const DeviceSession& device, const ViewNames& names
     case 33262:
         return {true, false,
                 texts.Caption(device.Link().Status().IsConnected() ? kConnectedCaption
-                                                                          : kDisconnectedCaption)};
+                                                                   : kDisconnectedCaption)};
     case 33263:
         if (state.m_deviceKind == DeviceKind::Separation) {
             return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(state.m_modelCode)};

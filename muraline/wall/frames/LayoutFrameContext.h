@@ -27,6 +27,8 @@ struct LayoutFrameContext
     int m_screenGroupCount = 0;
     // The chosen link can carry a frame now: in serial mode the port is open, otherwise the socket.
     bool m_linkUsable = false;
+    // The device answered the F8 probe: the older window records take the newer crop encoding.
+    bool m_stateToSync = false;
     // Input type names by source-tree item (from 0).
     QStringList m_inputTypeNames;
     // IsSourceSubItem of every item of the source tree (entry n - 1 for item n, top-level items

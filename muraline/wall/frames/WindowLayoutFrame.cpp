@@ -138,7 +138,7 @@ LayoutFrames BuildLayoutFrame(const QString& command, const DeviceStateMirror& d
     const std::vector<const CRectangle*> visible = VisibleWindows(windows);
     FrameFields data;
     for (const CRectangle* window : visible) {
-        AppendOlderRecord(data, *window, model, code, device.m_stateToSync);
+        AppendOlderRecord(data, *window, model, code, context.m_stateToSync);
     }
     LayoutFrames frames{QString(), WholeLayout(command, visible, kOlderRecordSize, data)};
     const bool separateEffects = code == 4 || code == 5;

@@ -97,6 +97,27 @@ void ViewConnection::RefreshModelUi()
     m_view.RefreshModelUi();
 }
 
+SetupSeams ViewConnection::Seams()
+{
+    SetupSeams seams;
+    seams.netConfigDialog = [this](const NetAddressTexts& current) {
+        return ShowNetConfigDialog(current);
+    };
+    seams.comConfigDialog = [this](bool bothPorts, const DeviceBaudChoice& current) {
+        return ShowComConfigDialog(bothPorts, current);
+    };
+    seams.screenParamFrames = [this] {
+        return BuildScreenParamFrames();
+    };
+    seams.layoutFrame = [this] {
+        return BuildLayoutFrame();
+    };
+    seams.hasWindows = [this] {
+        return HasWindows();
+    };
+    return seams;
+}
+
 std::optional<NetAddressTexts> ViewConnection::ShowNetConfigDialog(const NetAddressTexts& current)
 {
     if (!m_dialogs.netConfig) {

@@ -2,6 +2,7 @@
 
 #include "device/DeviceKind.h"
 #include "link/session/ModelSwitchView.h"
+#include "profile/SetupSeams.h"
 #include "wall/session/SetupCommandDialogs.h"
 
 #include <memory>
@@ -10,8 +11,9 @@ struct BuiltFrame;
 class WallSession;
 
 // What the device session's connection needs of the model and the wall: the hello answer's model
-// and kind switch, and the frames of the wall that the set-up commands send. UI thread only.
-class ViewConnection final : public ModelSwitchView, public SetupCommandView
+// and kind switch, and the frames of the wall that the set-up commands send (as seams). UI thread
+// only.
+class ViewConnection final : public ModelSwitchView
 {
 public:
     // The session must outlive this part.
@@ -30,13 +32,15 @@ public:
     void ClearPictureList() override;
     void RefreshModelUi() override;
 
-    // SetupCommandView
-    std::optional<NetAddressTexts> ShowNetConfigDialog(const NetAddressTexts& current) override;
+    // What the set-up commands ask of the wall, as the session's seams; this part must outlive
+    // them.
+    SetupSeams Seams();
+    std::optional<NetAddressTexts> ShowNetConfigDialog(const NetAddressTexts& current);
     std::optional<DeviceBaudChoice> ShowComConfigDialog(bool bothPorts,
-                                                        const DeviceBaudChoice& current) override;
-    QStringList BuildScreenParamFrames() override;
-    QString BuildLayoutFrame() override;
-    bool HasWindows() const override;
+                                                        const DeviceBaudChoice& current);
+    QStringList BuildScreenParamFrames();
+    QString BuildLayoutFrame();
+    bool HasWindows() const;
 
     // The separation set-up's fresh records: per-position input records and tables, tours, the
     // user-mode tree's texts, the input types the source tree shows, and for models 104 to 109

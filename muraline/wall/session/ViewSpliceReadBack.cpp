@@ -14,7 +14,8 @@ void ViewSpliceReadBack::TakeDeviceSerialPorts(std::optional<std::array<int, 2>>
 {
     DeviceChannel& link = m_session.Device().Link();
     const ConnectionSettings& now = link.Connection();
-    const std::array<int, 2> kept = bauds.value_or(std::array{now.m_deviceCom1Baud, now.m_deviceCom2Baud});
+    const std::array<int, 2> kept =
+        bauds.value_or(std::array{now.m_deviceCom1Baud, now.m_deviceCom2Baud});
     link.SetDeviceSerialPorts(kept[0], kept[1], com2Control);
 }
 

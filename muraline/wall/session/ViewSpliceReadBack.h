@@ -19,8 +19,7 @@ public:
     const SpliceDeviceValues& Values() const { return m_values; }
 
     DeviceStateMirror& State() override;
-    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds,
-                               bool com2Control) override;
+    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds, bool com2Control) override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }
     void TakeOutputSwitches(bool output50Hz, bool multiSync) override;

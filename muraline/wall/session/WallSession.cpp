@@ -95,7 +95,7 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile,
     m_profile.ResetDeviceState();
 
     m_connect = std::make_unique<ViewConnection>(*this, environment.setupDialogs);
-    m_session.Attach(m_profile, *m_connect, *m_connect);
+    m_session.Attach(m_profile, *m_connect, m_connect->Seams());
     RegisterCommands();
 }
 
@@ -218,6 +218,7 @@ LayoutFrameContext WallSession::FrameContext() const
     context.m_frameRate = m_session.Link().m_state.m_frameRate;
     context.m_screenGroupCount = m_wall.m_screenGroupCount;
     context.m_linkUsable = m_session.Link().IsLinkOpen();
+    context.m_stateToSync = m_session.SyncProbe().StateToSync();
     context.m_inputTypeNames = m_inputTypeNames.Names();
     const int items = GetSourceTreeItemCount();
     for (int item = 1; item <= items; ++item) {

@@ -55,7 +55,7 @@ TEST(WindowLayoutFrame, CropFieldsByModelAndState)
     };
     for (const Case& c : cases) {
         LayoutRig layout(c.code);
-        layout.device.m_stateToSync = c.stateToSync;
+        layout.context.m_stateToSync = c.stateToSync;
         WindowRecord window = PartWindow({16, 32, 656, 512});
         window.attributes.inputCropDefined[0] = c.cropDefined ? 1 : 0;
         Add(layout.windows, window);

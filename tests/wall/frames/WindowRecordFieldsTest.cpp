@@ -130,7 +130,7 @@ TEST_P(WindowCropOrigin, CarriesTheFlagsAndTheMaskedOrigin)
 {
     const CropCase& row = GetParam();
     LayoutRig rig(row.code);
-    rig.device.m_stateToSync = row.stateToSync;
+    rig.context.m_stateToSync = row.stateToSync;
     WindowRecord window = WindowOn(1, 1, 3, kFullHd);
     window.attributes.part = 1;
     window.attributes.crop = {row.left, row.top, row.left + 0x280, row.top + 0x1E0};

@@ -4,13 +4,13 @@
 #include "link/protocol/ShortFrame.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyLink.h"
+#include "link/session/SyncProbeAnswer.h"
 
-void RegisterSessionReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state, ReplyLink& link)
+void RegisterSessionReplies(ReplyDispatcher& dispatcher, const DeviceStateMirror& state,
+                            SyncProbeAnswer& syncProbe, ReplyLink& link)
 {
-    dispatcher.SetHandler(ReplyHandlerId::SyncProbeAnswer, [&state](const ByteReader& /*frame*/) {
-        state.m_stateToSync = true;
-        state.m_deviceAnsweredF8 = true;
-    });
+    dispatcher.SetHandler(ReplyHandlerId::SyncProbeAnswer,
+                          [&syncProbe](const ByteReader& /*frame*/) { syncProbe.OnAnswered(); });
     dispatcher.SetHandler(
         ReplyHandlerId::WindowStateQuery, [&state, &link](const ByteReader& /*frame*/) {
             link.SendOnLinkInUse(BuildShortFrame(state.m_deviceKind, state.m_modelCode,

@@ -4,8 +4,6 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
-#include "core/FrameSender.h"
-#include "core/ReplyRoutes.h"
 #include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "profile/ViewTimers.h"
@@ -31,18 +29,19 @@ public:
     QString folder;
 };
 
-// What a maintenance controller is built on: its context over a device channel whose two links
-// are in memory, the network link open and linked, so that what a command writes is read back
-// from `network` and what the device answers is fed in.
-struct ChannelContextRig
+// What a controller is built on: its context over a device channel whose two links are in
+// memory, the network link open and sending, so that what a command writes is read back from
+// `network` and what the device answers is fed in. The channel's sender and routes are the
+// context's.
+struct ChannelRig
 {
-    ChannelContextRig(DeviceKind kind, ModelCode model, QString folder = QString())
+    explicit ChannelRig(DeviceKind kind = DeviceKind::Processor, ModelCode model = 20,
+                        QString folder = QString())
     {
         device.kind = kind;
         device.model = model;
         device.folder = std::move(folder);
-        EXPECT_FALSE(network.Open(UdpLinkSettings{}, channel.OwnerOf(&window, {})));
-        channel.m_linkState.SetNetLinked(true);
+        EXPECT_TRUE(channel.OpenNetwork(UdpLinkSettings{}, &window));
     }
 
     QObject window;
@@ -51,8 +50,8 @@ struct ChannelContextRig
     LanguageText texts;
     DeviceChannel channel{texts, &serial, &network};
     CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[this] { return channel.CurrentLink(); }, texts};
+    ReplyRoutes& routes = channel.Routes();
+    const FrameSender& sender = channel.Sender();
     SettableDevice device;
     DeviceEvents events;
     ViewTimers timers;
