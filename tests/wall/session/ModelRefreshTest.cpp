@@ -6,6 +6,9 @@
 #include "TestDataFolder.h"
 #include "scenes/ScenePersistence.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,6 +124,18 @@ TEST_F(ModelRefreshTest, TheConnectionReminderFollowsTheNewModelsOwnSwitch)
     EXPECT_FALSE(rig->session.Device().Connector().IsReminderActive());
     Hello(*rig, 17);
     EXPECT_TRUE(rig->session.Device().Reminder().IsOn());
+}
+
+// The device-state reset of the start runs before the connection is built; the reminder still
+// takes the start model's own switch.
+TEST_F(ModelRefreshTest, TheConnectionReminderStartsWithTheStartModelsOwnSwitch)
+{
+    const QString file =
+        MakeRig()->session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ProfileIni::WriteInt(file, QStringLiteral("Infomation"), QStringLiteral("ConnectStateSwitch"),
+                         0);
+    EXPECT_FALSE(MakeRig()->session.Device().Reminder().IsOn());
 }
 
 TEST_F(ModelRefreshTest, ARepeatedHelloForTheSameModelKeepsTheWallAndTheFrame)
