@@ -8,6 +8,7 @@
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/state/InputTypeNames.h"
 #include "maintenance/replies/MonitoringReplies.h"
@@ -251,7 +252,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
     }
     // The handlers built so far, so that they read what the device sends.
-    RegisterSessionReplies(dispatcher, state, device, view);
+    SyncProbeAnswer syncProbe;
+    RegisterSessionReplies(dispatcher, device, syncProbe, view);
     RegisterSourceReplies(dispatcher, readBack->inputs, device, names, view);
     RegisterSceneReplies(dispatcher, state, readBack->userModes, device, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);

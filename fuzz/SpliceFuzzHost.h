@@ -38,7 +38,14 @@ public:
     UserModeFacts& UserModes() override { return m_userModes; }
     const ScreenGaps& Gaps() const override { return m_gaps; }
     const DeviceIdentity& Device() const override { return m_device; }
-    ConnectionSettings& Connection() override { return m_connection; }
+    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds, bool com2Control) override
+    {
+        if (bauds) {
+            m_connection.m_deviceCom1Baud = (*bauds)[0];
+            m_connection.m_deviceCom2Baud = (*bauds)[1];
+        }
+        m_connection.m_deviceCom2Control = com2Control;
+    }
     WallState& Wall() override { return m_wall; }
     SpliceDeviceValues& DeviceValues() override { return m_values; }
     void TakeOutputSwitches(bool /*output50Hz*/, bool /*multiSync*/) override {}

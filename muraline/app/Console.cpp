@@ -76,10 +76,10 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // The device's user modes exported into the model's scene files, on the console's request:
     // read by the state read-back of the model's family first, where it has one.
     m_maintenance->Transfers().m_replies.SetSceneExport(
-        m_device->Link().m_dispatcher.Pending(),
+        m_device->Routes().Pending(),
         [this](const ExportDataRoute& route, const ByteReader& frame) {
             if (route.decoder) {
-                m_device->Link().m_dispatcher.Run(*route.decoder, frame);
+                m_device->Link().RunRoute(*route.decoder, frame);
             }
             const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
             if (!file.isEmpty()) {

@@ -15,23 +15,16 @@
 class DeviceStateMirror : public DeviceSettings
 {
 public:
-    // Set to 10 by every dispatched reply; the send operation sets it per command.
-    int m_replyWaitTicks = 0;
     // Fusion warp-map sends so far; tunes the pacing of the next send.
     int m_fusionMapSendCount = 0;
-    // Set when the device answers the F8 probe, cleared on disconnect.
-    bool m_stateToSync = false;
-    bool m_deviceAnsweredF8 = false;
-    // The connection reminder.
-    bool m_connectStateSwitch = true;
     // Output cards of a separation device, and the count the hardware upgrade is offered; the
     // input-card reply and the demo device set them.
     int m_outputCardCount = 1;
     int m_upgradeOutputCardCount = 1;
 
-    // Returns the settings to their defaults and reads the connection reminder from the model's
-    // "Config.ini" below modelConfigFolder ([Infomation] ConnectStateSwitch, default on). The
-    // link is left as it is (the device kind and model are the device profile's); the wall
-    // drawing is reset by its owner on the device-reset event.
+    // Returns the settings to their defaults (the connection reminder's switch is read from the
+    // model's folder by its owner on the same reset). The link is left as it is (the device kind
+    // and model are the device profile's); the wall drawing is reset by its owner on the
+    // device-reset event.
     void ResetDeviceSettings(const QString& modelConfigFolder);
 };

@@ -10,8 +10,8 @@
 #include "fusion/frames/FusionMapPacing.h"
 #include "fusion/replies/FusionReplies.h"
 #include "fusion/warp/WarpEngine.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/protocol/ShortFrame.h"
-#include "link/session/DeviceChannel.h"
 #include "link/transport/UdpLocalPort.h"
 #include "shell/language/LanguageText.h"
 
@@ -41,7 +41,7 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
     : m_device(context.device), m_texts(context.texts), m_link(link), m_dialogs(std::move(dialogs)),
       m_localPort(localPort ? std::move(localPort) : LocalPort(UdpLocalPort::Read)),
       m_deviceSwitch(context.device, context.events), m_routes(context.routes),
-      m_commands(context.commands), m_pushes(link.m_linkState.Of(LinkPath::Network))
+      m_commands(context.commands), m_pushes(*link.LinkOf(LinkPath::Network).link)
 {
     DeviceStateMirror& state = link.m_state;
     // The kind switch is the only way into edge blending, and the only switch that starts the
@@ -56,7 +56,7 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
     QObject::connect(
         &m_pushes, &FusionPushWorker::finished, &m_context, [this](int key, int sent, int total) {
             if (key == kGreetingKey && sent == total) {
-                m_link.m_connection.m_connected = 1;
+                m_link.SetConnected(true);
             } else if (sent < total && m_dialogs.showStatus) {
                 m_dialogs.showStatus(
                     QStringLiteral("Fusion: %1 of %2 datagrams sent").arg(sent).arg(total));
@@ -152,7 +152,7 @@ void FusionController::StartEdgeBlending()
 
 bool FusionController::LinkUp() const
 {
-    if (m_link.m_linkState.Of(LinkPath::Network).IsOpen() && m_link.m_linkState.NetLinked()) {
+    if (m_link.Status().IsOpen(LinkPath::Network) && m_link.Status().NetLinked()) {
         return true;
     }
     if (m_dialogs.showStatus) {
@@ -360,7 +360,7 @@ void FusionController::FusionLinkConnect(int channel)
         return;
     }
     const FusionChannel& record = m_fusionChannels[std::size_t(channel)];
-    if (!record.ownLink || m_link.m_connection.m_connectMode != 0) {
+    if (!record.ownLink || m_link.Status().PathInUse() != LinkPath::Network) {
         return;
     }
     std::vector<FusionDatagram> greeting;
@@ -381,20 +381,12 @@ void FusionController::FusionLinkConnect(int channel)
 bool FusionController::Repoint(int channel)
 {
     const FusionChannel& record = m_fusionChannels[std::size_t(channel)];
-    DeviceLink& network = m_link.m_linkState.Of(LinkPath::Network);
-    network.Close();
-    m_link.m_linkState.SetNetLinked(false);
-    m_link.m_connection.m_connected = 0;
     const UdpLinkSettings settings{record.controllerAddress, record.controllerPort, QString(),
                                    m_localPort()};
-    if (network.Open(settings, m_link.OwnerOf(&m_context, [this](const LinkError&) {
-            m_link.m_linkState.SetNetLinked(false);
-            m_link.m_connection.m_connected = 0;
-        }))) {
+    if (!m_link.OpenNetwork(settings, &m_context)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("NetConnectFailText"));
         return false;
     }
-    m_link.m_linkState.SetNetLinked(true);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "fusion/FusionController.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 
 namespace {
 

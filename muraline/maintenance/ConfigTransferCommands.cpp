@@ -4,10 +4,10 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/frames/TransferFrames.h"
 #include "link/frames/UpgradeFrames.h"
 #include "link/protocol/HexText.h"
-#include "link/session/DeviceChannel.h"
 #include "maintenance/TransferDialogs.h"
 #include "maintenance/TransferFile.h"
 #include "maintenance/replies/DeviceTransfers.h"
@@ -195,7 +195,7 @@ void ConfigTransferCommands::OnExportConfig()
     const bool started =
         IsFrameTransferModel()
             ? m_transfers.m_replies.StartBlockExport(
-                  path, static_cast<std::size_t>(m_link.m_connection.m_transferSize),
+                  path, static_cast<std::size_t>(m_link.Connection().m_transferSize),
                   TransferRun::ExportGuard())
             : m_transfers.m_replies.StartStreamExport(path, TransferRun::ExportGuard());
     if (started) {

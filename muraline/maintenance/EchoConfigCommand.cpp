@@ -3,8 +3,8 @@
 #include "core/ControllerContext.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/frames/FixedCommandFrames.h"
-#include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 namespace {
@@ -38,12 +38,12 @@ void EchoConfigCommand::Run()
     // The query's answer fills the open dialog; it is noted only for a query that went out, and
     // replies are dispatched on this thread, so none comes before the note.
     if (m_sender.SendFrameTextQuiet(BuildEchoFrame(0, 0, 0, 0)) > 0) {
-        m_link.m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
+        m_link.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
     }
     const std::optional<std::array<std::uint8_t, 4>> address =
         m_dialogs.address ? m_dialogs.address(m_texts.Language()) : std::nullopt;
     // An answer that comes after the dialog closed has no dialog to fill.
-    m_link.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply);
+    m_link.Routes().Pending().Take(ReplyHandlerId::EchoCardReply);
     if (address) {
         const std::array<std::uint8_t, 4>& a = *address;
         m_sender.SendFrameText(BuildEchoFrame(a[0], a[1], a[2], a[3]));

@@ -6,9 +6,9 @@
 #include "core/CurrentDevice.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/frames/TransferFrames.h"
 #include "link/protocol/FrameWriter.h"
-#include "link/session/DeviceChannel.h"
 #include "link/session/DeviceConnector.h"
 #include "maintenance/ArmFirmwareCheck.h"
 #include "maintenance/TransferDialogs.h"
@@ -90,7 +90,7 @@ void FirmwareUpgradeCommands::ShowRefusal(const QString& key, const QString& ins
 
 TransferRun::Guard FirmwareUpgradeCommands::Guard() const
 {
-    return TransferRun::UpgradeGuard(m_link.m_linkState.PathInUse() == LinkPath::Serial);
+    return TransferRun::UpgradeGuard(m_link.Status().PathInUse() == LinkPath::Serial);
 }
 
 bool FirmwareUpgradeCommands::LinkReady() const
@@ -122,7 +122,7 @@ void FirmwareUpgradeCommands::OnArmUpgrade()
     if (!m_dialogs.servicePassword(Language())) {
         return;
     }
-    if (!m_link.m_connection.m_bootMode) {
+    if (!m_link.Connection().m_bootMode) {
         SwitchToBootLoader();
         return;
     }
@@ -158,7 +158,7 @@ void FirmwareUpgradeCommands::SwitchToBootLoader()
     // The device is in its boot loader only once the switch went out; a closed link shows its
     // text and the next use asks again.
     if (m_sender.Send(ShortFrame(kBootLoaderSwitch, 0)) > 0) {
-        m_link.m_connection.m_bootMode = true;
+        m_link.SetBootMode(true);
     }
     // The operator connects again to the device in its boot loader.
     QTimer::singleShot(kDevicePause, &m_pauses,

@@ -5,9 +5,9 @@
 #include "core/DeviceEvents.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
-#include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 #include <utility>
@@ -44,7 +44,7 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
     : QObject(parent), m_device(context.device), m_texts(context.texts), m_sender(context.sender),
       m_link(link), m_transfers(
                         [&link](QByteArrayView frame) {
-                            link.m_replySender.SendOnLinkInUse(BytesToFrameText(frame));
+                            link.Answers().SendOnLinkInUse(BytesToFrameText(frame));
                         },
                         context.device, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
@@ -79,7 +79,9 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
         return m_device.Model();
     };
     RouteMonitoringReplies(m_routes, std::move(monitoring));
-    RegisterTransferReplies(m_transfers, m_link.m_dispatcher, m_link.m_reception);
+    m_routes.AddAll(
+        [this](ReplyDispatcher& dispatcher) { RegisterTransferReplies(m_transfers, dispatcher); });
+    m_link.SetBlockTransfer(&m_transfers.m_blocks);
     // A transfer cannot go on without its link: it ends at once, with the link's text.
     connect(&context.events, &DeviceEvents::disconnected, this, [this] {
         if (m_transfers.m_run.Current() != TransferRun::Kind::None) {
@@ -90,7 +92,8 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
 
 MaintenanceController::~MaintenanceController()
 {
-    UnregisterTransferReplies(m_link.m_dispatcher);
+    // The channel outlives the transfers that take its blocks.
+    m_link.SetBlockTransfer(nullptr);
 }
 
 void MaintenanceController::OnOutputMap()
@@ -102,7 +105,7 @@ void MaintenanceController::OnOutputMap()
     // on this thread, so none can come before the note.
     if (m_sender.Send(FrameWriter().U8(kShortHead).U8(kUnit).U8(kOutputMapRead).U16(0).Seal()) >
         0) {
-        m_link.m_dispatcher.Pending().Expect(ReplyHandlerId::OutputMapReply);
+        m_link.Routes().Pending().Expect(ReplyHandlerId::OutputMapReply);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/ControllerContext.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/protocol/FrameWriter.h"
-#include "link/session/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 #include <utility>
@@ -30,7 +30,7 @@ TemperatureCommands::TemperatureCommands(const ControllerContext& context, Devic
         [this](int id) {
             const bool on = id == ID_ECHO_ON;
             return CaptionedState(m_texts.Caption(on ? kEchoOnCaption : kEchoOffCaption), true,
-                                  m_link.m_connection.m_echoOn == on);
+                                  m_link.Connection().m_echoOn == on);
         });
 }
 
@@ -46,7 +46,7 @@ void TemperatureCommands::OnTemperature()
 
 void TemperatureCommands::OnEcho(bool on)
 {
-    m_link.m_connection.m_echoOn = on;
+    m_link.SetEchoOn(on);
     if (m_dialogs.showEcho) {
         m_dialogs.showEcho(on);
     }
@@ -61,7 +61,7 @@ void TemperatureCommands::RequestTemperatures()
     if (m_sender.SendQuiet(
             FrameWriter().U8(kShortHead).U8(kUnit).U8(kTemperatureRead).U16(0).Seal()) > 0) {
         // One note at a time: a poll whose answer was lost leaves no note behind for the next.
-        PendingReplies& pending = m_link.m_dispatcher.Pending();
+        PendingReplies& pending = m_link.Routes().Pending();
         pending.Take(ReplyHandlerId::TemperatureReply);
         pending.Expect(ReplyHandlerId::TemperatureReply);
     }

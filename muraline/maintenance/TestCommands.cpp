@@ -3,8 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "core/ControllerContext.h"
 #include "core/FrameSender.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/protocol/FrameWriter.h"
-#include "link/session/DeviceChannel.h"
 #include "link/session/DeviceConnector.h"
 #include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
@@ -50,8 +50,7 @@ void TestCommands::OnTestSystem()
     }
     // A rig that opened a port may have taken the console's own one from under its serial link,
     // so that link is let go, as Disconnect does; a network link is left alone.
-    if (m_dialogs.testSystem(m_texts.Language()) &&
-        m_link.m_linkState.Of(LinkPath::Serial).IsOpen()) {
+    if (m_dialogs.testSystem(m_texts.Language()) && m_link.Status().IsOpen(LinkPath::Serial)) {
         m_registry.Dispatch(DeviceConnector::ID_DISCONNECT);
     }
 }
@@ -64,6 +63,6 @@ void TestCommands::OnDeviceTest()
     // The self-test dialog opens only for a request that went out; replies are dispatched on this
     // thread, so none can come before the note.
     if (m_sender.Send(FrameWriter().U8(kShortHead).U8(kUnit).U8(kDeviceTest).U16(0).Seal()) > 0) {
-        m_link.m_dispatcher.Pending().Expect(ReplyHandlerId::DeviceTestReply);
+        m_link.Routes().Pending().Expect(ReplyHandlerId::DeviceTestReply);
     }
 }

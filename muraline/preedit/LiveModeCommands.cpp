@@ -82,7 +82,7 @@ void LiveModeCommands::OnOpenLive()
     source.inputTypes = m_inputTypes.Names();
     source.sourceWidths = m_inputSignals.Widths();
     source.sourceHeights = m_inputSignals.Heights();
-    source.echoOn = m_device.Link().m_connection.m_echoOn;
+    source.echoOn = m_device.Link().Connection().m_echoOn;
     source.wall = &m_wall;
     if (!OpenLive(m_pane, source)) {
         return;

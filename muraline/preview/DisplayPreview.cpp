@@ -60,7 +60,7 @@ void DisplayPreview::OnPreviewTimer()
 {
     m_timers.Stop(ViewTimers::kDisplayPreview);
     if (m_startWallStream) {
-        const ConnectionSettings& connection = m_device.Link().m_connection;
+        const ConnectionSettings& connection = m_device.Link().Connection();
         m_startWallStream(connection.m_adapterAddress, connection.m_deviceIp);
     }
 }
@@ -102,7 +102,7 @@ void DisplayPreview::UpdateDisplayPane()
     const bool live = m_livePreview;
     const PreviewFamily family =
         PreviewFamilyOf(m_session.Profile().Kind(), m_session.Profile().Model());
-    const bool socketOpen = link.m_netLink.IsOpen();
+    const bool socketOpen = link.Status().IsOpen(LinkPath::Network);
     if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
                  family == PreviewFamily::SeparationSources)) {
         FeedPane();
@@ -110,7 +110,7 @@ void DisplayPreview::UpdateDisplayPane()
             m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
         } else if (link.IsLinkOpen()) {
             // The card's answer (EA 32) starts the monitor stream: it is waited for.
-            link.m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
+            link.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
             link.CurrentLink().SendFrameText(BuildEchoFrame(0, 0, 0, 0), m_device.Texts());
         }
     } else {

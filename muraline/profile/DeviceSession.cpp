@@ -1,7 +1,5 @@
 #include "profile/DeviceSession.h"
 
-#include "ProfileIni.h"
-#include "ProgramFolder.h"
 #include "core/CurrentDevice.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/transport/UdpLocalPort.h"
@@ -47,8 +45,14 @@ DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
       m_dialog(environment.communicationDialog), m_connectorOptions(environment.connectorOptions),
       m_showLinkStatus(environment.showLinkStatus)
 {
-    RegisterSessionReplies(m_link.m_dispatcher, m_link.m_state, m_link.Device(),
-                           m_link.m_replySender);
+    m_sessionRoutes = m_link.Routes().RouteAll([this](ReplyDispatcher& dispatcher) {
+        RegisterSessionReplies(dispatcher, m_link.Device(), m_syncProbe, m_link.Answers());
+    });
+    QObject::connect(&m_events, &DeviceEvents::factsReset, [this] {
+        if (m_device != nullptr) {
+            m_reminderSwitch.ReadFrom(m_device->ModelConfigFolder());
+        }
+    });
 }
 
 DeviceSession::~DeviceSession()
@@ -58,11 +62,13 @@ DeviceSession::~DeviceSession()
 }
 
 DeviceSession::Connection::Connection(DeviceSession& session, ModelSwitchView& models,
-                                      SetupCommandView& setup)
-    : connector(session.m_link.m_connection, session.m_link.m_state, *session.m_device,
-                session.m_link.m_linkState, session, session.MakeEndpoints(),
+                                      SetupSeams setup)
+    : setupView(std::move(setup)),
+      connector(session.m_link.PartsForConnection().settings, session.m_link.m_state,
+                *session.m_device, session.m_syncProbe, session.m_link.PartsForConnection().links,
+                session, session.MakeEndpoints(),
                 WithConfiguredLocalPort(session.m_connectorOptions)),
-      hello(connector, models), setupCommands(connector, setup)
+      hello(connector, models, session.m_reminderSwitch), setupCommands(connector, setupView)
 {}
 
 DeviceConnector::Endpoints DeviceSession::MakeEndpoints()
@@ -75,15 +81,17 @@ DeviceConnector::Endpoints DeviceSession::MakeEndpoints()
     return endpoints;
 }
 
-void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
-                           SetupCommandView& setup)
+void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models, SetupSeams setup)
 {
     m_device = &device;
     m_link.SetDevice(&device);
-    m_connection = std::make_unique<Connection>(*this, models, setup);
-    m_helloRoute = m_routes.Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
-        m_connection->hello.OnHelloAnswer(frame);
-    });
+    // The device-state reset that ran before the session was attached read no folder.
+    m_reminderSwitch.ReadFrom(device.ModelConfigFolder());
+    m_connection = std::make_unique<Connection>(*this, models, std::move(setup));
+    m_helloRoute =
+        m_link.Routes().Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
+            m_connection->hello.OnHelloAnswer(frame);
+        });
     RegisterCommands();
 }
 
@@ -118,12 +126,12 @@ void DeviceSession::SetLanguage(int language)
 
 ControllerContext DeviceSession::Context()
 {
-    return {*m_commands, m_routes, m_sender, *m_device, m_events, m_lang};
+    return {*m_commands, m_link.Routes(), m_link.Sender(), *m_device, m_events, m_lang};
 }
 
 bool DeviceSession::ShowCommunicationDialog(CommunicationChoice& choice)
 {
-    return !m_dialog || m_dialog(m_language, m_link.m_serialPort, choice, m_window.widget);
+    return !m_dialog || m_dialog(m_language, m_link.SerialPort(), choice, m_window.widget);
 }
 
 void DeviceSession::ShowLinkStatus(bool connected)
@@ -134,6 +142,7 @@ void DeviceSession::ShowLinkStatus(bool connected)
     // The link came up or went down without a command of the operator's (the hello answer, a
     // lost link, the reminder): Connect and Disconnect change state.
     m_commands->NotifyStateChanged();
+    m_link.SetConnected(connected);
     if (connected) {
         m_events.NotifyConnected();
     } else {
@@ -143,8 +152,7 @@ void DeviceSession::ShowLinkStatus(bool connected)
 
 void DeviceSession::ResetReception()
 {
-    m_link.m_reception.ResetReception();
-    m_link.m_dispatcher.Pending().Clear();
+    m_link.ResetReception();
 }
 
 void DeviceSession::RegisterCommands()
@@ -156,7 +164,7 @@ void DeviceSession::RegisterCommands()
         return ShownState(Setup().CommandState(command));
     };
     const auto reminder = [this](int) {
-        return CommandState{true, m_link.m_state.m_connectStateSwitch,
+        return CommandState{true, m_reminderSwitch.IsOn(),
                             ShownCaption(m_lang.Caption(kReminderCaption))};
     };
     m_registeredCommands.emplace(*m_commands);
@@ -176,23 +184,15 @@ void DeviceSession::RegisterCommands()
 
 void DeviceSession::OnConnectStateSwitch()
 {
-    DeviceStateMirror& state = m_link.m_state;
-    const QString modelConfig =
-        m_device->ModelConfigFolder() + QStringLiteral("/Config/Config.ini");
-    // The file decides what is switched: it may have changed since the last device reset.
-    state.m_connectStateSwitch = ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
-                                                    QStringLiteral("ConnectStateSwitch"), 1) == 0;
+    m_reminderSwitch.TurnOver(m_device->ModelConfigFolder());
     DeviceConnector& connector = Connector();
     // The check reports a lost network device; a serial link, edge blending or a device that
     // never answered has nothing for it to report.
-    if (!state.m_connectStateSwitch) {
+    if (!m_reminderSwitch.IsOn()) {
         connector.StopReminder();
     } else if (connector.Links().PathInUse() == LinkPath::Network &&
                m_device->Kind() != DeviceKind::EdgeBlending &&
                connector.Settings().m_connected != 0) {
         connector.StartReminder();
     }
-    ProgramFolder::MakeFolderFor(modelConfig);
-    ProfileIni::WriteInt(modelConfig, QStringLiteral("Infomation"),
-                         QStringLiteral("ConnectStateSwitch"), state.m_connectStateSwitch ? 1 : 0);
 }

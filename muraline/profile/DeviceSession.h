@@ -8,21 +8,24 @@
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
 #include "core/ViewWindow.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/session/ConnectionView.h"
-#include "link/session/DeviceChannel.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswerHandler.h"
+#include "link/session/ReminderSwitch.h"
 #include "link/session/SetupCommands.h"
+#include "link/session/SyncProbeAnswer.h"
+#include "profile/SetupSeams.h"
 #include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CSerialPort;
 class ModelSwitchView;
-class SetupCommandView;
 struct CommunicationChoice;
 
 // Runs the communication dialog modally over the session's serial port; true on OK with the
@@ -69,9 +72,10 @@ public:
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
 
-    // Builds the connection over the model and the wall and registers its commands: once, before
-    // any command runs. All three must outlive the session.
-    void Attach(const CurrentDevice& device, ModelSwitchView& models, SetupCommandView& setup);
+    // Builds the connection over the model and the wall's set-up seams and registers its
+    // commands: once, before any command runs. The device and the models must outlive the
+    // session.
+    void Attach(const CurrentDevice& device, ModelSwitchView& models, SetupSeams setup);
     // Drops the connection with its commands and its watchdog, before what it was attached to goes.
     void Detach();
     // What runs once after a burst of replies, and whether replies are being read without a
@@ -95,13 +99,19 @@ public:
     DeviceChannel& Link() { return m_link; }
     const DeviceChannel& Link() const { return m_link; }
     DeviceEvents& Events() { return m_events; }
-    const FrameSender& Sender() const { return m_sender; }
-    ReplyRoutes& Routes() { return m_routes; }
+    const FrameSender& Sender() const { return m_link.Sender(); }
+    ReplyRoutes& Routes() { return m_link.Routes(); }
     // What a controller is given: the registry, this channel's routes and sender, the device,
     // its events and the texts. Only after Attach.
     ControllerContext Context();
     // The device of the context: its kind, model and files. Only after Attach.
     const CurrentDevice& Current() const { return *m_device; }
+
+    // What the device's answer to the F8 probe told this connection.
+    SyncProbeAnswer& SyncProbe() { return m_syncProbe; }
+    const SyncProbeAnswer& SyncProbe() const { return m_syncProbe; }
+    // The connection reminder's switch, read from the model's folder on every device-state reset.
+    const ReminderSwitch& Reminder() const { return m_reminderSwitch; }
 
     // The connection; only after Attach.
     DeviceConnector& Connector() { return m_connection->connector; }
@@ -123,8 +133,9 @@ public:
 private:
     struct Connection
     {
-        Connection(DeviceSession& session, ModelSwitchView& models, SetupCommandView& setup);
+        Connection(DeviceSession& session, ModelSwitchView& models, SetupSeams setup);
 
+        SeamSetupView setupView;
         DeviceConnector connector;
         HelloAnswerHandler hello;
         SetupCommands setupCommands;
@@ -141,10 +152,13 @@ private:
     CommandRegistry* m_commands;
     std::function<void()> m_afterReplies;
     std::function<bool()> m_repliesPaused;
+    // Declared before the link: the routes and the connection that use them go first.
+    SyncProbeAnswer m_syncProbe;
+    ReminderSwitch m_reminderSwitch;
     DeviceChannel m_link;
+    // The replies the session itself answers (the sync probe, the window-state query).
+    std::vector<ReplyRoute> m_sessionRoutes;
     DeviceEvents m_events;
-    ReplyRoutes m_routes{m_link.m_dispatcher};
-    FrameSender m_sender{[this] { return m_link.CurrentLink(); }, m_lang};
     CommunicationDialog m_dialog;
     DeviceConnector::Options m_connectorOptions;
     std::function<void(bool)> m_showLinkStatus;

@@ -23,7 +23,7 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
     m_routes.AddAll(
         [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
             RegisterSceneReplies(dispatcher, link.m_state, session.UserModes(), device, session,
-                                 texts, link.m_replySender);
+                                 texts, link.Answers());
             RegisterScheduleTasksReply(
                 dispatcher,
                 [&device, &session] {

@@ -180,10 +180,10 @@ void ScheduleTimers::SendModeRequest(const char* command, int mode)
         return;
     }
     // The device's result is shown and kept only for a request it answers.
-    m_device.Link().m_dispatcher.Pending().Expect(command == kStoreUserMode
-                                                      ? ReplyHandlerId::UserModeSaveResult
-                                                      : ReplyHandlerId::UserModeCallResult,
-                                                  mode);
+    m_device.Routes().Pending().Expect(command == kStoreUserMode
+                                           ? ReplyHandlerId::UserModeSaveResult
+                                           : ReplyHandlerId::UserModeCallResult,
+                                       mode);
     m_sender.Send(frame);
 }
 

@@ -86,7 +86,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
     }
     DeviceChannel& link = m_device.Link();
     if (LinkOpenOrSayWhy(m_session)) {
-        link.m_dispatcher.Pending().Expect(ReplyHandlerId::SettingResult);
+        link.Routes().Pending().Expect(ReplyHandlerId::SettingResult);
         link.CurrentLink().SendFrameTextQuiet(
             BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("04"),
                             QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));
@@ -189,7 +189,7 @@ void FactoryDefaultCommand::ResetToolSettings()
     m_running.SetFrameRate(RunningState::kDefaultFrameRate);
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     m_schedule.SetRunning(false);
-    m_device.Link().m_connection.m_echoOn = false;
+    m_device.Link().SetEchoOn(false);
     if (m_updateDisplayPane) {
         m_updateDisplayPane();
     }

@@ -14,9 +14,9 @@ FusionReset::FusionReset(WallSession& session, DeviceSession& device, FusionChan
     : m_session(session), m_device(device), m_channels(channels),
       m_pacer(context, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
-          DeviceChannel& link = m_device.Link();
-          if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
-              link.m_netLink.Write(QByteArray::fromHex(datagram.toLatin1()));
+          const DeviceLinkRef network = m_device.Link().LinkOf(LinkPath::Network);
+          if (network.IsUsable()) {
+              network.link->Write(QByteArray::fromHex(datagram.toLatin1()));
           }
       })
 {}
@@ -26,8 +26,7 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
     if (!m_warp.SetRecordByte(channel, kChannelByte, char(channel))) {
         return;
     }
-    const DeviceChannel& link = m_device.Link();
-    if (link.m_netLink.IsOpen() && link.m_linkState.NetLinked()) {
+    if (m_device.Link().LinkOf(LinkPath::Network).IsUsable()) {
         m_pacer.Send(QString::fromLatin1(m_warp.Record(channel)->toHex()), pauseAfterMs);
     }
 }

@@ -1,8 +1,8 @@
 #include "settings/GuardedSend.h"
 
+#include "link/channel/DeviceChannel.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "link/session/DeviceChannel.h"
 #include "wall/commands/LinkClosedNotice.h"
 
 namespace {

@@ -49,8 +49,7 @@ void InputDelayCommands::OnDelayFrame()
     if (!answer) {
         return;
     }
-    const int pause =
-        m_device.Link().m_linkState.PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
+    const int pause = m_device.Link().Status().PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
     for (int row = 0; row < kFrameDelayRows; ++row) {
         // The device knows delays of 0 to 3 frames only.
         const int value = std::clamp((*answer)[std::size_t(row)], 0, kMostDelayFrames);

@@ -264,7 +264,7 @@ void InputSourceCommands::OnReadSourceEdid()
     if (source.kind == 1) {
         return;
     }
-    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EdidReadReply);
+    m_device.Routes().Pending().Expect(ReplyHandlerId::EdidReadReply);
     SendShort(QStringLiteral("BE"), 1, source.card, source.subIndex);
 }
 
@@ -280,9 +280,9 @@ void InputSourceCommands::OnSdrToHdr()
     if (!address) {
         return;
     }
-    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::SdrToHdrReply);
+    m_device.Routes().Pending().Expect(ReplyHandlerId::SdrToHdrReply);
     SendShort(QStringLiteral("BD"), 1, address->card, address->FramePosition());
-    if (m_device.Link().m_connection.m_connected != 0 || !m_dialogs.sdrToHdr) {
+    if (m_device.Link().Status().IsConnected() || !m_dialogs.sdrToHdr) {
         return;
     }
     const SourceSettingsFile file(m_session.FileContext());
@@ -301,9 +301,9 @@ void InputSourceCommands::OnSourceEqValue()
     if (!address) {
         return;
     }
-    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EqValueReply);
+    m_device.Routes().Pending().Expect(ReplyHandlerId::EqValueReply);
     SendShort(QStringLiteral("B5"), 1, address->card, address->FramePosition());
-    if (m_device.Link().m_connection.m_connected == 0 && m_dialogs.eqValue) {
+    if (!m_device.Link().Status().IsConnected() && m_dialogs.eqValue) {
         m_dialogs.eqValue(m_device.Language());
     }
 }

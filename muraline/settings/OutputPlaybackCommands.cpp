@@ -65,7 +65,7 @@ void OutputPlaybackCommands::OnBlackScreen(int command)
 
 void OutputPlaybackCommands::OnVersion()
 {
-    m_device.Link().m_dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
+    m_device.Routes().Pending().Expect(ReplyHandlerId::VersionReply);
     Send("0D", 0);
 }
 

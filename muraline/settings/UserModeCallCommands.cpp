@@ -107,10 +107,10 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
     }
     DeviceChannel& link = m_device.Link();
     const int modeByte = mode & 0xFF;
-    link.m_dispatcher.Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
-                                           ? ReplyHandlerId::UserModeSaveResult
-                                           : ReplyHandlerId::UserModeCallResult,
-                                       modeByte);
+    link.Routes().Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
+                                       ? ReplyHandlerId::UserModeSaveResult
+                                       : ReplyHandlerId::UserModeCallResult,
+                                   modeByte);
     link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
         m_profile.Kind(), m_profile.Model(), QLatin1String(command), QStringLiteral("01"),
         IntToHex(static_cast<unsigned>(modeByte), 1), QStringLiteral("00")));

@@ -57,7 +57,7 @@ void EdidCommands::OnSourceEdidSetting()
         return;
     }
     const DeviceChannel& link = m_device.Link();
-    if (link.m_connection.m_connected != 0) {
+    if (link.Status().IsConnected()) {
         link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
             m_session.Profile().Kind(), m_session.Profile().Model(), QStringLiteral("BA"),
             QStringLiteral("00"), ByteText(source.card), ByteText(source.subIndex)));

@@ -31,7 +31,7 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
                                         [&profile] {
                                             return profile.ModelConfigFolder();
                                         }};
-        RegisterInputSettingReplies(dispatcher, sourceTree, device.Texts(), link.m_replySender,
+        RegisterInputSettingReplies(dispatcher, sourceTree, device.Texts(), link.Answers(),
                                     m_vga.Positions(), context, replyDialogs);
     });
 }

@@ -136,8 +136,7 @@ public:
             sum += byte;
         }
         hello.insert(hello.end(), {std::uint8_t(sum & 0xFF), 0x0D, 0x0A});
-        m_console->Session().Device().Link().m_dispatcher.DispatchReply(
-            {hello.data(), hello.size()});
+        m_console->Session().Device().Link().Dispatch({hello.data(), hello.size()});
         return true;
     }
 

@@ -44,6 +44,7 @@ constexpr std::array kLayers = {
     "muraline/sources/api",
     "muraline/scenes/api",
     "muraline/screens/api",
+    "muraline/link/channel",
     "muraline/osd/api",
     "muraline/fusion/api",
     "muraline/profile",

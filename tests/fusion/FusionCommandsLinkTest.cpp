@@ -3,7 +3,7 @@
 #include "StampedUdpPeer.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 
 #include <gtest/gtest.h>
 

@@ -30,9 +30,7 @@ protected:
                          });
         ASSERT_TRUE(Run(WallSession::ID_SWITCH_EDGE_BLENDING));
         // The switch disconnects; the controller's link is opened again.
-        DeviceChannel& link = rig.session.Device().Link();
-        ASSERT_FALSE(rig.network.Open(UdpLinkSettings{}, link.OwnerOf(&rig.context, {})));
-        link.m_linkState.SetNetLinked(true);
+        ASSERT_TRUE(rig.session.Device().Link().OpenNetwork(UdpLinkSettings{}, &rig.context));
     }
     // From here on the warp library's calls, the link's writes and the boxes count for the test.
     void MarkStart()

@@ -2,7 +2,7 @@
 #include "StampedUdpPeer.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,8 @@ TEST_F(FusionLinkTest, TheConnectGreetsTheChannelsControllerWithF9AndTheHello200
     EXPECT_EQ(controller.received[0].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
     EXPECT_EQ(controller.received[1].bytes, QByteArray::fromHex("E9010100 00EB0D0A"));
     EXPECT_GE(controller.received[1].atUs - controller.received[0].atUs, 200000);
-    EXPECT_TRUE(SpinEventLoop([&] { return link.m_connection.m_connected == 1; }));
-    EXPECT_TRUE(link.m_linkState.NetLinked());
+    EXPECT_TRUE(SpinEventLoop([&] { return link.Status().IsConnected(); }));
+    EXPECT_TRUE(link.Status().NetLinked());
     EXPECT_TRUE(rig.boxes.Requests().empty());
 }
 
@@ -67,10 +67,10 @@ TEST_F(FusionLinkTest, TheConnectGreetsTheChannelsControllerWithF9AndTheHello200
 TEST_F(FusionLinkTest, OnlyAChannelWithItsOwnControllerOverTheNetworkReconnects)
 {
     fusion->FusionLinkConnect(1);
-    link.m_connection.m_connectMode = 1;
+    link.SetConnectMode(1);
     fusion->FusionLinkConnect(0);
-    EXPECT_FALSE(link.m_linkState.Of(LinkPath::Network).IsOpen());
-    EXPECT_FALSE(link.m_linkState.NetLinked());
+    EXPECT_FALSE(link.Status().IsOpen(LinkPath::Network));
+    EXPECT_FALSE(link.Status().NetLinked());
 }
 
 TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbout20msLater)
@@ -106,7 +106,7 @@ TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
     fusion->FusionLinkConnect(0);
     ASSERT_EQ(rig.boxes.Requests().size(), 1u);
     EXPECT_EQ(rig.boxes.Requests()[0].textKey, QLatin1String("NetConnectFailText"));
-    EXPECT_FALSE(link.m_linkState.NetLinked());
+    EXPECT_FALSE(link.Status().NetLinked());
     EXPECT_FALSE(fusion->PushRecord(0));
 }
 

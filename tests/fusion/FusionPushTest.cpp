@@ -138,7 +138,7 @@ TEST_F(FusionPushTest, TheCurrentChannelsMapGoesInPiecesBeforeItsRecord)
 // A link down sends nothing, says so, and counts no map transfer.
 TEST_F(FusionPushTest, ALinkDownSendsNothingAndSaysSo)
 {
-    rig.session.Device().Link().m_linkState.SetNetLinked(false);
+    rig.session.Device().Link().SetNetLinked(false);
     fusion->SetCurrentChannel(1);
     EXPECT_FALSE(fusion->SendFusionConfig(0));
     EXPECT_FALSE(fusion->SendFusionMap(0));

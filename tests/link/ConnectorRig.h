@@ -16,6 +16,8 @@
 #include "link/session/LinkReplySender.h"
 #include "link/session/LinkState.h"
 #include "link/session/ReceptionFeed.h"
+#include "link/session/ReminderSwitch.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/transport/CSerialPort.h"
 #include "link/transport/SerialLink.h"
 #include "link/transport/UdpLink.h"
@@ -63,9 +65,10 @@ public:
         endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
             FeedReception(reception, bytes, path);
         };
-        connector = std::make_unique<DeviceConnector>(settings, state, device, links, view,
-                                                      std::move(endpoints), std::move(options));
-        hello = std::make_unique<HelloAnswerHandler>(*connector, view);
+        connector =
+            std::make_unique<DeviceConnector>(settings, state, device, syncProbe, links, view,
+                                              std::move(endpoints), std::move(options));
+        hello = std::make_unique<HelloAnswerHandler>(*connector, view, reminder);
         dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
                               [this](const ByteReader& frame) { hello->OnHelloAnswer(frame); });
     }
@@ -120,6 +123,8 @@ public:
     DeviceStateMirror state;
     // The device as the profile holds it: the hello answer switches it through the view.
     SettableDevice device;
+    SyncProbeAnswer syncProbe;
+    ReminderSwitch reminder;
     ConnectionSettings settings;
     FakeDeviceView deviceView;
     FakeConnectionView view{device};

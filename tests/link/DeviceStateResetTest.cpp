@@ -16,12 +16,6 @@ class DeviceStateResetTest : public testing::Test
 protected:
     DeviceStateResetTest() { m_view.modelConfigFolder = m_folder.Path(QStringLiteral("713")); }
 
-    void WriteReminder(const QByteArray& value)
-    {
-        m_folder.Write(QStringLiteral("713/Config/Config.ini"),
-                       "[Infomation]\nConnectStateSwitch=" + value + "\n");
-    }
-
     // The device-state reset as the profile runs it: the mirror's settings, then the facts of
     // their owners.
     void Reset()
@@ -51,7 +45,6 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     m_userModes.SetModeSwitchEffect(0);
     m_userModes.SetModeSwitchTime(0);
     // The link state is not the reset's (nor are the kind and model: the profile's test).
-    m_state.m_stateToSync = true;
     m_gaps.SetGaps(3, 0);
 
     Reset();
@@ -65,33 +58,7 @@ TEST_F(DeviceStateResetTest, TheResetReturnsEverySettingToItsDefault)
     // reset (see the session's test).
     EXPECT_TRUE(m_view.calls.isEmpty());
 
-    EXPECT_TRUE(m_state.m_stateToSync);
     EXPECT_EQ(m_gaps.Horizontal(), 3);
-}
-
-TEST_F(DeviceStateResetTest, TheReminderSwitchComesFromTheModelsConfigFile)
-{
-    struct Case
-    {
-        const char* name;
-        const char* value; // null: no file
-        bool reminder;
-    };
-    const Case cases[] = {
-        {"no Config.ini", nullptr, true},
-        {"switched off", "0", false},
-        {"any other number", "5", true},
-        {"empty value", "", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.value != nullptr) {
-            WriteReminder(c.value);
-        }
-        m_state.m_connectStateSwitch = !c.reminder;
-        m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
-        EXPECT_EQ(m_state.m_connectStateSwitch, c.reminder);
-    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "link/session/LinkReplySender.h"
 #include "link/session/LinkState.h"
 #include "link/session/ReceptionFeed.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/session/replies/SessionReplies.h"
 #include "link/transport/MemoryLink.h"
 #include "link/transport/UdpLink.h"
@@ -42,7 +43,7 @@ protected:
         // The device answers whoever spoke to it last.
         ASSERT_TRUE(m_net.Write(kHello));
         ASSERT_TRUE(m_device.WaitForFrames(1, 5000));
-        RegisterSessionReplies(m_dispatcher, m_state, m_current, m_sender);
+        RegisterSessionReplies(m_dispatcher, m_current, m_syncProbe, m_sender);
         m_dispatcher.SetHandler(ReplyHandlerId::StateReply729, [this](const ByteReader& frame) {
             m_stateReplySizes.push_back(frame.Size());
         });
@@ -56,6 +57,7 @@ protected:
     LinkState m_links{m_settings, m_unusedSerial, m_net};
     DeviceStateMirror m_state;
     SettableDevice m_current;
+    SyncProbeAnswer m_syncProbe;
     FakeDeviceView m_view;
     LinkReplySender m_sender{m_links, m_view.texts};
     ReplyDispatcher m_dispatcher{m_state, m_current};

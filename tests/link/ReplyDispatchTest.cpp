@@ -60,7 +60,6 @@ protected:
     {
         m_called.clear();
         m_frames.clear();
-        m_state.m_replyWaitTicks = 0;
     }
 
     DeviceStateMirror m_state;
@@ -185,7 +184,7 @@ TEST_F(ReplyDispatchTest, EveryKnownReplyReachesItsHandler)
         SetDevice(c.kind, c.model);
         Dispatch(c.frame);
         EXPECT_EQ(m_called, c.called);
-        EXPECT_EQ(m_state.m_replyWaitTicks, 10);
+        EXPECT_EQ(m_dispatcher.ReplyWaitTicks(), 10);
         for (const QByteArray& frame : m_frames) {
             EXPECT_EQ(frame, c.frame);
         }

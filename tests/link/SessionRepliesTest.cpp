@@ -5,6 +5,7 @@
 #include "SettableDevice.h"
 #include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
+#include "link/session/SyncProbeAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 class SessionRepliesTest : public testing::Test
 {
 protected:
-    SessionRepliesTest() { RegisterSessionReplies(m_dispatcher, m_state, m_device, m_link); }
+    SessionRepliesTest() { RegisterSessionReplies(m_dispatcher, m_device, m_syncProbe, m_link); }
 
     void Dispatch(const QString& hex)
     {
@@ -27,6 +28,7 @@ protected:
 
     DeviceStateMirror m_state;
     SettableDevice m_device;
+    SyncProbeAnswer m_syncProbe;
     FakeDeviceView m_link;
     ReplyDispatcher m_dispatcher{m_state, m_device};
 };
@@ -34,8 +36,8 @@ protected:
 TEST_F(SessionRepliesTest, TheProbeAnswerMarksTheStateToSync)
 {
     Dispatch(QStringLiteral("E9 01 F8 00 00 E2 0D 0A"));
-    EXPECT_TRUE(m_state.m_stateToSync);
-    EXPECT_TRUE(m_state.m_deviceAnsweredF8);
+    EXPECT_TRUE(m_syncProbe.StateToSync());
+    EXPECT_TRUE(m_syncProbe.Answered());
     EXPECT_TRUE(m_link.sent.empty());
 }
 

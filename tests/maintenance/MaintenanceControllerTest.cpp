@@ -1,6 +1,6 @@
 #include "maintenance/MaintenanceController.h"
 
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -10,9 +10,10 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "profile/ViewTimers.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QFile>
@@ -39,11 +40,13 @@ const char* const kDeviceTestReply = "EA 01 FD 00 14 01 00 00 01 03 04 05 00 00 
 
 // A controller on a device channel over in-memory links, its network link open, in traditional
 // Chinese for model 9; its dialogs record what they were given.
-class MaintenanceControllerTest : public testing::Test, protected ChannelContextRig
+class MaintenanceControllerTest : public testing::Test, protected ChannelRig
 {
 protected:
-    MaintenanceControllerTest()
-        : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
+    // The settings' monitor mode, which the monitoring command stores.
+    MonitorMode monitorMode{events};
+
+    MaintenanceControllerTest() : ChannelRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
         texts.SetLanguage(LanguageText::kTraditionalChinese, &window);
         controller = std::make_unique<MaintenanceController>(context, channel, timers, monitorMode,
@@ -91,8 +94,8 @@ protected:
 TEST_F(MaintenanceControllerTest, AVersionReplyReachesItsDialogWithTheConsolesLanguageAndModel)
 {
     // Both replies answer requests of the console's.
-    channel.m_dispatcher.Pending().Expect(ReplyHandlerId::VersionReply);
-    channel.m_dispatcher.Pending().Expect(ReplyHandlerId::DeviceTestReply);
+    channel.Routes().Pending().Expect(ReplyHandlerId::VersionReply);
+    channel.Routes().Pending().Expect(ReplyHandlerId::DeviceTestReply);
     Feed(kVersionReply);
     ASSERT_TRUE(SpinEventLoop([&] { return !versions.empty(); }));
     ASSERT_EQ(versions.size(), 1u);
@@ -123,15 +126,15 @@ TEST_F(MaintenanceControllerTest, OutputMapAsksForTheMapOnlyOnAnOpenLink)
     EXPECT_TRUE(commands.Dispatch(MaintenanceController::ID_OUTPUT_MAP));
     ASSERT_EQ(network.Writes().size(), 1u);
     EXPECT_EQ(network.Writes()[0], HexBytes(QStringLiteral("E9 01 31 00 00 1B 0D 0A")));
-    EXPECT_TRUE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::OutputMapReply));
+    EXPECT_TRUE(channel.Routes().Pending().Take(ReplyHandlerId::OutputMapReply));
 
-    channel.m_linkState.SetNetLinked(false);
+    channel.SetNetLinked(false);
     network.Close();
     RecordingMessageBox boxes;
     EXPECT_TRUE(commands.Dispatch(MaintenanceController::ID_OUTPUT_MAP));
     EXPECT_EQ(network.Writes().size(), 1u);
     EXPECT_FALSE(boxes.TextKeys().empty());
-    EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::OutputMapReply));
+    EXPECT_FALSE(channel.Routes().Pending().Take(ReplyHandlerId::OutputMapReply));
 }
 
 // With the controller its routes and its waits go, and a dialog its reply asked for before never

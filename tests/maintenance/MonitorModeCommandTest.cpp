@@ -1,6 +1,6 @@
 #include "maintenance/MonitorModeCommand.h"
 
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "FrameTestSupport.h"
 #include "RecordingMessageBox.h"
 #include "commands/CommandRegistry.h"
@@ -9,8 +9,9 @@
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QObject>
@@ -24,12 +25,13 @@ namespace {
 
 // The command over a device channel on in-memory links, the network link open; the dialog
 // "clicks" the modes of picks while it is open and closes on the last.
-class MonitorModeCommandTest : public testing::Test, protected ChannelContextRig
+class MonitorModeCommandTest : public testing::Test, protected ChannelRig
 {
 protected:
-    MonitorModeCommandTest()
-        : ChannelContextRig(DeviceKind::Processor, 20, QStringLiteral("/data/M20"))
-    {}
+    // The settings' monitor mode, which the monitoring command stores.
+    MonitorMode monitorMode{events};
+
+    MonitorModeCommandTest() : ChannelRig(DeviceKind::Processor, 20, QStringLiteral("/data/M20")) {}
 
     MonitorModeDialogs Dialogs()
     {
@@ -82,7 +84,7 @@ TEST_F(MonitorModeCommandTest, BadModesAreDroppedAndAClosedLinkKeepsThePick)
     EXPECT_TRUE(network.Writes().empty());
     EXPECT_EQ(monitorMode.Mode(), 9);
 
-    channel.m_linkState.SetNetLinked(false);
+    channel.SetNetLinked(false);
     network.Close();
     RecordingMessageBox boxes;
     picks = {1};

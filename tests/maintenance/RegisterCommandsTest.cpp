@@ -1,6 +1,6 @@
 #include "maintenance/RegisterCommands.h"
 
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -10,7 +10,7 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "shell/language/LanguageText.h"
 
@@ -42,10 +42,10 @@ QByteArray Short(std::initializer_list<int> five)
 
 // The register commands on a device channel over in-memory links, the network link open; the
 // dialogs do what each test sets.
-class RegisterCommandsTest : public testing::Test, protected ChannelContextRig
+class RegisterCommandsTest : public testing::Test, protected ChannelRig
 {
 protected:
-    RegisterCommandsTest() : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
+    RegisterCommandsTest() : ChannelRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
         texts.SetLanguage(LanguageText::kEnglish, &window);
     }

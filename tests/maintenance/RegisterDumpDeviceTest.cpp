@@ -9,7 +9,7 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "link/transport/UdpLink.h"
 #include "maintenance/RegisterCommands.h"
@@ -56,15 +56,13 @@ TEST(RegisterDumpDeviceTest, TheDumpOfTheSimulatedAllZeroDevice)
     settings.port = QString::number(simulator.UdpPort());
     settings.localAddress = QStringLiteral("127.0.0.1");
     settings.localPort = 0;
-    ASSERT_FALSE(network.Open(settings, channel.OwnerOf(&window, {})));
-    channel.m_linkState.SetNetLinked(true);
+    ASSERT_TRUE(channel.OpenNetwork(settings, &window));
     CommandRegistry registry;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[&] { return channel.CurrentLink(); }, texts};
     SettableDevice device;
     device.model = 0;
     DeviceEvents events;
-    const ControllerContext context{registry, routes, sender, device, events, texts};
+    const ControllerContext context{registry, channel.Routes(), channel.Sender(),
+                                    device,   events,           texts};
 
     RegisterDialogs dialogs;
     dialogs.tool = [](RegisterTool&) {

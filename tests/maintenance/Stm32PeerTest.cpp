@@ -9,7 +9,7 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "maintenance/FirmwareUpgradeCommands.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"
@@ -54,20 +54,21 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
     RecordingMessageBox boxes;
     QObject window;
     LanguageText texts;
-    DeviceChannel channel(texts);
-    channel.m_connection.m_connectMode = 1;
-    ASSERT_FALSE(channel.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide()},
-                                           channel.OwnerOf(&window, {})));
+    CSerialPort port;
+    SerialLink serialLink(port);
+    DeviceChannel channel(texts, &serialLink, nullptr);
+    channel.SetConnectMode(1);
+    ASSERT_FALSE(
+        serialLink.Open(SerialLinkSettings{pty.ConsoleSide()}, channel.OwnerOf(&window, {})));
     CommandRegistry commands;
-    ReplyRoutes routes{channel.m_dispatcher};
-    FrameSender sender{[&channel] { return channel.CurrentLink(); }, texts};
     SettableDevice device;
     device.model = 20;
     device.folder = QDir::tempPath();
     DeviceEvents events;
     MonitorMode monitorMode(events);
     ViewTimers timers;
-    const ControllerContext context{commands, routes, sender, device, events, texts};
+    const ControllerContext context{commands, channel.Routes(), channel.Sender(),
+                                    device,   events,           texts};
 
     QTemporaryDir source;
     QTemporaryDir target;
@@ -107,7 +108,7 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
         peer.kill();
         peer.waitForFinished(5000);
     }
-    channel.m_serialLink.Close();
+    serialLink.Close();
     ASSERT_TRUE(ended) << "the upgrade did not end";
     EXPECT_TRUE(finished) << failure.toStdString();
     EXPECT_TRUE(peerEnded);

@@ -1,6 +1,6 @@
 #include "maintenance/TemperatureCommands.h"
 
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "commands/CommandRegistry.h"
@@ -9,11 +9,12 @@
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "maintenance/EchoConfigCommand.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QObject>
@@ -46,11 +47,13 @@ const char* const kTwoCards = "EA 01 FE 00 0F 02 01 02 EE 02 02 58";
 
 // The maintenance controller on a device channel over in-memory links, its network link open;
 // the monitor's dialog runs the test's steps while it is "modal".
-class TemperatureCommandsTest : public testing::Test, protected ChannelContextRig
+class TemperatureCommandsTest : public testing::Test, protected ChannelRig
 {
 protected:
-    TemperatureCommandsTest()
-        : ChannelContextRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
+    // The settings' monitor mode, which the monitoring command stores.
+    MonitorMode monitorMode{events};
+
+    TemperatureCommandsTest() : ChannelRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
         MaintenanceDialogs dialogs;
         dialogs.temperature.monitor = [this](TemperatureMonitor& shown, int language) {
@@ -127,7 +130,7 @@ TEST_F(TemperatureCommandsTest, TemperatureAsksPerPollAndSamplesPerReply)
 // the same, and a poll after the dialog closed sends nothing either.
 TEST_F(TemperatureCommandsTest, AClosedLinkSendsNothingAndSaysNothing)
 {
-    channel.m_linkState.SetNetLinked(false);
+    channel.SetNetLinked(false);
     network.Close();
     RecordingMessageBox boxes;
     whileOpen = [](TemperatureMonitor& monitor) {
@@ -151,12 +154,12 @@ TEST_F(TemperatureCommandsTest, EchoOnAndOffSwitchTheEchoAndItsPane)
     EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
 
     EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_ON));
-    EXPECT_TRUE(channel.m_connection.m_echoOn);
+    EXPECT_TRUE(channel.Connection().m_echoOn);
     EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_ON));
     EXPECT_FALSE(checked(TemperatureCommands::ID_ECHO_OFF));
     EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_ON));
     EXPECT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_OFF));
-    EXPECT_FALSE(channel.m_connection.m_echoOn);
+    EXPECT_FALSE(channel.Connection().m_echoOn);
     EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
     EXPECT_EQ(echoes, (std::vector<bool>{true, true, false}));
     EXPECT_TRUE(network.Writes().empty());
@@ -172,8 +175,8 @@ TEST_F(TemperatureCommandsTest, EchoConfigAsksThenSetsTheConfirmedAddress)
     EXPECT_TRUE(State(EchoConfigCommand::ID_ECHO_CONFIG)->enabled);
     echoAddress = [this] {
         EXPECT_EQ(network.Writes(), std::vector<QByteArray>{Sealed("EA 01 32 00 0C 00 00 00 00")});
-        EXPECT_TRUE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
-        channel.m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
+        EXPECT_TRUE(channel.Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
+        channel.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
         return std::optional(std::array<std::uint8_t, 4>{127, 0, 0, 1});
     };
     EXPECT_TRUE(commands.Dispatch(EchoConfigCommand::ID_ECHO_CONFIG));
@@ -181,7 +184,7 @@ TEST_F(TemperatureCommandsTest, EchoConfigAsksThenSetsTheConfirmedAddress)
     EXPECT_EQ(network.Writes()[0], query);
     EXPECT_EQ(network.Writes()[1], Sealed("EA 01 32 00 0C 7F 00 00 01"));
     // An answer after the dialog closed has nothing to fill.
-    EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+    EXPECT_FALSE(channel.Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
 
     echoAddress = nullptr;
     EXPECT_TRUE(commands.Dispatch(EchoConfigCommand::ID_ECHO_CONFIG));
@@ -194,11 +197,11 @@ TEST_F(TemperatureCommandsTest, EchoConfigAsksThenSetsTheConfirmedAddress)
 // is not sent: the operator is told the link is down.
 TEST_F(TemperatureCommandsTest, EchoConfigOnAClosedLinkSendsNothingAndSaysWhy)
 {
-    channel.m_linkState.SetNetLinked(false);
+    channel.SetNetLinked(false);
     network.Close();
     RecordingMessageBox boxes;
     echoAddress = [this] {
-        EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+        EXPECT_FALSE(channel.Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
         return std::optional(std::array<std::uint8_t, 4>{127, 0, 0, 1});
     };
     EXPECT_TRUE(commands.Dispatch(EchoConfigCommand::ID_ECHO_CONFIG));

@@ -1,4 +1,4 @@
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -7,11 +7,12 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/session/DeviceConnector.h"
 #include "link/transport/MemoryLink.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QObject>
@@ -41,10 +42,13 @@ const char* const kDeviceTestReply = "EA 01 FD 00 14 01 00 00 01 03 04 05 00 00 
 
 // The maintenance controller on a device channel over in-memory links, both open, the network's
 // sends on, in simplified Chinese; its test dialogs and the Disconnect command record their calls.
-class TestCommandsTest : public testing::Test, protected ChannelContextRig
+class TestCommandsTest : public testing::Test, protected ChannelRig
 {
 protected:
-    TestCommandsTest() : ChannelContextRig(DeviceKind::Processor, 105, QStringLiteral("/data/M105"))
+    // The settings' monitor mode, which the monitoring command stores.
+    MonitorMode monitorMode{events};
+
+    TestCommandsTest() : ChannelRig(DeviceKind::Processor, 105, QStringLiteral("/data/M105"))
     {
         EXPECT_FALSE(serial.Open(SerialLinkSettings{}, channel.OwnerOf(&window, {})));
         texts.SetLanguage(LanguageText::kSimplifiedChinese, &window);
@@ -105,11 +109,11 @@ TEST_F(TestCommandsTest, DeviceTestAsksForTheSelfTestWhoseReplyOpensItsDialog)
     ASSERT_TRUE(SpinEventLoop([&] { return !selfTests.empty(); }));
     EXPECT_EQ(selfTests, (std::vector<std::array<int, 2>>{{105, 1}}));
 
-    channel.m_linkState.SetNetLinked(false);
+    channel.SetNetLinked(false);
     network.Close();
     EXPECT_TRUE(commands.Dispatch(TestCommands::ID_DEVICE_TEST));
     EXPECT_EQ(network.Writes().size(), 1u);
-    EXPECT_FALSE(channel.m_dispatcher.Pending().Take(ReplyHandlerId::DeviceTestReply));
+    EXPECT_FALSE(channel.Routes().Pending().Take(ReplyHandlerId::DeviceTestReply));
 }
 
 TEST_F(TestCommandsTest, TestWindowOpensInTheConsolesLanguage)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelContextRig.h"
+#include "ChannelRig.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
@@ -9,11 +9,12 @@
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/session/DeviceChannel.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/transport/MemoryLink.h"
 #include "maintenance/HardwareUpgradeChoice.h"
 #include "maintenance/MaintenanceController.h"
 #include "profile/ViewTimers.h"
+#include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"
 
 #include <QByteArray>
@@ -41,12 +42,11 @@ public:
         m_channel.SetDevice(&m_device);
         SetModel(DeviceKind::Processor, 20);
         QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
-        EXPECT_FALSE(m_network.Open(UdpLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
-        m_channel.m_linkState.SetNetLinked(true);
+        EXPECT_TRUE(m_channel.OpenNetwork(UdpLinkSettings{}, &m_window));
         m_controller = std::make_unique<MaintenanceController>(m_context, m_channel, m_timers,
                                                                m_monitorMode, Dialogs());
         m_controller->Transfers().m_replies.SetSceneExport(
-            m_channel.m_dispatcher.Pending(), [](const ExportDataRoute&, const ByteReader&) {});
+            m_channel.Routes().Pending(), [](const ExportDataRoute&, const ByteReader&) {});
     }
 
     // The device's kind and model, which the channel's replies are routed by too.
@@ -60,7 +60,7 @@ public:
     void Serial()
     {
         m_network.Close();
-        m_channel.m_connection.m_connectMode = 1;
+        m_channel.SetConnectMode(1);
         EXPECT_FALSE(m_serial.Open(SerialLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
     }
 
@@ -80,7 +80,7 @@ public:
     // The device's bytes on the link in use, handed to the channel at once.
     void Feed(const QByteArray& bytes)
     {
-        const LinkPath path = m_channel.m_linkState.PathInUse();
+        const LinkPath path = m_channel.Status().PathInUse();
         m_channel.Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                     std::size_t(bytes.size())),
                           path);
@@ -89,8 +89,8 @@ public:
     // What the console wrote on the link in use, each write as its bytes.
     std::vector<QByteArray> Written() const
     {
-        return m_channel.m_linkState.PathInUse() == LinkPath::Serial ? m_serial.Writes()
-                                                                     : m_network.Writes();
+        return m_channel.Status().PathInUse() == LinkPath::Serial ? m_serial.Writes()
+                                                                  : m_network.Writes();
     }
 
     TransferRun& Transfer() { return m_controller->Transfers().m_run; }
@@ -103,13 +103,12 @@ public:
     LanguageText m_texts;
     DeviceChannel m_channel{m_texts, &m_serial, &m_network};
     CommandRegistry m_commands;
-    ReplyRoutes m_routes{m_channel.m_dispatcher};
-    FrameSender m_sender{[this] { return m_channel.CurrentLink(); }, m_texts};
     SettableDevice m_device;
     DeviceEvents m_events;
     MonitorMode m_monitorMode{m_events};
     ViewTimers m_timers;
-    ControllerContext m_context{m_commands, m_routes, m_sender, m_device, m_events, m_texts};
+    ControllerContext m_context{m_commands, m_channel.Routes(), m_channel.Sender(),
+                                m_device,   m_events,           m_texts};
 
     bool m_passwordTyped = true;
     QString m_file;

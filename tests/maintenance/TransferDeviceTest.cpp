@@ -78,7 +78,8 @@ protected:
                 QStringLiteral("127.0.0.1"), QString::number(m_device.UdpPort()), {}, 0},
             owner));
         m_links.SetNetLinked(true);
-        RegisterTransferReplies(m_transfers, m_dispatcher, m_reception);
+        RegisterTransferReplies(m_transfers, m_dispatcher);
+        m_reception.SetBlockTransfer(m_transfers.m_blocks);
         FollowTransfer(m_dialog, m_transfers.m_run);
         QObject::connect(
             &m_transfers.m_run, &TransferRun::PercentChanged, &m_dialog,

@@ -59,7 +59,7 @@ protected:
     void Receive(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        Link().m_dispatcher.DispatchReply(
+        Link().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
         QCoreApplication::sendPostedEvents();
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreviewInBlueGreenRed)
 {
-    Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
+    Link().Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
     Receive("EA 01 32 00 0C 7F 00 00 01 00 0D 0A");
     PreviewController& preview = m_console->PreviewControl();
     EXPECT_TRUE(preview.LastProgram().endsWith(QStringLiteral("/streamtap")));
@@ -91,7 +91,7 @@ TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreview
     EXPECT_GT(preview.Listener().Frames(), 0u);
 
     // A second reply restarts streamtap: the first process ends.
-    Link().m_dispatcher.Pending().Expect(ReplyHandlerId::EchoCardReply);
+    Link().Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
     Receive("EA 01 32 00 0C 7F 00 00 01 00 0D 0A");
     const qint64 second = m_console->PreviewControl().Receiver().ProcessId();
     EXPECT_NE(second, streamtap);
@@ -150,7 +150,7 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     auto console = std::make_unique<Console>(environment);
     console->OnCommand(DeviceConnector::ID_CONNECT);
     const bool connected =
-        SpinEventLoop([&] { return console->Device().Link().m_connection.m_connected == 1; });
+        SpinEventLoop([&] { return console->Device().Link().Status().IsConnected(); });
     const std::vector<QString> keys = boxes.TextKeys();
     ASSERT_TRUE(connected) << "frames " << device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();

@@ -110,9 +110,9 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
-    ConnectionSettings& connection = r.session.Device().Link().m_connection;
-    connection.m_adapterAddress = QStringLiteral("127.0.0.1");
-    connection.m_deviceIp = QStringLiteral("127.0.0.9");
+    DeviceChannel& link = r.session.Device().Link();
+    link.SetAdapterAddress(QStringLiteral("127.0.0.1"));
+    link.SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
     ASSERT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
@@ -145,8 +145,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     EXPECT_EQ(device.Frames().front(),
               HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));
     // The card's answer is waited for: it starts the monitor stream.
-    EXPECT_TRUE(
-        r.session.Device().Link().m_dispatcher.Pending().Take(ReplyHandlerId::EchoCardReply));
+    EXPECT_TRUE(r.session.Device().Link().Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
 }
 
 TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)

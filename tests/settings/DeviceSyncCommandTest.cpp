@@ -131,7 +131,7 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
 TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
 {
     ASSERT_TRUE(OpenLink());
-    Session().Device().Link().m_linkState.SetNetLinked(false);
+    Session().Device().Link().SetNetLinked(false);
     Sync();
     EXPECT_EQ(view->Fusion().Channel(5).zoomWidth, StartingFusionChannel(QString()).zoomWidth);
     ASSERT_TRUE(Delivered(Session(), device, 200));

@@ -24,11 +24,18 @@ class InputDelayCommandsTest : public testing::Test
 {
 protected:
     InputDelayCommandsTest()
-        : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(FrameEnvironment(frame)),
+        : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(WithSerialLink(FrameEnvironment(frame))),
           commands(rig.session, rig.session.Device(), rig.session.Running(), osdDelay, &context,
                    Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
+    }
+
+    // The session's serial link is the test's, so that it can open it on a pty.
+    ViewEnvironment WithSerialLink(ViewEnvironment environment)
+    {
+        environment.serialLink = &serialLink;
+        return environment;
     }
 
     InputDelayDialogs Dialogs()
@@ -64,6 +71,8 @@ protected:
     TestDataFolder folder;
     RecordingMessageBox boxes;
     DeviceSimulator device;
+    CSerialPort serialPort;
+    SerialLink serialLink{serialPort};
     SettingsFrame frame;
     SessionRig rig;
     QObject context;
@@ -110,10 +119,8 @@ TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
         GTEST_SKIP() << pty.Error().toStdString();
     }
     ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
-    DeviceChannel& link = rig.session.Device().Link();
-    link.m_connection.m_connectMode = 1;
-    ASSERT_FALSE(
-        link.m_serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
+    rig.session.Device().Link().SetConnectMode(1);
+    ASSERT_FALSE(serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
     delayAnswer = FrameDelayRows{1, 1, 1, 1, 1, 1};
     const auto start = std::chrono::steady_clock::now();
     rig.session.Device().OnCommand(InputDelayCommands::ID_DELAY_FRAME);

@@ -255,7 +255,7 @@ TEST_P(InputSourceFramesTest, SendsTheSelectedInputsFrame)
         SelectProcessorSource3();
     }
     ASSERT_NO_FATAL_FAILURE(OpenLink());
-    rig.session.Device().Link().m_connection.m_connected = 1;
+    rig.session.Device().Link().SetConnected(true);
     rig.session.Device().OnCommand(row.command);
     EXPECT_EQ(FramesAfter(device, 1), QStringList{QLatin1String(row.expected)});
     EXPECT_EQ(dialogs.sdrToHdrInputs.size() + std::size_t(dialogs.eqOpenings), 0U)

@@ -72,7 +72,7 @@ TEST_P(LinkClosedCommandsTest, TheStatusBarSaysWhyNothingWasSent)
 {
     const ClosedLinkRow& row = GetParam();
     WallSession& session = view->Session();
-    session.Device().Link().m_connection.m_connectMode = row.serial ? 1 : 0;
+    session.Device().Link().SetConnectMode(row.serial ? 1 : 0);
     if (row.prepare) {
         row.prepare(session);
     }

@@ -23,8 +23,7 @@ public:
     ControllerRig() : stack(Environment(), *this, ViewWindow{&context, nullptr})
     {
         [[maybe_unused]] const bool opened =
-            !network.Open(UdpLinkSettings{}, session.Device().Link().OwnerOf(&context, {}));
-        session.Device().Link().m_linkState.SetNetLinked(true);
+            session.Device().Link().OpenNetwork(UdpLinkSettings{}, &context);
     }
 
     // The device's frame, given as spaced hex, delivered through the network link; true once the

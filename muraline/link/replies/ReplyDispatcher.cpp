@@ -142,7 +142,7 @@ bool ReplyDispatcher::HasHandler(ReplyHandlerId id) const
 
 void ReplyDispatcher::DispatchReply(std::span<const std::uint8_t> frame)
 {
-    m_state.m_replyWaitTicks = kReplyWaitTicks;
+    m_replyWaitTicks = kReplyWaitTicks;
     if (frame.size() < 3) {
         return;
     }

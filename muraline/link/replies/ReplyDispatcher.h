@@ -29,8 +29,8 @@ class ReplyDispatcher final : public ReplySink
 public:
     using FrameHandler = std::function<void(const ByteReader& frame)>;
 
-    // The device gives the kind and model that some routes depend on; the mirror takes the
-    // reply-wait counter that every dispatched frame sets. Both must outlive the dispatcher.
+    // The device gives the kind and model that some routes depend on; it must outlive the
+    // dispatcher. The mirror is no longer read.
     ReplyDispatcher(DeviceStateMirror& state, const DeviceIdentity& device);
 
     // Registers (or, with an empty function, removes) the handler of a reply.
@@ -42,6 +42,9 @@ public:
     // The replies that requests of the console wait for on this connection: the commands note
     // them, the handlers that open dialogs or keep results take them.
     PendingReplies& Pending() { return m_pending; }
+
+    // The reply-wait counter: 0 until a frame is dispatched, then 10 after every one.
+    int ReplyWaitTicks() const { return m_replyWaitTicks; }
 
     // One complete frame, as the reception assembled it.
     void DispatchReply(std::span<const std::uint8_t> frame) override;
@@ -75,4 +78,5 @@ private:
     const DeviceIdentity& m_device;
     std::array<FrameHandler, kReplyHandlerCount> m_handlers;
     PendingReplies m_pending;
+    int m_replyWaitTicks = 0;
 };

@@ -9,6 +9,7 @@
 #include "link/session/LinkOpenErrors.h"
 #include "link/session/LinkState.h"
 #include "link/session/SetupFrames.h"
+#include "link/session/SyncProbeAnswer.h"
 #include "link/transport/DeviceLink.h"
 #include "link/transport/Ipv4Address.h"
 #include "shell/language/LanguageText.h"
@@ -26,20 +27,23 @@ constexpr int kHelloBytes = 8;
 } // namespace
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 const DeviceIdentity& device, LinkState& links,
-                                 ConnectionView& view, Endpoints endpoints, Options options)
-    : m_settings(settings), m_state(state), m_device(device), m_links(links), m_view(view),
-      m_endpoints(std::move(endpoints)), m_options(std::move(options)),
-      m_arpCache(m_options.arpProgram), m_watchdog(m_endpoints.window)
+                                 const DeviceIdentity& device, SyncProbeAnswer& syncProbe,
+                                 LinkState& links, ConnectionView& view, Endpoints endpoints,
+                                 Options options)
+    : m_settings(settings), m_state(state), m_device(device), m_syncProbe(syncProbe),
+      m_links(links), m_view(view), m_endpoints(std::move(endpoints)),
+      m_options(std::move(options)), m_arpCache(m_options.arpProgram),
+      m_watchdog(m_endpoints.window)
 {
     m_reminder.setInterval(m_options.reminderPeriod);
     QObject::connect(&m_reminder, &QTimer::timeout, [this] { OnReminderTick(); });
 }
 
 DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 const DeviceIdentity& device, LinkState& links,
-                                 ConnectionView& view, Endpoints endpoints)
-    : DeviceConnector(settings, state, device, links, view, std::move(endpoints), Options{})
+                                 const DeviceIdentity& device, SyncProbeAnswer& syncProbe,
+                                 LinkState& links, ConnectionView& view, Endpoints endpoints)
+    : DeviceConnector(settings, state, device, syncProbe, links, view, std::move(endpoints),
+                      Options{})
 {}
 
 const LanguageText& DeviceConnector::Texts() const
@@ -234,7 +238,8 @@ bool DeviceConnector::IsConnected() const
 
 void DeviceConnector::OfferSync()
 {
-    if (!IsConnected() || (!m_state.m_stateToSync && m_device.Kind() != DeviceKind::Separation)) {
+    if (!IsConnected() ||
+        (!m_syncProbe.StateToSync() && m_device.Kind() != DeviceKind::Separation)) {
         return;
     }
     const int answer =
@@ -256,8 +261,7 @@ void DeviceConnector::OnDisconnect()
     // A later start must not take the closed link for a connected one.
     ConnectConfig::WriteConnectState(0);
     m_links.SetNetLinked(false);
-    m_state.m_stateToSync = false;
-    m_state.m_deviceAnsweredF8 = false;
+    m_syncProbe.Clear();
     m_view.ShowLinkStatus(false);
 }
 

@@ -25,6 +25,7 @@ class DeviceIdentity;
 class DeviceStateMirror;
 class LanguageText;
 class LinkState;
+class SyncProbeAnswer;
 struct CommunicationChoice;
 struct ConnectionSettings;
 struct DeviceLinkOwner;
@@ -60,13 +61,14 @@ public:
         std::function<bool(std::uint32_t address)> reachesDevice = NetworkAdapters::HasRouteTo;
     };
 
-    // All references must outlive the connector; the device says which hello to send.
+    // All references must outlive the connector; the device says which hello to send. The
+    // probe's answer decides the offer to read the device back; a disconnect clears it.
     DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                    const DeviceIdentity& device, LinkState& links, ConnectionView& view,
-                    Endpoints endpoints, Options options);
+                    const DeviceIdentity& device, SyncProbeAnswer& syncProbe, LinkState& links,
+                    ConnectionView& view, Endpoints endpoints, Options options);
     DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                    const DeviceIdentity& device, LinkState& links, ConnectionView& view,
-                    Endpoints endpoints);
+                    const DeviceIdentity& device, SyncProbeAnswer& syncProbe, LinkState& links,
+                    ConnectionView& view, Endpoints endpoints);
 
     // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
     // watchdog; the settings are written back unless the dialog was cancelled.
@@ -131,6 +133,7 @@ private:
     ConnectionSettings& m_settings;
     DeviceStateMirror& m_state;
     const DeviceIdentity& m_device;
+    SyncProbeAnswer& m_syncProbe;
     LinkState& m_links;
     ConnectionView& m_view;
     Endpoints m_endpoints;

@@ -11,13 +11,15 @@
 #include "link/session/HelloAnswer.h"
 #include "link/session/LinkState.h"
 #include "link/session/ModelSwitchView.h"
+#include "link/session/ReminderSwitch.h"
 #include "link/session/SetupFrames.h"
 #include "models/DeviceModel.h"
 #include "models/ModelCodes.h"
 #include "shell/language/LanguageText.h"
 
-HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view)
-    : m_connector(connector), m_view(view)
+HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view,
+                                       const ReminderSwitch& reminder)
+    : m_connector(connector), m_view(view), m_reminder(reminder)
 {}
 
 void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
@@ -29,7 +31,6 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
         return;
     }
     ConnectionSettings& settings = m_connector.Settings();
-    const DeviceStateMirror& state = m_connector.State();
     const DeviceIdentity& device = m_connector.Device();
 
     settings.m_transferSize = HelloAnswer::TransferSize(*sizeCode);
@@ -43,7 +44,7 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
     }
     settings.m_connected = 1;
     if (m_connector.Links().PathInUse() == LinkPath::Network &&
-        device.Kind() != DeviceKind::EdgeBlending && state.m_connectStateSwitch) {
+        device.Kind() != DeviceKind::EdgeBlending && m_reminder.IsOn()) {
         m_connector.StartReminder();
     }
     m_connector.View().ShowLinkStatus(true);

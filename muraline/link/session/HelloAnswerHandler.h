@@ -5,6 +5,7 @@
 class ByteReader;
 class DeviceConnector;
 class ModelSwitchView;
+class ReminderSwitch;
 
 // The device's hello answer: the export size, the switch to the model the device names, the boot
 // mode, the connected state in the status bar and in "Config.ini" ("Connect_State"), the
@@ -13,8 +14,10 @@ class ModelSwitchView;
 class HelloAnswerHandler
 {
 public:
-    // Both must outlive the handler.
-    HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view);
+    // All three must outlive the handler; the reminder starts with the answer only where its
+    // switch is on.
+    HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view,
+                       const ReminderSwitch& reminder);
 
     // E9 <size code> 01 <model index> <variant> ...; a frame too short for its fields is dropped.
     void OnHelloAnswer(const ByteReader& frame);
@@ -30,6 +33,7 @@ private:
 
     DeviceConnector& m_connector;
     ModelSwitchView& m_view;
+    const ReminderSwitch& m_reminder;
     // The offer to read the device back is shown after the answer is handled; pending offers end
     // with the handler.
     QObject m_context;

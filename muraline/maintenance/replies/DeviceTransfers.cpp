@@ -11,8 +11,7 @@ DeviceTransfers::DeviceTransfers(TransferRun::FrameSender send, const DeviceIden
     : m_run(std::move(send)), m_blocks(m_run), m_import(m_run), m_replies(m_run, device, texts)
 {}
 
-void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher,
-                             ReplyReception& reception)
+void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher)
 {
     TransferReplies& replies = transfers.m_replies;
     dispatcher.SetHandler(ReplyHandlerId::TransferAck,
@@ -30,17 +29,4 @@ void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispat
                               }
                           });
     RegisterMaintenanceReplies(dispatcher, replies);
-    reception.SetBlockTransfer(transfers.m_blocks);
-}
-
-void UnregisterTransferReplies(ReplyDispatcher& dispatcher)
-{
-    dispatcher.SetHandler(ReplyHandlerId::TransferAck, {});
-    dispatcher.SetHandler(ReplyHandlerId::ExportBlockReply, {});
-    dispatcher.SetHandler(ReplyHandlerId::ExportDataReply, {});
-    for (const ReplyHandlerId id :
-         {ReplyHandlerId::UpgradeAckInput, ReplyHandlerId::UpgradeAckOutput,
-          ReplyHandlerId::UpgradeAckMonitor, ReplyHandlerId::UpgradeAckSync}) {
-        dispatcher.SetHandler(id, {});
-    }
 }

@@ -26,10 +26,7 @@ struct DeviceTransfers
 };
 
 // Registers the transfer replies with the dispatcher (TransferAck, ExportBlockReply,
-// ExportDataReply, which answers the block import while one runs, and the upgrade handler) and
-// gives the reception the block transfer. The transfers must outlive both, or be unregistered
-// first.
-void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher,
-                             ReplyReception& reception);
-// Removes the handlers again.
-void UnregisterTransferReplies(ReplyDispatcher& dispatcher);
+// ExportDataReply, which answers the block import while one runs, and the upgrade handler). The
+// reception's control bytes and blocks go to transfers.m_blocks once its owner hands them over.
+// The transfers must outlive the handlers.
+void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispatcher);

@@ -429,15 +429,14 @@ void CanvasGestures::SendLayout()
         m_session.SetWindowModify(true);
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
     const bool layoutKind =
         m_profile.Kind() == DeviceKind::Processor || m_profile.Kind() == DeviceKind::EdgeBlending;
     BuiltFrame built;
     QString effects;
     if (layoutKind) {
-        LayoutFrames frames = BuildLayoutFrame(QStringLiteral("66"), m_profile.Model(),
-                                               state.m_stateToSync, m_profile.ModelObject(),
-                                               *wall.m_pWindowList, m_session.FrameContext());
+        LayoutFrames frames = BuildLayoutFrame(
+            QStringLiteral("66"), m_profile.Model(), m_session.Device().SyncProbe().StateToSync(),
+            m_profile.ModelObject(), *wall.m_pWindowList, m_session.FrameContext());
         built = frames.layout;
         effects = frames.effectsFrame;
     } else if (wall.m_pSelectedWindow != nullptr) {
@@ -473,12 +472,11 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
     if (!CanSend()) {
         return;
     }
-    const DeviceStateMirror& state = m_link.m_state;
     if (m_profile.Kind() == DeviceKind::Processor) {
         // Also after the last window: the empty layout is what clears it from the device.
         const LayoutFrames frames = BuildLayoutFrame(
-            QStringLiteral("66"), m_profile.Model(), state.m_stateToSync, m_profile.ModelObject(),
-            *m_wall.m_pWindowList, m_session.FrameContext());
+            QStringLiteral("66"), m_profile.Model(), m_session.Device().SyncProbe().StateToSync(),
+            m_profile.ModelObject(), *m_wall.m_pWindowList, m_session.FrameContext());
         if (!frames.layout.IsRefused()) {
             if (!frames.effectsFrame.isEmpty()) {
                 Send(frames.effectsFrame, kFramePauseMs);

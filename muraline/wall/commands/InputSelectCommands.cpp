@@ -2,8 +2,8 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "link/channel/DeviceChannel.h"
 #include "link/frames/SwitchFrames.h"
-#include "link/session/DeviceChannel.h"
 #include "models/DeviceType_State.h"
 #include "shell/language/LanguageText.h"
 #include "wall/api/SourceChoice.h"

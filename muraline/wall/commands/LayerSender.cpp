@@ -31,7 +31,7 @@ void LayerSender::Send(const QString& frame, int pauseAfterMs)
 bool LayerSender::SendLayout(int pauseAfterMs)
 {
     const LayoutFrames frames = BuildLayoutFrame(
-        QStringLiteral("66"), m_profile.Model(), m_device.Link().m_state.m_stateToSync,
+        QStringLiteral("66"), m_profile.Model(), m_device.SyncProbe().StateToSync(),
         m_profile.ModelObject(), *m_wall.m_pWindowList, m_session.FrameContext());
     if (frames.layout.IsRefused()) {
         m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,

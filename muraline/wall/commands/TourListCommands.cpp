@@ -332,15 +332,6 @@ TourListCommands::TourListCommands(const WallParts& parts, TourDialogs dialogs)
     Register();
 }
 
-TourListCommands::~TourListCommands()
-{
-    ReplyDispatcher& dispatcher = m_device.Link().m_dispatcher;
-    for (const ReplyHandlerId id : {ReplyHandlerId::LoopFrameAck, ReplyHandlerId::LayoutLoopReply,
-                                    ReplyHandlerId::SourceLoopReply}) {
-        dispatcher.SetHandler(id, {});
-    }
-}
-
 void TourListCommands::Register()
 {
     const auto state = [this](int command) {
@@ -366,13 +357,15 @@ void TourListCommands::Register()
             }
         },
         state);
-    ReplyDispatcher& dispatcher = m_device.Link().m_dispatcher;
-    dispatcher.SetHandler(ReplyHandlerId::LoopFrameAck,
-                          [this](const ByteReader&) { OnLoopFrameAck(); });
-    dispatcher.SetHandler(ReplyHandlerId::LayoutLoopReply,
-                          [this](const ByteReader& frame) { OnLayoutLoopReply(frame); });
-    dispatcher.SetHandler(ReplyHandlerId::SourceLoopReply,
-                          [this](const ByteReader& frame) { OnSourceLoopReply(frame); });
+    ReplyRoutes& routes = m_device.Routes();
+    m_replyRoutes.push_back(routes.Route(ReplyHandlerId::LoopFrameAck,
+                                         [this](const ByteReader&) { OnLoopFrameAck(); }));
+    m_replyRoutes.push_back(
+        routes.Route(ReplyHandlerId::LayoutLoopReply,
+                     [this](const ByteReader& frame) { OnLayoutLoopReply(frame); }));
+    m_replyRoutes.push_back(
+        routes.Route(ReplyHandlerId::SourceLoopReply,
+                     [this](const ByteReader& frame) { OnSourceLoopReply(frame); }));
     m_commands.NotifyStateChanged();
 }
 

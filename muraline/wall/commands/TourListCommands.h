@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/ReplyRoutes.h"
 #include "link/protocol/PreparedFrameList.h"
 #include "wall/commands/TourDialogs.h"
 #include "wall/commands/WallParts.h"
@@ -64,7 +65,6 @@ public:
 
     // The parts must outlive the commands.
     TourListCommands(const WallParts& parts, TourDialogs dialogs);
-    ~TourListCommands();
 
     TourListCommands(const TourListCommands&) = delete;
     TourListCommands& operator=(const TourListCommands&) = delete;
@@ -144,6 +144,8 @@ private:
     bool m_awaitingAck = false;
     Clock::time_point m_ackDeadline;
     QTimer m_ackWatch;
+    // The tables' replies, unrouted before the members they use go.
+    std::vector<ReplyRoute> m_replyRoutes;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;
 };

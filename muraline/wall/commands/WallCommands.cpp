@@ -289,7 +289,7 @@ void WallCommands::OnOutputTiming()
     frame.U8(m_gaps.CurrentScreenGroup() - 1).U8(0).Seal();
     // A group outside the frame's byte builds no frame: nothing goes out.
     if (!frame.IsRefused() && LinkOpenOrSayWhy(m_session)) {
-        link.m_dispatcher.Pending().Expect(ReplyHandlerId::OutputTimingReply);
+        link.Routes().Pending().Expect(ReplyHandlerId::OutputTimingReply);
         link.CurrentLink().SendFrameTextQuiet(frame.FrameText());
     }
 }

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
+#include <optional>
 
 class ModelFrame;
 class CRectangle;
@@ -35,7 +37,11 @@ public:
     virtual const ScreenGaps& Gaps() const = 0;
     // The device's kind and model code.
     virtual const DeviceIdentity& Device() const = 0;
-    virtual ConnectionSettings& Connection() = 0;
+    // The device's own serial ports as the reply reports them: the two baud indexes (none when
+    // they are outside the table: the settings keep theirs) and whether the second port is in
+    // control mode.
+    virtual void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds,
+                                       bool com2Control) = 0;
     virtual WallState& Wall() = 0;
     virtual SpliceDeviceValues& DeviceValues() = 0;
     // The 50 Hz output and multi-machine sync switches (device commands 2A and 2B) a reply

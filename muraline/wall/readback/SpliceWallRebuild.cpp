@@ -286,17 +286,16 @@ void TakeWindows(const SpliceStateFields& fields, int groupCount, int userMode,
 
 void TakeTail(const SpliceTailFields& tail, SpliceReadBackHost& host)
 {
-    ConnectionSettings& connection = host.Connection();
     SpliceDeviceValues& values = host.DeviceValues();
     ScreenLayout& layout = host.Wall().m_screenLayout;
+    std::optional<std::array<int, 2>> bauds;
     if (tail.com1Baud <= kBaudIndexLimit && tail.com2Baud <= kBaudIndexLimit) {
-        connection.m_deviceCom1Baud = tail.com1Baud;
-        connection.m_deviceCom2Baud = tail.com2Baud;
+        bauds = std::array{int(tail.com1Baud), int(tail.com2Baud)};
     } else {
         qCWarning(lcLink) << "state reply: baud-rate indices" << tail.com1Baud << tail.com2Baud
                           << "outside the table, the serial-port settings stay";
     }
-    connection.m_deviceCom2Control = tail.com2Control;
+    host.TakeDeviceSerialPorts(bauds, tail.com2Control);
     host.Effects().SetEffect(tail.switchEffect);
     host.Effects().SetTime(tail.switchTime);
     values.colourSpace = tail.colourSpace;

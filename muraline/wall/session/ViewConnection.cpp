@@ -86,6 +86,27 @@ void ViewConnection::RefreshModelUi()
     m_view.RefreshModelUi();
 }
 
+SetupSeams ViewConnection::Seams()
+{
+    SetupSeams seams;
+    seams.netConfigDialog = [this](const NetAddressTexts& current) {
+        return ShowNetConfigDialog(current);
+    };
+    seams.comConfigDialog = [this](bool bothPorts, const DeviceBaudChoice& current) {
+        return ShowComConfigDialog(bothPorts, current);
+    };
+    seams.screenParamFrames = [this] {
+        return BuildScreenParamFrames();
+    };
+    seams.layoutFrame = [this] {
+        return BuildLayoutFrame();
+    };
+    seams.hasWindows = [this] {
+        return HasWindows();
+    };
+    return seams;
+}
+
 std::optional<NetAddressTexts> ViewConnection::ShowNetConfigDialog(const NetAddressTexts& current)
 {
     if (!m_dialogs.netConfig) {
@@ -126,9 +147,8 @@ QStringList ViewConnection::BuildScreenParamFrames()
 QString ViewConnection::BuildLayoutFrame()
 {
     const LayoutFrames frames = ::BuildLayoutFrame(
-        QStringLiteral("66"), m_view.Profile().Model(),
-        m_view.Device().Link().m_state.m_stateToSync, m_view.Profile().DeviceType(),
-        *m_view.m_wall.m_pWindowList, m_view.FrameContext());
+        QStringLiteral("66"), m_view.Profile().Model(), m_view.Device().SyncProbe().StateToSync(),
+        m_view.Profile().DeviceType(), *m_view.m_wall.m_pWindowList, m_view.FrameContext());
     const QString layout = Checked(frames.layout);
     if (frames.effectsFrame.isEmpty() || layout.isEmpty()) {
         return layout;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceKind.h"
+#include "profile/SetupSeams.h"
 #include "profile/WallModelSwitch.h"
 #include "wall/session/SetupCommandDialogs.h"
 
@@ -9,8 +10,8 @@ class WallSession;
 
 // What the device's answers need of the wall: the wall's part of the hello answer's model and
 // kind switch (through the device profile), and the frames of the wall that the set-up commands
-// send. UI thread only.
-class ViewConnection final : public WallModelSwitch, public SetupCommandView
+// send (as seams). UI thread only.
+class ViewConnection final : public WallModelSwitch
 {
 public:
     // The session must outlive this part.
@@ -27,13 +28,15 @@ public:
     void ClearPictureList() override;
     void RefreshModelUi() override;
 
-    // SetupCommandView
-    std::optional<NetAddressTexts> ShowNetConfigDialog(const NetAddressTexts& current) override;
+    // What the set-up commands ask of the wall, as the session's seams; this part must outlive
+    // them.
+    SetupSeams Seams();
+    std::optional<NetAddressTexts> ShowNetConfigDialog(const NetAddressTexts& current);
     std::optional<DeviceBaudChoice> ShowComConfigDialog(bool bothPorts,
-                                                        const DeviceBaudChoice& current) override;
-    QStringList BuildScreenParamFrames() override;
-    QString BuildLayoutFrame() override;
-    bool HasWindows() const override;
+                                                        const DeviceBaudChoice& current);
+    QStringList BuildScreenParamFrames();
+    QString BuildLayoutFrame();
+    bool HasWindows() const;
 
     // The separation set-up's fresh records: per-position input records and tables, tours, the
     // user-mode tree's texts, the input types the source tree shows, and for models 104 to 109

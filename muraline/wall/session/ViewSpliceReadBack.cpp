@@ -29,9 +29,14 @@ const DeviceIdentity& ViewSpliceReadBack::Device() const
     return m_session.Profile();
 }
 
-ConnectionSettings& ViewSpliceReadBack::Connection()
+void ViewSpliceReadBack::TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds,
+                                               bool com2Control)
 {
-    return m_session.Device().Link().m_connection;
+    DeviceChannel& link = m_session.Device().Link();
+    const ConnectionSettings& now = link.Connection();
+    const std::array<int, 2> kept =
+        bauds.value_or(std::array{now.m_deviceCom1Baud, now.m_deviceCom2Baud});
+    link.SetDeviceSerialPorts(kept[0], kept[1], com2Control);
 }
 
 WallState& ViewSpliceReadBack::Wall()

@@ -23,7 +23,7 @@ public:
     UserModeFacts& UserModes() override;
     const ScreenGaps& Gaps() const override;
     const DeviceIdentity& Device() const override;
-    ConnectionSettings& Connection() override;
+    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds, bool com2Control) override;
     WallState& Wall() override;
     SpliceDeviceValues& DeviceValues() override { return m_values; }
     void TakeOutputSwitches(bool output50Hz, bool multiSync) override;

@@ -97,7 +97,7 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSig
 
     m_connect = std::make_unique<ViewConnection>(*this, environment.setupDialogs);
     m_profile.SetWallSwitch(m_connect.get());
-    m_session.Attach(m_profile, m_profile, *m_connect);
+    m_session.Attach(m_profile, m_profile, m_connect->Seams());
     RegisterCommands();
 }
 
@@ -171,7 +171,7 @@ ViewFileContext WallSession::FileContext() const
 AppStateRecord WallSession::AppState() const
 {
     AppStateRecord record;
-    record.connection = &m_session.Link().m_connection;
+    record.connection = &m_session.Link().Connection();
     record.kindSection = m_profile.KindIniSection();
     record.language = m_session.Language();
     record.modelCode = m_profile.Model();

@@ -32,7 +32,7 @@ void WallSession::SendScreenParameters()
 void WallSession::SendWindowLayout()
 {
     const LayoutFrames frames = BuildLayoutFrame(
-        QStringLiteral("66"), m_profile.Model(), m_session.Link().m_state.m_stateToSync,
+        QStringLiteral("66"), m_profile.Model(), m_session.SyncProbe().StateToSync(),
         m_profile.DeviceType(), *m_wall.m_pWindowList, FrameContext());
     if (frames.layout.IsRefused()) {
         m_session.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,

@@ -78,7 +78,7 @@ protected:
     void OpenConnectedLink()
     {
         ASSERT_TRUE(rig.OpenLink(device));
-        rig.session.Device().Link().m_connection.m_connected = 1;
+        rig.session.Device().Link().SetConnected(true);
     }
 
     void SelectProcessorSource(int number)

@@ -195,7 +195,7 @@ TEST_F(CommandsTest, StatusPanes)
               (CommandState{false, false, QStringLiteral("Communicate State:")}));
     EXPECT_EQ(registry.State(33261), (CommandState{true, true, std::nullopt}));
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("DisConnect!"));
-    r.session.Device().Link().m_connection.m_connected = 1;
+    r.session.Device().Link().SetConnected(true);
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("Connect Success!"));
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("User-Mode"));
     r.session.UserModes().SetCurrentUserMode(2);

@@ -40,7 +40,14 @@ public:
     UserModeFacts& UserModes() override { return userModes; }
     const ScreenGaps& Gaps() const override { return gaps; }
     const DeviceIdentity& Device() const override { return device; }
-    ConnectionSettings& Connection() override { return connection; }
+    void TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds, bool com2Control) override
+    {
+        if (bauds) {
+            connection.m_deviceCom1Baud = (*bauds)[0];
+            connection.m_deviceCom2Baud = (*bauds)[1];
+        }
+        connection.m_deviceCom2Control = com2Control;
+    }
     WallState& Wall() override { return wall; }
     SpliceDeviceValues& DeviceValues() override { return values; }
     void TakeOutputSwitches(bool output50Hz, bool multiSync) override

@@ -7,27 +7,22 @@
 #include <QWidget>
 
 // Opens the session's network link on the simulated device's loopback port and lets it send, as a
-// connect does without the hello; what arrives is handed to the window and dropped.
+// connect does without the hello; what arrives is dispatched on the window's thread.
 inline bool OpenLoopbackLink(WallSession& session, QWidget& window, const DeviceSimulator& device)
 {
     DeviceChannel& link = session.Device().Link();
-    link.m_connection.m_connectMode = 0;
-    DeviceLinkOwner owner;
-    owner.window = &window;
-    owner.onReceived = [](std::span<const std::uint8_t>, LinkPath) {
-    };
-    const bool opened = !link.m_netLink.Open(
+    link.SetConnectMode(0);
+    return link.OpenNetwork(
         UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
-        owner);
-    link.m_linkState.SetNetLinked(opened);
-    return opened;
+        &window);
 }
 
 // Waits until everything the session sent on its network link so far, and what its timers due
 // within afterMs send, has reached the device (SpinUntilDelivered).
 inline bool Delivered(WallSession& session, DeviceSimulator& device, int afterMs = 0)
 {
-    return SpinUntilDelivered(session.Device().Link().m_netLink, device, afterMs);
+    return SpinUntilDelivered(*session.Device().Link().LinkOf(LinkPath::Network).link, device,
+                              afterMs);
 }
 
 // Makes the model of the code current with its default layout, as a model switch does.

@@ -6,6 +6,9 @@
 #include "TestDataFolder.h"
 #include "scenes/ScenePersistence.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,7 +39,7 @@ protected:
                                                .arg(sizeCode, 2, 16, QLatin1Char('0'))
                                                .arg(modelIndex, 2, 16, QLatin1Char('0'))));
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
-        rig.session.Device().Link().m_dispatcher.DispatchReply({bytes, std::size_t(frame.size())});
+        rig.session.Device().Link().Dispatch({bytes, std::size_t(frame.size())});
     }
 
     static QString ScreenParameters(SessionRig& rig)
@@ -115,12 +118,24 @@ TEST_F(ModelRefreshTest, TheConnectionReminderFollowsTheNewModelsOwnSwitch)
 {
     m_folder.Write(QStringLiteral("713/Config/Config.ini"), "[Infomation]\nConnectStateSwitch=0\n");
     const auto rig = MakeRig();
-    ASSERT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+    ASSERT_TRUE(rig->session.Device().Reminder().IsOn());
     Hello(*rig, 2);
-    EXPECT_FALSE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+    EXPECT_FALSE(rig->session.Device().Reminder().IsOn());
     EXPECT_FALSE(rig->session.Device().Connector().IsReminderActive());
     Hello(*rig, 17);
-    EXPECT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+    EXPECT_TRUE(rig->session.Device().Reminder().IsOn());
+}
+
+// The device-state reset of the start runs before the connection is built; the reminder still
+// takes the start model's own switch.
+TEST_F(ModelRefreshTest, TheConnectionReminderStartsWithTheStartModelsOwnSwitch)
+{
+    const QString file =
+        MakeRig()->session.Profile().GetModelConfigFolder() + QStringLiteral("/Config/Config.ini");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ProfileIni::WriteInt(file, QStringLiteral("Infomation"), QStringLiteral("ConnectStateSwitch"),
+                         0);
+    EXPECT_FALSE(MakeRig()->session.Device().Reminder().IsOn());
 }
 
 TEST_F(ModelRefreshTest, ARepeatedHelloForTheSameModelKeepsTheWallAndTheFrame)

@@ -1,5 +1,7 @@
+#include "DeviceSimulator.h"
 #include "ProfileIni.h"
 #include "SessionRig.h"
+#include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "models/ModelFactory.h"
 #include "scenes/ScenePersistence.h"
@@ -15,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -72,7 +76,7 @@ TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(rig->session.Names().m_signalNames[0], QLatin1String("Signal Source 1"));
     EXPECT_EQ(rig->session.Names().m_sceneNames[11], QLatin1String("User Mode 12"));
     EXPECT_FALSE(rig->session.Device().Link().IsLinkOpen());
-    EXPECT_EQ(rig->session.Device().Link().m_connection.m_connected, 0);
+    EXPECT_EQ(rig->session.Device().Link().Connection().m_connected, 0);
 
     // The screen groups: group 1 carries the layout's grid, the others 1 x 1, all at 1080p60.
     const ScreenGroupInfo first = rig->session.Wall().GetScreenGroup(1);
@@ -295,13 +299,13 @@ TEST_F(WallSessionTest, ConnectionReminderTogglesItsKeyAndRunsOnlyOnAConnectedNe
             return ProfileIni::GetInt(modelConfig, QStringLiteral("Infomation"),
                                       QStringLiteral("ConnectStateSwitch"), -1);
         };
-        ASSERT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+        ASSERT_TRUE(rig->session.Device().Reminder().IsOn());
         rig->session.Device().OnCommand(WallSession::ID_CONNECT_STATE_SWITCH);
-        EXPECT_TRUE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+        EXPECT_TRUE(rig->session.Device().Reminder().IsOn());
         EXPECT_EQ(stored(), 1);
         EXPECT_EQ(connector.IsReminderActive(), c.runs);
         rig->session.Device().OnCommand(WallSession::ID_CONNECT_STATE_SWITCH);
-        EXPECT_FALSE(rig->session.Device().Link().m_state.m_connectStateSwitch);
+        EXPECT_FALSE(rig->session.Device().Reminder().IsOn());
         EXPECT_EQ(stored(), 0);
         EXPECT_FALSE(connector.IsReminderActive());
     }
@@ -437,4 +441,37 @@ TEST_F(WallSessionTest, AModelChangeEmptiesTheWallAndAsksForItToBeDrawnAfresh)
     EXPECT_EQ(rig->extent, std::make_pair(0, 0));
     EXPECT_EQ(rig->session.Wall().m_screenLayout.zoomX, 10);
     EXPECT_EQ(trees.modelCode, 9);
+}
+
+// The set-up commands reach the wall's dialogs through the session's seams: Net Config shows the
+// stored addresses and sends what the operator typed.
+TEST_F(WallSessionTest, NetConfigAsksTheWallsDialogAndSendsTheTypedAddresses)
+{
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    std::vector<NetAddressTexts> shown;
+    ViewEnvironment environment;
+    environment.persistence = &persistence;
+    environment.frameServices = &trees;
+    environment.setupDialogs.netConfig = [&shown](int, const NetAddressTexts& current) {
+        shown.push_back(current);
+        return std::optional(NetAddressTexts{QStringLiteral("127.0.0.1"),
+                                             QStringLiteral("127.0.0.254"),
+                                             QStringLiteral("255.0.0.0")});
+    };
+    SessionRig rig(environment);
+    ASSERT_TRUE(rig.OpenLink(device));
+
+    rig.session.Device().OnCommand(DeviceSession::ID_NET_CONFIG);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].deviceIp, QLatin1String("192.168.1.100"));
+    EXPECT_EQ(shown[0].gateway, QLatin1String("192.168.1.1"));
+    EXPECT_EQ(shown[0].subnetMask, QLatin1String("255.255.255.0"));
+    const QByteArray expected =
+        QByteArray::fromHex("EA014800 15B77F00 00017F00 00FEFF00 0000FB0D 0A");
+    EXPECT_TRUE(SpinEventLoop([&] {
+        const std::vector<QByteArray> frames = device.Frames();
+        return std::find(frames.begin(), frames.end(), expected) != frames.end();
+    }));
 }

@@ -54,8 +54,8 @@ protected:
     void Connect()
     {
         view->OnCommand(DeviceConnector::ID_CONNECT);
-        ASSERT_TRUE(SpinEventLoop(
-            [&] { return view->Session().Device().Link().m_connection.m_connected == 1; }));
+        ASSERT_TRUE(
+            SpinEventLoop([&] { return view->Session().Device().Link().Status().IsConnected(); }));
     }
 
     // The connected model's start wall laid out and drawn; for the 729, two by two outputs of
@@ -99,18 +99,19 @@ protected:
     bool Delivered(int afterMs = 0) { return ::Delivered(view->Session(), device, afterMs); }
 
     // Waits until the view has handled every reply the device sent so far: the device's answer to
-    // the state query, sent behind them, must have come through. The two flags that answer sets
-    // are put back as they were.
+    // the state query, sent behind them, must have come through. What that answer notes is put
+    // back as it was.
     bool RepliesHandled()
     {
-        DeviceStateMirror& state = view->Session().Device().Link().m_state;
-        const bool toSync = std::exchange(state.m_stateToSync, false);
-        const bool answered = std::exchange(state.m_deviceAnsweredF8, false);
+        SyncProbeAnswer& probe = view->Session().Device().SyncProbe();
+        const bool answered = probe.Answered();
+        probe.Clear();
         EXPECT_TRUE(device.WaitUntilSent(15000));
         device.Send(DeviceReply(HexBytes(QStringLiteral("E9 01 F8 00 00 E2 0D 0A"))));
-        const bool handled = SpinEventLoop([&] { return state.m_deviceAnsweredF8; });
-        state.m_stateToSync = toSync;
-        state.m_deviceAnsweredF8 = answered;
+        const bool handled = SpinEventLoop([&] { return probe.Answered(); });
+        if (!answered) {
+            probe.Clear();
+        }
         return handled;
     }
 

@@ -210,7 +210,7 @@ protected:
 
     std::optional<UdpSocketQueue> ConsoleQueue()
     {
-        return FindUdpSocketQueue(Link().m_netLink.BoundLocalPort(), m_device.UdpPort());
+        return FindUdpSocketQueue(Link().NetworkTransport().BoundLocalPort(), m_device.UdpPort());
     }
 
     // Sends groups until count datagrams have gone, each group once the console has handled (or
@@ -225,7 +225,7 @@ protected:
                 ++m_sent;
             }
             const bool drained = SpinEventLoop([this] {
-                const auto counts = Link().m_netLink.ReceiveCounts();
+                const auto counts = Link().NetworkTransport().ReceiveCounts();
                 return counts.delivered + counts.dropped + counts.coalesced - m_countsBefore >=
                        m_nonEmpty;
             });
@@ -253,7 +253,7 @@ protected:
 TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
 {
     m_view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return Link().m_connection.m_connected == 1; }));
+    ASSERT_TRUE(SpinEventLoop([&] { return Link().Status().IsConnected(); }));
     // The watchdog's state query, the last frame of the start, has gone out; its offer to read the
     // device back shows nothing for a device that does not answer the query.
     ASSERT_TRUE(SpinEventLoop([&] {
@@ -264,8 +264,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     }));
     const std::optional<UdpSocketQueue> start = ConsoleQueue();
     ASSERT_TRUE(start) << "the console's socket is not in /proc/net/udp";
-    const int expectedTransferSize = Link().m_connection.m_transferSize;
-    const auto countsBefore = Link().m_netLink.ReceiveCounts();
+    const int expectedTransferSize = Link().Connection().m_transferSize;
+    const auto countsBefore = Link().NetworkTransport().ReceiveCounts();
     m_countsBefore = countsBefore.delivered + countsBefore.dropped + countsBefore.coalesced;
 
     QElapsedTimer clock;
@@ -280,7 +280,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     ASSERT_TRUE(end);
     // The kernel's drops and the link's own beyond its limits (repeats of a datagram still
     // waiting may be dropped by design).
-    const qint64 dropped = end->drops - start->drops + Link().m_netLink.ReceiveCounts().dropped;
+    const qint64 dropped =
+        end->drops - start->drops + Link().NetworkTransport().ReceiveCounts().dropped;
     EXPECT_LE(dropped, m_sent / 100) << "the flood must reach the reception, not a bin";
     ASSERT_GT(before, 0);
     EXPECT_LE(after, before + before / 10) << "resident bytes " << before << " -> " << after;
@@ -289,10 +290,14 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     const std::vector<QString> boxes = m_boxes.TextKeys();
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), QStringLiteral("LinkLostText")), 0);
     ASSERT_TRUE(Link().IsLinkOpen());
-    EXPECT_EQ(Link().m_connection.m_connected, 1);
+    EXPECT_EQ(Link().Connection().m_connected, 1);
 
     m_device.ClearRecord();
-    Link().m_connection.m_transferSize = -1;
+    // Every hello answer handled announces the connection again.
+    int answers = 0;
+    QObject counter;
+    QObject::connect(&m_view->Session().Device().Events(), &DeviceEvents::connected, &counter,
+                     [&answers] { ++answers; });
     m_view->Session().Device().Connector().SendOnLink(kHello);
     // An answer the console gave to the flood (a 'C' to an announced transfer) may still be on its
     // way to the device: the hello is looked for, not taken for the first frame.
@@ -300,9 +305,9 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
         const std::vector<QByteArray> frames = m_device.Frames();
         return std::find(frames.begin(), frames.end(), HexBytes(kHello)) != frames.end();
     })) << "the hello did not reach the device";
-    EXPECT_TRUE(SpinEventLoop([&] {
-        return Link().m_connection.m_transferSize == expectedTransferSize;
-    })) << "the hello answer after the flood was not handled";
+    EXPECT_TRUE(SpinEventLoop([&] { return answers > 0; }))
+        << "the hello answer after the flood was not handled";
+    EXPECT_EQ(Link().Connection().m_transferSize, expectedTransferSize);
     std::cout << "[ flood    ] " << m_sent << " datagrams, " << dropped << " dropped, "
               << clock.elapsed() << " ms, resident " << before << " -> " << after << " bytes, "
               << boxes.size() << " boxes\n";

@@ -170,7 +170,7 @@ protected:
 TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
 {
     m_view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return Link().m_connection.m_connected == 1; }));
+    ASSERT_TRUE(SpinEventLoop([&] { return Link().Status().IsConnected(); }));
     // The watchdog's offer to read the device back comes and goes.
     SpinEventLoop([&] { return !m_boxes.Requests().empty(); }, 2000);
     const std::size_t boxesBefore = m_boxes.Requests().size();
@@ -210,7 +210,7 @@ TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
     EXPECT_EQ(m_boxes.Requests().size(), boxesBefore)
         << m_boxes.Requests().size() - boxesBefore << " boxes for results nobody asked for";
     ASSERT_TRUE(Link().IsLinkOpen());
-    const auto drops = Link().m_netLink.ReceiveCounts();
+    const auto drops = Link().NetworkTransport().ReceiveCounts();
     std::cout << "[ flood    ] " << flood.Sent() << " datagrams in " << seconds << " s, "
               << drops.dropped << " dropped, " << drops.coalesced << " coalesced; layout after";
     for (const std::int64_t latency : latencies) {

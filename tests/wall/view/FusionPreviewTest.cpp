@@ -31,9 +31,7 @@ protected:
         console = std::make_unique<Console>(environment, WallEnvironment());
         console->OnCommand(WallSession::ID_SWITCH_EDGE_BLENDING);
         ASSERT_EQ(console->Session().Profile().Kind(), DeviceKind::EdgeBlending);
-        ASSERT_FALSE(network.Open(UdpLinkSettings{},
-                                  console->Session().Device().Link().OwnerOf(&context, {})));
-        console->Session().Device().Link().m_linkState.SetNetLinked(true);
+        ASSERT_TRUE(console->Session().Device().Link().OpenNetwork(UdpLinkSettings{}, &context));
         console->View().resize(900, 600);
     }
     void TearDown() override

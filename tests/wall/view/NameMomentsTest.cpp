@@ -166,7 +166,7 @@ protected:
     {
         view->OnCommand(DeviceConnector::ID_CONNECT);
         return SpinEventLoop(
-            [&] { return view->Session().Device().Link().m_connection.m_connected == 1; });
+            [&] { return view->Session().Device().Link().Status().IsConnected(); });
     }
 
     TestDataFolder folder;
@@ -211,8 +211,8 @@ TEST_F(NameMomentsTest, TheHelloAnswerLoadsTheNamedModelAndASaveResultStoresTheM
                                    "LoadCommunicateState P20 L0"}));
 
     // The console's save of mode 3, which the result answers.
-    view->Session().Device().Link().m_dispatcher.Pending().Expect(
-        ReplyHandlerId::UserModeSaveResult, 3);
+    view->Session().Device().Link().Routes().Pending().Expect(ReplyHandlerId::UserModeSaveResult,
+                                                              3);
     device.Send(DeviceReply(kModeSaved));
     ASSERT_TRUE(SpinEventLoop([&] {
         return view->Session().UserModes().SavedTable(UserModeTable::NewGeneration)[2] == 1;

@@ -31,7 +31,7 @@ protected:
     void Dispatch(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        m_view.Session().Device().Link().m_dispatcher.DispatchReply(
+        m_view.Session().Device().Link().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
     }
@@ -44,11 +44,11 @@ protected:
 
 TEST_F(ReplyRoutesTest, EveryReplyHasItsHandlerOrWaitsForANamedSubsystem)
 {
-    const ReplyDispatcher& dispatcher = m_view.Session().Device().Link().m_dispatcher;
+    const ReplyRoutes& routes = m_view.Session().Device().Routes();
     for (std::size_t index = 0; index < kReplyHandlerCount; ++index) {
         const auto id = static_cast<ReplyHandlerId>(index);
         const bool waiting = kWaiting.contains(id);
-        EXPECT_NE(dispatcher.HasHandler(id), waiting)
+        EXPECT_NE(routes.IsRouted(id), waiting)
             << "reply handler " << index
             << (waiting ? " is registered: take it off the waiting list"
                         : " is neither registered nor waiting for a subsystem");
@@ -70,7 +70,7 @@ TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
 {
     RecordingMessageBox boxes;
     // The factory default's request, which the result answers.
-    m_view.Session().Device().Link().m_dispatcher.Pending().Expect(SettingResult);
+    m_view.Session().Device().Link().Routes().Pending().Expect(SettingResult);
     Dispatch("E9 01 04 FF FF EC 0D 0A");
     EXPECT_TRUE(boxes.Requests().empty());
     QCoreApplication::sendPostedEvents();
@@ -106,8 +106,8 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         session.Wall().m_screenLayout.columns = 3;
         const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
         // The read of the map that the reply answers.
-        session.Device().Link().m_dispatcher.Pending().Expect(OutputMapReply);
-        session.Device().Link().m_dispatcher.DispatchReply(
+        session.Device().Link().Routes().Pending().Expect(OutputMapReply);
+        session.Device().Link().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
         QCoreApplication::sendPostedEvents();

@@ -111,18 +111,21 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
     };
     MakeView(environment);
     std::vector<std::pair<ReplyHandlerId, QByteArray>> handled;
-    ReplyDispatcher& dispatcher = view->Session().Device().Link().m_dispatcher;
-    for (const ReplyHandlerId id :
-         {ReplyHandlerId::InputCardsReply101, ReplyHandlerId::InputCardsReply106,
-          ReplyHandlerId::InputCardsReply}) {
-        dispatcher.SetHandler(id, [&handled, id, &view = view](const ByteReader& frame) {
-            // The console is set up for the model before the frame is handled.
-            EXPECT_EQ(view->Session().Profile().Kind(), DeviceKind::Separation);
-            const auto bytes = frame.Bytes();
-            handled.emplace_back(id, QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                qsizetype(bytes.size())));
+    // In place of the model's handlers, which keep no route of their own to give back.
+    const std::vector<ReplyRoute> routes =
+        view->Session().Device().Routes().RouteAll([&](ReplyDispatcher& dispatcher) {
+            for (const ReplyHandlerId id :
+                 {ReplyHandlerId::InputCardsReply101, ReplyHandlerId::InputCardsReply106,
+                  ReplyHandlerId::InputCardsReply}) {
+                dispatcher.SetHandler(id, [&handled, id, &view = view](const ByteReader& frame) {
+                    // The console is set up for the model before the frame is handled.
+                    EXPECT_EQ(view->Session().Profile().Kind(), DeviceKind::Separation);
+                    const auto bytes = frame.Bytes();
+                    handled.emplace_back(id, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                        qsizetype(bytes.size())));
+                });
+            }
         });
-    }
     DeviceStateMirror& state = view->Session().Device().Link().m_state;
     PictureList& pictures = *view->Session().Wall().m_pPictureList;
 

@@ -1,18 +1,16 @@
 #include "link/session/replies/SessionReplies.h"
 
 #include "device/DeviceIdentity.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ShortFrame.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyLink.h"
+#include "link/session/SyncProbeAnswer.h"
 
-void RegisterSessionReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                            const DeviceIdentity& device, ReplyLink& link)
+void RegisterSessionReplies(ReplyDispatcher& dispatcher, const DeviceIdentity& device,
+                            SyncProbeAnswer& syncProbe, ReplyLink& link)
 {
-    dispatcher.SetHandler(ReplyHandlerId::SyncProbeAnswer, [&state](const ByteReader& /*frame*/) {
-        state.m_stateToSync = true;
-        state.m_deviceAnsweredF8 = true;
-    });
+    dispatcher.SetHandler(ReplyHandlerId::SyncProbeAnswer,
+                          [&syncProbe](const ByteReader& /*frame*/) { syncProbe.OnAnswered(); });
     dispatcher.SetHandler(
         ReplyHandlerId::WindowStateQuery, [&device, &link](const ByteReader& /*frame*/) {
             link.SendOnLinkInUse(BuildShortFrame(device.Kind(), device.Model(),
