@@ -55,8 +55,6 @@ public:
     // Input size of the edge-blending kind.
     int m_fusionInputWidth = 0;
     int m_fusionInputHeight = 0;
-    // Fusion warp-map sends so far; tunes the pacing of the next send.
-    int m_fusionMapSendCount = 0;
     UserModeSavedTables m_userModeSaved;
     // The device's screen gaps, which the screen-group reset copies into every group.
     int m_gapHorizontal = 0;

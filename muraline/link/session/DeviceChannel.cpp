@@ -39,3 +39,15 @@ DeviceLinkOwner DeviceChannel::OwnerOf(QObject* window,
             [this](std::span<const std::uint8_t> bytes, LinkPath path) { Receive(bytes, path); },
             std::move(onDisconnected)};
 }
+
+std::optional<LinkOpenError> DeviceChannel::OpenNetworkPeer(const UdpLinkSettings& peer,
+                                                            QObject* window)
+{
+    m_linkState.Close(LinkPath::Network);
+    std::optional<LinkOpenError> refused =
+        m_linkState.Of(LinkPath::Network).Open(peer, OwnerOf(window, [this](const LinkError&) {
+                                                   m_linkState.SetNetLinked(false);
+                                               }));
+    m_linkState.SetNetLinked(!refused);
+    return refused;
+}

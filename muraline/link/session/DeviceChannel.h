@@ -47,6 +47,11 @@ public:
     void Receive(std::span<const std::uint8_t> bytes, LinkPath path);
     // What a link of this channel reports to: received bytes go to Receive, on window's thread.
     DeviceLinkOwner OwnerOf(QObject* window, std::function<void(const LinkError&)> onDisconnected);
+    // Opens the channel's network link on the peer (closing it first) with its sends on, for a
+    // channel that talks to one peer of its own: received bytes reach this channel's reception on
+    // window's thread, and a link that dies turns its sends off. What the open refused, with the
+    // link closed and its sends off, when it cannot open.
+    std::optional<LinkOpenError> OpenNetworkPeer(const UdpLinkSettings& peer, QObject* window);
 
     ConnectionSettings m_connection;
     DeviceStateMirror m_state;

@@ -36,13 +36,12 @@ constexpr KindCommand kKindCommands[] = {
     {WallSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending, 84},
 };
 
-// The device's fusion facts edge blending starts from: no input size and no warp map sent yet.
-// The fusion channels start afresh with their owner on the switch.
+// The device's fusion facts edge blending starts from: no input size. The fusion channels and
+// the count of warp-map sends start afresh with their owner on the switch.
 void ResetFusionState(DeviceStateMirror& state)
 {
     state.m_fusionInputWidth = 0;
     state.m_fusionInputHeight = 0;
-    state.m_fusionMapSendCount = 0;
 }
 
 // The video wall's source tree: six root items named after the first six inputs, without

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/FrameSender.h"
+#include "fusion/FusionControllerChannel.h"
+#include "fusion/api/FusionControllerLink.h"
+#include "profile/DeviceSession.h"
+
+#include <memory>
+
+// The fusion controller's links in a test: the session's network link as the fusion sends take
+// it, and one device channel per controller endpoint on a local port the system chooses,
+// delivering to window. The session and window must outlive it.
+class FusionTestLinks
+{
+public:
+    FusionTestLinks(DeviceSession& session, QObject* window)
+        : device([&session] { return session.Link().m_linkState.Ref(LinkPath::Network); },
+                 session.Texts()),
+          m_texts(session.Texts()), m_window(window)
+    {}
+
+    FusionLinks Links()
+    {
+        return {device, [this](const FusionEndpoint& endpoint) {
+                    return std::make_unique<FusionControllerChannel>(m_texts, endpoint, 0,
+                                                                     m_window);
+                }};
+    }
+
+    FrameSender device;
+
+private:
+    const LanguageText& m_texts;
+    QObject* m_window;
+};
