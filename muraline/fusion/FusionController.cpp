@@ -51,8 +51,9 @@ FusionController::FusionController(const ControllerContext& context, FusionLinks
             StartEdgeBlending();
         }
     });
-    // Connecting to the device again takes the sends of every channel back to it.
-    QObject::connect(&context.events, &DeviceEvents::connected, &m_context,
+    // Once the device's connection ended, the next connect is to the device: the sends of the
+    // channels without a controller of their own go to it again.
+    QObject::connect(&context.events, &DeviceEvents::disconnected, &m_context,
                      [this] { m_target = &m_deviceNetwork; });
     m_routes.AddAll([this](ReplyDispatcher& dispatcher) {
         RegisterFusionReplies(dispatcher, [this] { m_fusionMapSendCount = 0; });

@@ -70,7 +70,9 @@ public:
     // for the controller's life) is opened unless it is open, then the controller is greeted (F9,
     // and 200 ms later the hello). A link that cannot open shows "NetConnectFailText", and sends
     // find the link down until the next connect. Pushes queued before still reach the controller
-    // they were meant for.
+    // they were meant for. Channels without a controller of their own send where the last connect
+    // pointed, until edge blending starts afresh or the device's connection ends: then to the
+    // device again.
     void FusionLinkConnect(int channel);
     // Sends the record of index (0 to 15, or 128 to 143 for the second unit), its byte 7 set to
     // index. False when nothing went: the link is down, or the index or channel is not in use.

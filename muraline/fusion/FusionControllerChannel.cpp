@@ -1,8 +1,7 @@
 #include "fusion/FusionControllerChannel.h"
 
-FusionControllerChannel::FusionControllerChannel(const LanguageText& texts,
-                                                 FusionEndpoint endpoint, int localPort,
-                                                 QObject* window)
+FusionControllerChannel::FusionControllerChannel(const LanguageText& texts, FusionEndpoint endpoint,
+                                                 int localPort, QObject* window)
     : m_endpoint(std::move(endpoint)), m_localPort(localPort), m_window(window), m_channel(texts),
       m_routes(m_channel.m_dispatcher), m_sender([this] { return m_channel.CurrentLink(); }, texts)
 {

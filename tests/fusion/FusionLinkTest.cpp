@@ -100,6 +100,27 @@ TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbou
     EXPECT_GE(second.atUs - first.atUs, 20000);
 }
 
+// A channel without a controller of its own sends where the last connect pointed, until the
+// device's connection ends: then to the device again.
+TEST_F(FusionLinkTest, TheSendsGoBackToTheDeviceOnceItsConnectionEnded)
+{
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(2));
+    ASSERT_TRUE(fusion->PushRecord(1));
+    ASSERT_TRUE(controller.Received(3));
+    QByteArray second = *warp.Record(1);
+    second[7] = 1;
+    EXPECT_EQ(controller.received[2].bytes, second);
+
+    DeviceEvents& events = rig.session.Device().Events();
+    events.NotifyConnected();
+    events.NotifyDisconnected();
+    ASSERT_TRUE(fusion->PushRecord(1));
+    ASSERT_TRUE(SpinEventLoop([&] { return rig.network.Writes().size() == 1; }));
+    EXPECT_EQ(rig.network.Writes()[0], second);
+    EXPECT_EQ(controller.received.size(), 3u);
+}
+
 TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
 {
     FusionChannel channel = fusion->Channel(0);
