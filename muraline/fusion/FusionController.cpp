@@ -55,9 +55,7 @@ FusionController::FusionController(const ControllerContext& context, FusionLinks
     // channels without a controller of their own go to it again.
     QObject::connect(&context.events, &DeviceEvents::disconnected, &m_context,
                      [this] { m_target = &m_deviceNetwork; });
-    m_routes.AddAll([this](ReplyDispatcher& dispatcher) {
-        RegisterFusionReplies(dispatcher, [this] { m_fusionMapSendCount = 0; });
-    });
+    m_routes.AddAll(FusionReplies());
     QObject::connect(
         &m_pushes, &FusionPushWorker::finished, &m_context, [this](int, int sent, int total) {
             if (sent < total && m_dialogs.showStatus) {
@@ -144,6 +142,13 @@ void FusionController::StartEdgeBlending()
         m_dialogs.showChannels(m_fusion.channelCount);
     }
     Repaint();
+}
+
+std::function<void(ReplyDispatcher&)> FusionController::FusionReplies()
+{
+    return [this](ReplyDispatcher& dispatcher) {
+        RegisterFusionReplies(dispatcher, [this] { m_fusionMapSendCount = 0; });
+    };
 }
 
 bool FusionController::TargetOpen(bool linkInUse) const
@@ -398,10 +403,8 @@ FusionControllerLink* FusionController::ControllerLink(const FusionEndpoint& end
     if (!link) {
         return nullptr;
     }
-    // A controller's pacing reset is the controller's as the device's is.
-    std::vector<ReplyRoute> routes = link->Routes().RouteAll([this](ReplyDispatcher& dispatcher) {
-        RegisterFusionReplies(dispatcher, [this] { m_fusionMapSendCount = 0; });
-    });
+    // A controller's pacing reset counts as the device's does.
+    std::vector<ReplyRoute> routes = link->Routes().RouteAll(FusionReplies());
     m_controllers.push_back({endpoint, std::move(link), std::move(routes)});
     return m_controllers.back().link.get();
 }

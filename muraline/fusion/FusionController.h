@@ -29,6 +29,7 @@ struct ControllerContext;
 class CurrentDevice;
 class FrameSender;
 class LanguageText;
+class ReplyDispatcher;
 
 // Projector fusion: the fusion channels with the state around them, which start afresh whenever
 // the console takes the edge-blending kind; one link per controller endpoint, apart from the
@@ -208,6 +209,9 @@ private:
     bool TargetOpen(bool linkInUse = false) const;
     // Whether the console works over the serial port.
     bool OverSerial() const;
+    // The registration of the fusion replies on a channel's dispatcher: the device's, and each
+    // controller's.
+    std::function<void(ReplyDispatcher&)> FusionReplies();
     // The link to the controller at the endpoint, made the first time it is asked for; null when
     // none can be made.
     FusionControllerLink* ControllerLink(const FusionEndpoint& endpoint);

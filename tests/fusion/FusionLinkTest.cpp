@@ -100,6 +100,30 @@ TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbou
     EXPECT_GE(second.atUs - first.atUs, 20000);
 }
 
+// The link to a controller is made once per endpoint and kept: going back to a channel greets
+// its controller again over the same link.
+TEST_F(FusionLinkTest, EachEndpointsLinkIsMadeOnceAndKept)
+{
+    StampedUdpPeer other;
+    FusionChannel second = fusion->Channel(1);
+    second.ownLink = true;
+    second.controllerAddress = QStringLiteral("127.0.0.1");
+    second.controllerPort = QString::number(other.Port());
+    fusion->SetChannel(1, second);
+    fusion->FusionLinkConnect(0);
+    fusion->FusionLinkConnect(1);
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(4));
+    ASSERT_TRUE(other.Received(2));
+    for (const std::size_t greeting : {0u, 2u}) {
+        EXPECT_EQ(controller.received[greeting].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
+        EXPECT_EQ(controller.received[greeting + 1].bytes, QByteArray::fromHex("E901010000EB0D0A"));
+    }
+    EXPECT_EQ(links.made, 2);
+    EXPECT_TRUE(rig.Written().empty());
+    EXPECT_TRUE(rig.boxes.Requests().empty());
+}
+
 // A channel without a controller of its own sends where the last connect pointed, until the
 // device's connection ends: then to the device again.
 TEST_F(FusionLinkTest, TheSendsGoBackToTheDeviceOnceItsConnectionEnded)

@@ -9,7 +9,7 @@
 
 // The fusion controller's links in a test: the session's network link as the fusion sends take
 // it, and one device channel per controller endpoint on a local port the system chooses,
-// delivering to window. The session and window must outlive it.
+// delivering to window; it counts the links it made. The session and window must outlive it.
 class FusionTestLinks
 {
 public:
@@ -22,12 +22,14 @@ public:
     FusionLinks Links()
     {
         return {device, [this](const FusionEndpoint& endpoint) {
+                    ++made;
                     return std::make_unique<FusionControllerChannel>(m_texts, endpoint, 0,
                                                                      m_window);
                 }};
     }
 
     FrameSender device;
+    int made = 0;
 
 private:
     const LanguageText& m_texts;
