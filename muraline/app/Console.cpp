@@ -112,7 +112,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
             frame->ShowStatusMessage(text);
         }
     };
-    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_device->Link(),
+    m_fusionLinks = std::make_unique<FusionSessionLinks>(*m_device, view);
+    m_fusion = std::make_unique<FusionController>(m_device->Context(), m_fusionLinks->Links(),
                                                   std::move(fusion));
 
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FusionSessionLinks.h"
 #include "fusion/FusionController.h"
 #include "maintenance/MaintenanceController.h"
 #include "osd/OsdController.h"
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<MaintenanceController> m_maintenance;
     std::unique_ptr<OsdController> m_osd;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<FusionSessionLinks> m_fusionLinks;
     std::unique_ptr<FusionController> m_fusion;
     std::unique_ptr<SetupController> m_setup;
 };

@@ -15,8 +15,6 @@
 class DeviceStateMirror : public DeviceSettings
 {
 public:
-    // Fusion warp-map sends so far; tunes the pacing of the next send.
-    int m_fusionMapSendCount = 0;
     // Output cards of a separation device, and the count the hardware upgrade is offered; the
     // input-card reply and the demo device set them.
     int m_outputCardCount = 1;

@@ -11,7 +11,6 @@
 #include "fusion/frames/FusionBlocks.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/channel/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 #include <cstddef>
@@ -190,7 +189,7 @@ void FusionController::OnFusionCommand(int command)
 void FusionController::OnAutoBlending()
 {
     WarpEngine warp;
-    const bool socketOpen = m_link.Status().IsOpen(LinkPath::Network);
+    const bool socketOpen = TargetOpen();
     if (m_fusion.autoFormat &&
         (warp.InputHeight() < kSmallestVideoHeight || warp.InputWidth() < kSmallestVideoWidth)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,

@@ -5,7 +5,6 @@
 #include "fusion/FusionRotationCommands.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/channel/DeviceChannel.h"
 #include "shell/language/LanguageText.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
 #include "device/ConnectionSettings.h"
 #include "fusion/FusionPushContents.h"
 #include "fusion/frames/FusionBlocks.h"
@@ -10,9 +12,8 @@
 #include "fusion/frames/FusionMapPacing.h"
 #include "fusion/replies/FusionReplies.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/channel/DeviceChannel.h"
 #include "link/protocol/ShortFrame.h"
-#include "link/transport/UdpLocalPort.h"
+#include "link/transport/DeviceLink.h"
 #include "shell/language/LanguageText.h"
 
 #include <algorithm>
@@ -36,14 +37,13 @@ constexpr int kGreetingKey = -1;
 
 } // namespace
 
-FusionController::FusionController(const ControllerContext& context, DeviceChannel& link,
-                                   FusionDialogs dialogs, LocalPort localPort)
-    : m_device(context.device), m_texts(context.texts), m_link(link), m_dialogs(std::move(dialogs)),
-      m_localPort(localPort ? std::move(localPort) : LocalPort(UdpLocalPort::Read)),
-      m_deviceSwitch(context.device, context.events), m_routes(context.routes),
-      m_commands(context.commands), m_pushes(*link.LinkOf(LinkPath::Network).link)
+FusionController::FusionController(const ControllerContext& context, FusionLinks links,
+                                   FusionDialogs dialogs)
+    : m_device(context.device), m_texts(context.texts), m_linkInUse(context.sender),
+      m_deviceNetwork(links.device), m_makeController(std::move(links.makeController)),
+      m_dialogs(std::move(dialogs)), m_deviceSwitch(context.device, context.events),
+      m_routes(context.routes), m_commands(context.commands), m_target(&m_deviceNetwork)
 {
-    DeviceStateMirror& state = link.m_state;
     // The kind switch is the only way into edge blending, and the only switch that starts the
     // channels afresh.
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, [this] {
@@ -51,26 +51,18 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
             StartEdgeBlending();
         }
     });
-    m_routes.AddAll(
-        [&state](ReplyDispatcher& dispatcher) { RegisterFusionReplies(dispatcher, state); });
+    // Once the device's connection ended, the next connect is to the device: the sends of the
+    // channels without a controller of their own go to it again.
+    QObject::connect(&context.events, &DeviceEvents::disconnected, &m_context,
+                     [this] { m_target = &m_deviceNetwork; });
+    m_routes.AddAll(FusionReplies());
     QObject::connect(
-        &m_pushes, &FusionPushWorker::finished, &m_context, [this](int key, int sent, int total) {
-            if (key == kGreetingKey && sent == total) {
-                m_link.SetConnected(true);
-            } else if (sent < total && m_dialogs.showStatus) {
+        &m_pushes, &FusionPushWorker::finished, &m_context, [this](int, int sent, int total) {
+            if (sent < total && m_dialogs.showStatus) {
                 m_dialogs.showStatus(
                     QStringLiteral("Fusion: %1 of %2 datagrams sent").arg(sent).arg(total));
             }
         });
-    QObject::connect(&m_pushes, &FusionPushWorker::held, &m_context, [this](int key) {
-        if (key != kGreetingKey || m_repoints.empty()) {
-            m_pushes.Release(false);
-            return;
-        }
-        const int channel = m_repoints.front();
-        m_repoints.pop_front();
-        m_pushes.Release(Repoint(channel));
-    });
     RegisterCommands();
     RegisterBlendingCommands();
     RegisterPaneCommands();
@@ -138,6 +130,8 @@ void FusionController::StartEdgeBlending()
     m_fusion = FusionWorkingState();
     m_fusionSettings = FusionSettings();
     m_currentFusionChannel = 1;
+    m_fusionMapSendCount = 0;
+    m_target = &m_deviceNetwork;
     StartEveryChannel();
     // The two channels in use start with fresh grids; channel 1 publishes its first record.
     WarpEngine warp;
@@ -150,9 +144,30 @@ void FusionController::StartEdgeBlending()
     Repaint();
 }
 
+std::function<void(ReplyDispatcher&)> FusionController::FusionReplies()
+{
+    return [this](ReplyDispatcher& dispatcher) {
+        RegisterFusionReplies(dispatcher, [this] { m_fusionMapSendCount = 0; });
+    };
+}
+
+bool FusionController::TargetOpen(bool linkInUse) const
+{
+    if (linkInUse && m_target == &m_deviceNetwork) {
+        return m_linkInUse.IsLinkOpen();
+    }
+    return m_target != nullptr && m_target->IsLinkOpen();
+}
+
+bool FusionController::OverSerial() const
+{
+    const DeviceLinkRef inUse = m_linkInUse.Reference();
+    return inUse.link != nullptr && inUse.link->Path() == LinkPath::Serial;
+}
+
 bool FusionController::LinkUp() const
 {
-    if (m_link.Status().IsOpen(LinkPath::Network) && m_link.Status().NetLinked()) {
+    if (m_target != nullptr && m_target->Reference().IsUsable()) {
         return true;
     }
     if (m_dialogs.showStatus) {
@@ -206,9 +221,8 @@ std::vector<FusionDatagram> FusionController::MapDatagrams(int channel)
     if (!InUse(channel) || map.size <= 0) {
         return datagrams;
     }
-    int& sendCount = m_link.m_state.m_fusionMapSendCount;
-    m_fusion.mapPacing = FusionMapPacing::Next(m_fusion.mapPacing, sendCount);
-    ++sendCount;
+    m_fusion.mapPacing = FusionMapPacing::Next(m_fusion.mapPacing, m_fusionMapSendCount);
+    ++m_fusionMapSendCount;
     const microseconds gap = FusionMapPacing::Gap(m_fusion.mapPacing);
     for (QByteArray& piece : FusionDatagrams::MapPieces(map.buffer, map.size)) {
         datagrams.push_back({std::move(piece), gap});
@@ -218,10 +232,10 @@ std::vector<FusionDatagram> FusionController::MapDatagrams(int channel)
 
 bool FusionController::Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents)
 {
-    if (datagrams.empty()) {
+    if (datagrams.empty() || m_target == nullptr) {
         return false;
     }
-    m_pushes.Push(key, std::move(datagrams), contents);
+    m_pushes.Push(m_target->Reference(), key, std::move(datagrams), contents);
     return true;
 }
 
@@ -360,33 +374,37 @@ void FusionController::FusionLinkConnect(int channel)
         return;
     }
     const FusionChannel& record = m_fusionChannels[std::size_t(channel)];
-    if (!record.ownLink || m_link.Status().PathInUse() != LinkPath::Network) {
+    if (!record.ownLink || OverSerial()) {
+        return;
+    }
+    FusionControllerLink* link = ControllerLink({record.controllerAddress, record.controllerPort});
+    m_target = link != nullptr ? &link->Sender() : nullptr;
+    if (link == nullptr || (!link->Sender().Reference().IsUsable() && !link->Open())) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("NetConnectFailText"));
         return;
     }
     std::vector<FusionDatagram> greeting;
     greeting.push_back({FusionDatagrams::ShortFrame("f9", "01", "f9", "f9"), kGreetingGap});
     greeting.push_back({FusionDatagrams::ShortFrame("01", "01", "00", "00"), microseconds(0)});
-    if (m_pushes.Idle() && m_repoints.empty()) {
-        if (Repoint(channel)) {
-            m_pushes.Push(kGreetingKey, std::move(greeting));
-        }
-        return;
-    }
-    // What is queued was meant for the controller the link points at now: the link moves once
-    // it has gone, and the greeting follows.
-    m_repoints.push_back(channel);
-    m_pushes.PushHold(kGreetingKey, std::move(greeting));
+    Push(kGreetingKey, std::move(greeting));
 }
 
-bool FusionController::Repoint(int channel)
+FusionControllerLink* FusionController::ControllerLink(const FusionEndpoint& endpoint)
 {
-    const FusionChannel& record = m_fusionChannels[std::size_t(channel)];
-    const UdpLinkSettings settings{record.controllerAddress, record.controllerPort, QString(),
-                                   m_localPort()};
-    if (!m_link.OpenNetwork(settings, &m_context)) {
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                               QStringLiteral("NetConnectFailText"));
-        return false;
+    const auto known = std::find_if(
+        m_controllers.begin(), m_controllers.end(),
+        [&endpoint](const Controller& controller) { return controller.endpoint == endpoint; });
+    if (known != m_controllers.end()) {
+        return known->link.get();
     }
-    return true;
+    std::unique_ptr<FusionControllerLink> link =
+        m_makeController ? m_makeController(endpoint) : nullptr;
+    if (!link) {
+        return nullptr;
+    }
+    // A controller's pacing reset counts as the device's does.
+    std::vector<ReplyRoute> routes = link->Routes().RouteAll(FusionReplies());
+    m_controllers.push_back({endpoint, std::move(link), std::move(routes)});
+    return m_controllers.back().link.get();
 }

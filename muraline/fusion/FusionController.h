@@ -9,6 +9,7 @@
 #include "fusion/FusionStoreProgress.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "fusion/api/FusionChannels.h"
+#include "fusion/api/FusionControllerLink.h"
 #include "fusion/api/FusionGridInput.h"
 #include "fusion/api/FusionPush.h"
 #include "fusion/api/FusionQuery.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,27 +27,24 @@
 
 struct ControllerContext;
 class CurrentDevice;
-class DeviceChannel;
+class FrameSender;
 class LanguageText;
+class ReplyDispatcher;
 
 // Projector fusion: the fusion channels with the state around them, which start afresh whenever
-// the console takes the edge-blending kind; the link to the channels' controllers and the pushes
-// of their records and maps; the device's pacing reset of the map sends. It alone holds this
-// state; the others read it through FusionQuery and ask for pushes through FusionPush. QtCore;
-// UI thread only (the pushes leave on their worker's thread).
+// the console takes the edge-blending kind; one link per controller endpoint, apart from the
+// device's, and the pushes of the records and maps; the pacing reset of the map sends. It alone
+// holds this state; the others read it through FusionQuery and ask for pushes through FusionPush.
+// QtCore; UI thread only (the pushes leave on their worker's thread).
 class FusionController : public FusionChannelReset,
                          public FusionQuery,
                          public FusionPush,
                          public FusionGridInput
 {
 public:
-    // The local UDP port a controller link binds to.
-    using LocalPort = std::function<int()>;
-
-    // The context's device, events, texts and routes and the device channel (whose network link
-    // is re-pointed at the channels' controllers) must outlive the controller.
-    FusionController(const ControllerContext& context, DeviceChannel& link, FusionDialogs dialogs,
-                     LocalPort localPort = {});
+    // The context's device, events, texts, routes and sender and the device's sender in links
+    // must outlive the controller; the controller links it makes are its own.
+    FusionController(const ControllerContext& context, FusionLinks links, FusionDialogs dialogs);
     ~FusionController() override;
 
     FusionController(const FusionController&) = delete;
@@ -69,12 +66,14 @@ public:
     void GridMouse(Mouse event, QPoint viewPoint, bool ctrl, bool shift) override;
     void GridKey(unsigned code, bool ctrl, bool shift) override;
 
-    // Points the network link at the controller of the channel (from 0) when the channel has its
-    // own and the console works over the network: the link is stopped and opened again, then
-    // the controller is greeted (F9, and 200 ms later the hello). A failure shows
-    // "NetConnectFailText" and leaves the link closed.
-    // While pushes wait or go out, the link moves only once they have gone: they were meant for
-    // the controller it points at.
+    // Sends to the controller of the channel (from 0) from now on when the channel has its own
+    // and the console works over the network: the link to its endpoint (made the first time, kept
+    // for the controller's life) is opened unless it is open, then the controller is greeted (F9,
+    // and 200 ms later the hello). A link that cannot open shows "NetConnectFailText", and sends
+    // find the link down until the next connect. Pushes queued before still reach the controller
+    // they were meant for. Channels without a controller of their own send where the last connect
+    // pointed, until edge blending starts afresh or the device's connection ends: then to the
+    // device again.
     void FusionLinkConnect(int channel);
     // Sends the record of index (0 to 15, or 128 to 143 for the second unit), its byte 7 set to
     // index. False when nothing went: the link is down, or the index or channel is not in use.
@@ -104,6 +103,9 @@ public:
     // Shows the progress of a store, whose push has key, until that push has ended; a failed
     // store is told in the status pane.
     void ShowStoreProgress(int key);
+    // The warp-map transfers since edge blending started or the pacing was last reset; it tunes
+    // the pacing of the next transfer.
+    int MapSendCount() const { return m_fusionMapSendCount; }
 
     // Command ids of the channel panel, the fusion lists and the fusion dialogs.
     static constexpr int ID_FUSION_CHANNEL_DELETE = 35599;
@@ -202,9 +204,17 @@ private:
                                                 std::chrono::microseconds gapAfter);
     // Whether a send can go out now; when not, the status pane says why.
     bool LinkUp() const;
-    // Points the network link at the channel's controller; false, with "NetConnectFailText"
-    // shown and the link closed, when it cannot open.
-    bool Repoint(int channel);
+    // Whether the link the sends take is open, sending on or not; with linkInUse, while they take
+    // the device's, whether the device's link in use (serial or network) is, as grid edits ask.
+    bool TargetOpen(bool linkInUse = false) const;
+    // Whether the console works over the serial port.
+    bool OverSerial() const;
+    // The registration of the fusion replies on a channel's dispatcher: the device's, and each
+    // controller's.
+    std::function<void(ReplyDispatcher&)> FusionReplies();
+    // The link to the controller at the endpoint, made the first time it is asked for; null when
+    // none can be made.
+    FusionControllerLink* ControllerLink(const FusionEndpoint& endpoint);
     // The record of index with byte 7 set, given gapAfter; none outside the channels in use.
     std::optional<FusionDatagram> RecordDatagram(int index, std::chrono::microseconds gapAfter);
     // The record of the channel, and the second unit's copy after it when there is one.
@@ -264,9 +274,11 @@ private:
 
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
-    DeviceChannel& m_link;
+    // The device's link in use (serial or network), and its network link the fusion sends take.
+    const FrameSender& m_linkInUse;
+    const FrameSender& m_deviceNetwork;
+    FusionLinkFactory m_makeController;
     FusionDialogs m_dialogs;
-    LocalPort m_localPort;
     // The receiver of the worker's reports and of the link's, on the UI thread.
     QObject m_context;
     int m_currentFusionChannel = 1;
@@ -276,10 +288,21 @@ private:
     DeviceSwitchWatch m_deviceSwitch;
     ReplyRouteSet m_routes;
     CommandScope m_commands;
-    // The channels whose controllers the link moves to at the holds queued for them.
-    std::deque<int> m_repoints;
+    // Fusion warp-map transfers so far; tunes the pacing of the next transfer.
+    int m_fusionMapSendCount = 0;
+    // One link per controller endpoint, with the routes of its replies (released before it).
+    struct Controller
+    {
+        FusionEndpoint endpoint;
+        std::unique_ptr<FusionControllerLink> link;
+        std::vector<ReplyRoute> routes;
+    };
+    std::vector<Controller> m_controllers;
+    // Where the sends go: the device's network link, or the last controller connected; null
+    // when that controller's link could not be made.
+    const FrameSender* m_target = nullptr;
     // The progress of the last store.
     std::unique_ptr<FusionStoreProgress> m_storeProgress;
-    // Last, so that it stops before what its reports reach goes.
+    // Last, so that it stops before what its reports reach and the links it sends on go.
     FusionPushWorker m_pushes;
 };

@@ -1,7 +1,6 @@
 #include "fusion/FusionController.h"
 #include "fusion/frames/FusionDatagrams.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/channel/DeviceChannel.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void FusionController::GridMouse(Mouse event, QPoint viewPoint, bool ctrl, bool 
     if (!channel) {
         return;
     }
-    const bool linkOpen = m_link.IsLinkOpen();
+    const bool linkOpen = TargetOpen(true);
     // Grid editing is for the controller: a press takes effect only with the link open.
     if (event == Mouse::Press && !linkOpen) {
         return;

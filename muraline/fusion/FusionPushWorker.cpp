@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-FusionPushWorker::FusionPushWorker(DeviceLink& link, QObject* parent)
-    : QObject(parent), m_link(link), m_thread([this] { Run(); })
+FusionPushWorker::FusionPushWorker(QObject* parent) : QObject(parent), m_thread([this] { Run(); })
 {}
 
 FusionPushWorker::~FusionPushWorker()
@@ -19,25 +18,26 @@ FusionPushWorker::~FusionPushWorker()
     m_thread.join();
 }
 
-void FusionPushWorker::Push(int key, std::vector<FusionDatagram> datagrams, unsigned contents)
+void FusionPushWorker::Push(DeviceLinkRef link, int key, std::vector<FusionDatagram> datagrams,
+                            unsigned contents)
 {
     {
         const std::lock_guard lock(m_mutex);
-        // A push never takes a place before a hold: what waits there goes where the link
-        // pointed before it moved.
-        const auto queued = std::find_if(m_queue.rbegin(), m_queue.rend(), [key](const Job& job) {
-            return job.hold || job.key == key;
-        });
+        const auto queued = std::find_if(m_queue.rbegin(), m_queue.rend(),
+                                         [key](const Job& job) { return job.key == key; });
         // Only a push that carries at least what the queued one does may take its place: a bare
         // record must not drop a queued map, nor anything drop a push that says not what it
-        // carries (curve blocks, option sequences). Those queue behind it instead.
-        const bool covers = queued != m_queue.rend() && !queued->hold && queued->contents != 0 &&
+        // carries (curve blocks, option sequences). Nor may a push for another controller: what
+        // waits was meant for its own. Those queue behind it instead.
+        const bool covers = queued != m_queue.rend() && queued->link.link == link.link &&
+                            queued->contents != 0 &&
                             (contents & queued->contents) == queued->contents;
         if (covers) {
+            queued->link = link;
             queued->datagrams = std::move(datagrams);
             queued->contents = contents;
         } else {
-            m_queue.push_back({key, std::move(datagrams), contents});
+            m_queue.push_back({link, key, std::move(datagrams), contents});
         }
     }
     m_wake.notify_all();
@@ -55,37 +55,6 @@ bool FusionPushWorker::Idle() const
 {
     const std::lock_guard lock(m_mutex);
     return m_queue.empty() && !m_running;
-}
-
-void FusionPushWorker::PushHold(int key, std::vector<FusionDatagram> datagrams)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_queue.push_back({key, std::move(datagrams), 0, true});
-    }
-    m_wake.notify_all();
-}
-
-void FusionPushWorker::Release(bool send)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_release = send;
-    }
-    m_wake.notify_all();
-}
-
-std::optional<bool> FusionPushWorker::Hold(int key)
-{
-    emit held(key);
-    std::unique_lock lock(m_mutex);
-    m_wake.wait(lock, [this] { return m_stopping || m_release.has_value(); });
-    if (m_stopping) {
-        return std::nullopt;
-    }
-    const bool send = *m_release;
-    m_release.reset();
-    return send;
 }
 
 bool FusionPushWorker::Wait(std::chrono::microseconds gap)
@@ -108,16 +77,7 @@ void FusionPushWorker::Run()
             m_queue.pop_front();
             m_running = true;
         }
-        if (job.hold) {
-            const std::optional<bool> send = Hold(job.key);
-            if (!send) {
-                return;
-            }
-            if (!*send) {
-                job.datagrams.clear();
-            }
-        }
-        if ((!job.hold || !job.datagrams.empty()) && !Send(job)) {
+        if (!Send(job)) {
             return;
         }
         const std::lock_guard lock(m_mutex);
@@ -130,7 +90,7 @@ bool FusionPushWorker::Send(const Job& job)
     const int total = int(job.datagrams.size());
     int sent = 0;
     for (const FusionDatagram& datagram : job.datagrams) {
-        if (!m_link.Write(datagram.bytes)) {
+        if (job.link.link == nullptr || job.link.held || !job.link.link->Write(datagram.bytes)) {
             break;
         }
         ++sent;

@@ -1,9 +1,9 @@
 #include "ControllerRig.h"
+#include "FusionTestLinks.h"
 #include "RecordingMeshbend.h"
 #include "StampedUdpPeer.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/channel/DeviceChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ protected:
         dialogs.connectDialog = [this](int, const FusionConnection&) {
             return connectAnswer;
         };
-        fusion.emplace(rig.session.Device().Context(), link, std::move(dialogs), [] { return 0; });
+        fusion.emplace(rig.session.Device().Context(), links.Links(), std::move(dialogs));
         RecordingMeshbend::Clear();
     }
     void TearDown() override
@@ -56,7 +56,7 @@ protected:
     }
 
     ControllerRig rig;
-    DeviceChannel link{rig.session.Device().Texts()};
+    FusionTestLinks links{rig.session.Device(), &rig.context};
     StampedUdpPeer controller;
     WarpEngine warp;
     std::optional<FusionController> fusion;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControllerRig.h"
+#include "FusionTestLinks.h"
 #include "RecordingMeshbend.h"
 #include "SpinEventLoop.h"
 #include "fusion/FusionController.h"
@@ -21,8 +22,7 @@ protected:
 
     void StartInEdgeBlending(FusionDialogs dialogs)
     {
-        fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       std::move(dialogs));
+        fusion.emplace(rig.session.Device().Context(), links.Links(), std::move(dialogs));
         QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
                          [this](int, int sent, int total) {
                              ++finished;
@@ -80,6 +80,7 @@ protected:
     }
 
     ControllerRig rig;
+    FusionTestLinks links{rig.session.Device(), &rig.context};
     std::optional<FusionController> fusion;
     int finished = 0;
     int finishedSeen = 0;

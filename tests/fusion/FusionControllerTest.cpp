@@ -1,35 +1,43 @@
 #include "fusion/FusionController.h"
 
 #include "ControllerRig.h"
+#include "FusionTestLinks.h"
 #include "fusion/warp/WarpEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
+// Each map transfer counts; the device's pacing reset starts the count again.
 TEST(FusionController, ThePacingResetIsTheControllersWhileItLives)
 {
     ControllerRig rig;
-    DeviceStateMirror& state = rig.session.Device().Link().m_state;
+    FusionTestLinks links(rig.session.Device(), &rig.context);
+    WarpEngine warp;
+    ASSERT_TRUE(warp.CreateGrid(0));
+    warp.ResetChannel(0);
     std::optional<FusionController> fusion(std::in_place, rig.session.Device().Context(),
-                                           rig.session.Device().Link(), FusionDialogs{});
-    state.m_fusionMapSendCount = 7;
+                                           links.Links(), FusionDialogs{});
+    ASSERT_TRUE(fusion->SendFusionMap(0));
+    ASSERT_TRUE(fusion->SendFusionMap(0));
+    EXPECT_EQ(fusion->MapSendCount(), 2);
     ASSERT_TRUE(rig.Feed("E9 00 0F 00 00 F8 0D 0A"));
-    EXPECT_EQ(state.m_fusionMapSendCount, 0);
+    EXPECT_EQ(fusion->MapSendCount(), 0);
 
     fusion.reset();
+    warp.DeleteGrid(0);
     EXPECT_FALSE(rig.session.Device().Routes().IsRouted(ReplyHandlerId::FusionPacingReset));
-    state.m_fusionMapSendCount = 7;
+    const std::size_t written = rig.Written().size();
     ASSERT_TRUE(rig.Feed("E9 00 0F 00 00 F8 0D 0A"));
-    EXPECT_EQ(state.m_fusionMapSendCount, 7);
-    EXPECT_TRUE(rig.Written().empty());
+    EXPECT_EQ(rig.Written().size(), written);
 }
 
 // The preview and the grid input reach only a channel in use whose grid exists.
 TEST(FusionController, OnlyAChannelInUseWithItsGridIsEdited)
 {
     ControllerRig rig;
-    FusionController fusion(rig.session.Device().Context(), rig.session.Device().Link(), {});
+    FusionTestLinks links(rig.session.Device(), &rig.context);
+    FusionController fusion(rig.session.Device().Context(), links.Links(), {});
     WarpEngine warp;
     ASSERT_TRUE(warp.CreateGrid(0));
     ASSERT_TRUE(warp.CreateGrid(2));

@@ -1,8 +1,8 @@
 #include "ControllerRig.h"
+#include "FusionTestLinks.h"
 #include "StampedUdpPeer.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
-#include "link/channel/DeviceChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-// The controller over a device channel of its own with a real UDP link, channel 1's controller
-// at the fake one.
+// The controller over the rig's device link, channel 1's controller at the fake one, reached
+// over a device channel of its own with a real UDP link.
 class FusionLinkTest : public ::testing::Test
 {
 protected:
@@ -27,7 +27,7 @@ protected:
         };
         dialogs.showStatus = [](const QString&) {
         };
-        fusion.emplace(rig.session.Device().Context(), link, std::move(dialogs), [] { return 0; });
+        fusion.emplace(rig.session.Device().Context(), links.Links(), std::move(dialogs));
         FusionChannel channel = fusion->Channel(0);
         channel.ownLink = true;
         channel.controllerAddress = QStringLiteral("127.0.0.1");
@@ -42,7 +42,7 @@ protected:
     }
 
     ControllerRig rig;
-    DeviceChannel link{rig.session.Device().Texts()};
+    FusionTestLinks links{rig.session.Device(), &rig.context};
     StampedUdpPeer controller;
     WarpEngine warp;
     std::optional<FusionController> fusion;
@@ -57,20 +57,22 @@ TEST_F(FusionLinkTest, TheConnectGreetsTheChannelsControllerWithF9AndTheHello200
     EXPECT_EQ(controller.received[0].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
     EXPECT_EQ(controller.received[1].bytes, QByteArray::fromHex("E9010100 00EB0D0A"));
     EXPECT_GE(controller.received[1].atUs - controller.received[0].atUs, 200000);
-    EXPECT_TRUE(SpinEventLoop([&] { return link.Status().IsConnected(); }));
-    EXPECT_TRUE(link.Status().NetLinked());
+    EXPECT_TRUE(SpinEventLoop([&] { return fusion->Pushes().Idle(); }));
+    EXPECT_TRUE(rig.Written().empty()) << "the device's link took none of the greeting";
     EXPECT_TRUE(rig.boxes.Requests().empty());
 }
 
-// A channel without its own controller, or the console on the serial port, leaves the link as
-// it is.
+// A channel without its own controller, or the console on the serial port, leaves the sends on
+// the device's network link: the controller is not greeted.
 TEST_F(FusionLinkTest, OnlyAChannelWithItsOwnControllerOverTheNetworkReconnects)
 {
     fusion->FusionLinkConnect(1);
-    link.SetConnectMode(1);
+    rig.session.Device().Link().SetConnectMode(1);
     fusion->FusionLinkConnect(0);
-    EXPECT_FALSE(link.Status().IsOpen(LinkPath::Network));
-    EXPECT_FALSE(link.Status().NetLinked());
+    ASSERT_TRUE(fusion->PushRecord(0));
+    ASSERT_TRUE(SpinEventLoop([&] { return rig.network.Writes().size() == 1; }));
+    EXPECT_EQ(rig.network.Writes()[0], *warp.Record(0));
+    EXPECT_TRUE(controller.received.empty());
 }
 
 TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbout20msLater)
@@ -98,6 +100,51 @@ TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbou
     EXPECT_GE(second.atUs - first.atUs, 20000);
 }
 
+// The link to a controller is made once per endpoint and kept: going back to a channel greets
+// its controller again over the same link.
+TEST_F(FusionLinkTest, EachEndpointsLinkIsMadeOnceAndKept)
+{
+    StampedUdpPeer other;
+    FusionChannel second = fusion->Channel(1);
+    second.ownLink = true;
+    second.controllerAddress = QStringLiteral("127.0.0.1");
+    second.controllerPort = QString::number(other.Port());
+    fusion->SetChannel(1, second);
+    fusion->FusionLinkConnect(0);
+    fusion->FusionLinkConnect(1);
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(4));
+    ASSERT_TRUE(other.Received(2));
+    for (const std::size_t greeting : {0u, 2u}) {
+        EXPECT_EQ(controller.received[greeting].bytes, QByteArray::fromHex("E901F9F9F9D50D0A"));
+        EXPECT_EQ(controller.received[greeting + 1].bytes, QByteArray::fromHex("E901010000EB0D0A"));
+    }
+    EXPECT_EQ(links.made, 2);
+    EXPECT_TRUE(rig.Written().empty());
+    EXPECT_TRUE(rig.boxes.Requests().empty());
+}
+
+// A channel without a controller of its own sends where the last connect pointed, until the
+// device's connection ends: then to the device again.
+TEST_F(FusionLinkTest, TheSendsGoBackToTheDeviceOnceItsConnectionEnded)
+{
+    fusion->FusionLinkConnect(0);
+    ASSERT_TRUE(controller.Received(2));
+    ASSERT_TRUE(fusion->PushRecord(1));
+    ASSERT_TRUE(controller.Received(3));
+    QByteArray second = *warp.Record(1);
+    second[7] = 1;
+    EXPECT_EQ(controller.received[2].bytes, second);
+
+    DeviceEvents& events = rig.session.Device().Events();
+    events.NotifyConnected();
+    events.NotifyDisconnected();
+    ASSERT_TRUE(fusion->PushRecord(1));
+    ASSERT_TRUE(SpinEventLoop([&] { return rig.network.Writes().size() == 1; }));
+    EXPECT_EQ(rig.network.Writes()[0], second);
+    EXPECT_EQ(controller.received.size(), 3u);
+}
+
 TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
 {
     FusionChannel channel = fusion->Channel(0);
@@ -106,8 +153,8 @@ TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
     fusion->FusionLinkConnect(0);
     ASSERT_EQ(rig.boxes.Requests().size(), 1u);
     EXPECT_EQ(rig.boxes.Requests()[0].textKey, QLatin1String("NetConnectFailText"));
-    EXPECT_FALSE(link.Status().NetLinked());
     EXPECT_FALSE(fusion->PushRecord(0));
+    EXPECT_TRUE(rig.Written().empty());
 }
 
 // Moving to a channel with its own controller while channel 1's map and record are still going

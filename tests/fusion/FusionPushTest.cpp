@@ -1,4 +1,5 @@
 #include "ControllerRig.h"
+#include "FusionTestLinks.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
 
@@ -30,8 +31,7 @@ protected:
         dialogs.showStatus = [this](const QString& text) {
             status.push_back(text);
         };
-        fusion.emplace(rig.session.Device().Context(), rig.session.Device().Link(),
-                       std::move(dialogs));
+        fusion.emplace(rig.session.Device().Context(), links.Links(), std::move(dialogs));
         fusion->SetChannelCount(3);
         QObject::connect(&fusion->Pushes(), &FusionPushWorker::finished, &rig.context,
                          [this](int, int sent, int total) {
@@ -55,9 +55,10 @@ protected:
         return rig.network.Writes();
     }
     QByteArray Record(int channel) const { return *warp.Record(channel); }
-    int& MapCount() { return rig.session.Device().Link().m_state.m_fusionMapSendCount; }
+    int MapCount() const { return fusion->MapSendCount(); }
 
     ControllerRig rig;
+    FusionTestLinks links{rig.session.Device(), &rig.context};
     WarpEngine warp;
     std::optional<FusionController> fusion;
     int repaints = 0;
@@ -133,6 +134,18 @@ TEST_F(FusionPushTest, TheCurrentChannelsMapGoesInPiecesBeforeItsRecord)
     ASSERT_TRUE(fusion->SendFusionMap(1));
     EXPECT_EQ(AfterPushes(3).size(), 2 * pieces + 2);
     EXPECT_EQ(fusion->State().mapPacing, 21001);
+}
+
+// Taking the edge-blending kind starts the count of map transfers afresh: the next one is paced
+// as the first.
+TEST_F(FusionPushTest, TakingEdgeBlendingStartsTheMapCountAfresh)
+{
+    ASSERT_TRUE(fusion->SendFusionMap(0));
+    AfterPushes(1);
+    EXPECT_EQ(MapCount(), 1);
+    ASSERT_TRUE(rig.session.Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
+    EXPECT_EQ(MapCount(), 0);
+    EXPECT_EQ(fusion->State().mapPacing, 20000);
 }
 
 // A link down sends nothing, says so, and counts no map transfer.

@@ -23,7 +23,7 @@ TEST(FusionPushWorker, TheLargestMapLeavesInOrderWhileTheEventLoopRuns)
     QObject context;
     MemoryLink link(LinkPath::Network);
     ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
-    FusionPushWorker worker(link);
+    FusionPushWorker worker;
     std::vector<std::pair<int, int>> progress;
     bool ended = false;
     QObject::connect(&worker, &FusionPushWorker::progress, &context,
@@ -52,7 +52,7 @@ TEST(FusionPushWorker, TheLargestMapLeavesInOrderWhileTheEventLoopRuns)
     });
     clock.start();
     probe.start(5);
-    worker.Push(3, std::move(pieces));
+    worker.Push(DeviceLinkRef{&link}, 3, std::move(pieces));
     ASSERT_TRUE(SpinEventLoop([&] { return ended; }, 30000));
     std::printf("450 pieces in %lld ms; the UI thread's longest pause %lld ms over %d ticks\n",
                 static_cast<long long>(clock.elapsed()), static_cast<long long>(longest), ticks);
@@ -73,52 +73,51 @@ TEST(FusionPushWorker, ARefusedWriteEndsThePushShort)
     QObject context;
     MemoryLink link(LinkPath::Network);
     ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
-    FusionPushWorker worker(link);
+    FusionPushWorker worker;
     std::optional<std::pair<int, int>> end;
     QObject::connect(&worker, &FusionPushWorker::finished, &context,
                      [&](int, int sent, int total) { end.emplace(sent, total); });
     link.Close();
-    worker.Push(0, {{QByteArray(180, 'r'), {}}, {QByteArray(180, 's'), {}}});
+    worker.Push(DeviceLinkRef{&link}, 0, {{QByteArray(180, 'r'), {}}, {QByteArray(180, 's'), {}}});
     ASSERT_TRUE(SpinEventLoop([&] { return end.has_value(); }));
     EXPECT_EQ(*end, (std::pair<int, int>(0, 2)));
 }
 
-// A hold waits for the pushes queued before it, then for its release: released to send, its
-// datagrams go out before those queued behind it; released to drop, they never go and no end is
-// reported for them.
-TEST(FusionPushWorker, AHoldWaitsForWhatIsBeforeItAndForItsRelease)
+// Each push goes to the link it was queued for, in the order queued. A push replaces the last
+// queued one of its key only on the same link and when it carries all that one does; one for
+// another link queues behind it, so that what was meant for the first link still reaches it. A
+// held link takes nothing. The first link's writes stall until every push is queued.
+TEST(FusionPushWorker, APushReachesTheLinkItWasQueuedFor)
 {
     QObject context;
-    MemoryLink link(LinkPath::Network);
-    ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
-    FusionPushWorker worker(link);
-    std::vector<int> ended;
-    std::size_t writtenAtHold = 0;
-    int holds = 0;
+    MemoryLink first(LinkPath::Network);
+    MemoryLink second(LinkPath::Network);
+    ASSERT_FALSE(first.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
+    ASSERT_FALSE(second.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
+    first.StallWrites(std::chrono::seconds(30));
+    FusionPushWorker worker;
+    std::vector<std::pair<int, int>> ended;
     QObject::connect(&worker, &FusionPushWorker::finished, &context,
-                     [&](int key, int, int) { ended.push_back(key); });
-    QObject::connect(&worker, &FusionPushWorker::held, &context, [&](int key) {
-        EXPECT_EQ(key, 9);
-        writtenAtHold = link.Writes().size();
-        worker.Release(holds++ == 0);
-    });
-    const auto datagrams = [](char byte, int count) {
-        return std::vector<FusionDatagram>(std::size_t(count),
-                                           {QByteArray(4, byte), std::chrono::microseconds(2000)});
+                     [&](int key, int sent, int) { ended.emplace_back(key, sent); });
+    const auto datagrams = [](char byte) {
+        return std::vector<FusionDatagram>{{QByteArray(4, byte), std::chrono::microseconds(0)}};
     };
-    worker.Push(1, datagrams('a', 3), 2);
-    worker.PushHold(9, datagrams('h', 1));
-    worker.Push(1, datagrams('b', 1), 2);
-    worker.PushHold(9, datagrams('x', 1));
-    worker.Push(2, datagrams('c', 1));
-    EXPECT_FALSE(worker.Idle());
-    ASSERT_TRUE(SpinEventLoop([&] { return ended.size() == 4 && worker.Idle(); }));
-    EXPECT_EQ(holds, 2);
-    EXPECT_EQ(ended, (std::vector<int>{1, 9, 1, 2}));
-    std::string order;
-    for (const QByteArray& written : link.Writes()) {
-        order += written.at(0);
-    }
-    EXPECT_EQ(order, "aaahbc");
-    EXPECT_EQ(writtenAtHold, 5U) << "the second hold came after the first's and the b push";
+    worker.Push(DeviceLinkRef{&first}, 0, datagrams('a'));
+    worker.Push(DeviceLinkRef{&first}, 1, datagrams('b'), 2);
+    worker.Push(DeviceLinkRef{&first}, 1, datagrams('c'), 2);
+    worker.Push(DeviceLinkRef{&second}, 1, datagrams('d'), 2);
+    worker.Push(DeviceLinkRef{&first}, 1, datagrams('e'), 2);
+    worker.Push(DeviceLinkRef{&second, true}, 2, datagrams('f'));
+    first.ReleaseWrites();
+    ASSERT_TRUE(SpinEventLoop([&] { return ended.size() == 5 && worker.Idle(); }));
+    EXPECT_EQ(ended, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {1, 1}, {1, 1}, {2, 0}}));
+    const auto order = [](const MemoryLink& link) {
+        std::string bytes;
+        for (const QByteArray& written : link.Writes()) {
+            bytes += written.at(0);
+        }
+        return bytes;
+    };
+    EXPECT_EQ(order(first), "ace") << "c took b's place; e queued behind d, another link's";
+    EXPECT_EQ(order(second), "d");
 }

@@ -26,13 +26,14 @@ protected:
     }
     void Push(int key, int datagrams)
     {
-        worker.Push(key, std::vector<FusionDatagram>(std::size_t(datagrams),
-                                                     {QByteArray(180, '\x55'), {}}));
+        worker.Push(
+            DeviceLinkRef{&link}, key,
+            std::vector<FusionDatagram>(std::size_t(datagrams), {QByteArray(180, '\x55'), {}}));
     }
 
     QObject context;
     MemoryLink link{LinkPath::Network};
-    FusionPushWorker worker{link};
+    FusionPushWorker worker;
     static constexpr int kStoreKey = 4;
     FusionStoreProgress progress{worker, kStoreKey};
     std::vector<bool> endings;

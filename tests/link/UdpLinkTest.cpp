@@ -157,6 +157,38 @@ TEST_F(UdpLinkTest, AHandlerThatStopsTheLinkNeitherDeadlocksNorGetsMore)
     EXPECT_EQ(m_client.Link().BoundLocalPort(), localPort);
 }
 
+// The device's link and a fusion controller's bind the same local port, each connected to its
+// own peer: each link takes only its own peer's datagrams.
+TEST_F(UdpLinkTest, TwoLinksShareALocalPortAndEachHearsOnlyItsPeer)
+{
+    ASSERT_TRUE(Connect());
+    const int localPort = m_client.Link().BoundLocalPort();
+    DeviceSimulator controller;
+    ASSERT_TRUE(controller.ListenUdp());
+    std::vector<QByteArray> controllerDatagrams;
+    NetLinkOwner owner;
+    owner.window = &m_window;
+    owner.onDatagram = [&controllerDatagrams](std::span<const std::uint8_t> datagram) {
+        controllerDatagrams.emplace_back(reinterpret_cast<const char*>(datagram.data()),
+                                         static_cast<qsizetype>(datagram.size()));
+    };
+    CSocClt second;
+    second.SetLocalPort(localPort);
+    ASSERT_TRUE(second.ConnectUdp(owner, QStringLiteral("127.0.0.1"),
+                                  QString::number(controller.UdpPort())));
+    EXPECT_EQ(second.Link().BoundLocalPort(), localPort);
+
+    const QByteArray controllerAnswer = HexBytes("E9 01 01 1A 00 05 0D 0A");
+    m_device.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{kAnswer}}});
+    controller.AddRule({FramePattern(QStringLiteral("E9 01 01")), {{controllerAnswer}}});
+    ASSERT_TRUE(m_client.SendBytes(kHello));
+    ASSERT_TRUE(second.SendBytes(kHello));
+    ASSERT_TRUE(
+        SpinEventLoop([&] { return !m_datagrams.empty() && !controllerDatagrams.empty(); }));
+    EXPECT_EQ(m_datagrams, std::vector<QByteArray>{kAnswer});
+    EXPECT_EQ(controllerDatagrams, std::vector<QByteArray>{controllerAnswer});
+}
+
 TEST_F(UdpLinkTest, AReceiveErrorEndsTheReaderAndTellsTheUiThreadOnce)
 {
     ASSERT_TRUE(m_client.ConnectUdp(m_owner, QStringLiteral("127.0.0.1"),

@@ -75,6 +75,15 @@ public:
         return std::int64_t(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
     }
 
+    // Sends bytes as one datagram to where the last datagram came from; false before any came.
+    bool Answer(const QByteArray& bytes) const
+    {
+        return m_sender.sin_port != 0 &&
+               ::sendto(m_socket, bytes.constData(), std::size_t(bytes.size()), 0,
+                        reinterpret_cast<const sockaddr*>(&m_sender),
+                        sizeof(m_sender)) == ssize_t(bytes.size());
+    }
+
     std::vector<Datagram> received;
 
 private:
@@ -86,6 +95,9 @@ private:
         for (int bounded = 0; bounded < 100000; ++bounded) {
             iovec part{buffer.data(), buffer.size()};
             msghdr message{};
+            sockaddr_in sender{};
+            message.msg_name = &sender;
+            message.msg_namelen = sizeof(sender);
             message.msg_iov = &part;
             message.msg_iovlen = 1;
             message.msg_control = control;
@@ -94,6 +106,7 @@ private:
             if (size < 0) {
                 return;
             }
+            m_sender = sender;
             std::int64_t at = NowUs();
             for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
                  header = CMSG_NXTHDR(&message, header)) {
@@ -109,5 +122,6 @@ private:
 
     int m_socket = -1;
     quint16 m_port = 0;
+    sockaddr_in m_sender{};
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

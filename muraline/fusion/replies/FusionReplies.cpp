@@ -1,11 +1,10 @@
 #include "fusion/replies/FusionReplies.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
-void RegisterFusionReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state)
+void RegisterFusionReplies(ReplyDispatcher& dispatcher, std::function<void()> pacingReset)
 {
-    dispatcher.SetHandler(ReplyHandlerId::FusionPacingReset, [&state](const ByteReader& /*frame*/) {
-        state.m_fusionMapSendCount = 0;
-    });
+    dispatcher.SetHandler(
+        ReplyHandlerId::FusionPacingReset,
+        [pacingReset = std::move(pacingReset)](const ByteReader& /*frame*/) { pacingReset(); });
 }

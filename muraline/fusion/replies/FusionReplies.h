@@ -1,9 +1,9 @@
 #pragma once
 
-class DeviceStateMirror;
+#include <functional>
+
 class ReplyDispatcher;
 
-// Registers the pacing reset (E9 0F) with the dispatcher: the count of warp-map sends, which
-// tunes the pacing of the next send, starts again from 0. The mirror must outlive the dispatcher.
-// UI thread only.
-void RegisterFusionReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state);
+// Registers the pacing reset (E9 0F) with the dispatcher: pacingReset starts the count of
+// warp-map sends, which tunes the pacing of the next send, again from 0. UI thread only.
+void RegisterFusionReplies(ReplyDispatcher& dispatcher, std::function<void()> pacingReset);

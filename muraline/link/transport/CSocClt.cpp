@@ -36,6 +36,9 @@ bool CSocClt::ConnectUdpFrom(const NetLinkOwner& owner, const QString& deviceAdd
     // The edge-blending controllers are addressed by broadcast.
     const int on = 1;
     ::setsockopt(socket.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    // The device's link and every fusion controller's bind the one local port the devices expect,
+    // each connected to its own peer: the system hands each socket its own peer's datagrams.
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 
     const std::optional<in_addr> local = UdpAddress::ParseLocal(localAddress);
     if (!local || m_localPort < 0 || m_localPort > 65535) {

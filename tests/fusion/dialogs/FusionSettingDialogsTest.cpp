@@ -121,7 +121,7 @@ TEST(FusionProgressDialog, FollowsTheStoreAndClosesAtItsEnd)
     QObject context;
     MemoryLink link(LinkPath::Network);
     ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
-    FusionPushWorker worker(link);
+    FusionPushWorker worker;
     FusionStoreProgress progress(worker, 1);
     CFusionProgressDlg dialog(progress);
     dialog.show();
@@ -130,7 +130,7 @@ TEST(FusionProgressDialog, FollowsTheStoreAndClosesAtItsEnd)
     progress.Tick();
     EXPECT_EQ(bar->value(), 2);
     EXPECT_EQ(bar->maximum(), 100);
-    worker.Push(1, {{QByteArray(180, '\0'), {}}});
+    worker.Push(DeviceLinkRef{&link}, 1, {{QByteArray(180, '\0'), {}}});
     EXPECT_TRUE(SpinEventLoop([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(bar->value(), 100);
 

@@ -15,14 +15,14 @@ TEST(FusionRepliesTest, ThePacingResetStartsTheSendCountAgain)
 {
     DeviceStateMirror state;
     SettableDevice device;
-    state.m_fusionMapSendCount = 7;
+    int sendCount = 7;
     ReplyDispatcher dispatcher(state, device);
-    RegisterFusionReplies(dispatcher, state);
+    RegisterFusionReplies(dispatcher, [&sendCount] { sendCount = 0; });
     const QByteArray frame = HexBytes(QStringLiteral("E9 01 0F 00 00 F9 0D 0A"));
     dispatcher.DispatchReply(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                       static_cast<std::size_t>(frame.size())));
-    EXPECT_EQ(state.m_fusionMapSendCount, 0);
+    EXPECT_EQ(sendCount, 0);
 }
 
 } // namespace

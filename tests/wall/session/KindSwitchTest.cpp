@@ -1,3 +1,4 @@
+#include "../../fusion/FusionTestLinks.h"
 #include "ModelTestSupport.h"
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
@@ -210,7 +211,8 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
 {
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
-    FusionController fusion(Session().Device().Context(), Session().Device().Link(), {});
+    FusionTestLinks links(Session().Device(), nullptr);
+    FusionController fusion(Session().Device().Context(), links.Links(), {});
     FusionChannel changed = fusion.Channel(15);
     changed.brightBandParam = 99;
     changed.blendCurves[3][3][15] = 5;
@@ -219,12 +221,11 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     options.flags[7] = true;
     fusion.SetDeviceOptions(options);
     fusion.SetCurrentChannel(5);
-    Session().Device().Link().m_state.m_fusionMapSendCount = 7;
     Session().Device().Link().SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
 
     EXPECT_EQ(fusion.CurrentChannel(), 1);
-    EXPECT_EQ(Session().Device().Link().m_state.m_fusionMapSendCount, 0);
+    EXPECT_EQ(fusion.MapSendCount(), 0);
     EXPECT_EQ(fusion.State(), FusionWorkingState());
     EXPECT_EQ(fusion.State().mapPacing, 20000);
     EXPECT_EQ(fusion.State().channelCount, 2);
