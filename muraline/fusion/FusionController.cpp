@@ -43,7 +43,6 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
       m_deviceSwitch(context.device, context.events), m_routes(context.routes),
       m_commands(context.commands), m_pushes(*link.LinkOf(LinkPath::Network).link)
 {
-    DeviceStateMirror& state = link.m_state;
     // The kind switch is the only way into edge blending, and the only switch that starts the
     // channels afresh.
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, [this] {
@@ -52,7 +51,7 @@ FusionController::FusionController(const ControllerContext& context, DeviceChann
         }
     });
     m_routes.AddAll(
-        [&state](ReplyDispatcher& dispatcher) { RegisterFusionReplies(dispatcher, state); });
+        [this](ReplyDispatcher& dispatcher) { RegisterFusionReplies(dispatcher, m_mapSendCount); });
     QObject::connect(
         &m_pushes, &FusionPushWorker::finished, &m_context, [this](int key, int sent, int total) {
             if (key == kGreetingKey && sent == total) {
@@ -138,6 +137,7 @@ void FusionController::StartEdgeBlending()
     m_fusion = FusionWorkingState();
     m_fusionSettings = FusionSettings();
     m_currentFusionChannel = 1;
+    m_mapSendCount = 0;
     StartEveryChannel();
     // The two channels in use start with fresh grids; channel 1 publishes its first record.
     WarpEngine warp;
@@ -206,7 +206,7 @@ std::vector<FusionDatagram> FusionController::MapDatagrams(int channel)
     if (!InUse(channel) || map.size <= 0) {
         return datagrams;
     }
-    int& sendCount = m_link.m_state.m_fusionMapSendCount;
+    int& sendCount = m_mapSendCount;
     m_fusion.mapPacing = FusionMapPacing::Next(m_fusion.mapPacing, sendCount);
     ++sendCount;
     const microseconds gap = FusionMapPacing::Gap(m_fusion.mapPacing);

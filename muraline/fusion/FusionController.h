@@ -62,6 +62,9 @@ public:
     const FusionChannel& Channel(int index) const override;
     const FusionWorkingState& State() const override { return m_fusion; }
     FusionSettings DialogSettings() const override;
+    // Warp-map sends since edge blending started or the device's pacing reset; tunes the pacing
+    // of the next send.
+    int MapSendCount() const { return m_mapSendCount; }
     // FusionPush.
     bool PushRecord(int channel) override;
     bool PushCurrent(bool withMap) override;
@@ -270,6 +273,7 @@ private:
     // The receiver of the worker's reports and of the link's, on the UI thread.
     QObject m_context;
     int m_currentFusionChannel = 1;
+    int m_mapSendCount = 0;
     std::array<FusionChannel, kFusionChannelCount> m_fusionChannels = {};
     FusionWorkingState m_fusion;
     FusionSettings m_fusionSettings;

@@ -55,7 +55,7 @@ protected:
         return rig.network.Writes();
     }
     QByteArray Record(int channel) const { return *warp.Record(channel); }
-    int& MapCount() { return rig.session.Device().Link().m_state.m_fusionMapSendCount; }
+    int MapCount() const { return fusion->MapSendCount(); }
 
     ControllerRig rig;
     WarpEngine warp;
@@ -133,6 +133,24 @@ TEST_F(FusionPushTest, TheCurrentChannelsMapGoesInPiecesBeforeItsRecord)
     ASSERT_TRUE(fusion->SendFusionMap(1));
     EXPECT_EQ(AfterPushes(3).size(), 2 * pieces + 2);
     EXPECT_EQ(fusion->State().mapPacing, 21001);
+}
+
+// The map sends count again from 0 after the device's pacing reset (E9 0F) and after the switch
+// into edge blending.
+TEST_F(FusionPushTest, ThePacingResetAndEdgeBlendingCountTheMapSendsAfresh)
+{
+    fusion->SetCurrentChannel(2);
+    ASSERT_TRUE(fusion->PushCurrent(true));
+    AfterPushes(1);
+    ASSERT_EQ(MapCount(), 1);
+    ASSERT_TRUE(rig.Feed("E9 00 0F 00 00 F8 0D 0A"));
+    EXPECT_EQ(MapCount(), 0);
+
+    ASSERT_TRUE(fusion->PushCurrent(true));
+    AfterPushes(2);
+    ASSERT_EQ(MapCount(), 1);
+    ASSERT_TRUE(rig.session.Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
+    EXPECT_EQ(MapCount(), 0);
 }
 
 // A link down sends nothing, says so, and counts no map transfer.

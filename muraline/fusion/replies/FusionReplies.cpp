@@ -1,11 +1,9 @@
 #include "fusion/replies/FusionReplies.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
-void RegisterFusionReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state)
+void RegisterFusionReplies(ReplyDispatcher& dispatcher, int& mapSendCount)
 {
-    dispatcher.SetHandler(ReplyHandlerId::FusionPacingReset, [&state](const ByteReader& /*frame*/) {
-        state.m_fusionMapSendCount = 0;
-    });
+    dispatcher.SetHandler(ReplyHandlerId::FusionPacingReset,
+                          [&mapSendCount](const ByteReader& /*frame*/) { mapSendCount = 0; });
 }

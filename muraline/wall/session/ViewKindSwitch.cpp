@@ -37,12 +37,11 @@ constexpr KindCommand kKindCommands[] = {
     {WallSession::ID_SWITCH_EDGE_BLENDING, DeviceKind::EdgeBlending, 84},
 };
 
-// The device's fusion facts edge blending starts from: no input size and no warp map sent yet.
-// The fusion channels start afresh with their owner on the switch.
-void ResetFusionState(DeviceStateMirror& state, InputSignals& inputs)
+// The device's fusion facts edge blending starts from: no input size. The fusion channels and
+// their warp-map sends start afresh with their owner on the switch.
+void ResetFusionState(InputSignals& inputs)
 {
     inputs.SetFusionInputSize({});
-    state.m_fusionMapSendCount = 0;
 }
 
 // The video wall's source tree: six root items named after the first six inputs, without
@@ -112,7 +111,6 @@ CommandState WallSession::KindCommandState(int command) const
 void WallSession::OnSwitchDeviceKind(int command)
 {
     const std::optional<DeviceKind> kind = KindOfCommand(command);
-    DeviceStateMirror& state = m_session.Link().m_state;
     if (!kind || *kind == m_profile.Kind()) {
         return;
     }
@@ -154,7 +152,7 @@ void WallSession::OnSwitchDeviceKind(int command)
     case DeviceKind::EdgeBlending:
         m_profile.SetDeviceKind(DeviceKind::EdgeBlending);
         LoadModelFiles();
-        ResetFusionState(state, m_inputs);
+        ResetFusionState(m_inputs);
         ApplyKindUi();
         break;
     }

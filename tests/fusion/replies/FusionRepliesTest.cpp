@@ -2,7 +2,6 @@
 
 #include "HexBytes.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +12,15 @@ namespace {
 
 TEST(FusionRepliesTest, ThePacingResetStartsTheSendCountAgain)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    state.m_fusionMapSendCount = 7;
-    ReplyDispatcher dispatcher(state, device);
-    RegisterFusionReplies(dispatcher, state);
+    int mapSendCount = 7;
+    ReplyDispatcher dispatcher(device);
+    RegisterFusionReplies(dispatcher, mapSendCount);
     const QByteArray frame = HexBytes(QStringLiteral("E9 01 0F 00 00 F9 0D 0A"));
     dispatcher.DispatchReply(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                       static_cast<std::size_t>(frame.size())));
-    EXPECT_EQ(state.m_fusionMapSendCount, 0);
+    EXPECT_EQ(mapSendCount, 0);
 }
 
 } // namespace

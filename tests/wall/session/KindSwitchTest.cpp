@@ -219,12 +219,10 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     options.flags[7] = true;
     fusion.SetDeviceOptions(options);
     fusion.SetCurrentChannel(5);
-    Session().Device().Link().m_state.m_fusionMapSendCount = 7;
     Session().Device().Link().SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
 
     EXPECT_EQ(fusion.CurrentChannel(), 1);
-    EXPECT_EQ(Session().Device().Link().m_state.m_fusionMapSendCount, 0);
     EXPECT_EQ(fusion.State(), FusionWorkingState());
     EXPECT_EQ(fusion.State().mapPacing, 20000);
     EXPECT_EQ(fusion.State().channelCount, 2);
