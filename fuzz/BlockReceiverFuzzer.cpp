@@ -1,6 +1,5 @@
 #include "FakeDeviceView.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/BlockTransfer.h"
 #include "link/protocol/Crc16Ccitt.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -57,10 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     static QTemporaryDir folder;
-    static DeviceStateMirror state;
     static SettableDevice device;
     static FakeDeviceView view;
-    static ReplyDispatcher dispatcher(state, device);
+    static ReplyDispatcher dispatcher(device);
     static ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
     static TransferRun run([](QByteArrayView) {});
     static BlockTransfer blocks(run);

@@ -4,7 +4,8 @@
 #include "MessageBoxSeam.h"
 #include "SpliceFuzzHost.h"
 #include "core/ReplyRoutes.h"
-#include "device/DeviceStateMirror.h"
+#include "device/DeviceKind.h"
+#include "device/ModelCode.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
@@ -234,10 +235,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // The processor read-back rebuilds a wall of its own model and mirror; it writes no files.
+    // The processor read-back rebuilds a wall of its own model; it writes no files.
     const ModelCode model = kModels[data[1] % kModels.size()];
     const auto readBack = std::make_shared<FakeReadBackHost>(model);
-    DeviceStateMirror& state = readBack->state;
     SettableDevice& device = readBack->device;
     device.kind = kKinds[data[0] & 3];
     FakeDeviceView view;
@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     view.pendingCount = 5;
     InputTypeNames names;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     for (std::size_t id = 0; id < kReplyHandlerCount; ++id) {
         dispatcher.SetHandler(static_cast<ReplyHandlerId>(id), ReadEverything);
     }
@@ -255,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SyncProbeAnswer syncProbe;
     RegisterSessionReplies(dispatcher, device, syncProbe, view);
     RegisterSourceReplies(dispatcher, readBack->inputs, device, names, view);
-    RegisterSceneReplies(dispatcher, state, readBack->userModes, device, view, view.texts, view);
+    RegisterSceneReplies(dispatcher, readBack->userModes, device, view, view.texts, view);
     RegisterSettingReplies(dispatcher, view.texts);
     // The device's task list goes into a TimeSchedule.ini of its own, begun afresh each time.
     static QTemporaryDir scheduleFolder;
@@ -330,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 CheckingInputDialogs());
     RouteMonitoringReplies(maintenanceRoutes, CheckingMonitoringDialogs());
     // The state read-back of the video-wall and separation kinds, down to the wall it rebuilds.
-    SpliceFuzzHost spliceHost(state, readBack->userModes, readBack->gaps, device, data[1]);
+    SpliceFuzzHost spliceHost(readBack->userModes, readBack->gaps, device, data[1]);
     RegisterSpliceReadBack(dispatcher, spliceHost);
     ReplyRefresh refresh(view.RefreshRun(), view.RefreshPaused());
     ReplyReception reception(device, dispatcher, refresh, view, view);

@@ -3,7 +3,6 @@
 #include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceIdentity.h"
-#include "device/DeviceStateMirror.h"
 #include "scenes/api/UserModeFacts.h"
 #include "screens/api/ScreenGaps.h"
 #include "wall/api/SwitchEffects.h"
@@ -13,15 +12,17 @@
 #include "wall/readback/SpliceDeviceValues.h"
 #include "wall/readback/SpliceReadBackHost.h"
 
+#include <array>
+
 // The console around the read-back of the video-wall and separation kinds, for the fuzzer: a
 // wall and switch effects of its own, the real window-opening rules, a source tree of the given
 // shape, the user-mode facts, screen gaps and device given and no name files.
 class SpliceFuzzHost final : public SpliceReadBackHost
 {
 public:
-    SpliceFuzzHost(DeviceStateMirror& state, UserModeFacts& userModes, const ScreenGaps& gaps,
-                   const DeviceIdentity& device, int treeItems)
-        : m_state(state), m_userModes(userModes), m_gaps(gaps), m_device(device), m_wall(m_document)
+    SpliceFuzzHost(UserModeFacts& userModes, const ScreenGaps& gaps, const DeviceIdentity& device,
+                   int treeItems)
+        : m_userModes(userModes), m_gaps(gaps), m_device(device), m_wall(m_document)
     {
         for (int item = 1; item <= treeItems; ++item) {
             m_tree.subItems.push_back(item % 3 != 1);
@@ -33,7 +34,6 @@ public:
         };
     }
 
-    DeviceStateMirror& State() override { return m_state; }
     SwitchEffects& Effects() override { return m_effects; }
     UserModeFacts& UserModes() override { return m_userModes; }
     const ScreenGaps& Gaps() const override { return m_gaps; }
@@ -73,7 +73,6 @@ public:
     ModelFrame* Frame() const override { return nullptr; }
 
 private:
-    DeviceStateMirror& m_state;
     DeviceEvents m_events;
     SwitchEffects m_effects{m_events};
     UserModeFacts& m_userModes;

@@ -1,7 +1,6 @@
 #include "FakeDeviceView.h"
 #include "SettableDevice.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
@@ -30,12 +29,11 @@ struct Receiver
                               [this](const ByteReader& frame) { handled += frame.Size(); });
     }
 
-    DeviceStateMirror state;
     SettableDevice device;
     DeviceEvents events;
     ScreenGaps gaps{events};
     FakeDeviceView view;
-    ReplyDispatcher dispatcher{state, device};
+    ReplyDispatcher dispatcher{device};
     ReplyRefresh refresh{view.RefreshRun(), view.RefreshPaused()};
     ReplyReception reception{device, dispatcher, refresh, view, view};
     std::size_t handled = 0;

@@ -1,6 +1,5 @@
 #include "app/Console.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
@@ -18,8 +17,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     const ViewWindow window{view, view};
     // The device: the session with its channel and the profile of the device's kind and model.
     m_device = std::make_unique<DeviceSession>(DeviceSessionEnvironment(environment), window);
-    m_profile = std::make_unique<DeviceProfile>(m_device->Link().m_state, m_device->Events(),
-                                                environment.models);
+    m_profile = std::make_unique<DeviceProfile>(m_device->Events(), environment.models);
     m_inputSignals = std::make_unique<InputSignals>(m_device->Events());
     m_osdPictureFlags = std::make_unique<OsdPictureFlags>(m_device->Events());
     m_outputColours = std::make_unique<OutputColours>(m_device->Events());

@@ -8,8 +8,9 @@ class DeviceType_State;
 
 // Which device the console works with, as every controller may ask: its kind, its model code, the
 // model object of the processor kind (null in the kinds whose frames carry the source numbers
-// themselves), the model's folder under the program folder, and the device-kind file and section
-// the console's state is saved in. The device profile answers it. UI thread only.
+// themselves), the model's folder under the program folder, the device-kind file and section the
+// console's state is saved in, and the output cards of a separation device. The device profile
+// answers it. UI thread only.
 class CurrentDevice : public DeviceIdentity
 {
 public:
@@ -21,4 +22,7 @@ public:
     // The device-kind INI file below the program folder, and its section.
     virtual QString KindIniPath() const = 0;
     virtual QString KindIniSection() const = 0;
+    // The output cards of a separation device, and the count the hardware upgrade is offered.
+    virtual int OutputCardCount() const = 0;
+    virtual int UpgradeOutputCardCount() const = 0;
 };

@@ -172,7 +172,7 @@ void FirmwareUpgradeCommands::OnFpgaUpgrade()
         return;
     }
     HardwareUpgradeChoice choice(Language(), m_wall.inputCardCount(),
-                                 m_link.m_state.m_upgradeOutputCardCount, m_upgradeEntries);
+                                 m_device.UpgradeOutputCardCount(), m_upgradeEntries);
     if (!m_dialogs.hardwareUpgrade(choice)) {
         return;
     }

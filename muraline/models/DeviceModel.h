@@ -1,7 +1,5 @@
 #pragma once
 
-#include "device/DeviceStateMirror.h"
-
 class DeviceIdentity;
 
 // What the model table says of the connected device.

@@ -11,7 +11,7 @@ struct AllotypeSettings;
 // must outlive the controller.
 struct OsdParts
 {
-    // The device channel with its mirror, the operator's language and texts.
+    // The device channel, the operator's language and texts.
     DeviceSession& device;
     // The pictures of the wall and where they are drawn.
     WallState& wall;

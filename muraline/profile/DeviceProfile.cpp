@@ -2,7 +2,6 @@
 
 #include "ProgramFolder.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "device/SeparationFolders.h"
 #include "models/DeviceModel.h"
 #include "models/DeviceType_State.h"
@@ -12,9 +11,8 @@
 
 #include <QDebug>
 
-DeviceProfile::DeviceProfile(DeviceStateMirror& state, DeviceEvents& events,
-                             const ModelHost& models)
-    : m_state(state), m_events(events), m_models(models), m_appFolder(ProgramFolder::DataRoot())
+DeviceProfile::DeviceProfile(DeviceEvents& events, const ModelHost& models)
+    : m_events(events), m_models(models), m_appFolder(ProgramFolder::DataRoot())
 {
     SetModelObject(CreateDeviceType(kStartModelCode));
     SetDeviceKind(DeviceKind::Processor);
@@ -68,6 +66,12 @@ void DeviceProfile::SetDeviceKind(DeviceKind kind)
     }
 }
 
+void DeviceProfile::TakeOutputCardCount(int count)
+{
+    m_outputCardCount = count;
+    m_upgradeOutputCardCount = count;
+}
+
 bool DeviceProfile::IsNewGenerationModel() const
 {
     return ::IsNewGenerationModel(*this);
@@ -89,7 +93,6 @@ QString DeviceProfile::GetModelConfigFolder() const
 
 void DeviceProfile::ResetDeviceState()
 {
-    m_state.ResetDeviceSettings(GetModelConfigFolder());
     m_events.NotifyDeviceReset();
 }
 

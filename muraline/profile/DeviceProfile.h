@@ -12,19 +12,19 @@
 
 class DeviceEvents;
 class DeviceType_State;
-class DeviceStateMirror;
 class WallModelSwitch;
 
 // Which device the console works with: the kind, the model code, the model object of the
-// processor kind, the model's folder under the program folder and the device-kind file and section
-// the console's state is saved in. The profile alone holds and changes them: the hello answer, the
-// kind switch and the demo device report the model and kind to it. UI thread only.
+// processor kind, the model's folder under the program folder, the device-kind file and section
+// the console's state is saved in, and the output cards of a separation device. The profile alone
+// holds and changes them: the hello answer, the kind switch and the demo device report the model
+// and kind to it, the demo device the output cards. UI thread only.
 class DeviceProfile final : public CurrentDevice, public ModelSwitchView
 {
 public:
-    // Starts in the processor kind on the console's first model. The mirror, the events and the
-    // main frame and screen dialogs of models must outlive the profile.
-    DeviceProfile(DeviceStateMirror& state, DeviceEvents& events, const ModelHost& models);
+    // Starts in the processor kind on the console's first model. The events and the main frame
+    // and screen dialogs of models must outlive the profile.
+    DeviceProfile(DeviceEvents& events, const ModelHost& models);
     ~DeviceProfile() override;
 
     DeviceProfile(const DeviceProfile&) = delete;
@@ -38,6 +38,8 @@ public:
     bool IsNewGeneration() const override { return IsNewGenerationModel(); }
     QString KindIniPath() const override { return m_kindIniPath; }
     QString KindIniSection() const override { return m_kindIniSection; }
+    int OutputCardCount() const override { return m_outputCardCount; }
+    int UpgradeOutputCardCount() const override { return m_upgradeOutputCardCount; }
 
     // ModelSwitchView: the models are taken here, the wall's steps go to the registered wall.
     bool HasModelObject() const override { return m_pDeviceType != nullptr; }
@@ -66,6 +68,9 @@ public:
     void SetModelCode(ModelCode code) { m_modelCode = code; }
     // Sets the one device kind and the device-kind file and section its state is saved in.
     void SetDeviceKind(DeviceKind kind);
+    // Takes the output card count a separation device was described with (the demo device); the
+    // hardware upgrade is offered as many.
+    void TakeOutputCardCount(int count);
     // The processor kind with a model code of the new generation.
     bool IsNewGenerationModel() const;
     // The program's folder followed by the current model's folder.
@@ -74,12 +79,10 @@ public:
     const QString& AppFolder() const { return m_appFolder; }
     // The main frame and screen dialogs of this console; each model object it takes gets them.
     const ModelHost& Models() const { return m_models; }
-    // The device-state reset (DeviceStateMirror::ResetDeviceSettings from the model's files),
-    // announced to every owner of device state.
+    // The device-state reset, announced to every owner of device state.
     void ResetDeviceState();
 
 private:
-    DeviceStateMirror& m_state;
     DeviceEvents& m_events;
     ModelHost m_models;
     QString m_appFolder;
@@ -87,6 +90,8 @@ private:
     ModelCode m_modelCode = kStartModelCode;
     QString m_kindIniSection;
     QString m_kindIniPath;
+    int m_outputCardCount = 1;
+    int m_upgradeOutputCardCount = 1;
     std::unique_ptr<DeviceType_State> m_pDeviceType;
     WallModelSwitch* m_wall = nullptr;
 };

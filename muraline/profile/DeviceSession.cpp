@@ -64,10 +64,9 @@ DeviceSession::~DeviceSession()
 DeviceSession::Connection::Connection(DeviceSession& session, ModelSwitchView& models,
                                       SetupSeams setup)
     : setupView(std::move(setup)),
-      connector(session.m_link.PartsForConnection().settings, session.m_link.m_state,
-                *session.m_device, session.m_syncProbe, session.m_link.PartsForConnection().links,
-                session, session.MakeEndpoints(),
-                WithConfiguredLocalPort(session.m_connectorOptions)),
+      connector(session.m_link.PartsForConnection().settings, *session.m_device,
+                session.m_syncProbe, session.m_link.PartsForConnection().links, session,
+                session.MakeEndpoints(), WithConfiguredLocalPort(session.m_connectorOptions)),
       hello(connector, models, session.m_reminderSwitch), setupCommands(connector, setupView)
 {}
 

@@ -22,8 +22,8 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
     WallSession& session = parts.session;
     m_routes.AddAll(
         [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
-            RegisterSceneReplies(dispatcher, link.m_state, session.UserModes(), device, session,
-                                 texts, link.Answers());
+            RegisterSceneReplies(dispatcher, session.UserModes(), device, session, texts,
+                                 link.Answers());
             RegisterScheduleTasksReply(
                 dispatcher,
                 [&device, &session] {

@@ -10,8 +10,8 @@
 // picture is placed and nothing is sent.
 using PictureUploader = std::function<bool(const ScenePicture& picture, int blocks)>;
 
-// The scene controller's host over the console's parts: the wall, the device-state mirror and
-// the tools' settings, the opening rules, and the frames sent over the link in use.
+// The scene controller's host over the console's parts: the wall, the tools' settings, the
+// opening rules, and the frames sent over the link in use.
 class SessionSceneHost final : public SceneHost
 {
 public:

@@ -11,7 +11,7 @@ class WallState;
 // outlive the controller.
 struct SourcesParts
 {
-    // The device channel, its mirror and the operator's language.
+    // The device channel and the operator's language.
     DeviceSession& device;
     const WallState& wall;
     // The signal facts of the inputs, which the inputs' replies write.

@@ -1,7 +1,6 @@
 #include "core/ReplyRoutes.h"
 
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +17,8 @@ constexpr std::array<std::uint8_t, 8> kSettingResult = {0xE9, 0x00, 0x04, 0x01,
 
 TEST(ReplyRoutes, ATokenRoutesUntilItGoesAndMovesWithItsOwner)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     ReplyRoutes routes(dispatcher);
     int calls = 0;
     ReplyRoute kept;
@@ -41,9 +39,8 @@ TEST(ReplyRoutes, ATokenRoutesUntilItGoesAndMovesWithItsOwner)
 
 TEST(ReplyRoutes, AReplyHasOneOwner)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     ReplyRoutes routes(dispatcher);
     int first = 0;
     ReplyRouteSet owner(routes);
@@ -62,9 +59,8 @@ TEST(ReplyRoutes, AReplyHasOneOwner)
 
 TEST(ReplyRoutes, ARegistrationsRoutesGoWithTheirOwner)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     ReplyRoutes routes(dispatcher);
     ReplyRouteSet other(routes);
     other.Add(ReplyHandlerId::HelloAnswer, [](const ByteReader&) {});

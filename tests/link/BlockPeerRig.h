@@ -5,7 +5,6 @@
 #include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/BlockTransfer.h"
 #include "link/protocol/HexText.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -123,7 +122,6 @@ private:
     QString m_error;
     QObject m_owner;
     CSerialPort m_port;
-    DeviceStateMirror m_state;
     SettableDevice m_device;
     FakeDeviceView m_view;
     // The serial port is the link in use.
@@ -136,7 +134,7 @@ private:
     UdpLink m_netLink;
     LinkState m_links{m_settings, m_serialLink, m_netLink};
     LinkReplySender m_sender{m_links, m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     TransferRun m_run{[this](QByteArrayView frame) {
         QueueSerialFrame(m_port, BytesToFrameText(frame));

@@ -5,7 +5,6 @@
 #include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "TransferTestSupport.h"
-#include "device/DeviceStateMirror.h"
 #include "link/frames/TransferFrames.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
@@ -65,10 +64,9 @@ protected:
         return entries;
     }
 
-    DeviceStateMirror m_state;
     SettableDevice m_device;
     FakeDeviceView m_view;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_device, m_dispatcher, m_refresh, m_view, m_view};
     std::vector<QByteArray> m_sent;

@@ -7,7 +7,6 @@
 #include "SettableDevice.h"
 #include "TestDataFolder.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
@@ -65,9 +64,8 @@ public:
         endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
             FeedReception(reception, bytes, path);
         };
-        connector =
-            std::make_unique<DeviceConnector>(settings, state, device, syncProbe, links, view,
-                                              std::move(endpoints), std::move(options));
+        connector = std::make_unique<DeviceConnector>(settings, device, syncProbe, links, view,
+                                                      std::move(endpoints), std::move(options));
         hello = std::make_unique<HelloAnswerHandler>(*connector, view, reminder);
         dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
                               [this](const ByteReader& frame) { hello->OnHelloAnswer(frame); });
@@ -120,7 +118,6 @@ public:
     bool deviceReachable = true;
     // How often the reminder asked whether the host reaches the device.
     int reachChecks = 0;
-    DeviceStateMirror state;
     // The device as the profile holds it: the hello answer switches it through the view.
     SettableDevice device;
     SyncProbeAnswer syncProbe;
@@ -133,7 +130,7 @@ public:
     std::unique_ptr<DeviceLink> netLink;
     LinkState links{settings, serialLink, *netLink};
     LinkReplySender sender{links, view.texts};
-    ReplyDispatcher dispatcher{state, device};
+    ReplyDispatcher dispatcher{device};
     ReplyRefresh refresh{deviceView.RefreshRun(), deviceView.RefreshPaused()};
     ReplyReception reception{device, dispatcher, refresh, deviceView, sender};
     std::unique_ptr<DeviceConnector> connector;

@@ -1,13 +1,13 @@
 #include "FakeDeviceView.h"
 #include "TestDataFolder.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "scenes/api/UserModeFacts.h"
 #include "screens/api/ScreenGaps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -16,17 +16,11 @@ class DeviceStateResetTest : public testing::Test
 protected:
     DeviceStateResetTest() { m_view.modelConfigFolder = m_folder.Path(QStringLiteral("713")); }
 
-    // The device-state reset as the profile runs it: the mirror's settings, then the facts of
-    // their owners.
-    void Reset()
-    {
-        m_state.ResetDeviceSettings(m_view.GetModelConfigFolder());
-        m_events.NotifyDeviceReset();
-    }
+    // The device-state reset as the profile runs it: the facts of their owners.
+    void Reset() { m_events.NotifyDeviceReset(); }
 
     TestDataFolder m_folder;
     FakeDeviceView m_view;
-    DeviceStateMirror m_state;
     DeviceEvents m_events;
     UserModeFacts m_userModes{m_events};
     ScreenGaps m_gaps{m_events};

@@ -4,7 +4,6 @@
 #include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
@@ -55,12 +54,11 @@ protected:
     MemoryLink m_unusedSerial{LinkPath::Serial};
     ConnectionSettings m_settings;
     LinkState m_links{m_settings, m_unusedSerial, m_net};
-    DeviceStateMirror m_state;
     SettableDevice m_current;
     SyncProbeAnswer m_syncProbe;
     FakeDeviceView m_view;
     LinkReplySender m_sender{m_links, m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state, m_current};
+    ReplyDispatcher m_dispatcher{m_current};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_current, m_dispatcher, m_refresh, m_view, m_sender};
     std::vector<std::size_t> m_stateReplySizes;

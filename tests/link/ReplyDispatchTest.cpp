@@ -1,7 +1,6 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
 #include "link/replies/ReplyRefresh.h"
@@ -62,10 +61,9 @@ protected:
         m_frames.clear();
     }
 
-    DeviceStateMirror m_state;
     SettableDevice m_device;
     FakeDeviceView m_view;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
     std::vector<ReplyHandlerId> m_called;
     std::vector<QByteArray> m_frames;
 };

@@ -4,7 +4,6 @@
 #include "HexBytes.h"
 #include "RecordingReplySink.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyRefresh.h"
 
 #include <QCoreApplication>
@@ -82,7 +81,6 @@ protected:
         }
     }
 
-    DeviceStateMirror m_state;
     SettableDevice m_device;
     FakeDeviceView m_view;
     RecordingReplySink m_sink;

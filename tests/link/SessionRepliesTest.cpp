@@ -3,7 +3,6 @@
 #include "FakeDeviceView.h"
 #include "HexBytes.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/session/SyncProbeAnswer.h"
 
@@ -26,11 +25,10 @@ protected:
                                           static_cast<std::size_t>(frame.size())));
     }
 
-    DeviceStateMirror m_state;
     SettableDevice m_device;
     SyncProbeAnswer m_syncProbe;
     FakeDeviceView m_link;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
 };
 
 TEST_F(SessionRepliesTest, TheProbeAnswerMarksTheStateToSync)

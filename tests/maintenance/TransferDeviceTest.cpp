@@ -5,7 +5,6 @@
 #include "SettableDevice.h"
 #include "TransferTestSupport.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
 #include "link/frames/TransferFrames.h"
 #include "link/frames/UpgradeFrames.h"
 #include "link/protocol/HexText.h"
@@ -102,7 +101,6 @@ protected:
     RecordingMessageBox m_boxes;
     QObject m_window;
     DeviceSimulator m_device;
-    DeviceStateMirror m_state;
     SettableDevice m_current;
     FakeDeviceView m_view;
     // The network link is the link in use.
@@ -112,7 +110,7 @@ protected:
     UdpLink m_netLink;
     LinkState m_links{m_settings, m_serialLink, m_netLink};
     LinkReplySender m_sender{m_links, m_view.texts};
-    ReplyDispatcher m_dispatcher{m_state, m_current};
+    ReplyDispatcher m_dispatcher{m_current};
     ReplyRefresh m_refresh{m_view.RefreshRun(), m_view.RefreshPaused()};
     ReplyReception m_reception{m_current, m_dispatcher, m_refresh, m_view, m_sender};
     DeviceTransfers m_transfers{

@@ -2,20 +2,18 @@
 
 #include "TestDataFolder.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The profile alone, over a mirror and events of its own, in the test's program folder.
+// The profile alone, over events of its own, in the test's program folder.
 class DeviceProfileTest : public testing::Test
 {
 protected:
     TestDataFolder m_folder;
-    DeviceStateMirror m_state;
     DeviceEvents m_events;
-    DeviceProfile m_profile{m_state, m_events, ModelHost{}};
+    DeviceProfile m_profile{m_events, ModelHost{}};
 };
 
 TEST_F(DeviceProfileTest, ItStartsInTheProcessorKindOnTheFirstModel)

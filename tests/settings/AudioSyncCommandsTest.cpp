@@ -35,7 +35,6 @@ protected:
         return dialogs;
     }
 
-    DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
     AudioSync& Stored() { return rig.stack.audioSync; }
     // One stored audio value changed, the others kept.
     void StoreAudio(std::size_t index, int value)

@@ -140,7 +140,6 @@ protected:
     }
 
     void BecomeModel(ModelCode code) { Profile().SetModelCode(code); }
-    DeviceStateMirror& state() { return rig.session.Device().Link().m_state; }
     OutputColours& colours() { return rig.stack.outputColours; }
     DeviceProfile& Profile() { return rig.session.Profile(); }
     void Run(int command) { rig.session.Device().OnCommand(command); }

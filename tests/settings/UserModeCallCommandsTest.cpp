@@ -57,7 +57,6 @@ protected:
     }
 
     WallSession& Session() { return view->Session(); }
-    DeviceStateMirror& State() { return Session().Device().Link().m_state; }
     DeviceProfile& Profile() { return Session().Profile(); }
     bool OpenLink() { return OpenLoopbackLink(Session(), view->View(), device); }
     CommandState StateOf(int command) { return *Session().Device().Commands().State(command); }

@@ -16,10 +16,10 @@ struct SessionStack
 {
     SessionStack(const ViewEnvironment& environment, WallRefresh& refresh, ViewWindow window)
         : device(DeviceSessionEnvironment(environment), window),
-          profile(device.Link().m_state, device.Events(), environment.models),
-          inputSignals(device.Events()), osdPictureFlags(device.Events()),
-          outputColours(device.Events()), audioSync(device.Events()), monitorMode(device.Events()),
-          userModes(device.Events()), screenGaps(device.Events()),
+          profile(device.Events(), environment.models), inputSignals(device.Events()),
+          osdPictureFlags(device.Events()), outputColours(device.Events()),
+          audioSync(device.Events()), monitorMode(device.Events()), userModes(device.Events()),
+          screenGaps(device.Events()),
           wall(device, profile, inputSignals, userModes, scheduleRunning, screenGaps, environment,
                refresh, window, {osdPictureFlags, outputColours, audioSync, monitorMode})
     {}

@@ -16,6 +16,8 @@ public:
     bool IsNewGeneration() const override { return newGeneration; }
     QString KindIniPath() const override { return kindIniPath; }
     QString KindIniSection() const override { return kindIniSection; }
+    int OutputCardCount() const override { return outputCardCount; }
+    int UpgradeOutputCardCount() const override { return upgradeOutputCardCount; }
 
     DeviceKind kind = DeviceKind::Processor;
     ModelCode model = kStartModelCode;
@@ -24,4 +26,6 @@ public:
     bool newGeneration = false;
     QString kindIniPath;
     QString kindIniSection;
+    int outputCardCount = 1;
+    int upgradeOutputCardCount = 1;
 };

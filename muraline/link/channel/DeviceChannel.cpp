@@ -13,8 +13,7 @@ DeviceChannel::DeviceChannel(const LanguageText& texts, DeviceLink* serialLink,
     : m_linkState(m_connection, serialLink != nullptr ? *serialLink : m_serialLink,
                   networkLink != nullptr ? *networkLink : m_netLink),
       m_replySender(m_linkState, texts), m_refresh(std::move(refresh), std::move(paused)),
-      m_dispatcher(m_state, m_device),
-      m_reception(m_device, m_dispatcher, m_refresh, *this, m_replySender),
+      m_dispatcher(m_device), m_reception(m_device, m_dispatcher, m_refresh, *this, m_replySender),
       m_sender([this] { return m_linkState.Ref(); }, texts)
 {}
 

@@ -3,7 +3,6 @@
 #include "core/FrameSender.h"
 #include "core/ReplyRoutes.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
 #include "link/channel/LinkStatus.h"
 #include "link/protocol/BlockTransferPort.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -21,13 +20,12 @@ class DeviceSession;
 class LanguageText;
 
 // One connection to one device: its serial and network links with their settings and state, the
-// mirror of what that device reported, the reception that frames its bytes, the dispatcher that
-// routes its replies and the sender that answers on the link a byte came by. Channels are
-// independent: each has its own links, frames and routes, so the console can hold more than one
-// (the device session's, and one per fusion controller address). Nothing is opened until its owner
-// connects. What it offers: the sender, the reply routes with the replies its requests wait for,
-// the link status, and the connection settings to read. UI thread only, except the links' own
-// threads.
+// reception that frames its bytes, the dispatcher that routes its replies and the sender that
+// answers on the link a byte came by. Channels are independent: each has its own links, frames and
+// routes, so the console can hold more than one (the device session's, and one per fusion
+// controller address). Nothing is opened until its owner connects. What it offers: the sender, the
+// reply routes with the replies its requests wait for, the link status, and the connection settings
+// to read. UI thread only, except the links' own threads.
 class DeviceChannel : private BlockTransferPort
 {
 public:
@@ -121,8 +119,6 @@ public:
     CSerialPort& SerialPort() { return m_serialPort; }
     // Forgets the frame being received and the replies that requests wait for (a disconnect).
     void ResetReception();
-
-    DeviceStateMirror m_state;
 
 private:
     // The reception's block transfer until the owner hands it the transfer engine (the engine is

@@ -1,7 +1,6 @@
 #include "link/replies/ReplyDispatcher.h"
 
 #include "device/DeviceIdentity.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/FrameHeaders.h"
 #include "models/DeviceModel.h"
 
@@ -126,8 +125,7 @@ const ReplyDispatcher::RouteTable& ReplyDispatcher::LongRoutes()
     return table;
 }
 
-ReplyDispatcher::ReplyDispatcher(DeviceStateMirror& state, const DeviceIdentity& device)
-    : m_state(state), m_device(device)
+ReplyDispatcher::ReplyDispatcher(const DeviceIdentity& device) : m_device(device)
 {}
 
 void ReplyDispatcher::SetHandler(ReplyHandlerId id, FrameHandler handler)

@@ -11,7 +11,6 @@
 #include <span>
 
 class DeviceIdentity;
-class DeviceStateMirror;
 
 // Routes every complete frame of the reception to the handler registered under its
 // ReplyHandlerId: by the first byte (E9 short frame, EA long frame) and the command byte, and
@@ -30,8 +29,8 @@ public:
     using FrameHandler = std::function<void(const ByteReader& frame)>;
 
     // The device gives the kind and model that some routes depend on; it must outlive the
-    // dispatcher. The mirror is no longer read.
-    ReplyDispatcher(DeviceStateMirror& state, const DeviceIdentity& device);
+    // dispatcher.
+    explicit ReplyDispatcher(const DeviceIdentity& device);
 
     // Registers (or, with an empty function, removes) the handler of a reply.
     void SetHandler(ReplyHandlerId id, FrameHandler handler);
@@ -74,7 +73,6 @@ private:
     void OnSourceLoopTable(const ByteReader& frame);
     void OnLoopTable(const ByteReader& frame, ReplyHandlerId tableHandler);
 
-    DeviceStateMirror& m_state;
     const DeviceIdentity& m_device;
     std::array<FrameHandler, kReplyHandlerCount> m_handlers;
     PendingReplies m_pending;

@@ -2,7 +2,6 @@
 
 #include "MessageBoxSeam.h"
 #include "device/DeviceIdentity.h"
-#include "device/DeviceStateMirror.h"
 #include "link/session/CommunicationChoice.h"
 #include "link/session/ConnectConfig.h"
 #include "link/session/ConnectionView.h"
@@ -26,24 +25,21 @@ constexpr int kHelloBytes = 8;
 
 } // namespace
 
-DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 const DeviceIdentity& device, SyncProbeAnswer& syncProbe,
-                                 LinkState& links, ConnectionView& view, Endpoints endpoints,
-                                 Options options)
-    : m_settings(settings), m_state(state), m_device(device), m_syncProbe(syncProbe),
-      m_links(links), m_view(view), m_endpoints(std::move(endpoints)),
-      m_options(std::move(options)), m_arpCache(m_options.arpProgram),
-      m_watchdog(m_endpoints.window)
+DeviceConnector::DeviceConnector(ConnectionSettings& settings, const DeviceIdentity& device,
+                                 SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                                 Endpoints endpoints, Options options)
+    : m_settings(settings), m_device(device), m_syncProbe(syncProbe), m_links(links), m_view(view),
+      m_endpoints(std::move(endpoints)), m_options(std::move(options)),
+      m_arpCache(m_options.arpProgram), m_watchdog(m_endpoints.window)
 {
     m_reminder.setInterval(m_options.reminderPeriod);
     QObject::connect(&m_reminder, &QTimer::timeout, [this] { OnReminderTick(); });
 }
 
-DeviceConnector::DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                                 const DeviceIdentity& device, SyncProbeAnswer& syncProbe,
-                                 LinkState& links, ConnectionView& view, Endpoints endpoints)
-    : DeviceConnector(settings, state, device, syncProbe, links, view, std::move(endpoints),
-                      Options{})
+DeviceConnector::DeviceConnector(ConnectionSettings& settings, const DeviceIdentity& device,
+                                 SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                                 Endpoints endpoints)
+    : DeviceConnector(settings, device, syncProbe, links, view, std::move(endpoints), Options{})
 {}
 
 const LanguageText& DeviceConnector::Texts() const

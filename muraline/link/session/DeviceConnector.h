@@ -22,7 +22,6 @@
 
 class ConnectionView;
 class DeviceIdentity;
-class DeviceStateMirror;
 class LanguageText;
 class LinkState;
 class SyncProbeAnswer;
@@ -63,12 +62,12 @@ public:
 
     // All references must outlive the connector; the device says which hello to send. The
     // probe's answer decides the offer to read the device back; a disconnect clears it.
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                    const DeviceIdentity& device, SyncProbeAnswer& syncProbe, LinkState& links,
-                    ConnectionView& view, Endpoints endpoints, Options options);
-    DeviceConnector(ConnectionSettings& settings, DeviceStateMirror& state,
-                    const DeviceIdentity& device, SyncProbeAnswer& syncProbe, LinkState& links,
-                    ConnectionView& view, Endpoints endpoints);
+    DeviceConnector(ConnectionSettings& settings, const DeviceIdentity& device,
+                    SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                    Endpoints endpoints, Options options);
+    DeviceConnector(ConnectionSettings& settings, const DeviceIdentity& device,
+                    SyncProbeAnswer& syncProbe, LinkState& links, ConnectionView& view,
+                    Endpoints endpoints);
 
     // Connect (32770): "Config.ini" [CONNECT_CONFIG], the dialog, the link, the hello, the
     // watchdog; the settings are written back unless the dialog was cancelled.
@@ -104,7 +103,6 @@ public:
     LinkCommandState CommandState(int commandId) const;
 
     ConnectionSettings& Settings() { return m_settings; }
-    DeviceStateMirror& State() { return m_state; }
     const DeviceIdentity& Device() const { return m_device; }
     LinkState& Links() { return m_links; }
     ConnectionView& View() { return m_view; }
@@ -131,7 +129,6 @@ private:
     void ShowInformation(const char* key) const;
 
     ConnectionSettings& m_settings;
-    DeviceStateMirror& m_state;
     const DeviceIdentity& m_device;
     SyncProbeAnswer& m_syncProbe;
     LinkState& m_links;

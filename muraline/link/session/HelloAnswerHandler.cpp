@@ -3,7 +3,6 @@
 #include "MessageBoxSeam.h"
 #include "device/ConnectionSettings.h"
 #include "device/DeviceIdentity.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/session/ConnectConfig.h"
 #include "link/session/ConnectionView.h"

@@ -2,7 +2,6 @@
 
 #include "ProfileIni.h"
 #include "core/CurrentDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "device/UserModeReplyView.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
@@ -26,11 +25,10 @@ constexpr std::uint8_t kModeHoldsData = 0x02;
 class UserModeReplies
 {
 public:
-    UserModeReplies(DeviceStateMirror& state, UserModeFacts& userModes, const CurrentDevice& device,
-                    UserModeReplyView& view, const LanguageText& texts, ReplyLink& link,
-                    PendingReplies& pending)
-        : m_state(state), m_userModes(userModes), m_device(device), m_view(view), m_link(link),
-          m_pending(pending), m_boxes(texts)
+    UserModeReplies(UserModeFacts& userModes, const CurrentDevice& device, UserModeReplyView& view,
+                    const LanguageText& texts, ReplyLink& link, PendingReplies& pending)
+        : m_userModes(userModes), m_device(device), m_view(view), m_link(link), m_pending(pending),
+          m_boxes(texts)
     {}
 
     void OnSaveResult(const ShortReply& reply);
@@ -39,7 +37,6 @@ public:
 private:
     void AnswerOverwrite(int mode, bool overwrite);
 
-    DeviceStateMirror& m_state;
     UserModeFacts& m_userModes;
     const CurrentDevice& m_device;
     UserModeReplyView& m_view;
@@ -112,12 +109,12 @@ void UserModeReplies::OnCallResult(const ShortReply& reply)
 
 } // namespace
 
-void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                          UserModeFacts& userModes, const CurrentDevice& device,
-                          UserModeReplyView& view, const LanguageText& texts, ReplyLink& link)
+void RegisterSceneReplies(ReplyDispatcher& dispatcher, UserModeFacts& userModes,
+                          const CurrentDevice& device, UserModeReplyView& view,
+                          const LanguageText& texts, ReplyLink& link)
 {
-    const auto replies = std::make_shared<UserModeReplies>(state, userModes, device, view, texts,
-                                                           link, dispatcher.Pending());
+    const auto replies = std::make_shared<UserModeReplies>(userModes, device, view, texts, link,
+                                                           dispatcher.Pending());
     dispatcher.SetHandler(ReplyHandlerId::UserModeSaveResult, [replies](const ByteReader& frame) {
         if (const std::optional<ShortReply> reply = ReadShortReply(frame)) {
             replies->OnSaveResult(*reply);

@@ -1,7 +1,6 @@
 #pragma once
 
 class CurrentDevice;
-class DeviceStateMirror;
 class LanguageText;
 class ReplyDispatcher;
 class ReplyLink;
@@ -15,6 +14,6 @@ class UserModeReplyView;
 // follows only a save or call of that mode that the console asked for (the dispatcher's pending
 // replies); any other result changes nothing.
 // Everything given must outlive the dispatcher. UI thread only.
-void RegisterSceneReplies(ReplyDispatcher& dispatcher, DeviceStateMirror& state,
-                          UserModeFacts& userModes, const CurrentDevice& device,
-                          UserModeReplyView& view, const LanguageText& texts, ReplyLink& link);
+void RegisterSceneReplies(ReplyDispatcher& dispatcher, UserModeFacts& userModes,
+                          const CurrentDevice& device, UserModeReplyView& view,
+                          const LanguageText& texts, ReplyLink& link);

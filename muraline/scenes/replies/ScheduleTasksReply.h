@@ -11,7 +11,6 @@
 #include <vector>
 
 class ByteReader;
-class DeviceStateMirror;
 class LanguageText;
 class ReplyDispatcher;
 class ScheduleFile;

@@ -4,7 +4,7 @@
 
 // The reference of the schedule's cyclic tasks. One value, owned by the schedule's controller;
 // the one-second tick reads the stamp and keeps the chain fields. Whether the schedule runs is a
-// fact the device reports too, so it lives in the device's state mirror.
+// fact the device reports too, so it is a fact of its own (ScheduleRunning).
 struct ScheduleRunState
 {
     // Seconds since 1970: set when the schedule's controller is made, when the schedule dialog

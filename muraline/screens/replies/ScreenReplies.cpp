@@ -1,6 +1,5 @@
 #include "screens/replies/ScreenReplies.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ShortReply.h"
 #include "screens/api/ScreenGaps.h"

@@ -2,7 +2,6 @@
 
 #include "FileReplace.h"
 #include "device/CardAddress.h"
-#include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecord.h"
 #include "link/protocol/ByteReader.h"
 #include "link/protocol/LongFrameFields.h"

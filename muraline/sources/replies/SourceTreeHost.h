@@ -29,8 +29,8 @@ struct SourceTreeCard
     std::vector<SourceTreeInput> inputs;
 };
 
-// What the input-card and frame-sync replies change of the console besides the mirror and the
-// type names. UI thread only.
+// What the input-card and frame-sync replies change of the console besides the input facts and
+// the type names. UI thread only.
 class SourceTreeHost
 {
 public:

@@ -17,12 +17,11 @@ DemoDeviceCommand::DemoDeviceCommand(WallSession& session, DeviceSession& device
 
 DemoDevice::DialogSetup DemoDeviceCommand::Setup() const
 {
-    const DeviceStateMirror& state = m_device.Link().m_state;
     DemoDevice::DialogSetup setup;
     setup.language = m_device.Language();
     setup.modelCode = m_session.Profile().Model();
     setup.programFolder = ProgramFolder::DataRoot();
-    setup.outputCards = state.m_outputCardCount;
+    setup.outputCards = m_session.Profile().OutputCardCount();
     setup.inputCards = 0;
     QStringList types;
     const FrameTrees* trees = m_session.FrameServices();
@@ -52,9 +51,7 @@ void DemoDeviceCommand::OnSeparationDemo()
 void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
 {
     DeviceChannel& link = m_device.Link();
-    DeviceStateMirror& state = link.m_state;
-    state.m_outputCardCount = answer.outputCards;
-    state.m_upgradeOutputCardCount = answer.outputCards;
+    m_session.Profile().TakeOutputCardCount(answer.outputCards);
     if (answer.modelCode != m_session.Profile().Model()) {
         m_session.Profile().TakeSeparationModel(answer.modelCode);
         m_session.Connection().ClearPictureList();

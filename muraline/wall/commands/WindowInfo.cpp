@@ -43,9 +43,8 @@ class InfoLines
 public:
     InfoLines(const WallParts& parts, QStringList& lines)
         : m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
-          m_records(parts.sourceRecords), m_state(parts.device.Link().m_state),
-          m_inputSignals(parts.inputSignals), m_texts(parts.device.Texts()),
-          m_sources(parts.session.SourceTrees()), m_lines(lines)
+          m_records(parts.sourceRecords), m_inputSignals(parts.inputSignals),
+          m_texts(parts.device.Texts()), m_sources(parts.session.SourceTrees()), m_lines(lines)
     {}
 
     void Add(const CRectangle& window)
@@ -136,7 +135,6 @@ private:
     const WallState& m_wall;
     const InputTypeNames& m_inputTypes;
     SourceTreeRecords& m_records;
-    const DeviceStateMirror& m_state;
     const InputSignals& m_inputSignals;
     const LanguageText& m_texts;
     SourceTreeQuery m_sources;

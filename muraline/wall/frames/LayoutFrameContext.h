@@ -15,7 +15,7 @@ struct AllotypeSettings
 };
 
 // What the screen-parameter and window-layout frames read of the main view besides its window
-// list, layout, screen groups, model object and device-state mirror. The view fills one per build.
+// list, layout, screen groups and model object. The view fills one per build.
 struct LayoutFrameContext
 {
     AllotypeSettings m_allotype;

@@ -6,7 +6,6 @@
 
 class AudioSync;
 class DeviceIdentity;
-class DeviceStateMirror;
 class DeviceType_State;
 class FrameTree;
 class InputSignals;
@@ -19,7 +18,7 @@ class UserModeFacts;
 class WallState;
 
 // The values of a state reply that belong to the console's tools rather than to the wall or the
-// device mirror; each is empty where the reply does not carry it.
+// owners of the device's facts; each is empty where the reply does not carry it.
 struct ProcessorToolValues
 {
     std::optional<int> frameRate;
@@ -38,7 +37,6 @@ public:
     virtual ~ProcessorReadBackHost() = default;
 
     virtual WallState& Wall() = 0;
-    virtual DeviceStateMirror& State() = 0;
     // The inputs' signal facts: the hot backup and the signal sizes of the reply's tail.
     virtual InputSignals& Inputs() = 0;
     // The switch effects a state reply reports.

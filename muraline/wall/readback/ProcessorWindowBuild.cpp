@@ -1,6 +1,5 @@
 #include "wall/readback/ProcessorWindowBuild.h"
 
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "models/DeviceType_State.h"
 #include "scenes/api/UserModeFacts.h"

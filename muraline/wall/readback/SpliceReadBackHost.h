@@ -12,7 +12,6 @@
 class ModelFrame;
 class CRectangle;
 class DeviceIdentity;
-class DeviceStateMirror;
 class SwitchEffects;
 class ScreenGaps;
 class UserModeFacts;
@@ -21,15 +20,14 @@ struct ConnectionSettings;
 struct SpliceDeviceValues;
 
 // What the read-back of the video-wall and separation kinds reads and changes of the console
-// besides the reply: the device-state mirror, the connection's serial-port settings, the wall,
-// the device values that live nowhere else, the source tree, the window-opening rules and the
+// besides the reply: the switch effects and user modes, the connection's serial-port settings, the
+// wall, the device values that live nowhere else, the source tree, the window-opening rules and the
 // stored window names. The wall session implements it; tests use a fake. UI thread only.
 class SpliceReadBackHost
 {
 public:
     virtual ~SpliceReadBackHost() = default;
 
-    virtual DeviceStateMirror& State() = 0;
     // The switch effects a state reply reports.
     virtual SwitchEffects& Effects() = 0;
     // The user modes a reply reports, and the screen gaps the groups are reset with.

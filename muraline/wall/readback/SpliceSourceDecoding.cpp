@@ -1,6 +1,5 @@
 #include "wall/readback/SpliceSourceDecoding.h"
 
-#include "device/DeviceStateMirror.h"
 #include "sources/api/InputTableSize.h"
 
 namespace {

@@ -5,9 +5,9 @@
 class WallSession;
 
 // The program replies' view over the session: the table and the current program go into the
-// device's state mirror (the program menu reads them there); a program list goes under the source
-// tree's selected top-level input when that input's type is "OBELISK", each name a child with the
-// program picture, the playing one checked. The session must outlive it.
+// session's device programs (the program menu reads them there); a program list goes under the
+// source tree's selected top-level input when that input's type is "OBELISK", each name a child
+// with the program picture, the playing one checked. The session must outlive it.
 class SessionPrograms final : public ProgramReplyView
 {
 public:

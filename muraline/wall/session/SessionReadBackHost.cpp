@@ -30,11 +30,6 @@ WallState& SessionReadBackHost::Wall()
     return m_session.Wall();
 }
 
-DeviceStateMirror& SessionReadBackHost::State()
-{
-    return m_session.Device().Link().m_state;
-}
-
 InputSignals& SessionReadBackHost::Inputs()
 {
     return m_session.Inputs();

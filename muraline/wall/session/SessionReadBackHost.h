@@ -9,9 +9,9 @@
 class WallSession;
 
 // The host of the processor read-back and of the window and OSD state replies over the view
-// session: the session's wall, mirror and input types, its model object and model UI refresh,
-// the window names and OSD items of its name files, the main frame's ribbon and OSD tree and the
-// shaped-window settings. The session must outlive it.
+// session: the session's wall and input types, its model object and model UI refresh, the window
+// names and OSD items of its name files, the main frame's ribbon and OSD tree and the shaped-window
+// settings. The session must outlive it.
 class SessionReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -26,7 +26,6 @@ public:
                         const PictureFileMaker& pictureFiles, const ReadBackSettingSinks& sinks);
 
     WallState& Wall() override;
-    DeviceStateMirror& State() override;
     SwitchEffects& Effects() override;
     OutputColours& Colours() override;
     AudioSync& Audio() override;

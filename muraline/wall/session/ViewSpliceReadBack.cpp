@@ -4,11 +4,6 @@
 
 #include <QDebug>
 
-DeviceStateMirror& ViewSpliceReadBack::State()
-{
-    return m_session.Device().Link().m_state;
-}
-
 SwitchEffects& ViewSpliceReadBack::Effects()
 {
     return m_session.Effects();

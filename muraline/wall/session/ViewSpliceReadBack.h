@@ -18,7 +18,6 @@ public:
 
     const SpliceDeviceValues& Values() const { return m_values; }
 
-    DeviceStateMirror& State() override;
     SwitchEffects& Effects() override;
     UserModeFacts& UserModes() override;
     const ScreenGaps& Gaps() const override;

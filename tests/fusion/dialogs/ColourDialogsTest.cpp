@@ -70,7 +70,6 @@ protected:
     }
 
     void Connect() { ASSERT_TRUE(rig.OpenLink(device)); }
-    DeviceStateMirror& State() { return rig.session.Device().Link().m_state; }
     const OutputColours& Colours() { return rig.stack.outputColours; }
     DeviceProfile& Profile() { return rig.session.Profile(); }
     void Run(int command, std::function<void(QWidget*)> act)

@@ -2,7 +2,6 @@
 
 #include "HexBytes.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +12,9 @@ namespace {
 
 TEST(FusionRepliesTest, ThePacingResetStartsTheSendCountAgain)
 {
-    DeviceStateMirror state;
     SettableDevice device;
     int sendCount = 7;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     RegisterFusionReplies(dispatcher, [&sendCount] { sendCount = 0; });
     const QByteArray frame = HexBytes(QStringLiteral("E9 01 0F 00 00 F9 0D 0A"));
     dispatcher.DispatchReply(

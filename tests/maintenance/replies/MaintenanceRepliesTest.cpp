@@ -2,7 +2,6 @@
 
 #include "HexBytes.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "maintenance/replies/UpgradeSequence.h"
 
@@ -23,10 +22,9 @@ public:
 
 TEST(MaintenanceRepliesTest, EachAcknowledgementContinuesItsCardKind)
 {
-    DeviceStateMirror state;
     SettableDevice device;
     RecordingUpgrade upgrade;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     RegisterMaintenanceReplies(dispatcher, upgrade);
     for (const char* command : {"AD", "A6", "AC", "AB"}) {
         const QByteArray frame =

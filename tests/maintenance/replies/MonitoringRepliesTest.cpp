@@ -3,13 +3,13 @@
 #include "HexBytes.h"
 #include "SettableDevice.h"
 #include "core/ReplyRoutes.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -79,9 +79,8 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher{state, device};
+    ReplyDispatcher dispatcher{device};
     ReplyRoutes routes{dispatcher};
     ReplyRouteSet routeSet{routes};
     std::vector<DeviceTestRecord> tests;

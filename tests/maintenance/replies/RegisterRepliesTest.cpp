@@ -3,7 +3,6 @@
 #include "HexBytes.h"
 #include "SettableDevice.h"
 #include "core/ReplyRoutes.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +53,8 @@ protected:
                      .arg(address & 0xFF, 2, 16, QChar('0')));
     }
 
-    DeviceStateMirror m_state;
     SettableDevice m_device;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
     ReplyRoutes m_routes{m_dispatcher};
     ReplyRouteSet m_routeSet{m_routes};
     RegisterReadAll m_readAll;

@@ -6,7 +6,6 @@
 #include "SettableDevice.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "device/DeviceStateMirror.h"
 #include "link/frames/UpgradeFrames.h"
 #include "link/protocol/BlockReceiver.h"
 #include "link/protocol/ByteReader.h"

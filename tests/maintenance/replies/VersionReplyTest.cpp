@@ -3,7 +3,6 @@
 #include "HexBytes.h"
 #include "SettableDevice.h"
 #include "core/ReplyRoutes.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/replies/ReplyDispatcher.h"
 
@@ -104,9 +103,8 @@ TEST(VersionReplyTest, CardsOrAnExtensionCutShortGiveNothing)
 // while it is asked for opens nothing more, and a broken one nothing at all.
 TEST(VersionReplyTest, TheReportOpensOnceAfterTheDispatch)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     ReplyRoutes routes(dispatcher);
     ReplyRouteSet routeSet(routes);
     std::vector<VersionReport> shown;

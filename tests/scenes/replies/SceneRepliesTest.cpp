@@ -6,7 +6,6 @@
 #include "SettableDevice.h"
 #include "TestDataFolder.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "device/UserModeReplyView.h"
 #include "link/protocol/HexText.h"
 #include "link/replies/ReplyDispatcher.h"
@@ -51,7 +50,7 @@ class SceneRepliesTest : public testing::Test
 protected:
     SceneRepliesTest()
     {
-        RegisterSceneReplies(m_dispatcher, m_state, m_userModes, m_device, m_view, m_texts, m_view);
+        RegisterSceneReplies(m_dispatcher, m_userModes, m_device, m_view, m_texts, m_view);
     }
 
     void SetDevice(DeviceKind kind, ModelCode model)
@@ -80,12 +79,11 @@ protected:
 
     TestDataFolder m_folder;
     LanguageText m_texts;
-    DeviceStateMirror m_state;
     DeviceEvents m_events;
     UserModeFacts m_userModes{m_events};
     SettableDevice m_device;
     FakeUserModeView m_view;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
 };
 
 TEST_F(SceneRepliesTest, SavingUserModesKeepsTheSavedFlagOfItsTable)

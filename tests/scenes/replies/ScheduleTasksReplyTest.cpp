@@ -4,7 +4,6 @@
 #include "ProfileIni.h"
 #include "RecordingMessageBox.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "models/DeviceType_State.h"
@@ -19,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <span>
 
@@ -83,9 +83,8 @@ protected:
     // The reply as the dispatcher hands it to the registered handler.
     void Dispatch(const QByteArray& frame)
     {
-        DeviceStateMirror state;
         SettableDevice device;
-        ReplyDispatcher dispatcher(state, device);
+        ReplyDispatcher dispatcher(device);
         RegisterScheduleTasksReply(
             dispatcher, [this] { return m_context; }, m_texts);
         dispatcher.DispatchReply(Bytes(frame));

@@ -3,7 +3,6 @@
 #include "HexBytes.h"
 #include "SettableDevice.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "screens/api/ScreenGaps.h"
 #include "screens/replies/OutputTimingReply.h"
@@ -65,11 +64,10 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
         {DeviceKind::VideoWall, 104, std::nullopt},
     };
     for (const auto& c : cases) {
-        DeviceStateMirror state;
         SettableDevice device;
         device.kind = c.kind;
         device.model = c.model;
-        ReplyDispatcher dispatcher(state, device);
+        ReplyDispatcher dispatcher(device);
         std::vector<PortMapRequest> opened;
         PortMapReplyHost host;
         host.context = [] {
@@ -100,11 +98,10 @@ TEST(ScreenRepliesTest, ThePortMapReplyOpensTheDialogOfItsFormAfterTheDispatch)
 // top, and one after it has closed opens it again.
 TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
 {
-    DeviceStateMirror state;
     SettableDevice device;
     device.kind = DeviceKind::Separation;
     device.model = 104;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     int opened = 0;
     int openAtOnce = 0;
     int depth = 0;
@@ -139,14 +136,13 @@ TEST(ScreenRepliesTest, APortMapReplyWhileTheMapIsOpenOpensNoSecondMap)
 
 TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
 {
-    DeviceStateMirror state;
     SettableDevice device;
     device.kind = DeviceKind::Separation;
     device.model = 104;
     int opened = 0;
     GapsRig rig;
     {
-        ReplyDispatcher dispatcher(state, device);
+        ReplyDispatcher dispatcher(device);
         RegisterScreenReplies(dispatcher, rig.gaps, device,
                               {[] { return PortMapContext{}; },
                                [&opened](const PortMapRequest&) {
@@ -161,9 +157,8 @@ TEST(ScreenRepliesTest, APortMapOpenStillPendingWhenTheDispatcherGoesNeverRuns)
 
 TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     GapsRig rig;
     RegisterScreenReplies(dispatcher, rig.gaps, device);
     Dispatch(dispatcher, HexBytes(QStringLiteral("E9 01 14 04 86 8A 0D 0A")));
@@ -175,9 +170,8 @@ TEST(ScreenRepliesTest, TheGapsReplySetsBothGaps)
 // size opens nothing, and a reply while the dialog is asked for or open is dropped.
 TEST(ScreenRepliesTest, TheTimingReplyOpensItsDialogOnceWithACopyOfTheFrame)
 {
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     std::vector<std::vector<std::uint8_t>> shown;
     RegisterOutputTimingReply(dispatcher, {[&shown](const std::vector<std::uint8_t>& reply) {
                                                shown.push_back(reply);

@@ -3,7 +3,6 @@
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "shell/language/LanguageText.h"
 
@@ -29,9 +28,8 @@ TEST(SettingRepliesTest, SettingResultsShowTheirBoxOnceAfterTheDispatch)
         {"E9 01 04 00 00 ED 0D 0A", {}},
     };
     LanguageText texts;
-    DeviceStateMirror state;
     SettableDevice device;
-    ReplyDispatcher dispatcher(state, device);
+    ReplyDispatcher dispatcher(device);
     RegisterSettingReplies(dispatcher, texts);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);

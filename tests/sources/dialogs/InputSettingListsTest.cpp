@@ -1,5 +1,4 @@
 #include "FramedHex.h"
-#include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecordFrames.h"
 #include "link/protocol/HexText.h"
 #include "settings/SourceColorFrame.h"

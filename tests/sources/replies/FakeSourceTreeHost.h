@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/DeviceStateMirror.h"
 #include "link/frames/InputRecord.h"
 #include "models/ScreenLayout.h"
 #include "sources/api/InputTableSize.h"

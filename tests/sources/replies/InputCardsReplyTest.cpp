@@ -4,7 +4,6 @@
 #include "FrameTestSupport.h"
 #include "SettableDevice.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/state/InputTypeNames.h"
 #include "sources/api/InputSignals.h"
@@ -57,13 +56,12 @@ protected:
         return items;
     }
 
-    DeviceStateMirror m_state;
     DeviceEvents m_events;
     InputSignals m_inputs{m_events};
     SettableDevice m_device;
     InputTypeNames m_names;
     FakeSourceTreeHost m_host;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
 };
 
 bool operator==(const TreeItem& a, const TreeItem& b)

@@ -100,9 +100,8 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    DeviceStateMirror m_state;
     SettableDevice m_device;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
     FakeSourceTreeHost m_host;
     LanguageText m_texts;
     RecordingLink m_link;

@@ -2,7 +2,6 @@
 
 #include "HexBytes.h"
 #include "SettableDevice.h"
-#include "device/DeviceStateMirror.h"
 #include "link/replies/ReplyDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +43,8 @@ protected:
         return m_view->tables.empty() && m_view->currents.empty() && m_view->lists.empty();
     }
 
-    DeviceStateMirror m_state;
     SettableDevice m_device;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
     std::shared_ptr<RecordingProgramView> m_view = std::make_shared<RecordingProgramView>();
 };
 

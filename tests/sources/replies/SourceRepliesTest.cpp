@@ -3,7 +3,6 @@
 #include "HexBytes.h"
 #include "SettableDevice.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "device/SourceReplyView.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/state/InputTypeNames.h"
@@ -71,13 +70,12 @@ protected:
                                           static_cast<std::size_t>(frame.size())));
     }
 
-    DeviceStateMirror m_state;
     DeviceEvents m_events;
     InputSignals m_inputs{m_events};
     SettableDevice m_device;
     InputTypeNames m_names;
     FakeSourceView m_view;
-    ReplyDispatcher m_dispatcher{m_state, m_device};
+    ReplyDispatcher m_dispatcher{m_device};
 };
 
 TEST_F(SourceRepliesTest, TheInputTypeReplyRenamesTheInputAndMarksThePaneStale)

@@ -162,7 +162,6 @@ protected:
         return frames;
     }
     const CRectangle& First() const { return *rig->session.Wall().m_pWindowList->At(0); }
-    DeviceStateMirror& State() { return rig->session.Device().Link().m_state; }
     DeviceProfile& Profile() { return rig->session.Profile(); }
 
     TestDataFolder folder;

@@ -2,7 +2,6 @@
 
 #include "SettableDevice.h"
 #include "core/DeviceEvents.h"
-#include "device/DeviceStateMirror.h"
 #include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "models/ModelFactory.h"
@@ -24,11 +23,11 @@
 #include <utility>
 #include <vector>
 
-// The session as the processor read-back and the window and OSD state replies see it: a real
-// wall, mirror, device, input facts, switch effects, settings' facts, user-mode facts and screen
-// gaps (reset by the model UI refresh, as the session's device reset does), input-type table and
-// model object; window names in a map; OSD items recorded as reported, each stored under its
-// reported name or, without one, "OSD n"; every call of the session's operations counted.
+// The session as the processor read-back and the window and OSD state replies see it: a real wall,
+// device, input facts, switch effects, settings' facts, user-mode facts and screen gaps (reset by
+// the model UI refresh, as the session's device reset does), input-type table and model object;
+// window names in a map; OSD items recorded as reported, each stored under its reported name or,
+// without one, "OSD n"; every call of the session's operations counted.
 class FakeReadBackHost final : public ProcessorReadBackHost, public WallStateReplyHost
 {
 public:
@@ -39,7 +38,6 @@ public:
     }
 
     WallState& Wall() override { return wall; }
-    DeviceStateMirror& State() override { return state; }
     SwitchEffects& Effects() override { return effects; }
     OutputColours& Colours() override { return colours; }
     AudioSync& Audio() override { return audio; }
@@ -50,15 +48,13 @@ public:
     const DeviceIdentity& Device() const override { return device; }
     InputTypeNames& InputTypes() override { return types; }
     const DeviceType_State* Model() const override { return model.get(); }
-    // As the session's: the model's default layout, the device settings and facts reset, the wall
-    // emptied.
+    // As the session's: the model's default layout, the device facts reset, the wall emptied.
     void RefreshModelUi() override
     {
         ++modelRefreshes;
         if (model) {
             model->GetDefaultLayout(wall.m_screenLayout);
         }
-        static_cast<DeviceSettings&>(state) = DeviceSettings();
         events.NotifyDeviceReset();
         wall.ClearWindows();
     }
@@ -96,7 +92,6 @@ public:
 
     CMURALINEDoc document;
     WallState wall{document};
-    DeviceStateMirror state;
     DeviceEvents events;
     SwitchEffects effects{events};
     OutputColours colours{events};

@@ -21,7 +21,7 @@ struct ReadBackRig
 {
     explicit ReadBackRig(ModelCode code, QString settingFile = {})
         : host(std::make_shared<FakeReadBackHost>(code, std::move(settingFile))),
-          dispatcher(host->state, host->device)
+          dispatcher(host->device)
     {
         RegisterProcessorReadBack(dispatcher, host);
     }

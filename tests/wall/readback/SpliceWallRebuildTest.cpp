@@ -4,7 +4,6 @@
 #include "SpliceReplyFixtures.h"
 #include "core/DeviceEvents.h"
 #include "device/ConnectionSettings.h"
-#include "device/DeviceStateMirror.h"
 #include "link/protocol/ByteReader.h"
 #include "scenes/api/UserModeFacts.h"
 #include "screens/api/ScreenGaps.h"
@@ -27,15 +26,14 @@
 
 namespace {
 
-// The console around the rebuild: a wall, the mirror, the device, the switch effects, the
-// user-mode facts, the screen gaps, the names of a Setting.ini as a map, and window numbers that
-// the opening rules refuse.
+// The console around the rebuild: a wall, the device, the switch effects, the user-mode facts, the
+// screen gaps, the names of a Setting.ini as a map, and window numbers that the opening rules
+// refuse.
 class FakeReadBackHost final : public SpliceReadBackHost
 {
 public:
     FakeReadBackHost() : wall(document) {}
 
-    DeviceStateMirror& State() override { return state; }
     SwitchEffects& Effects() override { return effects; }
     UserModeFacts& UserModes() override { return userModes; }
     const ScreenGaps& Gaps() const override { return gaps; }
@@ -100,7 +98,6 @@ public:
         return wall.m_pWindowList->At(index)->GetRecord();
     }
 
-    DeviceStateMirror state;
     DeviceEvents events;
     SwitchEffects effects{events};
     UserModeFacts userModes{events};

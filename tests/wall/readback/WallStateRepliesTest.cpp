@@ -67,7 +67,7 @@ protected:
     }
 
     FakeReadBackHost m_host{20};
-    ReplyDispatcher m_dispatcher{m_host.state, m_host.device};
+    ReplyDispatcher m_dispatcher{m_host.device};
     RootsTree m_tree;
 };
 

@@ -126,7 +126,7 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
                 });
             }
         });
-    DeviceStateMirror& state = view->Session().Device().Link().m_state;
+    const DeviceProfile& profile = view->Session().Profile();
     PictureList& pictures = *view->Session().Wall().m_pPictureList;
 
     // Cancel changes nothing.
@@ -145,8 +145,8 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
     EXPECT_EQ(handled[0].first, ReplyHandlerId::InputCardsReply101);
     EXPECT_EQ(handled[0].second, frame101);
     EXPECT_EQ(view->Session().Profile().Model(), 101);
-    EXPECT_EQ(state.m_outputCardCount, 6);
-    EXPECT_EQ(state.m_upgradeOutputCardCount, 6);
+    EXPECT_EQ(profile.OutputCardCount(), 6);
+    EXPECT_EQ(profile.UpgradeOutputCardCount(), 6);
     EXPECT_TRUE(pictures.IsEmpty());
 
     // The same model again: the wall is not set up anew (its pictures stay).
@@ -157,6 +157,6 @@ TEST_F(ConnectedViewTest, TheDemoDeviceFrameIsHandledAsTheDevicesReply)
     EXPECT_EQ(given.modelCode, 101);
     EXPECT_EQ(given.outputCards, 6);
     ASSERT_EQ(handled.size(), 2u);
-    EXPECT_EQ(state.m_outputCardCount, 2);
+    EXPECT_EQ(profile.OutputCardCount(), 2);
     EXPECT_FALSE(pictures.IsEmpty());
 }

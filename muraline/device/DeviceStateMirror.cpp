@@ -1,6 +1,0 @@
-#include "device/DeviceStateMirror.h"
-
-void DeviceStateMirror::ResetDeviceSettings(const QString& /*modelConfigFolder*/)
-{
-    static_cast<DeviceSettings&>(*this) = DeviceSettings{};
-}
