@@ -63,6 +63,6 @@ void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
     // As if the device had sent it: the dispatcher hands it to the input-card handler of the
     // model, as it does every frame the reception assembles.
     const QByteArray& frame = answer.frame;
-    link.Dispatch(
+    m_device.Dispatch(
         std::span(reinterpret_cast<const std::uint8_t*>(frame.data()), std::size_t(frame.size())));
 }
