@@ -96,13 +96,14 @@ public:
     LanguageText& Texts() { return m_lang; }
     const LanguageText& Texts() const { return m_lang; }
 
+    // The channel whole, for the parts that hand it a block transfer or point its links
+    // themselves (maintenance, the fusion controller); the rest ask the queries below.
     DeviceChannel& Link() { return m_link; }
     const DeviceChannel& Link() const { return m_link; }
     DeviceEvents& Events() { return m_events; }
     const FrameSender& Sender() const { return m_link.Sender(); }
     ReplyRoutes& Routes() { return m_link.Routes(); }
 
-    // The channel as the console's parts see it (the channel itself stays here).
     // Which link is in use, whether it is open, and whether the device answered.
     const LinkStatus& Status() const { return m_link.Status(); }
     // The connection's settings and what the hello answer reported of them.
