@@ -85,7 +85,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
     m_mainFrame->AttachCommands(*m_commands);
     m_liveMode = ConsoleWiring::BuildConsole(parts, m_console);
     m_screenDialogs->SetLinkOpenQuery(
-        [this] { return m_console->Session().Device().Link().IsLinkOpen(); });
+        [this] { return m_console->Session().Device().Sender().IsLinkOpen(); });
     // Without a window manager a maximised window keeps its own size: start at the full screen.
     m_mainFrame->setGeometry(primaryScreen()->availableGeometry());
     m_mainFrame->showMaximized();

@@ -77,7 +77,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         m_device->Routes().Pending(),
         [this](const ExportDataRoute& route, const ByteReader& frame) {
             if (route.decoder) {
-                m_device->Link().RunRoute(*route.decoder, frame);
+                m_device->RunRoute(*route.decoder, frame);
             }
             const QString file = UserModeSceneFile(frame.U8(1).value_or(0));
             if (!file.isEmpty()) {

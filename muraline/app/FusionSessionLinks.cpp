@@ -6,8 +6,7 @@
 
 FusionSessionLinks::FusionSessionLinks(DeviceSession& session, QObject* window)
     : m_session(session), m_window(window),
-      m_deviceNetwork([&session] { return session.Link().LinkOf(LinkPath::Network); },
-                      session.Texts())
+      m_deviceNetwork([&session] { return session.LinkOf(LinkPath::Network); }, session.Texts())
 {}
 
 FusionLinks FusionSessionLinks::Links()
@@ -20,7 +19,7 @@ FusionLinks FusionSessionLinks::Links()
                 // input size of edge blending, as the device's answer gives it.
                 channel->MakerRoutes().Add(
                     ReplyHandlerId::InputSizeReply, [this](const ByteReader& frame) {
-                        m_session.Link().RunRoute(ReplyHandlerId::InputSizeReply, frame);
+                        m_session.RunRoute(ReplyHandlerId::InputSizeReply, frame);
                     });
                 return std::unique_ptr<FusionControllerLink>(std::move(channel));
             }};

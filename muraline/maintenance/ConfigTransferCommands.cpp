@@ -4,7 +4,7 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
+#include "device/ConnectionSettings.h"
 #include "link/frames/TransferFrames.h"
 #include "link/frames/UpgradeFrames.h"
 #include "link/protocol/HexText.h"
@@ -33,12 +33,13 @@ bool IsBlockImportCode(ModelCode model)
 } // namespace
 
 ConfigTransferCommands::ConfigTransferCommands(const ControllerContext& context,
-                                               DeviceChannel& link, DeviceTransfers& transfers,
+                                               const ConnectionSettings& connection,
+                                               DeviceTransfers& transfers,
                                                const TransferDialogs& dialogs,
                                                UserModeReplay replay)
-    : m_sender(context.sender), m_device(context.device), m_texts(context.texts), m_link(link),
-      m_transfers(transfers), m_dialogs(dialogs), m_replay(std::move(replay)),
-      m_commands(context.commands)
+    : m_sender(context.sender), m_device(context.device), m_texts(context.texts),
+      m_connection(connection), m_transfers(transfers), m_dialogs(dialogs),
+      m_replay(std::move(replay)), m_commands(context.commands)
 {
     for (const auto& [id, caption] : {std::pair{ID_IMPORT_CONFIG, kImportCaption},
                                       std::pair{ID_EXPORT_CONFIG, kExportCaption}}) {
@@ -195,7 +196,7 @@ void ConfigTransferCommands::OnExportConfig()
     const bool started =
         IsFrameTransferModel()
             ? m_transfers.m_replies.StartBlockExport(
-                  path, static_cast<std::size_t>(m_link.Connection().m_transferSize),
+                  path, static_cast<std::size_t>(m_connection.m_transferSize),
                   TransferRun::ExportGuard())
             : m_transfers.m_replies.StartStreamExport(path, TransferRun::ExportGuard());
     if (started) {

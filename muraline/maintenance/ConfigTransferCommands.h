@@ -7,9 +7,9 @@
 #include <functional>
 
 class CurrentDevice;
-class DeviceChannel;
 class FrameSender;
 class LanguageText;
+struct ConnectionSettings;
 struct ControllerContext;
 struct DeviceTransfers;
 struct TransferDialogs;
@@ -35,7 +35,7 @@ public:
     using UserModeReplay = std::function<void()>;
 
     // Everything given must outlive the commands.
-    ConfigTransferCommands(const ControllerContext& context, DeviceChannel& link,
+    ConfigTransferCommands(const ControllerContext& context, const ConnectionSettings& connection,
                            DeviceTransfers& transfers, const TransferDialogs& dialogs,
                            UserModeReplay replay);
 
@@ -59,7 +59,7 @@ private:
     const FrameSender& m_sender;
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
-    DeviceChannel& m_link;
+    const ConnectionSettings& m_connection;
     DeviceTransfers& m_transfers;
     const TransferDialogs& m_dialogs;
     UserModeReplay m_replay;

@@ -3,7 +3,7 @@
 #include "core/ControllerContext.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
+#include "core/ReplyRoutes.h"
 #include "link/frames/FixedCommandFrames.h"
 #include "shell/language/LanguageText.h"
 
@@ -19,10 +19,9 @@ std::vector<const char*> EchoConfigDialogs::MissingSeams() const
     return UnsetSeams({{"echo.address", bool(address)}});
 }
 
-EchoConfigCommand::EchoConfigCommand(const ControllerContext& context, DeviceChannel& link,
-                                     EchoConfigDialogs dialogs)
-    : m_link(link), m_sender(context.sender), m_texts(context.texts), m_dialogs(std::move(dialogs)),
-      m_commands(context.commands)
+EchoConfigCommand::EchoConfigCommand(const ControllerContext& context, EchoConfigDialogs dialogs)
+    : m_routes(context.routes), m_sender(context.sender), m_texts(context.texts),
+      m_dialogs(std::move(dialogs)), m_commands(context.commands)
 {
     m_commands.Add(
         ID_ECHO_CONFIG, [this](int) { Run(); },
@@ -38,12 +37,12 @@ void EchoConfigCommand::Run()
     // The query's answer fills the open dialog; it is noted only for a query that went out, and
     // replies are dispatched on this thread, so none comes before the note.
     if (m_sender.SendFrameTextQuiet(BuildEchoFrame(0, 0, 0, 0)) > 0) {
-        m_link.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
+        m_routes.Pending().Expect(ReplyHandlerId::EchoCardReply);
     }
     const std::optional<std::array<std::uint8_t, 4>> address =
         m_dialogs.address ? m_dialogs.address(m_texts.Language()) : std::nullopt;
     // An answer that comes after the dialog closed has no dialog to fill.
-    m_link.Routes().Pending().Take(ReplyHandlerId::EchoCardReply);
+    m_routes.Pending().Take(ReplyHandlerId::EchoCardReply);
     if (address) {
         const std::array<std::uint8_t, 4>& a = *address;
         m_sender.SendFrameText(BuildEchoFrame(a[0], a[1], a[2], a[3]));

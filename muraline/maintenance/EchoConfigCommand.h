@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-class DeviceChannel;
 class FrameSender;
 class LanguageText;
+class ReplyRoutes;
 struct ControllerContext;
 
 // The dialog "Echo Config" opens, which app/ provides.
@@ -33,14 +33,13 @@ class EchoConfigCommand
 public:
     static constexpr int ID_ECHO_CONFIG = 32742;
 
-    // The context and the channel must outlive the command.
-    EchoConfigCommand(const ControllerContext& context, DeviceChannel& link,
-                      EchoConfigDialogs dialogs);
+    // What the context points to must outlive the command.
+    EchoConfigCommand(const ControllerContext& context, EchoConfigDialogs dialogs);
 
 private:
     void Run();
 
-    DeviceChannel& m_link;
+    ReplyRoutes& m_routes;
     const FrameSender& m_sender;
     const LanguageText& m_texts;
     EchoConfigDialogs m_dialogs;

@@ -50,12 +50,12 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
       m_temperature(context, link, std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
-      m_routes(context.routes), m_tests(context, link, std::move(dialogs.tests)),
-      m_echoConfig(context, link, std::move(dialogs.echo)),
+      m_routes(context.routes), m_tests(context, link.Status(), std::move(dialogs.tests)),
+      m_echoConfig(context, std::move(dialogs.echo)),
       m_monitorMode(context, monitorMode, std::move(dialogs.monitorMode)),
       m_transferDialogs(std::move(dialogs.transfers)),
       m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall)),
-      m_configTransfers(context, link, m_transfers, m_transferDialogs,
+      m_configTransfers(context, link.Connection(), m_transfers, m_transferDialogs,
                         std::move(dialogs.replayUserModes))
 {
     m_commands.Add(

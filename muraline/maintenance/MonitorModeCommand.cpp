@@ -3,7 +3,6 @@
 #include "core/ControllerContext.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
 #include "link/protocol/FrameWriter.h"
 #include "settings/api/MonitorMode.h"
 #include "shell/language/LanguageText.h"

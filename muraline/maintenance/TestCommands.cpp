@@ -3,7 +3,8 @@
 #include "MessageBoxSeam.h"
 #include "core/ControllerContext.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
+#include "core/ReplyRoutes.h"
+#include "link/channel/LinkStatus.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/session/DeviceConnector.h"
 #include "link/transport/DeviceLink.h"
@@ -18,10 +19,11 @@ constexpr int kTestCaption = 9;
 
 } // namespace
 
-TestCommands::TestCommands(const ControllerContext& context, DeviceChannel& link,
+TestCommands::TestCommands(const ControllerContext& context, const LinkStatus& status,
                            TestDialogs dialogs)
-    : m_registry(context.commands), m_sender(context.sender), m_texts(context.texts), m_link(link),
-      m_dialogs(std::move(dialogs)), m_commands(context.commands)
+    : m_registry(context.commands), m_sender(context.sender), m_texts(context.texts),
+      m_routes(context.routes), m_status(status), m_dialogs(std::move(dialogs)),
+      m_commands(context.commands)
 {
     const auto state = [this](int) {
         const QString caption = m_texts.Caption(kTestCaption);
@@ -50,7 +52,7 @@ void TestCommands::OnTestSystem()
     }
     // A rig that opened a port may have taken the console's own one from under its serial link,
     // so that link is let go, as Disconnect does; a network link is left alone.
-    if (m_dialogs.testSystem(m_texts.Language()) && m_link.Status().IsOpen(LinkPath::Serial)) {
+    if (m_dialogs.testSystem(m_texts.Language()) && m_status.IsOpen(LinkPath::Serial)) {
         m_registry.Dispatch(DeviceConnector::ID_DISCONNECT);
     }
 }
@@ -63,6 +65,6 @@ void TestCommands::OnDeviceTest()
     // The self-test dialog opens only for a request that went out; replies are dispatched on this
     // thread, so none can come before the note.
     if (m_sender.Send(FrameWriter().U8(kShortHead).U8(kUnit).U8(kDeviceTest).U16(0).Seal()) > 0) {
-        m_link.Routes().Pending().Expect(ReplyHandlerId::DeviceTestReply);
+        m_routes.Pending().Expect(ReplyHandlerId::DeviceTestReply);
     }
 }

@@ -5,9 +5,10 @@
 #include <functional>
 
 class CommandRegistry;
-class DeviceChannel;
 class FrameSender;
 class LanguageText;
+class LinkStatus;
+class ReplyRoutes;
 struct ControllerContext;
 
 // The test tools' dialogs, which app/ provides; each must be set (MaintenanceDialogs'
@@ -29,8 +30,8 @@ public:
     static constexpr int ID_TEST_DIALOG = 32775;
     static constexpr int ID_DEVICE_TEST = 32806;
 
-    // What the context points to and the channel must outlive the commands.
-    TestCommands(const ControllerContext& context, DeviceChannel& link, TestDialogs dialogs);
+    // What the context points to and the status of its channel must outlive the commands.
+    TestCommands(const ControllerContext& context, const LinkStatus& status, TestDialogs dialogs);
 
 private:
     void OnTestSystem();
@@ -39,7 +40,8 @@ private:
     CommandRegistry& m_registry;
     const FrameSender& m_sender;
     const LanguageText& m_texts;
-    DeviceChannel& m_link;
+    ReplyRoutes& m_routes;
+    const LinkStatus& m_status;
     TestDialogs m_dialogs;
     // Last: the commands go before the state their handlers use.
     CommandScope m_commands;

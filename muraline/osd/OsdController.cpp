@@ -58,10 +58,7 @@ OsdController::OsdController(const ControllerContext& context, const OsdParts& p
       m_allotype(parts.allotype), m_inputTypes(parts.inputTypes), m_session(parts.session),
       m_pictureFlags(parts.pictureFlags), m_canvas(canvas), m_hooks(std::move(hooks)),
       m_dialogs(std::move(dialogs)),
-      m_pacer(this,
-              [this](const QString& frame) {
-                  m_device.Link().CurrentLink().SendFrameTextQuiet(frame);
-              }),
+      m_pacer(this, [this](const QString& frame) { m_device.Sender().SendFrameTextQuiet(frame); }),
       m_pictureCommands(context, parts, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
       m_deviceSwitch(context.device, context.events), m_commands(std::in_place, context.commands)
@@ -156,7 +153,7 @@ void OsdController::OnAllotypeWindow()
     opening.language = m_device.Language();
     opening.modelCode = m_profile.Model();
     opening.choice = {stored.allotype, stored.allotypeTemplate, stored.allotypeInput};
-    opening.link = m_device.Link().CurrentLink();
+    opening.link = m_device.Sender().Reference();
     opening.testPattern = [this](int wParam, int lParam) {
         OnTestPattern(wParam, lParam);
     };
@@ -176,7 +173,7 @@ void OsdController::OnAllotypeWindow()
     stored.allotypeTemplate = chosen->templateIndex;
     stored.allotypeInput = chosen->sourceIndex;
     if (LinkOpenOrSayWhy(m_session)) {
-        m_device.Link().CurrentLink().SendFrameTextQuiet(
+        m_device.Sender().SendFrameTextQuiet(
             AllotypeWindow::Frame(chosen->switchIndex, chosen->templateIndex, chosen->sourceIndex));
     }
 }
@@ -297,7 +294,7 @@ UploadJob OsdController::PictureJob(PictureFormat format) const
     job.conversion = {format, m_osdTransparent, m_osdKeyColour};
     job.slot = m_currentOsdIndex - 1;
     job.delayMs = m_osdSendDelay;
-    job.send = [link = m_device.Link().CurrentLink()](QByteArrayView frame) {
+    job.send = [link = m_device.Sender().Reference()](QByteArrayView frame) {
         if (!link.IsUsable()) {
             return ChunkSendResult::LinkClosed;
         }
@@ -538,7 +535,7 @@ void OsdController::OnOsdDisplayMode(int command)
 
 void OsdController::SendPicturePlaces()
 {
-    if (!m_device.Link().IsLinkOpen()) {
+    if (!m_device.Sender().IsLinkOpen()) {
         return;
     }
     const PictureList& pictures = *m_wall.m_pPictureList;

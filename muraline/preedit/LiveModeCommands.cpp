@@ -82,7 +82,7 @@ void LiveModeCommands::OnOpenLive()
     source.inputTypes = m_inputTypes.Names();
     source.sourceWidths = m_inputSignals.Widths();
     source.sourceHeights = m_inputSignals.Heights();
-    source.echoOn = m_device.Link().Connection().m_echoOn;
+    source.echoOn = m_device.Connection().m_echoOn;
     source.wall = &m_wall;
     if (!OpenLive(m_pane, source)) {
         return;
@@ -121,7 +121,7 @@ void LiveModeCommands::OnApplyPreedit()
     if (m_host.repaintWall) {
         m_host.repaintWall();
     }
-    const bool sendScreen = changed && m_device.Link().IsLinkOpen();
+    const bool sendScreen = changed && m_device.Sender().IsLinkOpen();
     if (sendScreen) {
         m_session.SendScreenParameters();
     }
@@ -144,12 +144,11 @@ void LiveModeCommands::SendLayout()
 
 void LiveModeCommands::SendOsdWindows()
 {
-    if (!m_device.Link().IsLinkOpen()) {
+    if (!m_device.Sender().IsLinkOpen()) {
         return;
     }
-    m_device.Link().CurrentLink().SendFrameText(
-        BuildOsdWindowFrame(*m_wall.m_pPictureList, m_session.OsdFlags().OsdOpen()),
-        m_device.Texts());
+    m_device.Sender().SendFrameText(
+        BuildOsdWindowFrame(*m_wall.m_pPictureList, m_session.OsdFlags().OsdOpen()));
 }
 
 void LiveModeCommands::OnCloseLive()

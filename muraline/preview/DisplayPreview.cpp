@@ -60,7 +60,7 @@ void DisplayPreview::OnPreviewTimer()
 {
     m_timers.Stop(ViewTimers::kDisplayPreview);
     if (m_startWallStream) {
-        const ConnectionSettings& connection = m_device.Link().Connection();
+        const ConnectionSettings& connection = m_device.Connection();
         m_startWallStream(connection.m_adapterAddress, connection.m_deviceIp);
     }
 }
@@ -98,20 +98,19 @@ PreviewSources DisplayPreview::Sources() const
 
 void DisplayPreview::UpdateDisplayPane()
 {
-    DeviceChannel& link = m_device.Link();
     const bool live = m_livePreview;
     const PreviewFamily family =
         PreviewFamilyOf(m_session.Profile().Kind(), m_session.Profile().Model());
-    const bool socketOpen = link.Status().IsOpen(LinkPath::Network);
+    const bool socketOpen = m_device.Status().IsOpen(LinkPath::Network);
     if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
                  family == PreviewFamily::SeparationSources)) {
         FeedPane();
         if (family == PreviewFamily::ProcessorCards) {
             m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
-        } else if (link.IsLinkOpen()) {
+        } else if (m_device.Sender().IsLinkOpen()) {
             // The card's answer (EA 32) starts the monitor stream: it is waited for.
-            link.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
-            link.CurrentLink().SendFrameText(BuildEchoFrame(0, 0, 0, 0), m_device.Texts());
+            m_device.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
+            m_device.Sender().SendFrameText(BuildEchoFrame(0, 0, 0, 0));
         }
     } else {
         m_layout = {};

@@ -61,8 +61,7 @@ DeviceSession::~DeviceSession()
     m_registeredCommands.reset();
 }
 
-DeviceSession::Connection::Connection(DeviceSession& session, ModelSwitchView& models,
-                                      SetupSeams setup)
+DeviceSession::Attached::Attached(DeviceSession& session, ModelSwitchView& models, SetupSeams setup)
     : setupView(std::move(setup)),
       connector(session.m_link.PartsForConnection().settings, *session.m_device,
                 session.m_syncProbe, session.m_link.PartsForConnection().links, session,
@@ -86,7 +85,7 @@ void DeviceSession::Attach(const CurrentDevice& device, ModelSwitchView& models,
     m_link.SetDevice(&device);
     // The device-state reset that ran before the session was attached read no folder.
     m_reminderSwitch.ReadFrom(device.ModelConfigFolder());
-    m_connection = std::make_unique<Connection>(*this, models, std::move(setup));
+    m_connection = std::make_unique<Attached>(*this, models, std::move(setup));
     m_helloRoute =
         m_link.Routes().Route(ReplyHandlerId::HelloAnswer, [this](const ByteReader& frame) {
             m_connection->hello.OnHelloAnswer(frame);

@@ -96,11 +96,38 @@ public:
     LanguageText& Texts() { return m_lang; }
     const LanguageText& Texts() const { return m_lang; }
 
+    // The channel whole, for the parts that hand it a block transfer or point its links
+    // themselves (maintenance, the fusion controller); the rest ask the queries below.
     DeviceChannel& Link() { return m_link; }
     const DeviceChannel& Link() const { return m_link; }
     DeviceEvents& Events() { return m_events; }
     const FrameSender& Sender() const { return m_link.Sender(); }
     ReplyRoutes& Routes() { return m_link.Routes(); }
+
+    // Which link is in use, whether it is open, and whether the device answered.
+    const LinkStatus& Status() const { return m_link.Status(); }
+    // The connection's settings and what the hello answer reported of them.
+    const ConnectionSettings& Connection() const { return m_link.Connection(); }
+    // The link of path as a send on it takes it now, whichever is in use.
+    DeviceLinkRef LinkOf(LinkPath path) const { return m_link.LinkOf(path); }
+    // How reply handlers answer: on the link in use, or on the path a control byte came by.
+    ReplyLink& Answers() { return m_link.Answers(); }
+    // A frame handled as if the device had sent it: dispatched to its route.
+    void Dispatch(std::span<const std::uint8_t> frame) { m_link.Dispatch(frame); }
+    // The handler routed for id, run on frame (a reply that one route decodes for another).
+    void RunRoute(ReplyHandlerId id, const ByteReader& frame) { m_link.RunRoute(id, frame); }
+
+    // What the device reported of its connection, as its replies, an upgrade and a kind switch
+    // set it: the network address ("IP"), whether it runs its boot loader, whether its echo
+    // (monitor) function is on, and its own two serial ports (baud indexes, the second port's
+    // control mode).
+    void SetDeviceIp(const QString& address) { m_link.SetDeviceIp(address); }
+    void SetBootMode(bool boot) { m_link.SetBootMode(boot); }
+    void SetEchoOn(bool on) { m_link.SetEchoOn(on); }
+    void SetDeviceSerialPorts(int com1Baud, int com2Baud, bool com2Control)
+    {
+        m_link.SetDeviceSerialPorts(com1Baud, com2Baud, com2Control);
+    }
     // What a controller is given: the registry, this channel's routes and sender, the device,
     // its events and the texts. Only after Attach.
     ControllerContext Context();
@@ -131,9 +158,9 @@ public:
     void OnConnectStateSwitch();
 
 private:
-    struct Connection
+    struct Attached
     {
-        Connection(DeviceSession& session, ModelSwitchView& models, SetupSeams setup);
+        Attached(DeviceSession& session, ModelSwitchView& models, SetupSeams setup);
 
         SeamSetupView setupView;
         DeviceConnector connector;
@@ -164,7 +191,7 @@ private:
     std::function<void(bool)> m_showLinkStatus;
     const CurrentDevice* m_device = nullptr;
     // Declared after the link: it stops its watchdog before the link objects go.
-    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<Attached> m_connection;
     ReplyRoute m_helloRoute;
     // Reset first when the session goes, before its parts.
     std::optional<CommandScope> m_registeredCommands;

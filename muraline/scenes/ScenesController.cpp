@@ -17,13 +17,12 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
       m_scheduleTimers(parts, m_scenes.Controller(), m_schedules.RunState(), parent),
       m_screenPower(parts.session, parts.device, parts.profile, parts.timers, parent)
 {
-    DeviceChannel& link = parts.device.Link();
+    ReplyLink& answers = parts.device.Answers();
     const CurrentDevice& device = context.device;
     WallSession& session = parts.session;
     m_routes.AddAll(
-        [&link, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
-            RegisterSceneReplies(dispatcher, session.UserModes(), device, session, texts,
-                                 link.Answers());
+        [&answers, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
+            RegisterSceneReplies(dispatcher, session.UserModes(), device, session, texts, answers);
             RegisterScheduleTasksReply(
                 dispatcher,
                 [&device, &session] {

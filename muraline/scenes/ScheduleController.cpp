@@ -35,10 +35,8 @@ const QString kReportTasks = QStringLiteral("5B");
 ScheduleController::ScheduleController(const SceneParts& parts, QObject* context)
     : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
       m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
-      m_pacer(context,
-              [&device = parts.device](const QString& frame) {
-                  device.Link().CurrentLink().SendFrameTextQuiet(frame);
-              }),
+      m_pacer(context, [&device = parts.device](
+                           const QString& frame) { device.Sender().SendFrameTextQuiet(frame); }),
       m_running(parts.schedule), m_commands(parts.device.Commands())
 {
     m_run.stamp = QDateTime::currentSecsSinceEpoch();
@@ -90,7 +88,7 @@ ScheduleFile ScheduleController::File() const
 
 bool ScheduleController::LinkUsable() const
 {
-    return m_device.Link().CurrentLink().IsUsable();
+    return m_device.Sender().Reference().IsUsable();
 }
 
 void ScheduleController::Send(const QString& frameText, int pauseAfterMs)
@@ -195,7 +193,7 @@ ScheduleDialogContext ScheduleController::Opening() const
     opening.modeCount = model != nullptr ? model->GetModeCount() : 0;
     opening.modelFolder = m_profile.ModelConfigFolder();
     opening.names = ScheduleNamesOf(model);
-    opening.link = m_device.Link().CurrentLink();
+    opening.link = m_device.Sender().Reference();
     const ViewFrameServices* frame = m_session.FrameServices();
     if (m_profile.IsNewGeneration()) {
         if (frame != nullptr) {

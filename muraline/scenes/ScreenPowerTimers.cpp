@@ -72,8 +72,7 @@ void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
                                         step.frame.refusalInsert);
         return;
     }
-    DeviceChannel& link = m_device.Link();
     if (LinkOpenOrSayWhy(m_session)) {
-        link.CurrentLink().SendFrameText(step.frame.text, m_device.Texts());
+        m_device.Sender().SendFrameText(step.frame.text);
     }
 }

@@ -156,11 +156,11 @@ bool SessionSceneHost::UploadPicture(const ScenePicture& picture, int blocks)
 
 void SessionSceneHost::CancelPicture(int osdIndex)
 {
-    DeviceChannel& link = m_device.Link();
-    if (!link.IsLinkOpen()) {
+    const FrameSender& sender = m_device.Sender();
+    if (!sender.IsLinkOpen()) {
         return;
     }
-    link.CurrentLink().SendFrameText(
+    sender.Reference().SendFrameText(
         BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("56"),
                         QStringLiteral("01"), IntToHex(unsigned(std::max(osdIndex - 1, 0)), 1),
                         QStringLiteral("00")),
@@ -176,7 +176,7 @@ void SessionSceneHost::ResetDrawing()
 
 bool SessionSceneHost::LinkOpen() const
 {
-    return m_device.Link().IsLinkOpen();
+    return m_device.Sender().IsLinkOpen();
 }
 
 void SessionSceneHost::SendScreenParameters()

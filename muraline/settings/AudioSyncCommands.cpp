@@ -103,7 +103,7 @@ void AudioSyncCommands::EditAudio()
         bounded[std::size_t(row)] = value;
     }
     m_stored.SetAudioSettings(stored);
-    SendSettingsText(m_session, m_device.Link(), OneTableFrame(bounded));
+    SendSettingsText(m_session, OneTableFrame(bounded));
 }
 
 void AudioSyncCommands::EditAudio707()
@@ -132,7 +132,7 @@ void AudioSyncCommands::EditAudio707()
     }
     m_stored.SetAudioSettings(stored);
     bounded.output = Bounded(answer->output, kAudioOutputs707 - 1);
-    SendSettingsText(m_session, m_device.Link(), PerOutputFrame(bounded));
+    SendSettingsText(m_session, PerOutputFrame(bounded));
 }
 
 QString AudioSyncCommands::OneTableFrame(const AudioChoices& choices)
@@ -173,6 +173,5 @@ void AudioSyncCommands::OnMultiMachineSync()
         return;
     }
     m_stored.SetMultiMachineSync(*choice != 0);
-    SendSettingsFrame(m_session, m_device.Link(), QStringLiteral("33"), 1,
-                      m_stored.MultiMachineSync() ? 1 : 0, 0);
+    SendSettingsFrame(m_session, QStringLiteral("33"), 1, m_stored.MultiMachineSync() ? 1 : 0, 0);
 }

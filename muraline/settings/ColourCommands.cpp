@@ -52,9 +52,7 @@ ColourCommands::ColourCommands(WallSession& session, DeviceSession& device, Wall
                                OutputColours& colours, QObject* context, ColourDialogs dialogs)
     : m_session(session), m_device(device), m_wall(wall), m_colours(colours),
       m_dialogs(std::move(dialogs)),
-      m_pacer(
-          context,
-          [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
       m_commands(device.Commands())
 {
     m_commands.Add(
@@ -102,8 +100,8 @@ void ColourCommands::OnColorTemperature()
 void ColourCommands::Send(const QString& frame, int pauseAfterMs)
 {
     // A frame the link cannot take is dropped at once (with the notice), without its pause.
-    if (!m_device.Link().CurrentLink().IsUsable()) {
-        SendSettingsText(m_session, m_device.Link(), frame);
+    if (!m_device.Sender().Reference().IsUsable()) {
+        SendSettingsText(m_session, frame);
         return;
     }
     m_pacer.Send(frame, pauseAfterMs);
@@ -117,7 +115,7 @@ void ColourCommands::OpenGroupDialog()
     ColourGroupDialogInput input;
     input.language = m_device.Language();
     input.modelCode = m_session.Profile().Model();
-    input.link = m_device.Link().CurrentLink();
+    input.link = m_device.Sender().Reference();
     input.groupCount = std::clamp(m_wall.m_screenGroupCount, 1, kScreenGroupCount);
     input.currentGroup = std::clamp(m_wall.m_screenLayout.currentWall - 1, 0, input.groupCount - 1);
     input.layout = &m_wall.m_screenLayout;
@@ -145,7 +143,7 @@ void ColourCommands::Adjust(ColourDialogKind kind)
     input.kind = kind;
     input.language = m_device.Language();
     input.modelCode = m_session.Profile().Model();
-    input.link = m_device.Link().CurrentLink();
+    input.link = m_device.Sender().Reference();
     input.send = [this](const QString& frame, int pauseAfterMs) {
         Send(frame, pauseAfterMs);
     };

@@ -31,6 +31,6 @@ void DeviceSyncCommand::OnSyncDevice()
         return;
     }
     if (LinkOpenOrSayWhy(m_session)) {
-        m_device.Link().CurrentLink().SendFrameTextQuiet(SetupFrames::ReadBack());
+        m_device.Sender().SendFrameTextQuiet(SetupFrames::ReadBack());
     }
 }

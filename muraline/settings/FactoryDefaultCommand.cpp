@@ -84,10 +84,9 @@ void FactoryDefaultCommand::OnFactoryDefault()
                              files.FailedPath());
         return;
     }
-    DeviceChannel& link = m_device.Link();
     if (LinkOpenOrSayWhy(m_session)) {
-        link.Routes().Pending().Expect(ReplyHandlerId::SettingResult);
-        link.CurrentLink().SendFrameTextQuiet(
+        m_device.Routes().Pending().Expect(ReplyHandlerId::SettingResult);
+        m_device.Sender().SendFrameTextQuiet(
             BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("04"),
                             QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));
     }
@@ -189,7 +188,7 @@ void FactoryDefaultCommand::ResetToolSettings()
     m_running.SetFrameRate(RunningState::kDefaultFrameRate);
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     m_schedule.SetRunning(false);
-    m_device.Link().SetEchoOn(false);
+    m_device.SetEchoOn(false);
     if (m_updateDisplayPane) {
         m_updateDisplayPane();
     }

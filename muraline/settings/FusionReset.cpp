@@ -14,7 +14,7 @@ FusionReset::FusionReset(WallSession& session, DeviceSession& device, FusionChan
     : m_session(session), m_device(device), m_channels(channels),
       m_pacer(context, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
-          const DeviceLinkRef network = m_device.Link().LinkOf(LinkPath::Network);
+          const DeviceLinkRef network = m_device.LinkOf(LinkPath::Network);
           if (network.IsUsable()) {
               network.link->Write(QByteArray::fromHex(datagram.toLatin1()));
           }
@@ -26,7 +26,7 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
     if (!m_warp.SetRecordByte(channel, kChannelByte, char(channel))) {
         return;
     }
-    if (m_device.Link().LinkOf(LinkPath::Network).IsUsable()) {
+    if (m_device.LinkOf(LinkPath::Network).IsUsable()) {
         m_pacer.Send(QString::fromLatin1(m_warp.Record(channel)->toHex()), pauseAfterMs);
     }
 }

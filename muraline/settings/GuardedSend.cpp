@@ -1,9 +1,12 @@
 #include "settings/GuardedSend.h"
 
-#include "link/channel/DeviceChannel.h"
+#include "core/FrameSender.h"
+#include "device/DeviceIdentity.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "profile/DeviceSession.h"
 #include "wall/commands/LinkClosedNotice.h"
+#include "wall/session/WallSession.h"
 
 namespace {
 
@@ -14,23 +17,23 @@ QString ByteText(int value)
 
 } // namespace
 
-QString SettingsFrameText(const DeviceChannel& link, const QString& command, int b1, int b3, int b4)
+QString SettingsFrameText(const DeviceIdentity& device, const QString& command, int b1, int b3,
+                          int b4)
 {
-    const DeviceIdentity& device = link.Device();
     return BuildShortFrame(device.Kind(), device.Model(), command, ByteText(b1), ByteText(b3),
                            ByteText(b4));
 }
 
-int SendSettingsFrame(const WallSession& session, DeviceChannel& link, const QString& command,
-                      int b1, int b3, int b4)
+int SendSettingsFrame(const WallSession& session, const QString& command, int b1, int b3, int b4)
 {
-    return SendSettingsText(session, link, SettingsFrameText(link, command, b1, b3, b4));
+    return SendSettingsText(session,
+                            SettingsFrameText(session.Device().Current(), command, b1, b3, b4));
 }
 
-int SendSettingsText(const WallSession& session, DeviceChannel& link, const QString& frameText)
+int SendSettingsText(const WallSession& session, const QString& frameText)
 {
     if (frameText.isEmpty() || !LinkOpenOrSayWhy(session)) {
         return 0;
     }
-    return link.CurrentLink().SendFrameTextQuiet(frameText);
+    return session.Device().Sender().SendFrameTextQuiet(frameText);
 }

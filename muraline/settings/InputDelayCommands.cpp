@@ -14,9 +14,7 @@ InputDelayCommands::InputDelayCommands(WallSession& session, DeviceSession& devi
                                        QObject* context, InputDelayDialogs dialogs)
     : m_session(session), m_device(device), m_running(running), m_osdDelay(osdDelay),
       m_dialogs(std::move(dialogs)),
-      m_pacer(
-          context,
-          [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
       m_commands(device.Commands())
 {
     // Each is enabled only while the program gives it its dialog.
@@ -49,12 +47,12 @@ void InputDelayCommands::OnDelayFrame()
     if (!answer) {
         return;
     }
-    const int pause = m_device.Link().Status().PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
+    const int pause = m_device.Status().PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
     for (int row = 0; row < kFrameDelayRows; ++row) {
         // The device knows delays of 0 to 3 frames only.
         const int value = std::clamp((*answer)[std::size_t(row)], 0, kMostDelayFrames);
         m_running.SetFrameDelay(row, value);
-        m_pacer.Send(SettingsFrameText(m_device.Link(), QStringLiteral("22"), 1, row, value),
+        m_pacer.Send(SettingsFrameText(m_device.Current(), QStringLiteral("22"), 1, row, value),
                      pause);
     }
 }

@@ -132,7 +132,7 @@ std::optional<InputAddress> InputSourceCommands::SelectedAddress(SourceRef& sour
 
 void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int b4) const
 {
-    SendSettingsFrame(m_session, m_device.Link(), command, b1, b3, b4);
+    SendSettingsFrame(m_session, command, b1, b3, b4);
 }
 
 void InputSourceCommands::OnCharOverlay()
@@ -145,7 +145,7 @@ void InputSourceCommands::OnCharOverlay()
     const SourceSettingsFile file(m_session.FileContext());
     CharOverlayDialogInput input;
     input.language = m_device.Language();
-    input.link = m_device.Link().CurrentLink();
+    input.link = m_device.Sender().Reference();
     input.modelConfigFolder = m_profile.ModelConfigFolder();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
@@ -219,7 +219,7 @@ void InputSourceCommands::OnSourceBrightnessContrast()
     SourceColorDialogInput input;
     input.language = m_device.Language();
     input.modelCode = m_profile.Model();
-    input.link = m_device.Link().CurrentLink();
+    input.link = m_device.Sender().Reference();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
     input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
@@ -282,7 +282,7 @@ void InputSourceCommands::OnSdrToHdr()
     }
     m_device.Routes().Pending().Expect(ReplyHandlerId::SdrToHdrReply);
     SendShort(QStringLiteral("BD"), 1, address->card, address->FramePosition());
-    if (m_device.Link().Status().IsConnected() || !m_dialogs.sdrToHdr) {
+    if (m_device.Status().IsConnected() || !m_dialogs.sdrToHdr) {
         return;
     }
     const SourceSettingsFile file(m_session.FileContext());
@@ -303,7 +303,7 @@ void InputSourceCommands::OnSourceEqValue()
     }
     m_device.Routes().Pending().Expect(ReplyHandlerId::EqValueReply);
     SendShort(QStringLiteral("B5"), 1, address->card, address->FramePosition());
-    if (!m_device.Link().Status().IsConnected() && m_dialogs.eqValue) {
+    if (!m_device.Status().IsConnected() && m_dialogs.eqValue) {
         m_dialogs.eqValue(m_device.Language());
     }
 }
@@ -349,7 +349,7 @@ void InputSourceCommands::OnSourceHotBackup()
     record.hotBackup = answer->switchOn ? 1 : 0;
     record.backupCard = answer->value1.trimmed().toInt();
     record.backupPort = answer->value2.trimmed().toInt();
-    SendSettingsText(m_session, m_device.Link(),
+    SendSettingsText(m_session,
                      BuildSourceHotBackupFrame(source.card, source.subIndex, position, records));
     if (changed) {
         RecaptionSelectedSource(source.card, source.subIndex, answer->switchOn);

@@ -51,7 +51,7 @@ void OutputPlaybackCommands::Register()
 
 void OutputPlaybackCommands::Send(const char* command, int b3) const
 {
-    SendSettingsFrame(m_session, m_device.Link(), QString::fromLatin1(command), 1, b3, 0);
+    SendSettingsFrame(m_session, QString::fromLatin1(command), 1, b3, 0);
 }
 
 void OutputPlaybackCommands::OnBlackScreen(int command)

@@ -46,9 +46,7 @@ int RowCount(BackupDialogKind kind)
 ProductCommands::ProductCommands(WallSession& session, DeviceSession& device,
                                  UserModeFacts& userModes, QObject* context, ProductDialogs dialogs)
     : m_session(session), m_device(device), m_userModes(userModes), m_dialogs(std::move(dialogs)),
-      m_pacer(
-          context,
-          [this](const QString& frame) { SendSettingsText(m_session, m_device.Link(), frame); }),
+      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
       m_commands(device.Commands())
 {
     // Each command is enabled only while the program gives it the dialog it opens for the model.
@@ -144,7 +142,7 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
         const int input = is713 ? k713Rows[std::size_t(row)].input : row;
         const int code =
             is713 ? answer->codes[std::size_t(row)] : ProductFrames::BackupCode(index, row, rows);
-        Send(SettingsFrameText(m_device.Link(), QStringLiteral("08"), 1, input, code), kPauseMs);
+        Send(SettingsFrameText(m_device.Current(), QStringLiteral("08"), 1, input, code), kPauseMs);
     }
 }
 
@@ -167,7 +165,7 @@ void ProductCommands::EditProductType()
     }
     m_productType.firstType = choice->firstType;
     const int type = choice->firstType ? 0x88 : 0x99;
-    Send(SettingsFrameText(m_device.Link(), QStringLiteral("FA"), 0, type, type), kPauseMs);
+    Send(SettingsFrameText(m_device.Current(), QStringLiteral("FA"), 0, type, type), kPauseMs);
     m_productType.name = choice->name;
     if (!choice->firstType) {
         Send(name.text, 0);
@@ -191,7 +189,7 @@ void ProductCommands::OnModeEffect()
     }
     m_userModes.SetModeSwitchEffect(effect->code);
     m_userModes.SetModeSwitchTime(effect->sixtieths);
-    Send(
-        SettingsFrameText(m_device.Link(), QStringLiteral("06"), 2, *effectByte, effect->sixtieths),
-        0);
+    Send(SettingsFrameText(m_device.Current(), QStringLiteral("06"), 2, *effectByte,
+                           effect->sixtieths),
+         0);
 }

@@ -163,7 +163,7 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
             tree->SetChecked(TreeItemPath{item.root, child}, false);
         }
     }
-    SendSettingsText(m_session, m_device.Link(),
+    SendSettingsText(m_session,
                      BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
                                      QStringLiteral("FE"), QStringLiteral("01"),
                                      IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1),

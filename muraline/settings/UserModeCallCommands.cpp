@@ -105,13 +105,12 @@ void UserModeCallCommands::SendModeFrame(const char* command, int mode)
     if (!LinkOpenOrSayWhy(m_session)) {
         return;
     }
-    DeviceChannel& link = m_device.Link();
     const int modeByte = mode & 0xFF;
-    link.Routes().Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
-                                       ? ReplyHandlerId::UserModeSaveResult
-                                       : ReplyHandlerId::UserModeCallResult,
-                                   modeByte);
-    link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+    m_device.Routes().Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
+                                           ? ReplyHandlerId::UserModeSaveResult
+                                           : ReplyHandlerId::UserModeCallResult,
+                                       modeByte);
+    m_device.Sender().SendFrameTextQuiet(BuildShortFrame(
         m_profile.Kind(), m_profile.Model(), QLatin1String(command), QStringLiteral("01"),
         IntToHex(static_cast<unsigned>(modeByte), 1), QStringLiteral("00")));
 }
@@ -144,7 +143,7 @@ void UserModeCallCommands::OnCallUseMode(int command)
         return;
     }
     const int mode = command - ID_CALL_MODE;
-    if (m_device.Link().IsLinkOpen()) {
+    if (m_device.Sender().IsLinkOpen()) {
         // The device loads its own copy and answers with the wall it shows; that wall, not the
         // one shown before the call, is what the kind file keeps (with the application state).
         SendModeFrame(kCallCommand, mode);

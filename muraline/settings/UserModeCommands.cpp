@@ -178,7 +178,7 @@ void UserModeCommands::OnInvokeMode()
         return;
     }
     SendSettingsText(
-        m_session, m_device.Link(),
+        m_session,
         BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
                         QStringLiteral("11"), QStringLiteral("01"),
                         IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),

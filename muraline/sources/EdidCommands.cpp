@@ -46,7 +46,7 @@ void EdidCommands::OnEdidBurn()
         DefineAndSend(kOwnEdid, kOwnEdid);
     } else if (m_dialogs.burnEdid) {
         m_dialogs.burnEdid(m_device.Language(), ProgramFolder::DataRoot(),
-                           m_device.Link().CurrentLink());
+                           m_device.Sender().Reference());
     }
 }
 
@@ -56,9 +56,8 @@ void EdidCommands::OnSourceEdidSetting()
     if (source.kind == 1) {
         return;
     }
-    const DeviceChannel& link = m_device.Link();
-    if (link.Status().IsConnected()) {
-        link.CurrentLink().SendFrameTextQuiet(BuildShortFrame(
+    if (m_device.Status().IsConnected()) {
+        m_device.Sender().SendFrameTextQuiet(BuildShortFrame(
             m_session.Profile().Kind(), m_session.Profile().Model(), QStringLiteral("BA"),
             QStringLiteral("00"), ByteText(source.card), ByteText(source.subIndex)));
     }
@@ -72,7 +71,6 @@ void EdidCommands::DefineAndSend(int card, int port)
     }
     const std::optional<EdidRecord> record = m_dialogs.customEdid(m_device.Language());
     if (record) {
-        m_device.Link().CurrentLink().SendFrameText(BuildEdidFrame(*record, card, port),
-                                                    m_device.Texts());
+        m_device.Sender().SendFrameText(BuildEdidFrame(*record, card, port));
     }
 }

@@ -51,7 +51,7 @@ std::optional<int> InputOptionCommands::FrameRateOfEntry(int entry)
 
 void InputOptionCommands::SendShort(const char* command, int b3, int b4) const
 {
-    m_device.Link().CurrentLink().SendFrameTextQuiet(
+    m_device.Sender().SendFrameTextQuiet(
         BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
                         QLatin1String(command), QStringLiteral("01"),
                         IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
@@ -91,7 +91,7 @@ void InputOptionCommands::OnFrameSync()
         qWarning() << "Frame sync not sent:" << frame.refusalKey;
         return;
     }
-    m_device.Link().CurrentLink().SendFrameTextQuiet(frame.text);
+    m_device.Sender().SendFrameTextQuiet(frame.text);
 }
 
 void InputOptionCommands::OnFramerate()

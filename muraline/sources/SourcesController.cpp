@@ -22,7 +22,6 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
     m_routes.AddAll([this, &parts, &profile, &replyDialogs](ReplyDispatcher& dispatcher) {
         DeviceSession& device = parts.device;
         WallSession& session = parts.session;
-        DeviceChannel& link = device.Link();
         RegisterSourceReplies(dispatcher, parts.inputSignals, profile, parts.inputTypes, session);
         RegisterProgramReplies(dispatcher, std::make_shared<SessionPrograms>(session));
         const auto sourceTree = std::make_shared<SessionSourceTreeHost>(session);
@@ -31,7 +30,7 @@ SourcesController::SourcesController(const ControllerContext& controllerContext,
                                         [&profile] {
                                             return profile.ModelConfigFolder();
                                         }};
-        RegisterInputSettingReplies(dispatcher, sourceTree, device.Texts(), link.Answers(),
+        RegisterInputSettingReplies(dispatcher, sourceTree, device.Texts(), device.Answers(),
                                     m_vga.Positions(), context, replyDialogs);
     });
 }

@@ -66,7 +66,7 @@ VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
     opening.positions = &m_vgaPositions;
     opening.usable = VgaUsableGroups(member, types);
     opening.labels = VgaGroupLabels(member, roots);
-    opening.link = m_device.Link().CurrentLink();
+    opening.link = m_device.Sender().Reference();
     return opening;
 }
 
@@ -98,15 +98,14 @@ void VgaCommands::CorrectSeparationInput()
     opening.card = input->card;
     opening.port = input->subIndex;
     opening.edges = m_host.loadEdges(opening.card + 1, opening.port + 1);
-    opening.link = m_device.Link().CurrentLink();
+    opening.link = m_device.Sender().Reference();
     const IntRect applied = m_host.correctEdges(opening);
     if (!m_host.saveEdges(opening.card + 1, opening.port + 1, applied)) {
         m_device.Texts().LangMessageBox(
             MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("VGACorrectionSaveFailText"),
             m_profile.ModelConfigFolder() + QStringLiteral("/Config/Setting.ini"));
     }
-    m_device.Link().CurrentLink().SendFrameTextQuiet(
-        BuildVgaCorrectionStoreFrame(opening.card, opening.port));
+    m_device.Sender().SendFrameTextQuiet(BuildVgaCorrectionStoreFrame(opening.card, opening.port));
 }
 
 void VgaCommands::CorrectPosition()
@@ -122,7 +121,7 @@ void VgaCommands::CorrectPosition()
     m_vgaCorrectionH = DecimalText::Leading(texts->first);
     m_vgaCorrectionV = DecimalText::Leading(texts->second);
     const QStringList frames = BuildVgaOffsetFrames(m_vgaCorrectionH, m_vgaCorrectionV);
-    const DeviceLinkRef link = m_device.Link().CurrentLink();
+    const DeviceLinkRef link = m_device.Sender().Reference();
     if (!link.IsUsable()) {
         return;
     }

@@ -90,7 +90,7 @@ TEST_F(FusionChannelsTest, TheDeviceAndAControllerEachGetOnlyTheirOwnFrames)
     ASSERT_TRUE(Delivered(console->Session(), device));
     EXPECT_EQ(device.ReceivedBytes(), first + kInputSizeRequest);
     EXPECT_EQ(controller.received.size(), 4u);
-    EXPECT_TRUE(console->Device().Link().Status().NetLinked());
+    EXPECT_TRUE(console->Device().Status().NetLinked());
     EXPECT_EQ(boxes.Requests().size(), boxesBefore);
 }
 

@@ -136,7 +136,7 @@ public:
             sum += byte;
         }
         hello.insert(hello.end(), {std::uint8_t(sum & 0xFF), 0x0D, 0x0A});
-        m_console->Session().Device().Link().Dispatch({hello.data(), hello.size()});
+        m_console->Session().Device().Dispatch({hello.data(), hello.size()});
         return true;
     }
 

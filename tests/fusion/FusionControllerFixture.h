@@ -3,6 +3,7 @@
 #include "ControllerRig.h"
 #include "FusionTestLinks.h"
 #include "RecordingMeshbend.h"
+#include "SessionChannel.h"
 #include "SpinEventLoop.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
@@ -30,7 +31,8 @@ protected:
                          });
         ASSERT_TRUE(Run(WallSession::ID_SWITCH_EDGE_BLENDING));
         // The switch disconnects; the controller's link is opened again.
-        ASSERT_TRUE(rig.session.Device().Link().OpenNetwork(UdpLinkSettings{}, &rig.context));
+        ASSERT_TRUE(
+            SessionChannel(rig.session.Device()).OpenNetwork(UdpLinkSettings{}, &rig.context));
     }
     // From here on the warp library's calls, the link's writes and the boxes count for the test.
     void MarkStart()

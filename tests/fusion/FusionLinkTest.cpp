@@ -1,5 +1,6 @@
 #include "ControllerRig.h"
 #include "FusionTestLinks.h"
+#include "SessionChannel.h"
 #include "StampedUdpPeer.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
@@ -67,7 +68,7 @@ TEST_F(FusionLinkTest, TheConnectGreetsTheChannelsControllerWithF9AndTheHello200
 TEST_F(FusionLinkTest, OnlyAChannelWithItsOwnControllerOverTheNetworkReconnects)
 {
     fusion->FusionLinkConnect(1);
-    rig.session.Device().Link().SetConnectMode(1);
+    SessionChannel(rig.session.Device()).SetConnectMode(1);
     fusion->FusionLinkConnect(0);
     ASSERT_TRUE(fusion->PushRecord(0));
     ASSERT_TRUE(SpinEventLoop([&] { return rig.network.Writes().size() == 1; }));

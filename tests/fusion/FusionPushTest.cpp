@@ -1,5 +1,6 @@
 #include "ControllerRig.h"
 #include "FusionTestLinks.h"
+#include "SessionChannel.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
 
@@ -151,7 +152,7 @@ TEST_F(FusionPushTest, TakingEdgeBlendingStartsTheMapCountAfresh)
 // A link down sends nothing, says so, and counts no map transfer.
 TEST_F(FusionPushTest, ALinkDownSendsNothingAndSaysSo)
 {
-    rig.session.Device().Link().SetNetLinked(false);
+    SessionChannel(rig.session.Device()).SetNetLinked(false);
     fusion->SetCurrentChannel(1);
     EXPECT_FALSE(fusion->SendFusionConfig(0));
     EXPECT_FALSE(fusion->SendFusionMap(0));

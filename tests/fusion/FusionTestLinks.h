@@ -14,7 +14,7 @@ class FusionTestLinks
 {
 public:
     FusionTestLinks(DeviceSession& session, QObject* window)
-        : device([&session] { return session.Link().LinkOf(LinkPath::Network); }, session.Texts()),
+        : device([&session] { return session.LinkOf(LinkPath::Network); }, session.Texts()),
           m_session(session), m_window(window)
     {}
 

@@ -54,12 +54,12 @@ protected:
         m_console->Profile().SetModelCode(101);
     }
 
-    DeviceChannel& Link() { return m_console->Device().Link(); }
+    DeviceSession& Device() { return m_console->Device(); }
 
     void Receive(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        Link().Dispatch(
+        Device().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
         QCoreApplication::sendPostedEvents();
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreviewInBlueGreenRed)
 {
-    Link().Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
+    Device().Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
     Receive("EA 01 32 00 0C 7F 00 00 01 00 0D 0A");
     PreviewController& preview = m_console->PreviewControl();
     EXPECT_TRUE(preview.LastProgram().endsWith(QStringLiteral("/streamtap")));
@@ -91,7 +91,7 @@ TEST_F(ConsolePreviewTest, TheEchoCardStartsStreamtapAndItsFramesReachThePreview
     EXPECT_GT(preview.Listener().Frames(), 0u);
 
     // A second reply restarts streamtap: the first process ends.
-    Link().Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
+    Device().Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
     Receive("EA 01 32 00 0C 7F 00 00 01 00 0D 0A");
     const qint64 second = m_console->PreviewControl().Receiver().ProcessId();
     EXPECT_NE(second, streamtap);
@@ -149,8 +149,7 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
     auto console = std::make_unique<Console>(environment);
     console->OnCommand(DeviceConnector::ID_CONNECT);
-    const bool connected =
-        SpinEventLoop([&] { return console->Device().Link().Status().IsConnected(); });
+    const bool connected = SpinEventLoop([&] { return console->Device().Status().IsConnected(); });
     const std::vector<QString> keys = boxes.TextKeys();
     ASSERT_TRUE(connected) << "frames " << device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();

@@ -2,6 +2,7 @@
 
 #include "CommandsRig.h"
 #include "HexBytes.h"
+#include "SessionChannel.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "preview/MonitorReceiver.h"
 #include "wall/commands/DisplayPaneHost.h"
@@ -110,7 +111,7 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
-    DeviceChannel& link = r.session.Device().Link();
+    DeviceChannel& link = SessionChannel(r.session.Device());
     link.SetAdapterAddress(QStringLiteral("127.0.0.1"));
     link.SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(r.OpenLink(device));
@@ -145,7 +146,7 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     EXPECT_EQ(device.Frames().front(),
               HexBytes(QStringLiteral("EA 01 32 00 0C 00 00 00 00 29 0D 0A")));
     // The card's answer is waited for: it starts the monitor stream.
-    EXPECT_TRUE(r.session.Device().Link().Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
+    EXPECT_TRUE(r.session.Device().Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
 }
 
 TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)

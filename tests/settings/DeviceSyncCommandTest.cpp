@@ -1,5 +1,6 @@
 #include "settings/DeviceSyncCommand.h"
 
+#include "SessionChannel.h"
 #include "ViewRig.h"
 #include "fusion/FusionController.h"
 #include "fusion/warp/WarpEngine.h"
@@ -131,7 +132,7 @@ TEST_F(FusionResetTest, ResetGivesEveryChannelItsStartAndTellsTheController)
 TEST_F(FusionResetTest, ResetWithTheNetworkSendsOffSendsNothing)
 {
     ASSERT_TRUE(OpenLink());
-    Session().Device().Link().SetNetLinked(false);
+    SessionChannel(Session().Device()).SetNetLinked(false);
     Sync();
     EXPECT_EQ(view->Fusion().Channel(5).zoomWidth, StartingFusionChannel(QString()).zoomWidth);
     ASSERT_TRUE(Delivered(Session(), device, 200));

@@ -1,6 +1,7 @@
 #include "settings/InputDelayCommands.h"
 
 #include "PtyPair.h"
+#include "SessionChannel.h"
 #include "SettingsRig.h"
 #include "link/transport/SerialLink.h"
 #include "osd/api/OsdSendDelay.h"
@@ -119,7 +120,7 @@ TEST_F(InputDelayCommandsTest, FrameDelayPausesBetweenFramesOnTheSerialLink)
         GTEST_SKIP() << pty.Error().toStdString();
     }
     ASSERT_TRUE(device.OpenSerial(pty.DeviceSide()));
-    rig.session.Device().Link().SetConnectMode(1);
+    SessionChannel(rig.session.Device()).SetConnectMode(1);
     ASSERT_FALSE(serialLink.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&context, {}, {}}));
     delayAnswer = FrameDelayRows{1, 1, 1, 1, 1, 1};
     const auto start = std::chrono::steady_clock::now();

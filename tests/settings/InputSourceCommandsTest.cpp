@@ -1,5 +1,6 @@
 #include "settings/InputSourceCommands.h"
 
+#include "SessionChannel.h"
 #include "SettingsRig.h"
 #include "link/frames/InputRecord.h"
 #include "scenes/SourceSettingsFile.h"
@@ -255,7 +256,7 @@ TEST_P(InputSourceFramesTest, SendsTheSelectedInputsFrame)
         SelectProcessorSource3();
     }
     ASSERT_NO_FATAL_FAILURE(OpenLink());
-    rig.session.Device().Link().SetConnected(true);
+    SessionChannel(rig.session.Device()).SetConnected(true);
     rig.session.Device().OnCommand(row.command);
     EXPECT_EQ(FramesAfter(device, 1), QStringList{QLatin1String(row.expected)});
     EXPECT_EQ(dialogs.sdrToHdrInputs.size() + std::size_t(dialogs.eqOpenings), 0U)

@@ -1,6 +1,7 @@
 #include "../osd/ShippedLanguages.h"
 #include "../wall/session/SessionRig.h"
 #include "RecordingMessageBox.h"
+#include "SessionChannel.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
 #include "osd/OsdController.h"
@@ -72,7 +73,7 @@ TEST_P(LinkClosedCommandsTest, TheStatusBarSaysWhyNothingWasSent)
 {
     const ClosedLinkRow& row = GetParam();
     WallSession& session = view->Session();
-    session.Device().Link().SetConnectMode(row.serial ? 1 : 0);
+    SessionChannel(session.Device()).SetConnectMode(row.serial ? 1 : 0);
     if (row.prepare) {
         row.prepare(session);
     }

@@ -23,7 +23,7 @@ TEST_F(ModelChangeTest, AnotherModelClosesTheLinkAndRewritesTheProcessorSection)
     folder.Write(QStringLiteral("Config/ConfigInfo_P.ini"),
                  "[PROCESSOR_CONFIG]\nDevice_Model=9\nStale=1\n[Other]\nKeep=1\n");
     ASSERT_TRUE(OpenLink());
-    DeviceChannel& link = Session().Device().Link();
+    const FrameSender& link = Session().Device().Sender();
     ASSERT_TRUE(link.IsLinkOpen());
     // The same model saves its names and leaves the link alone.
     view->OnCommand(33025);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingMessageBox.h"
+#include "SessionChannel.h"
 #include "SessionStack.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
@@ -23,7 +24,7 @@ public:
     ControllerRig() : stack(Environment(), *this, ViewWindow{&context, nullptr})
     {
         [[maybe_unused]] const bool opened =
-            session.Device().Link().OpenNetwork(UdpLinkSettings{}, &context);
+            SessionChannel(session.Device()).OpenNetwork(UdpLinkSettings{}, &context);
     }
 
     // The device's frame, given as spaced hex, delivered through the network link; true once the

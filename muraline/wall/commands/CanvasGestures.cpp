@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "osd/api/OsdPictureFlags.h"
@@ -60,13 +61,12 @@ QString Byte(int value)
 
 } // namespace
 
-CanvasGestures::CanvasGestures(const ControllerContext& context, DeviceChannel& link,
-                               WallState& wall, WallSession& session, const WallCanvas& canvas,
-                               QObject* owner, RightsLevel rightsLevel)
-    : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
+CanvasGestures::CanvasGestures(const ControllerContext& context, WallState& wall,
+                               WallSession& session, const WallCanvas& canvas, QObject* owner,
+                               RightsLevel rightsLevel)
+    : m_texts(context.texts), m_profile(context.device), m_linkSender(context.sender), m_wall(wall),
       m_session(session), m_canvas(canvas), m_rightsLevel(std::move(rightsLevel)),
-      m_pacer(owner,
-              [this](const QString& frame) { m_link.CurrentLink().SendFrameText(frame, m_texts); })
+      m_pacer(owner, [this](const QString& frame) { m_linkSender.SendFrameText(frame); })
 {}
 
 std::optional<EditContext> CanvasGestures::Context() const
@@ -376,7 +376,7 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
 
 bool CanvasGestures::CanSend() const
 {
-    return m_link.IsLinkOpen();
+    return m_linkSender.IsLinkOpen();
 }
 
 void CanvasGestures::Send(const QString& frame, int pauseAfterMs)

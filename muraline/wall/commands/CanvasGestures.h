@@ -16,7 +16,7 @@
 
 class CRectangle;
 class CurrentDevice;
-class DeviceChannel;
+class FrameSender;
 class LanguageText;
 class QObject;
 class WallSession;
@@ -50,12 +50,11 @@ public:
     // The rights level of the logged-in user: 0 admin, 1 advanced, 2 plain user.
     using RightsLevel = std::function<int()>;
 
-    // Of the context the gestures use the texts and the device. Everything given, and owner
-    // (the timers' owner), must outlive the gestures. The session gives the source trees, the
+    // Of the context the gestures use the texts, the device and the sender. Everything given, and
+    // owner (the timers' owner), must outlive the gestures. The session gives the source trees, the
     // opening rules, the layout frames' values and the input pane.
-    CanvasGestures(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                   WallSession& session, const WallCanvas& canvas, QObject* owner,
-                   RightsLevel rightsLevel = {});
+    CanvasGestures(const ControllerContext& context, WallState& wall, WallSession& session,
+                   const WallCanvas& canvas, QObject* owner, RightsLevel rightsLevel = {});
 
     GestureFeedback Press(QPoint point);
     GestureFeedback Move(QPoint point);
@@ -109,7 +108,7 @@ private:
 
     const LanguageText& m_texts;
     const CurrentDevice& m_profile;
-    DeviceChannel& m_link;
+    const FrameSender& m_linkSender;
     WallState& m_wall;
     WallSession& m_session;
     const WallCanvas& m_canvas;

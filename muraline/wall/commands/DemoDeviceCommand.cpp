@@ -50,7 +50,6 @@ void DemoDeviceCommand::OnSeparationDemo()
 
 void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
 {
-    DeviceChannel& link = m_device.Link();
     m_session.Profile().TakeOutputCardCount(answer.outputCards);
     if (answer.modelCode != m_session.Profile().Model()) {
         m_session.Profile().TakeSeparationModel(answer.modelCode);
@@ -60,6 +59,6 @@ void DemoDeviceCommand::Apply(const DemoDevice::DialogAnswer& answer)
     // As if the device had sent it: the dispatcher hands it to the input-card handler of the
     // model, as it does every frame the reception assembles.
     const QByteArray& frame = answer.frame;
-    link.Dispatch(
+    m_device.Dispatch(
         std::span(reinterpret_cast<const std::uint8_t*>(frame.data()), std::size_t(frame.size())));
 }

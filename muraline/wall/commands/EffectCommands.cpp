@@ -3,7 +3,6 @@
 #include "MessageBoxSeam.h"
 #include "ProfileIni.h"
 #include "core/CurrentDevice.h"
-#include "link/channel/DeviceChannel.h"
 #include "link/frames/SwitchFrames.h"
 #include "shell/language/LanguageText.h"
 #include "wall/api/RunningState.h"

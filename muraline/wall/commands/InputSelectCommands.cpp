@@ -2,7 +2,6 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
-#include "link/channel/DeviceChannel.h"
 #include "link/frames/SwitchFrames.h"
 #include "models/DeviceType_State.h"
 #include "shell/language/LanguageText.h"
@@ -27,11 +26,10 @@ bool NormalisesSelection(const CurrentDevice& device)
 
 } // namespace
 
-InputSelectCommands::InputSelectCommands(const ControllerContext& context, DeviceChannel& link,
-                                         SourceChoice& choice, const WallState& wall,
-                                         LayerSender& sender)
-    : m_texts(context.texts), m_profile(context.device), m_link(link), m_choice(choice),
-      m_wall(wall), m_sender(sender)
+InputSelectCommands::InputSelectCommands(const ControllerContext& context, SourceChoice& choice,
+                                         const WallState& wall, LayerSender& sender)
+    : m_texts(context.texts), m_profile(context.device), m_choice(choice), m_wall(wall),
+      m_sender(sender)
 {}
 
 void InputSelectCommands::OnInputSelect(int command)

@@ -3,7 +3,6 @@
 #include "commands/CommandState.h"
 
 class CurrentDevice;
-class DeviceChannel;
 class LanguageText;
 class LayerSender;
 class SourceChoice;
@@ -22,7 +21,7 @@ public:
 
     // Of the context the commands use the texts and the device. Everything given must outlive
     // the commands.
-    InputSelectCommands(const ControllerContext& context, DeviceChannel& link, SourceChoice& choice,
+    InputSelectCommands(const ControllerContext& context, SourceChoice& choice,
                         const WallState& wall, LayerSender& sender);
 
     void OnInputSelect(int command);
@@ -33,7 +32,6 @@ public:
 private:
     const LanguageText& m_texts;
     const CurrentDevice& m_profile;
-    DeviceChannel& m_link;
     SourceChoice& m_choice;
     const WallState& m_wall;
     LayerSender& m_sender;

@@ -13,15 +13,14 @@ constexpr int kPositionLockCaption = 100;
 
 } // namespace
 
-LayerCommands::LayerCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                             ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
-                             QObject* owner, SourceGroupPromptDialog prompt)
-    : m_texts(context.texts), m_link(link), m_wall(wall), m_session(session),
-      m_sender(session, owner),
+LayerCommands::LayerCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
+                             WallSession& session, const WallCanvas& canvas, QObject* owner,
+                             SourceGroupPromptDialog prompt)
+    : m_texts(context.texts), m_wall(wall), m_session(session), m_sender(session, owner),
       m_prompt(session.Device(), context.device, wall, session.Names(), std::move(prompt)),
       m_effects(context.device, session.Effects(), session.Running(), context.texts, m_sender),
-      m_sources(context, link, wall, timers, session, canvas, m_sender, m_prompt),
-      m_inputs(context, link, session.ChosenSource(), wall, m_sender),
+      m_sources(context, wall, timers, session, canvas, m_sender, m_prompt),
+      m_inputs(context, session.ChosenSource(), wall, m_sender),
       m_drop(WallParts{.device = session.Device(),
                        .profile = context.device,
                        .wall = wall,

@@ -11,7 +11,6 @@
 #include <QMetaObject>
 #include <QPoint>
 
-class DeviceChannel;
 class LanguageText;
 class QObject;
 class WallSession;
@@ -35,9 +34,9 @@ public:
     // Of the context the commands use the registry, the texts and the device. Everything given,
     // and owner, must outlive the commands; without a dialog the source-group prompt is answered
     // OK.
-    LayerCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                  ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
-                  QObject* owner, SourceGroupPromptDialog prompt = {});
+    LayerCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
+                  WallSession& session, const WallCanvas& canvas, QObject* owner,
+                  SourceGroupPromptDialog prompt = {});
     ~LayerCommands();
 
     LayerCommands(const LayerCommands&) = delete;
@@ -58,7 +57,6 @@ private:
     void Register();
 
     const LanguageText& m_texts;
-    DeviceChannel& m_link;
     WallState& m_wall;
     WallSession& m_session;
     LayerSender m_sender;

@@ -6,14 +6,13 @@
 
 LayerSender::LayerSender(WallSession& session, QObject* context)
     : m_session(session), m_device(session.Device()), m_profile(session.Profile()),
-      m_wall(session.Wall()), m_pacer(context, [this](const QString& frame) {
-          m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());
-      })
+      m_wall(session.Wall()),
+      m_pacer(context, [this](const QString& frame) { m_device.Sender().SendFrameText(frame); })
 {}
 
 bool LayerSender::LinkOpen() const
 {
-    return m_device.Link().IsLinkOpen();
+    return m_device.Sender().IsLinkOpen();
 }
 
 bool LayerSender::LinkOpenWithWindows() const

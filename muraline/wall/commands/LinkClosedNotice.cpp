@@ -8,15 +8,15 @@
 
 bool LinkOpenOrSayWhy(const WallSession& session)
 {
-    const DeviceChannel& link = session.Device().Link();
-    if (link.IsLinkOpen()) {
+    const FrameSender& sender = session.Device().Sender();
+    if (sender.IsLinkOpen()) {
         return true;
     }
     const LanguageText& texts = session.Device().Texts();
     const QString section = QStringLiteral("MessageText");
     const QString why = texts.GetLangString(section, QStringLiteral("NotSentText")) +
                         QLatin1Char(' ') +
-                        texts.GetLangString(section, link.CurrentLink().LinkDownKey());
+                        texts.GetLangString(section, sender.Reference().LinkDownKey());
     qInfo() << "command not sent:" << why;
     if (ViewFrameServices* frame = session.FrameServices()) {
         frame->ShowStatusMessage(why);

@@ -66,7 +66,7 @@ void SelectedWindowSteps::TellDevice(const CRectangle* window)
 void SelectedWindowSteps::Send(const QString& frame)
 {
     if (!frame.isEmpty()) {
-        m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());
+        m_device.Sender().SendFrameText(frame);
     }
 }
 

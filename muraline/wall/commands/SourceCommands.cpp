@@ -23,12 +23,11 @@ int SourceCode(const CurrentDevice& device, int source)
 
 } // namespace
 
-SourceCommands::SourceCommands(const ControllerContext& context, DeviceChannel& link,
-                               WallState& wall, ViewTimers& timers, WallSession& session,
-                               const WallCanvas& canvas, LayerSender& sender,
-                               SourceGroupPrompt& prompt)
-    : m_texts(context.texts), m_profile(context.device), m_link(link), m_wall(wall),
-      m_timers(timers), m_session(session), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
+SourceCommands::SourceCommands(const ControllerContext& context, WallState& wall,
+                               ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
+                               LayerSender& sender, SourceGroupPrompt& prompt)
+    : m_texts(context.texts), m_profile(context.device), m_wall(wall), m_timers(timers),
+      m_session(session), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
 {}
 
 void SourceCommands::OnSourceToWindow(int command)

@@ -3,7 +3,6 @@
 #include "commands/CommandState.h"
 
 class CurrentDevice;
-class DeviceChannel;
 class LanguageText;
 class LayerSender;
 class SourceGroupPrompt;
@@ -33,9 +32,9 @@ public:
     // Of the context the commands use the texts and the device. Everything given must outlive
     // the commands; the session gives the function locks, the opening rules, the rebuild of a
     // window for its source and the redraw.
-    SourceCommands(const ControllerContext& context, DeviceChannel& link, WallState& wall,
-                   ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
-                   LayerSender& sender, SourceGroupPrompt& prompt);
+    SourceCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
+                   WallSession& session, const WallCanvas& canvas, LayerSender& sender,
+                   SourceGroupPrompt& prompt);
 
     void OnSourceToWindow(int command);
     // Checked on the source of the selected window number's first visible window of the wall.
@@ -59,7 +58,6 @@ private:
 
     const LanguageText& m_texts;
     const CurrentDevice& m_profile;
-    DeviceChannel& m_link;
     WallState& m_wall;
     ViewTimers& m_timers;
     WallSession& m_session;

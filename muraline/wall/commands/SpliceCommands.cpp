@@ -66,6 +66,6 @@ void SpliceCommands::OnMultiSplice()
     // is as it was.
     MultiSpliceState multiSplice = m_session.Running().MultiSplice();
     m_dialogs.editMultiSplice(m_device.Language(), m_session.Profile().Model(), multiSplice,
-                              m_device.Link().CurrentLink());
+                              m_device.Sender().Reference());
     m_session.Running().SetMultiSplice(multiSplice);
 }

@@ -56,8 +56,8 @@ CommandState State(int pane, const DeviceSession& device, const UserModeFacts& u
         return {true, true, std::nullopt};
     case 33262:
         return {true, false,
-                texts.Caption(device.Link().Status().IsConnected() ? kConnectedCaption
-                                                                   : kDisconnectedCaption)};
+                texts.Caption(device.Status().IsConnected() ? kConnectedCaption
+                                                            : kDisconnectedCaption)};
     case 33263:
         if (device.Current().Kind() == DeviceKind::Separation) {
             return {true, false,

@@ -547,10 +547,10 @@ QStringList TourListCommands::LoopModeTexts() const
 
 bool TourListCommands::LinkReady() const
 {
-    if (m_device.Link().IsLinkOpen()) {
+    if (m_device.Sender().IsLinkOpen()) {
         return true;
     }
-    m_device.Link().CurrentLink().ShowLinkDown(m_device.Texts());
+    m_device.Sender().ShowLinkDown();
     return false;
 }
 
@@ -568,8 +568,8 @@ void TourListCommands::SendFirst(const BuiltFrame& built)
                                         built.refusalInsert);
         return;
     }
-    if (m_loopFrames.Count() > 0 && m_device.Link().IsLinkOpen()) {
-        m_device.Link().CurrentLink().SendFrameTextQuiet(built.text);
+    if (m_loopFrames.Count() > 0 && m_device.Sender().IsLinkOpen()) {
+        m_device.Sender().SendFrameTextQuiet(built.text);
         AwaitAck();
     }
 }
@@ -583,8 +583,8 @@ void TourListCommands::OnLoopFrameAck()
         m_ackWatch.stop();
         return;
     }
-    if (m_device.Link().IsLinkOpen()) {
-        m_device.Link().CurrentLink().SendFrameTextQuiet(
+    if (m_device.Sender().IsLinkOpen()) {
+        m_device.Sender().SendFrameTextQuiet(
             BytesToFrameText(m_loopFrames.m_pendingFrames.value(m_loopFrames.m_pendingIndex)));
         AwaitAck();
     }
@@ -672,8 +672,8 @@ TourListCommands::TakeTableBlock(TourTableReceiver& receiver, int command, const
         constexpr int kNextBlockQuery = 0xA7;
         const QByteArray query =
             BuildBlockFrame(command, kNextBlockQuery, taken.block, taken.count, {});
-        if (m_device.Link().IsLinkOpen()) {
-            m_device.Link().CurrentLink().SendFrameTextQuiet(BytesToFrameText(query));
+        if (m_device.Sender().IsLinkOpen()) {
+            m_device.Sender().SendFrameTextQuiet(BytesToFrameText(query));
         }
     }
     if (taken.outcome != TourTableReceiver::Outcome::Complete) {

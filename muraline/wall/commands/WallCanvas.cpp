@@ -113,7 +113,7 @@ void WallCanvas::Relayout(const WallScale& scale)
             m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
         });
     }
-    if (m_device.Link().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
+    if (m_device.Sender().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
         !m_layoutSendPending) {
         m_layoutSendPending = true;
         QTimer::singleShot(kRelayoutSendDelayMs, m_context, [this] { SendLayout(); });
@@ -123,9 +123,8 @@ void WallCanvas::Relayout(const WallScale& scale)
 void WallCanvas::SendLayout()
 {
     m_layoutSendPending = false;
-    DeviceChannel& link = m_device.Link();
     const WallState& wall = m_wall;
-    if (!link.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
+    if (!m_device.Sender().IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
         return;
     }
     m_session.SendWindowLayout();

@@ -196,7 +196,7 @@ void WallCommands::SendScreenMode()
         SendScreenParameters();
         return;
     }
-    m_device.Link().CurrentLink().SendFrameText(frame, m_device.Texts());
+    m_device.Sender().SendFrameText(frame);
 }
 
 void WallCommands::OnScreenGroups()
@@ -239,7 +239,7 @@ void WallCommands::OnScreenGap()
     WallState& wall = m_wall;
     m_environment.screenGapDialog(m_device.Language(), wall.m_screenGroups,
                                   wall.m_screenLayout.currentWall, wall.m_screenGroupCount,
-                                  m_device.Link().CurrentLink());
+                                  m_device.Sender().Reference());
 }
 
 void WallCommands::EditScreenGrid()
@@ -252,7 +252,7 @@ void WallCommands::EditScreenGrid()
     GridScreenValues values = GridScreenLayout::ValuesOf(layout, m_profile.Model(),
                                                          m_gaps.Horizontal(), m_gaps.Vertical());
     const bool accepted =
-        m_environment.gridScreenDialog(m_device.Language(), values, m_device.Link().CurrentLink());
+        m_environment.gridScreenDialog(m_device.Language(), values, m_device.Sender().Reference());
     // The device took the gaps and the brightness while they were edited, OK or not.
     m_gaps.SetGaps(values.gapHorizontal, values.gapVertical);
     const bool changed = GridScreenLayout::Store(values, accepted, layout);
@@ -283,14 +283,13 @@ void WallCommands::RelayOutScreens()
 void WallCommands::OnOutputTiming()
 {
     constexpr int kOutputTimingCommand = 0xEC;
-    DeviceChannel& link = m_device.Link();
     FrameWriter frame;
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
     frame.U8(m_gaps.CurrentScreenGroup() - 1).U8(0).Seal();
     // A group outside the frame's byte builds no frame: nothing goes out.
     if (!frame.IsRefused() && LinkOpenOrSayWhy(m_session)) {
-        link.Routes().Pending().Expect(ReplyHandlerId::OutputTimingReply);
-        link.CurrentLink().SendFrameTextQuiet(frame.FrameText());
+        m_device.Routes().Pending().Expect(ReplyHandlerId::OutputTimingReply);
+        m_device.Sender().SendFrameTextQuiet(frame.FrameText());
     }
 }
 
@@ -311,9 +310,8 @@ void WallCommands::OnOutputSyncSource()
     // A choice without a switch entry (the language file lists none) or with a value that does
     // not fit its byte builds no frame: nothing goes out.
     const QString frame = SyncSource::Frame(m_syncSource);
-    DeviceChannel& link = m_device.Link();
     if (!frame.isEmpty() && LinkOpenOrSayWhy(m_session)) {
-        link.CurrentLink().SendFrameTextQuiet(frame);
+        m_device.Sender().SendFrameTextQuiet(frame);
     }
 }
 
@@ -325,14 +323,11 @@ void WallCommands::OnClearPictures()
 
 void WallCommands::OnSendOutputPictures()
 {
-    DeviceChannel& link = m_device.Link();
     if (m_wall.m_pPictureList->IsEmpty() || !LinkOpenOrSayWhy(m_session)) {
         return;
     }
     const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;
-    link.CurrentLink().SendFrameText(BuildShortFrame(m_profile.Kind(), m_profile.Model(),
-                                                     QStringLiteral("55"), QStringLiteral("01"),
-                                                     IntToHex(unsigned(osdIndex - 1), 1),
-                                                     QStringLiteral("00")),
-                                     m_device.Texts());
+    m_device.Sender().SendFrameText(BuildShortFrame(
+        m_profile.Kind(), m_profile.Model(), QStringLiteral("55"), QStringLiteral("01"),
+        IntToHex(unsigned(osdIndex - 1), 1), QStringLiteral("00")));
 }

@@ -22,12 +22,11 @@ WallController::WallController(WallSession& session, ScreenGaps& gaps,
                     session.InputTypes(), environment.shapeSpliceDialog),
       m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
       m_canvas(WallPartsOf(session), WithSessionAdmission(environment, session), preview, context),
-      m_gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
-                 m_canvas, context, environment.rightsLevel),
+      m_gestures(session.Device().Context(), session.Wall(), session, m_canvas, context,
+                 environment.rightsLevel),
       m_windowCommands(session, session.Device().Commands(), m_gestures, environment.windowDialogs),
-      m_layers(session.Device().Context(), session.Device().Link(), session.Wall(),
-               session.Device().Timers(), session, m_canvas, context,
-               environment.sourceGroupPrompt),
+      m_layers(session.Device().Context(), session.Wall(), session.Device().Timers(), session,
+               m_canvas, context, environment.sourceGroupPrompt),
       m_tours(WallPartsOf(session), environment.tourDialogs),
       m_propertyCommands(WallPartsOf(session), m_canvas, m_layers.Prompt(), context,
                          environment.windowDialogs),
@@ -51,16 +50,15 @@ void WallController::RouteReplies(WallSession& session, ScreenGaps& gaps, ReplyD
 {
     m_routes.AddAll([this, &session, &gaps, &dialogs](ReplyDispatcher& dispatcher) {
         DeviceSession& device = session.Device();
-        DeviceChannel& link = device.Link();
         const auto portMapContext = [&device, &wall = session.Wall()] {
             const ScreenLayout& layout = wall.m_screenLayout;
             return PortMapContext{device.Language(), layout.rows, layout.columns,
-                                  device.Link().CurrentLink()};
+                                  device.Sender().Reference()};
         };
         RegisterScreenReplies(dispatcher, gaps, session.Profile(),
                               {portMapContext, dialogs.portMap});
-        OutputTimingReplyHost timing{{}, [&link] {
-                                         return link.CurrentLink();
+        OutputTimingReplyHost timing{{}, [&device] {
+                                         return device.Sender().Reference();
                                      }};
         if (dialogs.timing) {
             timing.editTiming = [&device,

@@ -74,7 +74,7 @@ void ViewConnection::ResetSeparationRecords()
     }
     view.UserModes().ClearSaved(UserModeTable::NewGeneration);
     // A separation wall starts out of any boot mode: the next connection may offer the read-back.
-    view.Device().Link().SetBootMode(false);
+    view.Device().SetBootMode(false);
 
     ViewFrameServices* frame = view.FrameServices();
     if (frame == nullptr) {

@@ -132,7 +132,7 @@ void WallSession::OnSwitchDeviceKind(int command)
         ApplyKindUi();
         // Takes the processor kind, disconnects and rewrites its configuration.
         RewriteProcessorConfig();
-        m_session.Link().SetDeviceIp(ConnectionSettings().m_deviceIp);
+        m_session.SetDeviceIp(ConnectionSettings().m_deviceIp);
         return;
     case DeviceKind::VideoWall:
         m_profile.SetDeviceKind(DeviceKind::VideoWall);
@@ -163,7 +163,7 @@ void WallSession::OnSwitchDeviceKind(int command)
     RewriteKindConfig();
     // The video wall, like the processor kind, is reached again at the default device address.
     if (*kind == DeviceKind::VideoWall) {
-        m_session.Link().SetDeviceIp(ConnectionSettings().m_deviceIp);
+        m_session.SetDeviceIp(ConnectionSettings().m_deviceIp);
     }
     m_session.Commands().NotifyStateChanged();
 }

@@ -27,11 +27,11 @@ const DeviceIdentity& ViewSpliceReadBack::Device() const
 void ViewSpliceReadBack::TakeDeviceSerialPorts(std::optional<std::array<int, 2>> bauds,
                                                bool com2Control)
 {
-    DeviceChannel& link = m_session.Device().Link();
-    const ConnectionSettings& now = link.Connection();
+    DeviceSession& device = m_session.Device();
+    const ConnectionSettings& now = device.Connection();
     const std::array<int, 2> kept =
         bauds.value_or(std::array{now.m_deviceCom1Baud, now.m_deviceCom2Baud});
-    link.SetDeviceSerialPorts(kept[0], kept[1], com2Control);
+    device.SetDeviceSerialPorts(kept[0], kept[1], com2Control);
 }
 
 WallState& ViewSpliceReadBack::Wall()

@@ -171,7 +171,7 @@ ViewFileContext WallSession::FileContext() const
 AppStateRecord WallSession::AppState() const
 {
     AppStateRecord record;
-    record.connection = &m_session.Link().Connection();
+    record.connection = &m_session.Connection();
     record.kindSection = m_profile.KindIniSection();
     record.language = m_session.Language();
     record.modelCode = m_profile.Model();
@@ -227,7 +227,7 @@ LayoutFrameContext WallSession::FrameContext() const
     context.m_windowModify = m_windowModify;
     context.m_frameRate = m_running.FrameRate();
     context.m_screenGroupCount = m_wall.m_screenGroupCount;
-    context.m_linkUsable = m_session.Link().IsLinkOpen();
+    context.m_linkUsable = m_session.Sender().IsLinkOpen();
     context.m_inputTypeNames = m_inputTypeNames.Names();
     const int items = GetSourceTreeItemCount();
     for (int item = 1; item <= items; ++item) {

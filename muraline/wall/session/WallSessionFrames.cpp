@@ -25,7 +25,7 @@ void WallSession::SendScreenParameters()
         return;
     }
     if (!frame.text.isEmpty()) {
-        m_session.Link().CurrentLink().SendFrameText(frame.text, m_session.Texts());
+        m_session.Sender().SendFrameText(frame.text);
     }
 }
 
@@ -40,12 +40,12 @@ void WallSession::SendWindowLayout()
         return;
     }
     if (frames.effectsFrame.isEmpty()) {
-        m_session.Link().CurrentLink().SendFrameText(frames.layout.text, m_session.Texts());
+        m_session.Sender().SendFrameText(frames.layout.text);
         return;
     }
     // The effects go first; the layout follows them after the pause the device needs.
-    m_session.Link().CurrentLink().SendFrameText(frames.effectsFrame, m_session.Texts());
+    m_session.Sender().SendFrameText(frames.effectsFrame);
     QTimer::singleShot(kEffectsPauseMs, m_window.object, [this, layout = frames.layout.text] {
-        m_session.Link().CurrentLink().SendFrameText(layout, m_session.Texts());
+        m_session.Sender().SendFrameText(layout);
     });
 }

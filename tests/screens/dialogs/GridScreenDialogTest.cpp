@@ -62,7 +62,7 @@ class DeviceSide
 public:
     virtual ~DeviceSide() = default;
     virtual bool Open(QString& why) = 0;
-    virtual DeviceLinkRef Link() = 0;
+    virtual DeviceLinkRef LinkRef() = 0;
     // Waits until all the link carried so far has reached the device (SpinUntilDelivered).
     virtual bool Delivered() = 0;
     DeviceSimulator device;
@@ -78,7 +78,7 @@ public:
                                           QString::number(device.UdpPort()), QString(), 0},
                           {});
     }
-    DeviceLinkRef Link() override { return {&link, false}; }
+    DeviceLinkRef LinkRef() override { return {&link, false}; }
     bool Delivered() override { return SpinUntilDelivered(link, device); }
     UdpLink link;
 };
@@ -95,7 +95,7 @@ public:
         return device.OpenSerial(pty.DeviceSide(), &why) &&
                !link.Open(SerialLinkSettings{pty.ConsoleSide(), 7}, {&owner, {}, {}});
     }
-    DeviceLinkRef Link() override { return {&link, false}; }
+    DeviceLinkRef LinkRef() override { return {&link, false}; }
     bool Delivered() override { return SpinUntilDelivered(link, device); }
     PtyPair pty;
     QObject owner;
@@ -129,7 +129,7 @@ protected:
 
 TEST_P(GridScreenDialogTest, EveryAcceptedKeystrokeReachesTheDeviceInOrder)
 {
-    CGridCtrlScreenDlg dialog(0, Wall2x3(), side->Link());
+    CGridCtrlScreenDlg dialog(0, Wall2x3(), side->LinkRef());
     dialog.show();
     // Gaps: "2" into the horizontal gap, then "1", "12" into the vertical one; "300" is refused
     // at its third digit, which sends nothing.
@@ -183,7 +183,7 @@ TEST_P(GridScreenDialogTest, EveryAcceptedGroupGapIsStoredAndSentAtOnce)
     groups[0].gapHorizontal = 4;
     groups[0].gapVertical = 6;
     groups[2].gapVertical = 10;
-    CBCGPSpliceScreenGroupGapDlg dialog(0, groups, 3, 3, side->Link());
+    CBCGPSpliceScreenGroupGapDlg dialog(0, groups, 3, 3, side->LinkRef());
     dialog.show();
     const auto button = [&dialog](int group) {
         return dialog.Control<QPushButton>(

@@ -18,7 +18,7 @@ protected:
         AnswerHello(kHelloAnswer729);
         models.screenDialogs = &dialogs;
         MakeView();
-        dialogs.SetLinkOpenQuery([this] { return view->Session().Device().Link().IsLinkOpen(); });
+        dialogs.SetLinkOpenQuery([this] { return view->Session().Device().Sender().IsLinkOpen(); });
         ASSERT_NO_FATAL_FAILURE(Connect());
         LayOutStartWall();
         ASSERT_NO_FATAL_FAILURE(ForgetStartFrames());
@@ -74,7 +74,7 @@ TEST_F(ScreenParamDeviceTest, WithTheLinkClosedNothingIsSentAndTheOperatorIsAske
     // What went out before the link closes has arrived before it is forgotten.
     ASSERT_TRUE(Delivered());
     view->OnCommand(DeviceConnector::ID_DISCONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return !view->Session().Device().Link().IsLinkOpen(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return !view->Session().Device().Sender().IsLinkOpen(); }));
     device.ClearRecord();
     RecordingMessageBox keep(MessageBoxSeam::IDYES);
     OnNextModal(NarrowTheSecondColumn);

@@ -3,6 +3,7 @@
 #include "../../screens/dialogs/ScreenDialogFixture.h"
 #include "../../settings/SettingsRig.h"
 #include "FramedHex.h"
+#include "SessionChannel.h"
 #include "scenes/SourceSettingsFile.h"
 #include "settings/InputSourceCommands.h"
 #include "shell/language/ControlId.h"
@@ -78,7 +79,7 @@ protected:
     void OpenConnectedLink()
     {
         ASSERT_TRUE(rig.OpenLink(device));
-        rig.session.Device().Link().SetConnected(true);
+        SessionChannel(rig.session.Device()).SetConnected(true);
     }
 
     void SelectProcessorSource(int number)

@@ -64,8 +64,7 @@ class WindowCommandsRig : public CommandsRig
 public:
     WindowCommandsRig(const WallEnvironment& wall, const ViewPersistence* persistence)
         : CommandsRig(wall, nullptr, persistence),
-          gestures(session.Device().Context(), session.Device().Link(), session.Wall(), session,
-                   canvas, &window),
+          gestures(session.Device().Context(), session.Wall(), session, canvas, &window),
           windowCommands(session, session.Device().Commands(), gestures, wall.windowDialogs)
     {}
 

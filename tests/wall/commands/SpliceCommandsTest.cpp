@@ -103,7 +103,7 @@ TEST_F(SpliceCommandsTest, MultiSpliceKeepsTheChoiceForTheRunAndHandsTheLinkInUs
                                const DeviceLinkRef& link) {
         EXPECT_EQ(language, r.session.Device().Language());
         EXPECT_EQ(code, 34);
-        EXPECT_EQ(link.link, r.session.Device().Link().CurrentLink().link);
+        EXPECT_EQ(link.link, r.session.Device().Sender().Reference().link);
         EXPECT_TRUE(link.IsUsable());
         seen.push_back(state);
         state = {true, 4};

@@ -4,6 +4,7 @@
 #include "DeviceSimulator.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
+#include "SessionChannel.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "shell/frame/PaneTreeAccess.h"
@@ -664,7 +665,7 @@ TEST_F(TourListCommandsTest, ALongTableGoesOneFramePerAcknowledgement)
     }
     const auto acknowledge = [this] {
         const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 02 54 0D 0A"));
-        rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+        rig.session.Device().Dispatch(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     };
     Run(Commands::ID_LOOP_START, {0});
@@ -690,7 +691,7 @@ TEST_F(TourListCommandsTest, ALongGroupTableGoesOneFramePerAcknowledgement)
     records.m_sourceGroups[0].entries.assign(170, SourceTimeInfo{0, 0, 1, 0, 0, 0, 5});
     const auto acknowledge = [this] {
         const QByteArray ack = HexBytes(QStringLiteral("EA 01 AF 00 0D AC 00 00 00 02 55 0D 0A"));
-        rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+        rig.session.Device().Dispatch(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     };
     Run(Commands::ID_GROUP_START, {0});
@@ -731,7 +732,7 @@ TEST_F(TourListCommandsTest, ATableTheDeviceNeverAcknowledgesIsGivenUpAndTheTour
         EXPECT_EQ(records.m_layoutLoops[i].used, 1) << "loop " << i;
     }
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
-    rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+    rig.session.Device().Dispatch(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     EXPECT_EQ(Received(1).size(), 1u);
 }
@@ -753,7 +754,7 @@ TEST_F(TourListCommandsTest, ALinkThatClosesUnderATableTakesItBackWithoutTheLost
     EXPECT_TRUE(boxes.TextKeys().empty());
     // Nothing of the table waits any more: a late acknowledgement sends nothing.
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 01 53 0D 0A"));
-    rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+    rig.session.Device().Dispatch(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     EXPECT_EQ(Received(1).size(), 1u);
 }
@@ -776,7 +777,7 @@ TEST_F(TourListCommandsTest, TheAcknowledgementBoundRunsFromTheFrameLastSent)
 
     now += Commands::kAckBound - std::chrono::milliseconds(1);
     const QByteArray ack = HexBytes(QStringLiteral("EA 01 AE 00 0D AC 00 00 00 02 54 0D 0A"));
-    rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+    rig.session.Device().Dispatch(std::span<const std::uint8_t>(
         reinterpret_cast<const std::uint8_t*>(ack.constData()), std::size_t(ack.size())));
     ASSERT_EQ(Received(2).size(), 2u);
     EXPECT_TRUE(boxes.TextKeys().empty());
@@ -795,7 +796,7 @@ TEST_F(TourListCommandsTest, WithTheLinkDownNothingChangesAndTheOperatorIsTold)
 {
     ThreeLoops();
     SixGroupsShownUpToFour();
-    rig.session.Device().Link().CloseNetwork();
+    SessionChannel(rig.session.Device()).CloseNetwork();
     for (int i = 0; i < 2; ++i) {
         editors.loopAnswers.push_back(TourEdit<LayoutModeInfo>{QStringLiteral("Z"), {{0}}});
     }
@@ -863,7 +864,7 @@ class TourTableReplyTest : public TourListCommandsTest
 protected:
     void Dispatch(const QByteArray& bytes)
     {
-        rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+        rig.session.Device().Dispatch(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
     }
 

@@ -1,5 +1,6 @@
 #include "CommandsRig.h"
 #include "HexBytes.h"
+#include "SessionChannel.h"
 #include "models/ModelHost.h"
 #include "models/ScreenDialogFactory.h"
 #include "screens/rules/GridScreenForm.h"
@@ -195,7 +196,7 @@ TEST_F(CommandsTest, StatusPanes)
               (CommandState{false, false, QStringLiteral("Communicate State:")}));
     EXPECT_EQ(registry.State(33261), (CommandState{true, true, std::nullopt}));
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("DisConnect!"));
-    r.session.Device().Link().SetConnected(true);
+    SessionChannel(r.session.Device()).SetConnected(true);
     EXPECT_EQ(registry.State(33262)->caption, QLatin1String("Connect Success!"));
     EXPECT_EQ(registry.State(33263)->caption, QLatin1String("User-Mode"));
     r.session.UserModes().SetCurrentUserMode(2);

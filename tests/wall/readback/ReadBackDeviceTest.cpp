@@ -28,7 +28,7 @@ const QByteArray kHelloAnswer729 = HexBytes(QStringLiteral("E9 03 01 11 02 00 0D
 
 void Dispatch(Console& view, const QByteArray& frame)
 {
-    view.Session().Device().Link().Dispatch(
+    view.Session().Device().Dispatch(
         {reinterpret_cast<const std::uint8_t*>(frame.constData()), std::size_t(frame.size())});
 }
 

@@ -183,7 +183,7 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
                  "[SignalName_E]\nsignal_E1=Wall in 1\nsignal_E6=Wall in 6\nsignal_E7=Wall in 7\n");
     const RecordingMessageBox boxes(MessageBoxSeam::IDOK);
     ModelTest::RecordingFrame& frame = FreshFrame();
-    Session().Device().Link().SetDeviceIp(QStringLiteral("127.0.0.9"));
+    Session().Device().SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_VIDEO_WALL));
 
     EXPECT_EQ(Session().Names().m_signalNames[0], QLatin1String("Wall in 1"));
@@ -198,7 +198,7 @@ TEST_F(KindSwitchTest, TheVideoWallTakesItsNamesItsSourceRootsAndTheDefaultAddre
     ASSERT_EQ(plan.trees[0].items.size(), 6u);
     EXPECT_EQ(plan.trees[0].items[0], (ModelTreeItem{QStringLiteral("Wall in 1"), -1, -1, 0}));
     EXPECT_EQ(plan.trees[0].items[5].text, QLatin1String("Wall in 6"));
-    EXPECT_EQ(Session().Device().Link().Connection().m_deviceIp, QLatin1String("192.168.1.100"));
+    EXPECT_EQ(Session().Device().Connection().m_deviceIp, QLatin1String("192.168.1.100"));
 
     // Back in the processor kind the names are the model's, not the video wall's.
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_PROCESSOR));
@@ -221,7 +221,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     options.flags[7] = true;
     fusion.SetDeviceOptions(options);
     fusion.SetCurrentChannel(5);
-    Session().Device().Link().SetDeviceIp(QStringLiteral("127.0.0.9"));
+    Session().Device().SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(Session().Device().Commands().Dispatch(WallSession::ID_SWITCH_EDGE_BLENDING));
 
     EXPECT_EQ(fusion.CurrentChannel(), 1);
@@ -250,7 +250,7 @@ TEST_F(KindSwitchTest, EdgeBlendingStartsTheFusionChannelsAfresh)
     }
     ASSERT_FALSE(frame.m_plans.empty());
     EXPECT_EQ(frame.m_plans.back().captionBar, (ModelCaptionBar{QStringLiteral("V 4.1"), true}));
-    EXPECT_EQ(Session().Device().Link().Connection().m_deviceIp, QLatin1String("127.0.0.9"));
+    EXPECT_EQ(Session().Device().Connection().m_deviceIp, QLatin1String("127.0.0.9"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceSimulator.h"
+#include "SessionChannel.h"
 #include "SpinUntilDelivered.h"
 #include "wall/session/WallSession.h"
 
@@ -10,7 +11,7 @@
 // connect does without the hello; what arrives is dispatched on the window's thread.
 inline bool OpenLoopbackLink(WallSession& session, QWidget& window, const DeviceSimulator& device)
 {
-    DeviceChannel& link = session.Device().Link();
+    DeviceChannel& link = SessionChannel(session.Device());
     link.SetConnectMode(0);
     return link.OpenNetwork(
         UdpLinkSettings{QStringLiteral("127.0.0.1"), QString::number(device.UdpPort()), {}, 0},
@@ -21,8 +22,7 @@ inline bool OpenLoopbackLink(WallSession& session, QWidget& window, const Device
 // within afterMs send, has reached the device (SpinUntilDelivered).
 inline bool Delivered(WallSession& session, DeviceSimulator& device, int afterMs = 0)
 {
-    return SpinUntilDelivered(*session.Device().Link().LinkOf(LinkPath::Network).link, device,
-                              afterMs);
+    return SpinUntilDelivered(*session.Device().LinkOf(LinkPath::Network).link, device, afterMs);
 }
 
 // Makes the model of the code current with its default layout, as a model switch does.

@@ -39,7 +39,7 @@ protected:
                                                .arg(sizeCode, 2, 16, QLatin1Char('0'))
                                                .arg(modelIndex, 2, 16, QLatin1Char('0'))));
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
-        rig.session.Device().Link().Dispatch({bytes, std::size_t(frame.size())});
+        rig.session.Device().Dispatch({bytes, std::size_t(frame.size())});
     }
 
     static QString ScreenParameters(SessionRig& rig)

@@ -103,7 +103,7 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     session.SourceRecords().m_layoutLoops[7].used = 1;
     session.Names().m_userModeNames[0] = QStringLiteral("Morning");
     session.Names().m_userModeNames[1] = QStringLiteral("Night");
-    session.Device().Link().SetBootMode(true);
+    session.Device().SetBootMode(true);
 
     session.Profile().SetModelCode(107);
     session.Connection().SetupSeparationWall();
@@ -117,7 +117,7 @@ TEST(SeparationRecordsTest, TheSetUpStartsTheRecordsFromTheSourceTree)
     EXPECT_EQ(records.m_sourceItems[9].subSourceRects[1], (IntRect{800, 0, 1600, 600}));
     EXPECT_EQ(records.m_sourceItems[9].subSourceRects[3], (IntRect{800, 600, 1600, 1200}));
     EXPECT_EQ(records.m_layoutLoops[7].used, 0);
-    EXPECT_FALSE(session.Device().Link().Connection().m_bootMode);
+    EXPECT_FALSE(session.Device().Connection().m_bootMode);
 
     const QStringList& types = session.InputTypes().Names();
     ASSERT_GE(types.size(), 29);

@@ -46,7 +46,7 @@ protected:
     void Dispatch(const char* hex)
     {
         const QByteArray bytes = HexBytes(QLatin1String(hex));
-        rig.session.Device().Link().Dispatch(std::span<const std::uint8_t>(
+        rig.session.Device().Dispatch(std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
     }
 

@@ -75,8 +75,8 @@ TEST_F(WallSessionTest, FreshStartIsThe727NOnWallOneInEnglishAndUnconnected)
     EXPECT_EQ(rig->session.Device().Language(), 0);
     EXPECT_EQ(rig->session.Names().m_signalNames[0], QLatin1String("Signal Source 1"));
     EXPECT_EQ(rig->session.Names().m_sceneNames[11], QLatin1String("User Mode 12"));
-    EXPECT_FALSE(rig->session.Device().Link().IsLinkOpen());
-    EXPECT_EQ(rig->session.Device().Link().Connection().m_connected, 0);
+    EXPECT_FALSE(rig->session.Device().Sender().IsLinkOpen());
+    EXPECT_EQ(rig->session.Device().Connection().m_connected, 0);
 
     // The screen groups: group 1 carries the layout's grid, the others 1 x 1, all at 1080p60.
     const ScreenGroupInfo first = rig->session.Wall().GetScreenGroup(1);

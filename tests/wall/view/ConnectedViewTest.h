@@ -54,8 +54,7 @@ protected:
     void Connect()
     {
         view->OnCommand(DeviceConnector::ID_CONNECT);
-        ASSERT_TRUE(
-            SpinEventLoop([&] { return view->Session().Device().Link().Status().IsConnected(); }));
+        ASSERT_TRUE(SpinEventLoop([&] { return view->Session().Device().Status().IsConnected(); }));
     }
 
     // The connected model's start wall laid out and drawn; for the 729, two by two outputs of

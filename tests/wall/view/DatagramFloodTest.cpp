@@ -3,6 +3,7 @@
 #include "LoopbackViewSetup.h"
 #include "RecordingMessageBox.h"
 #include "ResidentMemory.h"
+#include "SessionChannel.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "UdpSocketQueue.h"
@@ -206,11 +207,12 @@ protected:
         m_view = std::make_unique<Console>(LoopbackViewEnvironment(m_folder, m_device.UdpPort()));
     }
 
-    DeviceChannel& Link() { return m_view->Session().Device().Link(); }
+    DeviceSession& Device() { return m_view->Session().Device(); }
 
     std::optional<UdpSocketQueue> ConsoleQueue()
     {
-        return FindUdpSocketQueue(Link().NetworkTransport().BoundLocalPort(), m_device.UdpPort());
+        return FindUdpSocketQueue(SessionChannel(Device()).NetworkTransport().BoundLocalPort(),
+                                  m_device.UdpPort());
     }
 
     // Sends groups until count datagrams have gone, each group once the console has handled (or
@@ -225,7 +227,7 @@ protected:
                 ++m_sent;
             }
             const bool drained = SpinEventLoop([this] {
-                const auto counts = Link().NetworkTransport().ReceiveCounts();
+                const auto counts = SessionChannel(Device()).NetworkTransport().ReceiveCounts();
                 return counts.delivered + counts.dropped + counts.coalesced - m_countsBefore >=
                        m_nonEmpty;
             });
@@ -253,7 +255,7 @@ protected:
 TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
 {
     m_view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return Link().Status().IsConnected(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return Device().Status().IsConnected(); }));
     // The watchdog's state query, the last frame of the start, has gone out; its offer to read the
     // device back shows nothing for a device that does not answer the query.
     ASSERT_TRUE(SpinEventLoop([&] {
@@ -264,8 +266,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     }));
     const std::optional<UdpSocketQueue> start = ConsoleQueue();
     ASSERT_TRUE(start) << "the console's socket is not in /proc/net/udp";
-    const int expectedTransferSize = Link().Connection().m_transferSize;
-    const auto countsBefore = Link().NetworkTransport().ReceiveCounts();
+    const int expectedTransferSize = Device().Connection().m_transferSize;
+    const auto countsBefore = SessionChannel(Device()).NetworkTransport().ReceiveCounts();
     m_countsBefore = countsBefore.delivered + countsBefore.dropped + countsBefore.coalesced;
 
     QElapsedTimer clock;
@@ -280,8 +282,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     ASSERT_TRUE(end);
     // The kernel's drops and the link's own beyond its limits (repeats of a datagram still
     // waiting may be dropped by design).
-    const qint64 dropped =
-        end->drops - start->drops + Link().NetworkTransport().ReceiveCounts().dropped;
+    const qint64 dropped = end->drops - start->drops +
+                           SessionChannel(Device()).NetworkTransport().ReceiveCounts().dropped;
     EXPECT_LE(dropped, m_sent / 100) << "the flood must reach the reception, not a bin";
     ASSERT_GT(before, 0);
     EXPECT_LE(after, before + before / 10) << "resident bytes " << before << " -> " << after;
@@ -289,8 +291,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
 
     const std::vector<QString> boxes = m_boxes.TextKeys();
     EXPECT_EQ(std::count(boxes.begin(), boxes.end(), QStringLiteral("LinkLostText")), 0);
-    ASSERT_TRUE(Link().IsLinkOpen());
-    EXPECT_EQ(Link().Connection().m_connected, 1);
+    ASSERT_TRUE(Device().Sender().IsLinkOpen());
+    EXPECT_EQ(Device().Connection().m_connected, 1);
 
     m_device.ClearRecord();
     // Every hello answer handled announces the connection again.
@@ -307,7 +309,7 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     })) << "the hello did not reach the device";
     EXPECT_TRUE(SpinEventLoop([&] { return answers > 0; }))
         << "the hello answer after the flood was not handled";
-    EXPECT_EQ(Link().Connection().m_transferSize, expectedTransferSize);
+    EXPECT_EQ(Device().Connection().m_transferSize, expectedTransferSize);
     std::cout << "[ flood    ] " << m_sent << " datagrams, " << dropped << " dropped, "
               << clock.elapsed() << " ms, resident " << before << " -> " << after << " bytes, "
               << boxes.size() << " boxes\n";

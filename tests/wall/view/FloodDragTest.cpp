@@ -3,6 +3,7 @@
 #include "LoopbackViewSetup.h"
 #include "RecordingMessageBox.h"
 #include "ResidentMemory.h"
+#include "SessionChannel.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "ViewMouse.h"
@@ -113,7 +114,7 @@ protected:
         m_view->View().grab();
     }
 
-    DeviceChannel& Link() { return m_view->Session().Device().Link(); }
+    DeviceSession& Device() { return m_view->Session().Device(); }
 
     // A band drawn from `from` to `to` by timer steps of the event loop, as the operator's hand
     // makes it while the loop is busy; the moment of the release.
@@ -170,7 +171,7 @@ protected:
 TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
 {
     m_view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(SpinEventLoop([&] { return Link().Status().IsConnected(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return Device().Status().IsConnected(); }));
     // The watchdog's offer to read the device back comes and goes.
     SpinEventLoop([&] { return !m_boxes.Requests().empty(); }, 2000);
     const std::size_t boxesBefore = m_boxes.Requests().size();
@@ -209,8 +210,8 @@ TEST_F(FloodDragTest, EveryDragSendsItsLayoutWhileRepliesFlood)
     // A box would stand over the wall and take the operator's hand: none answers a request.
     EXPECT_EQ(m_boxes.Requests().size(), boxesBefore)
         << m_boxes.Requests().size() - boxesBefore << " boxes for results nobody asked for";
-    ASSERT_TRUE(Link().IsLinkOpen());
-    const auto drops = Link().NetworkTransport().ReceiveCounts();
+    ASSERT_TRUE(Device().Sender().IsLinkOpen());
+    const auto drops = SessionChannel(Device()).NetworkTransport().ReceiveCounts();
     std::cout << "[ flood    ] " << flood.Sent() << " datagrams in " << seconds << " s, "
               << drops.dropped << " dropped, " << drops.coalesced << " coalesced; layout after";
     for (const std::int64_t latency : latencies) {

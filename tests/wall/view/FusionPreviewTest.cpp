@@ -1,4 +1,5 @@
 #include "RecordingMessageBox.h"
+#include "SessionChannel.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "ViewMouse.h"
@@ -31,7 +32,8 @@ protected:
         console = std::make_unique<Console>(environment, WallEnvironment());
         console->OnCommand(WallSession::ID_SWITCH_EDGE_BLENDING);
         ASSERT_EQ(console->Session().Profile().Kind(), DeviceKind::EdgeBlending);
-        ASSERT_TRUE(console->Session().Device().Link().OpenNetwork(UdpLinkSettings{}, &context));
+        ASSERT_TRUE(
+            SessionChannel(console->Session().Device()).OpenNetwork(UdpLinkSettings{}, &context));
         console->View().resize(900, 600);
     }
     void TearDown() override

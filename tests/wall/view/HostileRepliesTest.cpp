@@ -145,13 +145,13 @@ protected:
         return environment;
     }
 
-    DeviceChannel& Link() { return m_view.Session().Device().Link(); }
+    DeviceSession& Device() { return m_view.Session().Device(); }
 
     // The reply dispatched, then everything it queued run.
     void Receive(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        Link().Dispatch(
+        Device().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
         for (int turn = 0; turn < 3; ++turn) {
@@ -179,7 +179,7 @@ TEST_P(HostileRepliesTest, AReplyActsOnlyForTheRequestThatWaitsForIt)
 {
     const Row& row = GetParam();
     if (row.asked) {
-        Link().Routes().Pending().Expect(row.asked->reply, row.asked->key);
+        Device().Routes().Pending().Expect(row.asked->reply, row.asked->key);
     }
     Receive(row.reply);
     EXPECT_EQ(m_boxes.TextKeys(), row.boxes);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, HostileRepliesTest, testing::ValuesIn(kRows),
 
 TEST_F(HostileRepliesTest, ADisconnectForgetsTheRequestsThatWait)
 {
-    Link().Routes().Pending().Expect(UserModeSaveResult, 3);
+    Device().Routes().Pending().Expect(UserModeSaveResult, 3);
     m_view.Session().Device().ResetReception();
     Receive("E9 01 10 03 FF 00 0D 0A");
     EXPECT_TRUE(m_boxes.TextKeys().empty());
@@ -216,7 +216,7 @@ TEST_F(HostileRepliesTest, OneBoxOfAKindIsOpenAtATime)
             mostOpen = std::max(mostOpen, ++open);
             if (shown.size() == 1) {
                 for (int mode = 1; mode <= 8; ++mode) {
-                    Link().Routes().Pending().Expect(UserModeSaveResult, mode);
+                    Device().Routes().Pending().Expect(UserModeSaveResult, mode);
                     Receive(QStringLiteral("E9 01 10 %1 FF 00 0D 0A")
                                 .arg(mode, 2, 16, QLatin1Char('0'))
                                 .toLatin1()
@@ -226,7 +226,7 @@ TEST_F(HostileRepliesTest, OneBoxOfAKindIsOpenAtATime)
             --open;
             return MessageBoxSeam::IDOK;
         });
-    Link().Routes().Pending().Expect(UserModeSaveResult, 9);
+    Device().Routes().Pending().Expect(UserModeSaveResult, 9);
     Receive("E9 01 10 09 FF 00 0D 0A");
     for (int turn = 0; turn < 10; ++turn) {
         QCoreApplication::sendPostedEvents();

@@ -43,7 +43,7 @@ TEST_F(KindLayoutDeviceTest, TheVideoWallKindSendsTheSourceNumberAfterTheSwitch)
     EXPECT_EQ(view->Session().Profile().DeviceType(), nullptr);
     // The device keeps quiet: an answer to the hello would name a processor and switch back.
     view->OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(view->Session().Device().Link().IsLinkOpen());
+    ASSERT_TRUE(view->Session().Device().Sender().IsLinkOpen());
 
     SendLayoutOfOneWindow();
     ASSERT_TRUE(SpinEventLoop([&] { return !Layouts().empty(); }));

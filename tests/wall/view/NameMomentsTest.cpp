@@ -165,8 +165,7 @@ protected:
     bool Connect()
     {
         view->OnCommand(DeviceConnector::ID_CONNECT);
-        return SpinEventLoop(
-            [&] { return view->Session().Device().Link().Status().IsConnected(); });
+        return SpinEventLoop([&] { return view->Session().Device().Status().IsConnected(); });
     }
 
     TestDataFolder folder;
@@ -211,8 +210,7 @@ TEST_F(NameMomentsTest, TheHelloAnswerLoadsTheNamedModelAndASaveResultStoresTheM
                                    "LoadCommunicateState P20 L0"}));
 
     // The console's save of mode 3, which the result answers.
-    view->Session().Device().Link().Routes().Pending().Expect(ReplyHandlerId::UserModeSaveResult,
-                                                              3);
+    view->Session().Device().Routes().Pending().Expect(ReplyHandlerId::UserModeSaveResult, 3);
     device.Send(DeviceReply(kModeSaved));
     ASSERT_TRUE(SpinEventLoop([&] {
         return view->Session().UserModes().SavedTable(UserModeTable::NewGeneration)[2] == 1;

@@ -31,7 +31,7 @@ protected:
     void Dispatch(const char* hex)
     {
         const QByteArray frame = HexBytes(QString::fromLatin1(hex));
-        m_view.Session().Device().Link().Dispatch(
+        m_view.Session().Device().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
     }
@@ -70,7 +70,7 @@ TEST_F(ReplyRoutesTest, ABoxThatAReplyRaisesAppearsOnceAfterTheDispatch)
 {
     RecordingMessageBox boxes;
     // The factory default's request, which the result answers.
-    m_view.Session().Device().Link().Routes().Pending().Expect(SettingResult);
+    m_view.Session().Device().Routes().Pending().Expect(SettingResult);
     Dispatch("E9 01 04 FF FF EC 0D 0A");
     EXPECT_TRUE(boxes.Requests().empty());
     QCoreApplication::sendPostedEvents();
@@ -106,8 +106,8 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         session.Wall().m_screenLayout.columns = 3;
         const QByteArray frame = HexBytes(QStringLiteral("EA 01 31 00 0E 01 02 01 01 01 30 0D 0A"));
         // The read of the map that the reply answers.
-        session.Device().Link().Routes().Pending().Expect(OutputMapReply);
-        session.Device().Link().Dispatch(
+        session.Device().Routes().Pending().Expect(OutputMapReply);
+        session.Device().Dispatch(
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                           static_cast<std::size_t>(frame.size())));
         QCoreApplication::sendPostedEvents();
@@ -118,6 +118,6 @@ TEST(ReplyRoutesPortMapTest, ThePortMapReplyOpensTheProgramsDialogOfItsForm)
         EXPECT_EQ(opened[0].context.language, session.Device().Language());
         EXPECT_EQ(opened[0].context.rows, 2);
         EXPECT_EQ(opened[0].context.columns, 3);
-        EXPECT_EQ(opened[0].context.link.link, session.Device().Link().CurrentLink().link);
+        EXPECT_EQ(opened[0].context.link.link, session.Device().Sender().Reference().link);
     }
 }

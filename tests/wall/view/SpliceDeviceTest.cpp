@@ -59,8 +59,7 @@ TEST(SpliceDeviceTest, MultiSpliceSendsTheChosenModeToTheDevice)
     };
     Console view(LoopbackViewEnvironment(folder, device.UdpPort()), wall);
     view.OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(
-        SpinEventLoop([&] { return view.Session().Device().Link().Status().IsConnected(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Device().Status().IsConnected(); }));
     ASSERT_EQ(view.Session().Profile().Model(), 5);
     // The watchdog's state query is the last of the connection's start frames.
     ASSERT_TRUE(SpinEventLoop([&] {

@@ -83,7 +83,7 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
 
     view.OnCommand(DeviceConnector::ID_CONNECT);
     const bool connected =
-        SpinEventLoop([&] { return view.Session().Device().Link().Status().IsConnected(); });
+        SpinEventLoop([&] { return view.Session().Device().Status().IsConnected(); });
     const std::vector<QString> keys = m_boxes.TextKeys();
     ASSERT_TRUE(connected) << "frames " << m_device.Frames().size() << " boxes "
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
@@ -100,13 +100,13 @@ TEST_F(ViewConnectTest, ConnectCommandReachesTheDeviceAndTheHelloAnswerSwitchesT
     // Past the reminder's ticks due within 150 ms: the host reaches the loopback device, which
     // stays.
     ASSERT_TRUE(Delivered(view.Session(), m_device, 150));
-    EXPECT_EQ(view.Session().Device().Link().Connection().m_connected, 1);
-    EXPECT_TRUE(view.Session().Device().Link().IsLinkOpen());
+    EXPECT_EQ(view.Session().Device().Connection().m_connected, 1);
+    EXPECT_TRUE(view.Session().Device().Sender().IsLinkOpen());
 
     view.OnCommand(DeviceConnector::ID_DISCONNECT);
     EXPECT_FALSE(m_frame.shown.back());
-    EXPECT_EQ(view.Session().Device().Link().Connection().m_connected, 0);
-    EXPECT_FALSE(view.Session().Device().Link().IsLinkOpen());
+    EXPECT_EQ(view.Session().Device().Connection().m_connected, 0);
+    EXPECT_FALSE(view.Session().Device().Sender().IsLinkOpen());
     EXPECT_EQ(ProfileIni::GetString(m_folder.Path(QStringLiteral("Config/Config.ini")),
                                     QStringLiteral("CONNECT_CONFIG"),
                                     QStringLiteral("Connect_State")),
@@ -124,9 +124,9 @@ TEST_F(ViewConnectTest, AClosedDevicePortIsToldOnceAndLeavesTheViewUnconnected)
     // Past the watchdog's three repeats and its time-out.
     SpinEventLoopFor(600);
     EXPECT_EQ(m_boxes.TextKeys(), (std::vector<QString>{QStringLiteral("LinkLostText")}));
-    EXPECT_EQ(view.Session().Device().Link().Connection().m_connected, 0);
-    EXPECT_FALSE(view.Session().Device().Link().Status().NetLinked());
-    EXPECT_FALSE(view.Session().Device().Link().IsLinkOpen());
+    EXPECT_EQ(view.Session().Device().Connection().m_connected, 0);
+    EXPECT_FALSE(view.Session().Device().Status().NetLinked());
+    EXPECT_FALSE(view.Session().Device().Sender().IsLinkOpen());
     ASSERT_FALSE(m_frame.shown.empty());
     EXPECT_FALSE(m_frame.shown.back());
 }
@@ -158,12 +158,11 @@ TEST_F(ViewConnectTest, TheRibbonShowsWhichOfConnectAndDisconnectApplies)
     EXPECT_EQ(disconnect->text(), QLatin1String("Disconnect"));
 
     connect->click();
-    ASSERT_TRUE(
-        SpinEventLoop([&] { return view.Session().Device().Link().Status().IsConnected(); }));
+    ASSERT_TRUE(SpinEventLoop([&] { return view.Session().Device().Status().IsConnected(); }));
     expectConnected(true);
 
     disconnect->click();
-    EXPECT_EQ(view.Session().Device().Link().Connection().m_connected, 0);
+    EXPECT_EQ(view.Session().Device().Connection().m_connected, 0);
     expectConnected(false);
 
     view.Session().Device().Texts().ApplyLanguage(1, frame);

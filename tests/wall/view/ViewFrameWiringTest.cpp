@@ -256,8 +256,7 @@ TEST(ViewFrameWiringTest, TheDisplayPaneStartsOverAfterADisconnectAndAModelSwitc
     };
 
     console.OnCommand(DeviceConnector::ID_CONNECT);
-    ASSERT_TRUE(
-        SpinEventLoop([&] { return console.Session().Device().Link().Connection().m_connected; }));
+    ASSERT_TRUE(SpinEventLoop([&] { return console.Session().Device().Connection().m_connected; }));
     ASSERT_TRUE(secondPage());
     console.OnCommand(DeviceConnector::ID_DISCONNECT);
     EXPECT_EQ(pane.Page(), 1);
