@@ -42,8 +42,9 @@ DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
               }
           },
           [this] { return m_repliesPaused && m_repliesPaused(); }),
-      m_dialog(environment.communicationDialog), m_connectorOptions(environment.connectorOptions),
-      m_showLinkStatus(environment.showLinkStatus)
+      m_connectionView({m_lang, m_language, m_link, *m_commands, m_events, window,
+                        environment.communicationDialog, environment.showLinkStatus}),
+      m_connectorOptions(environment.connectorOptions)
 {
     m_sessionRoutes = m_link.Routes().RouteAll([this](ReplyDispatcher& dispatcher) {
         RegisterSessionReplies(dispatcher, m_link.Device(), m_syncProbe, m_link.Answers());
@@ -64,8 +65,9 @@ DeviceSession::~DeviceSession()
 DeviceSession::Attached::Attached(DeviceSession& session, ModelSwitchView& models, SetupSeams setup)
     : setupView(std::move(setup)),
       connector(session.m_link.PartsForConnection().settings, *session.m_device,
-                session.m_syncProbe, session.m_link.PartsForConnection().links, session,
-                session.MakeEndpoints(), WithConfiguredLocalPort(session.m_connectorOptions)),
+                session.m_syncProbe, session.m_link.PartsForConnection().links,
+                session.m_connectionView, session.MakeEndpoints(),
+                WithConfiguredLocalPort(session.m_connectorOptions)),
       hello(connector, models, session.m_reminderSwitch), setupCommands(connector, setupView)
 {}
 
@@ -125,27 +127,6 @@ void DeviceSession::SetLanguage(int language)
 ControllerContext DeviceSession::Context()
 {
     return {*m_commands, m_link.Routes(), m_link.Sender(), *m_device, m_events, m_lang};
-}
-
-bool DeviceSession::ShowCommunicationDialog(CommunicationChoice& choice)
-{
-    return !m_dialog || m_dialog(m_language, m_link.SerialPort(), choice, m_window.widget);
-}
-
-void DeviceSession::ShowLinkStatus(bool connected)
-{
-    if (m_showLinkStatus) {
-        m_showLinkStatus(connected);
-    }
-    // The link came up or went down without a command of the operator's (the hello answer, a
-    // lost link, the reminder): Connect and Disconnect change state.
-    m_commands->NotifyStateChanged();
-    m_link.SetConnected(connected);
-    if (connected) {
-        m_events.NotifyConnected();
-    } else {
-        m_events.NotifyDisconnected();
-    }
 }
 
 void DeviceSession::ResetReception()

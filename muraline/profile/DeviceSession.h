@@ -9,12 +9,12 @@
 #include "core/ReplyRoutes.h"
 #include "core/ViewWindow.h"
 #include "link/channel/DeviceChannel.h"
-#include "link/session/ConnectionView.h"
 #include "link/session/DeviceConnector.h"
 #include "link/session/HelloAnswerHandler.h"
 #include "link/session/ReminderSwitch.h"
 #include "link/session/SetupCommands.h"
 #include "link/session/SyncProbeAnswer.h"
+#include "profile/SessionConnectionView.h"
 #include "profile/SetupSeams.h"
 #include "profile/ViewTimers.h"
 #include "shell/language/LanguageText.h"
@@ -24,21 +24,14 @@
 #include <optional>
 #include <vector>
 
-class CSerialPort;
 class ModelSwitchView;
-struct CommunicationChoice;
-
-// Runs the communication dialog modally over the session's serial port; true on OK with the
-// choice edited.
-using CommunicationDialog = std::function<bool(int language, CSerialPort& serialPort,
-                                               CommunicationChoice& choice, QWidget* parent)>;
 
 // The operator's session with the device for the whole run: the language and its texts, the one
 // command registry, the device channel with its events, reply routes and sender, and the
 // connection over that channel (Connect and Disconnect with the watchdog and the reminder, the
 // hello answer, the communication set-up commands). What connecting needs of the model and the
 // wall comes in through Attach. UI thread only.
-class DeviceSession final : public ConnectionView
+class DeviceSession final
 {
 public:
     // Commands handled here.
@@ -67,7 +60,7 @@ public:
 
     // Opens no link and sends nothing; the texts are in English until LoadLanguage.
     DeviceSession(const Environment& environment, ViewWindow window);
-    ~DeviceSession() override;
+    ~DeviceSession();
 
     DeviceSession(const DeviceSession&) = delete;
     DeviceSession& operator=(const DeviceSession&) = delete;
@@ -147,11 +140,8 @@ public:
     // The numbered timers of the console's ticks and of the device's waits.
     ViewTimers& Timers() { return m_timers; }
 
-    // ConnectionView
-    const LanguageText& ViewTexts() const override { return m_lang; }
-    bool ShowCommunicationDialog(CommunicationChoice& choice) override;
-    void ShowLinkStatus(bool connected) override;
-    void ResetReception() override;
+    // Forgets the reply being received and the replies that requests wait for.
+    void ResetReception();
 
     // The ribbon's connection-reminder command: toggles the reminder, stores it in the model's
     // "Config.ini" [Infomation] "ConnectStateSwitch" and starts or stops the 1 s check.
@@ -186,9 +176,8 @@ private:
     // The replies the session itself answers (the sync probe, the window-state query).
     std::vector<ReplyRoute> m_sessionRoutes;
     DeviceEvents m_events;
-    CommunicationDialog m_dialog;
+    SessionConnectionView m_connectionView;
     DeviceConnector::Options m_connectorOptions;
-    std::function<void(bool)> m_showLinkStatus;
     const CurrentDevice* m_device = nullptr;
     // Declared after the link: it stops its watchdog before the link objects go.
     std::unique_ptr<Attached> m_connection;
