@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The device channel and the device session's link belong to the link layer and the profile:
+// everyone else sends through a FrameSender, routes through ReplyRoutes and reads a fact through
+// its owner's query.
+// tests/support/SessionChannel.h is the one door a test outside them opens to the channel.
+constexpr std::array kChannelOwners = {"muraline/link/", "muraline/profile/", "tests/link/",
+                                       "tests/profile/", "tests/support/SessionChannel.h"};
+
+// The hubs no controller takes whole: it gets the controller context and the narrow api/
+// interfaces it names.
+constexpr std::array kHubs = {"DeviceSession", "DeviceChannel", "WallSession"};
+
+// The controllers and command classes that still take a hub, each with the hub: the list may
+// only shrink. A class that takes none any more fails the test until it is taken off.
+struct HubUse
+{
+    const char* header; // rooted at muraline/
+    const char* hub;
+};
+// clang-format off
+constexpr HubUse kHubUses[] = {
+    {"osd/OsdController.h", "DeviceSession"},
+    {"osd/OsdController.h", "WallSession"},
+    {"osd/OsdPictureCommands.h", "DeviceSession"},
+    {"osd/OsdPictureCommands.h", "WallSession"},
+    {"scenes/ScenesController.h", "DeviceSession"},
+    {"scenes/ScenesController.h", "WallSession"},
+    {"settings/SettingsController.h", "DeviceSession"},
+    {"settings/SettingsController.h", "WallSession"},
+    {"sources/SourcesController.h", "DeviceSession"},
+    {"sources/SourcesController.h", "WallSession"},
+    {"sources/VgaCommands.h", "DeviceSession"},
+    {"sources/VgaCommands.h", "WallSession"},
+    {"wall/commands/CanvasGestures.h", "WallSession"},
+    {"wall/commands/LayerCommands.h", "WallSession"},
+    {"wall/commands/SourceCommands.h", "WallSession"},
+};
+// clang-format on
+
+fs::path SourceRoot()
+{
+    return fs::path(MURALINE_SOURCE_DIR);
+}
+
+std::string TextOf(const fs::path& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <typename Visit>
+void ForEachSource(const char* top, Visit visit)
+{
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceRoot() / top)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".h" || path.extension() == ".cpp") {
+            visit(path, fs::relative(path, SourceRoot()).generic_string());
+        }
+    }
+}
+
+bool OwnsTheChannel(const std::string& relative)
+{
+    return std::any_of(kChannelOwners.begin(), kChannelOwners.end(),
+                       [&](const char* folder) { return relative.starts_with(folder); });
+}
+
+// The parameter lists of the constructors in text that take the controller context.
+std::vector<std::string> ControllerConstructors(const std::string& text)
+{
+    std::vector<std::string> lists;
+    constexpr std::string_view kContext = "const ControllerContext&";
+    for (std::size_t at = text.find(kContext); at != std::string::npos;
+         at = text.find(kContext, at + 1)) {
+        const std::size_t open = text.rfind('(', at);
+        const std::size_t close = text.find(')', at);
+        if (open != std::string::npos && close != std::string::npos) {
+            lists.push_back(text.substr(open, close - open));
+        }
+    }
+    return lists;
+}
+
+bool Mentions(const std::string& text, const std::string& type)
+{
+    return std::regex_search(text, std::regex("\\b" + type + "\\s*&"));
+}
+
+// The structs of the program that hold a hub (a bundle of parts), by name, with the hubs they
+// hold: a controller given such a bundle takes the hub as well.
+std::map<std::string, std::set<std::string>> HubBundles()
+{
+    const std::regex head(R"(struct\s+(\w+)\s*\{)");
+    std::map<std::string, std::set<std::string>> bundles;
+    ForEachSource("muraline", [&](const fs::path& path, const std::string&) {
+        if (path.extension() != ".h") {
+            return;
+        }
+        const std::string text = TextOf(path);
+        for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it) {
+            std::size_t at = std::size_t(it->position() + it->length());
+            for (int depth = 1; at < text.size() && depth > 0; ++at) {
+                depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
+            }
+            const std::string body =
+                text.substr(std::size_t(it->position()), at - std::size_t(it->position()));
+            for (const char* hub : kHubs) {
+                if (Mentions(body, hub)) {
+                    bundles[(*it)[1]].insert(hub);
+                }
+            }
+        }
+    });
+    return bundles;
+}
+
+// The hubs a constructor's parameter list takes, whole or in a bundle.
+std::set<std::string> HubsTaken(const std::string& parameters,
+                                const std::map<std::string, std::set<std::string>>& bundles)
+{
+    std::set<std::string> hubs;
+    for (const char* hub : kHubs) {
+        if (Mentions(parameters, hub)) {
+            hubs.insert(hub);
+        }
+    }
+    for (const auto& [bundle, held] : bundles) {
+        if (Mentions(parameters, bundle)) {
+            hubs.insert(held.begin(), held.end());
+        }
+    }
+    return hubs;
+}
+
+} // namespace
+
+TEST(DeviceOwnership, OnlyTheLinkLayerAndTheProfileReachTheChannel)
+{
+    const std::regex reach(R"((\.|->)Link\(\))");
+    int checked = 0;
+    for (const char* top : {"muraline", "tests"}) {
+        ForEachSource(top, [&](const fs::path& path, const std::string& relative) {
+            if (OwnsTheChannel(relative)) {
+                return;
+            }
+            ++checked;
+            std::ifstream in(path);
+            std::string text;
+            for (int line = 1; std::getline(in, text); ++line) {
+                EXPECT_FALSE(std::regex_search(text, reach))
+                    << relative << ":" << line << " reaches the device channel: " << text;
+            }
+        });
+    }
+    EXPECT_GT(checked, 500);
+}
+
+TEST(DeviceOwnership, TheStateMirrorIsGone)
+{
+    for (const char* top : {"muraline", "tests"}) {
+        ForEachSource(top, [&](const fs::path& path, const std::string& relative) {
+            if (relative.starts_with("tests/architecture/")) {
+                return; // names it to look for it
+            }
+            const std::string text = TextOf(path);
+            EXPECT_EQ(text.find("DeviceStateMirror"), std::string::npos) << relative;
+        });
+    }
+}
+
+TEST(DeviceOwnership, ControllersTakeNoHubBeyondTheListed)
+{
+    const std::map<std::string, std::set<std::string>> bundles = HubBundles();
+    std::set<std::pair<std::string, std::string>> found;
+    ForEachSource("muraline", [&](const fs::path& path, const std::string& relative) {
+        if (path.extension() != ".h") {
+            return;
+        }
+        const std::string header = relative.substr(std::string_view("muraline/").size());
+        for (const std::string& parameters : ControllerConstructors(TextOf(path))) {
+            for (const std::string& hub : HubsTaken(parameters, bundles)) {
+                found.emplace(header, hub);
+                const bool listed =
+                    std::any_of(std::begin(kHubUses), std::end(kHubUses), [&](const HubUse& use) {
+                        return header == use.header && hub == use.hub;
+                    });
+                EXPECT_TRUE(listed) << header << " builds a controller from " << hub
+                                    << " whole; give it the narrow api/ it uses";
+            }
+        }
+    });
+    for (const HubUse& use : kHubUses) {
+        EXPECT_EQ(found.count({use.header, use.hub}), 1u)
+            << use.header << " no longer takes " << use.hub << ": take it off the list";
+    }
+}
+
+// A unit is a header and its source file; it reaches the units it includes. No unit of the link
+// layer may lie on a circle of includes: the link never includes what builds on it, and calls
+// up only through the interfaces it declares itself.
+struct UnitGraph
+{
+    std::map<std::string, std::set<std::string>> edges;
+
+    static std::string UnitOf(const std::string& relative)
+    {
+        return relative.substr(0, relative.rfind('.'));
+    }
+};
+
+UnitGraph BuildUnitGraph()
+{
+    UnitGraph graph;
+    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\.h")");
+    ForEachSource("muraline", [&](const fs::path& path, const std::string& relative) {
+        const std::string unit = UnitGraph::UnitOf(relative);
+        graph.edges[unit];
+        const std::string folder = fs::path(relative).parent_path().generic_string();
+        std::istringstream lines(TextOf(path));
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch match;
+            if (!std::regex_search(line, match, include)) {
+                continue;
+            }
+            // Includes are rooted at muraline/ or, without a folder, sit beside the includer.
+            for (const std::string& target :
+                 {"muraline/" + match[1].str(), folder + "/" + match[1].str()}) {
+                if (fs::exists(SourceRoot() / (target + ".h"))) {
+                    if (target != unit) {
+                        graph.edges[unit].insert(target);
+                    }
+                    break;
+                }
+            }
+        }
+    });
+    return graph;
+}
+
+// The units on some circle through unit, by a search forward and one backward.
+std::set<std::string> CircleThrough(const UnitGraph& graph, const std::string& unit)
+{
+    const auto reach = [](const std::map<std::string, std::set<std::string>>& edges,
+                          const std::string& from) {
+        std::set<std::string> seen;
+        std::vector<std::string> open = {from};
+        while (!open.empty()) {
+            const std::string at = open.back();
+            open.pop_back();
+            const auto out = edges.find(at);
+            if (out == edges.end()) {
+                continue;
+            }
+            for (const std::string& next : out->second) {
+                if (seen.insert(next).second) {
+                    open.push_back(next);
+                }
+            }
+        }
+        return seen;
+    };
+    std::map<std::string, std::set<std::string>> reversed;
+    for (const auto& [from, targets] : graph.edges) {
+        for (const std::string& to : targets) {
+            reversed[to].insert(from);
+        }
+    }
+    const std::set<std::string> forward = reach(graph.edges, unit);
+    const std::set<std::string> backward = reach(reversed, unit);
+    std::set<std::string> circle;
+    std::set_intersection(forward.begin(), forward.end(), backward.begin(), backward.end(),
+                          std::inserter(circle, circle.begin()));
+    return circle;
+}
+
+TEST(DeviceOwnership, NoUnitOfTheLinkLayerIsOnACircle)
+{
+    const UnitGraph graph = BuildUnitGraph();
+    int linkUnits = 0;
+    for (const auto& [unit, targets] : graph.edges) {
+        if (!unit.starts_with("muraline/link/")) {
+            continue;
+        }
+        ++linkUnits;
+        const std::set<std::string> circle = CircleThrough(graph, unit);
+        std::string names;
+        for (const std::string& other : circle) {
+            names += " " + other;
+        }
+        EXPECT_TRUE(circle.empty()) << unit << " is on a circle with:" << names;
+    }
+    EXPECT_GT(linkUnits, 50);
+}
