@@ -67,9 +67,19 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
 
     // Maintenance: the versions, the registers, the monitoring replies and the device's waits
     // after the screen groups and the factory default.
-    m_maintenance = std::make_unique<MaintenanceController>(m_device->Context(), m_device->Link(),
-                                                            m_device->Timers(), *m_monitorMode,
-                                                            std::move(maintenance), view);
+    DeviceSession* const device = m_device.get();
+    MaintenanceLink maintenanceLink{
+        device->Status(),
+        device->Connection(),
+        device->Answers(),
+        [device](BlockTransferPort* blocks) { device->SetBlockTransfer(blocks); },
+        [device](bool on) { device->SetEchoOn(on); },
+        [device](bool boot) {
+            device->SetBootMode(boot);
+        }};
+    m_maintenance = std::make_unique<MaintenanceController>(
+        m_device->Context(), std::move(maintenanceLink), m_device->Timers(), *m_monitorMode,
+        std::move(maintenance), view);
 
     // The device's user modes exported into the model's scene files, on the console's request:
     // read by the state read-back of the model's family first, where it has one.

@@ -6,7 +6,8 @@
 #include "core/CurrentDevice.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
+#include "device/ConnectionSettings.h"
+#include "link/channel/LinkStatus.h"
 #include "link/frames/TransferFrames.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/session/DeviceConnector.h"
@@ -56,12 +57,13 @@ std::vector<const char*> UpgradeWallParts::MissingSeams() const
                        {"upgradeWall.clearWindows", bool(clearWindows)}});
 }
 
-FirmwareUpgradeCommands::FirmwareUpgradeCommands(const ControllerContext& context,
-                                                 DeviceChannel& link, DeviceTransfers& transfers,
-                                                 const TransferDialogs& dialogs,
-                                                 UpgradeWallParts wall)
+FirmwareUpgradeCommands::FirmwareUpgradeCommands(
+    const ControllerContext& context, const LinkStatus& status,
+    const ConnectionSettings& connection, std::function<void(bool boot)> setBootMode,
+    DeviceTransfers& transfers, const TransferDialogs& dialogs, UpgradeWallParts wall)
     : m_registry(context.commands), m_sender(context.sender), m_device(context.device),
-      m_texts(context.texts), m_link(link), m_transfers(transfers), m_dialogs(dialogs),
+      m_texts(context.texts), m_status(status), m_connection(connection),
+      m_setBootMode(std::move(setBootMode)), m_transfers(transfers), m_dialogs(dialogs),
       m_wall(std::move(wall)), m_commands(context.commands)
 {
     const auto add = [this](int id, int caption, void (FirmwareUpgradeCommands::*run)()) {
@@ -90,7 +92,7 @@ void FirmwareUpgradeCommands::ShowRefusal(const QString& key, const QString& ins
 
 TransferRun::Guard FirmwareUpgradeCommands::Guard() const
 {
-    return TransferRun::UpgradeGuard(m_link.Status().PathInUse() == LinkPath::Serial);
+    return TransferRun::UpgradeGuard(m_status.PathInUse() == LinkPath::Serial);
 }
 
 bool FirmwareUpgradeCommands::LinkReady() const
@@ -122,7 +124,7 @@ void FirmwareUpgradeCommands::OnArmUpgrade()
     if (!m_dialogs.servicePassword(Language())) {
         return;
     }
-    if (!m_link.Connection().m_bootMode) {
+    if (!m_connection.m_bootMode) {
         SwitchToBootLoader();
         return;
     }
@@ -158,7 +160,7 @@ void FirmwareUpgradeCommands::SwitchToBootLoader()
     // The device is in its boot loader only once the switch went out; a closed link shows its
     // text and the next use asks again.
     if (m_sender.Send(ShortFrame(kBootLoaderSwitch, 0)) > 0) {
-        m_link.SetBootMode(true);
+        m_setBootMode(true);
     }
     // The operator connects again to the device in its boot loader.
     QTimer::singleShot(kDevicePause, &m_pauses,

@@ -12,9 +12,10 @@
 
 class CommandRegistry;
 class CurrentDevice;
-class DeviceChannel;
 class FrameSender;
 class LanguageText;
+class LinkStatus;
+struct ConnectionSettings;
 struct ControllerContext;
 struct DeviceTransfers;
 struct TransferDialogs;
@@ -52,10 +53,13 @@ public:
     static constexpr int ID_FPGA_UPGRADE = 32816;
     static constexpr int ID_STM32_UPGRADE = 32705;
 
-    // Everything given must outlive the commands.
-    FirmwareUpgradeCommands(const ControllerContext& context, DeviceChannel& link,
-                            DeviceTransfers& transfers, const TransferDialogs& dialogs,
-                            UpgradeWallParts wall);
+    // Everything given must outlive the commands. The link in use and the boot flag are read
+    // from status and connection; setBootMode notes the switch to the boot loader once it went
+    // out.
+    FirmwareUpgradeCommands(const ControllerContext& context, const LinkStatus& status,
+                            const ConnectionSettings& connection,
+                            std::function<void(bool boot)> setBootMode, DeviceTransfers& transfers,
+                            const TransferDialogs& dialogs, UpgradeWallParts wall);
 
 private:
     // Whether the FPGA upgrade is closing the device's windows before it starts.
@@ -81,7 +85,9 @@ private:
     const FrameSender& m_sender;
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
-    DeviceChannel& m_link;
+    const LinkStatus& m_status;
+    const ConnectionSettings& m_connection;
+    std::function<void(bool boot)> m_setBootMode;
     DeviceTransfers& m_transfers;
     const TransferDialogs& m_dialogs;
     UpgradeWallParts m_wall;

@@ -5,9 +5,9 @@
 #include "core/DeviceEvents.h"
 #include "core/DialogSeams.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
+#include "link/replies/ReplyLink.h"
 #include "shell/language/LanguageText.h"
 
 #include <utility>
@@ -38,24 +38,25 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
     return missing;
 }
 
-MaintenanceController::MaintenanceController(const ControllerContext& context, DeviceChannel& link,
+MaintenanceController::MaintenanceController(const ControllerContext& context, MaintenanceLink link,
                                              ViewTimers& timers, MonitorMode& monitorMode,
                                              MaintenanceDialogs dialogs, QObject* parent)
     : QObject(parent), m_device(context.device), m_texts(context.texts), m_sender(context.sender),
-      m_link(link), m_transfers(
-                        [&link](QByteArrayView frame) {
-                            link.Answers().SendOnLinkInUse(BytesToFrameText(frame));
-                        },
-                        context.device, context.texts),
+      m_pending(context.routes.Pending()), m_setBlockTransfer(std::move(link.setBlockTransfer)),
+      m_transfers([&answers = link.answers](
+                      QByteArrayView frame) { answers.SendOnLinkInUse(BytesToFrameText(frame)); },
+                  context.device, context.texts),
       m_progressWaits(timers, context.texts, this, std::move(dialogs.progressWait)),
-      m_temperature(context, link, std::move(dialogs.temperature)),
+      m_temperature(context, link.connection, std::move(link.setEchoOn),
+                    std::move(dialogs.temperature)),
       m_registerCommands(context, std::move(dialogs.registers)), m_commands(context.commands),
-      m_routes(context.routes), m_tests(context, link.Status(), std::move(dialogs.tests)),
+      m_routes(context.routes), m_tests(context, link.status, std::move(dialogs.tests)),
       m_echoConfig(context, std::move(dialogs.echo)),
       m_monitorMode(context, monitorMode, std::move(dialogs.monitorMode)),
       m_transferDialogs(std::move(dialogs.transfers)),
-      m_upgrades(context, link, m_transfers, m_transferDialogs, std::move(dialogs.upgradeWall)),
-      m_configTransfers(context, link.Connection(), m_transfers, m_transferDialogs,
+      m_upgrades(context, link.status, link.connection, std::move(link.setBootMode), m_transfers,
+                 m_transferDialogs, std::move(dialogs.upgradeWall)),
+      m_configTransfers(context, link.connection, m_transfers, m_transferDialogs,
                         std::move(dialogs.replayUserModes))
 {
     m_commands.Add(
@@ -81,7 +82,7 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
     RouteMonitoringReplies(m_routes, std::move(monitoring));
     m_routes.AddAll(
         [this](ReplyDispatcher& dispatcher) { RegisterTransferReplies(m_transfers, dispatcher); });
-    m_link.SetBlockTransfer(&m_transfers.m_blocks);
+    m_setBlockTransfer(&m_transfers.m_blocks);
     // A transfer cannot go on without its link: it ends at once, with the link's text.
     connect(&context.events, &DeviceEvents::disconnected, this, [this] {
         if (m_transfers.m_run.Current() != TransferRun::Kind::None) {
@@ -93,7 +94,7 @@ MaintenanceController::MaintenanceController(const ControllerContext& context, D
 MaintenanceController::~MaintenanceController()
 {
     // The channel outlives the transfers that take its blocks.
-    m_link.SetBlockTransfer(nullptr);
+    m_setBlockTransfer(nullptr);
 }
 
 void MaintenanceController::OnOutputMap()
@@ -105,7 +106,7 @@ void MaintenanceController::OnOutputMap()
     // on this thread, so none can come before the note.
     if (m_sender.Send(FrameWriter().U8(kShortHead).U8(kUnit).U8(kOutputMapRead).U16(0).Seal()) >
         0) {
-        m_link.Routes().Pending().Expect(ReplyHandlerId::OutputMapReply);
+        m_pending.Expect(ReplyHandlerId::OutputMapReply);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "maintenance/ConfigTransferCommands.h"
 #include "maintenance/EchoConfigCommand.h"
 #include "maintenance/FirmwareUpgradeCommands.h"
+#include "maintenance/MaintenanceLink.h"
 #include "maintenance/MonitorModeCommand.h"
 #include "maintenance/ProgressWaits.h"
 #include "maintenance/RegisterCommands.h"
@@ -23,7 +24,6 @@
 #include <vector>
 
 class CurrentDevice;
-class DeviceChannel;
 class FrameSender;
 class LanguageText;
 class MonitorMode;
@@ -77,12 +77,13 @@ public:
     // "Output Map": asks the device for its output-port map, whose reply opens the map's dialog.
     static constexpr int ID_OUTPUT_MAP = 32712;
 
-    // The context, the channel, the timers and the monitor mode must outlive the controller. The
-    // transfers run on the channel; the timers are the session's numbered timers, which the
+    // The context, what link points to, the timers and the monitor mode must outlive the
+    // controller. The transfers run on the link, whose channel takes their blocks while the
+    // controller lives; the timers are the session's numbered timers, which the
     // commands that make the device wait start; the monitoring command stores its mode in the
     // settings' monitor mode.
-    MaintenanceController(const ControllerContext& context, DeviceChannel& link, ViewTimers& timers,
-                          MonitorMode& monitorMode, MaintenanceDialogs dialogs,
+    MaintenanceController(const ControllerContext& context, MaintenanceLink link,
+                          ViewTimers& timers, MonitorMode& monitorMode, MaintenanceDialogs dialogs,
                           QObject* parent = nullptr);
     ~MaintenanceController() override;
 
@@ -101,7 +102,8 @@ private:
     const CurrentDevice& m_device;
     const LanguageText& m_texts;
     const FrameSender& m_sender;
-    DeviceChannel& m_link;
+    PendingReplies& m_pending;
+    std::function<void(BlockTransferPort* blocks)> m_setBlockTransfer;
     DeviceTransfers m_transfers;
     ProgressWaits m_progressWaits;
     TemperatureCommands m_temperature;

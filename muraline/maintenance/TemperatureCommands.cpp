@@ -2,7 +2,8 @@
 
 #include "core/ControllerContext.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
+#include "core/ReplyRoutes.h"
+#include "device/ConnectionSettings.h"
 #include "link/protocol/FrameWriter.h"
 #include "shell/language/LanguageText.h"
 
@@ -17,9 +18,12 @@ constexpr int kTemperatureCaption = 66;
 
 } // namespace
 
-TemperatureCommands::TemperatureCommands(const ControllerContext& context, DeviceChannel& link,
+TemperatureCommands::TemperatureCommands(const ControllerContext& context,
+                                         const ConnectionSettings& connection,
+                                         std::function<void(bool on)> setEchoOn,
                                          TemperatureDialogs dialogs)
-    : m_texts(context.texts), m_sender(context.sender), m_link(link), m_dialogs(std::move(dialogs)),
+    : m_texts(context.texts), m_sender(context.sender), m_pending(context.routes.Pending()),
+      m_connection(connection), m_setEchoOn(std::move(setEchoOn)), m_dialogs(std::move(dialogs)),
       m_monitor([this] { RequestTemperatures(); }), m_commands(context.commands)
 {
     m_commands.Add(
@@ -30,7 +34,7 @@ TemperatureCommands::TemperatureCommands(const ControllerContext& context, Devic
         [this](int id) {
             const bool on = id == ID_ECHO_ON;
             return CaptionedState(m_texts.Caption(on ? kEchoOnCaption : kEchoOffCaption), true,
-                                  m_link.Connection().m_echoOn == on);
+                                  m_connection.m_echoOn == on);
         });
 }
 
@@ -46,7 +50,7 @@ void TemperatureCommands::OnTemperature()
 
 void TemperatureCommands::OnEcho(bool on)
 {
-    m_link.SetEchoOn(on);
+    m_setEchoOn(on);
     if (m_dialogs.showEcho) {
         m_dialogs.showEcho(on);
     }
@@ -61,7 +65,7 @@ void TemperatureCommands::RequestTemperatures()
     if (m_sender.SendQuiet(
             FrameWriter().U8(kShortHead).U8(kUnit).U8(kTemperatureRead).U16(0).Seal()) > 0) {
         // One note at a time: a poll whose answer was lost leaves no note behind for the next.
-        PendingReplies& pending = m_link.Routes().Pending();
+        PendingReplies& pending = m_pending;
         pending.Take(ReplyHandlerId::TemperatureReply);
         pending.Expect(ReplyHandlerId::TemperatureReply);
     }

@@ -5,9 +5,10 @@
 
 #include <functional>
 
-class DeviceChannel;
 class FrameSender;
 class LanguageText;
+class PendingReplies;
+struct ConnectionSettings;
 struct ControllerContext;
 
 // What the temperature and echo commands need of app/.
@@ -31,9 +32,10 @@ public:
     static constexpr int ID_ECHO_OFF = 32741;
     static constexpr int ID_TEMPERATURE = 32818;
 
-    // The context and the channel must outlive the commands; the echo state is the channel's.
-    TemperatureCommands(const ControllerContext& context, DeviceChannel& link,
-                        TemperatureDialogs dialogs);
+    // The context and the connection must outlive the commands. The echo state is the
+    // connection's; setEchoOn notes a switch that went out.
+    TemperatureCommands(const ControllerContext& context, const ConnectionSettings& connection,
+                        std::function<void(bool on)> setEchoOn, TemperatureDialogs dialogs);
 
     TemperatureCommands(const TemperatureCommands&) = delete;
     TemperatureCommands& operator=(const TemperatureCommands&) = delete;
@@ -50,7 +52,9 @@ private:
 
     const LanguageText& m_texts;
     const FrameSender& m_sender;
-    DeviceChannel& m_link;
+    PendingReplies& m_pending;
+    const ConnectionSettings& m_connection;
+    std::function<void(bool on)> m_setEchoOn;
     TemperatureDialogs m_dialogs;
     TemperatureMonitor m_monitor;
     // Last: the commands go before the state their handlers use.

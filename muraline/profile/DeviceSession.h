@@ -89,8 +89,8 @@ public:
     LanguageText& Texts() { return m_lang; }
     const LanguageText& Texts() const { return m_lang; }
 
-    // The channel whole, for the parts that hand it a block transfer or point its links
-    // themselves (maintenance, the fusion controller); the rest ask the queries below.
+    // The channel whole, for the parts that point its links themselves (the fusion controller);
+    // the rest ask the queries below.
     DeviceChannel& Link() { return m_link; }
     const DeviceChannel& Link() const { return m_link; }
     DeviceEvents& Events() { return m_events; }
@@ -117,6 +117,9 @@ public:
     void SetDeviceIp(const QString& address) { m_link.SetDeviceIp(address); }
     void SetBootMode(bool boot) { m_link.SetBootMode(boot); }
     void SetEchoOn(bool on) { m_link.SetEchoOn(on); }
+    // The block transfer that takes the control bytes and blocks the device sends from now on;
+    // null drops them again.
+    void SetBlockTransfer(BlockTransferPort* blocks) { m_link.SetBlockTransfer(blocks); }
     void SetDeviceSerialPorts(int com1Baud, int com2Baud, bool com2Control)
     {
         m_link.SetDeviceSerialPorts(com1Baud, com2Baud, com2Control);

@@ -1,5 +1,6 @@
 #include "maintenance/MaintenanceController.h"
 
+#include "ChannelMaintenanceLink.h"
 #include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
@@ -49,8 +50,8 @@ protected:
     MaintenanceControllerTest() : ChannelRig(DeviceKind::Processor, 9, QStringLiteral("/data/M9"))
     {
         texts.SetLanguage(LanguageText::kTraditionalChinese, &window);
-        controller = std::make_unique<MaintenanceController>(context, channel, timers, monitorMode,
-                                                             Dialogs());
+        controller = std::make_unique<MaintenanceController>(context, MaintenanceLinkOf(channel),
+                                                             timers, monitorMode, Dialogs());
     }
 
     MaintenanceDialogs Dialogs()

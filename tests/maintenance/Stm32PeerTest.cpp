@@ -1,3 +1,4 @@
+#include "ChannelMaintenanceLink.h"
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
 #include "SettableDevice.h"
@@ -90,7 +91,8 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
         QObject::connect(&run, &TransferRun::Failed,
                          [&failure](const QString& key, const QString&) { failure = key; });
     };
-    MaintenanceController controller(context, channel, timers, monitorMode, std::move(dialogs));
+    MaintenanceController controller(context, MaintenanceLinkOf(channel), timers, monitorMode,
+                                     std::move(dialogs));
 
     commands.Dispatch(FirmwareUpgradeCommands::ID_STM32_UPGRADE);
     QProcess peer;

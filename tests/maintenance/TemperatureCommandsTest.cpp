@@ -1,5 +1,6 @@
 #include "maintenance/TemperatureCommands.h"
 
+#include "ChannelMaintenanceLink.h"
 #include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
@@ -71,8 +72,8 @@ protected:
             languages.push_back(language);
             return echoAddress ? echoAddress() : std::nullopt;
         };
-        controller =
-            std::make_unique<MaintenanceController>(context, channel, timers, monitorMode, dialogs);
+        controller = std::make_unique<MaintenanceController>(context, MaintenanceLinkOf(channel),
+                                                             timers, monitorMode, dialogs);
     }
 
     // Hands the frame to the channel at once, as a delivery of the link does.

@@ -1,3 +1,4 @@
+#include "ChannelMaintenanceLink.h"
 #include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
@@ -64,8 +65,8 @@ protected:
             rigRuns.push_back(language);
             return rigOpenedPort;
         };
-        controller = std::make_unique<MaintenanceController>(context, channel, timers, monitorMode,
-                                                             std::move(dialogs));
+        controller = std::make_unique<MaintenanceController>(
+            context, MaintenanceLinkOf(channel), timers, monitorMode, std::move(dialogs));
     }
 
     void Feed(const char* hex) { network.Feed(HexBytes(QLatin1String(hex))); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelMaintenanceLink.h"
 #include "ChannelRig.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
@@ -43,8 +44,8 @@ public:
         SetModel(DeviceKind::Processor, 20);
         QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
         EXPECT_TRUE(m_channel.OpenNetwork(UdpLinkSettings{}, &m_window));
-        m_controller = std::make_unique<MaintenanceController>(m_context, m_channel, m_timers,
-                                                               m_monitorMode, Dialogs());
+        m_controller = std::make_unique<MaintenanceController>(
+            m_context, MaintenanceLinkOf(m_channel), m_timers, m_monitorMode, Dialogs());
         m_controller->Transfers().m_replies.SetSceneExport(
             m_channel.Routes().Pending(), [](const ExportDataRoute&, const ByteReader&) {});
     }
