@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,6 +66,26 @@ std::string TextOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+std::size_t SkipSpace(const std::string& text, std::size_t at)
+{
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) {
+        ++at;
+    }
+    return at;
+}
+
+// Whether word stands at at in text as a whole word.
+bool WordAt(const std::string& text, std::size_t at, std::string_view word)
+{
+    return text.compare(at, word.size(), word) == 0 && (at == 0 || !IsWordChar(text[at - 1])) &&
+           (at + word.size() == text.size() || !IsWordChar(text[at + word.size()]));
+}
+
 template <typename Visit>
 void ForEachSource(const char* top, Visit visit)
 {
@@ -75,6 +95,12 @@ void ForEachSource(const char* top, Visit visit)
             visit(path, fs::relative(path, SourceRoot()).generic_string());
         }
     }
+}
+
+// The checks name what they look for.
+bool IsChecker(const std::string& relative)
+{
+    return relative.starts_with("tests/architecture/");
 }
 
 bool OwnsTheChannel(const std::string& relative)
@@ -101,30 +127,48 @@ std::vector<std::string> ControllerConstructors(const std::string& text)
 
 bool Mentions(const std::string& text, const std::string& type)
 {
-    return std::regex_search(text, std::regex("\\b" + type + "\\s*&"));
+    for (std::size_t at = text.find(type); at != std::string::npos; at = text.find(type, at + 1)) {
+        const std::size_t after = SkipSpace(text, at + type.size());
+        if (WordAt(text, at, type) && after < text.size() && text[after] == '&') {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The structs of the program that hold a hub (a bundle of parts), by name, with the hubs they
 // hold: a controller given such a bundle takes the hub as well.
 std::map<std::string, std::set<std::string>> HubBundles()
 {
-    const std::regex head(R"(struct\s+(\w+)\s*\{)");
     std::map<std::string, std::set<std::string>> bundles;
     ForEachSource("muraline", [&](const fs::path& path, const std::string&) {
         if (path.extension() != ".h") {
             return;
         }
         const std::string text = TextOf(path);
-        for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it) {
-            std::size_t at = std::size_t(it->position() + it->length());
-            for (int depth = 1; at < text.size() && depth > 0; ++at) {
+        constexpr std::string_view kStruct = "struct";
+        for (std::size_t start = text.find(kStruct); start != std::string::npos;
+             start = text.find(kStruct, start + 1)) {
+            if (!WordAt(text, start, kStruct)) {
+                continue;
+            }
+            const std::size_t nameAt = SkipSpace(text, start + kStruct.size());
+            std::size_t at = nameAt;
+            while (at < text.size() && IsWordChar(text[at])) {
+                ++at;
+            }
+            const std::string name = text.substr(nameAt, at - nameAt);
+            at = SkipSpace(text, at);
+            if (name.empty() || at >= text.size() || text[at] != '{') {
+                continue; // a declaration, a base list or a use
+            }
+            for (int depth = 1; ++at < text.size() && depth > 0;) {
                 depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
             }
-            const std::string body =
-                text.substr(std::size_t(it->position()), at - std::size_t(it->position()));
+            const std::string body = text.substr(start, at - start);
             for (const char* hub : kHubs) {
                 if (Mentions(body, hub)) {
-                    bundles[(*it)[1]].insert(hub);
+                    bundles[name].insert(hub);
                 }
             }
         }
@@ -154,18 +198,19 @@ std::set<std::string> HubsTaken(const std::string& parameters,
 
 TEST(DeviceOwnership, OnlyTheLinkLayerAndTheProfileReachTheChannel)
 {
-    const std::regex reach(R"((\.|->)Link\(\))");
     int checked = 0;
     for (const char* top : {"muraline", "tests"}) {
         ForEachSource(top, [&](const fs::path& path, const std::string& relative) {
-            if (OwnsTheChannel(relative)) {
+            if (OwnsTheChannel(relative) || IsChecker(relative)) {
                 return;
             }
             ++checked;
             std::ifstream in(path);
             std::string text;
             for (int line = 1; std::getline(in, text); ++line) {
-                EXPECT_FALSE(std::regex_search(text, reach))
+                const bool reaches = text.find(".Link()") != std::string::npos ||
+                                     text.find("->Link()") != std::string::npos;
+                EXPECT_FALSE(reaches)
                     << relative << ":" << line << " reaches the device channel: " << text;
             }
         });
@@ -177,8 +222,8 @@ TEST(DeviceOwnership, TheStateMirrorIsGone)
 {
     for (const char* top : {"muraline", "tests"}) {
         ForEachSource(top, [&](const fs::path& path, const std::string& relative) {
-            if (relative.starts_with("tests/architecture/")) {
-                return; // names it to look for it
+            if (IsChecker(relative)) {
+                return;
             }
             const std::string text = TextOf(path);
             EXPECT_EQ(text.find("DeviceStateMirror"), std::string::npos) << relative;
@@ -226,23 +271,42 @@ struct UnitGraph
     }
 };
 
+// The header a line includes in quotes, without its ".h", or nothing.
+std::string IncludedHeader(const std::string& line)
+{
+    std::size_t at = SkipSpace(line, 0);
+    if (at >= line.size() || line[at] != '#') {
+        return {};
+    }
+    at = SkipSpace(line, at + 1);
+    constexpr std::string_view kInclude = "include";
+    if (line.compare(at, kInclude.size(), kInclude) != 0) {
+        return {};
+    }
+    at = SkipSpace(line, at + kInclude.size());
+    const std::size_t close =
+        at < line.size() && line[at] == '"' ? line.find('"', at + 1) : std::string::npos;
+    if (close == std::string::npos || line.compare(close - 2, 2, ".h") != 0) {
+        return {};
+    }
+    return line.substr(at + 1, close - 2 - at - 1);
+}
+
 UnitGraph BuildUnitGraph()
 {
     UnitGraph graph;
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\.h")");
     ForEachSource("muraline", [&](const fs::path& path, const std::string& relative) {
         const std::string unit = UnitGraph::UnitOf(relative);
         graph.edges[unit];
         const std::string folder = fs::path(relative).parent_path().generic_string();
         std::istringstream lines(TextOf(path));
         for (std::string line; std::getline(lines, line);) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) {
+            const std::string included = IncludedHeader(line);
+            if (included.empty()) {
                 continue;
             }
             // Includes are rooted at muraline/ or, without a folder, sit beside the includer.
-            for (const std::string& target :
-                 {"muraline/" + match[1].str(), folder + "/" + match[1].str()}) {
+            for (const std::string& target : {"muraline/" + included, folder + "/" + included}) {
                 if (fs::exists(SourceRoot() / (target + ".h"))) {
                     if (target != unit) {
                         graph.edges[unit].insert(target);
