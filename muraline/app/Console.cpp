@@ -57,10 +57,13 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
         m_device->Context(),
-        SceneParts{*m_session, *m_device, *m_profile, m_session->Wall(), m_session->Names(),
-                   m_session->InputTypes(), *m_inputSignals, m_device->Timers(),
-                   m_session->Allotype(), m_session->Running(), m_session->Effects(),
-                   *m_outputColours, *m_monitorMode, *m_userModes, m_scheduleRunning},
+        SceneParts{*m_session, m_device->Context(), m_device->Answers(),
+                   [device = m_device.get()] { return device->Language(); },
+                   [device = m_device.get()](int language) { device->SetLanguage(language); },
+                   *m_profile, m_session->Wall(), m_session->Names(), m_session->InputTypes(),
+                   *m_inputSignals, m_device->Timers(), m_session->Allotype(), m_session->Running(),
+                   m_session->Effects(), *m_outputColours, *m_monitorMode, *m_userModes,
+                   m_scheduleRunning},
         MakeSceneFileDialogs(view),
         [this](const ScenePicture& picture, int) { return m_osd->UploadScenePicture(picture); },
         view);

@@ -2,7 +2,6 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
-#include "profile/DeviceSession.h"
 #include "scenes/NameSections.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
@@ -44,7 +43,7 @@ void LanguageSwitch::OnLanguageChange()
     if (!AppConfig::SetLanguageNumber(language)) {
         qWarning() << "the language could not be stored in" << AppConfig::Path();
     }
-    m_device.SetLanguage(language);
+    m_setLanguage(language);
     if (m_session.Persistence() != nullptr) {
         // The user-mode table the model does not load (the one the user-mode tree of the
         // twelve-mode models shows) takes the new language's defaults; the loaded one comes back

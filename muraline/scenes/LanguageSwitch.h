@@ -1,6 +1,7 @@
 #pragma once
 
-class DeviceSession;
+#include <functional>
+
 class WallSession;
 struct ViewNames;
 
@@ -15,15 +16,17 @@ class LanguageSwitch
 public:
     static constexpr int ID_LANGUAGE_COMBO = 32788;
 
-    // All three must outlive the switch; the session only for its name files, trees and frame.
-    LanguageSwitch(WallSession& session, DeviceSession& device, ViewNames& names)
-        : m_session(session), m_device(device), m_names(names)
+    // The session and the names must outlive the switch; the session only for its name files,
+    // trees and frame. setLanguage switches the texts and the tree captions and announces it.
+    LanguageSwitch(WallSession& session, std::function<void(int language)> setLanguage,
+                   ViewNames& names)
+        : m_session(session), m_setLanguage(std::move(setLanguage)), m_names(names)
     {}
 
     void OnLanguageChange();
 
 private:
     WallSession& m_session;
-    DeviceSession& m_device;
+    std::function<void(int language)> m_setLanguage;
     ViewNames& m_names;
 };

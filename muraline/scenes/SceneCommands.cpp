@@ -1,9 +1,9 @@
 #include "scenes/SceneCommands.h"
 
 #include "MessageBoxSeam.h"
-#include "profile/DeviceSession.h"
 #include "scenes/SceneSection.h"
 #include "scenes/SceneWall.h"
+#include "shell/language/LanguageText.h"
 #include "wall/api/RunningState.h"
 #include "wall/session/WallSession.h"
 
@@ -16,10 +16,10 @@ constexpr int kScheduleCommunicateCaption = 171;
 
 SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFileDialogs dialogs,
                              PictureUploader uploader)
-    : m_session(parts.session), m_device(parts.device), m_running(parts.running),
+    : m_session(parts.session), m_controls(parts.context), m_running(parts.running),
       m_names(parts.names), m_dialogs(std::move(dialogs)), m_host(parts, std::move(uploader)),
-      m_controller(m_host, context), m_language(parts.session, parts.device, parts.names),
-      m_commands(parts.device.Commands())
+      m_controller(m_host, context), m_language(parts.session, parts.setLanguage, parts.names),
+      m_commands(parts.context.commands)
 {
     // The writer holds only the parts, which live as long as the session, so the session's own
     // close can still use it after the commands are gone.
@@ -30,7 +30,7 @@ SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFil
         return SceneSection::Write(file, section, QString(), scene);
     });
     const auto communicateState = [this](int) {
-        const QString& caption = m_device.Texts().Caption(kScheduleCommunicateCaption);
+        const QString& caption = m_controls.texts.Caption(kScheduleCommunicateCaption);
         return CommandState{true, m_names.m_scheduleCommunicate,
                             caption.isEmpty() ? std::nullopt : std::optional(caption)};
     };
@@ -54,7 +54,7 @@ SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFil
 void SceneCommands::OnImportScene()
 {
     if (m_running.IsLocked(kFileImportLock)) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+        m_controls.texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                         QStringLiteral("LockFunctionText"), QString(), QString(),
                                         QString());
         return;

@@ -58,7 +58,7 @@ public:
 
 private:
     WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
     const RunningState& m_running;
     ViewNames& m_names;
     SceneFileDialogs m_dialogs;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/ControllerContext.h"
+
+#include <functional>
+
 class DeviceProfile;
-class DeviceSession;
 class InputSignals;
 class InputTypeNames;
 class MonitorMode;
 class OutputColours;
+class ReplyLink;
 class RunningState;
 class SwitchEffects;
 class ScheduleRunning;
@@ -23,7 +27,14 @@ struct SceneParts
     // Only for the wall side's own operations: its frames, opening rules, drawing, name files,
     // trees and the tools' settings.
     WallSession& session;
-    DeviceSession& device;
+    // The device's texts, sender, commands and routes, as every controller gets them.
+    ControllerContext context;
+    // How the scenes' replies answer the device: on the link in use.
+    ReplyLink& answers;
+    // The operator's language: the schedule's dialog reads it, the language combo switches it
+    // (texts, tree captions and the announcement follow).
+    std::function<int()> language;
+    std::function<void(int language)> setLanguage;
     DeviceProfile& profile;
     WallState& wall;
     ViewNames& names;

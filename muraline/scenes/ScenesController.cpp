@@ -2,7 +2,6 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
-#include "profile/DeviceSession.h"
 #include "scenes/replies/SceneReplies.h"
 #include "scenes/replies/ScheduleTasksReply.h"
 #include "wall/session/WallSession.h"
@@ -15,9 +14,9 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
     : m_routes(context.routes), m_scenes(parts, parent, std::move(dialogs), std::move(uploader)),
       m_schedules(parts, parent),
       m_scheduleTimers(parts, m_scenes.Controller(), m_schedules.RunState(), parent),
-      m_screenPower(parts.session, parts.device, parts.profile, parts.timers, parent)
+      m_screenPower(parts, parent)
 {
-    ReplyLink& answers = parts.device.Answers();
+    ReplyLink& answers = parts.answers;
     const CurrentDevice& device = context.device;
     WallSession& session = parts.session;
     m_routes.AddAll(

@@ -1,13 +1,14 @@
 #include "scenes/ScheduleController.h"
 
 #include "MessageBoxSeam.h"
+#include "core/FrameSender.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceModel.h"
 #include "profile/DeviceProfile.h"
-#include "profile/DeviceSession.h"
 #include "scenes/api/ScheduleRunning.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "scenes/schedule/ScheduleFrames.h"
+#include "shell/language/LanguageText.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
@@ -33,11 +34,12 @@ const QString kReportTasks = QStringLiteral("5B");
 } // namespace
 
 ScheduleController::ScheduleController(const SceneParts& parts, QObject* context)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
       m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
-      m_pacer(context, [&device = parts.device](
-                           const QString& frame) { device.Sender().SendFrameTextQuiet(frame); }),
-      m_running(parts.schedule), m_commands(parts.device.Commands())
+      m_language(parts.language),
+      m_pacer(context, [&sender = parts.context.sender](
+                           const QString& frame) { sender.SendFrameTextQuiet(frame); }),
+      m_running(parts.schedule), m_commands(parts.context.commands)
 {
     m_run.stamp = QDateTime::currentSecsSinceEpoch();
     Register();
@@ -47,7 +49,7 @@ void ScheduleController::Register()
 {
     const auto state = [this](int caption, std::function<bool()> checked) {
         return [this, caption, checked = std::move(checked)](int) {
-            const QString& text = m_device.Texts().Caption(caption);
+            const QString& text = m_controls.texts.Caption(caption);
             return CommandState{true, checked(),
                                 text.isEmpty() ? std::nullopt : std::optional(text)};
         };
@@ -88,7 +90,7 @@ ScheduleFile ScheduleController::File() const
 
 bool ScheduleController::LinkUsable() const
 {
-    return m_device.Sender().Reference().IsUsable();
+    return m_controls.sender.Reference().IsUsable();
 }
 
 void ScheduleController::Send(const QString& frameText, int pauseAfterMs)
@@ -128,7 +130,7 @@ void ScheduleController::SendScheduleTasks()
         }
     }
     for (const auto& [key, numbers] : refused) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, key,
+        m_controls.texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, key,
                                         numbers.join(QStringLiteral(", ")));
     }
 }
@@ -163,7 +165,7 @@ void ScheduleController::StartFromDialog()
 {
     Start();
     SendScheduleTasks();
-    m_device.Commands().NotifyStateChanged();
+    m_controls.commands.NotifyStateChanged();
 }
 
 void ScheduleController::OnStopSchedule()
@@ -176,7 +178,7 @@ void ScheduleController::OnStopSchedule()
 void ScheduleController::StopFromDialog()
 {
     Stop();
-    m_device.Commands().NotifyStateChanged();
+    m_controls.commands.NotifyStateChanged();
 }
 
 void ScheduleController::OnSyncDeviceSchedule()
@@ -188,12 +190,12 @@ ScheduleDialogContext ScheduleController::Opening() const
 {
     ScheduleDialogContext opening;
     const DeviceType_State* model = m_profile.ModelObject();
-    opening.language = m_device.Language();
+    opening.language = m_language();
     opening.modelCode = m_profile.Model();
     opening.modeCount = model != nullptr ? model->GetModeCount() : 0;
     opening.modelFolder = m_profile.ModelConfigFolder();
     opening.names = ScheduleNamesOf(model);
-    opening.link = m_device.Sender().Reference();
+    opening.link = m_controls.sender.Reference();
     const ViewFrameServices* frame = m_session.FrameServices();
     if (m_profile.IsNewGeneration()) {
         if (frame != nullptr) {

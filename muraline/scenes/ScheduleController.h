@@ -82,11 +82,12 @@ private:
     bool LinkUsable() const;
 
     WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
     const CurrentDevice& m_profile;
     const ViewNames& m_names;
     const InputTypeNames& m_inputTypes;
     ViewTimers& m_timers;
+    std::function<int()> m_language;
     ScheduleRunState m_run;
     FramePacer m_pacer;
     ScheduleDialogOpener m_openDialog;

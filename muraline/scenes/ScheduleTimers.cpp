@@ -1,9 +1,9 @@
 #include "scenes/ScheduleTimers.h"
 
+#include "core/ReplyRoutes.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "profile/DeviceProfile.h"
-#include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
 #include "scenes/api/UserModeFacts.h"
 #include "scenes/schedule/ScheduleFile.h"
@@ -47,7 +47,7 @@ void RemoveHiddenOfLayer(WallState& wall, int layer)
 
 ScheduleTimers::ScheduleTimers(const SceneParts& parts, SceneController& scenes,
                                ScheduleRunState& runState, QObject* context, ScheduleClock clock)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
       m_userModes(parts.userModes), m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes),
       m_context(context), m_sender(parts.session, context), m_tick(runState, std::move(clock))
 {
@@ -180,7 +180,7 @@ void ScheduleTimers::SendModeRequest(const char* command, int mode)
         return;
     }
     // The device's result is shown and kept only for a request it answers.
-    m_device.Routes().Pending().Expect(command == kStoreUserMode
+    m_controls.routes.Pending().Expect(command == kStoreUserMode
                                            ? ReplyHandlerId::UserModeSaveResult
                                            : ReplyHandlerId::UserModeCallResult,
                                        mode);

@@ -66,7 +66,7 @@ private:
     QString UserModeFile(int mode) const;
 
     WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
     const CurrentDevice& m_profile;
     UserModeFacts& m_userModes;
     WallState& m_wall;

@@ -2,8 +2,11 @@
 
 #include "MessageBoxSeam.h"
 #include "core/CurrentDevice.h"
-#include "profile/DeviceSession.h"
+#include "core/FrameSender.h"
+#include "profile/DeviceProfile.h"
 #include "profile/ViewTimers.h"
+#include "scenes/SceneParts.h"
+#include "shell/language/LanguageText.h"
 #include "wall/commands/LinkClosedNotice.h"
 
 #include <QObject>
@@ -20,10 +23,9 @@ int TimerOf(ScreenPowerAction action)
 
 } // namespace
 
-ScreenPowerTimers::ScreenPowerTimers(WallSession& session, DeviceSession& device,
-                                     const CurrentDevice& profile, ViewTimers& timers,
-                                     QObject* context)
-    : m_session(session), m_device(device), m_profile(profile), m_timers(timers)
+ScreenPowerTimers::ScreenPowerTimers(const SceneParts& parts, QObject* context)
+    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
+      m_timers(parts.timers)
 {
     m_timerConnection =
         QObject::connect(&m_timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });
@@ -68,11 +70,11 @@ void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
     }
     if (step.frame.IsRefused()) {
         const QScopedValueRollback busy(m_busy, true);
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, step.frame.refusalKey,
+        m_controls.texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, step.frame.refusalKey,
                                         step.frame.refusalInsert);
         return;
     }
     if (LinkOpenOrSayWhy(m_session)) {
-        m_device.Sender().SendFrameText(step.frame.text);
+        m_controls.sender.SendFrameText(step.frame.text);
     }
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/ControllerContext.h"
 #include "link/frames/ScreenPowerSequence.h"
 
 #include <QMetaObject>
 #include <QString>
 
 class CurrentDevice;
-class DeviceSession;
 class QObject;
 class WallSession;
 class ViewTimers;
+struct SceneParts;
 
 // The displays' power sequences on the view's timers 100 (open) and 101 (close): each tick sends
 // the next line of the sequence in "Config/ScrConfig.ini" of the model's folder over the open
@@ -18,10 +19,9 @@ class ViewTimers;
 class ScreenPowerTimers
 {
 public:
-    // Everything given must outlive the timers; the session only for the notice of a closed
-    // link, the context as the owner of the connection.
-    ScreenPowerTimers(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
-                      ViewTimers& timers, QObject* context);
+    // The parts must outlive the timers; of them the session only for the notice of a closed
+    // link. The context is the owner of the connection.
+    ScreenPowerTimers(const SceneParts& parts, QObject* context);
     ~ScreenPowerTimers();
 
     ScreenPowerTimers(const ScreenPowerTimers&) = delete;
@@ -39,7 +39,7 @@ private:
     void Step(ScreenPowerAction action, int timerId);
 
     WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
     const CurrentDevice& m_profile;
     ViewTimers& m_timers;
     // A refused line's message is open: the ticks under it pass.

@@ -1,16 +1,17 @@
 #include "scenes/SessionSceneHost.h"
 
 #include "MessageBoxSeam.h"
+#include "core/FrameSender.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelFrame.h"
 #include "profile/DeviceProfile.h"
-#include "profile/DeviceSession.h"
 #include "scenes/SceneRibbon.h"
 #include "scenes/api/UserModeFacts.h"
 #include "screens/api/ScreenGaps.h"
 #include "settings/api/MonitorMode.h"
 #include "settings/api/OutputColours.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputSignals.h"
 #include "wall/api/RunningState.h"
 #include "wall/api/SwitchEffects.h"
@@ -20,7 +21,7 @@
 #include <algorithm>
 
 SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
       m_userModes(parts.userModes), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
       m_inputSignals(parts.inputSignals), m_allotype(parts.allotype), m_running(parts.running),
       m_effects(parts.effects), m_outputColours(parts.outputColours),
@@ -143,7 +144,7 @@ SceneWall::WindowPlacement SessionSceneHost::Placement()
     placement.colour = m_wall.m_gridPenColour;
     placement.canOpen = [this](const CRectangle& candidate) {
         const WindowOpeningRules rules = m_session.OpeningRules();
-        return ShowRefusal(m_device.Texts(),
+        return ShowRefusal(m_controls.texts,
                            rules.CanOpenWindow({.previous = nullptr, .candidate = &candidate}));
     };
     return placement;
@@ -156,7 +157,7 @@ bool SessionSceneHost::UploadPicture(const ScenePicture& picture, int blocks)
 
 void SessionSceneHost::CancelPicture(int osdIndex)
 {
-    const FrameSender& sender = m_device.Sender();
+    const FrameSender& sender = m_controls.sender;
     if (!sender.IsLinkOpen()) {
         return;
     }
@@ -164,7 +165,7 @@ void SessionSceneHost::CancelPicture(int osdIndex)
         BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("56"),
                         QStringLiteral("01"), IntToHex(unsigned(std::max(osdIndex - 1, 0)), 1),
                         QStringLiteral("00")),
-        m_device.Texts());
+        m_controls.texts);
 }
 
 void SessionSceneHost::ResetDrawing()
@@ -176,7 +177,7 @@ void SessionSceneHost::ResetDrawing()
 
 bool SessionSceneHost::LinkOpen() const
 {
-    return m_device.Sender().IsLinkOpen();
+    return m_controls.sender.IsLinkOpen();
 }
 
 void SessionSceneHost::SendScreenParameters()
@@ -191,5 +192,5 @@ void SessionSceneHost::SendWindowLayout()
 
 void SessionSceneHost::ShowMessage(const QString& key, const QString& insert)
 {
-    m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key, insert);
+    m_controls.texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key, insert);
 }

@@ -41,7 +41,7 @@ public:
 
 private:
     WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
     const DeviceProfile& m_profile;
     UserModeFacts& m_userModes;
     WallState& m_wall;

@@ -41,7 +41,6 @@ constexpr HubUse kHubUses[] = {
     {"osd/OsdController.h", "WallSession"},
     {"osd/OsdPictureCommands.h", "DeviceSession"},
     {"osd/OsdPictureCommands.h", "WallSession"},
-    {"scenes/ScenesController.h", "DeviceSession"},
     {"scenes/ScenesController.h", "WallSession"},
     {"settings/SettingsController.h", "DeviceSession"},
     {"settings/SettingsController.h", "WallSession"},

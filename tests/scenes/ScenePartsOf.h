@@ -7,9 +7,23 @@
 inline SceneParts ScenePartsOf(SessionStack& stack)
 {
     WallSession& session = stack.wall;
-    return {session,           session.Device(),          session.Profile(),
-            session.Wall(),    session.Names(),           session.InputTypes(),
-            session.Inputs(),  session.Device().Timers(), session.Allotype(),
-            session.Running(), session.Effects(),         stack.outputColours,
-            stack.monitorMode, session.UserModes(),       session.Schedule()};
+    DeviceSession* const device = &session.Device();
+    return {session,
+            device->Context(),
+            device->Answers(),
+            [device] { return device->Language(); },
+            [device](int language) { device->SetLanguage(language); },
+            session.Profile(),
+            session.Wall(),
+            session.Names(),
+            session.InputTypes(),
+            session.Inputs(),
+            device->Timers(),
+            session.Allotype(),
+            session.Running(),
+            session.Effects(),
+            stack.outputColours,
+            stack.monitorMode,
+            session.UserModes(),
+            session.Schedule()};
 }

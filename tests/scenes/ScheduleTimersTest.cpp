@@ -43,8 +43,7 @@ public:
           scenes(ScenePartsOf(stack), &window, SceneFileDialogs{}),
           timers(ScenePartsOf(stack), scenes.Controller(), runState, &window,
                  [this] { return now; }),
-          screenPower(session, session.Device(), session.Profile(), session.Device().Timers(),
-                      &window)
+          screenPower(ScenePartsOf(stack), &window)
     {
         UseModelLayout(session, 20);
         QDir().mkpath(session.Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
