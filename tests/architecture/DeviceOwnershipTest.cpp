@@ -41,7 +41,12 @@ constexpr HubUse kHubUses[] = {
     {"osd/OsdController.h", "WallSession"},
     {"osd/OsdPictureCommands.h", "DeviceSession"},
     {"osd/OsdPictureCommands.h", "WallSession"},
+    {"scenes/SceneCommands.h", "WallSession"},
     {"scenes/ScenesController.h", "WallSession"},
+    {"scenes/ScheduleController.h", "WallSession"},
+    {"scenes/ScheduleTimers.h", "WallSession"},
+    {"scenes/ScreenPowerTimers.h", "WallSession"},
+    {"scenes/SessionSceneHost.h", "WallSession"},
     {"settings/SettingsController.h", "DeviceSession"},
     {"settings/SettingsController.h", "WallSession"},
     {"sources/SourcesController.h", "DeviceSession"},
@@ -108,22 +113,6 @@ bool OwnsTheChannel(const std::string& relative)
                        [&](const char* folder) { return relative.starts_with(folder); });
 }
 
-// The parameter lists of the constructors in text that take the controller context.
-std::vector<std::string> ControllerConstructors(const std::string& text)
-{
-    std::vector<std::string> lists;
-    constexpr std::string_view kContext = "const ControllerContext&";
-    for (std::size_t at = text.find(kContext); at != std::string::npos;
-         at = text.find(kContext, at + 1)) {
-        const std::size_t open = text.rfind('(', at);
-        const std::size_t close = text.find(')', at);
-        if (open != std::string::npos && close != std::string::npos) {
-            lists.push_back(text.substr(open, close - open));
-        }
-    }
-    return lists;
-}
-
 bool Mentions(const std::string& text, const std::string& type)
 {
     for (std::size_t at = text.find(type); at != std::string::npos; at = text.find(type, at + 1)) {
@@ -136,10 +125,17 @@ bool Mentions(const std::string& text, const std::string& type)
 }
 
 // The structs of the program that hold a hub (a bundle of parts), by name, with the hubs they
-// hold: a controller given such a bundle takes the hub as well.
-std::map<std::string, std::set<std::string>> HubBundles()
+// hold: a class given such a bundle takes the hub as well. A bundle that carries the controller
+// context builds a controller as the context itself does.
+struct Bundles
 {
-    std::map<std::string, std::set<std::string>> bundles;
+    std::map<std::string, std::set<std::string>> hubs;
+    std::set<std::string> carryingContext;
+};
+
+Bundles BundlesOf()
+{
+    Bundles bundles;
     ForEachSource("muraline", [&](const fs::path& path, const std::string&) {
         if (path.extension() != ".h") {
             return;
@@ -167,17 +163,44 @@ std::map<std::string, std::set<std::string>> HubBundles()
             const std::string body = text.substr(start, at - start);
             for (const char* hub : kHubs) {
                 if (Mentions(body, hub)) {
-                    bundles[name].insert(hub);
+                    bundles.hubs[name].insert(hub);
                 }
+            }
+            if (name != "ControllerContext" &&
+                body.find("ControllerContext") != std::string::npos) {
+                bundles.carryingContext.insert(name);
             }
         }
     });
     return bundles;
 }
 
+// The parameter lists of the constructors in text that take the controller context, itself or in
+// a bundle that carries it.
+std::vector<std::string> ControllerConstructors(const std::string& text, const Bundles& bundles)
+{
+    std::vector<std::string> lists;
+    std::vector<std::string> carriers(bundles.carryingContext.begin(),
+                                      bundles.carryingContext.end());
+    carriers.emplace_back("ControllerContext");
+    for (std::size_t open = text.find('('); open != std::string::npos;
+         open = text.find('(', open + 1)) {
+        const std::size_t close = text.find(')', open);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string parameters = text.substr(open, close - open);
+        if (std::any_of(carriers.begin(), carriers.end(), [&](const std::string& carrier) {
+                return Mentions(parameters, carrier);
+            })) {
+            lists.push_back(parameters);
+        }
+    }
+    return lists;
+}
+
 // The hubs a constructor's parameter list takes, whole or in a bundle.
-std::set<std::string> HubsTaken(const std::string& parameters,
-                                const std::map<std::string, std::set<std::string>>& bundles)
+std::set<std::string> HubsTaken(const std::string& parameters, const Bundles& bundles)
 {
     std::set<std::string> hubs;
     for (const char* hub : kHubs) {
@@ -185,7 +208,7 @@ std::set<std::string> HubsTaken(const std::string& parameters,
             hubs.insert(hub);
         }
     }
-    for (const auto& [bundle, held] : bundles) {
+    for (const auto& [bundle, held] : bundles.hubs) {
         if (Mentions(parameters, bundle)) {
             hubs.insert(held.begin(), held.end());
         }
@@ -232,14 +255,14 @@ TEST(DeviceOwnership, TheStateMirrorIsGone)
 
 TEST(DeviceOwnership, ControllersTakeNoHubBeyondTheListed)
 {
-    const std::map<std::string, std::set<std::string>> bundles = HubBundles();
+    const Bundles bundles = BundlesOf();
     std::set<std::pair<std::string, std::string>> found;
     ForEachSource("muraline", [&](const fs::path& path, const std::string& relative) {
         if (path.extension() != ".h") {
             return;
         }
         const std::string header = relative.substr(std::string_view("muraline/").size());
-        for (const std::string& parameters : ControllerConstructors(TextOf(path))) {
+        for (const std::string& parameters : ControllerConstructors(TextOf(path), bundles)) {
             for (const std::string& hub : HubsTaken(parameters, bundles)) {
                 found.emplace(header, hub);
                 const bool listed =
