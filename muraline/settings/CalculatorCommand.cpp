@@ -1,7 +1,8 @@
 #include "settings/CalculatorCommand.h"
 
 #include "MessageBoxSeam.h"
-#include "profile/DeviceSession.h"
+#include "core/ControllerContext.h"
+#include "shell/language/LanguageText.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,12 +19,12 @@ const QStringList CalculatorCommand::kPrograms = {
     QStringLiteral("mate-calc"),        QStringLiteral("galculator"),
     QStringLiteral("qalculate-gtk"),    QStringLiteral("xcalc")};
 
-CalculatorCommand::CalculatorCommand(DeviceSession& device)
-    : m_device(device), m_commands(device.Commands())
+CalculatorCommand::CalculatorCommand(const ControllerContext& context)
+    : m_texts(context.texts), m_commands(context.commands)
 {
     m_commands.Add(
         ID_CALCULATOR, [this](int) { OnCalculator(); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kCalculatorCaption)); });
+        [this](int) { return CaptionedState(m_texts.Caption(kCalculatorCaption)); });
 }
 
 QString CalculatorCommand::FindCalculator()
@@ -41,13 +42,13 @@ void CalculatorCommand::OnCalculator()
 {
     const QString path = FindCalculator();
     if (path.isEmpty()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                        QStringLiteral("CalculatorMissingText"));
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("CalculatorMissingText"));
         return;
     }
     // The absolute path found above, with no arguments: nothing else is looked up or parsed.
     if (!QProcess::startDetached(path, {})) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
-                                        QStringLiteral("CalculatorStartFailText"), path);
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
+                               QStringLiteral("CalculatorStartFailText"), path);
     }
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class DeviceSession;
+class LanguageText;
+struct ControllerContext;
 
 // "Calculator" (32794): starts the desktop's calculator, the first of kPrograms found on the
 // search path, directly (no shell) and detached; says "CalculatorMissingText" when there is none
@@ -17,8 +18,8 @@ public:
     // The calculators of the usual desktops, in the order they are tried.
     static const QStringList kPrograms;
 
-    // The device session (registry, texts) must outlive the command.
-    explicit CalculatorCommand(DeviceSession& device);
+    // What the context points to (registry, texts) must outlive the command.
+    explicit CalculatorCommand(const ControllerContext& context);
 
     CalculatorCommand(const CalculatorCommand&) = delete;
     CalculatorCommand& operator=(const CalculatorCommand&) = delete;
@@ -29,7 +30,7 @@ public:
     static QString FindCalculator();
 
 private:
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
     // Last: the command leaves the registry before the members it uses go.
     CommandScope m_commands;
 };

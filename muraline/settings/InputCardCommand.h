@@ -4,7 +4,8 @@
 
 #include <functional>
 
-class DeviceSession;
+class LanguageText;
+struct ControllerContext;
 
 // "Input Card" (32776): shows the input card's panel modally in the session's language and does
 // nothing else. Its caption comes from the ribbon caption table. Registered in the session's
@@ -18,14 +19,14 @@ public:
 
     using PanelOpener = std::function<void(int language)>;
 
-    // The device session must outlive the command.
-    InputCardCommand(DeviceSession& device, PanelOpener panel);
+    // What the context points to must outlive the command.
+    InputCardCommand(const ControllerContext& context, PanelOpener panel);
 
     InputCardCommand(const InputCardCommand&) = delete;
     InputCardCommand& operator=(const InputCardCommand&) = delete;
 
 private:
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
     PanelOpener m_panel;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

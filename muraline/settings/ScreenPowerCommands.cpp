@@ -1,9 +1,10 @@
 #include "settings/ScreenPowerCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
-#include "profile/DeviceSession.h"
 #include "scenes/ScreenPowerTimers.h"
+#include "shell/language/LanguageText.h"
 
 namespace {
 
@@ -12,18 +13,18 @@ constexpr int kFirstCaption = 35;
 
 } // namespace
 
-ScreenPowerCommands::ScreenPowerCommands(DeviceSession& device, const CurrentDevice& profile,
-                                         ScreenPowerTimers& timers, ScreenPowerDialogs dialogs)
-    : m_device(device), m_profile(profile), m_timers(timers), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+ScreenPowerCommands::ScreenPowerCommands(const ControllerContext& context,
+                                         const CurrentDevice& profile, ScreenPowerTimers& timers,
+                                         ScreenPowerDialogs dialogs)
+    : m_texts(context.texts), m_profile(profile), m_timers(timers), m_dialogs(std::move(dialogs)),
+      m_commands(context.commands)
 {
     for (int command = ID_OPEN_SCREENS; command <= ID_CHANNEL_SETTING; ++command) {
         m_commands.Add(
             command, [this](int id) { OnScreenPower(id); },
             [this](int id) {
-                return CaptionedState(
-                    m_device.Texts().Caption(kFirstCaption + id - ID_OPEN_SCREENS),
-                    id != ID_CHANNEL_SETTING || HasChannelDialog());
+                return CaptionedState(m_texts.Caption(kFirstCaption + id - ID_OPEN_SCREENS),
+                                      id != ID_CHANNEL_SETTING || HasChannelDialog());
             });
     }
     m_commands.NotifyStateChanged();
@@ -38,7 +39,7 @@ bool ScreenPowerCommands::HasChannelDialog() const
 void ScreenPowerCommands::OnScreenPower(int command)
 {
     if (command == ID_CHANNEL_SETTING) {
-        const int language = m_device.Language();
+        const int language = m_texts.Language();
         const QString iniPath =
             m_profile.ModelConfigFolder() + QStringLiteral("/Config/ScrConfig.ini");
         if (m_profile.Kind() == DeviceKind::VideoWall) {
@@ -58,10 +59,9 @@ void ScreenPowerCommands::OnScreenPower(int command)
     if (!m_timers.Sequence(action).MayRun()) {
         return;
     }
-    if (m_device.Texts().LangMessageBox(
-            MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
-            open ? QStringLiteral("OpenScreensText") : QStringLiteral("CloseScreensText")) ==
-        MessageBoxSeam::IDOK) {
+    if (m_texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                               open ? QStringLiteral("OpenScreensText")
+                                    : QStringLiteral("CloseScreensText")) == MessageBoxSeam::IDOK) {
         m_timers.Start(action);
     }
 }

@@ -8,8 +8,9 @@
 #include <functional>
 
 class CurrentDevice;
-class DeviceSession;
+class LanguageText;
 class ScreenPowerTimers;
+struct ControllerContext;
 
 // The dialogs of "Channel Setting": the channel dialog of the video-wall kind, and the
 // display-wall operation dialog of the other kinds, which saves its own settings; both get the
@@ -39,8 +40,8 @@ public:
     static constexpr int ID_CLOSE_SCREENS = 32768;
     static constexpr int ID_CHANNEL_SETTING = 32769;
 
-    // The device session, the device and the timers must outlive the commands.
-    ScreenPowerCommands(DeviceSession& device, const CurrentDevice& profile,
+    // What the context points to, the device and the timers must outlive the commands.
+    ScreenPowerCommands(const ControllerContext& context, const CurrentDevice& profile,
                         ScreenPowerTimers& timers, ScreenPowerDialogs dialogs);
 
     ScreenPowerCommands(const ScreenPowerCommands&) = delete;
@@ -52,7 +53,7 @@ private:
     // Whether Channel Setting has the dialog of the current kind to open.
     bool HasChannelDialog() const;
 
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
     const CurrentDevice& m_profile;
     ScreenPowerTimers& m_timers;
     ScreenPowerDialogs m_dialogs;

@@ -30,7 +30,7 @@ protected:
     RecordingMessageBox boxes;
     SettingsFrame frame;
     SessionRig rig;
-    CalculatorCommand command{rig.session.Device()};
+    CalculatorCommand command{rig.session.Device().Context()};
 };
 
 // The first calculator of the list found on the search path starts, by its full path.

@@ -12,11 +12,11 @@ TEST(InputCardCommandTest, OpensThePanelInTheSessionsLanguageAndOnlyWithAnOpener
     SettingsFrame frame({});
     SessionRig rig(FrameEnvironment(frame));
     {
-        const InputCardCommand without(rig.session.Device(), {});
+        const InputCardCommand without(rig.session.Device().Context(), {});
         EXPECT_FALSE(rig.session.Device().Commands().IsRegistered(InputCardCommand::ID_INPUT_CARD));
     }
     std::vector<int> opened;
-    const InputCardCommand command(rig.session.Device(),
+    const InputCardCommand command(rig.session.Device().Context(),
                                    [&opened](int language) { opened.push_back(language); });
     rig.session.Device().SetLanguage(LanguageText::kSimplifiedChinese);
     rig.session.Device().OnCommand(InputCardCommand::ID_INPUT_CARD);
