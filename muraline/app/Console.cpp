@@ -4,6 +4,8 @@
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
+#include "wall/session/SessionPrograms.h"
+#include "wall/session/SessionSourceTreeHost.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/view/CMURALINEView.h"
 
@@ -48,10 +50,18 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         WallController::ReplyDialogs{environment.portMapDialog, environment.timingDialog}, view);
 
     // The inputs: EDID, VGA and the per-input options.
+    WallSession* const session = m_session.get();
     m_sources = std::make_unique<SourcesController>(
         m_device->Context(),
-        SourcesParts{*m_device, m_session->Wall(), *m_inputSignals, m_session->InputTypes(),
-                     m_session->SourceRecords(), *m_session},
+        SourcesParts{*m_profile, session->Wall(), *m_inputSignals, session->InputTypes(),
+                     session->SourceRecords(), m_device->Status(), m_device->Answers(),
+                     session->FrameServices(), *session,
+                     std::make_shared<SessionPrograms>(*session),
+                     std::make_shared<SessionSourceTreeHost>(*session),
+                     [device = m_device.get()] { return device->Language(); },
+                     [session] {
+                         return session->SourceTrees();
+                     }},
         wall.edidDialogs, inputOptions, environment.inputDialogs);
 
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.

@@ -1,10 +1,14 @@
 #include "sources/EdidCommands.h"
 
 #include "ProgramFolder.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "link/channel/LinkStatus.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "profile/DeviceSession.h"
-#include "wall/session/WallSession.h"
+#include "profile/DeviceProfile.h"
+#include "shell/language/LanguageText.h"
 
 namespace {
 
@@ -26,15 +30,16 @@ QString ByteText(int value)
 
 } // namespace
 
-EdidCommands::EdidCommands(DeviceSession& device, const WallSession& session,
+EdidCommands::EdidCommands(const ControllerContext& context, const SourcesParts& parts,
                            EdidDialogHost dialogs)
-    : m_device(device), m_session(session), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+    : m_sender(context.sender), m_texts(context.texts), m_device(context.device),
+      m_profile(parts.profile), m_status(parts.status), m_language(parts.language),
+      m_sourceTrees(parts.sourceTrees), m_dialogs(std::move(dialogs)), m_commands(context.commands)
 {
     m_commands.Add(
         ID_EDID, [this](int) { OnEdidBurn(); },
         [this](int) {
-            return CommandState{true, false, m_device.Texts().Caption(kEdidCaption)};
+            return CommandState{true, false, m_texts.Caption(kEdidCaption)};
         });
     m_commands.Add(ID_SOURCE_EDID_SETTING, [this](int) { OnSourceEdidSetting(); });
     m_commands.NotifyStateChanged();
@@ -42,24 +47,23 @@ EdidCommands::EdidCommands(DeviceSession& device, const WallSession& session,
 
 void EdidCommands::OnEdidBurn()
 {
-    if (TakesCustomEdid(m_device.Current())) {
+    if (TakesCustomEdid(m_device)) {
         DefineAndSend(kOwnEdid, kOwnEdid);
     } else if (m_dialogs.burnEdid) {
-        m_dialogs.burnEdid(m_device.Language(), ProgramFolder::DataRoot(),
-                           m_device.Sender().Reference());
+        m_dialogs.burnEdid(m_language(), ProgramFolder::DataRoot(), m_sender.Reference());
     }
 }
 
 void EdidCommands::OnSourceEdidSetting()
 {
-    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    const SourceRef source = m_sourceTrees().GetSelectedSource();
     if (source.kind == 1) {
         return;
     }
-    if (m_device.Status().IsConnected()) {
-        m_device.Sender().SendFrameTextQuiet(BuildShortFrame(
-            m_session.Profile().Kind(), m_session.Profile().Model(), QStringLiteral("BA"),
-            QStringLiteral("00"), ByteText(source.card), ByteText(source.subIndex)));
+    if (m_status.IsConnected()) {
+        m_sender.SendFrameTextQuiet(BuildShortFrame(
+            m_profile.Kind(), m_profile.Model(), QStringLiteral("BA"), QStringLiteral("00"),
+            ByteText(source.card), ByteText(source.subIndex)));
     }
     DefineAndSend(source.card, source.subIndex);
 }
@@ -69,8 +73,8 @@ void EdidCommands::DefineAndSend(int card, int port)
     if (!m_dialogs.customEdid) {
         return;
     }
-    const std::optional<EdidRecord> record = m_dialogs.customEdid(m_device.Language());
+    const std::optional<EdidRecord> record = m_dialogs.customEdid(m_language());
     if (record) {
-        m_device.Sender().SendFrameText(BuildEdidFrame(*record, card, port));
+        m_sender.SendFrameText(BuildEdidFrame(*record, card, port));
     }
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "sources/SourcesParts.h"
 #include "sources/edid/EdidDialogHost.h"
 
-class DeviceSession;
-class WallSession;
+#include <functional>
+
+class CurrentDevice;
+class FrameSender;
+class LanguageText;
+struct ControllerContext;
 
 // The view's EDID commands. "EDID" (32789) of the ribbon: for separation models 106 to 109 the
 // custom EDID, sent as the device's own EDID (card and port FF); for every other model the EDID
@@ -17,8 +22,9 @@ public:
     static constexpr int ID_EDID = 32789;
     static constexpr int ID_SOURCE_EDID_SETTING = 33002;
 
-    // The device session and the wall session (its source trees) must outlive the commands.
-    EdidCommands(DeviceSession& device, const WallSession& session, EdidDialogHost dialogs);
+    // What the context and the parts refer to must outlive the commands.
+    EdidCommands(const ControllerContext& context, const SourcesParts& parts,
+                 EdidDialogHost dialogs);
 
     EdidCommands(const EdidCommands&) = delete;
     EdidCommands& operator=(const EdidCommands&) = delete;
@@ -33,8 +39,13 @@ private:
     // that is down shows its link-down text.
     void DefineAndSend(int card, int port);
 
-    DeviceSession& m_device;
-    const WallSession& m_session;
+    const FrameSender& m_sender;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    const DeviceProfile& m_profile;
+    const LinkStatus& m_status;
+    std::function<int()> m_language;
+    std::function<SourceTreeQuery()> m_sourceTrees;
     EdidDialogHost m_dialogs;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

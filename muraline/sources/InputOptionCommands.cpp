@@ -1,11 +1,15 @@
 #include "sources/InputOptionCommands.h"
 
+#include "core/ControllerContext.h"
+#include "core/FrameSender.h"
 #include "link/frames/InputRecordFrames.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "profile/DeviceSession.h"
+#include "profile/DeviceProfile.h"
+#include "shell/language/LanguageText.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
+#include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/SourceTreeRecords.h"
 #include "wall/sources/SourceTreeTexts.h"
 
 #include <QDebug>
@@ -18,10 +22,11 @@ constexpr std::array kFrameRates = {60, 50, 30, 60};
 
 } // namespace
 
-InputOptionCommands::InputOptionCommands(DeviceSession& device, SourceTreeRecords& records,
-                                         const WallSession& session, InputOptionDialogs dialogs)
-    : m_device(device), m_records(records), m_session(session), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+InputOptionCommands::InputOptionCommands(const ControllerContext& context,
+                                         const SourcesParts& parts, InputOptionDialogs dialogs)
+    : m_sender(context.sender), m_texts(context.texts), m_profile(parts.profile),
+      m_records(parts.records), m_frameServices(parts.frameServices), m_language(parts.language),
+      m_dialogs(std::move(dialogs)), m_commands(context.commands)
 {
     const std::array<std::pair<int, void (InputOptionCommands::*)()>, 3> commands = {{
         {ID_FRAME_SYNC, &InputOptionCommands::OnFrameSync},
@@ -51,23 +56,23 @@ std::optional<int> InputOptionCommands::FrameRateOfEntry(int entry)
 
 void InputOptionCommands::SendShort(const char* command, int b3, int b4) const
 {
-    m_device.Sender().SendFrameTextQuiet(
-        BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
-                        QLatin1String(command), QStringLiteral("01"),
-                        IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
+    m_sender.SendFrameTextQuiet(BuildShortFrame(
+        m_profile.Kind(), m_profile.Model(), QLatin1String(command), QStringLiteral("01"),
+        IntToHex(unsigned(b3) & 0xFFU, 1), IntToHex(unsigned(b4) & 0xFFU, 1)));
 }
 
 void InputOptionCommands::OnFrameSync()
 {
-    const FrameTree* tree = m_session.FrameServices() != nullptr
-                                ? m_session.FrameServices()->FindTree(m_session.GetSourceTreeId())
+    const FrameTree* tree = m_frameServices != nullptr
+                                ? m_frameServices->FindTree(SourceTreeIds::GetSourceTreeId(
+                                      m_profile.Kind(), m_profile.Model()))
                                 : nullptr;
     if (tree == nullptr || !m_dialogs.frameSync) {
         return;
     }
     FrameSyncOpening opening;
-    opening.language = m_device.Language();
-    opening.texts = &m_device.Texts();
+    opening.language = m_language();
+    opening.texts = &m_texts;
     opening.enabled = m_records.m_frameSyncEnabled;
     opening.rows = FrameSyncRows::OfTree(*tree, m_records.m_sourceItems);
     const std::optional<FrameSyncAnswer> answer = m_dialogs.frameSync(opening);
@@ -82,8 +87,7 @@ void InputOptionCommands::OnFrameSync()
     }
     m_records.m_frameSyncEnabled = answer->enabled;
     FrameSyncRows::Store(*rows, m_records.m_sourceItems);
-    SourceTreeTexts(m_session.Profile().Kind(), m_session.Profile().Model(),
-                    m_session.FrameServices())
+    SourceTreeTexts(m_profile.Kind(), m_profile.Model(), m_frameServices)
         .RefreshSourceIcons(m_records);
     const BuiltFrame frame = BuildFrameSyncFrame(tree->RootCount(), int(rows->size()),
                                                  m_records.m_sourceItems, answer->enabled);
@@ -91,7 +95,7 @@ void InputOptionCommands::OnFrameSync()
         qWarning() << "Frame sync not sent:" << frame.refusalKey;
         return;
     }
-    m_device.Sender().SendFrameTextQuiet(frame.text);
+    m_sender.SendFrameTextQuiet(frame.text);
 }
 
 void InputOptionCommands::OnFramerate()
@@ -100,7 +104,7 @@ void InputOptionCommands::OnFramerate()
         return;
     }
     const std::optional<int> entry =
-        m_dialogs.frameRate(m_device.Language(), FrameRateEntry(m_outputFrameRate));
+        m_dialogs.frameRate(m_language(), FrameRateEntry(m_outputFrameRate));
     if (!entry) {
         return;
     }
@@ -113,8 +117,7 @@ void InputOptionCommands::OnInputColorSpace()
     if (!m_dialogs.inputColourSpace) {
         return;
     }
-    const std::optional<int> option =
-        m_dialogs.inputColourSpace(m_device.Language(), m_inputColorSpace);
+    const std::optional<int> option = m_dialogs.inputColourSpace(m_language(), m_inputColorSpace);
     if (!option) {
         return;
     }

@@ -3,15 +3,15 @@
 #include "core/CommandScope.h"
 #include "core/DialogSeams.h"
 #include "sources/FrameSyncRows.h"
+#include "sources/SourcesParts.h"
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-class DeviceSession;
+class FrameSender;
 class LanguageText;
-class WallSession;
-struct SourceTreeRecords;
+struct ControllerContext;
 
 // What the frame-sync dialog opens on.
 struct FrameSyncOpening
@@ -62,10 +62,9 @@ public:
     static constexpr int ID_FRAME_RATE = 32711;
     static constexpr int ID_INPUT_COLOUR_SPACE = 32801;
 
-    // The device session, the records and the wall session (the frame's source tree) must
-    // outlive the commands.
-    InputOptionCommands(DeviceSession& device, SourceTreeRecords& records,
-                        const WallSession& session, InputOptionDialogs dialogs);
+    // What the context and the parts refer to must outlive the commands.
+    InputOptionCommands(const ControllerContext& context, const SourcesParts& parts,
+                        InputOptionDialogs dialogs);
 
     InputOptionCommands(const InputOptionCommands&) = delete;
     InputOptionCommands& operator=(const InputOptionCommands&) = delete;
@@ -90,9 +89,12 @@ public:
 private:
     void SendShort(const char* command, int b3, int b4) const;
 
-    DeviceSession& m_device;
+    const FrameSender& m_sender;
+    const LanguageText& m_texts;
+    const DeviceProfile& m_profile;
     SourceTreeRecords& m_records;
-    const WallSession& m_session;
+    ViewFrameServices* m_frameServices;
+    std::function<int()> m_language;
     InputOptionDialogs m_dialogs;
     int m_outputFrameRate = 60;
     int m_inputColorSpace = 0;

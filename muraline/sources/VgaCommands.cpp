@@ -5,9 +5,11 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
-#include "profile/DeviceSession.h"
+#include "core/FrameSender.h"
+#include "link/state/InputTypeNames.h"
+#include "shell/language/LanguageText.h"
 #include "sources/VgaFrames.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
 
 #include <QTimer>
 
@@ -20,9 +22,9 @@ constexpr ModelCode kModel301 = 10;
 
 VgaCommands::VgaCommands(const ControllerContext& context, const SourcesParts& parts,
                          std::chrono::milliseconds offsetGap)
-    : m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
-      m_inputTypes(parts.inputTypes), m_session(parts.session), m_offsetGap(offsetGap),
-      m_commands(context.commands)
+    : m_sender(context.sender), m_texts(context.texts), m_profile(context.device),
+      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_language(parts.language),
+      m_sourceTrees(parts.sourceTrees), m_offsetGap(offsetGap), m_commands(context.commands)
 {
     m_commands.Add(ID_VGA_AUTO, [this](int) { OnVgaAuto(); });
     m_commands.Add(ID_VGA_CORRECTION, [this](int) { OnVgaCorrection(); });
@@ -41,7 +43,8 @@ void VgaCommands::ForgetDeviceValues()
 VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
 {
     const QStringList& typeNames = m_inputTypes.Names();
-    const QStringList roots = m_session.SourceTrees().RootTexts(m_session.GetSourceTreeId());
+    const SourceTreeQuery trees = m_sourceTrees();
+    const QStringList roots = trees.RootTexts(trees.GetSourceTreeId());
     QStringList rootTypes;
     for (qsizetype root = 0; root < roots.size(); ++root) {
         rootTypes << typeNames.value(root);
@@ -60,13 +63,13 @@ VgaAutoOpening VgaCommands::Opening(VgaAutoMember member)
     }
     VgaAutoOpening opening;
     opening.member = member;
-    opening.language = m_device.Language();
+    opening.language = m_language();
     opening.outputWidth = m_wall.m_screenLayout.cellWidth;
     opening.outputHeight = m_wall.m_screenLayout.cellHeight;
     opening.positions = &m_vgaPositions;
     opening.usable = VgaUsableGroups(member, types);
     opening.labels = VgaGroupLabels(member, roots);
-    opening.link = m_device.Sender().Reference();
+    opening.link = m_sender.Reference();
     return opening;
 }
 
@@ -89,23 +92,23 @@ void VgaCommands::OnVgaCorrection()
 
 void VgaCommands::CorrectSeparationInput()
 {
-    const std::optional<SourceRef> input = m_session.SourceTrees().GetSelectedInput();
+    const std::optional<SourceRef> input = m_sourceTrees().GetSelectedInput();
     if (!input || !m_host.correctEdges || !m_host.loadEdges || !m_host.saveEdges) {
         return;
     }
     VgaCorrectionOpening opening;
-    opening.language = m_device.Language();
+    opening.language = m_language();
     opening.card = input->card;
     opening.port = input->subIndex;
     opening.edges = m_host.loadEdges(opening.card + 1, opening.port + 1);
-    opening.link = m_device.Sender().Reference();
+    opening.link = m_sender.Reference();
     const IntRect applied = m_host.correctEdges(opening);
     if (!m_host.saveEdges(opening.card + 1, opening.port + 1, applied)) {
-        m_device.Texts().LangMessageBox(
+        m_texts.LangMessageBox(
             MessageBoxSeam::MB_ICONINFORMATION, QStringLiteral("VGACorrectionSaveFailText"),
             m_profile.ModelConfigFolder() + QStringLiteral("/Config/Setting.ini"));
     }
-    m_device.Sender().SendFrameTextQuiet(BuildVgaCorrectionStoreFrame(opening.card, opening.port));
+    m_sender.SendFrameTextQuiet(BuildVgaCorrectionStoreFrame(opening.card, opening.port));
 }
 
 void VgaCommands::CorrectPosition()
@@ -113,15 +116,14 @@ void VgaCommands::CorrectPosition()
     if (!m_host.correctPosition) {
         return;
     }
-    const auto texts =
-        m_host.correctPosition(m_device.Language(), m_vgaCorrectionH, m_vgaCorrectionV);
+    const auto texts = m_host.correctPosition(m_language(), m_vgaCorrectionH, m_vgaCorrectionV);
     if (!texts) {
         return;
     }
     m_vgaCorrectionH = DecimalText::Leading(texts->first);
     m_vgaCorrectionV = DecimalText::Leading(texts->second);
     const QStringList frames = BuildVgaOffsetFrames(m_vgaCorrectionH, m_vgaCorrectionV);
-    const DeviceLinkRef link = m_device.Sender().Reference();
+    const DeviceLinkRef link = m_sender.Reference();
     if (!link.IsUsable()) {
         return;
     }

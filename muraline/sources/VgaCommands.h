@@ -13,6 +13,8 @@
 #include <utility>
 
 class CurrentDevice;
+class FrameSender;
+class LanguageText;
 struct ControllerContext;
 
 // What the edge correction dialog of a separation input is given.
@@ -91,11 +93,13 @@ private:
     void CorrectPosition();
     void ForgetDeviceValues();
 
-    DeviceSession& m_device;
+    const FrameSender& m_sender;
+    const LanguageText& m_texts;
     const CurrentDevice& m_profile;
     const WallState& m_wall;
     const InputTypeNames& m_inputTypes;
-    WallSession& m_session;
+    std::function<int()> m_language;
+    std::function<SourceTreeQuery()> m_sourceTrees;
     VgaPositions m_vgaPositions = {};
     int m_vgaCorrectionH = 0;
     int m_vgaCorrectionV = 0;

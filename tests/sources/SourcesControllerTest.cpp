@@ -1,6 +1,7 @@
 #include "sources/SourcesController.h"
 
 #include "ControllerRig.h"
+#include "SourcesPartsOf.h"
 #include "sources/api/InputSignals.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,9 @@ TEST(SourcesController, TheInputRepliesAreTheControllersWhileItLives)
 {
     ControllerRig rig;
     WallSession& session = rig.session;
-    std::optional<SourcesController> sources(
-        std::in_place, session.Device().Context(),
-        SourcesParts{session.Device(), session.Wall(), rig.stack.inputSignals, session.InputTypes(),
-                     session.SourceRecords(), session},
-        EdidDialogHost{}, InputOptionDialogs{}, InputReplyDialogs{});
+    std::optional<SourcesController> sources(std::in_place, session.Device().Context(),
+                                             SourcesPartsOf(rig.stack), EdidDialogHost{},
+                                             InputOptionDialogs{}, InputReplyDialogs{});
     // Input 3 reports type 4 (HDMI), input 5 type 3 (VGA).
     ASSERT_TRUE(rig.Feed("E9 00 02 03 04 F2 0D 0A"));
     ASSERT_TRUE(rig.Feed("E9 00 02 05 03 F3 0D 0A"));

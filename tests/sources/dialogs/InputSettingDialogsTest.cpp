@@ -4,6 +4,7 @@
 #include "../../settings/SettingsRig.h"
 #include "FramedHex.h"
 #include "SessionChannel.h"
+#include "SourcesPartsOf.h"
 #include "scenes/SourceSettingsFile.h"
 #include "settings/InputSourceCommands.h"
 #include "shell/language/ControlId.h"
@@ -47,7 +48,7 @@ protected:
     InputSettingDialogsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
           rig(Environment(frame)), commands(SettingsPartsOf(rig.stack), SourceDialogs()),
-          options(rig.session.Device(), rig.session.SourceRecords(), rig.session,
+          options(rig.session.Device().Context(), SourcesPartsOf(rig.stack),
                   InputSettingDialogs::OptionDialogs(nullptr))
     {
         for (int n = 1; n <= 4; ++n) {

@@ -3,6 +3,7 @@
 #include "HexBytes.h"
 #include "OneTreeFrame.h"
 #include "SessionRig.h"
+#include "SourcesPartsOf.h"
 #include "TestDataFolder.h"
 #include "shell/frame/PaneTree.h"
 #include "sources/SourcesController.h"
@@ -57,13 +58,8 @@ protected:
     SourceTreeFrame frame;
     SessionRig rig;
     // The program replies are the sources' to handle.
-    SourcesController sources{rig.session.Device().Context(),
-                              SourcesParts{rig.session.Device(), rig.session.Wall(),
-                                           rig.stack.inputSignals, rig.session.InputTypes(),
-                                           rig.session.SourceRecords(), rig.session},
-                              {},
-                              {},
-                              {}};
+    SourcesController sources{
+        rig.session.Device().Context(), SourcesPartsOf(rig.stack), {}, {}, {}};
 };
 
 TEST_F(SessionProgramsTest, AMediaServersProgramsAreAppendedUnderItWithThePlayingOneChecked)
