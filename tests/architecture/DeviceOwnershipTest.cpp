@@ -37,10 +37,6 @@ struct HubUse
 };
 // clang-format off
 constexpr HubUse kHubUses[] = {
-    {"osd/OsdController.h", "DeviceSession"},
-    {"osd/OsdController.h", "WallSession"},
-    {"osd/OsdPictureCommands.h", "DeviceSession"},
-    {"osd/OsdPictureCommands.h", "WallSession"},
     {"scenes/ScenesController.h", "DeviceSession"},
     {"scenes/ScenesController.h", "WallSession"},
     {"settings/SettingsController.h", "DeviceSession"},
