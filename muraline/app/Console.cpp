@@ -4,10 +4,26 @@
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
+#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/SessionPrograms.h"
 #include "wall/session/SessionSourceTreeHost.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/view/CMURALINEView.h"
+
+namespace {
+
+// The OSD's seams into the sessions, which outlive it.
+OsdSessionLink OsdLinkOf(const DeviceSession& device, const WallSession& session)
+{
+    return {
+        .language = [&device] { return device.Language(); },
+        .frameServices = [&session] { return session.FrameServices(); },
+        .sourceTreeId = [&session] { return session.GetSourceTreeId(); },
+        .linkOpenOrSayWhy = [&session] { return LinkOpenOrSayWhy(session); },
+    };
+}
+
+} // namespace
 
 Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall,
                  const SettingsEnvironment& settings, const InputOptionDialogs& inputOptions,
@@ -111,8 +127,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // OSD pictures and subtitles.
     m_osd = std::make_unique<OsdController>(
         m_device->Context(),
-        OsdParts{*m_device, m_session->Wall(), m_session->Allotype(), m_session->InputTypes(),
-                 *m_session, *m_osdPictureFlags},
+        OsdParts{OsdLinkOf(*m_device, *m_session), m_session->Wall(), m_session->Allotype(),
+                 m_session->InputTypes(), *m_osdPictureFlags},
         m_wall->Canvas(),
         OsdController::ViewHooks{[this] { return m_wall->Gestures().CurrentPicture(); },
                                  wall.selectedOsdIndex, [view] { view->update(); },

@@ -7,23 +7,26 @@
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "link/state/InputTypeNames.h"
+#include "link/transport/DeviceLink.h"
 #include "osd/OsdItemFrames.h"
 #include "osd/OsdPictureProperty.h"
 #include "osd/api/OsdPictureFlags.h"
-#include "profile/DeviceSession.h"
 #include "scenes/OsdItemSettings.h"
 #include "scenes/SceneData.h"
-#include "wall/commands/LinkClosedNotice.h"
+#include "shell/language/LanguageText.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
 #include "wall/edit/WallHitTest.h"
+#include "wall/frames/LayoutFrameContext.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/model/CBMPPicture.h"
+#include "wall/model/WallState.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 #include "wall/sources/FrameTree.h"
 #include "wall/sources/SourceTreeIds.h"
 
@@ -54,11 +57,12 @@ QString Byte(int value)
 OsdController::OsdController(const ControllerContext& context, const OsdParts& parts,
                              const WallCanvas& canvas, ViewHooks hooks, OsdDialogs dialogs,
                              QObject* parent)
-    : QObject(parent), m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
-      m_allotype(parts.allotype), m_inputTypes(parts.inputTypes), m_session(parts.session),
+    : QObject(parent), m_sender(context.sender), m_texts(context.texts),
+      m_registry(context.commands), m_link(parts.link), m_profile(context.device),
+      m_wall(parts.wall), m_allotype(parts.allotype), m_inputTypes(parts.inputTypes),
       m_pictureFlags(parts.pictureFlags), m_canvas(canvas), m_hooks(std::move(hooks)),
       m_dialogs(std::move(dialogs)),
-      m_pacer(this, [this](const QString& frame) { m_device.Sender().SendFrameTextQuiet(frame); }),
+      m_pacer(this, [this](const QString& frame) { m_sender.SendFrameTextQuiet(frame); }),
       m_pictureCommands(context, parts, m_canvas, m_pacer, m_dialogs, m_hooks.hitOsdIndex,
                         m_hooks.repaint),
       m_deviceSwitch(context.device, context.events), m_commands(std::in_place, context.commands)
@@ -150,17 +154,17 @@ void OsdController::OnAllotypeWindow()
     }
     AllotypeSettings& stored = m_allotype;
     AllotypeWindow::Opening opening;
-    opening.language = m_device.Language();
+    opening.language = m_link.language();
     opening.modelCode = m_profile.Model();
     opening.choice = {stored.allotype, stored.allotypeTemplate, stored.allotypeInput};
-    opening.link = m_device.Sender().Reference();
+    opening.link = m_sender.Reference();
     opening.testPattern = [this](int wParam, int lParam) {
         OnTestPattern(wParam, lParam);
     };
     const QStringList& types = m_inputTypes.Names();
-    const FrameTrees* frame = m_session.FrameServices();
+    const FrameTrees* frame = m_link.frameServices();
     if (const FrameTree* tree =
-            frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+            frame != nullptr ? frame->FindTree(m_link.sourceTreeId()) : nullptr) {
         for (int root = 0; root < tree->RootCount(); ++root) {
             opening.sources.push_back({tree->Text(TreeItemPath{root}), types.value(root), 0, 0});
         }
@@ -172,8 +176,8 @@ void OsdController::OnAllotypeWindow()
     stored.allotype = std::uint8_t(chosen->switchIndex);
     stored.allotypeTemplate = chosen->templateIndex;
     stored.allotypeInput = chosen->sourceIndex;
-    if (LinkOpenOrSayWhy(m_session)) {
-        m_device.Sender().SendFrameTextQuiet(
+    if (m_link.linkOpenOrSayWhy()) {
+        m_sender.SendFrameTextQuiet(
             AllotypeWindow::Frame(chosen->switchIndex, chosen->templateIndex, chosen->sourceIndex));
     }
 }
@@ -186,7 +190,7 @@ bool OsdController::UploadIdle() const
 void OsdController::SetUploadIdle(bool idle)
 {
     m_pictureFlags.SetUploadIdle(idle);
-    m_device.Commands().NotifyStateChanged();
+    m_registry.NotifyStateChanged();
 }
 
 bool OsdController::IsNewGenerationModel() const
@@ -196,7 +200,7 @@ bool OsdController::IsNewGenerationModel() const
 
 void OsdController::Send(const QString& frame, int pauseAfterMs)
 {
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_link.linkOpenOrSayWhy()) {
         m_pacer.Send(frame, pauseAfterMs);
     }
 }
@@ -210,7 +214,7 @@ void OsdController::Repaint() const
 
 int OsdController::Message(const QString& key, const QString& insert, unsigned type) const
 {
-    return m_device.Texts().LangMessageBox(type, key, insert);
+    return m_texts.LangMessageBox(type, key, insert);
 }
 
 CanvasArea OsdController::DrawingArea() const
@@ -294,7 +298,7 @@ UploadJob OsdController::PictureJob(PictureFormat format) const
     job.conversion = {format, m_osdTransparent, m_osdKeyColour};
     job.slot = m_currentOsdIndex - 1;
     job.delayMs = m_osdSendDelay;
-    job.send = [link = m_device.Sender().Reference()](QByteArrayView frame) {
+    job.send = [link = m_sender.Reference()](QByteArrayView frame) {
         if (!link.IsUsable()) {
             return ChunkSendResult::LinkClosed;
         }
@@ -310,14 +314,14 @@ UploadResult OsdController::Transfer(const UploadJob& job, std::int64_t chunks)
     }
     // With the link closed the upload sends nothing and ends at once; the picture stays on the
     // wall, and the status bar says why the device did not get it.
-    LinkOpenOrSayWhy(m_session);
+    m_link.linkOpenOrSayWhy();
     SetUploadIdle(false);
     if (!m_pictureUpload.Start(job)) {
         SetUploadIdle(true);
         return UploadResult::LoadFailed;
     }
     if (m_dialogs.progress &&
-        !m_dialogs.progress(m_pictureUpload, int(chunks), m_device.Language())) {
+        !m_dialogs.progress(m_pictureUpload, int(chunks), m_link.language())) {
         m_pictureUpload.Abort();
     }
     const UploadResult result = m_pictureUpload.Wait();
@@ -459,7 +463,7 @@ void OsdController::OnOsdText()
     if (!PictureLimitAllows(ID_OSD_TEXT) || !m_dialogs.subtitleWindow) {
         return;
     }
-    m_dialogs.subtitleWindow(m_device.Language(), m_profile.ModelConfigFolder(),
+    m_dialogs.subtitleWindow(m_link.language(), m_profile.ModelConfigFolder(),
                              [this](const TextBitmapInfo& info) { OnSendTextBitmap(info); });
 }
 
@@ -535,7 +539,7 @@ void OsdController::OnOsdDisplayMode(int command)
 
 void OsdController::SendPicturePlaces()
 {
-    if (!m_device.Sender().IsLinkOpen()) {
+    if (!m_sender.IsLinkOpen()) {
         return;
     }
     const PictureList& pictures = *m_wall.m_pPictureList;
@@ -623,7 +627,7 @@ void OsdController::OnRenameOsd()
     const QString folder = m_profile.ModelConfigFolder();
     OsdItem item = OsdItemSettings::Load(folder, n);
     const std::optional<QString> name =
-        m_dialogs.renameItem(m_device.Language(), n, item.displayName);
+        m_dialogs.renameItem(m_link.language(), n, item.displayName);
     if (!name) {
         return;
     }
@@ -637,7 +641,7 @@ void OsdController::OnRenameOsd()
 
 void OsdController::RetitleSelectedItem(const QString& name)
 {
-    const ViewFrameServices* frame = m_session.FrameServices();
+    const ViewFrameServices* frame = m_link.frameServices();
     FrameTree* tree = frame != nullptr ? frame->FindTree(SourceTreeIds::ID_OSD_TREE) : nullptr;
     if (tree == nullptr) {
         return;
@@ -696,7 +700,7 @@ bool OsdController::LoadItemText(int n)
     OsdItem item = OsdItemSettings::Load(folder, n);
     const QString path = folder + QStringLiteral("/TextOSD_%1.bmp").arg(n);
     ProgramFolder::MakeFolderFor(path);
-    const std::optional<OsdTextResult> text = m_dialogs.insertText(m_device.Language(), item, path);
+    const std::optional<OsdTextResult> text = m_dialogs.insertText(m_link.language(), item, path);
     if (!text) {
         return false;
     }

@@ -20,7 +20,10 @@
 #include <optional>
 
 class CBMPPicture;
+class CommandRegistry;
 class CurrentDevice;
+class FrameSender;
+class LanguageText;
 class WallCanvas;
 struct ControllerContext;
 struct ScenePicture;
@@ -181,12 +184,14 @@ private:
     bool IsNewGenerationModel() const;
     void SetUploadIdle(bool idle);
 
-    DeviceSession& m_device;
+    const FrameSender& m_sender;
+    const LanguageText& m_texts;
+    CommandRegistry& m_registry;
+    OsdSessionLink m_link;
     const CurrentDevice& m_profile;
     WallState& m_wall;
     AllotypeSettings& m_allotype;
     const InputTypeNames& m_inputTypes;
-    WallSession& m_session;
     OsdPictureFlags& m_pictureFlags;
     const WallCanvas& m_canvas;
     ViewHooks m_hooks;

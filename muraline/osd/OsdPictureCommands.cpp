@@ -5,9 +5,7 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "osd/api/OsdPictureFlags.h"
-#include "profile/DeviceSession.h"
 #include "wall/commands/FramePacer.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
 #include "wall/edit/WallHitTest.h"
@@ -36,10 +34,10 @@ OsdPictureCommands::OsdPictureCommands(const ControllerContext& context, const O
                                        const WallCanvas& canvas, FramePacer& pacer,
                                        const OsdDialogs& dialogs, std::function<int()> hitOsdIndex,
                                        std::function<void()> repaint)
-    : m_device(parts.device), m_profile(context.device), m_wall(parts.wall),
-      m_session(parts.session), m_pictureFlags(parts.pictureFlags), m_canvas(canvas),
-      m_pacer(pacer), m_dialogs(dialogs), m_hitOsdIndex(std::move(hitOsdIndex)),
-      m_repaint(std::move(repaint)), m_commands(context.commands)
+    : m_link(parts.link), m_profile(context.device), m_wall(parts.wall),
+      m_pictureFlags(parts.pictureFlags), m_canvas(canvas), m_pacer(pacer), m_dialogs(dialogs),
+      m_hitOsdIndex(std::move(hitOsdIndex)), m_repaint(std::move(repaint)),
+      m_commands(context.commands)
 {
     const std::pair<int, CommandRegistry::Handler> rows[] = {
         {ID_PICTURE_PROPERTY,
@@ -58,7 +56,7 @@ OsdPictureCommands::OsdPictureCommands(const ControllerContext& context, const O
 
 void OsdPictureCommands::Send(const QString& frame, int pauseAfterMs)
 {
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_link.linkOpenOrSayWhy()) {
         m_pacer.Send(frame, pauseAfterMs);
     }
 }
@@ -84,7 +82,7 @@ void OsdPictureCommands::OnPictureProperty()
     }
     const int cursorIndex = pictures.IndexOf(cursor);
     OsdPictureProperty::Inputs inputs =
-        OsdPictureProperty::InputsOf(wall, *cursor, m_device.Language());
+        OsdPictureProperty::InputsOf(wall, *cursor, m_link.language());
     const QPoint ranges = StartRanges(m_profile.Kind(), wall.m_screenLayout);
     inputs.horizontalRange = ranges.x();
     inputs.verticalRange = ranges.y();

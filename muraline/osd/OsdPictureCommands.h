@@ -40,10 +40,9 @@ private:
     // The OSD window frame of the newer models over the pictures as they are now.
     QString OsdWindowFrame() const;
 
-    DeviceSession& m_device;
+    OsdSessionLink m_link;
     const CurrentDevice& m_profile;
     WallState& m_wall;
-    const WallSession& m_session;
     const OsdPictureFlags& m_pictureFlags;
     const WallCanvas& m_canvas;
     FramePacer& m_pacer;

@@ -37,10 +37,6 @@ struct HubUse
 };
 // clang-format off
 constexpr HubUse kHubUses[] = {
-    {"osd/OsdController.h", "DeviceSession"},
-    {"osd/OsdController.h", "WallSession"},
-    {"osd/OsdPictureCommands.h", "DeviceSession"},
-    {"osd/OsdPictureCommands.h", "WallSession"},
     {"scenes/SceneCommands.h", "WallSession"},
     {"scenes/ScenesController.h", "WallSession"},
     {"scenes/ScheduleController.h", "WallSession"},
