@@ -29,11 +29,16 @@ protected:
         dialogs.showStatus = [](const QString&) {
         };
         fusion.emplace(rig.session.Device().Context(), links.Links(), std::move(dialogs));
-        FusionChannel channel = fusion->Channel(0);
+        GiveOwnController(0, controller);
+    }
+    // The channel sends to a controller of its own, the peer on loopback.
+    void GiveOwnController(int index, StampedUdpPeer& peer)
+    {
+        FusionChannel channel = fusion->Channel(index);
         channel.ownLink = true;
         channel.controllerAddress = QStringLiteral("127.0.0.1");
-        channel.controllerPort = QString::number(controller.Port());
-        fusion->SetChannel(0, channel);
+        channel.controllerPort = QString::number(peer.Port());
+        fusion->SetChannel(index, channel);
     }
     void TearDown() override
     {
@@ -106,11 +111,7 @@ TEST_F(FusionLinkTest, TheMapAndTheRecordsArriveInOrderAndTheSecondUnitsCopyAbou
 TEST_F(FusionLinkTest, EachEndpointsLinkIsMadeOnceAndKept)
 {
     StampedUdpPeer other;
-    FusionChannel second = fusion->Channel(1);
-    second.ownLink = true;
-    second.controllerAddress = QStringLiteral("127.0.0.1");
-    second.controllerPort = QString::number(other.Port());
-    fusion->SetChannel(1, second);
+    GiveOwnController(1, other);
     fusion->FusionLinkConnect(0);
     fusion->FusionLinkConnect(1);
     fusion->FusionLinkConnect(0);
@@ -164,11 +165,7 @@ TEST_F(FusionLinkTest, AControllerThatCannotBeReachedShowsTheFailure)
 TEST_F(FusionLinkTest, PushesQueuedBeforeAChannelSwitchReachTheirOwnController)
 {
     StampedUdpPeer other;
-    FusionChannel second = fusion->Channel(1);
-    second.ownLink = true;
-    second.controllerAddress = QStringLiteral("127.0.0.1");
-    second.controllerPort = QString::number(other.Port());
-    fusion->SetChannel(1, second);
+    GiveOwnController(1, other);
     fusion->FusionLinkConnect(0);
     ASSERT_TRUE(controller.Received(2));
     ASSERT_TRUE(SpinEventLoop([&] { return fusion->Pushes().Idle(); }));

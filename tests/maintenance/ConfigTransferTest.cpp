@@ -68,7 +68,7 @@ TEST(BlockImport, AnEmptyFileOrALinkThatIsDownIsRefused)
         TransferCommandsRig rig;
         rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), c.content);
         if (!c.linkOpen) {
-            rig.m_network.Close();
+            rig.m_rig.network.Close();
         }
         rig.Run(Commands::ID_IMPORT_CONFIG);
         EXPECT_TRUE(rig.Written().empty()) << c.name;
@@ -85,15 +85,15 @@ TEST(BlockImport, ABlockThatIsNotAnsweredOrALostLinkEndsTheImport)
 {
     for (const bool linkLost : {false, true}) {
         TransferCommandsRig rig;
-        rig.m_events.NotifyConnected();
+        rig.m_rig.events.NotifyConnected();
         rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(1000, '\0'));
         QString failure;
         QObject::connect(&rig.Transfer(), &TransferRun::Failed,
                          [&failure](const QString& key, const QString&) { failure = key; });
         rig.Run(Commands::ID_IMPORT_CONFIG);
         if (linkLost) {
-            rig.m_network.Close();
-            rig.m_events.NotifyDisconnected();
+            rig.m_rig.network.Close();
+            rig.m_rig.events.NotifyDisconnected();
         }
         ASSERT_TRUE(SpinEventLoop([&] { return !failure.isEmpty(); }, 30000));
         EXPECT_EQ(failure,

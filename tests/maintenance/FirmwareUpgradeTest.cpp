@@ -103,10 +103,10 @@ TEST(FirmwareUpgrades, AFileOrLinkThatCannotServeIsRefusedBeforeAnythingIsSent)
     };
     for (const Case& c : cases) {
         TransferCommandsRig rig;
-        rig.m_channel.SetBootMode(true);
+        rig.m_rig.channel.SetBootMode(true);
         rig.m_file = rig.WriteFile(c.fileName, c.content);
         if (!c.linkOpen) {
-            rig.m_network.Close();
+            rig.m_rig.network.Close();
         }
         rig.Run(c.command);
         EXPECT_TRUE(rig.Written().empty()) << c.name;
@@ -154,13 +154,13 @@ TEST(ArmUpgrade, TheBootFlagIsSetOnlyWhenTheSwitchWentOut)
     for (const bool linkOpen : {true, false}) {
         TransferCommandsRig rig;
         int disconnects = 0;
-        rig.m_commands.Register(DeviceConnector::ID_DISCONNECT, [&](int) { ++disconnects; });
+        rig.m_rig.commands.Register(DeviceConnector::ID_DISCONNECT, [&](int) { ++disconnects; });
         if (!linkOpen) {
-            rig.m_network.Close();
+            rig.m_rig.network.Close();
         }
         rig.Run(Commands::ID_ARM_UPGRADE);
         EXPECT_EQ(rig.m_boxes.TextKeys().front(), QLatin1String("ARMRebootModeText"));
-        EXPECT_EQ(rig.m_channel.Connection().m_bootMode, linkOpen);
+        EXPECT_EQ(rig.m_rig.channel.Connection().m_bootMode, linkOpen);
         if (linkOpen) {
             ASSERT_EQ(rig.Written().size(), 1u);
             EXPECT_EQ(Hex(rig.Written()[0]), QLatin1String("E9 01 2C 00 00 16 0D 0A"));
@@ -181,7 +181,7 @@ TEST(ArmUpgrade, InTheBootLoaderTheFileGoesFrameByFrame)
 {
     TransferCommandsRig rig;
     rig.SetModel(DeviceKind::Separation, 106);
-    rig.m_channel.SetBootMode(true);
+    rig.m_rig.channel.SetBootMode(true);
     const QByteArray file = Firmware(300000, 256, 0x003750A0);
     rig.m_file = rig.WriteFile(QStringLiteral("arm.bin"), file);
     rig.Run(Commands::ID_ARM_UPGRADE);

@@ -5,18 +5,10 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "commands/CommandRegistry.h"
-#include "core/ControllerContext.h"
-#include "core/CurrentDevice.h"
-#include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
-#include "link/channel/DeviceChannel.h"
-#include "link/transport/MemoryLink.h"
 #include "maintenance/HardwareUpgradeChoice.h"
 #include "maintenance/MaintenanceController.h"
-#include "profile/ViewTimers.h"
 #include "settings/api/MonitorMode.h"
-#include "shell/language/LanguageText.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -39,30 +31,31 @@ class TransferCommandsRig
 public:
     TransferCommandsRig()
     {
-        m_device.folder = m_folder.Path(QStringLiteral("M20"));
-        m_channel.SetDevice(&m_device);
+        m_rig.device.folder = m_folder.Path(QStringLiteral("M20"));
+        m_rig.channel.SetDevice(&m_rig.device);
         SetModel(DeviceKind::Processor, 20);
-        QDir().mkpath(m_device.folder + QStringLiteral("/Config"));
-        EXPECT_TRUE(m_channel.OpenNetwork(UdpLinkSettings{}, &m_window));
-        m_controller = std::make_unique<MaintenanceController>(
-            m_context, MaintenanceLinkOf(m_channel), m_timers, m_monitorMode, Dialogs());
+        QDir().mkpath(m_rig.device.folder + QStringLiteral("/Config"));
+        m_controller =
+            std::make_unique<MaintenanceController>(m_rig.context, MaintenanceLinkOf(m_rig.channel),
+                                                    m_rig.timers, m_monitorMode, Dialogs());
         m_controller->Transfers().m_replies.SetSceneExport(
-            m_channel.Routes().Pending(), [](const ExportDataRoute&, const ByteReader&) {});
+            m_rig.channel.Routes().Pending(), [](const ExportDataRoute&, const ByteReader&) {});
     }
 
     // The device's kind and model, which the channel's replies are routed by too.
     void SetModel(DeviceKind kind, ModelCode model)
     {
-        m_device.kind = kind;
-        m_device.model = model;
+        m_rig.device.kind = kind;
+        m_rig.device.model = model;
     }
 
     // The serial link open and in use, the network link closed.
     void Serial()
     {
-        m_network.Close();
-        m_channel.SetConnectMode(1);
-        EXPECT_FALSE(m_serial.Open(SerialLinkSettings{}, m_channel.OwnerOf(&m_window, {})));
+        m_rig.network.Close();
+        m_rig.channel.SetConnectMode(1);
+        EXPECT_FALSE(
+            m_rig.serial.Open(SerialLinkSettings{}, m_rig.channel.OwnerOf(&m_rig.window, {})));
     }
 
     // A file of the test's data folder.
@@ -76,40 +69,30 @@ public:
     }
 
     // Runs the command as the ribbon does.
-    void Run(int command) { EXPECT_TRUE(m_commands.Dispatch(command)) << command; }
+    void Run(int command) { EXPECT_TRUE(m_rig.commands.Dispatch(command)) << command; }
 
     // The device's bytes on the link in use, handed to the channel at once.
     void Feed(const QByteArray& bytes)
     {
-        const LinkPath path = m_channel.Status().PathInUse();
-        m_channel.Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                    std::size_t(bytes.size())),
-                          path);
+        const LinkPath path = m_rig.channel.Status().PathInUse();
+        m_rig.channel.Receive(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        std::size_t(bytes.size())),
+                              path);
     }
 
     // What the console wrote on the link in use, each write as its bytes.
     std::vector<QByteArray> Written() const
     {
-        return m_channel.Status().PathInUse() == LinkPath::Serial ? m_serial.Writes()
-                                                                  : m_network.Writes();
+        return m_rig.channel.Status().PathInUse() == LinkPath::Serial ? m_rig.serial.Writes()
+                                                                      : m_rig.network.Writes();
     }
 
     TransferRun& Transfer() { return m_controller->Transfers().m_run; }
 
     TestDataFolder m_folder;
     RecordingMessageBox m_boxes;
-    QObject m_window;
-    MemoryLink m_serial{LinkPath::Serial};
-    MemoryLink m_network{LinkPath::Network};
-    LanguageText m_texts;
-    DeviceChannel m_channel{m_texts, &m_serial, &m_network};
-    CommandRegistry m_commands;
-    SettableDevice m_device;
-    DeviceEvents m_events;
-    MonitorMode m_monitorMode{m_events};
-    ViewTimers m_timers;
-    ControllerContext m_context{m_commands, m_channel.Routes(), m_channel.Sender(),
-                                m_device,   m_events,           m_texts};
+    ChannelRig m_rig;
+    MonitorMode m_monitorMode{m_rig.events};
 
     bool m_passwordTyped = true;
     QString m_file;
