@@ -83,7 +83,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // Scenes and schedules; a scene's pictures go up through the OSD's uploads.
     m_scenes = std::make_unique<ScenesController>(
         m_device->Context(),
-        SceneParts{*m_session, m_device->Context(), m_device->Answers(),
+        SceneParts{*m_session, m_device->Answers(),
                    [device = m_device.get()] { return device->Language(); },
                    [device = m_device.get()](int language) { device->SetLanguage(language); },
                    *m_profile, m_session->Wall(), m_session->Names(), m_session->InputTypes(),

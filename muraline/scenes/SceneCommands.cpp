@@ -14,17 +14,17 @@ constexpr int kScheduleCommunicateCaption = 171;
 
 } // namespace
 
-SceneCommands::SceneCommands(const SceneParts& parts, QObject* context, SceneFileDialogs dialogs,
-                             PictureUploader uploader)
-    : m_session(parts.session), m_controls(parts.context), m_running(parts.running),
-      m_names(parts.names), m_dialogs(std::move(dialogs)), m_host(parts, std::move(uploader)),
-      m_controller(m_host, context), m_language(parts.session, parts.setLanguage, parts.names),
-      m_commands(parts.context.commands)
+SceneCommands::SceneCommands(const ControllerContext& controls, const SceneParts& parts,
+                             QObject* context, SceneFileDialogs dialogs, PictureUploader uploader)
+    : m_session(parts.session), m_controls(controls), m_running(parts.running),
+      m_names(parts.names), m_dialogs(std::move(dialogs)),
+      m_host(controls, parts, std::move(uploader)), m_controller(m_host, context),
+      m_language(parts.session, parts.setLanguage, parts.names), m_commands(controls.commands)
 {
-    // The writer holds only the parts, which live as long as the session, so the session's own
-    // close can still use it after the commands are gone.
-    m_session.SetSceneWriter([parts](const QString& file, const QString& section) {
-        SessionSceneHost host(parts, {});
+    // The writer holds only the context and the parts, which live as long as the session, so the
+    // session's own close can still use it after the commands are gone.
+    m_session.SetSceneWriter([controls, parts](const QString& file, const QString& section) {
+        SessionSceneHost host(controls, parts, {});
         SceneData scene = host.Settings();
         SceneWall::Capture(parts.wall, scene);
         return SceneSection::Write(file, section, QString(), scene);

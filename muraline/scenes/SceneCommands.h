@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/ControllerContext.h"
 #include "core/DialogSeams.h"
 #include "scenes/LanguageSwitch.h"
 #include "scenes/SceneController.h"
@@ -42,8 +43,8 @@ public:
     static constexpr int kFileImportLock = 10;
 
     // The parts and the context must outlive the commands.
-    SceneCommands(const SceneParts& parts, QObject* context, SceneFileDialogs dialogs,
-                  PictureUploader uploader = {});
+    SceneCommands(const ControllerContext& controls, const SceneParts& parts, QObject* context,
+                  SceneFileDialogs dialogs, PictureUploader uploader = {});
 
     SceneCommands(const SceneCommands&) = delete;
     SceneCommands& operator=(const SceneCommands&) = delete;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/ControllerContext.h"
-
 #include <functional>
 
 class DeviceProfile;
@@ -27,8 +25,6 @@ struct SceneParts
     // Only for the wall side's own operations: its frames, opening rules, drawing, name files,
     // trees and the tools' settings.
     WallSession& session;
-    // The device's texts, sender, commands and routes, as every controller gets them.
-    ControllerContext context;
     // How the scenes' replies answer the device: on the link in use.
     ReplyLink& answers;
     // The operator's language: the schedule's dialog reads it, the language combo switches it

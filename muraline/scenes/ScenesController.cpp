@@ -11,10 +11,11 @@
 ScenesController::ScenesController(const ControllerContext& context, const SceneParts& parts,
                                    SceneFileDialogs dialogs, PictureUploader uploader,
                                    QObject* parent)
-    : m_routes(context.routes), m_scenes(parts, parent, std::move(dialogs), std::move(uploader)),
-      m_schedules(parts, parent),
-      m_scheduleTimers(parts, m_scenes.Controller(), m_schedules.RunState(), parent),
-      m_screenPower(parts, parent)
+    : m_routes(context.routes),
+      m_scenes(context, parts, parent, std::move(dialogs), std::move(uploader)),
+      m_schedules(context, parts, parent),
+      m_scheduleTimers(context, parts, m_scenes.Controller(), m_schedules.RunState(), parent),
+      m_screenPower(context, parts, parent)
 {
     ReplyLink& answers = parts.answers;
     const CurrentDevice& device = context.device;

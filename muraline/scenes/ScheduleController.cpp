@@ -33,13 +33,14 @@ const QString kReportTasks = QStringLiteral("5B");
 
 } // namespace
 
-ScheduleController::ScheduleController(const SceneParts& parts, QObject* context)
-    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
+ScheduleController::ScheduleController(const ControllerContext& controls, const SceneParts& parts,
+                                       QObject* context)
+    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
       m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
       m_language(parts.language),
-      m_pacer(context, [&sender = parts.context.sender](
+      m_pacer(context, [&sender = controls.sender](
                            const QString& frame) { sender.SendFrameTextQuiet(frame); }),
-      m_running(parts.schedule), m_commands(parts.context.commands)
+      m_running(parts.schedule), m_commands(controls.commands)
 {
     m_run.stamp = QDateTime::currentSecsSinceEpoch();
     Register();

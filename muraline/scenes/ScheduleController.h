@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/ControllerContext.h"
 #include "link/session/DeviceLinkRef.h"
 #include "scenes/SceneParts.h"
 #include "scenes/schedule/ScheduleDialogContext.h"
@@ -41,7 +42,8 @@ public:
     static constexpr int kTaskFramePauseMs = 300;
 
     // The parts and the context (owner of the pacing timers) must outlive the controller.
-    ScheduleController(const SceneParts& parts, QObject* context);
+    ScheduleController(const ControllerContext& controls, const SceneParts& parts,
+                       QObject* context);
 
     ScheduleController(const ScheduleController&) = delete;
     ScheduleController& operator=(const ScheduleController&) = delete;

@@ -45,9 +45,10 @@ void RemoveHiddenOfLayer(WallState& wall, int layer)
 
 } // namespace
 
-ScheduleTimers::ScheduleTimers(const SceneParts& parts, SceneController& scenes,
-                               ScheduleRunState& runState, QObject* context, ScheduleClock clock)
-    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
+ScheduleTimers::ScheduleTimers(const ControllerContext& controls, const SceneParts& parts,
+                               SceneController& scenes, ScheduleRunState& runState,
+                               QObject* context, ScheduleClock clock)
+    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
       m_userModes(parts.userModes), m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes),
       m_context(context), m_sender(parts.session, context), m_tick(runState, std::move(clock))
 {

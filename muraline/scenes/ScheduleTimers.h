@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControllerContext.h"
 #include "scenes/SceneParts.h"
 #include "scenes/schedule/ScheduleTick.h"
 #include "wall/commands/LayerSender.h"
@@ -32,8 +33,9 @@ public:
 
     // The parts, the scenes, the run state (the schedule controller's) and the context (owner of
     // the timers' callbacks) must outlive the timers.
-    ScheduleTimers(const SceneParts& parts, SceneController& scenes, ScheduleRunState& runState,
-                   QObject* context, ScheduleClock clock = ScheduleClockNow);
+    ScheduleTimers(const ControllerContext& controls, const SceneParts& parts,
+                   SceneController& scenes, ScheduleRunState& runState, QObject* context,
+                   ScheduleClock clock = ScheduleClockNow);
     ~ScheduleTimers();
 
     ScheduleTimers(const ScheduleTimers&) = delete;

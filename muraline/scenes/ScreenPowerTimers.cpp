@@ -23,8 +23,9 @@ int TimerOf(ScreenPowerAction action)
 
 } // namespace
 
-ScreenPowerTimers::ScreenPowerTimers(const SceneParts& parts, QObject* context)
-    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
+ScreenPowerTimers::ScreenPowerTimers(const ControllerContext& controls, const SceneParts& parts,
+                                     QObject* context)
+    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
       m_timers(parts.timers)
 {
     m_timerConnection =

@@ -21,7 +21,7 @@ class ScreenPowerTimers
 public:
     // The parts must outlive the timers; of them the session only for the notice of a closed
     // link. The context is the owner of the connection.
-    ScreenPowerTimers(const SceneParts& parts, QObject* context);
+    ScreenPowerTimers(const ControllerContext& controls, const SceneParts& parts, QObject* context);
     ~ScreenPowerTimers();
 
     ScreenPowerTimers(const ScreenPowerTimers&) = delete;

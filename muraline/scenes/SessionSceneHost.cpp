@@ -20,8 +20,9 @@
 
 #include <algorithm>
 
-SessionSceneHost::SessionSceneHost(const SceneParts& parts, PictureUploader uploader)
-    : m_session(parts.session), m_controls(parts.context), m_profile(parts.profile),
+SessionSceneHost::SessionSceneHost(const ControllerContext& controls, const SceneParts& parts,
+                                   PictureUploader uploader)
+    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
       m_userModes(parts.userModes), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
       m_inputSignals(parts.inputSignals), m_allotype(parts.allotype), m_running(parts.running),
       m_effects(parts.effects), m_outputColours(parts.outputColours),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControllerContext.h"
 #include "scenes/SceneHost.h"
 #include "scenes/SceneParts.h"
 
@@ -19,7 +20,8 @@ public:
     static constexpr int kPictureLimit = 4096;
 
     // The parts must outlive the host.
-    SessionSceneHost(const SceneParts& parts, PictureUploader uploader);
+    SessionSceneHost(const ControllerContext& controls, const SceneParts& parts,
+                     PictureUploader uploader);
 
     bool IsProcessorKind() const override;
     QString ModelSection() const override;

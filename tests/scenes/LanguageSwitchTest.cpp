@@ -46,7 +46,7 @@ class LanguageRig : private WallRefresh
 public:
     explicit LanguageRig(RecordingFrame& frame)
         : stack(Environment(frame), *this, ViewWindow{&window, &window}),
-          scenes(ScenePartsOf(stack), &window, {})
+          scenes(stack.wall.Device().Context(), ScenePartsOf(stack), &window, {})
     {
         session.Profile().SelectModel(20);
     }

@@ -51,7 +51,7 @@ class ScenesRig : private WallRefresh
 public:
     ScenesRig(SceneFileDialogs dialogs, ModelFrame* modelFrame)
         : stack(Environment(modelFrame), *this, ViewWindow{&window, &window}),
-          scenes(ScenePartsOf(stack), &window, std::move(dialogs))
+          scenes(stack.wall.Device().Context(), ScenePartsOf(stack), &window, std::move(dialogs))
     {
         UseModelLayout(session, 20);
     }

@@ -9,7 +9,6 @@ inline SceneParts ScenePartsOf(SessionStack& stack)
     WallSession& session = stack.wall;
     DeviceSession* const device = &session.Device();
     return {session,
-            device->Context(),
             device->Answers(),
             [device] { return device->Language(); },
             [device](int language) { device->SetLanguage(language); },

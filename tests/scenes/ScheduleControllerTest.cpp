@@ -40,7 +40,7 @@ class ScheduleRig : private WallRefresh
 public:
     ScheduleRig()
         : stack(ViewEnvironment{}, *this, ViewWindow{&window, &window}),
-          schedule(ScenePartsOf(stack), &window)
+          schedule(stack.wall.Device().Context(), ScenePartsOf(stack), &window)
     {
         UseModelLayout(session, 4);
         QDir().mkpath(session.Profile().GetModelConfigFolder() + QStringLiteral("/Config"));

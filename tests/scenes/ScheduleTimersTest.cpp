@@ -40,10 +40,10 @@ class TimersRig : private WallRefresh
 public:
     TimersRig()
         : stack(Environment(), *this, ViewWindow{&window, &window}),
-          scenes(ScenePartsOf(stack), &window, SceneFileDialogs{}),
-          timers(ScenePartsOf(stack), scenes.Controller(), runState, &window,
-                 [this] { return now; }),
-          screenPower(ScenePartsOf(stack), &window)
+          scenes(stack.wall.Device().Context(), ScenePartsOf(stack), &window, SceneFileDialogs{}),
+          timers(stack.wall.Device().Context(), ScenePartsOf(stack), scenes.Controller(), runState,
+                 &window, [this] { return now; }),
+          screenPower(stack.wall.Device().Context(), ScenePartsOf(stack), &window)
     {
         UseModelLayout(session, 20);
         QDir().mkpath(session.Profile().GetModelConfigFolder() + QStringLiteral("/Config"));
