@@ -17,7 +17,7 @@ OsdSessionLink OsdLinkOf(const DeviceSession& device, const WallSession& session
 {
     return {
         .language = [&device] { return device.Language(); },
-        .frameServices = [&session] { return session.FrameServices(); },
+        .frameServices = session.FrameServices(),
         .sourceTreeId = [&session] { return session.GetSourceTreeId(); },
         .linkOpenOrSayWhy = [&session] { return LinkOpenOrSayWhy(session); },
     };

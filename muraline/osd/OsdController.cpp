@@ -162,7 +162,7 @@ void OsdController::OnAllotypeWindow()
         OnTestPattern(wParam, lParam);
     };
     const QStringList& types = m_inputTypes.Names();
-    const FrameTrees* frame = m_link.frameServices();
+    const FrameTrees* frame = m_link.frameServices;
     if (const FrameTree* tree =
             frame != nullptr ? frame->FindTree(m_link.sourceTreeId()) : nullptr) {
         for (int root = 0; root < tree->RootCount(); ++root) {
@@ -641,7 +641,7 @@ void OsdController::OnRenameOsd()
 
 void OsdController::RetitleSelectedItem(const QString& name)
 {
-    const ViewFrameServices* frame = m_link.frameServices();
+    const ViewFrameServices* frame = m_link.frameServices;
     FrameTree* tree = frame != nullptr ? frame->FindTree(SourceTreeIds::ID_OSD_TREE) : nullptr;
     if (tree == nullptr) {
         return;

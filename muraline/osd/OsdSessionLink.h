@@ -11,8 +11,8 @@ struct OsdSessionLink
 {
     // The operator's language, as the dialogs number it; it changes while the console runs.
     std::function<int()> language;
-    // The frame's status bar and source trees; null while no frame is up.
-    std::function<ViewFrameServices*()> frameServices;
+    // The frame's status bar and source trees; null without a frame.
+    ViewFrameServices* frameServices;
     // Which of the frame's trees lists the wall's sources.
     std::function<int()> sourceTreeId;
     // Whether the link is open; when it is not, the status bar says that the command sent nothing.
