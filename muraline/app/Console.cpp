@@ -4,7 +4,6 @@
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/SessionPrograms.h"
 #include "wall/session/SessionSourceTreeHost.h"
 #include "wall/session/ViewFrameServices.h"
@@ -19,7 +18,7 @@ OsdSessionLink OsdLinkOf(const DeviceSession& device, const WallSession& session
         .language = [&device] { return device.Language(); },
         .frameServices = session.FrameServices(),
         .sourceTreeId = [&session] { return session.GetSourceTreeId(); },
-        .linkOpenOrSayWhy = [&session] { return LinkOpenOrSayWhy(session); },
+        .linkOpenOrSayWhy = [&session] { return session.LinkOpenOrSayWhy(); },
     };
 }
 

@@ -10,7 +10,6 @@
 #include "profile/ViewTimers.h"
 #include "screens/api/ScreenGaps.h"
 #include "sources/api/InputSignals.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/session/WallSession.h"
 
@@ -135,7 +134,7 @@ void LiveModeCommands::OnApplyPreedit()
 
 void LiveModeCommands::SendLayout()
 {
-    if (!LinkOpenOrSayWhy(m_session)) {
+    if (!m_session.LinkOpenOrSayWhy()) {
         return;
     }
     m_session.SendWindowLayout();

@@ -7,7 +7,7 @@
 #include "profile/ViewTimers.h"
 #include "scenes/SceneParts.h"
 #include "shell/language/LanguageText.h"
-#include "wall/commands/LinkClosedNotice.h"
+#include "wall/session/WallSession.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
@@ -25,7 +25,7 @@ int TimerOf(ScreenPowerAction action)
 
 ScreenPowerTimers::ScreenPowerTimers(const ControllerContext& controls, const SceneParts& parts,
                                      QObject* context)
-    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
+    : m_frames(parts.session), m_controls(controls), m_profile(parts.profile),
       m_timers(parts.timers)
 {
     m_timerConnection =
@@ -75,7 +75,7 @@ void ScreenPowerTimers::Step(ScreenPowerAction action, int timerId)
                                         step.frame.refusalInsert);
         return;
     }
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_frames.LinkOpenOrSayWhy()) {
         m_controls.sender.SendFrameText(step.frame.text);
     }
 }

@@ -8,7 +8,7 @@
 
 class CurrentDevice;
 class QObject;
-class WallSession;
+class WallFrames;
 class ViewTimers;
 struct SceneParts;
 
@@ -38,7 +38,7 @@ public:
 private:
     void Step(ScreenPowerAction action, int timerId);
 
-    WallSession& m_session;
+    const WallFrames& m_frames;
     ControllerContext m_controls;
     const CurrentDevice& m_profile;
     ViewTimers& m_timers;

@@ -3,7 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "link/session/SetupFrames.h"
 #include "profile/DeviceSession.h"
-#include "wall/commands/LinkClosedNotice.h"
+#include "wall/session/WallSession.h"
 
 DeviceSyncCommand::DeviceSyncCommand(WallSession& session, DeviceSession& device,
                                      FusionChannelReset& fusionChannels, QObject* context)
@@ -30,7 +30,7 @@ void DeviceSyncCommand::OnSyncDevice()
                                         QStringLiteral("SyncDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_session.LinkOpenOrSayWhy()) {
         m_device.Sender().SendFrameTextQuiet(SetupFrames::ReadBack());
     }
 }

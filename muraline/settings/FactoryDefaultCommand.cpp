@@ -12,7 +12,6 @@
 #include "sources/api/InputSignals.h"
 #include "wall/api/DevicePrograms.h"
 #include "wall/api/RunningState.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/KindLayouts.h"
 #include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
@@ -84,7 +83,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
                              files.FailedPath());
         return;
     }
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_session.LinkOpenOrSayWhy()) {
         m_device.Routes().Pending().Expect(ReplyHandlerId::SettingResult);
         m_device.Sender().SendFrameTextQuiet(
             BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("04"),

@@ -5,7 +5,6 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "profile/DeviceSession.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/session/WallSession.h"
 
 namespace {
@@ -32,7 +31,7 @@ int SendSettingsFrame(const WallSession& session, const QString& command, int b1
 
 int SendSettingsText(const WallSession& session, const QString& frameText)
 {
-    if (frameText.isEmpty() || !LinkOpenOrSayWhy(session)) {
+    if (frameText.isEmpty() || !session.LinkOpenOrSayWhy()) {
         return 0;
     }
     return session.Device().Sender().SendFrameTextQuiet(frameText);

@@ -2,7 +2,6 @@
 
 #include "profile/DeviceSession.h"
 #include "settings/OpenWindowPlacement.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/CanvasFrame.h"
@@ -73,7 +72,7 @@ void OpenWindowCommand::OnOpenWindow()
         }
     }
     // The window stays on the wall with the link closed, as a drawn one does.
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_session.LinkOpenOrSayWhy()) {
         // The frame of a window just made carries no modify command.
         m_session.SetWindowModify(false);
         const bool sent = kind == DeviceKind::VideoWall || kind == DeviceKind::Separation

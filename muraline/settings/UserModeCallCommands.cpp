@@ -8,7 +8,6 @@
 #include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
 #include "scenes/api/UserModeFacts.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/ViewPersistence.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
@@ -102,7 +101,7 @@ QString UserModeCallCommands::SceneFile(int mode) const
 
 void UserModeCallCommands::SendModeFrame(const char* command, int mode)
 {
-    if (!LinkOpenOrSayWhy(m_session)) {
+    if (!m_session.LinkOpenOrSayWhy()) {
         return;
     }
     const int modeByte = mode & 0xFF;

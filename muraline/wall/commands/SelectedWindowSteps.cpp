@@ -1,7 +1,6 @@
 #include "wall/commands/SelectedWindowSteps.h"
 
 #include "MessageBoxSeam.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/model/WallRects.h"
@@ -40,7 +39,7 @@ CRectangle* SelectedWindowSteps::Replace(const CRectangle& window,
 
 bool SelectedWindowSteps::CanTellDevice() const
 {
-    return !m_wall.m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session);
+    return !m_wall.m_pWindowList->IsEmpty() && m_session.LinkOpenOrSayWhy();
 }
 
 void SelectedWindowSteps::TellDevice(const CRectangle* window)

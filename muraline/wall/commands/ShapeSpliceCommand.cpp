@@ -1,6 +1,5 @@
 #include "wall/commands/ShapeSpliceCommand.h"
 
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/session/ViewFrameServices.h"
@@ -48,7 +47,7 @@ void ShapeSpliceCommand::OnShapeSplice()
                                &windows);
     m_session.RefreshInputPane();
     m_session.OnInitialUpdate();
-    if (!wall.m_pWindowList->IsEmpty() && LinkOpenOrSayWhy(m_session)) {
+    if (!wall.m_pWindowList->IsEmpty() && m_session.LinkOpenOrSayWhy()) {
         m_session.SendWindowLayout();
     }
 }

@@ -12,7 +12,6 @@
 #include "screens/rules/GridScreenLayout.h"
 #include "screens/rules/GroupCount.h"
 #include "screens/rules/GroupDialogResult.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
 #include "wall/paint/OutputResolution.h"
@@ -135,7 +134,7 @@ void WallCommands::OnScreenParameters()
     FormatToResolution();
     ResetScreenGroups();
     m_session.OnInitialUpdate();
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_session.LinkOpenOrSayWhy()) {
         SendScreenParameters();
     }
 }
@@ -175,7 +174,7 @@ void WallCommands::OnScreenMode(int command)
     m_session.RefreshInputPane();
     ResetScreenGroups();
     m_session.OnInitialUpdate();
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_session.LinkOpenOrSayWhy()) {
         SendScreenMode();
     }
 }
@@ -274,7 +273,7 @@ void WallCommands::RelayOutScreens()
     wall.ClearWindows();
     wall.m_pPictureList->Clear();
     m_session.OnInitialUpdate();
-    if (LinkOpenOrSayWhy(m_session)) {
+    if (m_session.LinkOpenOrSayWhy()) {
         SendScreenParameters();
     }
     m_timers.Start(ViewTimers::kScreenGroupsWait, 100);
@@ -287,7 +286,7 @@ void WallCommands::OnOutputTiming()
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
     frame.U8(m_gaps.CurrentScreenGroup() - 1).U8(0).Seal();
     // A group outside the frame's byte builds no frame: nothing goes out.
-    if (!frame.IsRefused() && LinkOpenOrSayWhy(m_session)) {
+    if (!frame.IsRefused() && m_session.LinkOpenOrSayWhy()) {
         m_device.Routes().Pending().Expect(ReplyHandlerId::OutputTimingReply);
         m_device.Sender().SendFrameTextQuiet(frame.FrameText());
     }
@@ -310,7 +309,7 @@ void WallCommands::OnOutputSyncSource()
     // A choice without a switch entry (the language file lists none) or with a value that does
     // not fit its byte builds no frame: nothing goes out.
     const QString frame = SyncSource::Frame(m_syncSource);
-    if (!frame.isEmpty() && LinkOpenOrSayWhy(m_session)) {
+    if (!frame.isEmpty() && m_session.LinkOpenOrSayWhy()) {
         m_device.Sender().SendFrameTextQuiet(frame);
     }
 }
@@ -323,7 +322,7 @@ void WallCommands::OnClearPictures()
 
 void WallCommands::OnSendOutputPictures()
 {
-    if (m_wall.m_pPictureList->IsEmpty() || !LinkOpenOrSayWhy(m_session)) {
+    if (m_wall.m_pPictureList->IsEmpty() || !m_session.LinkOpenOrSayWhy()) {
         return;
     }
     const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;

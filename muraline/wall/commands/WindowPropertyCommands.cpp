@@ -2,7 +2,6 @@
 
 #include "link/frames/SwitchFrames.h"
 #include "sources/api/InputSignals.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
@@ -268,7 +267,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
 {
     const bool processor = m_parts.profile.Kind() == DeviceKind::Processor;
     const CRectangle* window = m_parts.wall.m_pWindowList->At(index);
-    if (window != nullptr && LinkOpenOrSayWhy(m_parts.session)) {
+    if (window != nullptr && m_parts.session.LinkOpenOrSayWhy()) {
         if (processor) {
             m_sender.SendLayout(kInputSelectPauseMs);
         } else {

@@ -2,7 +2,6 @@
 
 #include "link/frames/WindowOrderFrames.h"
 #include "wall/commands/CanvasGestures.h"
-#include "wall/commands/LinkClosedNotice.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
 #include "wall/session/WallSession.h"
@@ -75,7 +74,7 @@ void WindowStackCommands::CloseAll()
     RemoveWallWindows(wall, current);
     session.RefreshInputPane();
     // The device hears of it even when the wall was empty already.
-    if (!LinkOpenOrSayWhy(session)) {
+    if (!session.LinkOpenOrSayWhy()) {
         return;
     }
     if (TakesLayout(m_device.Current().Kind())) {

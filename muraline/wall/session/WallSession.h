@@ -35,6 +35,10 @@
 #include "wall/api/RunningState.h"
 #include "wall/api/SourceChoice.h"
 #include "wall/api/SwitchEffects.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/api/WindowMenuFlags.h"
 #include "wall/frames/LayoutFrameContext.h"
 #include "wall/model/CMURALINEDoc.h"
@@ -119,7 +123,12 @@ struct ViewEnvironment
 // the communication dialog, the connector's pace and the status bar's link elements.
 DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& environment);
 
-class WallSession final : public SourceReplyView, public UserModeReplyView
+class WallSession final : public SourceReplyView,
+                          public UserModeReplyView,
+                          public WallTrees,
+                          public WallRedraw,
+                          public WallFrames,
+                          public WallNameFiles
 {
 public:
     // Commands handled here.
@@ -158,26 +167,26 @@ public:
     WallSession& operator=(const WallSession&) = delete;
 
     // The control id of the source tree of the current kind and model.
-    int GetSourceTreeId() const;
+    int GetSourceTreeId() const override;
     // The frame's source trees read as sources for the current kind, model and wall.
-    SourceTreeQuery SourceTrees() const;
+    SourceTreeQuery SourceTrees() const override;
     // The window-opening rules for the current kind, model, wall, limits and sources.
-    WindowOpeningRules OpeningRules() const;
+    WindowOpeningRules OpeningRules() const override;
     // The names reset to the language's defaults and written into the trees.
-    void InitTreeNames();
+    void InitTreeNames() override;
     // The trees' captions from the names and tour records, then the language applied to the
     // frame.
-    void RefreshTreeTexts();
+    void RefreshTreeTexts() override;
     // The source-group tree's texts from the names and records, its entries named as the source
     // tree names their sources.
-    void FillSourceGroupTree();
+    void FillSourceGroupTree() override;
 
-    ViewFileContext FileContext() const;
+    ViewFileContext FileContext() const override;
     AppStateRecord AppState() const;
-    void SaveSignalNames(bool writeSeparationModes);
+    void SaveSignalNames(bool writeSeparationModes) override;
     // The signal, user-mode and tour names and the user modes' saved flags from the name files
     // of context; nothing without them.
-    void LoadSignalNames(const ViewFileContext& context);
+    void LoadSignalNames(const ViewFileContext& context) override;
     // The model's signal names, input types and communicate switch, after a change of model.
     void LoadModelFiles();
     // The frame and the wall after a change of model: the frame's model code, the model's ribbon,
@@ -194,7 +203,7 @@ public:
     void RewriteProcessorConfig();
     // The current kind's section of its device-kind file written afresh with the application
     // state; a file that cannot be written keeps its previous section and is reported.
-    void RewriteKindConfig();
+    void RewriteKindConfig() override;
     // The kind a switch command (33006 to 33009) selects; none for another command.
     static std::optional<DeviceKind> KindOfCommand(int command);
     // A switch command checked while its kind is current, with the kind's caption; any other
@@ -208,13 +217,13 @@ public:
     // rights level; nothing without a main frame.
     void ApplyKindUi();
     // The values that the screen-parameter and window-layout frames read.
-    LayoutFrameContext FrameContext() const;
+    LayoutFrameContext FrameContext() const override;
     ViewFrameServices* FrameServices() const { return m_frameServices; }
     // The screen-parameter frame (55) of the wall on the link in use; a refused frame shows why.
-    void SendScreenParameters();
+    void SendScreenParameters() override;
     // The window-layout frame (66) on the link in use; where the model takes an effects frame,
     // that goes first and the layout follows after the device's pause.
-    void SendWindowLayout();
+    void SendWindowLayout() override;
     void SaveAppState(const QString& kindFile);
 
     // The device session and profile the wall session works over.
@@ -230,12 +239,12 @@ public:
     const ScheduleRunning& Schedule() const { return m_schedule; }
     const ScreenGaps& Gaps() const { return m_gaps; }
     // The main frame as the language switch sees it; null when the program handed none in.
-    FrameLabels* Labels() const { return m_frameLabels; }
+    FrameLabels* Labels() const override { return m_frameLabels; }
     ViewConnection& Connection() { return *m_connect; }
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
     // The name and state files; null when the program handed none in.
-    const ViewPersistence* Persistence() const { return m_persistence; }
+    const ViewPersistence* Persistence() const override { return m_persistence; }
     ViewNames& Names() { return m_names; }
     const ViewNames& Names() const { return m_names; }
     SourceTreeRecords& SourceRecords() { return m_sourceRecords; }
@@ -247,10 +256,7 @@ public:
     InputSignals& Inputs() { return m_inputs; }
     // The writer of the wall's scene into the device-kind file at every application-state save;
     // it must hold only what lives as long as the session.
-    void SetSceneWriter(std::function<bool(const QString& file, const QString& section)> writer)
-    {
-        m_sceneWriter = std::move(writer);
-    }
+    void SetSceneWriter(SceneWriter writer) override { m_sceneWriter = std::move(writer); }
     // The device facts the wall owns; its siblings get the ones they read or set.
     RunningState& Running() { return m_running; }
     const RunningState& Running() const { return m_running; }
@@ -268,22 +274,23 @@ public:
     const OsdPictureFlags& OsdFlags() const { return m_facts.osdPictureFlags; }
     // Whether a window frame carries the modify command; cleared while the frame of a window just
     // created is built.
-    bool WindowModify() const { return m_windowModify; }
-    void SetWindowModify(bool modify) { m_windowModify = modify; }
+    bool WindowModify() const override { return m_windowModify; }
+    void SetWindowModify(bool modify) override { m_windowModify = modify; }
+    bool LinkOpenOrSayWhy() const override;
 
     // The two scale factors of the wall drawing and its scroll extent.
     void SetWallScale(int scaleX, int scaleY);
     void SetScrollExtent(int width, int height);
     // Rebuilds the input pane when its stale flag is set; otherwise does nothing.
-    void RefreshInputPane();
+    void RefreshInputPane() override;
     // The view's initial update: scroll sizes from the scroll extent and a full redraw.
-    void OnInitialUpdate();
+    void OnInitialUpdate() override;
     // The device-state reset's part of the session's own state, to these defaults: the pointer
     // state of the wall drawing (selected layer and layer counter 0; canvas zoom and grid pen
     // width 1; Ctrl held and Shift held 0, input selection and window modify 1; position lock 0;
     // grid pen colour 0), the two wall-selection values 1 and 1, every multi-selection mark 0,
     // the live-preview flag 0.
-    void ResetWallDrawing();
+    void ResetWallDrawing() override;
 
     // SourceReplyView, UserModeReplyView
     std::optional<int> SourceCodeToInput(int code) const override;
@@ -331,7 +338,7 @@ private:
     SourceChoice m_chosenSource;
     WindowMenuFlags m_windowFlags;
     bool m_windowModify = true;
-    std::function<bool(const QString& file, const QString& section)> m_sceneWriter;
+    SceneWriter m_sceneWriter;
 
     const ViewPersistence* m_persistence;
     FrameLabels* m_frameLabels;

@@ -1,10 +1,13 @@
 // The session's frames of the whole wall on the link in use.
 
 #include "MessageBoxSeam.h"
+#include "shell/language/LanguageText.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 
+#include <QDebug>
 #include <QTimer>
 
 namespace {
@@ -48,4 +51,22 @@ void WallSession::SendWindowLayout()
     QTimer::singleShot(kEffectsPauseMs, m_window.object, [this, layout = frames.layout.text] {
         m_session.Sender().SendFrameText(layout);
     });
+}
+
+bool WallSession::LinkOpenOrSayWhy() const
+{
+    const FrameSender& sender = m_session.Sender();
+    if (sender.IsLinkOpen()) {
+        return true;
+    }
+    const LanguageText& texts = m_session.Texts();
+    const QString section = QStringLiteral("MessageText");
+    const QString why = texts.GetLangString(section, QStringLiteral("NotSentText")) +
+                        QLatin1Char(' ') +
+                        texts.GetLangString(section, sender.Reference().LinkDownKey());
+    qInfo() << "command not sent:" << why;
+    if (m_frameServices != nullptr) {
+        m_frameServices->ShowStatusMessage(why);
+    }
+    return false;
 }
