@@ -8,6 +8,7 @@
 #include "scenes/api/UserModeFacts.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "wall/commands/SourceSwitch.h"
+#include "wall/commands/WallParts.h"
 #include "wall/session/WallSession.h"
 
 #include <QObject>
@@ -50,7 +51,8 @@ ScheduleTimers::ScheduleTimers(const ControllerContext& controls, const ScenePar
                                QObject* context, ScheduleClock clock)
     : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
       m_userModes(parts.userModes), m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes),
-      m_context(context), m_sender(parts.session, context), m_tick(runState, std::move(clock))
+      m_context(context), m_sender(LayerSendPartsOf(parts.session), context),
+      m_tick(runState, std::move(clock))
 {
     m_timerConnection =
         QObject::connect(&m_timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });
@@ -156,13 +158,14 @@ void ScheduleTimers::SwitchWindows(const ScheduleTask& task)
         SourceRef source = wall.m_pWindowList->At(index)->GetSource();
         source.kind = 0;
         source.sourceNumber = input;
-        const CRectangle* rebuilt = SourceSwitch::RebuildWithSource(m_session, index, source);
+        const CRectangle* rebuilt =
+            SourceSwitch::RebuildWithSource(SourceSwitchPartsOf(m_session), index, source);
         RemoveHiddenOfLayer(wall, rebuilt->GetLayerIndex());
     }
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.SendLayout(LayerSender::kFramePauseMs);
     }
-    SourceSwitch::FollowInputChange(m_session);
+    SourceSwitch::FollowInputChange(SourceSwitchPartsOf(m_session));
     m_session.OnInitialUpdate();
     SendBrightness(task.Brightness);
 }

@@ -4,6 +4,7 @@
 #include "settings/OpenWindowPlacement.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallParts.h"
 #include "wall/edit/CanvasFrame.h"
 #include "wall/session/WallSession.h"
 
@@ -13,8 +14,8 @@ OpenWindowCommand::OpenWindowCommand(WallSession& session, DeviceSession& device
                                      const WallCanvas& canvas,
                                      std::function<bool(int)> sourceGroupPrompt, QObject* context)
     : m_session(session), m_device(device), m_wall(wall), m_canvas(canvas),
-      m_sourceGroupPrompt(std::move(sourceGroupPrompt)), m_sender(session, context),
-      m_commands(device.Commands())
+      m_sourceGroupPrompt(std::move(sourceGroupPrompt)),
+      m_sender(LayerSendPartsOf(session), context), m_commands(device.Commands())
 {
     m_commands.Add(
         ID_OPEN_WINDOW, [this](int) { OnOpenWindow(); },

@@ -7,6 +7,7 @@
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallParts.h"
 #include "wall/commands/WindowPropertyMapping.h"
 #include "wall/model/RuleVerdict.h"
 #include "wall/paint/CanvasGeometry.h"
@@ -28,7 +29,7 @@ ShortcutCommand::ShortcutCommand(const SettingsParts& parts, const WallCanvas& c
                                  SourceGroupPrompt& prompt, QObject* context, ShortcutDialog dialog)
     : m_session(parts.session), m_device(parts.device), m_chosenSource(parts.chosenSource),
       m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
-      m_canvas(canvas), m_prompt(prompt), m_sender(parts.session, context),
+      m_canvas(canvas), m_prompt(prompt), m_sender(LayerSendPartsOf(parts.session), context),
       m_dialog(std::move(dialog)), m_commands(parts.device.Commands())
 {
     m_commands.Add(
@@ -210,7 +211,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         break;
     }
     wall.m_pSelectedWindow = placed;
-    SourceSwitch::FollowSourceChange(m_session, combination);
+    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session), combination);
 
     const bool singleWindow =
         m_profile.Kind() == DeviceKind::VideoWall || m_profile.Kind() == DeviceKind::Separation;

@@ -9,6 +9,7 @@
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/TourListCommands.h"
+#include "wall/commands/WallParts.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/model/RuleVerdict.h"
 #include "wall/model/WindowChangeCheck.h"
@@ -23,7 +24,7 @@ TreeDoubleClicks::TreeDoubleClicks(const SettingsParts& parts, QObject* context,
                                    ActivatedTreeItem activated)
     : m_session(parts.session), m_device(parts.device), m_chosenSource(parts.chosenSource),
       m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_records(parts.sourceRecords),
-      m_sender(parts.session, context), m_prompt(prompt), m_tours(tours),
+      m_sender(LayerSendPartsOf(parts.session), context), m_prompt(prompt), m_tours(tours),
       m_activated(std::move(activated)), m_commands(parts.device.Commands())
 {
     using namespace TreeCommandIds;
@@ -134,10 +135,10 @@ void TreeDoubleClicks::OnSetWindowSourceFromTree()
     }
     if (source.sourceNumber != m_chosenSource.CurrentSource().sourceNumber) {
         m_chosenSource.SetCurrentSource(source);
-        const CRectangle* rebuilt =
-            SourceSwitch::RebuildForCurrentSource(m_session, wall.m_pWindowList->IndexOf(window));
+        const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(
+            SourceSwitchPartsOf(m_session), wall.m_pWindowList->IndexOf(window));
         if (rebuilt != nullptr) {
-            SourceSwitch::FollowSourceChange(m_session,
+            SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
                                              rebuilt->GetRecord().attributes.combination);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/ControllerContext.h"
 #include "link/frames/SwitchFrames.h"
+#include "wall/commands/WallParts.h"
 #include "wall/session/WallSession.h"
 
 #include <QObject>
@@ -16,7 +17,8 @@ constexpr int kPositionLockCaption = 100;
 LayerCommands::LayerCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
                              WallSession& session, const WallCanvas& canvas, QObject* owner,
                              SourceGroupPromptDialog prompt)
-    : m_texts(context.texts), m_wall(wall), m_session(session), m_sender(session, owner),
+    : m_texts(context.texts), m_wall(wall), m_session(session),
+      m_sender(LayerSendPartsOf(session), owner),
       m_prompt(session.Device(), context.device, wall, session.Names(), std::move(prompt)),
       m_effects(context.device, session.Effects(), session.Running(), context.texts, m_sender),
       m_sources(context, wall, timers, session, canvas, m_sender, m_prompt),

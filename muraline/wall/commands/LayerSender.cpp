@@ -1,23 +1,27 @@
 #include "wall/commands/LayerSender.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "link/session/SyncProbeAnswer.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallFrames.h"
 #include "wall/frames/WindowLayoutFrame.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
 
-LayerSender::LayerSender(WallSession& session, QObject* context)
-    : m_session(session), m_device(session.Device()), m_profile(session.Profile()),
-      m_wall(session.Wall()),
-      m_pacer(context, [this](const QString& frame) { m_device.Sender().SendFrameText(frame); })
+LayerSender::LayerSender(const LayerSendParts& parts, QObject* context)
+    : m_parts(parts),
+      m_pacer(context, [this](const QString& frame) { m_parts.sender.SendFrameText(frame); })
 {}
 
 bool LayerSender::LinkOpen() const
 {
-    return m_device.Sender().IsLinkOpen();
+    return m_parts.sender.IsLinkOpen();
 }
 
 bool LayerSender::LinkOpenWithWindows() const
 {
-    return LinkOpen() && !m_wall.m_pWindowList->IsEmpty();
+    return LinkOpen() && !m_parts.wall.m_pWindowList->IsEmpty();
 }
 
 void LayerSender::Send(const QString& frame, int pauseAfterMs)
@@ -30,11 +34,11 @@ void LayerSender::Send(const QString& frame, int pauseAfterMs)
 bool LayerSender::SendLayout(int pauseAfterMs)
 {
     const LayoutFrames frames = BuildLayoutFrame(
-        QStringLiteral("66"), m_profile.Model(), m_device.SyncProbe().StateToSync(),
-        m_profile.ModelObject(), *m_wall.m_pWindowList, m_session.FrameContext());
+        QStringLiteral("66"), m_parts.device.Model(), m_parts.syncProbe.StateToSync(),
+        m_parts.device.ModelObject(), *m_parts.wall.m_pWindowList, m_parts.frames.FrameContext());
     if (frames.layout.IsRefused()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
-                                        frames.layout.refusalInsert);
+        m_parts.texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frames.layout.refusalKey,
+                                     frames.layout.refusalInsert);
         return false;
     }
     if (!frames.effectsFrame.isEmpty()) {
@@ -46,11 +50,12 @@ bool LayerSender::SendLayout(int pauseAfterMs)
 
 bool LayerSender::SendWindow(const CRectangle* window, int pauseAfterMs)
 {
-    const BuiltFrame frame = BuildWindowFrame(window, m_profile.Kind(), m_profile.Model(),
-                                              *m_wall.m_pWindowList, m_session.FrameContext());
+    const BuiltFrame frame =
+        BuildWindowFrame(window, m_parts.device.Kind(), m_parts.device.Model(),
+                         *m_parts.wall.m_pWindowList, m_parts.frames.FrameContext());
     if (frame.IsRefused()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                        frame.refusalInsert);
+        m_parts.texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                     frame.refusalInsert);
         return false;
     }
     Send(frame.text, pauseAfterMs);

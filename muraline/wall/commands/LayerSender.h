@@ -9,10 +9,26 @@
 
 class CRectangle;
 class CurrentDevice;
-class DeviceSession;
+class FrameSender;
+class LanguageText;
 class QObject;
-class WallSession;
+class SyncProbeAnswer;
+class WallFrames;
 class WallState;
+
+// What the layer frames are built from and sent on; everything here outlives the sender.
+struct LayerSendParts
+{
+    const FrameSender& sender;
+    // The refusal of a frame the device could not take is shown in these texts.
+    const LanguageText& texts;
+    const CurrentDevice& device;
+    // The state to sync that the layout frame carries.
+    const SyncProbeAnswer& syncProbe;
+    const WallState& wall;
+    // The values the layout frames read.
+    const WallFrames& frames;
+};
 
 // The send path of the window (layer) commands: the frames of one command go out in order on the
 // link in use, with the pauses the device needs between them (timers, never a sleep). UI thread
@@ -22,10 +38,8 @@ class LayerSender
 public:
     static constexpr int kFramePauseMs = 200;
 
-    // The session and context (the timers' owner) must outlive the sender. It sends on the
-    // session's device channel and reads the session's profile and wall; the session itself it
-    // asks only for the values the layout frames read.
-    LayerSender(WallSession& session, QObject* context);
+    // The parts and context (the timers' owner) must outlive the sender.
+    LayerSender(const LayerSendParts& parts, QObject* context);
 
     // The link of the connection mode is open.
     bool LinkOpen() const;
@@ -45,9 +59,6 @@ public:
     bool SendWindow(const CRectangle* window, int pauseAfterMs = 0);
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
-    const CurrentDevice& m_profile;
-    const WallState& m_wall;
+    LayerSendParts m_parts;
     FramePacer m_pacer;
 };

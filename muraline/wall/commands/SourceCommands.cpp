@@ -8,6 +8,7 @@
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallParts.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/session/WallSession.h"
 
@@ -75,12 +76,14 @@ void SourceCommands::OnSourceToWindow(int command)
 void SourceCommands::SwitchWindow(int index, int source)
 {
     m_session.ChosenSource().SetCurrentSourceNumber(source);
-    const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
+    const CRectangle* rebuilt =
+        SourceSwitch::RebuildForCurrentSource(SourceSwitchPartsOf(m_session), index);
     if (rebuilt == nullptr) {
         return;
     }
     const int windowNumber = rebuilt->GetWindowNumber();
-    SourceSwitch::FollowSourceChange(m_session, rebuilt->GetRecord().attributes.combination);
+    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
+                                     rebuilt->GetRecord().attributes.combination);
     const SourceFrameForm form = SourceFrameFormOf(m_profile.Model());
     if (form != SourceFrameForm::Plain) {
         if (m_sender.LinkOpenWithWindows()) {
@@ -136,10 +139,11 @@ bool SourceCommands::SwitchMarkedWindows(int source)
         if (!m_session.OpeningRules().CheckSourceCompatibility(source, window).allowed) {
             continue;
         }
-        const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_session, index);
+        const CRectangle* rebuilt =
+            SourceSwitch::RebuildForCurrentSource(SourceSwitchPartsOf(m_session), index);
         if (rebuilt != nullptr) {
             changed = true;
-            SourceSwitch::FollowSourceChange(m_session,
+            SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
                                              rebuilt->GetRecord().attributes.combination);
         }
     }

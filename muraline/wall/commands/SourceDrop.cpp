@@ -3,6 +3,7 @@
 #include "link/frames/SwitchFrames.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SourceSwitch.h"
+#include "wall/commands/WallParts.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/model/WindowChangeCheck.h"
 #include "wall/session/WallSession.h"
@@ -82,10 +83,11 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
         return;
     }
     m_session.ChosenSource().SetCurrentSourceNumber(input);
-    const CRectangle* rebuilt =
-        SourceSwitch::RebuildForCurrentSource(m_session, wall.m_pWindowList->IndexOf(window));
+    const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(
+        SourceSwitchPartsOf(m_session), wall.m_pWindowList->IndexOf(window));
     if (rebuilt != nullptr) {
-        SourceSwitch::FollowSourceChange(m_session, rebuilt->GetRecord().attributes.combination);
+        SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
+                                         rebuilt->GetRecord().attributes.combination);
     }
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.SendLayout(LayerSender::kFramePauseMs);

@@ -1,9 +1,14 @@
 #include "wall/commands/SourceSwitch.h"
 
+#include "core/CurrentDevice.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/model/CombinationSource.h"
 #include "wall/model/InputTypeRebuild.h"
+#include "wall/model/WallState.h"
 #include "wall/model/WallStateWindows.h"
-#include "wall/session/WallSession.h"
 
 #include <memory>
 #include <optional>
@@ -12,10 +17,10 @@ namespace SourceSwitch {
 
 namespace {
 
-CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
+CRectangle* Rebuild(const SourceSwitchParts& parts, int index, const SourceRef& source,
                     std::optional<ColorRef> colour)
 {
-    WallState& wall = session.Wall();
+    WallState& wall = parts.wall;
     const CRectangle* old = wall.m_pWindowList->At(index);
     if (old == nullptr) {
         return nullptr;
@@ -25,8 +30,8 @@ CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
         record.colour = *colour;
     }
     record.source = source;
-    const DeviceType_State* model = session.Profile().DeviceType();
-    if (session.Profile().Kind() == DeviceKind::Processor && model != nullptr) {
+    const DeviceType_State* model = parts.device.ModelObject();
+    if (parts.device.Kind() == DeviceKind::Processor && model != nullptr) {
         const int port = model->InputToPort(record.source.sourceNumber);
         if (port >= 1 && port <= kWindowInputSlots) {
             const auto slot = std::size_t(port - 1);
@@ -39,32 +44,31 @@ CRectangle* Rebuild(WallSession& session, int index, const SourceRef& source,
 
 } // namespace
 
-CRectangle* RebuildForCurrentSource(WallSession& session, int index)
+CRectangle* RebuildForCurrentSource(const SourceSwitchParts& parts, int index)
 {
-    return Rebuild(session, index, session.ChosenSource().CurrentSource(),
-                   session.Wall().m_gridPenColour);
+    return Rebuild(parts, index, parts.chosenSource.CurrentSource(), parts.wall.m_gridPenColour);
 }
 
-CRectangle* RebuildWithSource(WallSession& session, int index, const SourceRef& source)
+CRectangle* RebuildWithSource(const SourceSwitchParts& parts, int index, const SourceRef& source)
 {
-    return Rebuild(session, index, source, std::nullopt);
+    return Rebuild(parts, index, source, std::nullopt);
 }
 
-void FollowSourceChange(WallSession& session, int combination)
+void FollowSourceChange(const SourceSwitchParts& parts, int combination)
 {
-    WallState& wall = session.Wall();
-    SwitchCombinationSource(wall, combination, session.ChosenSource().CurrentSource(),
-                            session.Profile().Kind(), session.Profile().DeviceType());
-    FollowInputChange(session);
+    WallState& wall = parts.wall;
+    SwitchCombinationSource(wall, combination, parts.chosenSource.CurrentSource(),
+                            parts.device.Kind(), parts.device.ModelObject());
+    FollowInputChange(parts);
 }
 
-void FollowInputChange(WallSession& session)
+void FollowInputChange(const SourceSwitchParts& parts)
 {
-    WallStateWindows windows(session.Wall());
-    RebuildWindowsForInputType(session.Profile().Kind(), session.Profile().Model(),
-                               session.Profile().DeviceType(), session.InputTypes().Names(),
-                               session.ChosenSource().CurrentSource(), &windows);
-    session.RefreshInputPane();
+    WallStateWindows windows(parts.wall);
+    RebuildWindowsForInputType(parts.device.Kind(), parts.device.Model(),
+                               parts.device.ModelObject(), parts.inputTypes.Names(),
+                               parts.chosenSource.CurrentSource(), &windows);
+    parts.redraw.RefreshInputPane();
 }
 
 } // namespace SourceSwitch

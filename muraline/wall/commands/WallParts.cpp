@@ -14,3 +14,22 @@ WallParts WallPartsOf(WallSession& session)
             .timers = session.Device().Timers(),
             .session = session};
 }
+
+LayerSendParts LayerSendPartsOf(WallSession& session)
+{
+    return {.sender = session.Device().Sender(),
+            .texts = session.Device().Texts(),
+            .device = session.Profile(),
+            .syncProbe = session.Device().SyncProbe(),
+            .wall = session.Wall(),
+            .frames = session};
+}
+
+SourceSwitchParts SourceSwitchPartsOf(WallSession& session)
+{
+    return {.wall = session.Wall(),
+            .device = session.Profile(),
+            .chosenSource = session.ChosenSource(),
+            .inputTypes = session.InputTypes(),
+            .redraw = session};
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "wall/commands/LayerSender.h"
+#include "wall/commands/SourceSwitch.h"
+
 class CurrentDevice;
 class DeviceSession;
 class InputSignals;
@@ -29,3 +32,6 @@ struct WallParts
 
 // The parts as the wall session holds them.
 WallParts WallPartsOf(WallSession& session);
+// The send path's and the source switch's parts as the wall session holds them.
+LayerSendParts LayerSendPartsOf(WallSession& session);
+SourceSwitchParts SourceSwitchPartsOf(WallSession& session);

@@ -5,6 +5,7 @@
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallParts.h"
 #include "wall/commands/WindowInfo.h"
 #include "wall/commands/WindowPropertyMapping.h"
 #include "wall/model/WallRects.h"
@@ -38,7 +39,7 @@ WindowPropertyCommands::WindowPropertyCommands(const WallParts& parts, const Wal
                                                SourceGroupPrompt& prompt, QObject* context,
                                                const WindowDialogs& dialogs)
     : m_parts(parts), m_canvas(canvas), m_prompt(prompt), m_steps(parts.session),
-      m_sender(parts.session, context), m_propertyDialog(dialogs.property),
+      m_sender(LayerSendPartsOf(parts.session), context), m_propertyDialog(dialogs.property),
       m_infoDialog(dialogs.windowInfo), m_commands(parts.device.Commands())
 {
     Register();
@@ -258,7 +259,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     const int index = wall.m_pWindowList->IndexOf(&window);
     wall.m_pSelectedWindow =
         wall.ReplaceWindow(index, std::make_unique<CRectangle>(std::move(record)));
-    SourceSwitch::FollowSourceChange(m_parts.session, combination);
+    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_parts.session), combination);
     TellDevice(index, sourceChanged);
     return true;
 }

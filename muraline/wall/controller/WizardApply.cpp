@@ -6,6 +6,7 @@
 #include "screens/api/ScreenGaps.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
+#include "wall/commands/WallParts.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/model/InputTypeRebuild.h"
 #include "wall/model/WallStateWindows.h"
@@ -43,7 +44,8 @@ IntRect RectAt(const WizardSettings& record, int first)
 } // namespace
 
 WizardApply::WizardApply(WallSession& session, const WallCanvas& canvas, QObject* context)
-    : m_session(session), m_canvas(canvas), m_context(context), m_sender(session, context)
+    : m_session(session), m_canvas(canvas), m_context(context),
+      m_sender(LayerSendPartsOf(session), context)
 {}
 
 bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSettings request,
