@@ -2,10 +2,13 @@
 
 #include "ProfileIni.h"
 #include "ProgramFolder.h"
+#include "core/CurrentDevice.h"
 #include "scenes/NameSections.h"
 #include "shell/language/AppConfig.h"
 #include "shell/language/FrameLabels.h"
-#include "wall/session/WallSession.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/model/ViewNames.h"
+#include "wall/model/ViewPersistence.h"
 
 #include <QDebug>
 
@@ -31,8 +34,8 @@ void ResetUserModeNames(const ViewFileContext& context, ViewNames& names)
 
 void LanguageSwitch::OnLanguageChange()
 {
-    m_session.SaveSignalNames(true);
-    FrameLabels* frame = m_session.Labels();
+    m_files.SaveSignalNames(true);
+    FrameLabels* frame = m_files.Labels();
     const std::optional<int> chosen =
         frame != nullptr ? frame->SelectedLanguage() : std::optional<int>();
     if (!chosen) {
@@ -44,18 +47,17 @@ void LanguageSwitch::OnLanguageChange()
         qWarning() << "the language could not be stored in" << AppConfig::Path();
     }
     m_setLanguage(language);
-    if (m_session.Persistence() != nullptr) {
+    if (m_files.Persistence() != nullptr) {
         // The user-mode table the model does not load (the one the user-mode tree of the
         // twelve-mode models shows) takes the new language's defaults; the loaded one comes back
         // from the files written above.
-        ResetUserModeNames(m_session.FileContext(), m_names);
-        m_session.LoadSignalNames(m_session.FileContext());
+        ResetUserModeNames(m_files.FileContext(), m_names);
+        m_files.LoadSignalNames(m_files.FileContext());
     }
-    m_session.RefreshTreeTexts();
-    ProgramFolder::MakeFolderFor(m_session.Profile().KindIniPath());
-    if (!ProfileIni::WriteInt(m_session.Profile().KindIniPath(),
-                              m_session.Profile().KindIniSection(), QStringLiteral("Language"),
-                              language)) {
-        qWarning() << "the language could not be stored in" << m_session.Profile().KindIniPath();
+    m_files.RefreshTreeTexts();
+    ProgramFolder::MakeFolderFor(m_device.KindIniPath());
+    if (!ProfileIni::WriteInt(m_device.KindIniPath(), m_device.KindIniSection(),
+                              QStringLiteral("Language"), language)) {
+        qWarning() << "the language could not be stored in" << m_device.KindIniPath();
     }
 }

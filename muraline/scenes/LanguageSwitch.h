@@ -2,7 +2,8 @@
 
 #include <functional>
 
-class WallSession;
+class CurrentDevice;
+class WallNameFiles;
 struct ViewNames;
 
 // The ribbon's language combo (32788): switches the console's language while it runs. The names
@@ -16,17 +17,18 @@ class LanguageSwitch
 public:
     static constexpr int ID_LANGUAGE_COMBO = 32788;
 
-    // The session and the names must outlive the switch; the session only for its name files,
-    // trees and frame. setLanguage switches the texts and the tree captions and announces it.
-    LanguageSwitch(WallSession& session, std::function<void(int language)> setLanguage,
-                   ViewNames& names)
-        : m_session(session), m_setLanguage(std::move(setLanguage)), m_names(names)
+    // The files, the device and the names must outlive the switch; the device gives the kind's
+    // file and section. setLanguage switches the texts and the tree captions and announces it.
+    LanguageSwitch(WallNameFiles& files, const CurrentDevice& device,
+                   std::function<void(int language)> setLanguage, ViewNames& names)
+        : m_files(files), m_device(device), m_setLanguage(std::move(setLanguage)), m_names(names)
     {}
 
     void OnLanguageChange();
 
 private:
-    WallSession& m_session;
+    WallNameFiles& m_files;
+    const CurrentDevice& m_device;
     std::function<void(int language)> m_setLanguage;
     ViewNames& m_names;
 };

@@ -1,11 +1,15 @@
 #include "scenes/SceneCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "commands/CommandRegistry.h"
+#include "profile/DeviceProfile.h"
 #include "scenes/SceneSection.h"
 #include "scenes/SceneWall.h"
 #include "shell/language/LanguageText.h"
 #include "wall/api/RunningState.h"
-#include "wall/session/WallSession.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/model/ViewNames.h"
+#include "wall/model/ViewPersistence.h"
 
 namespace {
 
@@ -16,14 +20,15 @@ constexpr int kScheduleCommunicateCaption = 171;
 
 SceneCommands::SceneCommands(const ControllerContext& controls, const SceneParts& parts,
                              QObject* context, SceneFileDialogs dialogs, PictureUploader uploader)
-    : m_session(parts.session), m_controls(controls), m_running(parts.running),
+    : m_files(parts.nameFiles), m_controls(controls), m_running(parts.running),
       m_names(parts.names), m_dialogs(std::move(dialogs)),
       m_host(controls, parts, std::move(uploader)), m_controller(m_host, context),
-      m_language(parts.session, parts.setLanguage, parts.names), m_commands(controls.commands)
+      m_language(parts.nameFiles, parts.profile, parts.setLanguage, parts.names),
+      m_commands(controls.commands)
 {
-    // The writer holds only the context and the parts, which live as long as the session, so the
-    // session's own close can still use it after the commands are gone.
-    m_session.SetSceneWriter([controls, parts](const QString& file, const QString& section) {
+    // The writer holds only the context and the parts, which live as long as the wall, so the
+    // wall's own close can still use it after the commands are gone.
+    m_files.SetSceneWriter([controls, parts](const QString& file, const QString& section) {
         SessionSceneHost host(controls, parts, {});
         SceneData scene = host.Settings();
         SceneWall::Capture(parts.wall, scene);
@@ -83,8 +88,8 @@ void SceneCommands::OnScheduleCommunicate()
 {
     bool& communicate = m_names.m_scheduleCommunicate;
     communicate = !communicate;
-    if (const ViewPersistence* files = m_session.Persistence()) {
-        files->SaveCommunicateState(m_session.FileContext(), m_names);
+    if (const ViewPersistence* files = m_files.Persistence()) {
+        files->SaveCommunicateState(m_files.FileContext(), m_names);
     }
 }
 

@@ -58,7 +58,7 @@ public:
     SceneController& Controller() { return m_controller; }
 
 private:
-    WallSession& m_session;
+    WallNameFiles& m_files;
     ControllerContext m_controls;
     const RunningState& m_running;
     ViewNames& m_names;

@@ -9,12 +9,21 @@ class MonitorMode;
 class OutputColours;
 class ReplyLink;
 class RunningState;
+class ScreenGaps;
+class SourceChoice;
+class SourceReplyView;
 class SwitchEffects;
 class ScheduleRunning;
+class SyncProbeAnswer;
 class UserModeFacts;
-class WallSession;
+class UserModeReplyView;
+class ViewFrameServices;
 class ViewTimers;
+class WallFrames;
+class WallNameFiles;
+class WallRedraw;
 class WallState;
+class WallTrees;
 struct AllotypeSettings;
 struct ViewNames;
 
@@ -22,9 +31,25 @@ struct ViewNames;
 // Each part outlives the scene side; each class of it keeps only the parts it uses.
 struct SceneParts
 {
-    // Only for the wall side's own operations: its frames, opening rules, drawing, name files,
-    // trees and the tools' settings.
-    WallSession& session;
+    // What the wall does for a called scene and a timed task: its source trees and opening
+    // rules, its redraws, its frames on the link with the notice of a closed one, and its name
+    // files.
+    WallTrees& trees;
+    WallRedraw& redraw;
+    WallFrames& frames;
+    WallNameFiles& nameFiles;
+    // Where a reply's source code stands among the inputs, and how many a scene stores.
+    SourceReplyView& sourceReplies;
+    // The names of the user modes a saving reply writes.
+    UserModeReplyView& userModeReplies;
+    // The frame's trees the schedule's dialog lists; null when the program handed none in.
+    ViewFrameServices* frameServices;
+    // The state to sync that a timed task's layout frame carries.
+    const SyncProbeAnswer& syncProbe;
+    // The gaps a called scene's screen groups are laid out with.
+    const ScreenGaps& gaps;
+    // The source a timed task's window switch takes its kind and card from.
+    const SourceChoice& chosenSource;
     // How the scenes' replies answer the device: on the link in use.
     ReplyLink& answers;
     // The operator's language: the schedule's dialog reads it, the language combo switches it

@@ -2,9 +2,9 @@
 
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
+#include "device/SourceReplyView.h"
 #include "scenes/replies/SceneReplies.h"
 #include "scenes/replies/ScheduleTasksReply.h"
-#include "wall/session/WallSession.h"
 
 #include <QDateTime>
 
@@ -19,19 +19,21 @@ ScenesController::ScenesController(const ControllerContext& context, const Scene
 {
     ReplyLink& answers = parts.answers;
     const CurrentDevice& device = context.device;
-    WallSession& session = parts.session;
-    m_routes.AddAll(
-        [&answers, &device, &session, &texts = context.texts](ReplyDispatcher& dispatcher) {
-            RegisterSceneReplies(dispatcher, session.UserModes(), device, session, texts, answers);
-            RegisterScheduleTasksReply(
-                dispatcher,
-                [&device, &session] {
-                    return ScheduleReplyContext{
-                        device.Model(), ScheduleNamesOf(device.ModelObject()),
-                        device.ModelConfigFolder(),
-                        [&session](int code) { return session.SourceCodeToInput(code); },
-                        QDateTime::currentDateTime()};
-                },
-                texts);
-        });
+    UserModeFacts& userModes = parts.userModes;
+    UserModeReplyView& userModeReplies = parts.userModeReplies;
+    const SourceReplyView& sources = parts.sourceReplies;
+    m_routes.AddAll([&answers, &device, &userModes, &userModeReplies, &sources,
+                     &texts = context.texts](ReplyDispatcher& dispatcher) {
+        RegisterSceneReplies(dispatcher, userModes, device, userModeReplies, texts, answers);
+        RegisterScheduleTasksReply(
+            dispatcher,
+            [&device, &sources] {
+                return ScheduleReplyContext{
+                    device.Model(), ScheduleNamesOf(device.ModelObject()),
+                    device.ModelConfigFolder(),
+                    [&sources](int code) { return sources.SourceCodeToInput(code); },
+                    QDateTime::currentDateTime()};
+            },
+            texts);
+    });
 }

@@ -3,14 +3,18 @@
 #include "MessageBoxSeam.h"
 #include "core/FrameSender.h"
 #include "link/protocol/ShortFrame.h"
+#include "link/state/InputTypeNames.h"
 #include "models/DeviceModel.h"
+#include "models/DeviceType_State.h"
 #include "profile/DeviceProfile.h"
+#include "profile/ViewTimers.h"
 #include "scenes/api/ScheduleRunning.h"
 #include "scenes/schedule/ScheduleFile.h"
 #include "scenes/schedule/ScheduleFrames.h"
 #include "shell/language/LanguageText.h"
+#include "wall/api/WallTrees.h"
+#include "wall/model/ViewNames.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/TourLists.h"
 
@@ -35,9 +39,9 @@ const QString kReportTasks = QStringLiteral("5B");
 
 ScheduleController::ScheduleController(const ControllerContext& controls, const SceneParts& parts,
                                        QObject* context)
-    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
-      m_names(parts.names), m_inputTypes(parts.inputTypes), m_timers(parts.timers),
-      m_language(parts.language),
+    : m_trees(parts.trees), m_frameServices(parts.frameServices), m_controls(controls),
+      m_profile(parts.profile), m_names(parts.names), m_inputTypes(parts.inputTypes),
+      m_timers(parts.timers), m_language(parts.language),
       m_pacer(context, [&sender = controls.sender](
                            const QString& frame) { sender.SendFrameTextQuiet(frame); }),
       m_running(parts.schedule), m_commands(controls.commands)
@@ -197,7 +201,7 @@ ScheduleDialogContext ScheduleController::Opening() const
     opening.modelFolder = m_profile.ModelConfigFolder();
     opening.names = ScheduleNamesOf(model);
     opening.link = m_controls.sender.Reference();
-    const ViewFrameServices* frame = m_session.FrameServices();
+    const ViewFrameServices* frame = m_frameServices;
     if (m_profile.IsNewGeneration()) {
         if (frame != nullptr) {
             opening.userModeNames =
@@ -209,7 +213,7 @@ ScheduleDialogContext ScheduleController::Opening() const
         opening.userModeNames = QStringList(names.begin(), names.begin() + count);
     }
     if (frame != nullptr) {
-        opening.sourceNames = frame->TopLevelTexts(m_session.GetSourceTreeId());
+        opening.sourceNames = frame->TopLevelTexts(m_trees.GetSourceTreeId());
     }
     const QStringList& types = m_inputTypes.Names();
     for (qsizetype k = 0; k < opening.sourceNames.size(); ++k) {

@@ -17,6 +17,8 @@ class CurrentDevice;
 class QObject;
 class ScheduleFile;
 class ScheduleRunning;
+class ViewFrameServices;
+class WallTrees;
 
 // Runs the schedule dialog modally with what it shows and the control its Start and Stop buttons
 // act through; set where the program is wired (the dialog lives in a layer above this one).
@@ -83,7 +85,9 @@ private:
     void Send(const QString& frameText, int pauseAfterMs);
     bool LinkUsable() const;
 
-    WallSession& m_session;
+    const WallTrees& m_trees;
+    // The trees the dialog lists; null when the program handed none in.
+    const ViewFrameServices* m_frameServices;
     ControllerContext m_controls;
     const CurrentDevice& m_profile;
     const ViewNames& m_names;

@@ -4,12 +4,15 @@
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "profile/DeviceProfile.h"
+#include "profile/ViewTimers.h"
 #include "scenes/SceneController.h"
 #include "scenes/api/UserModeFacts.h"
 #include "scenes/schedule/ScheduleFile.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/commands/SourceSwitch.h"
-#include "wall/commands/WallParts.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/CRectangle.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowAttributes.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
@@ -49,9 +52,20 @@ void RemoveHiddenOfLayer(WallState& wall, int layer)
 ScheduleTimers::ScheduleTimers(const ControllerContext& controls, const SceneParts& parts,
                                SceneController& scenes, ScheduleRunState& runState,
                                QObject* context, ScheduleClock clock)
-    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
-      m_userModes(parts.userModes), m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes),
-      m_context(context), m_sender(LayerSendPartsOf(parts.session), context),
+    : m_controls(controls), m_profile(parts.profile), m_userModes(parts.userModes),
+      m_wall(parts.wall), m_timers(parts.timers), m_scenes(scenes), m_context(context),
+      m_sender({.sender = controls.sender,
+                .texts = controls.texts,
+                .device = parts.profile,
+                .syncProbe = parts.syncProbe,
+                .wall = parts.wall,
+                .frames = parts.frames},
+               context),
+      m_switch{.wall = parts.wall,
+               .device = parts.profile,
+               .chosenSource = parts.chosenSource,
+               .inputTypes = parts.inputTypes,
+               .redraw = parts.redraw},
       m_tick(runState, std::move(clock))
 {
     m_timerConnection =
@@ -158,15 +172,14 @@ void ScheduleTimers::SwitchWindows(const ScheduleTask& task)
         SourceRef source = wall.m_pWindowList->At(index)->GetSource();
         source.kind = 0;
         source.sourceNumber = input;
-        const CRectangle* rebuilt =
-            SourceSwitch::RebuildWithSource(SourceSwitchPartsOf(m_session), index, source);
+        const CRectangle* rebuilt = SourceSwitch::RebuildWithSource(m_switch, index, source);
         RemoveHiddenOfLayer(wall, rebuilt->GetLayerIndex());
     }
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.SendLayout(LayerSender::kFramePauseMs);
     }
-    SourceSwitch::FollowInputChange(SourceSwitchPartsOf(m_session));
-    m_session.OnInitialUpdate();
+    SourceSwitch::FollowInputChange(m_switch);
+    m_switch.redraw.OnInitialUpdate();
     SendBrightness(task.Brightness);
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/schedule/ScheduleTick.h"
 #include "wall/commands/LayerSender.h"
+#include "wall/commands/SourceSwitch.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -67,7 +68,6 @@ private:
     void SendModeRequest(const char* command, int mode);
     QString UserModeFile(int mode) const;
 
-    WallSession& m_session;
     ControllerContext m_controls;
     const CurrentDevice& m_profile;
     UserModeFacts& m_userModes;
@@ -76,6 +76,8 @@ private:
     SceneController& m_scenes;
     QObject* m_context;
     LayerSender m_sender;
+    // The windows a task switches and the redraw after them.
+    SourceSwitchParts m_switch;
     ScheduleTick m_tick;
     int m_replayStep = 0;
     bool m_busy = false;

@@ -7,7 +7,7 @@
 #include "profile/ViewTimers.h"
 #include "scenes/SceneParts.h"
 #include "shell/language/LanguageText.h"
-#include "wall/session/WallSession.h"
+#include "wall/api/WallFrames.h"
 
 #include <QObject>
 #include <QScopedValueRollback>
@@ -25,8 +25,7 @@ int TimerOf(ScreenPowerAction action)
 
 ScreenPowerTimers::ScreenPowerTimers(const ControllerContext& controls, const SceneParts& parts,
                                      QObject* context)
-    : m_frames(parts.session), m_controls(controls), m_profile(parts.profile),
-      m_timers(parts.timers)
+    : m_frames(parts.frames), m_controls(controls), m_profile(parts.profile), m_timers(parts.timers)
 {
     m_timerConnection =
         QObject::connect(&m_timers, &ViewTimers::Timeout, context, [this](int id) { OnTimer(id); });

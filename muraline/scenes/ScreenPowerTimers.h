@@ -19,8 +19,8 @@ struct SceneParts;
 class ScreenPowerTimers
 {
 public:
-    // The parts must outlive the timers; of them the session only for the notice of a closed
-    // link. The context is the owner of the connection.
+    // The parts must outlive the timers; of the wall's frames only the notice of a closed link
+    // is used. The context is the owner of the connection.
     ScreenPowerTimers(const ControllerContext& controls, const SceneParts& parts, QObject* context);
     ~ScreenPowerTimers();
 

@@ -2,8 +2,11 @@
 
 #include "MessageBoxSeam.h"
 #include "core/FrameSender.h"
+#include "device/SourceReplyView.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
 #include "models/ModelFrame.h"
 #include "profile/DeviceProfile.h"
 #include "scenes/SceneRibbon.h"
@@ -15,18 +18,26 @@
 #include "sources/api/InputSignals.h"
 #include "wall/api/RunningState.h"
 #include "wall/api/SwitchEffects.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
+#include "wall/frames/LayoutFrameContext.h"
+#include "wall/model/RuleVerdict.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowOpeningRules.h"
 #include "wall/paint/OutputResolution.h"
-#include "wall/session/WallSession.h"
 
 #include <algorithm>
 
 SessionSceneHost::SessionSceneHost(const ControllerContext& controls, const SceneParts& parts,
                                    PictureUploader uploader)
-    : m_session(parts.session), m_controls(controls), m_profile(parts.profile),
-      m_userModes(parts.userModes), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
-      m_inputSignals(parts.inputSignals), m_allotype(parts.allotype), m_running(parts.running),
-      m_effects(parts.effects), m_outputColours(parts.outputColours),
-      m_monitorMode(parts.monitorMode), m_uploader(std::move(uploader))
+    : m_trees(parts.trees), m_redraw(parts.redraw), m_frames(parts.frames),
+      m_sourceReplies(parts.sourceReplies), m_gaps(parts.gaps), m_controls(controls),
+      m_profile(parts.profile), m_userModes(parts.userModes), m_wall(parts.wall),
+      m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
+      m_allotype(parts.allotype), m_running(parts.running), m_effects(parts.effects),
+      m_outputColours(parts.outputColours), m_monitorMode(parts.monitorMode),
+      m_uploader(std::move(uploader))
 {}
 
 bool SessionSceneHost::IsProcessorKind() const
@@ -55,9 +66,9 @@ WallState& SessionSceneHost::Wall()
 
 SceneData SessionSceneHost::Settings() const
 {
-    const LayoutFrameContext frames = m_session.FrameContext();
+    const LayoutFrameContext frames = m_frames.FrameContext();
     SceneData scene;
-    scene.sourceCount = std::clamp(m_session.GetSourceTreeItemCount(), 0, kInputTableSize);
+    scene.sourceCount = std::clamp(m_sourceReplies.GetSourceTreeItemCount(), 0, kInputTableSize);
     scene.allotype = {frames.m_allotype.allotype, frames.m_allotype.allotypeTemplate,
                       frames.m_allotype.allotypeInput};
     scene.windowEffect = m_effects.Effect();
@@ -135,7 +146,7 @@ void SessionSceneHost::SettleLayout()
     WallState& wall = m_wall;
     FormatToResolution(m_profile.Kind(), m_profile.Model(), m_profile.DeviceType(),
                        wall.m_screenLayout.resolutionIndex, wall.m_screenLayout);
-    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
+    wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
 }
 
 SceneWall::WindowPlacement SessionSceneHost::Placement()
@@ -144,7 +155,7 @@ SceneWall::WindowPlacement SessionSceneHost::Placement()
     // The next paint brings every window drawn for another area to the view's scale.
     placement.colour = m_wall.m_gridPenColour;
     placement.canOpen = [this](const CRectangle& candidate) {
-        const WindowOpeningRules rules = m_session.OpeningRules();
+        const WindowOpeningRules rules = m_trees.OpeningRules();
         return ShowRefusal(m_controls.texts,
                            rules.CanOpenWindow({.previous = nullptr, .candidate = &candidate}));
     };
@@ -171,9 +182,9 @@ void SessionSceneHost::CancelPicture(int osdIndex)
 
 void SessionSceneHost::ResetDrawing()
 {
-    m_session.ResetWallDrawing();
-    m_session.RefreshInputPane();
-    m_session.OnInitialUpdate();
+    m_redraw.ResetWallDrawing();
+    m_redraw.RefreshInputPane();
+    m_redraw.OnInitialUpdate();
 }
 
 bool SessionSceneHost::LinkOpen() const
@@ -183,12 +194,12 @@ bool SessionSceneHost::LinkOpen() const
 
 void SessionSceneHost::SendScreenParameters()
 {
-    m_session.SendScreenParameters();
+    m_frames.SendScreenParameters();
 }
 
 void SessionSceneHost::SendWindowLayout()
 {
-    m_session.SendWindowLayout();
+    m_frames.SendWindowLayout();
 }
 
 void SessionSceneHost::ShowMessage(const QString& key, const QString& insert)

@@ -42,7 +42,11 @@ public:
     void ShowMessage(const QString& key, const QString& insert) override;
 
 private:
-    WallSession& m_session;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    WallFrames& m_frames;
+    const SourceReplyView& m_sourceReplies;
+    const ScreenGaps& m_gaps;
     ControllerContext m_controls;
     const DeviceProfile& m_profile;
     UserModeFacts& m_userModes;

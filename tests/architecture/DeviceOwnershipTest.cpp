@@ -37,12 +37,6 @@ struct HubUse
 };
 // clang-format off
 constexpr HubUse kHubUses[] = {
-    {"scenes/SceneCommands.h", "WallSession"},
-    {"scenes/ScenesController.h", "WallSession"},
-    {"scenes/ScheduleController.h", "WallSession"},
-    {"scenes/ScheduleTimers.h", "WallSession"},
-    {"scenes/ScreenPowerTimers.h", "WallSession"},
-    {"scenes/SessionSceneHost.h", "WallSession"},
     {"settings/SettingsController.h", "DeviceSession"},
     {"settings/SettingsController.h", "WallSession"},
     {"wall/commands/CanvasGestures.h", "WallSession"},
