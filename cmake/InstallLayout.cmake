@@ -12,6 +12,7 @@ set(MURALINE_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/muraline")
 # muraline_install_relative(<result> <from> <to>): the path from one install folder to another.
 function(muraline_install_relative result from to)
     file(RELATIVE_PATH relative "/prefix/${from}" "/prefix/${to}")
+    string(REGEX REPLACE "/$" "" relative "${relative}")
     if(relative STREQUAL "")
         set(relative ".")
     endif()

@@ -20,7 +20,8 @@ skip() {
 
 command -v desktop-file-validate >/dev/null ||
   skip "desktop-file-validate is not installed (scripts/setup-deps installs it)"
-command -v appstreamcli >/dev/null || skip "appstreamcli is not installed (scripts/setup-deps installs it)"
+command -v appstreamcli >/dev/null ||
+  skip "appstreamcli is not installed (scripts/setup-deps installs it)"
 
 work=$(mktemp -d)
 console=
@@ -65,10 +66,40 @@ for module in libZR_Common libZR_JSON libZR_Player meshbend; do
     fail "${module}'s pkg-config file names the headers at ${include}"
 done
 
+# A C program built against the installed headers and libraries by their pkg-config flags alone
+# runs and reaches each library. (A sanitized build's libraries bring their runtime along, which
+# a plain program neither loads first nor gives the tests' list of what Qt keeps to the end.)
+cat >"${work}/client.c" <<'C'
+#include <ZR_Common.h>
+#include <ZR_JSON.h>
+#include <ZR_Player.h>
+#include <meshbend.h>
+#include <stdio.h>
+int main(void)
+{
+    void (*grid)(int) = create_grid;
+    printf("%s|%s|%s|%d\n", libZR_Common_Version(), libZR_JSON_Version(), libZR_Player_Version(),
+           grid != NULL);
+    return 0;
+}
+C
+modules=(libZR_Common libZR_JSON libZR_Player meshbend)
+# shellcheck disable=SC2046 # the flags are words
+cc -Wall -Werror -o "${work}/client" "${work}/client.c" \
+  $(PKG_CONFIG_PATH="${prefix}/${libdir}/pkgconfig" pkg-config --cflags --libs "${modules[@]}") \
+  2>"${work}/cc" || fail "a program against the installed libraries: $(cat "${work}/cc")"
+reached=$(LD_LIBRARY_PATH="${prefix}/${libdir}" \
+  ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 "${work}/client" 2>"${work}/client.err") ||
+  fail "the program against the installed libraries ended with $?: $(cat "${work}/client.err")"
+[[ "${reached}" =~ ^[^|]+\|[^|]+\|[^|]+\|1$ ]] ||
+  fail "the program against the installed libraries printed: ${reached}"
+
 # The installed programs link the installed libraries, not the build folder's.
 taken=$(ldd "${prefix}/bin/MURALINE" | awk '$1 == "libmeshbend.so" { print $3 }')
-[ -n "${taken}" ] && [ "$(realpath "${taken}")" = "$(realpath "${prefix}/${libdir}/libmeshbend.so")" ] ||
+if [ -z "${taken}" ] ||
+  [ "$(realpath "${taken}")" != "$(realpath "${prefix}/${libdir}/libmeshbend.so")" ]; then
   fail "the installed MURALINE takes meshbend from ${taken:-nowhere}"
+fi
 
 version=$(sed -n 's/^project(MURALINE VERSION \([0-9.]*\).*/\1/p' "${source_dir}/CMakeLists.txt")
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
@@ -98,7 +129,8 @@ got=$?
 set -e
 console=
 [ "${got}" = 0 ] || fail "the installed console ended with ${got}: $(cat "${work}/log")"
-for file in Languages/English.ini Languages/Chinese.ini Languages/ChineseTrd.ini Config/Config.ini; do
+for file in Languages/English.ini Languages/Chinese.ini Languages/ChineseTrd.ini \
+  Config/Config.ini; do
   cmp -s "${prefix}/share/muraline/${file}" "${home}/${file}" ||
     fail "the data folder's ${file} is not the installed one"
 done
