@@ -25,11 +25,27 @@ void SetApplicationFont()
     QApplication::setFont(font);
 }
 
+// The arguments as the program got them, before the application object (which needs a display)
+// takes Qt's own out.
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (CommandLine::parse(Arguments(argc, argv)).version) {
+        std::printf("netscout %s\n", NETSCOUT_VERSION);
+        return 0;
+    }
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.muraline.Netscout"));
     const CommandLine line = CommandLine::parse(QApplication::arguments());
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "netscout: %s\n", qPrintable(line.error));

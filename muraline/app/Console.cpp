@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "ProgramFolder.h"
 #include "link/protocol/ByteReader.h"
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
@@ -55,7 +56,8 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                 return view->OnReceiverFrame(sender, tag, frame);
             },
             [view](const QByteArray& frame) { return view->OnPreviewFrame(frame); },
-            [this] { return int(m_profile->Model()); }, QCoreApplication::applicationDirPath()},
+            [this] { return int(m_profile->Model()); },
+            ProgramFolder::ReceiversFolder(QCoreApplication::applicationDirPath())},
         PreviewController::DisplayParts{*m_session, wall.displayPane, wall.treeChildren});
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours; the canvas

@@ -1,5 +1,6 @@
 #include "maintenance/NetscoutStart.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStringList>
@@ -8,11 +9,20 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMaintenance, "muraline.maintenance")
 
+QString NetscoutProgram(const QString& programFolder)
+{
+    const QString built = programFolder + QStringLiteral("/Tool/netscout/netscout");
+    if (QFileInfo(built).isFile()) {
+        return built;
+    }
+    return programFolder + QStringLiteral("/netscout");
+}
+
 } // namespace
 
 bool StartNetscout(const QString& programFolder)
 {
-    const QString program = programFolder + QStringLiteral("/Tool/netscout/netscout");
+    const QString program = NetscoutProgram(programFolder);
     if (QProcess::startDetached(program, {QStringLiteral("-f"), QStringLiteral("train")})) {
         return true;
     }

@@ -5,6 +5,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     CommandLine line;
     for (qsizetype i = 1; i < arguments.size() && line.error.isEmpty(); ++i) {
         const QString& option = arguments[i];
+        if (option == QLatin1String("--version")) {
+            line.version = true;
+            continue;
+        }
         const bool known = option == QLatin1String("--home") || option == QLatin1String("--port") ||
                            option == QLatin1String("--broadcast");
         if (!known) {

@@ -5,11 +5,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace ProgramFolder {
 namespace {
+
+Q_LOGGING_CATEGORY(lcFolders, "muraline.folders")
 
 QMutex g_mutex;
 QString g_dataRoot;
@@ -34,6 +37,12 @@ bool HoldsWritableConfig(const QString& folder)
     const QFileInfo config(QDir(folder).filePath(QStringLiteral("Config")));
     const QFileInfo self(folder);
     return !folder.isEmpty() && config.isDir() && self.isWritable() && config.isWritable();
+}
+
+// A folder of the installed tree, given by its path from the programs' folder.
+QString InstalledFolder(const QString& executableFolder, const char* fromPrograms)
+{
+    return QDir::cleanPath(QDir(executableFolder).filePath(QLatin1String(fromPrograms)));
 }
 
 bool CopyMissingTree(const QString& from, const QString& to)
@@ -74,12 +83,17 @@ QString ResolveDataRoot(const Candidates& candidates)
 
 QString ShippedResourcesFolder(const QString& executableFolder)
 {
-    const QString installed = QDir::cleanPath(
-        QDir(executableFolder).filePath(QStringLiteral("../share/muraline/resources")));
-    if (QFileInfo(installed).isDir()) {
+    const QString installed = InstalledFolder(executableFolder, MURALINE_BIN_TO_DATA);
+    if (QFileInfo(QDir(installed).filePath(QStringLiteral("Languages"))).isDir()) {
         return installed;
     }
     return QStringLiteral(MURALINE_SOURCE_RESOURCES);
+}
+
+QString ReceiversFolder(const QString& executableFolder)
+{
+    const QString installed = InstalledFolder(executableFolder, MURALINE_BIN_TO_RECEIVERS);
+    return QFileInfo(installed).isDir() ? installed : executableFolder;
 }
 
 bool InstallMissingDefaults(const QString& resourcesFolder, const QString& dataRoot)
@@ -103,7 +117,9 @@ bool Initialise(const QStringList& arguments, QString* error)
     const Candidates candidates{arguments, qEnvironmentVariable("MURALINE_HOME"), executableFolder,
                                 QDir::homePath()};
     const QString root = ResolveDataRoot(candidates);
-    if (!InstallMissingDefaults(ShippedResourcesFolder(executableFolder), root)) {
+    const QString shipped = ShippedResourcesFolder(executableFolder);
+    qCInfo(lcFolders).noquote() << "data folder" << root << "- shipped files from" << shipped;
+    if (!InstallMissingDefaults(shipped, root)) {
         if (error != nullptr) {
             *error = QStringLiteral("The data folder %1 cannot be prepared: check that it exists "
                                     "and is writable, or choose another with --home DIR.")

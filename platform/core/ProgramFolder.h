@@ -20,16 +20,23 @@ struct Candidates
 // when it holds "Config/" and is writable, "~/.local/share/muraline".
 QString ResolveDataRoot(const Candidates& candidates);
 
-// The folder of the shipped defaults: "<executable>/../share/muraline/resources" when installed,
-// otherwise the source tree's resources/ that this build was configured from.
+// The folder of the shipped defaults: the installed data folder ("<executable>/../share/muraline")
+// when it holds "Languages/", otherwise the source tree's resources/ that this build was configured
+// from.
 QString ShippedResourcesFolder(const QString& executableFolder);
+
+// The folder of the receiver programs (streamtap, wallfeed), which only the console starts:
+// "<executable>/../libexec/muraline" when installed, otherwise the executable's own folder, where
+// the build puts them.
+QString ReceiversFolder(const QString& executableFolder);
 
 // Copies every shipped file below "Languages/" and "Config/" that dataRoot lacks; never overwrites.
 // Creates dataRoot when needed. Returns false when a folder or a file could not be made.
 bool InstallMissingDefaults(const QString& resourcesFolder, const QString& dataRoot);
 
 // Resolves the data root from the running program, installs the missing defaults and remembers
-// the root. Returns false (with the reason in *error) when the root cannot be prepared.
+// the root; logs both folders (category "muraline.folders"). Returns false (with the reason in
+// *error) when the root cannot be prepared.
 bool Initialise(const QStringList& arguments, QString* error);
 
 // Sets the data root directly (tests, tools).

@@ -22,6 +22,15 @@ private slots:
         QCOMPARE(followed, QStringLiteral("Renamed"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("MURALINE"));
     }
+
+    // The icon the windows show is the one compiled in (the installed desktop icon is the same
+    // picture), and the windows name the installed desktop entry.
+    void windowsBelongToTheDesktopEntry()
+    {
+        ApplicationIdentity::Apply();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.muraline.Muraline"));
+        QVERIFY(!QGuiApplication::windowIcon().pixmap(48, 48).isNull());
+    }
 };
 
 QTEST_MAIN(ApplicationIdentityTest)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,24 +29,33 @@ QByteArray WaitForFile(const QString& path)
     return {};
 }
 
-} // namespace
-
-TEST(NetscoutStart, StartsTheToolBesideTheProgramWithItsArguments)
+// A stand-in tool at path that records its arguments in record, as one line.
+void WriteStandIn(const QString& path, const QString& record)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Tool/netscout")));
-    const QString tool = folder.filePath(QStringLiteral("Tool/netscout/netscout"));
-    const QString record = folder.filePath(QStringLiteral("arguments"));
-    QFile script(tool);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile script(path);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\"\necho >> \"$0.tmp\"\n");
     script.write(QByteArray("mv \"$0.tmp\" ") + record.toUtf8() + "\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
-    ASSERT_TRUE(StartNetscout(folder.path()));
-    EXPECT_EQ(WaitForFile(record), QByteArray("-f|train|\n"));
+} // namespace
+
+// The build puts the tool in "Tool/netscout/" below the program's folder; an install puts it
+// beside the program. Either way it gets the same arguments.
+TEST(NetscoutStart, StartsTheToolWhereTheBuildOrTheInstallPutsIt)
+{
+    for (const char* place : {"Tool/netscout/netscout", "netscout"}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString record = folder.filePath(QStringLiteral("arguments"));
+        WriteStandIn(folder.filePath(QLatin1String(place)), record);
+
+        ASSERT_TRUE(StartNetscout(folder.path())) << place;
+        EXPECT_EQ(WaitForFile(record), QByteArray("-f|train|\n")) << place;
+    }
 }
 
 TEST(NetscoutStart, AMissingToolIsReportedAsNotStarted)

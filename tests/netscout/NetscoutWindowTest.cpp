@@ -416,6 +416,15 @@ private slots:
         }
     }
 
+    // "--version" is taken among the other arguments, and only when given.
+    void versionOption()
+    {
+        QVERIFY(CommandLine::parse({"netscout", "--version"}).version);
+        QVERIFY(CommandLine::parse({"netscout", "-f", "train", "--version"}).version);
+        QVERIFY(!CommandLine::parse({"netscout", "-f", "train"}).version);
+        QVERIFY(!CommandLine::parse({"netscout", "--home", "--version"}).version);
+    }
+
     void dataFolder()
     {
         const QString program = m_folder->path();

@@ -85,6 +85,27 @@ TEST(ProgramFolder, ShippedResourcesOfTheBuildTree)
         << resources.toStdString();
 }
 
+// An installed tree: the program in bin/, its data in share/muraline, the receivers in
+// libexec/muraline. The program finds each from its own folder, under whatever prefix.
+TEST(ProgramFolder, InstalledFoldersFromTheProgramsFolder)
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral(INSTALL_BINDIR));
+    const QString data = prefix.filePath(QStringLiteral(INSTALL_DATADIR));
+    const QString receivers = prefix.filePath(QStringLiteral(INSTALL_RECEIVERSDIR));
+    QDir().mkpath(bin);
+    WriteFile(data + QStringLiteral("/Languages/English.ini"), "[MessageText]\n");
+    QDir().mkpath(receivers);
+
+    EXPECT_EQ(ProgramFolder::ShippedResourcesFolder(bin), QDir::cleanPath(data));
+    EXPECT_EQ(ProgramFolder::ReceiversFolder(bin), QDir::cleanPath(receivers));
+
+    // The build folder has neither: the receivers sit beside the program.
+    QTemporaryDir build;
+    EXPECT_EQ(ProgramFolder::ReceiversFolder(build.path()), build.path());
+    EXPECT_NE(ProgramFolder::ShippedResourcesFolder(build.path()), QDir::cleanPath(data));
+}
+
 TEST(ProgramFolder, SystemPathsBecomePathsBelowTheRoot)
 {
     ProgramFolder::SetDataRoot(QStringLiteral("/data/root/"));
