@@ -3,23 +3,17 @@
 #include "FfmpegDecoder.h"
 #include "JpegProbe.h"
 #include "PackerFixture.h"
+#include "SpinUntil.h"
 #include "ZR_Player.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace {
@@ -27,17 +21,7 @@ namespace {
 using player_test::ClipFormat;
 using EventList = std::vector<int>;
 
-// Runs the event loop until done or 30 seconds have passed; whether done came true.
-bool SpinUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return done();
-}
+using player_test::SpinUntil;
 
 class FfmpegProbe : public testing::TestWithParam<ClipFormat>
 {};
@@ -198,22 +182,14 @@ TEST_F(FfmpegPlayer, PausedAFileSeeksStepsAndSnapshots)
 // Pushes the access units of a raw H.264 file as blocks, one each 40 ms of stream time.
 int PushAccessUnits(int id, const std::string& path)
 {
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) != 0) {
-        return -1;
-    }
-    AVPacket* packet = av_packet_alloc();
     int packed = 0;
-    for (int unit = 0; av_read_frame(input, packet) == 0; ++unit) {
-        ZR_StreamBlock* block = player_test::MakeBlock(
-            ZR_CODEC_H264, std::vector<std::uint8_t>(packet->data, packet->data + packet->size),
-            (packet->flags & AV_PKT_FLAG_KEY) != 0, unit * std::int64_t{40000});
+    std::int64_t unit = 0;
+    for (const player_test::AccessUnit& access : player_test::ReadAccessUnits(path)) {
+        ZR_StreamBlock* block =
+            player_test::MakeBlock(ZR_CODEC_H264, access.bytes, access.keyFrame, unit++ * 40000);
         packed += ZR_PlayerPushStreamBlockData(id, block) == 1 ? 1 : 0;
         ZR_StreamBlockFree(block);
-        av_packet_unref(packet);
     }
-    av_packet_free(&packet);
-    avformat_close_input(&input);
     return packed;
 }
 
