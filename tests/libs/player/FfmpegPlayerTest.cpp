@@ -179,6 +179,38 @@ TEST_F(FfmpegPlayer, PausedAFileSeeksStepsAndSnapshots)
     EXPECT_EQ(Events(), (EventList{258, 259, 274, 261, 260, 265, 262}));
 }
 
+// Sharpening changes the picture shown; back at level 0 it is the decoded picture to the byte.
+TEST_F(FfmpegPlayer, SharpnessChangesThePictureAndLevelZeroKeepsItAsDecoded)
+{
+    const std::string clip = Clip(50);
+    ASSERT_FALSE(clip.empty());
+    const int id = OpenPlayer(clip);
+    ASSERT_EQ(ZR_PlayerPlay(id), 0);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(274); }));
+    ZR_PlayerPause(id, 1);
+    // Away and back while paused, so that the picture at 480 ms is made again at the level set.
+    const auto pictureAt480 = [&](const std::string& name) {
+        ZR_PlayerSetTime(id, 1000);
+        EXPECT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 1000; }));
+        ZR_PlayerSetTime(id, 480);
+        EXPECT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 480; }));
+        const std::string path = dir + "/" + name + ".bmp";
+        EXPECT_EQ(ZR_PlayerSnapshot(id, path.c_str()), 0);
+        return player_test::ReadBytes(path);
+    };
+    const std::vector<std::uint8_t> decoded = pictureAt480("decoded");
+    ZR_PlayerSetVideoSharpness(id, 9);
+    EXPECT_EQ(ZR_PlayerGetVideoSharpness(id), 9);
+    const std::vector<std::uint8_t> sharpened = pictureAt480("sharpened");
+    ZR_PlayerSetVideoSharpness(id, 0);
+    const std::vector<std::uint8_t> restored = pictureAt480("restored");
+    ASSERT_EQ(decoded.size(), 54u + 320u * 3u * 240u);
+    ASSERT_EQ(sharpened.size(), decoded.size());
+    EXPECT_NE(sharpened, decoded);
+    EXPECT_EQ(restored, decoded);
+    ZR_PlayerClose(id);
+}
+
 // Pushes the access units of a raw H.264 file as blocks, one each 40 ms of stream time.
 int PushAccessUnits(int id, const std::string& path)
 {
