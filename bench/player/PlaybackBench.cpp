@@ -83,7 +83,9 @@ void SetLevel(zr::player::FfmpegDecoder& port, int module, std::size_t offset, i
 {
     EnhancementRecord record{};
     zr::player::SetRecordWord(record, 0, static_cast<std::uint32_t>(module));
-    zr::player::SetRecordWord(record, offset, static_cast<std::uint32_t>(level) * 255 / 9);
+    zr::player::SetRecordWord(record, offset,
+                              static_cast<std::uint32_t>(level) * zr::player::kEnhancementFull /
+                                  zr::player::kMaxEnhancementLevel);
     port.SetModuleConfig(module, level > 0);
     port.SetParameterConfig(record);
 }
@@ -132,8 +134,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the port could not open the clip\n");
             return 1;
         }
-        SetLevel(port, zr::player::kModuleSharpen, 48, test.sharpen);
-        SetLevel(port, zr::player::kModuleSmooth, 44, test.smooth);
+        SetLevel(port, zr::player::kModuleSharpen, zr::player::kSharpenLevelOffset, test.sharpen);
+        SetLevel(port, zr::player::kModuleSmooth, zr::player::kSmoothLevelOffset, test.smooth);
         port.PlaySoundShare();
         const std::uint32_t last = static_cast<std::uint32_t>(seconds * 1000 - 40);
         const double cpuStart = ProcessCpuSeconds();

@@ -24,10 +24,6 @@ constexpr double kFastest = 16.0;
 constexpr double kSlowest = 1.0 / 16.0;
 constexpr int kMaxColor = 128;
 constexpr std::size_t kMediaHeaderBytes = 40;
-constexpr int kMaxLevel = 9;
-constexpr std::uint32_t kLevelFull = 255;
-constexpr std::size_t kSharpenLevelOffset = 48;
-constexpr std::size_t kSmoothLevelOffset = 44;
 
 bool IsKnownModule(int module)
 {
@@ -317,8 +313,8 @@ int FfmpegDecoder::Level(int module, std::size_t offset) const
         return 0;
     }
     return static_cast<int>(
-        std::min<std::uint32_t>(RecordWord(record->second, offset), kLevelFull) * kMaxLevel /
-        kLevelFull);
+        std::min<std::uint32_t>(RecordWord(record->second, offset), kEnhancementFull) *
+        kMaxEnhancementLevel / kEnhancementFull);
 }
 
 bool FfmpegDecoder::SetVolume(std::uint16_t volume)

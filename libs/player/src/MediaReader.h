@@ -35,10 +35,11 @@ public:
 
     bool OpenFile(const std::string& path);
     // The stream's decoders open with their first packets; reads end when stop is set or the
-    // queue is closed. header (the 40-byte media header) is read ahead of the queue: its mark
-    // tells the demuxer the stream's G.711 audio types. A video stream whose type the demuxer
-    // does not know (the map's JPEG type) is taken to be of the header's codec, cut into pictures
-    // by a parser; its audio is decoded as the header's audio codec when the demuxer cannot tell.
+    // queue is closed. header (the 40-byte media header) is read ahead of the queue: its "IMKH"
+    // mark makes the demuxer take the audio packets for PCM, not for MPEG audio that it would cut
+    // apart. A video stream whose type the demuxer does not know (the map's JPEG type) is taken to
+    // be of the header's codec, cut into pictures by a parser; the audio is decoded as the
+    // header's audio codec, rate and channels.
     bool OpenStream(ByteQueue& queue, const std::atomic<bool>& stop,
                     const std::vector<std::uint8_t>& header);
 
