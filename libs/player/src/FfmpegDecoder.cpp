@@ -591,6 +591,8 @@ void FfmpegDecoder::Run()
             }
             if (!ended && !m_stop) {
                 ended = true;
+                // The end stops the player, which would drop the sound still queued.
+                sound.Drain();
                 Lock lock(m_lock);
                 const unsigned message = m_fileEndMessage;
                 lock.unlock();

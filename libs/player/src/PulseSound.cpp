@@ -39,7 +39,7 @@ public:
     {}
     ~PulseStream() override
     {
-        // Whatever is still queued is dropped: the player stopped.
+        // Whatever is still queued is dropped: the player stopped or moved on.
         int error = 0;
         pa_simple_flush(m_stream, &error);
         pa_simple_free(m_stream);
@@ -53,6 +53,12 @@ public:
         return pa_simple_write(m_stream, samples,
                                frames * static_cast<std::size_t>(m_channels) * sizeof(std::int16_t),
                                &error) == 0;
+    }
+
+    void Drain() override
+    {
+        int error = 0;
+        pa_simple_drain(m_stream, &error);
     }
 
 private:

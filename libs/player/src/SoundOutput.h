@@ -15,6 +15,8 @@ public:
     // Interleaved signed 16-bit samples, frames times channels of them. May block while the
     // device's buffer is full; false when the device failed.
     virtual bool Write(const std::int16_t* samples, std::size_t frames) = 0;
+    // Waits until what was written has been heard; an ended stream drops what is still queued.
+    virtual void Drain() {}
 };
 
 class SoundDevice

@@ -28,6 +28,13 @@ void SoundPath::Close()
     m_unavailable = false;
 }
 
+void SoundPath::Drain()
+{
+    if (m_stream) {
+        m_stream->Drain();
+    }
+}
+
 bool SoundPath::Prepare(const AVFrame* frame)
 {
     const int channels = frame->ch_layout.nb_channels;

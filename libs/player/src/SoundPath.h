@@ -25,7 +25,9 @@ public:
 
     // volume 0-65535, 65535 leaving the samples as decoded.
     void Play(const AVFrame* frame, std::uint16_t volume);
-    // Ends the stream; the next frame opens another.
+    // Waits until the stream has played what it was given.
+    void Drain();
+    // Ends the stream, dropping what it has not played; the next frame opens another.
     void Close();
 
 private:

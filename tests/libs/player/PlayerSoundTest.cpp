@@ -185,12 +185,14 @@ protected:
 class FileSound : public SoundPlayer, public testing::WithParamInterface<SoundKind>
 {};
 
-// Every sample of the clip's sound is heard, at its rate and channels, as decoding gives it.
+// Every sample of the clip's sound is heard, at its rate and channels, as decoding gives it; the
+// end of the file waits for the device to play out what it still holds.
 TEST_P(FileSound, TheClipsSoundIsHeardAsDecoded)
 {
     const SoundClip clip = MakeSoundClip(dir, GetParam());
     ASSERT_FALSE(clip.path.empty());
     PlayToEnd(clip.path, 100);
+    EXPECT_EQ(sound->Drains(), 1);
     EXPECT_EQ(sound->Rate(), GetParam().rate);
     EXPECT_EQ(sound->Channels(), GetParam().channels);
     ASSERT_EQ(sound->Samples().size(), clip.decoded.size());

@@ -9,8 +9,8 @@
 
 namespace player_test {
 
-// A sound device that keeps the format of the last stream opened and every sample written to
-// any of its streams; an unavailable one opens none.
+// A sound device that keeps the format of the last stream opened, every sample written to any of
+// its streams and how often they were drained; an unavailable one opens none.
 class RecordingSound final : public zr::player::SoundDevice
 {
 public:
@@ -43,6 +43,11 @@ public:
         const std::lock_guard<std::mutex> lock(m_shared->lock);
         return m_shared->channels;
     }
+    int Drains() const
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->lock);
+        return m_shared->drains;
+    }
 
 private:
     struct Shared
@@ -51,6 +56,7 @@ private:
         std::vector<std::int16_t> samples;
         int rate = 0;
         int channels = 0;
+        int drains = 0;
     };
 
     class Stream final : public zr::player::SoundStream
@@ -65,6 +71,11 @@ private:
             m_shared->samples.insert(m_shared->samples.end(), samples,
                                      samples + frames * static_cast<std::size_t>(m_channels));
             return true;
+        }
+        void Drain() override
+        {
+            const std::lock_guard<std::mutex> lock(m_shared->lock);
+            ++m_shared->drains;
         }
 
     private:
