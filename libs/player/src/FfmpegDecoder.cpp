@@ -1,8 +1,9 @@
 #include "FfmpegDecoder.h"
 
-#include "MediaHeader.h"
 #include "PictureConverter.h"
 #include "PictureFiles.h"
+#include "PictureFilter.h"
+#include "SoundPath.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -29,12 +30,20 @@ bool IsKnownModule(int module)
     return module == kModuleSharpen || module == kModuleSmooth;
 }
 
+// The port that holds the exclusive sound; the call that ends it names no port.
+std::atomic<const FfmpegDecoder*> g_exclusiveSound{nullptr};
+
 } // namespace
+
+FfmpegDecoder::FfmpegDecoder(std::shared_ptr<SoundDevice> sound) : m_sound(std::move(sound))
+{}
 
 FfmpegDecoder::~FfmpegDecoder()
 {
     StopThread();
     DetachWindow();
+    const FfmpegDecoder* self = this;
+    g_exclusiveSound.compare_exchange_strong(self, nullptr);
 }
 
 bool FfmpegDecoder::AttachWindow(void* window, std::weak_ptr<WindowMessageReceiver> receiver)
@@ -76,9 +85,7 @@ bool FfmpegDecoder::OpenStream(const std::uint8_t* header, std::size_t size,
         return false;
     }
     StopThread();
-    MediaHeader media{};
-    std::copy(header, header + media.size(), media.begin());
-    m_streamVideoCodec = HeaderVideoCodec(media);
+    m_streamHeader.assign(header, header + kMediaHeaderBytes);
     m_reader = std::make_unique<MediaReader>();
     m_queue = std::make_unique<ByteQueue>(bufferBytes);
     const Lock lock(m_lock);
@@ -263,22 +270,51 @@ bool FfmpegDecoder::OneByOne()
 
 bool FfmpegDecoder::PlaySound()
 {
+    if (!m_sound || !m_sound->Available()) {
+        return false;
+    }
+    g_exclusiveSound = this;
     return true;
 }
 
 bool FfmpegDecoder::StopSound()
 {
+    g_exclusiveSound = nullptr;
     return true;
 }
 
 bool FfmpegDecoder::PlaySoundShare()
 {
+    const Lock lock(m_lock);
+    m_sharedSound = true;
     return true;
 }
 
 bool FfmpegDecoder::StopSoundShare()
 {
+    // Muting silences the port whichever way its sound was turned on.
+    const FfmpegDecoder* self = this;
+    g_exclusiveSound.compare_exchange_strong(self, nullptr);
+    const Lock lock(m_lock);
+    m_sharedSound = false;
     return true;
+}
+
+bool FfmpegDecoder::Heard() const
+{
+    return (m_sharedSound || g_exclusiveSound == this) && !m_paused && m_rate == 1.0;
+}
+
+int FfmpegDecoder::Level(int module, std::size_t offset) const
+{
+    const auto enabled = m_modules.find(module);
+    const auto record = m_records.find(module);
+    if (enabled == m_modules.end() || !enabled->second || record == m_records.end()) {
+        return 0;
+    }
+    return static_cast<int>(
+        std::min<std::uint32_t>(RecordWord(record->second, offset), kEnhancementFull) *
+        kMaxEnhancementLevel / kEnhancementFull);
 }
 
 bool FfmpegDecoder::SetVolume(std::uint16_t volume)
@@ -484,16 +520,20 @@ bool FfmpegDecoder::WaitUntilDue(std::uint32_t milliseconds)
 void FfmpegDecoder::Run()
 {
     const bool fileMode = !m_queue;
-    if (!fileMode && !m_reader->OpenStream(*m_queue, m_stop, m_streamVideoCodec)) {
+    if (!fileMode && !m_reader->OpenStream(*m_queue, m_stop, m_streamHeader)) {
         return;
     }
     AVFrame* frame = av_frame_alloc();
     PictureConverter converter;
+    PictureFilter filter;
+    SoundPath sound(m_sound);
     bool ended = false;
     while (frame != nullptr && !m_stop) {
         std::optional<std::uint32_t> seek;
         bool stepping = false;
         PictureColor color;
+        int sharpen = 0;
+        int smooth = 0;
         {
             Lock lock(m_lock);
             m_wake.wait(lock,
@@ -509,17 +549,38 @@ void FfmpegDecoder::Run()
                 stepping = true;
             }
             color = m_color;
+            sharpen = Level(kModuleSharpen, kSharpenLevelOffset);
+            smooth = Level(kModuleSmooth, kSmoothLevelOffset);
         }
         if (seek) {
             m_reader->Seek(*seek);
             ended = false;
         }
-        // After a seek the pictures before its time are decoded but not shown.
+        // After a seek the pictures and sound before its time are decoded but not played. Sound
+        // is played as it comes, ahead of the picture it is read with.
         bool decoded = false;
         std::uint32_t time = 0;
-        while (!m_stop && (decoded = m_reader->Next(frame))) {
+        while (!m_stop) {
+            const MediaReader::Media media = m_reader->Next(frame);
+            if (media == MediaReader::Media::End) {
+                break;
+            }
+            if (media == MediaReader::Media::Sound) {
+                if (!stepping && (!seek || m_reader->SoundTime(frame) + 1 >= *seek)) {
+                    Lock lock(m_lock);
+                    const bool heard = Heard();
+                    const std::uint16_t volume = m_volume;
+                    lock.unlock();
+                    if (heard) {
+                        sound.Play(frame, volume);
+                    }
+                }
+                av_frame_unref(frame);
+                continue;
+            }
             time = m_reader->PictureTime(frame);
             if (!seek || time + 1 >= *seek) {
+                decoded = true;
                 break;
             }
             av_frame_unref(frame);
@@ -530,6 +591,8 @@ void FfmpegDecoder::Run()
             }
             if (!ended && !m_stop) {
                 ended = true;
+                // The end stops the player, which would drop the sound still queued.
+                sound.Drain();
                 Lock lock(m_lock);
                 const unsigned message = m_fileEndMessage;
                 lock.unlock();
@@ -537,7 +600,7 @@ void FfmpegDecoder::Run()
             }
             continue;
         }
-        const QImage picture = converter.Convert(frame, color);
+        const QImage picture = converter.Convert(filter.Apply(frame, sharpen, smooth), color);
         av_frame_unref(frame);
         if (fileMode && !stepping && !seek) {
             WaitUntilDue(time);

@@ -3,6 +3,7 @@
 #include "ByteQueue.h"
 #include "MediaReader.h"
 #include "PlayDecoder.h"
+#include "SoundOutput.h"
 #include "VideoWindow.h"
 
 #include <QImage>
@@ -20,12 +21,14 @@ namespace zr::player {
 
 // A decoder port over FFmpeg: a file is demuxed, decoded and shown at its own pace (scaled by the
 // rate), a stream is read as a program stream from a bounded queue and shown as it comes. One
-// thread of its own decodes while playing; it is joined by Stop and the close calls. The port
-// plays no sound: the sound calls keep their settings only, as do the enhancement records.
+// thread of its own decodes while playing; it is joined by Stop and the close calls. The same
+// thread sharpens and smooths the pictures at the enhancement records' levels and plays the sound
+// at normal speed into the sound device, scaled by the volume. A port's sound is heard while its
+// shared sound is on or while it holds the process's one exclusive sound.
 class FfmpegDecoder final : public PlayDecoder
 {
 public:
-    FfmpegDecoder() = default;
+    explicit FfmpegDecoder(std::shared_ptr<SoundDevice> sound = SystemSoundDevice());
     ~FfmpegDecoder() override;
     FfmpegDecoder(const FfmpegDecoder&) = delete;
     FfmpegDecoder& operator=(const FfmpegDecoder&) = delete;
@@ -81,15 +84,19 @@ private:
     void Post(unsigned message);
     void StopThread();
     bool ChangeRate(double factor);
+    // Under m_lock: whether sound is heard now, and an enhancement module's level 0-9.
+    bool Heard() const;
+    int Level(int module, std::size_t offset) const;
     static bool CopyOut(const std::vector<std::uint8_t>& bytes, std::uint8_t* buffer,
                         std::size_t size, std::size_t& length);
 
+    std::shared_ptr<SoundDevice> m_sound;
     std::shared_ptr<VideoWindow> m_window;
     std::unique_ptr<MediaReader> m_reader;
     std::unique_ptr<ByteQueue> m_queue;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
-    std::uint32_t m_streamVideoCodec = 0;
+    std::vector<std::uint8_t> m_streamHeader;
 
     std::mutex m_lock;
     std::condition_variable m_wake;
@@ -111,15 +118,25 @@ private:
     PictureColor m_color;
     int m_displayBuffers = 1;
     std::uint16_t m_volume = 0xFFFF;
+    bool m_sharedSound = false;
     std::map<int, bool> m_modules;
     std::map<int, EnhancementRecord> m_records;
 };
 
-// Hands out one FFmpeg decoder per player.
+// Hands out one FFmpeg decoder per player, all playing into one sound device.
 class FfmpegPorts final : public DecoderPorts
 {
 public:
-    std::unique_ptr<PlayDecoder> GetPort() override { return std::make_unique<FfmpegDecoder>(); }
+    explicit FfmpegPorts(std::shared_ptr<SoundDevice> sound = SystemSoundDevice())
+        : m_sound(std::move(sound))
+    {}
+    std::unique_ptr<PlayDecoder> GetPort() override
+    {
+        return std::make_unique<FfmpegDecoder>(m_sound);
+    }
+
+private:
+    std::shared_ptr<SoundDevice> m_sound;
 };
 
 } // namespace zr::player

@@ -1,5 +1,6 @@
 #include "ExportGuard.h"
 #include "FfmpegDecoder.h"
+#include "ScreenSaverInhibitor.h"
 #include "ZR_Player.h"
 
 #include <mutex>
@@ -33,7 +34,9 @@ int libZR_Player_Init(void)
             return 0;
         }
         try {
-            g_core = std::make_shared<PlayerCore>(std::make_unique<FfmpegPorts>());
+            g_core = std::make_shared<PlayerCore>(std::make_unique<FfmpegPorts>(),
+                                                  std::chrono::milliseconds(1000),
+                                                  std::make_unique<ScreenSaverInhibitor>());
         } catch (const std::exception&) {
             LogPlayer(ZR_LOG_ERROR, "Failed to create player core.");
             return -1;

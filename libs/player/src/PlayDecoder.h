@@ -44,8 +44,13 @@ struct DisplayRegion
 };
 
 // Picture enhancement modules and their 72-byte parameter record (32-bit little-endian words).
+// A module's level 0-9 is kept as level x 255 / 9 in the record's word at the level offset.
 inline constexpr int kModuleSharpen = 16;
 inline constexpr int kModuleSmooth = 8;
+inline constexpr std::size_t kSharpenLevelOffset = 48;
+inline constexpr std::size_t kSmoothLevelOffset = 44;
+inline constexpr int kMaxEnhancementLevel = 9;
+inline constexpr std::uint32_t kEnhancementFull = 255;
 using EnhancementRecord = std::array<std::uint8_t, 72>;
 
 inline std::uint32_t RecordWord(const EnhancementRecord& record, std::size_t offset)

@@ -4,8 +4,9 @@
 
 namespace zr::player {
 
-PlayerCore::PlayerCore(std::unique_ptr<DecoderPorts> ports, std::chrono::milliseconds tickPeriod)
-    : m_ports(std::move(ports)), m_timer(tickPeriod, [this] { Tick(); })
+PlayerCore::PlayerCore(std::unique_ptr<DecoderPorts> ports, std::chrono::milliseconds tickPeriod,
+                       std::unique_ptr<KeepAwake> awake)
+    : m_ports(std::move(ports)), m_awake(std::move(awake)), m_timer(tickPeriod, [this] { Tick(); })
 {}
 
 PlayerCore::~PlayerCore()
@@ -15,6 +16,9 @@ PlayerCore::~PlayerCore()
     {
         const std::lock_guard<std::mutex> lock(m_lock);
         players.swap(m_players);
+        if (!players.empty() && m_awake) {
+            m_awake->Withdraw();
+        }
     }
     for (auto& [id, player] : players) {
         player->Close();
@@ -28,6 +32,9 @@ int PlayerCore::Open(const std::string& mrl)
         const std::lock_guard<std::mutex> lock(m_lock);
         for (int id = 1; id <= kMaxPlayers; ++id) {
             if (m_players.emplace(id, player).second) {
+                if (m_players.size() == 1 && m_awake) {
+                    m_awake->Request();
+                }
                 return id;
             }
         }
@@ -47,6 +54,9 @@ void PlayerCore::Close(int id)
         }
         player = std::move(found->second);
         m_players.erase(found);
+        if (m_players.empty() && m_awake) {
+            m_awake->Withdraw();
+        }
     }
     player->Close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventTimer.h"
+#include "KeepAwake.h"
 #include "PlayDecoder.h"
 #include "Player.h"
 #include "StreamSourceTable.h"
@@ -14,14 +15,16 @@
 namespace zr::player {
 
 // The players of the process by id (1 to 256), the stream sources they pack with, and the event
-// timer that ticks while any file player has a time or position event attached.
+// timer that ticks while any file player has a time or position event attached. While at least
+// one player exists, the desktop is asked to stay awake (when a keep-awake request is given).
 class PlayerCore
 {
 public:
     static constexpr int kMaxPlayers = 256;
 
     explicit PlayerCore(std::unique_ptr<DecoderPorts> ports,
-                        std::chrono::milliseconds tickPeriod = std::chrono::milliseconds(1000));
+                        std::chrono::milliseconds tickPeriod = std::chrono::milliseconds(1000),
+                        std::unique_ptr<KeepAwake> awake = nullptr);
     // Stops the timer and closes every player.
     ~PlayerCore();
     PlayerCore(const PlayerCore&) = delete;
@@ -39,6 +42,7 @@ private:
     void Tick();
 
     std::unique_ptr<DecoderPorts> m_ports;
+    std::unique_ptr<KeepAwake> m_awake;
     StreamSourceTable m_sources;
     std::mutex m_lock;
     std::map<int, std::shared_ptr<Player>> m_players;

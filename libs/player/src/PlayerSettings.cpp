@@ -20,12 +20,8 @@ constexpr std::size_t kBmpHeaderBytes = 54;
 
 constexpr int kColorScale = 128;
 constexpr int kColorMiddle = 64;
-constexpr int kMaxEnhancementLevel = 9;
-constexpr std::uint32_t kEnhancementFull = 255;
-constexpr std::size_t kSharpenLevelOffset = 48;
 constexpr std::size_t kSharpenEnableOffset = 52;
 constexpr std::size_t kSharpenRadiusOffset = 56;
-constexpr std::size_t kSmoothLevelOffset = 44;
 
 int& ColorField(PictureColor& color, Player::Color which)
 {

@@ -1,6 +1,7 @@
 #include "maintenance/dialogs/CRSLKPropertyDlg.h"
 
 #include "MessageBoxSeam.h"
+#include "ZR_Player.h"
 #include "maintenance/LayoutGrid.h"
 #include "maintenance/onvif/OnvifClient.h"
 
@@ -77,6 +78,8 @@ CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& c
     : IdDialog(IDD, parent), m_seams(std::move(seams)), m_card(card, m_texts),
       m_cardAddress(address), m_client(new OnvifClient(cameraTimeoutMs, this))
 {
+    // The player library lives as long as the dialog, which is its only user in the program.
+    libZR_Player_Init();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(MakeCameraSide());
     layout->addWidget(MakeCardSide());
@@ -95,7 +98,10 @@ CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& c
     Probe();
 }
 
-CRSLKPropertyDlg::~CRSLKPropertyDlg() = default;
+CRSLKPropertyDlg::~CRSLKPropertyDlg()
+{
+    libZR_Player_Fini();
+}
 
 QWidget* CRSLKPropertyDlg::MakeCameraSide()
 {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -159,6 +163,31 @@ inline std::vector<std::string> PictureHashes(const std::string& path,
         }
     }
     return hashes;
+}
+
+struct AccessUnit
+{
+    std::vector<std::uint8_t> bytes;
+    bool keyFrame = false;
+};
+
+// The packets of a file as its demuxer gives them (access units of a raw H.264 file).
+inline std::vector<AccessUnit> ReadAccessUnits(const std::string& path)
+{
+    std::vector<AccessUnit> units;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) != 0) {
+        return units;
+    }
+    AVPacket* packet = av_packet_alloc();
+    while (packet != nullptr && av_read_frame(input, packet) == 0) {
+        units.push_back({std::vector<std::uint8_t>(packet->data, packet->data + packet->size),
+                         (packet->flags & AV_PKT_FLAG_KEY) != 0});
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    avformat_close_input(&input);
+    return units;
 }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path)

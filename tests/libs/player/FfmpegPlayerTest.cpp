@@ -3,23 +3,17 @@
 #include "FfmpegDecoder.h"
 #include "JpegProbe.h"
 #include "PackerFixture.h"
+#include "SpinUntil.h"
 #include "ZR_Player.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace {
@@ -27,17 +21,7 @@ namespace {
 using player_test::ClipFormat;
 using EventList = std::vector<int>;
 
-// Runs the event loop until done or 30 seconds have passed; whether done came true.
-bool SpinUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return done();
-}
+using player_test::SpinUntil;
 
 class FfmpegProbe : public testing::TestWithParam<ClipFormat>
 {};
@@ -195,25 +179,49 @@ TEST_F(FfmpegPlayer, PausedAFileSeeksStepsAndSnapshots)
     EXPECT_EQ(Events(), (EventList{258, 259, 274, 261, 260, 265, 262}));
 }
 
+// Sharpening changes the picture shown; back at level 0 it is the decoded picture to the byte.
+TEST_F(FfmpegPlayer, SharpnessChangesThePictureAndLevelZeroKeepsItAsDecoded)
+{
+    const std::string clip = Clip(50);
+    ASSERT_FALSE(clip.empty());
+    const int id = OpenPlayer(clip);
+    ASSERT_EQ(ZR_PlayerPlay(id), 0);
+    ASSERT_TRUE(SpinUntil([&] { return Saw(274); }));
+    ZR_PlayerPause(id, 1);
+    // Away and back while paused, so that the picture at 480 ms is made again at the level set.
+    const auto pictureAt480 = [&](const std::string& name) {
+        ZR_PlayerSetTime(id, 1000);
+        EXPECT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 1000; }));
+        ZR_PlayerSetTime(id, 480);
+        EXPECT_TRUE(SpinUntil([&] { return ZR_PlayerGetTime(id) == 480; }));
+        const std::string path = dir + "/" + name + ".bmp";
+        EXPECT_EQ(ZR_PlayerSnapshot(id, path.c_str()), 0);
+        return player_test::ReadBytes(path);
+    };
+    const std::vector<std::uint8_t> decoded = pictureAt480("decoded");
+    ZR_PlayerSetVideoSharpness(id, 9);
+    EXPECT_EQ(ZR_PlayerGetVideoSharpness(id), 9);
+    const std::vector<std::uint8_t> sharpened = pictureAt480("sharpened");
+    ZR_PlayerSetVideoSharpness(id, 0);
+    const std::vector<std::uint8_t> restored = pictureAt480("restored");
+    ASSERT_EQ(decoded.size(), 54u + 320u * 3u * 240u);
+    ASSERT_EQ(sharpened.size(), decoded.size());
+    EXPECT_NE(sharpened, decoded);
+    EXPECT_EQ(restored, decoded);
+    ZR_PlayerClose(id);
+}
+
 // Pushes the access units of a raw H.264 file as blocks, one each 40 ms of stream time.
 int PushAccessUnits(int id, const std::string& path)
 {
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) != 0) {
-        return -1;
-    }
-    AVPacket* packet = av_packet_alloc();
     int packed = 0;
-    for (int unit = 0; av_read_frame(input, packet) == 0; ++unit) {
-        ZR_StreamBlock* block = player_test::MakeBlock(
-            ZR_CODEC_H264, std::vector<std::uint8_t>(packet->data, packet->data + packet->size),
-            (packet->flags & AV_PKT_FLAG_KEY) != 0, unit * std::int64_t{40000});
+    std::int64_t unit = 0;
+    for (const player_test::AccessUnit& access : player_test::ReadAccessUnits(path)) {
+        ZR_StreamBlock* block =
+            player_test::MakeBlock(ZR_CODEC_H264, access.bytes, access.keyFrame, unit++ * 40000);
         packed += ZR_PlayerPushStreamBlockData(id, block) == 1 ? 1 : 0;
         ZR_StreamBlockFree(block);
-        av_packet_unref(packet);
     }
-    av_packet_free(&packet);
-    avformat_close_input(&input);
     return packed;
 }
 

@@ -4,6 +4,7 @@
 #include "../onvif/NetworkNamespaceCopy.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
+#include "ZR_Player.h"
 #include "maintenance/UnavailableRslk.h"
 #include "maintenance/dialogs/COnvifDeviceLoginDlg.h"
 #include "maintenance/dialogs/CRSLKPropertyDlg.h"
@@ -109,6 +110,20 @@ TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
     ASSERT_EQ(boxes.Requests().size(), 3u);
     EXPECT_EQ(boxes.Requests().back().text,
               QStringLiteral("The monitor card 127.0.0.1 does not answer."));
+}
+
+// The player library is initialised while the dialog is open: a call on it then finds no player
+// (state 0) instead of reporting the library as not initialised (7).
+TEST(MonitorCardDialog, ThePlayerLibraryLivesAsLongAsTheDialog)
+{
+    RecordingMessageBox boxes;
+    UnavailableRslk card;
+    EXPECT_EQ(ZR_PlayerGetState(1), 7);
+    {
+        CRSLKPropertyDlg dialog(0, QString(), card, {});
+        EXPECT_EQ(ZR_PlayerGetState(1), 0);
+    }
+    EXPECT_EQ(ZR_PlayerGetState(1), 7);
 }
 
 // Opening on a card lists it and shows its layout; the layout buttons give their grids, and the
