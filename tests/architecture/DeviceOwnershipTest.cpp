@@ -43,8 +43,6 @@ constexpr HubUse kHubUses[] = {
     {"scenes/ScheduleTimers.h", "WallSession"},
     {"scenes/ScreenPowerTimers.h", "WallSession"},
     {"scenes/SessionSceneHost.h", "WallSession"},
-    {"settings/SettingsController.h", "DeviceSession"},
-    {"settings/SettingsController.h", "WallSession"},
     {"wall/commands/CanvasGestures.h", "WallSession"},
     {"wall/commands/LayerCommands.h", "WallSession"},
     {"wall/commands/SourceCommands.h", "WallSession"},
