@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include "ProgramFolder.h"
+#include "app/NewWindowWiring.h"
 #include "link/protocol/ByteReader.h"
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
@@ -177,13 +178,37 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // The processor's settings; the edge-blending Reset starts the fusion channels afresh.
     m_settings = std::make_unique<SettingsController>(
         m_device->Context(),
-        SettingsParts{*m_device, *m_profile, m_session->Wall(), m_session->Names(),
-                      m_session->SourceRecords(), m_session->InputTypes(), *m_inputSignals,
-                      m_device->Timers(), m_session->Allotype(), *m_session, m_session->Running(),
-                      m_session->Programs(), m_session->ChosenSource(), *m_outputColours,
-                      *m_audioSync, *m_userModes, m_scheduleRunning},
+        SettingsParts{*m_profile,
+                      m_session->Wall(),
+                      m_session->Names(),
+                      m_session->SourceRecords(),
+                      m_session->InputTypes(),
+                      *m_inputSignals,
+                      m_device->Timers(),
+                      m_session->Allotype(),
+                      *m_session,
+                      *m_session,
+                      *m_session,
+                      *m_session,
+                      *m_session,
+                      m_session->FrameServices(),
+                      *m_screenGaps,
+                      m_session->Running(),
+                      m_session->Programs(),
+                      m_session->ChosenSource(),
+                      *m_outputColours,
+                      *m_audioSync,
+                      *m_userModes,
+                      m_scheduleRunning,
+                      m_device->Status(),
+                      m_device->SyncProbe(),
+                      [&device = *m_device] { return device.LinkOf(LinkPath::Network); },
+                      [&device = *m_device](bool on) {
+                          device.SetEchoOn(on);
+                      }},
         SettingsController::Siblings{m_wall->Canvas(), m_wall->Prompt(), m_wall->Tours(),
                                      m_scenes->Scenes(), m_scenes->ScreenPower(), *m_osd, *m_fusion,
+                                     NewWindowStepsOf(*m_session),
                                      [this] {
                                          Preview().UpdateDisplayPane();
                                      }},

@@ -1,10 +1,12 @@
 #include "settings/AudioSyncCommands.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/OneByteLengthFrame.h"
-#include "profile/DeviceSession.h"
-#include "settings/GuardedSend.h"
+#include "settings/SettingsSends.h"
 #include "settings/api/AudioSync.h"
+#include "shell/language/LanguageText.h"
 
 namespace {
 
@@ -50,29 +52,29 @@ QString ByteText(int value)
 
 } // namespace
 
-AudioSyncCommands::AudioSyncCommands(WallSession& session, DeviceSession& device, AudioSync& stored,
+AudioSyncCommands::AudioSyncCommands(const ControllerContext& context, const SettingsParts& parts,
                                      AudioSyncDialogs dialogs)
-    : m_session(session), m_device(device), m_stored(stored), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+    : m_texts(context.texts), m_device(context.device), m_send(SettingsSendOf(context, parts)),
+      m_stored(parts.audioSync), m_dialogs(std::move(dialogs)), m_commands(context.commands)
 {
     // Each is enabled only while the program gives it its dialogs.
     m_commands.Add(
         ID_AUDIO, [this](int) { OnAudio(); },
         [this](int) {
-            return CaptionedState(m_device.Texts().Caption(kAudioCaption),
+            return CaptionedState(m_texts.Caption(kAudioCaption),
                                   m_dialogs.audio && m_dialogs.audio707);
         });
     m_commands.Add(
         ID_MULTI_MACHINE_SYNC, [this](int) { OnMultiMachineSync(); },
         [this](int) {
-            return CaptionedState(m_device.Texts().Caption(kMultiSyncCaption),
+            return CaptionedState(m_texts.Caption(kMultiSyncCaption),
                                   bool(m_dialogs.multiMachineSync));
         });
 }
 
 void AudioSyncCommands::OnAudio()
 {
-    switch (AudioTableOf(m_device.Current().Model())) {
+    switch (AudioTableOf(m_device.Model())) {
     case AudioTable::OneTable:
         EditAudio();
         break;
@@ -92,7 +94,7 @@ void AudioSyncCommands::EditAudio()
     AudioSync::AudioValues stored = m_stored.AudioSettings();
     AudioChoices shown = {};
     std::copy_n(stored.begin(), kAudioRows, shown.begin());
-    const std::optional<AudioChoices> answer = m_dialogs.audio(m_device.Language(), shown);
+    const std::optional<AudioChoices> answer = m_dialogs.audio(m_texts.Language(), shown);
     if (!answer) {
         return;
     }
@@ -103,7 +105,7 @@ void AudioSyncCommands::EditAudio()
         bounded[std::size_t(row)] = value;
     }
     m_stored.SetAudioSettings(stored);
-    SendSettingsText(m_session, OneTableFrame(bounded));
+    SendSettingsText(m_send, OneTableFrame(bounded));
 }
 
 void AudioSyncCommands::EditAudio707()
@@ -117,7 +119,7 @@ void AudioSyncCommands::EditAudio707()
         std::copy_n(stored.begin() + std::ptrdiff_t(output * kAudioRows707), kAudioRows707,
                     shown[output].begin());
     }
-    const std::optional<AudioAnswer707> answer = m_dialogs.audio707(m_device.Language(), shown);
+    const std::optional<AudioAnswer707> answer = m_dialogs.audio707(m_texts.Language(), shown);
     if (!answer) {
         return;
     }
@@ -132,7 +134,7 @@ void AudioSyncCommands::EditAudio707()
     }
     m_stored.SetAudioSettings(stored);
     bounded.output = Bounded(answer->output, kAudioOutputs707 - 1);
-    SendSettingsText(m_session, PerOutputFrame(bounded));
+    SendSettingsText(m_send, PerOutputFrame(bounded));
 }
 
 QString AudioSyncCommands::OneTableFrame(const AudioChoices& choices)
@@ -168,10 +170,10 @@ void AudioSyncCommands::OnMultiMachineSync()
         return;
     }
     const std::optional<int> choice =
-        m_dialogs.multiMachineSync(m_device.Language(), m_stored.MultiMachineSync() ? 1 : 0);
+        m_dialogs.multiMachineSync(m_texts.Language(), m_stored.MultiMachineSync() ? 1 : 0);
     if (!choice) {
         return;
     }
     m_stored.SetMultiMachineSync(*choice != 0);
-    SendSettingsFrame(m_session, QStringLiteral("33"), 1, m_stored.MultiMachineSync() ? 1 : 0, 0);
+    SendSettingsFrame(m_send, QStringLiteral("33"), 1, m_stored.MultiMachineSync() ? 1 : 0, 0);
 }

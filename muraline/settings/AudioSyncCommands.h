@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "core/DialogSeams.h"
+#include "settings/GuardedSend.h"
 
 #include <QString>
 
@@ -10,8 +11,10 @@
 #include <optional>
 
 class AudioSync;
-class DeviceSession;
-class WallSession;
+class CurrentDevice;
+class LanguageText;
+struct ControllerContext;
+struct SettingsParts;
 
 // The audio input chosen for each video source of the one-table models: 0 none, 1 to 4 the audio
 // inputs, one per source row.
@@ -65,9 +68,9 @@ public:
     static constexpr int ID_AUDIO = 32802;
     static constexpr int ID_MULTI_MACHINE_SYNC = 32808;
 
-    // The session (the notice of a closed link), the device session and the stored settings must
-    // outlive the commands.
-    AudioSyncCommands(WallSession& session, DeviceSession& device, AudioSync& stored,
+    // What the context and the parts point to (the sends, the stored settings) must outlive the
+    // commands.
+    AudioSyncCommands(const ControllerContext& context, const SettingsParts& parts,
                       AudioSyncDialogs dialogs);
 
     AudioSyncCommands(const AudioSyncCommands&) = delete;
@@ -86,8 +89,9 @@ private:
     void EditAudio();
     void EditAudio707();
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    SettingsSend m_send;
     AudioSync& m_stored;
     AudioSyncDialogs m_dialogs;
     // Last: the commands leave the registry before the members they use go.

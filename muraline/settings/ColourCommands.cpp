@@ -1,14 +1,16 @@
 #include "settings/ColourCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
 #include "models/ScreenLayout.h"
-#include "profile/DeviceSession.h"
 #include "settings/ColourFrames.h"
-#include "settings/GuardedSend.h"
 #include "settings/ScreenColourGroups.h"
+#include "settings/SettingsSends.h"
 #include "settings/api/OutputColours.h"
+#include "shell/language/LanguageText.h"
 #include "wall/model/WallState.h"
-#include "wall/session/WallSession.h"
 
 #include <algorithm>
 
@@ -48,26 +50,26 @@ std::array<bool, 2> SyncsOf(const ColourForm& form, const ColourTable& table)
 
 } // namespace
 
-ColourCommands::ColourCommands(WallSession& session, DeviceSession& device, WallState& wall,
-                               OutputColours& colours, QObject* context, ColourDialogs dialogs)
-    : m_session(session), m_device(device), m_wall(wall), m_colours(colours),
+ColourCommands::ColourCommands(const ControllerContext& context, const SettingsParts& parts,
+                               QObject* parent, ColourDialogs dialogs)
+    : m_texts(context.texts), m_device(context.device), m_sender(context.sender),
+      m_send(SettingsSendOf(context, parts)), m_wall(parts.wall), m_colours(parts.outputColours),
       m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
-      m_commands(device.Commands())
+      m_pacer(parent, [this](const QString& frame) { SendSettingsText(m_send, frame); }),
+      m_commands(context.commands)
 {
     m_commands.Add(
         ID_BRIGHTNESS, [this](int) { OnBrightness(); },
         [this](int) {
-            const bool group = ScreenColourGroups::UsesGroupDialog(m_session.Profile().Kind(),
-                                                                   m_session.Profile().Model());
-            return CaptionedState(m_device.Texts().Caption(kBrightCaption),
+            const bool group =
+                ScreenColourGroups::UsesGroupDialog(m_device.Kind(), m_device.Model());
+            return CaptionedState(m_texts.Caption(kBrightCaption),
                                   group ? bool(m_dialogs.group) : bool(m_dialogs.adjust));
         });
     m_commands.Add(
         ID_COLOR_TEMPERATURE, [this](int) { OnColorTemperature(); },
         [this](int) {
-            return CaptionedState(m_device.Texts().Caption(kTemperatureCaption),
-                                  bool(m_dialogs.adjust));
+            return CaptionedState(m_texts.Caption(kTemperatureCaption), bool(m_dialogs.adjust));
         });
 }
 
@@ -84,11 +86,10 @@ ColourDialogKind ColourCommands::BrightDialogOf(ModelCode modelCode)
 
 void ColourCommands::OnBrightness()
 {
-    if (ScreenColourGroups::UsesGroupDialog(m_session.Profile().Kind(),
-                                            m_session.Profile().Model())) {
+    if (ScreenColourGroups::UsesGroupDialog(m_device.Kind(), m_device.Model())) {
         OpenGroupDialog();
     } else {
-        Adjust(BrightDialogOf(m_session.Profile().Model()));
+        Adjust(BrightDialogOf(m_device.Model()));
     }
 }
 
@@ -100,8 +101,8 @@ void ColourCommands::OnColorTemperature()
 void ColourCommands::Send(const QString& frame, int pauseAfterMs)
 {
     // A frame the link cannot take is dropped at once (with the notice), without its pause.
-    if (!m_device.Sender().Reference().IsUsable()) {
-        SendSettingsText(m_session, frame);
+    if (!m_sender.Reference().IsUsable()) {
+        SendSettingsText(m_send, frame);
         return;
     }
     m_pacer.Send(frame, pauseAfterMs);
@@ -113,9 +114,9 @@ void ColourCommands::OpenGroupDialog()
         return;
     }
     ColourGroupDialogInput input;
-    input.language = m_device.Language();
-    input.modelCode = m_session.Profile().Model();
-    input.link = m_device.Sender().Reference();
+    input.language = m_texts.Language();
+    input.modelCode = m_device.Model();
+    input.link = m_sender.Reference();
     input.groupCount = std::clamp(m_wall.m_screenGroupCount, 1, kScreenGroupCount);
     input.currentGroup = std::clamp(m_wall.m_screenLayout.currentWall - 1, 0, input.groupCount - 1);
     input.layout = &m_wall.m_screenLayout;
@@ -124,9 +125,9 @@ void ColourCommands::OpenGroupDialog()
     const ScreenColourGroups groups(m_wall.m_screenLayout, input.groups, input.groupCount,
                                     input.modelCode);
     if (!groups.FitsLayout()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
-                                        QStringLiteral("ColorGroupScreenLimitText"),
-                                        QString::number(groups.ScreenLimit()));
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
+                               QStringLiteral("ColorGroupScreenLimitText"),
+                               QString::number(groups.ScreenLimit()));
         return;
     }
     m_dialogs.group(input);
@@ -141,9 +142,9 @@ void ColourCommands::Adjust(ColourDialogKind kind)
     const int offset = RecordOffset(kind);
     ColourDialogInput input;
     input.kind = kind;
-    input.language = m_device.Language();
-    input.modelCode = m_session.Profile().Model();
-    input.link = m_device.Sender().Reference();
+    input.language = m_texts.Language();
+    input.modelCode = m_device.Model();
+    input.link = m_sender.Reference();
     input.send = [this](const QString& frame, int pauseAfterMs) {
         Send(frame, pauseAfterMs);
     };
@@ -171,7 +172,7 @@ void ColourCommands::Adjust(ColourDialogKind kind)
         std::array<int, kColourMaxChannels> current = {};
         std::copy_n(m_colours.Colour(0).begin(), current.size(), current.begin());
         store(0, answer.edits);
-        if (m_session.Profile().Model() == kModel301) {
+        if (m_device.Model() == kModel301) {
             Send(ColourFrames::Long301Frame(answer.edits), 0);
             return;
         }

@@ -2,13 +2,17 @@
 
 #include "core/CommandScope.h"
 #include "settings/ColourDialogs.h"
+#include "settings/GuardedSend.h"
 #include "wall/commands/FramePacer.h"
 
-class DeviceSession;
+class CurrentDevice;
+class FrameSender;
+class LanguageText;
 class OutputColours;
 class QObject;
-class WallSession;
 class WallState;
+struct ControllerContext;
+struct SettingsParts;
 
 // "Bright" (32785) and "Color temperature" (32807): each opens the colour dialog of the model on
 // the device settings' output colour records (record n is device ID n + 1), stores what the
@@ -24,10 +28,10 @@ public:
     static constexpr int ID_COLOR_TEMPERATURE = 32807;
     static constexpr int kPauseMs = 200;
 
-    // The session, the device session, the wall and the colour records must outlive the
-    // commands; the pauses run on the context's timers.
-    ColourCommands(WallSession& session, DeviceSession& device, WallState& wall,
-                   OutputColours& colours, QObject* context, ColourDialogs dialogs);
+    // What the context and the parts point to (the sends, the wall and the colour records) must
+    // outlive the commands; the pauses run on the parent's timers.
+    ColourCommands(const ControllerContext& context, const SettingsParts& parts, QObject* parent,
+                   ColourDialogs dialogs);
 
     ColourCommands(const ColourCommands&) = delete;
     ColourCommands& operator=(const ColourCommands&) = delete;
@@ -43,8 +47,10 @@ private:
     void Adjust(ColourDialogKind kind);
     void Send(const QString& frame, int pauseAfterMs);
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    const FrameSender& m_sender;
+    SettingsSend m_send;
     WallState& m_wall;
     OutputColours& m_colours;
     ColourDialogs m_dialogs;

@@ -3,10 +3,14 @@
 #include "core/CommandScope.h"
 #include "settings/FusionReset.h"
 
-class DeviceSession;
+class CurrentDevice;
+class FrameSender;
 class FusionChannelReset;
+class LanguageText;
 class QObject;
-class WallSession;
+class WallFrames;
+struct ControllerContext;
+struct SettingsParts;
 
 // "Sync" (32772): after the operator's consent ("SyncDeviceText") asks the device on an open link
 // for its whole state again (E9 01 05 00 00), which the state read-back then takes in. In the
@@ -19,10 +23,10 @@ public:
     static constexpr int kSyncCaption = 17;
     static constexpr int kResetCaption = 18;
 
-    // The session (which says why a closed link sent nothing), the device session, the fusion
-    // channels and the context (the owner of the reset's pauses) must outlive the command.
-    DeviceSyncCommand(WallSession& session, DeviceSession& device,
-                      FusionChannelReset& fusionChannels, QObject* context);
+    // What the context and the parts point to, the fusion channels and the parent (the owner of
+    // the reset's pauses) must outlive the command.
+    DeviceSyncCommand(const ControllerContext& context, const SettingsParts& parts,
+                      FusionChannelReset& fusionChannels, QObject* parent);
 
     DeviceSyncCommand(const DeviceSyncCommand&) = delete;
     DeviceSyncCommand& operator=(const DeviceSyncCommand&) = delete;
@@ -30,8 +34,11 @@ public:
     void OnSyncDevice();
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const FrameSender& m_sender;
+    const CurrentDevice& m_device;
+    const LanguageText& m_texts;
+    // Says why a closed link sent nothing.
+    const WallFrames& m_frames;
     FusionReset m_reset;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

@@ -1,21 +1,33 @@
 #include "settings/FactoryDefaultCommand.h"
 
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
 #include "link/protocol/ShortFrame.h"
+#include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
 #include "osd/api/OsdSendDelay.h"
+#include "profile/DeviceProfile.h"
+#include "profile/ViewTimers.h"
 #include "scenes/api/ScheduleRunning.h"
 #include "screens/api/ScreenGaps.h"
 #include "settings/FactoryFiles.h"
 #include "settings/FactoryInputNames.h"
 #include "settings/OpenWindowCommand.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputSignals.h"
 #include "wall/api/DevicePrograms.h"
 #include "wall/api/RunningState.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
+#include "wall/frames/LayoutFrameContext.h"
+#include "wall/model/ViewNames.h"
+#include "wall/model/WallState.h"
 #include "wall/session/KindLayouts.h"
-#include "wall/session/ViewConnection.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 
 #include <QDebug>
 
@@ -54,24 +66,27 @@ bool OpensWindow(ModelCode code)
 
 } // namespace
 
-FactoryDefaultCommand::FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
+FactoryDefaultCommand::FactoryDefaultCommand(const ControllerContext& context,
+                                             const SettingsParts& parts, OsdSendDelay& osdDelay,
                                              std::function<void()> updateDisplayPane)
-    : m_session(parts.session), m_device(parts.device), m_running(parts.running),
-      m_programs(parts.programs), m_profile(parts.profile), m_wall(parts.wall),
-      m_names(parts.names), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
-      m_timers(parts.timers), m_allotype(parts.allotype), m_schedule(parts.schedule),
-      m_osdDelay(osdDelay), m_updateDisplayPane(std::move(updateDisplayPane)),
-      m_commands(parts.device.Commands())
+    : m_texts(context.texts), m_sender(context.sender), m_routes(context.routes),
+      m_trees(parts.trees), m_redraw(parts.redraw), m_frames(parts.frames),
+      m_nameFiles(parts.nameFiles), m_frame(parts.frame), m_gaps(parts.gaps),
+      m_setEchoOn(parts.setEchoOn), m_running(parts.running), m_programs(parts.programs),
+      m_profile(parts.profile), m_wall(parts.wall), m_names(parts.names),
+      m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals), m_timers(parts.timers),
+      m_allotype(parts.allotype), m_schedule(parts.schedule), m_osdDelay(osdDelay),
+      m_updateDisplayPane(std::move(updateDisplayPane)), m_commands(context.commands)
 {
     m_commands.Add(
         ID_FACTORY_DEFAULT, [this](int) { OnFactoryDefault(); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kCaption)); });
+        [this](int) { return CaptionedState(m_texts.Caption(kCaption)); });
     m_commands.NotifyStateChanged();
 }
 
 void FactoryDefaultCommand::OnFactoryDefault()
 {
-    LanguageText& texts = m_device.Texts();
+    const LanguageText& texts = m_texts;
     if (texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONWARNING,
                              QStringLiteral("ResetParamText")) != MessageBoxSeam::IDOK) {
         return;
@@ -83,11 +98,11 @@ void FactoryDefaultCommand::OnFactoryDefault()
                              files.FailedPath());
         return;
     }
-    if (m_session.LinkOpenOrSayWhy()) {
-        m_device.Routes().Pending().Expect(ReplyHandlerId::SettingResult);
-        m_device.Sender().SendFrameTextQuiet(
-            BuildShortFrame(m_profile.Kind(), m_profile.Model(), QStringLiteral("04"),
-                            QStringLiteral("01"), QStringLiteral("00"), QStringLiteral("00")));
+    if (m_frames.LinkOpenOrSayWhy()) {
+        m_routes.Pending().Expect(ReplyHandlerId::SettingResult);
+        m_sender.SendFrameTextQuiet(BuildShortFrame(m_profile.Kind(), m_profile.Model(),
+                                                    QStringLiteral("04"), QStringLiteral("01"),
+                                                    QStringLiteral("00"), QStringLiteral("00")));
     }
     if (!files.Commit()) {
         // The device is reset already: the console still follows it, and says what was left.
@@ -96,7 +111,7 @@ void FactoryDefaultCommand::OnFactoryDefault()
                              files.FailedPath());
     }
 
-    m_session.InitTreeNames();
+    m_nameFiles.InitTreeNames();
     ResetInputNames();
     WallState& wall = m_wall;
     wall.m_pPictureList->Clear();
@@ -104,13 +119,13 @@ void FactoryDefaultCommand::OnFactoryDefault()
     ResetWall();
     ResetToolSettings();
     m_profile.ResetDeviceState();
-    m_session.SaveSignalNames(true);
+    m_nameFiles.SaveSignalNames(true);
     if (OpensWindow(m_profile.Model())) {
-        m_device.OnCommand(OpenWindowCommand::ID_OPEN_WINDOW);
+        m_commands.Registry().Dispatch(OpenWindowCommand::ID_OPEN_WINDOW);
     }
-    m_session.OnInitialUpdate();
-    m_session.RewriteKindConfig();
-    m_device.Commands().NotifyStateChanged();
+    m_redraw.OnInitialUpdate();
+    m_nameFiles.RewriteKindConfig();
+    m_commands.NotifyStateChanged();
 }
 
 void FactoryDefaultCommand::ResetInputNames()
@@ -139,16 +154,16 @@ void FactoryDefaultCommand::ResetWall()
         if (m_profile.DeviceType() != nullptr) {
             m_profile.DeviceType()->GetDefaultLayout(wall.m_screenLayout);
         }
-        wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
-        m_session.RefreshTreeTexts();
+        wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
+        m_nameFiles.RefreshTreeTexts();
         if (m_profile.Model() == k3150) {
             m_timers.Start(ViewTimers::kFactoryResetWait3150, kWaitMs);
         }
         break;
     case DeviceKind::VideoWall:
         PresetVideoWallLayout(wall.m_screenLayout);
-        wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
-        m_session.RefreshTreeTexts();
+        wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
+        m_nameFiles.RefreshTreeTexts();
         break;
     case DeviceKind::Separation:
         ResetSeparationWall();
@@ -168,17 +183,16 @@ void FactoryDefaultCommand::ResetSeparationWall()
     // canvas divides by.
     layout.columns = std::max(1, layout.cellCount / 2);
     PresetOutputs(layout);
-    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
-    ViewFrameServices* frame = m_session.FrameServices();
-    if (FrameTree* tree =
-            frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+    wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
+    ViewFrameServices* frame = m_frame;
+    if (FrameTree* tree = frame != nullptr ? frame->FindTree(m_trees.GetSourceTreeId()) : nullptr) {
         for (int root = 0; root < tree->RootCount(); ++root) {
             for (int child = 0; child < tree->ChildCount(root); ++child) {
                 tree->SetText({root, child}, QStringLiteral("S%1_%2").arg(root + 1).arg(child + 1));
             }
         }
     }
-    m_session.Connection().ResetSeparationRecords();
+    m_nameFiles.ResetSeparationRecords();
 }
 
 void FactoryDefaultCommand::ResetToolSettings()
@@ -187,7 +201,7 @@ void FactoryDefaultCommand::ResetToolSettings()
     m_running.SetFrameRate(RunningState::kDefaultFrameRate);
     m_osdDelay.SetSendDelay(OsdSendDelay::kDefaultMs);
     m_schedule.SetRunning(false);
-    m_device.SetEchoOn(false);
+    m_setEchoOn(false);
     if (m_updateDisplayPane) {
         m_updateDisplayPane();
     }

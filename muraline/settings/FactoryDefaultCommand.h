@@ -5,7 +5,17 @@
 
 #include <functional>
 
+class FrameSender;
+class LanguageText;
 class OsdSendDelay;
+class ReplyRoutes;
+class ScreenGaps;
+class ViewFrameServices;
+class WallFrames;
+class WallNameFiles;
+class WallRedraw;
+class WallTrees;
+struct ControllerContext;
 
 // "Factory Default" (32779): after the operator's consent ("ResetParamText") the device is told
 // to reset (E9 01 04 00 00, on an open link) and the console returns to its delivered state: the
@@ -20,10 +30,10 @@ class FactoryDefaultCommand
 public:
     static constexpr int ID_FACTORY_DEFAULT = 32779;
 
-    // The parts and the OSD's delay must outlive the command; updateDisplayPane shows the display
-    // pane as the echo state says (may be empty).
-    FactoryDefaultCommand(const SettingsParts& parts, OsdSendDelay& osdDelay,
-                          std::function<void()> updateDisplayPane);
+    // What the context and the parts point to and the OSD's delay must outlive the command;
+    // updateDisplayPane shows the display pane as the echo state says (may be empty).
+    FactoryDefaultCommand(const ControllerContext& context, const SettingsParts& parts,
+                          OsdSendDelay& osdDelay, std::function<void()> updateDisplayPane);
 
     FactoryDefaultCommand(const FactoryDefaultCommand&) = delete;
     FactoryDefaultCommand& operator=(const FactoryDefaultCommand&) = delete;
@@ -36,8 +46,16 @@ private:
     void ResetSeparationWall();
     void ResetToolSettings();
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    ReplyRoutes& m_routes;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    const WallFrames& m_frames;
+    WallNameFiles& m_nameFiles;
+    ViewFrameServices* m_frame;
+    const ScreenGaps& m_gaps;
+    std::function<void(bool on)> m_setEchoOn;
     RunningState& m_running;
     DevicePrograms& m_programs;
     DeviceProfile& m_profile;

@@ -1,20 +1,24 @@
 #include "settings/FusionReset.h"
 
 #include "MessageBoxSeam.h"
+#include "core/ControllerContext.h"
 #include "fusion/api/FusionChannelReset.h"
-#include "profile/DeviceSession.h"
-#include "wall/session/WallSession.h"
+#include "link/session/DeviceLinkRef.h"
+#include "link/transport/DeviceLink.h"
+#include "settings/SettingsParts.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallRedraw.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 
-FusionReset::FusionReset(WallSession& session, DeviceSession& device, FusionChannelReset& channels,
-                         QObject* context)
-    : m_session(session), m_device(device), m_channels(channels),
-      m_pacer(context, [this](const QString& datagram) {
+FusionReset::FusionReset(const ControllerContext& context, const SettingsParts& parts,
+                         FusionChannelReset& channels, QObject* parent)
+    : m_texts(context.texts), m_redraw(parts.redraw), m_networkLink(parts.networkLink),
+      m_channels(channels), m_pacer(parent, [this](const QString& datagram) {
           // The pacer carries each datagram as its hexadecimal text.
-          const DeviceLinkRef network = m_device.LinkOf(LinkPath::Network);
+          const DeviceLinkRef network = m_networkLink();
           if (network.IsUsable()) {
               network.link->Write(QByteArray::fromHex(datagram.toLatin1()));
           }
@@ -26,7 +30,7 @@ void FusionReset::SendRecord(int channel, int pauseAfterMs)
     if (!m_warp.SetRecordByte(channel, kChannelByte, char(channel))) {
         return;
     }
-    if (m_device.LinkOf(LinkPath::Network).IsUsable()) {
+    if (m_networkLink().IsUsable()) {
         m_pacer.Send(QString::fromLatin1(m_warp.Record(channel)->toHex()), pauseAfterMs);
     }
 }
@@ -35,9 +39,8 @@ void FusionReset::Run()
 {
     const int current = m_channels.CurrentChannel() - 1;
     m_warp.RebuildRecord(current);
-    if (m_device.Texts().LangMessageBox(
-            MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
-            QStringLiteral("ResetDeviceText")) != MessageBoxSeam::IDOK) {
+    if (m_texts.LangMessageBox(MessageBoxSeam::MB_OKCANCEL | MessageBoxSeam::MB_ICONINFORMATION,
+                               QStringLiteral("ResetDeviceText")) != MessageBoxSeam::IDOK) {
         return;
     }
     m_channels.StartEveryChannel();
@@ -60,5 +63,5 @@ void FusionReset::Run()
             m_warp.ResetChannel(channel);
         }
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }

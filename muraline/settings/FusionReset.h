@@ -3,10 +3,15 @@
 #include "fusion/warp/WarpEngine.h"
 #include "wall/commands/FramePacer.h"
 
-class DeviceSession;
+#include <functional>
+
 class FusionChannelReset;
+class LanguageText;
 class QObject;
-class WallSession;
+class WallRedraw;
+struct ControllerContext;
+struct DeviceLinkRef;
+struct SettingsParts;
 
 // The Reset of the edge-blending kind (the Sync command's place there): after the operator's
 // consent every fusion channel record takes its starting values, the fusion controller is told to
@@ -29,10 +34,10 @@ public:
     static constexpr int kRecordPauseMs = 2;
     static constexpr int kOptionPauseMs = 20;
 
-    // The session (the redraw), the device session, the channels and the context (the owner of
-    // the pauses) must outlive the reset.
-    FusionReset(WallSession& session, DeviceSession& device, FusionChannelReset& channels,
-                QObject* context);
+    // What the context and the parts point to (the texts, the redraw and the network link), the
+    // channels and the parent (the owner of the pauses) must outlive the reset.
+    FusionReset(const ControllerContext& context, const SettingsParts& parts,
+                FusionChannelReset& channels, QObject* parent);
 
     // Cancel in the question ("ResetDeviceText") changes nothing; the library has then only
     // republished the current channel's record.
@@ -42,8 +47,9 @@ private:
     // Sends the record of the channel (from 0) with its number in it, when there is one.
     void SendRecord(int channel, int pauseAfterMs);
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    WallRedraw& m_redraw;
+    std::function<DeviceLinkRef()> m_networkLink;
     FusionChannelReset& m_channels;
     WarpEngine m_warp;
     FramePacer m_pacer;

@@ -4,8 +4,7 @@
 #include "device/DeviceIdentity.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "profile/DeviceSession.h"
-#include "wall/session/WallSession.h"
+#include "wall/api/WallFrames.h"
 
 namespace {
 
@@ -23,16 +22,15 @@ QString SettingsFrameText(const DeviceIdentity& device, const QString& command, 
                            ByteText(b4));
 }
 
-int SendSettingsFrame(const WallSession& session, const QString& command, int b1, int b3, int b4)
+int SendSettingsFrame(const SettingsSend& send, const QString& command, int b1, int b3, int b4)
 {
-    return SendSettingsText(session,
-                            SettingsFrameText(session.Device().Current(), command, b1, b3, b4));
+    return SendSettingsText(send, SettingsFrameText(send.device, command, b1, b3, b4));
 }
 
-int SendSettingsText(const WallSession& session, const QString& frameText)
+int SendSettingsText(const SettingsSend& send, const QString& frameText)
 {
-    if (frameText.isEmpty() || !session.LinkOpenOrSayWhy()) {
+    if (frameText.isEmpty() || !send.frames.LinkOpenOrSayWhy()) {
         return 0;
     }
-    return session.Device().Sender().SendFrameTextQuiet(frameText);
+    return send.sender.SendFrameTextQuiet(frameText);
 }

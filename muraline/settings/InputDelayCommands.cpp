@@ -1,21 +1,25 @@
 #include "settings/InputDelayCommands.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "link/channel/LinkStatus.h"
 #include "osd/api/OsdSendDelay.h"
-#include "profile/DeviceSession.h"
-#include "settings/GuardedSend.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
 #include "wall/api/RunningState.h"
+#include "wall/api/WallTrees.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 
 #include <algorithm>
 
-InputDelayCommands::InputDelayCommands(WallSession& session, DeviceSession& device,
-                                       RunningState& running, OsdSendDelay& osdDelay,
-                                       QObject* context, InputDelayDialogs dialogs)
-    : m_session(session), m_device(device), m_running(running), m_osdDelay(osdDelay),
-      m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
-      m_commands(device.Commands())
+InputDelayCommands::InputDelayCommands(const ControllerContext& context, const SettingsParts& parts,
+                                       OsdSendDelay& osdDelay, QObject* parent,
+                                       InputDelayDialogs dialogs)
+    : m_texts(context.texts), m_device(context.device), m_linkStatus(parts.linkStatus),
+      m_trees(parts.trees), m_frame(parts.frame), m_send(SettingsSendOf(context, parts)),
+      m_running(parts.running), m_osdDelay(osdDelay), m_dialogs(std::move(dialogs)),
+      m_pacer(parent, [this](const QString& frame) { SendSettingsText(m_send, frame); }),
+      m_commands(context.commands)
 {
     // Each is enabled only while the program gives it its dialog.
     m_commands.Add(
@@ -39,21 +43,20 @@ void InputDelayCommands::OnDelayFrame()
     FrameDelayRows rows = {};
     std::copy_n(stored.begin(), kFrameDelayRows, rows.begin());
     QStringList names;
-    if (const ViewFrameServices* frame = m_session.FrameServices()) {
-        names = frame->TopLevelTexts(m_session.GetSourceTreeId());
+    if (const ViewFrameServices* frame = m_frame) {
+        names = frame->TopLevelTexts(m_trees.GetSourceTreeId());
     }
     const std::optional<FrameDelayRows> answer =
-        m_dialogs.frameDelay(m_device.Language(), rows, names);
+        m_dialogs.frameDelay(m_texts.Language(), rows, names);
     if (!answer) {
         return;
     }
-    const int pause = m_device.Status().PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
+    const int pause = m_linkStatus.PathInUse() == LinkPath::Serial ? kSerialPauseMs : 0;
     for (int row = 0; row < kFrameDelayRows; ++row) {
         // The device knows delays of 0 to 3 frames only.
         const int value = std::clamp((*answer)[std::size_t(row)], 0, kMostDelayFrames);
         m_running.SetFrameDelay(row, value);
-        m_pacer.Send(SettingsFrameText(m_device.Current(), QStringLiteral("22"), 1, row, value),
-                     pause);
+        m_pacer.Send(SettingsFrameText(m_device, QStringLiteral("22"), 1, row, value), pause);
     }
 }
 
@@ -63,7 +66,7 @@ void InputDelayCommands::OnOsdSendDelay()
         return;
     }
     const std::optional<QString> text =
-        m_dialogs.osdSendDelay(m_device.Language(), QString::number(m_osdDelay.SendDelay()));
+        m_dialogs.osdSendDelay(m_texts.Language(), QString::number(m_osdDelay.SendDelay()));
     if (!text) {
         return;
     }

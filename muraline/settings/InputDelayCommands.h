@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "core/DialogSeams.h"
+#include "settings/GuardedSend.h"
 #include "wall/commands/FramePacer.h"
 
 #include <QString>
@@ -11,11 +12,16 @@
 #include <functional>
 #include <optional>
 
-class DeviceSession;
-class QObject;
+class CurrentDevice;
+class LanguageText;
+class LinkStatus;
 class OsdSendDelay;
+class QObject;
 class RunningState;
-class WallSession;
+class ViewFrameServices;
+class WallTrees;
+struct ControllerContext;
+struct SettingsParts;
 
 inline constexpr int kFrameDelayRows = 6;
 using FrameDelayRows = std::array<int, kFrameDelayRows>;
@@ -52,11 +58,11 @@ public:
     static constexpr int kSerialPauseMs = 80;
     static constexpr int kMostDelayFrames = 3;
 
-    // The session (the frame's trees, the notice of a closed link), the device session, the
-    // running state (which keeps the frame delays) and the OSD's delay must outlive the commands;
-    // the pauses run on the context's timers.
-    InputDelayCommands(WallSession& session, DeviceSession& device, RunningState& running,
-                       OsdSendDelay& osdDelay, QObject* context, InputDelayDialogs dialogs);
+    // What the context and the parts point to (the frame's trees, the sends, the running state,
+    // which keeps the frame delays) and the OSD's delay must outlive the commands; the pauses run
+    // on the parent's timers.
+    InputDelayCommands(const ControllerContext& context, const SettingsParts& parts,
+                       OsdSendDelay& osdDelay, QObject* parent, InputDelayDialogs dialogs);
 
     InputDelayCommands(const InputDelayCommands&) = delete;
     InputDelayCommands& operator=(const InputDelayCommands&) = delete;
@@ -66,8 +72,12 @@ public:
     void OnOsdSendDelay();
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    const LinkStatus& m_linkStatus;
+    const WallTrees& m_trees;
+    const ViewFrameServices* m_frame;
+    SettingsSend m_send;
     RunningState& m_running;
     OsdSendDelay& m_osdDelay;
     InputDelayDialogs m_dialogs;

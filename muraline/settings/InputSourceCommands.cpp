@@ -1,14 +1,23 @@
 #include "settings/InputSourceCommands.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
+#include "link/channel/LinkStatus.h"
 #include "link/frames/InputRecordFrames.h"
-#include "profile/DeviceProfile.h"
-#include "profile/DeviceSession.h"
 #include "scenes/SourceSettingsFile.h"
-#include "settings/GuardedSend.h"
 #include "settings/InputAddress.h"
 #include "settings/SessionTrees.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputTableSize.h"
-#include "wall/session/WallSession.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/api/WallTrees.h"
+#include "wall/model/ViewPersistence.h"
+#include "wall/session/ViewFrameServices.h"
+#include "wall/sources/SourceTreeQuery.h"
+#include "wall/sources/SourceTreeRecords.h"
 #include "wall/sources/SourceTreeTexts.h"
 
 #include <QDebug>
@@ -59,10 +68,13 @@ void WarnUnsaved(bool saved, const char* what)
 
 } // namespace
 
-InputSourceCommands::InputSourceCommands(const SettingsParts& parts, InputSourceDialogs dialogs)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+InputSourceCommands::InputSourceCommands(const ControllerContext& context,
+                                         const SettingsParts& parts, InputSourceDialogs dialogs)
+    : m_texts(context.texts), m_sender(context.sender), m_routes(context.routes),
+      m_linkStatus(parts.linkStatus), m_trees(parts.trees), m_nameFiles(parts.nameFiles),
+      m_frame(parts.frame), m_send(SettingsSendOf(context, parts)), m_profile(context.device),
       m_names(parts.names), m_records(parts.sourceRecords), m_dialogs(std::move(dialogs)),
-      m_commands(parts.device.Commands())
+      m_commands(context.commands)
 {
     struct Row
     {
@@ -92,8 +104,7 @@ InputSourceCommands::InputSourceCommands(const SettingsParts& parts, InputSource
     for (const WorkModeRow& row : kWorkModes) {
         const auto state = [this](int command) {
             const int caption = kFirstWorkModeCaption + (command - ID_AUTO_DP);
-            return CommandState{true, IsWorkModeChecked(command),
-                                m_device.Texts().Caption(caption)};
+            return CommandState{true, IsWorkModeChecked(command), m_texts.Caption(caption)};
         };
         m_commands.Add(
             row.command, [this](int command) { OnDpHdmiWorkMode(command); }, state);
@@ -126,13 +137,13 @@ int InputSourceCommands::WorkModeImage(int image, int mode)
 
 std::optional<InputAddress> InputSourceCommands::SelectedAddress(SourceRef& source)
 {
-    source = m_session.SourceTrees().GetSelectedSource();
+    source = m_trees.SourceTrees().GetSelectedSource();
     return AddressOfSource(m_profile.Kind(), m_records.m_sourceItems, source.sourceNumber);
 }
 
 void InputSourceCommands::SendShort(const QString& command, int b1, int b3, int b4) const
 {
-    SendSettingsFrame(m_session, command, b1, b3, b4);
+    SendSettingsFrame(m_send, command, b1, b3, b4);
 }
 
 void InputSourceCommands::OnCharOverlay()
@@ -142,14 +153,14 @@ void InputSourceCommands::OnCharOverlay()
     if (!address || !m_dialogs.charOverlay) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
+    const SourceSettingsFile file(m_nameFiles.FileContext());
     CharOverlayDialogInput input;
-    input.language = m_device.Language();
-    input.link = m_device.Sender().Reference();
+    input.language = m_texts.Language();
+    input.link = m_sender.Reference();
     input.modelConfigFolder = m_profile.ModelConfigFolder();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
-    input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    input.subIndex = m_trees.SourceTrees().GetSelectedSubIndex().value_or(0);
     input.stored =
         file.LoadCharOverlay(address->storageCard, address->position, input.subIndex, LogFont{});
     if (const std::optional<CharOverlayInfo> changed = m_dialogs.charOverlay(input)) {
@@ -166,9 +177,9 @@ void InputSourceCommands::OnRslkProperty()
     if (!address || !m_dialogs.rslkAddress) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
+    const SourceSettingsFile file(m_nameFiles.FileContext());
     const std::optional<QString> ip = m_dialogs.rslkAddress(
-        m_device.Language(), file.LoadSourceIpAddress(address->storageCard, address->position));
+        m_texts.Language(), file.LoadSourceIpAddress(address->storageCard, address->position));
     if (ip) {
         WarnUnsaved(file.SaveSourceIpAddress(address->storageCard, address->position, *ip),
                     "monitor-card address");
@@ -215,14 +226,14 @@ void InputSourceCommands::OnSourceBrightnessContrast()
     if (!address || !m_dialogs.sourceColor) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
+    const SourceSettingsFile file(m_nameFiles.FileContext());
     SourceColorDialogInput input;
-    input.language = m_device.Language();
+    input.language = m_texts.Language();
     input.modelCode = m_profile.Model();
-    input.link = m_device.Sender().Reference();
+    input.link = m_sender.Reference();
     input.card = std::max(address->card, 0);
     input.port = address->FramePosition();
-    input.subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    input.subIndex = m_trees.SourceTrees().GetSelectedSubIndex().value_or(0);
     input.stored = file.LoadSourceColor(address->storageCard, address->position, input.subIndex);
     const std::optional<SourceColorInfo> shown = m_dialogs.sourceColor(input);
     if (!shown) {
@@ -245,11 +256,11 @@ void InputSourceCommands::OnSourceColorSpace()
     if (!address || !m_dialogs.colourSpace) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
-    const int subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
-    const std::optional<int> value = m_dialogs.colourSpace(
-        m_device.Language(), subIndex, address->card, address->FramePosition(),
-        file.LoadColorSpace(address->storageCard, address->position));
+    const SourceSettingsFile file(m_nameFiles.FileContext());
+    const int subIndex = m_trees.SourceTrees().GetSelectedSubIndex().value_or(0);
+    const std::optional<int> value =
+        m_dialogs.colourSpace(m_texts.Language(), subIndex, address->card, address->FramePosition(),
+                              file.LoadColorSpace(address->storageCard, address->position));
     if (!value) {
         return;
     }
@@ -260,11 +271,11 @@ void InputSourceCommands::OnSourceColorSpace()
 
 void InputSourceCommands::OnReadSourceEdid()
 {
-    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    const SourceRef source = m_trees.SourceTrees().GetSelectedSource();
     if (source.kind == 1) {
         return;
     }
-    m_device.Routes().Pending().Expect(ReplyHandlerId::EdidReadReply);
+    m_routes.Pending().Expect(ReplyHandlerId::EdidReadReply);
     SendShort(QStringLiteral("BE"), 1, source.card, source.subIndex);
 }
 
@@ -280,15 +291,15 @@ void InputSourceCommands::OnSdrToHdr()
     if (!address) {
         return;
     }
-    m_device.Routes().Pending().Expect(ReplyHandlerId::SdrToHdrReply);
+    m_routes.Pending().Expect(ReplyHandlerId::SdrToHdrReply);
     SendShort(QStringLiteral("BD"), 1, address->card, address->FramePosition());
-    if (m_device.Status().IsConnected() || !m_dialogs.sdrToHdr) {
+    if (m_linkStatus.IsConnected() || !m_dialogs.sdrToHdr) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
+    const SourceSettingsFile file(m_nameFiles.FileContext());
     const int card = address->FrameStorageCard();
     const std::optional<SdrToHdrInfo> info =
-        m_dialogs.sdrToHdr(m_device.Language(), file.LoadSdrToHdr(card, address->position));
+        m_dialogs.sdrToHdr(m_texts.Language(), file.LoadSdrToHdr(card, address->position));
     if (info) {
         WarnUnsaved(file.SaveSdrToHdr(card, address->position, *info), "SDR-to-HDR settings");
     }
@@ -301,16 +312,16 @@ void InputSourceCommands::OnSourceEqValue()
     if (!address) {
         return;
     }
-    m_device.Routes().Pending().Expect(ReplyHandlerId::EqValueReply);
+    m_routes.Pending().Expect(ReplyHandlerId::EqValueReply);
     SendShort(QStringLiteral("B5"), 1, address->card, address->FramePosition());
-    if (!m_device.Status().IsConnected() && m_dialogs.eqValue) {
-        m_dialogs.eqValue(m_device.Language());
+    if (!m_linkStatus.IsConnected() && m_dialogs.eqValue) {
+        m_dialogs.eqValue(m_texts.Language());
     }
 }
 
 void InputSourceCommands::OnSourceHotBackup()
 {
-    const SourceTreeQuery trees = m_session.SourceTrees();
+    const SourceTreeQuery trees = m_trees.SourceTrees();
     const SourceRef source = trees.GetSelectedSource();
     if (source.kind == 1 || !m_dialogs.hotBackup) {
         return;
@@ -327,11 +338,11 @@ void InputSourceCommands::OnSourceHotBackup()
     InputRecord& record = records[static_cast<std::size_t>(position - 1)];
 
     HotBackupDialogInput input;
-    input.language = m_device.Language();
-    input.texts = &m_device.Texts();
+    input.language = m_texts.Language();
+    input.texts = &m_texts;
     input.card = source.card;
     input.subIndex = source.subIndex;
-    if (const FrameTree* tree = SessionTree(m_session, m_session.GetSourceTreeId())) {
+    if (const FrameTree* tree = SessionTree(m_frame, m_trees.GetSourceTreeId())) {
         for (int root = 0; root < tree->RootCount(); ++root) {
             if (tree->ChildCount(root) > 0) {
                 input.childCounts.push_back(tree->ChildCount(root));
@@ -349,19 +360,19 @@ void InputSourceCommands::OnSourceHotBackup()
     record.hotBackup = answer->switchOn ? 1 : 0;
     record.backupCard = answer->value1.trimmed().toInt();
     record.backupPort = answer->value2.trimmed().toInt();
-    SendSettingsText(m_session,
+    SendSettingsText(m_send,
                      BuildSourceHotBackupFrame(source.card, source.subIndex, position, records));
     if (changed) {
         RecaptionSelectedSource(source.card, source.subIndex, answer->switchOn);
-        m_session.FillSourceGroupTree();
+        m_nameFiles.FillSourceGroupTree();
     }
 }
 
 void InputSourceCommands::RecaptionSelectedSource(int card, int subIndex, bool switchOn)
 {
-    const ViewPersistence* persistence = m_session.Persistence();
+    const ViewPersistence* persistence = m_nameFiles.Persistence();
     CaptionSelectedSource(persistence != nullptr
-                              ? persistence->GetSourceName(m_session.FileContext(), m_names,
+                              ? persistence->GetSourceName(m_nameFiles.FileContext(), m_names,
                                                            card + 1, subIndex + 1, 0)
                               : QString(),
                           switchOn);
@@ -370,7 +381,7 @@ void InputSourceCommands::RecaptionSelectedSource(int card, int subIndex, bool s
 void InputSourceCommands::CaptionSelectedSource(QString name, bool switchOn)
 {
     const std::optional<TreeSelection> selected =
-        SelectedTreeItem(m_session, m_session.GetSourceTreeId());
+        SelectedTreeItem(m_frame, m_trees.GetSourceTreeId());
     if (!selected) {
         return;
     }
@@ -387,11 +398,11 @@ void InputSourceCommands::OnRenameSource()
     if (!address || !m_dialogs.renameSource) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
-    const int subIndex = m_session.SourceTrees().GetSelectedSubIndex().value_or(0);
+    const SourceSettingsFile file(m_nameFiles.FileContext());
+    const int subIndex = m_trees.SourceTrees().GetSelectedSubIndex().value_or(0);
     ViewNames& names = m_names;
     const std::optional<QString> name = m_dialogs.renameSource(
-        m_device.Language(), address->card, address->FramePosition(), subIndex,
+        m_texts.Language(), address->card, address->FramePosition(), subIndex,
         file.GetSourceName(names, address->storageCard, address->position, subIndex));
     if (!name) {
         return;
@@ -401,7 +412,7 @@ void InputSourceCommands::OnRenameSource()
         "name");
     const InputRecord* record = m_records.ItemAt(source.sourceNumber);
     CaptionSelectedSource(*name, record != nullptr && record->hotBackup != 0);
-    m_session.FillSourceGroupTree();
+    m_nameFiles.FillSourceGroupTree();
 }
 
 void InputSourceCommands::OnDpHdmiWorkMode(int command)
@@ -412,12 +423,12 @@ void InputSourceCommands::OnDpHdmiWorkMode(int command)
     if (!mode || !address) {
         return;
     }
-    const SourceSettingsFile file(m_session.FileContext());
+    const SourceSettingsFile file(m_nameFiles.FileContext());
     WarnUnsaved(file.SaveDpWorkMode(address->FrameStorageCard(), address->position, *mode),
                 "work mode");
     SendShort(QStringLiteral("28"), *mode, address->card, address->FramePosition());
     if (const std::optional<TreeSelection> selected =
-            SelectedTreeItem(m_session, m_session.GetSourceTreeId())) {
+            SelectedTreeItem(m_frame, m_trees.GetSourceTreeId())) {
         const int image = WorkModeImage(selected->tree.Images(selected->item).image, *mode);
         selected->tree.SetImages(selected->item, TreeImages{image, image});
     }
@@ -431,6 +442,6 @@ bool InputSourceCommands::IsWorkModeChecked(int command)
     if (!mode || !address) {
         return false;
     }
-    const SourceSettingsFile file(m_session.FileContext());
+    const SourceSettingsFile file(m_nameFiles.FileContext());
     return file.LoadDpWorkMode(address->FrameStorageCard(), address->position) == *mode;
 }

@@ -3,13 +3,22 @@
 #include "core/CommandScope.h"
 #include "device/DeviceKind.h"
 #include "device/ModelCode.h"
+#include "settings/GuardedSend.h"
 #include "settings/InputSourceDialogs.h"
 #include "settings/SettingsParts.h"
 
 #include <optional>
 
 class CurrentDevice;
+class FrameSender;
+class LanguageText;
+class LinkStatus;
 class QString;
+class ReplyRoutes;
+class ViewFrameServices;
+class WallNameFiles;
+class WallTrees;
+struct ControllerContext;
 struct InputAddress;
 struct SourceRef;
 
@@ -37,8 +46,9 @@ public:
     static constexpr int ID_MANUAL_DP = 32961;
     static constexpr int ID_MANUAL_HDMI = 32962;
 
-    // The parts must outlive the commands.
-    InputSourceCommands(const SettingsParts& parts, InputSourceDialogs dialogs);
+    // What the context and the parts point to must outlive the commands.
+    InputSourceCommands(const ControllerContext& context, const SettingsParts& parts,
+                        InputSourceDialogs dialogs);
 
     InputSourceCommands(const InputSourceCommands&) = delete;
     InputSourceCommands& operator=(const InputSourceCommands&) = delete;
@@ -98,8 +108,14 @@ private:
     // when the switch is on in the separation kind.
     void CaptionSelectedSource(QString name, bool switchOn);
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    ReplyRoutes& m_routes;
+    const LinkStatus& m_linkStatus;
+    const WallTrees& m_trees;
+    WallNameFiles& m_nameFiles;
+    const ViewFrameServices* m_frame;
+    SettingsSend m_send;
     const CurrentDevice& m_profile;
     ViewNames& m_names;
     SourceTreeRecords& m_records;

@@ -1,32 +1,36 @@
 #include "settings/OpenWindowCommand.h"
 
-#include "profile/DeviceSession.h"
+#include "core/CurrentDevice.h"
 #include "settings/OpenWindowPlacement.h"
-#include "wall/commands/NewWindow.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/commands/WallCanvas.h"
-#include "wall/commands/WallParts.h"
 #include "wall/edit/CanvasFrame.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/ViewPersistence.h"
+#include "wall/model/WallState.h"
 
 #include <memory>
 
-OpenWindowCommand::OpenWindowCommand(WallSession& session, DeviceSession& device, WallState& wall,
-                                     const WallCanvas& canvas,
-                                     std::function<bool(int)> sourceGroupPrompt, QObject* context)
-    : m_session(session), m_device(device), m_wall(wall), m_canvas(canvas),
-      m_sourceGroupPrompt(std::move(sourceGroupPrompt)),
-      m_sender(LayerSendPartsOf(session), context), m_commands(device.Commands())
+OpenWindowCommand::OpenWindowCommand(const ControllerContext& context, const SettingsParts& parts,
+                                     const WallCanvas& canvas, NewWindowSteps steps,
+                                     std::function<bool(int)> sourceGroupPrompt, QObject* parent)
+    : m_texts(context.texts), m_device(context.device), m_wall(parts.wall), m_redraw(parts.redraw),
+      m_frames(parts.frames), m_nameFiles(parts.nameFiles), m_canvas(canvas),
+      m_steps(std::move(steps)), m_sourceGroupPrompt(std::move(sourceGroupPrompt)),
+      m_sender(LayerSendOf(context, parts), parent), m_commands(context.commands)
 {
     m_commands.Add(
         ID_OPEN_WINDOW, [this](int) { OnOpenWindow(); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kOpenWindowCaption)); });
+        [this](int) { return CaptionedState(m_texts.Caption(kOpenWindowCaption)); });
     m_commands.NotifyStateChanged();
 }
 
 void OpenWindowCommand::OnOpenWindow()
 {
-    const std::optional<SourceRef> source =
-        NewWindow::AdmitSelectedSource(m_session, m_sourceGroupPrompt);
+    const std::optional<SourceRef> source = m_steps.admitSelectedSource(m_sourceGroupPrompt);
     WallState& wall = m_wall;
     const std::optional<WallScale>& scale = m_canvas.Scale();
     if (!source || !scale) {
@@ -34,7 +38,7 @@ void OpenWindowCommand::OnOpenWindow()
     }
     ScreenLayout& layout = wall.m_screenLayout;
     layout.previousWall = layout.currentWall;
-    const DeviceKind kind = m_session.Profile().Kind();
+    const DeviceKind kind = m_device.Kind();
     const CanvasFrame frame = CanvasFrame::Of(layout, *scale);
     const WindowList& windows = *wall.m_pWindowList;
 
@@ -54,32 +58,32 @@ void OpenWindowCommand::OnOpenWindow()
         return;
     }
 
-    WindowRecord record = NewWindow::FreshRecord(m_session, *source, placement->wallRect,
-                                                 placement->canvasRect, scale->Area());
+    WindowRecord record =
+        m_steps.freshRecord(*source, placement->wallRect, placement->canvasRect, scale->Area());
     const bool copies = kind == DeviceKind::Separation && anchor != nullptr;
     if (copies) {
         // The cascaded window shows the new source with the look of the one it follows.
         record.attributes = anchor->GetAttributes();
         record.attributes.savedWallRect = record.wallRect;
     }
-    CRectangle* window = NewWindow::Add(m_session, std::make_unique<CRectangle>(record));
+    CRectangle* window = m_steps.add(std::make_unique<CRectangle>(record));
     if (window == nullptr) {
         return;
     }
     if (copies) {
-        if (const ViewPersistence* names = m_session.Persistence()) {
-            names->SetWindowName(m_session.FileContext(), 0, window->GetWindowNumber(),
+        if (const ViewPersistence* names = m_nameFiles.Persistence()) {
+            names->SetWindowName(m_nameFiles.FileContext(), 0, window->GetWindowNumber(),
                                  record.attributes.name);
         }
     }
     // The window stays on the wall with the link closed, as a drawn one does.
-    if (m_session.LinkOpenOrSayWhy()) {
+    if (m_frames.LinkOpenOrSayWhy()) {
         // The frame of a window just made carries no modify command.
-        m_session.SetWindowModify(false);
+        m_redraw.SetWindowModify(false);
         const bool sent = kind == DeviceKind::VideoWall || kind == DeviceKind::Separation
                               ? m_sender.SendWindow(window)
                               : m_sender.SendLayout(0);
-        m_session.SetWindowModify(true);
+        m_redraw.SetWindowModify(true);
         if (!sent) {
             // The device cannot be told of the window: it does not stay on the wall either.
             wall.RemoveWindow(wall.m_pWindowList->IndexOf(window));
@@ -87,5 +91,5 @@ void OpenWindowCommand::OnOpenWindow()
             wall.m_selectedLayer = wall.m_layerCounter;
         }
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }

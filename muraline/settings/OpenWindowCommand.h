@@ -1,15 +1,21 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "settings/NewWindowSteps.h"
 #include "wall/commands/LayerSender.h"
 
 #include <functional>
 
-class DeviceSession;
+class CurrentDevice;
+class LanguageText;
 class QObject;
-class WallSession;
 class WallCanvas;
+class WallFrames;
+class WallNameFiles;
+class WallRedraw;
 class WallState;
+struct ControllerContext;
+struct SettingsParts;
 
 // "OpenWin" (32773): opens a window of the selected source on the current wall without drawing
 // it: in the first output cell that holds no window, or, in the video-wall and separation kinds,
@@ -21,12 +27,11 @@ public:
     static constexpr int ID_OPEN_WINDOW = 32773;
     static constexpr int kOpenWindowCaption = 8;
 
-    // The source-group prompt may be empty (no prompt). The session (the new window's admission,
-    // files, sends and redraw), the device session, the wall, the canvas and the context (the
-    // owner of the send pauses) must outlive the command.
-    OpenWindowCommand(WallSession& session, DeviceSession& device, WallState& wall,
-                      const WallCanvas& canvas,
-                      std::function<bool(int sourceNumber)> sourceGroupPrompt, QObject* context);
+    // The source-group prompt may be empty (no prompt). What the context and the parts point to,
+    // the canvas and the parent (the owner of the send pauses) must outlive the command.
+    OpenWindowCommand(const ControllerContext& context, const SettingsParts& parts,
+                      const WallCanvas& canvas, NewWindowSteps steps,
+                      std::function<bool(int sourceNumber)> sourceGroupPrompt, QObject* parent);
 
     OpenWindowCommand(const OpenWindowCommand&) = delete;
     OpenWindowCommand& operator=(const OpenWindowCommand&) = delete;
@@ -38,10 +43,14 @@ public:
     void OnOpenWindow();
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
     WallState& m_wall;
+    WallRedraw& m_redraw;
+    WallFrames& m_frames;
+    const WallNameFiles& m_nameFiles;
     const WallCanvas& m_canvas;
+    NewWindowSteps m_steps;
     std::function<bool(int)> m_sourceGroupPrompt;
     LayerSender m_sender;
     // Last: the commands leave the registry before the members they use go.

@@ -1,15 +1,16 @@
 #include "settings/OutputPlaybackCommands.h"
 
 #include "MessageBoxSeam.h"
-#include "profile/DeviceSession.h"
-#include "settings/GuardedSend.h"
+#include "core/ControllerContext.h"
+#include "core/ReplyRoutes.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
 #include "wall/api/RunningState.h"
-#include "wall/session/WallSession.h"
 
-OutputPlaybackCommands::OutputPlaybackCommands(WallSession& session, DeviceSession& device,
-                                               RunningState& running, PlaybackDialogs dialogs)
-    : m_session(session), m_device(device), m_running(running), m_dialogs(std::move(dialogs)),
-      m_commands(device.Commands())
+OutputPlaybackCommands::OutputPlaybackCommands(const ControllerContext& context,
+                                               const SettingsParts& parts, PlaybackDialogs dialogs)
+    : m_texts(context.texts), m_routes(context.routes), m_send(SettingsSendOf(context, parts)),
+      m_running(parts.running), m_dialogs(std::move(dialogs)), m_commands(context.commands)
 {
     Register();
 }
@@ -51,7 +52,7 @@ void OutputPlaybackCommands::Register()
 
 void OutputPlaybackCommands::Send(const char* command, int b3) const
 {
-    SendSettingsFrame(m_session, QString::fromLatin1(command), 1, b3, 0);
+    SendSettingsFrame(m_send, QString::fromLatin1(command), 1, b3, 0);
 }
 
 void OutputPlaybackCommands::OnBlackScreen(int command)
@@ -65,7 +66,7 @@ void OutputPlaybackCommands::OnBlackScreen(int command)
 
 void OutputPlaybackCommands::OnVersion()
 {
-    m_device.Routes().Pending().Expect(ReplyHandlerId::VersionReply);
+    m_routes.Pending().Expect(ReplyHandlerId::VersionReply);
     Send("0D", 0);
 }
 
@@ -78,9 +79,8 @@ void OutputPlaybackCommands::OnOutputSwitch(int command)
     if (command != ID_OUTPUT_OFF) {
         return;
     }
-    if (m_device.Texts().LangMessageBox(MessageBoxSeam::MB_YESNO | MessageBoxSeam::MB_ICONWARNING,
-                                        QStringLiteral("OutputSwitchOffText")) ==
-        MessageBoxSeam::IDYES) {
+    if (m_texts.LangMessageBox(MessageBoxSeam::MB_YESNO | MessageBoxSeam::MB_ICONWARNING,
+                               QStringLiteral("OutputSwitchOffText")) == MessageBoxSeam::IDYES) {
         Send("2E", 0);
     }
 }
@@ -100,7 +100,7 @@ void OutputPlaybackCommands::OnMultiSyncSwitch()
 void OutputPlaybackCommands::OnPlayType()
 {
     const std::optional<bool> flag =
-        m_dialogs.playType ? m_dialogs.playType(m_device.Language(), m_switches.playTypeFirst)
+        m_dialogs.playType ? m_dialogs.playType(m_texts.Language(), m_switches.playTypeFirst)
                            : std::nullopt;
     if (!flag) {
         return;
@@ -112,7 +112,7 @@ void OutputPlaybackCommands::OnPlayType()
 void OutputPlaybackCommands::OnPlayMemory()
 {
     const std::optional<bool> flag =
-        m_dialogs.playMemory ? m_dialogs.playMemory(m_device.Language(), m_switches.playMemoryOn)
+        m_dialogs.playMemory ? m_dialogs.playMemory(m_texts.Language(), m_switches.playMemoryOn)
                              : std::nullopt;
     if (!flag) {
         return;

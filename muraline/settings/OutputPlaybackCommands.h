@@ -2,14 +2,17 @@
 
 #include "core/CommandScope.h"
 #include "core/DialogSeams.h"
+#include "settings/GuardedSend.h"
 
 #include <functional>
 #include <optional>
 
+class LanguageText;
 class QString;
-class DeviceSession;
+class ReplyRoutes;
 class RunningState;
-class WallSession;
+struct ControllerContext;
+struct SettingsParts;
 
 // The two-choice playback dialogs: each runs modally in the language on the stored flag (the
 // first choice marked when it is set) and gives the new flag on OK, none on Cancel.
@@ -58,9 +61,9 @@ public:
     static constexpr int ID_PLAY_TYPE = 32798;
     static constexpr int ID_PLAY_MEMORY = 32799;
 
-    // The session (the notice of a closed link), the device session and the running state (which
-    // keeps the screen state) must outlive the commands.
-    OutputPlaybackCommands(WallSession& session, DeviceSession& device, RunningState& running,
+    // What the context and the parts point to (the sends, the running state, which keeps the
+    // screen state) must outlive the commands.
+    OutputPlaybackCommands(const ControllerContext& context, const SettingsParts& parts,
                            PlaybackDialogs dialogs);
 
     OutputPlaybackCommands(const OutputPlaybackCommands&) = delete;
@@ -90,8 +93,9 @@ private:
     // E9 01 command b3 00 on the link in use when it is open, silently dropped otherwise.
     void Send(const char* command, int b3) const;
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    ReplyRoutes& m_routes;
+    SettingsSend m_send;
     RunningState& m_running;
     PlaybackDialogs m_dialogs;
     OutputSwitches m_switches;

@@ -1,12 +1,14 @@
 #include "settings/ProductCommands.h"
 
 #include "MessageBoxSeam.h"
-#include "profile/DeviceSession.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "scenes/api/UserModeFacts.h"
-#include "settings/GuardedSend.h"
 #include "settings/ProductFrames.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallTrees.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -43,23 +45,25 @@ int RowCount(BackupDialogKind kind)
 
 } // namespace
 
-ProductCommands::ProductCommands(WallSession& session, DeviceSession& device,
-                                 UserModeFacts& userModes, QObject* context, ProductDialogs dialogs)
-    : m_session(session), m_device(device), m_userModes(userModes), m_dialogs(std::move(dialogs)),
-      m_pacer(context, [this](const QString& frame) { SendSettingsText(m_session, frame); }),
-      m_commands(device.Commands())
+ProductCommands::ProductCommands(const ControllerContext& context, const SettingsParts& parts,
+                                 QObject* parent, ProductDialogs dialogs)
+    : m_texts(context.texts), m_device(context.device), m_trees(parts.trees), m_frame(parts.frame),
+      m_send(SettingsSendOf(context, parts)), m_userModes(parts.userModes),
+      m_dialogs(std::move(dialogs)),
+      m_pacer(parent, [this](const QString& frame) { SendSettingsText(m_send, frame); }),
+      m_commands(context.commands)
 {
     // Each command is enabled only while the program gives it the dialog it opens for the model.
     const auto captioned = [this](int command) {
         const bool backup =
-            command == ID_MODE_EFFECT || BackupDialogOf(m_session.Profile().Model()).has_value();
+            command == ID_MODE_EFFECT || BackupDialogOf(m_device.Model()).has_value();
         const bool hasDialog = command == ID_MODE_EFFECT ? bool(m_dialogs.modeEffect)
                                                          : (backup ? bool(m_dialogs.hotBackup)
                                                                    : bool(m_dialogs.productType));
         return CaptionedState(
-            m_device.Texts().Caption(command == ID_MODE_EFFECT
-                                         ? kModeEffectCaption
-                                         : (backup ? kHotBackupCaption : kProductTypeCaption)),
+            m_texts.Caption(command == ID_MODE_EFFECT
+                                ? kModeEffectCaption
+                                : (backup ? kHotBackupCaption : kProductTypeCaption)),
             hasDialog);
     };
     m_commands.Add(
@@ -94,7 +98,7 @@ void ProductCommands::Send(const QString& frame, int pauseAfterMs)
 
 void ProductCommands::OnHotBackup()
 {
-    if (const std::optional<BackupDialogKind> kind = BackupDialogOf(m_session.Profile().Model())) {
+    if (const std::optional<BackupDialogKind> kind = BackupDialogOf(m_device.Model())) {
         EditBackup(*kind);
     } else {
         EditProductType();
@@ -108,14 +112,13 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
     }
     const bool is713 = kind == BackupDialogKind::Backup713;
     const int rows = RowCount(kind);
-    InputBackupOpening opening{kind, m_device.Language(), {}, {}};
+    InputBackupOpening opening{kind, m_texts.Language(), {}, {}};
     for (int row = 0; row < rows; ++row) {
         opening.rows.push_back(
             m_inputBackup[std::size_t(is713 ? k713Rows[std::size_t(row)].entry : row)]);
     }
-    if (const ViewFrameServices* frame = m_session.FrameServices();
-        frame && kind == BackupDialogKind::Backup727) {
-        opening.sourceNames = frame->TopLevelTexts(m_session.GetSourceTreeId());
+    if (const ViewFrameServices* frame = m_frame; frame && kind == BackupDialogKind::Backup727) {
+        opening.sourceNames = frame->TopLevelTexts(m_trees.GetSourceTreeId());
     }
     const std::optional<InputBackupAnswer> answer = m_dialogs.hotBackup(opening);
     if (!answer) {
@@ -142,7 +145,7 @@ void ProductCommands::EditBackup(BackupDialogKind kind)
         const int input = is713 ? k713Rows[std::size_t(row)].input : row;
         const int code =
             is713 ? answer->codes[std::size_t(row)] : ProductFrames::BackupCode(index, row, rows);
-        Send(SettingsFrameText(m_device.Current(), QStringLiteral("08"), 1, input, code), kPauseMs);
+        Send(SettingsFrameText(m_device, QStringLiteral("08"), 1, input, code), kPauseMs);
     }
 }
 
@@ -152,20 +155,19 @@ void ProductCommands::EditProductType()
         return;
     }
     const std::optional<ProductTypeChoice> choice =
-        m_dialogs.productType(m_device.Language(), m_productType);
+        m_dialogs.productType(m_texts.Language(), m_productType);
     if (!choice) {
         return;
     }
     // A name over the limit is refused before anything is stored or sent.
     const BuiltFrame name = ProductFrames::ProductNameFrame(choice->name);
     if (!choice->firstType && name.IsRefused()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, name.refusalKey,
-                                        name.refusalInsert);
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, name.refusalKey, name.refusalInsert);
         return;
     }
     m_productType.firstType = choice->firstType;
     const int type = choice->firstType ? 0x88 : 0x99;
-    Send(SettingsFrameText(m_device.Current(), QStringLiteral("FA"), 0, type, type), kPauseMs);
+    Send(SettingsFrameText(m_device, QStringLiteral("FA"), 0, type, type), kPauseMs);
     m_productType.name = choice->name;
     if (!choice->firstType) {
         Send(name.text, 0);
@@ -177,9 +179,8 @@ void ProductCommands::OnModeEffect()
     if (!m_dialogs.modeEffect) {
         return;
     }
-    const std::optional<UserModeChoice::ModeEffect> effect =
-        m_dialogs.modeEffect(m_device.Texts(), m_device.Language(), m_userModes.ModeSwitchEffect(),
-                             m_userModes.ModeSwitchTime());
+    const std::optional<UserModeChoice::ModeEffect> effect = m_dialogs.modeEffect(
+        m_texts, m_texts.Language(), m_userModes.ModeSwitchEffect(), m_userModes.ModeSwitchTime());
     if (!effect) {
         return;
     }
@@ -189,7 +190,5 @@ void ProductCommands::OnModeEffect()
     }
     m_userModes.SetModeSwitchEffect(effect->code);
     m_userModes.SetModeSwitchTime(effect->sixtieths);
-    Send(SettingsFrameText(m_device.Current(), QStringLiteral("06"), 2, *effectByte,
-                           effect->sixtieths),
-         0);
+    Send(SettingsFrameText(m_device, QStringLiteral("06"), 2, *effectByte, effect->sixtieths), 0);
 }

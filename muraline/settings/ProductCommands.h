@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "core/DialogSeams.h"
 #include "scenes/UserModeChoice.h"
+#include "settings/GuardedSend.h"
 #include "wall/commands/FramePacer.h"
 
 #include <QString>
@@ -13,11 +14,14 @@
 #include <optional>
 #include <vector>
 
-class DeviceSession;
+class CurrentDevice;
 class LanguageText;
 class QObject;
 class UserModeFacts;
-class WallSession;
+class ViewFrameServices;
+class WallTrees;
+struct ControllerContext;
+struct SettingsParts;
 
 // The hot-backup dialog a model uses.
 enum class BackupDialogKind
@@ -83,11 +87,11 @@ public:
     static constexpr int ID_MODE_EFFECT = 33119;
     static constexpr int kBackupRows = 6;
 
-    // The session (the frame's trees, the notice of a closed link), the device session and the
-    // user-mode facts (the mode effect's switch) must outlive the commands; the pauses run on the
-    // context's timers.
-    ProductCommands(WallSession& session, DeviceSession& device, UserModeFacts& userModes,
-                    QObject* context, ProductDialogs dialogs);
+    // What the context and the parts point to (the frame's trees, the sends, the user-mode facts
+    // with the mode effect's switch) must outlive the commands; the pauses run on the parent's
+    // timers.
+    ProductCommands(const ControllerContext& context, const SettingsParts& parts, QObject* parent,
+                    ProductDialogs dialogs);
 
     ProductCommands(const ProductCommands&) = delete;
     ProductCommands& operator=(const ProductCommands&) = delete;
@@ -108,8 +112,11 @@ private:
     void EditProductType();
     void Send(const QString& frame, int pauseAfterMs);
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    const WallTrees& m_trees;
+    const ViewFrameServices* m_frame;
+    SettingsSend m_send;
     UserModeFacts& m_userModes;
     ProductDialogs m_dialogs;
     FramePacer m_pacer;

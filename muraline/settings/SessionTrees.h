@@ -4,10 +4,8 @@
 
 #include <optional>
 
-class WallSession;
-
-// The frame's tree of that control id as the session reads it; null without a frame or tree.
-FrameTree* SessionTree(const WallSession& session, int id);
+// The frame's tree of that control id; null without a frame (the program handed none in) or tree.
+FrameTree* SessionTree(const FrameTrees* frame, int id);
 
 // A tree of the frame with its selected item.
 struct TreeSelection
@@ -18,4 +16,4 @@ struct TreeSelection
 
 // The tree of that control id and its selected item; none when the frame, the tree or the
 // selection is missing.
-std::optional<TreeSelection> SelectedTreeItem(const WallSession& session, int id);
+std::optional<TreeSelection> SelectedTreeItem(const FrameTrees* frame, int id);

@@ -9,6 +9,7 @@
 #include "settings/InputCardCommand.h"
 #include "settings/InputDelayCommands.h"
 #include "settings/InputSourceCommands.h"
+#include "settings/NewWindowSteps.h"
 #include "settings/OpenWindowCommand.h"
 #include "settings/OutputPlaybackCommands.h"
 #include "settings/ProductCommands.h"
@@ -51,6 +52,8 @@ public:
         ScreenPowerTimers& screenPower;
         OsdSendDelay& osdDelay;
         FusionChannelReset& fusionChannels;
+        // The wall's steps of a new window, which OpenWin takes.
+        NewWindowSteps newWindow;
         // The display pane shown again after the factory default.
         std::function<void()> updateDisplayPane;
     };

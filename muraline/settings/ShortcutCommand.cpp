@@ -1,18 +1,28 @@
 #include "settings/ShortcutCommand.h"
 
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
+#include "link/state/InputTypeNames.h"
 #include "models/DeviceType_State.h"
-#include "profile/DeviceProfile.h"
-#include "profile/DeviceSession.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
-#include "wall/commands/WallParts.h"
 #include "wall/commands/WindowPropertyMapping.h"
+#include "wall/model/CMURALINEDoc.h"
 #include "wall/model/RuleVerdict.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowAttributes.h"
+#include "wall/model/WindowOpeningRules.h"
+#include "wall/model/WindowRecord.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
+#include "wall/sources/SourceTreeQuery.h"
 
 #include <algorithm>
 
@@ -25,16 +35,18 @@ constexpr int kPairableInputs = 6;
 
 } // namespace
 
-ShortcutCommand::ShortcutCommand(const SettingsParts& parts, const WallCanvas& canvas,
-                                 SourceGroupPrompt& prompt, QObject* context, ShortcutDialog dialog)
-    : m_session(parts.session), m_device(parts.device), m_chosenSource(parts.chosenSource),
-      m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
-      m_canvas(canvas), m_prompt(prompt), m_sender(LayerSendPartsOf(parts.session), context),
-      m_dialog(std::move(dialog)), m_commands(parts.device.Commands())
+ShortcutCommand::ShortcutCommand(const ControllerContext& context, const SettingsParts& parts,
+                                 const WallCanvas& canvas, SourceGroupPrompt& prompt,
+                                 QObject* parent, ShortcutDialog dialog)
+    : m_texts(context.texts), m_trees(parts.trees), m_redraw(parts.redraw), m_frame(parts.frame),
+      m_switch(SourceSwitchOf(context, parts)), m_chosenSource(parts.chosenSource),
+      m_profile(context.device), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_canvas(canvas), m_prompt(prompt), m_sender(LayerSendOf(context, parts), parent),
+      m_dialog(std::move(dialog)), m_commands(context.commands)
 {
     m_commands.Add(
         ID_SHORTCUT, [this](int) { OnShortcut(); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kCaption)); });
+        [this](int) { return CaptionedState(m_texts.Caption(kCaption)); });
     m_commands.NotifyStateChanged();
 }
 
@@ -59,7 +71,7 @@ ShortcutDialogInputs ShortcutCommand::DialogInputs()
     WallState& wall = m_wall;
     const ScreenLayout& layout = wall.m_screenLayout;
     ShortcutDialogInputs in;
-    in.language = m_device.Language();
+    in.language = m_texts.Language();
     in.modelCode = m_profile.Model();
     in.wallWidth = layout.columns * layout.cellWidth;
     in.wallHeight = layout.rows * layout.cellHeight;
@@ -89,9 +101,9 @@ ShortcutDialogInputs ShortcutCommand::DialogInputs()
     }
 
     const QStringList& types = m_inputTypes.Names();
-    const FrameTrees* frame = m_session.FrameServices();
+    const FrameTrees* frame = m_frame;
     if (m_profile.Kind() == DeviceKind::Separation) {
-        const SourceTreeQuery trees = m_session.SourceTrees();
+        const SourceTreeQuery trees = m_trees.SourceTrees();
         const SourceTreeNumbering numbering = trees.Numbering();
         for (int n = 1; n <= numbering.ItemCount(); ++n) {
             if (numbering.IsSourceSubItem(n)) {
@@ -99,7 +111,7 @@ ShortcutDialogInputs ShortcutCommand::DialogInputs()
             }
         }
     } else if (const FrameTree* tree =
-                   frame != nullptr ? frame->FindTree(m_session.GetSourceTreeId()) : nullptr) {
+                   frame != nullptr ? frame->FindTree(m_trees.GetSourceTreeId()) : nullptr) {
         for (int root = 0; root < tree->RootCount(); ++root) {
             in.sources.push_back({tree->Text(TreeItemPath{root}), types.value(root), 0, 0});
         }
@@ -120,7 +132,7 @@ void ShortcutCommand::OnShortcut()
     WallState& wall = m_wall;
     const int source =
         m_profile.Kind() == DeviceKind::Separation
-            ? PropertyList::SeparationPositionOf(m_session.SourceTrees().Numbering(),
+            ? PropertyList::SeparationPositionOf(m_trees.SourceTrees().Numbering(),
                                                  answer->sourceIndex + 1)
             : SourceOfEntry(m_profile.Model(), m_inputTypes.Names(), answer->sourceIndex);
     // The dialog ran an event loop: the chosen window is looked up afresh.
@@ -143,7 +155,7 @@ void ShortcutCommand::OnShortcut()
     }
     ScreenLayout& layout = wall.m_screenLayout;
     layout.previousWall = layout.currentWall;
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }
 
 void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source)
@@ -180,8 +192,8 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         }
     }
 
-    const LanguageText& texts = m_device.Texts();
-    const WindowOpeningRules rules = m_session.OpeningRules();
+    const LanguageText& texts = m_texts;
+    const WindowOpeningRules rules = m_trees.OpeningRules();
     const auto candidate = std::make_unique<CRectangle>(record);
     const WindowChange change{.previous = &window, .candidate = candidate.get()};
     if ((sourceChanged && !ShowRefusal(texts, rules.CheckSourceCompatibility(source, &window))) ||
@@ -211,7 +223,7 @@ void ShortcutCommand::Apply(CRectangle& window, const ShortcutDialogAnswer& answ
         break;
     }
     wall.m_pSelectedWindow = placed;
-    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session), combination);
+    SourceSwitch::FollowSourceChange(m_switch, combination);
 
     const bool singleWindow =
         m_profile.Kind() == DeviceKind::VideoWall || m_profile.Kind() == DeviceKind::Separation;

@@ -4,6 +4,7 @@
 #include "osd/ShortcutWindows.h"
 #include "settings/SettingsParts.h"
 #include "wall/commands/LayerSender.h"
+#include "wall/commands/SourceSwitch.h"
 
 #include <QStringList>
 
@@ -12,10 +13,15 @@
 
 class CRectangle;
 class CurrentDevice;
+class LanguageText;
 class QObject;
 class SourceChoice;
 class SourceGroupPrompt;
+class ViewFrameServices;
 class WallCanvas;
+class WallRedraw;
+class WallTrees;
+struct ControllerContext;
 
 // Runs the shortcut dialog modally over the inputs; the answer on OK, none on Cancel.
 using ShortcutDialog =
@@ -33,9 +39,11 @@ public:
     static constexpr int ID_SHORTCUT = 32780;
     static constexpr int kSourcePauseMs = 200;
 
-    // Everything given must outlive the command; context owns the timers of the paced frames.
-    ShortcutCommand(const SettingsParts& parts, const WallCanvas& canvas, SourceGroupPrompt& prompt,
-                    QObject* context, ShortcutDialog dialog);
+    // Everything given and what the context and the parts point to must outlive the command;
+    // parent owns the timers of the paced frames.
+    ShortcutCommand(const ControllerContext& context, const SettingsParts& parts,
+                    const WallCanvas& canvas, SourceGroupPrompt& prompt, QObject* parent,
+                    ShortcutDialog dialog);
 
     ShortcutCommand(const ShortcutCommand&) = delete;
     ShortcutCommand& operator=(const ShortcutCommand&) = delete;
@@ -54,8 +62,11 @@ private:
     // Rebuilds the window as the answer asks and tells the device; nothing when a rule refuses.
     void Apply(CRectangle& window, const ShortcutDialogAnswer& answer, int source);
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    const ViewFrameServices* m_frame;
+    SourceSwitchParts m_switch;
     SourceChoice& m_chosenSource;
     const CurrentDevice& m_profile;
     WallState& m_wall;

@@ -1,31 +1,45 @@
 #include "settings/TreeDoubleClicks.h"
 
 #include "commands/TreeCommandIds.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
-#include "profile/DeviceSession.h"
+#include "link/state/InputTypeNames.h"
 #include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/TourListCommands.h"
-#include "wall/commands/WallParts.h"
 #include "wall/edit/WallHitTest.h"
+#include "wall/model/CMURALINEDoc.h"
 #include "wall/model/RuleVerdict.h"
+#include "wall/model/WallState.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WindowOpeningRules.h"
+#include "wall/model/WindowRecord.h"
+#include "wall/session/ViewFrameServices.h"
 #include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/SourceTreeQuery.h"
+#include "wall/sources/SourceTreeRecords.h"
 
 #include <memory>
 #include <utility>
 
-TreeDoubleClicks::TreeDoubleClicks(const SettingsParts& parts, QObject* context,
-                                   SourceGroupPrompt& prompt, TourListCommands& tours,
-                                   ActivatedTreeItem activated)
-    : m_session(parts.session), m_device(parts.device), m_chosenSource(parts.chosenSource),
+TreeDoubleClicks::TreeDoubleClicks(const ControllerContext& context, const SettingsParts& parts,
+                                   QObject* parent, SourceGroupPrompt& prompt,
+                                   TourListCommands& tours, ActivatedTreeItem activated)
+    : m_texts(context.texts), m_device(context.device), m_trees(parts.trees),
+      m_redraw(parts.redraw), m_frame(parts.frame), m_send(SettingsSendOf(context, parts)),
+      m_switch(SourceSwitchOf(context, parts)), m_chosenSource(parts.chosenSource),
       m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_records(parts.sourceRecords),
-      m_sender(LayerSendPartsOf(parts.session), context), m_prompt(prompt), m_tours(tours),
-      m_activated(std::move(activated)), m_commands(parts.device.Commands())
+      m_sender(LayerSendOf(context, parts), parent), m_prompt(prompt), m_tours(tours),
+      m_activated(std::move(activated)), m_commands(context.commands)
 {
     using namespace TreeCommandIds;
     m_commands.Add(ID_SEPARATION_SOURCE_DBLCLK, [this](int) { OnSourceTreeDblClk(); });
@@ -60,7 +74,7 @@ bool TreeDoubleClicks::IsComposite(int sourceNumber) const
 CRectangle* TreeDoubleClicks::ReplaceIfAllowed(CRectangle* window, const WindowRecord& record)
 {
     auto candidate = std::make_unique<CRectangle>(record);
-    if (!CheckWindowChange(m_session.OpeningRules(), m_device.Texts(),
+    if (!CheckWindowChange(m_trees.OpeningRules(), m_texts,
                            WindowChange{.previous = window, .candidate = candidate.get()})) {
         return nullptr;
     }
@@ -70,7 +84,7 @@ CRectangle* TreeDoubleClicks::ReplaceIfAllowed(CRectangle* window, const WindowR
 
 void TreeDoubleClicks::OnSourceTreeDblClk()
 {
-    const SourceTreeQuery trees = m_session.SourceTrees();
+    const SourceTreeQuery trees = m_trees.SourceTrees();
     const SourceRef source = trees.GetSelectedSource();
     const std::optional<int> sub = trees.GetSelectedSubIndex();
     CRectangle* window = WindowAtCursor();
@@ -92,7 +106,7 @@ void TreeDoubleClicks::OnSourceTreeDblClk()
             record.attributes.crop = {};
             record.attributes.part = 0;
         } else {
-            m_session.OnInitialUpdate();
+            m_redraw.OnInitialUpdate();
             return;
         }
         changed = wall.ReplaceWindow(wall.m_pWindowList->IndexOf(window),
@@ -116,41 +130,40 @@ void TreeDoubleClicks::OnSourceTreeDblClk()
     if (changed != nullptr && m_sender.LinkOpenWithWindows()) {
         m_sender.SendWindow(changed);
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }
 
 void TreeDoubleClicks::OnSetWindowSourceFromTree()
 {
-    const SourceRef source = m_session.SourceTrees().GetSelectedSource();
+    const SourceRef source = m_trees.SourceTrees().GetSelectedSource();
     WallState& wall = m_wall;
     CRectangle* window = wall.m_pSelectedWindow;
     if (window == nullptr) {
         return;
     }
-    if (!ShowRefusal(m_device.Texts(), m_session.OpeningRules().CheckSourceCompatibility(
-                                           source.sourceNumber, window)) ||
+    if (!ShowRefusal(m_texts, m_trees.OpeningRules().CheckSourceCompatibility(source.sourceNumber,
+                                                                              window)) ||
         !m_prompt.PromptSourceGroupSwitch(source.sourceNumber, SourceGroupPrompt::kOtherSource,
                                           window->GetSource().sourceNumber)) {
         return;
     }
     if (source.sourceNumber != m_chosenSource.CurrentSource().sourceNumber) {
         m_chosenSource.SetCurrentSource(source);
-        const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(
-            SourceSwitchPartsOf(m_session), wall.m_pWindowList->IndexOf(window));
+        const CRectangle* rebuilt =
+            SourceSwitch::RebuildForCurrentSource(m_switch, wall.m_pWindowList->IndexOf(window));
         if (rebuilt != nullptr) {
-            SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
-                                             rebuilt->GetRecord().attributes.combination);
+            SourceSwitch::FollowSourceChange(m_switch, rebuilt->GetRecord().attributes.combination);
         }
     }
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.SendLayout(0);
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }
 
 void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool wasChecked)
 {
-    FrameTree* tree = SessionTree(m_session, SourceTreeIds::ID_SOURCE_TREE_CARDS);
+    FrameTree* tree = SessionTree(m_frame, SourceTreeIds::ID_SOURCE_TREE_CARDS);
     if (tree == nullptr || item.Level() != 1 || item.root >= tree->RootCount() ||
         item.child >= tree->ChildCount(item.root)) {
         return;
@@ -164,17 +177,16 @@ void TreeDoubleClicks::OnSourceTreeCheckClick(const TreeItemPath& item, bool was
             tree->SetChecked(TreeItemPath{item.root, child}, false);
         }
     }
-    SendSettingsText(m_session,
-                     BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
-                                     QStringLiteral("FE"), QStringLiteral("01"),
-                                     IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1),
-                                     QStringLiteral("00")));
+    SendSettingsText(m_send, BuildShortFrame(m_device.Kind(), m_device.Model(),
+                                             QStringLiteral("FE"), QStringLiteral("01"),
+                                             IntToHex(static_cast<unsigned>(item.child) & 0xFFU, 1),
+                                             QStringLiteral("00")));
 }
 
 void TreeDoubleClicks::OnLoopTreeDblClk(const TreeItemPath& item)
 {
     SourceTreeRecords& records = m_records;
-    FrameTree* tree = SessionTree(m_session, SourceTreeIds::ID_LAYOUT_LOOP_TREE);
+    FrameTree* tree = SessionTree(m_frame, SourceTreeIds::ID_LAYOUT_LOOP_TREE);
     if (records.m_layoutLoopRunning || tree == nullptr || item.Level() != 0 || item.root < 0 ||
         item.root >= std::min(tree->RootCount(), kLayoutLoopCount) ||
         records.m_layoutLoops[std::size_t(item.root)].current != 0 || !m_tours.LinkReady()) {
@@ -197,7 +209,7 @@ void TreeDoubleClicks::OnSourceGroupTreeDblClk(const TreeItemPath& item)
     if (m_records.m_sourceGroupRunning || item.root < 0) {
         return;
     }
-    const SourceRef source = m_session.SourceTrees().GroupSource(item.root + 1);
+    const SourceRef source = m_trees.SourceTrees().GroupSource(item.root + 1);
     CRectangle* window = WindowAtCursor();
     if (window == nullptr) {
         return;
@@ -215,5 +227,5 @@ void TreeDoubleClicks::OnSourceGroupTreeDblClk(const TreeItemPath& item)
             }
         }
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }

@@ -1,18 +1,26 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "settings/GuardedSend.h"
 #include "settings/SettingsParts.h"
 #include "wall/commands/LayerSender.h"
+#include "wall/commands/SourceSwitch.h"
 #include "wall/sources/FrameTree.h"
 
 #include <functional>
 
-struct WindowRecord;
 class CRectangle;
+class CurrentDevice;
+class LanguageText;
 class QObject;
 class SourceChoice;
 class SourceGroupPrompt;
 class TourListCommands;
+class ViewFrameServices;
+class WallRedraw;
+class WallTrees;
+struct ControllerContext;
+struct WindowRecord;
 
 // The tree item an activation refers to, and whether its check box was checked before the click.
 struct TreeItemActivation
@@ -30,11 +38,13 @@ using ActivatedTreeItem = std::function<TreeItemActivation()>;
 class TreeDoubleClicks
 {
 public:
-    // Everything given must outlive the handlers; context owns the send pauses' timers. activated
+    // Everything given and what the context and the parts point to must outlive the handlers;
+    // parent owns the send pauses' timers. activated
     // gives the item the running activation refers to; empty, the activations that need an item
     // are not registered, and so stay disabled.
-    TreeDoubleClicks(const SettingsParts& parts, QObject* context, SourceGroupPrompt& prompt,
-                     TourListCommands& tours, ActivatedTreeItem activated = {});
+    TreeDoubleClicks(const ControllerContext& context, const SettingsParts& parts, QObject* parent,
+                     SourceGroupPrompt& prompt, TourListCommands& tours,
+                     ActivatedTreeItem activated = {});
 
     TreeDoubleClicks(const TreeDoubleClicks&) = delete;
     TreeDoubleClicks& operator=(const TreeDoubleClicks&) = delete;
@@ -69,8 +79,13 @@ private:
     CRectangle* ReplaceIfAllowed(CRectangle* window, const WindowRecord& record);
     bool IsComposite(int sourceNumber) const;
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    const ViewFrameServices* m_frame;
+    SettingsSend m_send;
+    SourceSwitchParts m_switch;
     SourceChoice& m_chosenSource;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;

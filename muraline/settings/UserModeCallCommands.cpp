@@ -1,16 +1,22 @@
 #include "settings/UserModeCallCommands.h"
 
 #include "ProfileIni.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/DeviceType_State.h"
-#include "profile/DeviceProfile.h"
-#include "profile/DeviceSession.h"
 #include "scenes/SceneController.h"
 #include "scenes/api/UserModeFacts.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/model/ViewNames.h"
 #include "wall/model/ViewPersistence.h"
+#include "wall/model/WallState.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 
 #include <QDebug>
@@ -33,13 +39,15 @@ const char* const kSaveCommand = "10";
 
 } // namespace
 
-UserModeCallCommands::UserModeCallCommands(const SettingsParts& parts, SceneController& scenes,
+UserModeCallCommands::UserModeCallCommands(const ControllerContext& context,
+                                           const SettingsParts& parts, SceneController& scenes,
                                            UserModeNumberDialog callDialog,
                                            UserModeNumberDialog saveDialog)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_userModes(parts.userModes), m_names(parts.names), m_wall(parts.wall), m_scenes(scenes),
-      m_callDialog(std::move(callDialog)), m_saveDialog(std::move(saveDialog)),
-      m_commands(parts.device.Commands())
+    : m_texts(context.texts), m_sender(context.sender), m_routes(context.routes),
+      m_frames(parts.frames), m_nameFiles(parts.nameFiles), m_frame(parts.frame),
+      m_profile(context.device), m_userModes(parts.userModes), m_names(parts.names),
+      m_wall(parts.wall), m_scenes(scenes), m_callDialog(std::move(callDialog)),
+      m_saveDialog(std::move(saveDialog)), m_commands(context.commands)
 {
     Register();
 }
@@ -60,10 +68,10 @@ void UserModeCallCommands::Register()
     }
     m_commands.Add(
         ID_CALL_MODE, [this](int id) { OnCallUseMode(id); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kCallModeCaption)); });
+        [this](int) { return CaptionedState(m_texts.Caption(kCallModeCaption)); });
     m_commands.Add(
         ID_SAVE_MODE, [this](int id) { OnSaveUseMode(id); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kSaveModeCaption)); });
+        [this](int) { return CaptionedState(m_texts.Caption(kSaveModeCaption)); });
     for (int command = kFirstSceneCall; command <= kLastSceneCall; ++command) {
         m_commands.Add(
             command, [this](int id) { OnCallUseMode(id); },
@@ -79,7 +87,7 @@ void UserModeCallCommands::Register()
             [this, sceneEnabled](int id) {
                 const int mode = id - ID_SAVE_MODE;
                 return CaptionedState(
-                    m_device.Texts().Caption(kSaveSceneCaptionBase + mode), sceneEnabled(mode),
+                    m_texts.Caption(kSaveSceneCaptionBase + mode), sceneEnabled(mode),
                     m_userModes.SavedTable(UserModeTable::Other)[std::size_t(mode - 1)] != 0);
             });
     }
@@ -101,15 +109,15 @@ QString UserModeCallCommands::SceneFile(int mode) const
 
 void UserModeCallCommands::SendModeFrame(const char* command, int mode)
 {
-    if (!m_session.LinkOpenOrSayWhy()) {
+    if (!m_frames.LinkOpenOrSayWhy()) {
         return;
     }
     const int modeByte = mode & 0xFF;
-    m_device.Routes().Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
-                                           ? ReplyHandlerId::UserModeSaveResult
-                                           : ReplyHandlerId::UserModeCallResult,
-                                       modeByte);
-    m_device.Sender().SendFrameTextQuiet(BuildShortFrame(
+    m_routes.Pending().Expect(QLatin1String(command) == QLatin1String(kSaveCommand)
+                                  ? ReplyHandlerId::UserModeSaveResult
+                                  : ReplyHandlerId::UserModeCallResult,
+                              modeByte);
+    m_sender.SendFrameTextQuiet(BuildShortFrame(
         m_profile.Kind(), m_profile.Model(), QLatin1String(command), QStringLiteral("01"),
         IntToHex(static_cast<unsigned>(modeByte), 1), QStringLiteral("00")));
 }
@@ -142,7 +150,7 @@ void UserModeCallCommands::OnCallUseMode(int command)
         return;
     }
     const int mode = command - ID_CALL_MODE;
-    if (m_device.Sender().IsLinkOpen()) {
+    if (m_sender.IsLinkOpen()) {
         // The device loads its own copy and answers with the wall it shows; that wall, not the
         // one shown before the call, is what the kind file keeps (with the application state).
         SendModeFrame(kCallCommand, mode);
@@ -164,7 +172,7 @@ void UserModeCallCommands::CallDeviceMode()
         return;
     }
     const std::optional<UserModeChoice::ChosenMode> chosen =
-        m_callDialog(m_device.Language(), DialogSetup(false));
+        m_callDialog(m_texts.Language(), DialogSetup(false));
     if (chosen) {
         SendModeFrame(kCallCommand, chosen->number);
     }
@@ -209,7 +217,7 @@ void UserModeCallCommands::SaveDeviceMode()
         return;
     }
     const std::optional<UserModeChoice::ChosenMode> chosen =
-        m_saveDialog(m_device.Language(), DialogSetup(true));
+        m_saveDialog(m_texts.Language(), DialogSetup(true));
     const std::optional<std::size_t> slot =
         chosen ? UserModeSlot(chosen->number) : std::optional<std::size_t>();
     if (!slot) {
@@ -224,7 +232,7 @@ void UserModeCallCommands::SaveDeviceMode()
 
 void UserModeCallCommands::CaptionModeTree(int mode)
 {
-    ViewFrameServices* frame = m_session.FrameServices();
+    ViewFrameServices* frame = m_frame;
     const int id = m_profile.Kind() == DeviceKind::Separation ? SourceTreeIds::ID_USER_MODE_TREE
                                                               : SourceTreeIds::ID_USER_MODE_TREE_32;
     FrameTree* tree = frame != nullptr ? frame->FindTree(id) : nullptr;
@@ -238,13 +246,13 @@ void UserModeCallCommands::CaptionModeTree(int mode)
 
 void UserModeCallCommands::SaveWindowNames(int mode)
 {
-    const ViewPersistence* names = m_session.Persistence();
+    const ViewPersistence* names = m_nameFiles.Persistence();
     if (names == nullptr) {
         return;
     }
     for (const auto& figure : *m_wall.m_pWindowList) {
         if (!figure->IsHidden()) {
-            names->SetWindowName(m_session.FileContext(), mode, figure->GetWindowNumber(),
+            names->SetWindowName(m_nameFiles.FileContext(), mode, figure->GetWindowNumber(),
                                  figure->GetAttributes().name);
         }
     }

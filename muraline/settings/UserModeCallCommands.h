@@ -8,7 +8,14 @@
 #include <optional>
 
 class CurrentDevice;
+class FrameSender;
+class LanguageText;
+class ReplyRoutes;
 class SceneController;
+class ViewFrameServices;
+class WallFrames;
+class WallNameFiles;
+struct ControllerContext;
 
 // Runs a user-mode number dialog (call or save) modally in the language over the setup; the
 // chosen mode on OK, none on Cancel.
@@ -33,9 +40,11 @@ public:
     static constexpr int ID_SAVE_MODE = 33065;
     static constexpr int kSceneFileCount = 12;
 
-    // The parts and the scenes must outlive the commands; an empty dialog opens nothing.
-    UserModeCallCommands(const SettingsParts& parts, SceneController& scenes,
-                         UserModeNumberDialog callDialog, UserModeNumberDialog saveDialog);
+    // What the context and the parts point to and the scenes must outlive the commands; an empty
+    // dialog opens nothing.
+    UserModeCallCommands(const ControllerContext& context, const SettingsParts& parts,
+                         SceneController& scenes, UserModeNumberDialog callDialog,
+                         UserModeNumberDialog saveDialog);
 
     UserModeCallCommands(const UserModeCallCommands&) = delete;
     UserModeCallCommands& operator=(const UserModeCallCommands&) = delete;
@@ -61,8 +70,12 @@ private:
     // The setup's names: the first of the view's user-mode names, as many as the dialog offers.
     UserModeChoice::NumberDialogSetup DialogSetup(bool save) const;
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    ReplyRoutes& m_routes;
+    const WallFrames& m_frames;
+    const WallNameFiles& m_nameFiles;
+    ViewFrameServices* m_frame;
     const CurrentDevice& m_profile;
     UserModeFacts& m_userModes;
     ViewNames& m_names;

@@ -2,15 +2,18 @@
 
 #include "ProfileIni.h"
 #include "commands/TreeCommandIds.h"
+#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
+#include "device/UserModeReplyView.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
 #include "models/ModelCodes.h"
-#include "profile/DeviceSession.h"
 #include "scenes/api/UserModeFacts.h"
-#include "settings/GuardedSend.h"
 #include "settings/SessionTrees.h"
+#include "settings/SettingsSends.h"
+#include "shell/language/LanguageText.h"
+#include "wall/model/ViewNames.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeTexts.h"
 
@@ -48,12 +51,14 @@ bool HasLoopTree(ModelCode code)
 
 } // namespace
 
-UserModeCommands::UserModeCommands(WallSession& session, DeviceSession& device, ViewNames& names,
-                                   const SourceTreeRecords& records, RenameModesDialog dialog,
-                                   PreeditPresets preedit, std::function<int()> selectedIndex)
-    : m_session(session), m_device(device), m_names(names), m_records(records),
+UserModeCommands::UserModeCommands(const ControllerContext& context, const SettingsParts& parts,
+                                   RenameModesDialog dialog, PreeditPresets preedit,
+                                   std::function<int()> selectedIndex)
+    : m_texts(context.texts), m_device(context.device), m_frame(parts.frame),
+      m_modeNames(parts.modeNames), m_userModes(parts.userModes),
+      m_send(SettingsSendOf(context, parts)), m_names(parts.names), m_records(parts.sourceRecords),
       m_dialog(std::move(dialog)), m_preedit(std::move(preedit)),
-      m_selectedIndex(std::move(selectedIndex)), m_commands(device.Commands())
+      m_selectedIndex(std::move(selectedIndex)), m_commands(context.commands)
 {
     m_commands.Add(ID_RENAME_MODE, [this](int) { OnRenameUseMode(); });
     m_commands.Add(ID_INVOKE_MODE, [this](int) { OnInvokeMode(); });
@@ -68,9 +73,8 @@ bool UserModeCommands::PreeditIsLive() const
 
 int UserModeCommands::ModeTreeId() const
 {
-    return m_session.Profile().Kind() == DeviceKind::Separation
-               ? SourceTreeIds::ID_USER_MODE_TREE
-               : SourceTreeIds::ID_USER_MODE_TREE_32;
+    return m_device.Kind() == DeviceKind::Separation ? SourceTreeIds::ID_USER_MODE_TREE
+                                                     : SourceTreeIds::ID_USER_MODE_TREE_32;
 }
 
 int UserModeCommands::SelectedIndex() const
@@ -78,7 +82,7 @@ int UserModeCommands::SelectedIndex() const
     if (m_selectedIndex) {
         return m_selectedIndex();
     }
-    const std::optional<TreeSelection> selected = SelectedTreeItem(m_session, ModeTreeId());
+    const std::optional<TreeSelection> selected = SelectedTreeItem(m_frame, ModeTreeId());
     return selected ? selected->item.root : 0;
 }
 
@@ -94,53 +98,50 @@ void UserModeCommands::OnRenameUseMode()
         return;
     }
     ViewNames& names = m_names;
-    const ModeNames kind = NamesOf(m_session.Profile());
+    const ModeNames kind = NamesOf(m_device);
     const std::span<QString> list =
         kind == ModeNames::Twelve
             ? std::span<QString>(names.m_sceneNames)
             : std::span<QString>(names.m_userModeNames)
                   .first(kind == ModeNames::Separation ? ViewNames::kUserModeCount
                                                        : kNewGenerationModeCount);
-    const UserModeFacts& userModes = m_session.UserModes();
-    const auto& savedTable = userModes.SavedTable(
-        UserModeTableOf(m_session.Profile().Kind(), kind != ModeNames::Twelve));
+    const UserModeFacts& userModes = m_userModes;
+    const auto& savedTable =
+        userModes.SavedTable(UserModeTableOf(m_device.Kind(), kind != ModeNames::Twelve));
     std::vector<bool> saved;
     for (std::size_t i = 0; i < list.size(); ++i) {
         saved.push_back(savedTable[i] != 0);
     }
-    const std::optional<std::vector<QString>> renamed =
-        m_dialog(m_device.Language(), SelectedIndex(),
-                 std::vector<QString>(list.begin(), list.end()), saved);
+    const std::optional<std::vector<QString>> renamed = m_dialog(
+        m_texts.Language(), SelectedIndex(), std::vector<QString>(list.begin(), list.end()), saved);
     if (!renamed) {
         return;
     }
     std::copy_n(renamed->begin(), std::min(renamed->size(), list.size()), list.begin());
     switch (kind) {
     case ModeNames::Separation:
-        m_session.SaveUseModeNames(1);
+        m_modeNames.SaveUseModeNames(1);
         CaptionSelectedMode();
-        if (const CurrentDevice& device = m_session.Profile(); HasLoopTree(device.Model())) {
-            SourceTreeTexts(device.Kind(), device.Model(), m_session.FrameServices())
-                .WriteLoopTree(names, m_records);
+        if (const CurrentDevice& device = m_device; HasLoopTree(device.Model())) {
+            SourceTreeTexts(device.Kind(), device.Model(), m_frame).WriteLoopTree(names, m_records);
         }
         break;
     case ModeNames::NewGeneration:
-        m_session.SaveUseModeNames(0);
+        m_modeNames.SaveUseModeNames(0);
         CaptionSelectedMode();
         break;
     case ModeNames::Twelve:
         if (!WriteTwelveNames()) {
-            qWarning() << "The user-mode names could not be written into"
-                       << m_session.Profile().KindIniPath();
+            qWarning() << "The user-mode names could not be written into" << m_device.KindIniPath();
         }
-        m_session.SaveUseModeNames(0);
+        m_modeNames.SaveUseModeNames(0);
         break;
     }
 }
 
 void UserModeCommands::CaptionSelectedMode() const
 {
-    const std::optional<TreeSelection> selected = SelectedTreeItem(m_session, ModeTreeId());
+    const std::optional<TreeSelection> selected = SelectedTreeItem(m_frame, ModeTreeId());
     if (!selected || selected->item.root >= ViewNames::kUserModeCount) {
         return;
     }
@@ -153,8 +154,8 @@ void UserModeCommands::CaptionSelectedMode() const
 bool UserModeCommands::WriteTwelveNames() const
 {
     const ViewNames& names = m_names;
-    const QString file = m_session.Profile().KindIniPath();
-    const QString section = m_session.Profile().KindIniSection();
+    const QString file = m_device.KindIniPath();
+    const QString section = m_device.KindIniSection();
     ProfileIni::Batch batch;
     bool written = true;
     for (int n = 1; n <= ViewNames::kSceneCount; ++n) {
@@ -173,14 +174,13 @@ void UserModeCommands::OnInvokeMode()
         }
         return;
     }
-    const std::optional<TreeSelection> selected = SelectedTreeItem(m_session, ModeTreeId());
+    const std::optional<TreeSelection> selected = SelectedTreeItem(m_frame, ModeTreeId());
     if (!selected || selected->item.root < 0) {
         return;
     }
     SendSettingsText(
-        m_session,
-        BuildShortFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
-                        QStringLiteral("11"), QStringLiteral("01"),
-                        IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),
-                        QStringLiteral("00")));
+        m_send, BuildShortFrame(m_device.Kind(), m_device.Model(), QStringLiteral("11"),
+                                QStringLiteral("01"),
+                                IntToHex(static_cast<unsigned>(selected->item.root + 1) & 0xFFU, 1),
+                                QStringLiteral("00")));
 }

@@ -2,6 +2,7 @@
 
 #include "core/CommandScope.h"
 #include "core/DialogSeams.h"
+#include "settings/GuardedSend.h"
 
 #include <QString>
 
@@ -9,8 +10,13 @@
 #include <optional>
 #include <vector>
 
-class DeviceSession;
-class WallSession;
+class CurrentDevice;
+class LanguageText;
+class UserModeFacts;
+class UserModeReplyView;
+class ViewFrameServices;
+struct ControllerContext;
+struct SettingsParts;
 struct SourceTreeRecords;
 struct ViewNames;
 
@@ -46,13 +52,13 @@ public:
     static constexpr int ID_RENAME_MODE = 32952;
     static constexpr int ID_INVOKE_MODE = 32996;
 
-    // The session (the frame's trees, the names' files, the notice of a closed link), the device
-    // session, the names and the source-tree records must outlive the commands. selectedIndex:
+    // What the context and the parts point to (the frame's trees, the names with their file, the
+    // source-tree records, the sends) must outlive the commands. selectedIndex:
     // the index from 0 of the mode the frame shows as selected; empty takes the mode tree's
     // selection.
-    UserModeCommands(WallSession& session, DeviceSession& device, ViewNames& names,
-                     const SourceTreeRecords& records, RenameModesDialog dialog,
-                     PreeditPresets preedit, std::function<int()> selectedIndex = {});
+    UserModeCommands(const ControllerContext& context, const SettingsParts& parts,
+                     RenameModesDialog dialog, PreeditPresets preedit,
+                     std::function<int()> selectedIndex = {});
 
     UserModeCommands(const UserModeCommands&) = delete;
     UserModeCommands& operator=(const UserModeCommands&) = delete;
@@ -76,8 +82,12 @@ private:
     void CaptionSelectedMode() const;
     bool WriteTwelveNames() const;
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const CurrentDevice& m_device;
+    const ViewFrameServices* m_frame;
+    UserModeReplyView& m_modeNames;
+    const UserModeFacts& m_userModes;
+    SettingsSend m_send;
     ViewNames& m_names;
     const SourceTreeRecords& m_records;
     RenameModesDialog m_dialog;

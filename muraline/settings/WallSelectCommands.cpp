@@ -1,8 +1,10 @@
 #include "settings/WallSelectCommands.h"
 
-#include "profile/DeviceSession.h"
+#include "core/ControllerContext.h"
+#include "settings/SettingsParts.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/model/WallState.h"
-#include "wall/session/WallSession.h"
 
 namespace {
 
@@ -13,9 +15,9 @@ constexpr int kFitZoom = 10;
 
 } // namespace
 
-WallSelectCommands::WallSelectCommands(WallSession& session, DeviceSession& device,
-                                       WallState& wallState)
-    : m_session(session), m_device(device), m_wall(wallState), m_commands(device.Commands())
+WallSelectCommands::WallSelectCommands(const ControllerContext& context, const SettingsParts& parts)
+    : m_texts(context.texts), m_redraw(parts.redraw), m_wall(parts.wall),
+      m_commands(context.commands)
 {
     for (int command = ID_FIRST_WALL; command <= ID_LAST_WALL; ++command) {
         m_commands.Add(
@@ -23,7 +25,7 @@ WallSelectCommands::WallSelectCommands(WallSession& session, DeviceSession& devi
             [this](int id) {
                 const int wall = id - ID_FIRST_WALL + 1;
                 const WallState& state = m_wall;
-                return CaptionedState(m_device.Texts().Caption(kFirstCaption + wall - 1),
+                return CaptionedState(m_texts.Caption(kFirstCaption + wall - 1),
                                       state.m_screenGroupCount >= wall,
                                       state.m_screenLayout.currentWall == wall);
             });
@@ -41,7 +43,7 @@ void WallSelectCommands::OnSelectWall(int command)
     ScreenLayout& layout = state.m_screenLayout;
     layout.previousWall = layout.currentWall;
     layout.currentWall = wall;
-    m_device.Commands().NotifyStateChanged();
+    m_commands.NotifyStateChanged();
     if (state.m_screenGroups[std::size_t(wall - 1)].enabled) {
         return;
     }
@@ -52,5 +54,5 @@ void WallSelectCommands::OnSelectWall(int command)
     for (std::size_t group = 0; group < state.m_screenGroups.size(); ++group) {
         state.m_screenGroups[group].enabled = group == std::size_t(wall - 1);
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }

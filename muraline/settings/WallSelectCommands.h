@@ -2,9 +2,11 @@
 
 #include "core/CommandScope.h"
 
-class DeviceSession;
-class WallSession;
+class LanguageText;
+class WallRedraw;
 class WallState;
+struct ControllerContext;
+struct SettingsParts;
 
 // "Wall1" to "Wall8" (33080-33087) make wall n the current one; a wall not shown yet is shown
 // whole (the drawing zoomed to fit) and becomes the only one shown. The device is not told.
@@ -16,8 +18,8 @@ public:
     static constexpr int ID_FIRST_WALL = 33080;
     static constexpr int ID_LAST_WALL = 33087;
 
-    // The session (the redraw), the device session and the wall must outlive the commands.
-    WallSelectCommands(WallSession& session, DeviceSession& device, WallState& wall);
+    // What the context and the parts point to must outlive the commands.
+    WallSelectCommands(const ControllerContext& context, const SettingsParts& parts);
 
     WallSelectCommands(const WallSelectCommands&) = delete;
     WallSelectCommands& operator=(const WallSelectCommands&) = delete;
@@ -25,8 +27,8 @@ public:
     void OnSelectWall(int command);
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    WallRedraw& m_redraw;
     WallState& m_wall;
     // Last: the commands leave the registry before the members they use go.
     CommandScope m_commands;

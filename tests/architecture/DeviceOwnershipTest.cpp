@@ -37,8 +37,6 @@ struct HubUse
 };
 // clang-format off
 constexpr HubUse kHubUses[] = {
-    {"settings/SettingsController.h", "DeviceSession"},
-    {"settings/SettingsController.h", "WallSession"},
     {"wall/commands/CanvasGestures.h", "WallSession"},
     {"wall/commands/LayerCommands.h", "WallSession"},
     {"wall/commands/SourceCommands.h", "WallSession"},

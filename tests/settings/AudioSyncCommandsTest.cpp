@@ -10,7 +10,7 @@ class AudioSyncCommandsTest : public testing::Test
 protected:
     AudioSyncCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.stack.audioSync, Dialogs())
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }

@@ -117,8 +117,7 @@ class ColourCommandsTest : public testing::Test
 protected:
     ColourCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.session.Wall(), rig.stack.outputColours,
-                   &context, Dialogs())
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), &context, Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }

@@ -26,7 +26,7 @@ class InputDelayCommandsTest : public testing::Test
 protected:
     InputDelayCommandsTest()
         : frame({SourceTreeIds::ID_SOURCE_TREE}), rig(WithSerialLink(FrameEnvironment(frame))),
-          commands(rig.session, rig.session.Device(), rig.session.Running(), osdDelay, &context,
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), osdDelay, &context,
                    Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);

@@ -186,7 +186,8 @@ protected:
     InputSourceCommandsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_729, ID_SOURCE_TREE_SEPARATION,
                  ID_SOURCE_GROUP_TREE}),
-          rig(FrameEnvironment(frame)), commands(SettingsPartsOf(rig.stack), dialogs.Host())
+          rig(FrameEnvironment(frame)),
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), dialogs.Host())
     {
         for (int n = 1; n <= 4; ++n) {
             frame.AddRoot(ID_SOURCE_TREE, QStringLiteral("Signal %1").arg(n));

@@ -13,7 +13,7 @@ class OutputPlaybackCommandsTest : public testing::Test
 protected:
     OutputPlaybackCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.session.Running(), Dialogs())
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }

@@ -86,7 +86,7 @@ class ProductCommandsTest : public testing::Test
 protected:
     ProductCommandsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.stack.userModes, &context, Dialogs())
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), &context, Dialogs())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
     }

@@ -3,6 +3,7 @@
 #include "../scenes/ScenePartsOf.h"
 #include "ControllerRig.h"
 #include "SettingsPartsOf.h"
+#include "app/NewWindowWiring.h"
 #include "fusion/api/FusionChannelReset.h"
 #include "osd/api/OsdSendDelay.h"
 #include "scenes/ScenesController.h"
@@ -44,6 +45,7 @@ struct SettingsOnRig
                                                 scenes.ScreenPower(),
                                                 osdDelay,
                                                 channels,
+                                                NewWindowStepsOf(rig.session),
                                                 {}},
                    SettingsEnvironment{}, &rig.context)
     {}

@@ -7,13 +7,33 @@
 inline SettingsParts SettingsPartsOf(SessionStack& stack)
 {
     WallSession& session = stack.wall;
-    return {session.Device(),        session.Profile(),
-            session.Wall(),          session.Names(),
-            session.SourceRecords(), session.InputTypes(),
-            session.Inputs(),        session.Device().Timers(),
-            session.Allotype(),      session,
-            session.Running(),       session.Programs(),
-            session.ChosenSource(),  stack.outputColours,
-            stack.audioSync,         session.UserModes(),
-            session.Schedule()};
+    DeviceSession& device = stack.device;
+    return {session.Profile(),
+            session.Wall(),
+            session.Names(),
+            session.SourceRecords(),
+            session.InputTypes(),
+            session.Inputs(),
+            device.Timers(),
+            session.Allotype(),
+            session,
+            session,
+            session,
+            session,
+            session,
+            session.FrameServices(),
+            session.Gaps(),
+            session.Running(),
+            session.Programs(),
+            session.ChosenSource(),
+            stack.outputColours,
+            stack.audioSync,
+            session.UserModes(),
+            session.Schedule(),
+            device.Status(),
+            device.SyncProbe(),
+            [&device] { return device.LinkOf(LinkPath::Network); },
+            [&device](bool on) {
+                device.SetEchoOn(on);
+            }};
 }

@@ -24,7 +24,8 @@ protected:
           rig(FrameEnvironment(frame)), prompt(rig.session.Device(), rig.session.Profile(),
                                                rig.session.Wall(), rig.session.Names(), {}),
           tours(WallPartsOf(rig.session), {}),
-          clicks(SettingsPartsOf(rig.stack), &rig.window, prompt, tours)
+          clicks(rig.session.Device().Context(), SettingsPartsOf(rig.stack), &rig.window, prompt,
+                 tours)
     {}
 
     void SetUp() override

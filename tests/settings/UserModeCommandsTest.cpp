@@ -24,8 +24,7 @@ protected:
     UserModeCommandsTest()
         : frame({ID_USER_MODE_TREE, ID_USER_MODE_TREE_32, ID_LAYOUT_LOOP_TREE}),
           rig(FrameEnvironment(frame, &persistence)),
-          commands(rig.session, rig.session.Device(), rig.session.Names(),
-                   rig.session.SourceRecords(), Dialog(), Preedit())
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), Dialog(), Preedit())
     {
         rig.session.Profile().SetDeviceKind(DeviceKind::Processor);
         for (int n = 1; n <= 4; ++n) {

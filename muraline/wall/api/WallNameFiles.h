@@ -39,6 +39,10 @@ public:
     // The writer of the wall's scene at every application-state save; it must hold only what
     // lives as long as the wall.
     virtual void SetSceneWriter(SceneWriter writer) = 0;
+    // The separation set-up's records started afresh (the input records and tables, the tours,
+    // the user-mode tree's texts, the source tree's input types), as the factory default leaves
+    // them.
+    virtual void ResetSeparationRecords() = 0;
 
 protected:
     WallNameFiles() = default;

@@ -241,6 +241,7 @@ public:
     // The main frame as the language switch sees it; null when the program handed none in.
     FrameLabels* Labels() const override { return m_frameLabels; }
     ViewConnection& Connection() { return *m_connect; }
+    void ResetSeparationRecords() override { m_connect->ResetSeparationRecords(); }
     WallState& Wall() { return m_wall; }
     const WallState& Wall() const { return m_wall; }
     // The name and state files; null when the program handed none in.

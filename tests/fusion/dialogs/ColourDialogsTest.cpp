@@ -44,8 +44,7 @@ class ColourDialogsTest : public testing::Test
 protected:
     ColourDialogsTest()
         : frame({}), rig(FrameEnvironment(frame)),
-          commands(rig.session, rig.session.Device(), rig.session.Wall(), rig.stack.outputColours,
-                   &context, Dialogs())
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), &context, Dialogs())
     {}
 
     static ColourDialogs Dialogs()

@@ -47,7 +47,8 @@ class InputSettingDialogsTest : public testing::Test
 protected:
     InputSettingDialogsTest()
         : frame({ID_SOURCE_TREE, ID_SOURCE_TREE_SEPARATION, ID_SOURCE_GROUP_TREE}),
-          rig(Environment(frame)), commands(SettingsPartsOf(rig.stack), SourceDialogs()),
+          rig(Environment(frame)),
+          commands(rig.session.Device().Context(), SettingsPartsOf(rig.stack), SourceDialogs()),
           options(rig.session.Device().Context(), SourcesPartsOf(rig.stack),
                   InputSettingDialogs::OptionDialogs(nullptr))
     {
