@@ -45,9 +45,6 @@ constexpr HubUse kHubUses[] = {
     {"scenes/SessionSceneHost.h", "WallSession"},
     {"settings/SettingsController.h", "DeviceSession"},
     {"settings/SettingsController.h", "WallSession"},
-    {"wall/commands/CanvasGestures.h", "WallSession"},
-    {"wall/commands/LayerCommands.h", "WallSession"},
-    {"wall/commands/SourceCommands.h", "WallSession"},
 };
 // clang-format on
 
