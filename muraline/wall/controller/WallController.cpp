@@ -19,7 +19,12 @@ WallController::WallController(WallSession& session, ScreenGaps& gaps,
       m_parts(WallPartsOf(session)), m_commands(m_parts, gaps, environment),
       m_splice(m_parts, environment.spliceDialogs),
       m_shapeSplice(m_parts, environment.shapeSpliceDialog),
-      m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
+      m_demoDevice(m_parts,
+                   {session.Profile(), session.Connection(),
+                    [&device = session.Device()](std::span<const std::uint8_t> frame) {
+                        device.Dispatch(frame);
+                    }},
+                   environment.demoDeviceDialog),
       m_canvas(m_parts, WithSessionAdmission(environment, m_parts.trees), preview, context),
       m_gestures(m_parts, m_canvas, context, environment.rightsLevel),
       m_windowCommands(m_parts, m_gestures, environment.windowDialogs),
