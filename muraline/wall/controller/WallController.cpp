@@ -31,7 +31,7 @@ WallController::WallController(WallSession& session, ScreenGaps& gaps,
       m_layers(m_parts, m_canvas, context, environment.sourceGroupPrompt),
       m_tours(m_parts, environment.tourDialogs),
       m_propertyCommands(m_parts, m_canvas, m_layers.Prompt(), context, environment.windowDialogs),
-      m_wizard(session, m_canvas, context)
+      m_wizard(m_parts, session.Profile(), session.Gaps(), m_canvas, context)
 {
     m_settingSinks.outputSync = [this](std::size_t index, int value) {
         SyncSource::Choice& choice = m_commands.SyncSourceChoice();
