@@ -2,6 +2,7 @@
 
 #include "settings/NewWindowSteps.h"
 #include "wall/commands/NewWindow.h"
+#include "wall/commands/WallParts.h"
 #include "wall/model/CRectangle.h"
 #include "wall/model/WindowRecord.h"
 #include "wall/session/WallSession.h"
@@ -9,14 +10,15 @@
 // The wall's steps of a new window over the session, for OpenWin in the settings.
 inline NewWindowSteps NewWindowStepsOf(WallSession& session)
 {
+    const WallParts parts = WallPartsOf(session);
     return {
-        [&session](const std::function<bool(int)>& groupPrompt) {
-            return NewWindow::AdmitSelectedSource(session, groupPrompt);
+        [parts](const std::function<bool(int)>& groupPrompt) {
+            return NewWindow::AdmitSelectedSource(parts, groupPrompt);
         },
-        [&session](const SourceRef& source, IntRect wallRect, IntRect canvasRect, CanvasArea area) {
-            return NewWindow::FreshRecord(session, source, wallRect, canvasRect, area);
+        [parts](const SourceRef& source, IntRect wallRect, IntRect canvasRect, CanvasArea area) {
+            return NewWindow::FreshRecord(parts, source, wallRect, canvasRect, area);
         },
-        [&session](std::unique_ptr<CRectangle> window) {
-            return NewWindow::Add(session, std::move(window));
+        [parts](std::unique_ptr<CRectangle> window) {
+            return NewWindow::Add(parts, std::move(window));
         }};
 }

@@ -28,21 +28,6 @@ constexpr std::array kChannelOwners = {"muraline/link/", "muraline/profile/", "t
 // interfaces it names.
 constexpr std::array kHubs = {"DeviceSession", "DeviceChannel", "WallSession"};
 
-// The controllers and command classes that still take a hub, each with the hub: the list may
-// only shrink. A class that takes none any more fails the test until it is taken off.
-struct HubUse
-{
-    const char* header; // rooted at muraline/
-    const char* hub;
-};
-// clang-format off
-constexpr HubUse kHubUses[] = {
-    {"wall/commands/CanvasGestures.h", "WallSession"},
-    {"wall/commands/LayerCommands.h", "WallSession"},
-    {"wall/commands/SourceCommands.h", "WallSession"},
-};
-// clang-format on
-
 fs::path SourceRoot()
 {
     return fs::path(MURALINE_SOURCE_DIR);
@@ -237,31 +222,28 @@ TEST(DeviceOwnership, TheStateMirrorIsGone)
     }
 }
 
-TEST(DeviceOwnership, ControllersTakeNoHubBeyondTheListed)
+// Controllers and their command classes are built from the controller context and the narrow
+// interfaces and owners they use; none takes a session or the channel whole, neither directly nor
+// inside a bundle of parts.
+TEST(DeviceOwnership, ControllersTakeNoHub)
 {
     const Bundles bundles = BundlesOf();
-    std::set<std::pair<std::string, std::string>> found;
+    int constructors = 0;
     ForEachSource("muraline", [&](const fs::path& path, const std::string& relative) {
         if (path.extension() != ".h") {
             return;
         }
         const std::string header = relative.substr(std::string_view("muraline/").size());
         for (const std::string& parameters : ControllerConstructors(TextOf(path), bundles)) {
+            ++constructors;
             for (const std::string& hub : HubsTaken(parameters, bundles)) {
-                found.emplace(header, hub);
-                const bool listed =
-                    std::any_of(std::begin(kHubUses), std::end(kHubUses), [&](const HubUse& use) {
-                        return header == use.header && hub == use.hub;
-                    });
-                EXPECT_TRUE(listed) << header << " builds a controller from " << hub
-                                    << " whole; give it the narrow api/ it uses";
+                ADD_FAILURE() << header << " builds a controller from " << hub
+                              << " whole; give it the narrow api/ it uses";
             }
         }
     });
-    for (const HubUse& use : kHubUses) {
-        EXPECT_EQ(found.count({use.header, use.hub}), 1u)
-            << use.header << " no longer takes " << use.hub << ": take it off the list";
-    }
+    // The check sees the controllers at all: the context reaches dozens of constructors.
+    EXPECT_GT(constructors, 40);
 }
 
 // A unit is a header and its source file; it reaches the units it includes. No unit of the link

@@ -6,11 +6,14 @@
 #include "models/ModelFactory.h"
 #include "profile/WallModelSwitch.h"
 #include "wall/commands/DemoDeviceCommand.h"
+#include "wall/commands/WallParts.h"
 #include "wall/session/WallSession.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <typeinfo>
 
 namespace {
@@ -168,7 +171,12 @@ TEST_F(ProfileSwitchTest, TheKindSwitchGoesThroughTheProfile)
 
 TEST_F(ProfileSwitchTest, TheDemoDeviceReportsItsModelToTheProfile)
 {
-    DemoDeviceCommand demo(rig.session, rig.session.Device(), {});
+    DemoDeviceCommand demo(WallPartsOf(rig.session),
+                           {rig.session.Profile(), rig.session.Connection(),
+                            [this](std::span<const std::uint8_t> frame) {
+                                rig.session.Device().Dispatch(frame);
+                            }},
+                           {});
     const QByteArray frame = HexBytes(QStringLiteral(
         "EA 65 15 00 26 01 04 00 04 02 07 80 04 38 02 07 80 04 38 02 07 80 04 38 02 07 80 04 38"
         " 01 04 01 01 01 01 B0 0D 0A"));

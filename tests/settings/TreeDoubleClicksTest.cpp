@@ -21,7 +21,7 @@ protected:
     TreeDoubleClicksTest()
         : frame({ID_SOURCE_TREE_SEPARATION, ID_SOURCE_TREE_729, ID_SOURCE_TREE_CARDS,
                  ID_LAYOUT_LOOP_TREE, ID_SOURCE_GROUP_TREE}),
-          rig(FrameEnvironment(frame)), prompt(rig.session.Device(), rig.session.Profile(),
+          rig(FrameEnvironment(frame)), prompt(rig.session.Device().Texts(), rig.session.Profile(),
                                                rig.session.Wall(), rig.session.Names(), {}),
           tours(WallPartsOf(rig.session), {}),
           clicks(rig.session.Device().Context(), SettingsPartsOf(rig.stack), &rig.window, prompt,

@@ -6,17 +6,30 @@
 #include "core/FrameSender.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "link/session/SyncProbeAnswer.h"
+#include "models/DeviceType_State.h"
 #include "osd/api/OsdPictureFlags.h"
 #include "scenes/api/UserModeFacts.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/DevicePrograms.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
+#include "wall/api/WindowMenuFlags.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/edit/PictureEdit.h"
 #include "wall/edit/WallHitTest.h"
 #include "wall/edit/WindowCaption.h"
+#include "wall/frames/LayoutFrameContext.h"
 #include "wall/frames/OsdWindowFrame.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/model/WallRects.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowChangeCheck.h"
+#include "wall/model/WindowOpeningRules.h"
+#include "wall/sources/SourceTreeQuery.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,11 +74,11 @@ QString Byte(int value)
 
 } // namespace
 
-CanvasGestures::CanvasGestures(const ControllerContext& context, WallState& wall,
-                               WallSession& session, const WallCanvas& canvas, QObject* owner,
+CanvasGestures::CanvasGestures(const WallParts& parts, const WallCanvas& canvas, QObject* owner,
                                RightsLevel rightsLevel)
-    : m_texts(context.texts), m_profile(context.device), m_linkSender(context.sender), m_wall(wall),
-      m_session(session), m_canvas(canvas), m_rightsLevel(std::move(rightsLevel)),
+    : m_texts(parts.context.texts), m_profile(parts.context.device),
+      m_linkSender(parts.context.sender), m_wall(parts.wall), m_parts(parts), m_canvas(canvas),
+      m_rightsLevel(std::move(rightsLevel)),
       m_pacer(owner, [this](const QString& frame) { m_linkSender.SendFrameText(frame); })
 {}
 
@@ -92,7 +105,7 @@ int CanvasGestures::Rights() const
 bool CanvasGestures::PictureDrag() const
 {
     // Pictures move while no upload runs, drawn to scale, with the OSD layer shown.
-    const OsdPictureFlags& flags = m_session.OsdFlags();
+    const OsdPictureFlags& flags = m_parts.osdFlags;
     return m_pictureHit && !m_windowPress && flags.UploadIdle() && !flags.OriginalSize() &&
            flags.OsdOpen();
 }
@@ -108,7 +121,7 @@ bool CanvasGestures::InWidenedImage(QPoint point) const
 
 bool CanvasGestures::SourceUsable() const
 {
-    return NewWindow::IsInputItem(m_session, m_session.SourceTrees().GetSelectedSource());
+    return NewWindow::IsInputItem(m_parts, m_parts.trees.SourceTrees().GetSelectedSource());
 }
 
 GestureFeedback CanvasGestures::Press(QPoint point)
@@ -160,7 +173,7 @@ void CanvasGestures::PressWindow(QPoint point)
         window = SelectWindowAt(wall, point);
         wall.m_pSelectedWindow = window;
         if (window != nullptr) {
-            m_session.ChosenSource().SetCurrentSource(window->GetSource());
+            m_parts.chosenSource.SetCurrentSource(window->GetSource());
         }
         const bool locked = window != nullptr && window->GetAttributes().positionLock != 0 &&
                             Rights() != kPlainUserLevel;
@@ -315,7 +328,7 @@ void CanvasGestures::RunCaption(const EditContext& context, CaptionButton button
     case CaptionButton::Close:
         result = CloseWindowAtCursor(wall, context);
         if (result.changed) {
-            m_session.RefreshInputPane();
+            m_parts.redraw.RefreshInputPane();
             SendClose(result.wallNumber, result.windowNumber);
         }
         return;
@@ -353,7 +366,7 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
     WallState& wall = m_wall;
     wall.m_screenLayout.previousWall = wall.m_screenLayout.currentWall;
     const std::optional<SourceRef> source =
-        NewWindow::AdmitSelectedSource(m_session, m_sourceGroupPrompt);
+        NewWindow::AdmitSelectedSource(m_parts, m_sourceGroupPrompt);
     if (!source) {
         return;
     }
@@ -362,8 +375,8 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
                               WallOf(frame.x, m_bandEnd.x()), WallOf(frame.y, m_bandEnd.y())};
     const IntRect canvasRect = {m_anchor.x(), m_anchor.y(), m_bandEnd.x(), m_bandEnd.y()};
     const WindowRecord record =
-        NewWindow::FreshRecord(m_session, *source, wallRect, canvasRect, frame.scale.Area());
-    if (NewWindow::Add(m_session, std::make_unique<CRectangle>(record)) == nullptr) {
+        NewWindow::FreshRecord(m_parts, *source, wallRect, canvasRect, frame.scale.Area());
+    if (NewWindow::Add(m_parts, std::make_unique<CRectangle>(record)) == nullptr) {
         return;
     }
     wall.m_selectedCanvasRect = {m_anchor.x() - frame.x.origin, m_anchor.y() - frame.y.origin,
@@ -371,7 +384,7 @@ void CanvasGestures::DrawNewWindow(const EditContext& context)
     m_selectedRectPending = true;
     m_layoutChanged = true;
     m_newWindow = true;
-    m_session.SetWindowModify(false);
+    m_parts.redraw.SetWindowModify(false);
 }
 
 bool CanvasGestures::CanSend() const
@@ -406,7 +419,7 @@ void CanvasGestures::SendPictureFrames()
         return;
     }
     if (m_profile.IsNewGeneration()) {
-        Send(BuildOsdWindowFrame(*wall.m_pPictureList, m_session.OsdFlags().OsdOpen()));
+        Send(BuildOsdWindowFrame(*wall.m_pPictureList, m_parts.osdFlags.OsdOpen()));
         return;
     }
     const QPoint start = picture->GetStart();
@@ -426,7 +439,7 @@ void CanvasGestures::SendLayout()
     const bool newWindow = m_newWindow;
     m_newWindow = false;
     if (!CanSend() || wall.m_pWindowList->IsEmpty()) {
-        m_session.SetWindowModify(true);
+        m_parts.redraw.SetWindowModify(true);
         return;
     }
     const bool layoutKind =
@@ -435,15 +448,15 @@ void CanvasGestures::SendLayout()
     QString effects;
     if (layoutKind) {
         LayoutFrames frames = BuildLayoutFrame(
-            QStringLiteral("66"), m_profile.Model(), m_session.Device().SyncProbe().StateToSync(),
-            m_profile.ModelObject(), *wall.m_pWindowList, m_session.FrameContext());
+            QStringLiteral("66"), m_profile.Model(), m_parts.syncProbe.StateToSync(),
+            m_profile.ModelObject(), *wall.m_pWindowList, m_parts.frames.FrameContext());
         built = frames.layout;
         effects = frames.effectsFrame;
     } else if (wall.m_pSelectedWindow != nullptr) {
         built = BuildWindowFrame(wall.m_pSelectedWindow, m_profile.Kind(), m_profile.Model(),
-                                 *wall.m_pWindowList, m_session.FrameContext());
+                                 *wall.m_pWindowList, m_parts.frames.FrameContext());
     }
-    m_session.SetWindowModify(true);
+    m_parts.redraw.SetWindowModify(true);
     if (built.IsRefused()) {
         // The device cannot be told of the change: it does not stay on the wall either.
         CRectangle* window = wall.m_pSelectedWindow;
@@ -475,8 +488,8 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
     if (m_profile.Kind() == DeviceKind::Processor) {
         // Also after the last window: the empty layout is what clears it from the device.
         const LayoutFrames frames = BuildLayoutFrame(
-            QStringLiteral("66"), m_profile.Model(), m_session.Device().SyncProbe().StateToSync(),
-            m_profile.ModelObject(), *m_wall.m_pWindowList, m_session.FrameContext());
+            QStringLiteral("66"), m_profile.Model(), m_parts.syncProbe.StateToSync(),
+            m_profile.ModelObject(), *m_wall.m_pWindowList, m_parts.frames.FrameContext());
         if (!frames.layout.IsRefused()) {
             if (!frames.effectsFrame.isEmpty()) {
                 Send(frames.effectsFrame, kFramePauseMs);
@@ -495,7 +508,7 @@ void CanvasGestures::SendClose(int wallNumber, int windowNumber)
 
 RuleVerdict CanvasGestures::Admit(const CRectangle* previous, const CRectangle& candidate) const
 {
-    const WindowOpeningRules rules = m_session.OpeningRules();
+    const WindowOpeningRules rules = m_parts.trees.OpeningRules();
     const WindowChange change{.previous = previous, .candidate = &candidate};
     const RuleVerdict open = rules.CanOpenWindow(change);
     return open.allowed ? rules.CheckUsableCores(change) : open;
@@ -577,7 +590,7 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
     in.model = m_profile.Model();
     in.rightsLevel = Rights();
     in.wallPositionLocked = wall.m_positionLock;
-    const OsdPictureFlags& flags = m_session.OsdFlags();
+    const OsdPictureFlags& flags = m_parts.osdFlags;
     in.osdLayerOpen = flags.OsdOpen();
     in.uploadRunning = !flags.UploadIdle();
     in.actualPictureMode = flags.OriginalSize();
@@ -585,12 +598,12 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
         in.modeCount = m_profile.ModelObject()->GetModeCount();
     }
     // Both lists hold user mode 1 first.
-    const auto& saved = m_session.UserModes().SavedTable(
+    const auto& saved = m_parts.userModes.SavedTable(
         m_profile.IsNewGeneration() ? UserModeTable::NewGeneration : UserModeTable::Other);
     for (std::size_t slot = 0; slot < in.modeSaved.size() && slot < saved.size(); ++slot) {
         in.modeSaved[slot] = saved[slot] != 0;
     }
-    const DevicePrograms& programs = m_session.Programs();
+    const DevicePrograms& programs = m_parts.programs;
     in.usb.count = programs.Count();
     for (std::size_t k = 0; k < in.usb.programs.size() && k < programs.Programs().size(); ++k) {
         in.usb.programs[k] = {programs.Programs()[k].valid, programs.Programs()[k].name};
@@ -614,8 +627,8 @@ WallMenuInputs CanvasGestures::ContextMenu(QPoint point)
         in.window3DMode = attributes.config3D;
         in.windowSource = window->GetSource().sourceNumber;
         // Part and Freeze of the menu switch the window from the state it is in.
-        m_session.WindowFlags().SetWindowPart(window->IsPart());
-        m_session.WindowFlags().SetWindowFreeze(window->IsFrozen());
+        m_parts.windowFlags.SetWindowPart(window->IsPart());
+        m_parts.windowFlags.SetWindowFreeze(window->IsFrozen());
     }
     return in;
 }

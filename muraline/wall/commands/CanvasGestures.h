@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wall/commands/FramePacer.h"
+#include "wall/commands/WallParts.h"
 #include "wall/edit/WindowCaption.h"
 #include "wall/edit/WindowEdit.h"
 #include "wall/menus/WallMenuModel.h"
@@ -15,14 +16,8 @@
 #include <optional>
 
 class CRectangle;
-class CurrentDevice;
-class FrameSender;
-class LanguageText;
 class QObject;
-class WallSession;
 class WallCanvas;
-class WallState;
-struct ControllerContext;
 
 // What the view does after a canvas event.
 struct GestureFeedback
@@ -50,11 +45,12 @@ public:
     // The rights level of the logged-in user: 0 admin, 1 advanced, 2 plain user.
     using RightsLevel = std::function<int()>;
 
-    // Of the context the gestures use the texts, the device and the sender. Everything given, and
-    // owner (the timers' owner), must outlive the gestures. The session gives the source trees, the
-    // opening rules, the layout frames' values and the input pane.
-    CanvasGestures(const ControllerContext& context, WallState& wall, WallSession& session,
-                   const WallCanvas& canvas, QObject* owner, RightsLevel rightsLevel = {});
+    // Of the parts' context the gestures use the texts, the device and the sender. Everything
+    // given, and owner (the timers' owner), must outlive the gestures. The wall's trees give the
+    // source trees and the opening rules, its frames the layout frames' values, its redraw the
+    // input pane.
+    CanvasGestures(const WallParts& parts, const WallCanvas& canvas, QObject* owner,
+                   RightsLevel rightsLevel = {});
 
     GestureFeedback Press(QPoint point);
     GestureFeedback Move(QPoint point);
@@ -110,7 +106,7 @@ private:
     const CurrentDevice& m_profile;
     const FrameSender& m_linkSender;
     WallState& m_wall;
-    WallSession& m_session;
+    WallParts m_parts;
     const WallCanvas& m_canvas;
     RightsLevel m_rightsLevel;
     std::function<bool(int sourceNumber)> m_sourceGroupPrompt;

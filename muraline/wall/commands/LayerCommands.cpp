@@ -1,9 +1,13 @@
 #include "wall/commands/LayerCommands.h"
 
-#include "core/ControllerContext.h"
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
+#include "models/DeviceType_State.h"
+#include "profile/ViewTimers.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/DevicePrograms.h"
 #include "wall/commands/WallParts.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
 
 #include <QObject>
 
@@ -14,32 +18,23 @@ constexpr int kPositionLockCaption = 100;
 
 } // namespace
 
-LayerCommands::LayerCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
-                             WallSession& session, const WallCanvas& canvas, QObject* owner,
+LayerCommands::LayerCommands(const WallParts& parts, const WallCanvas& canvas, QObject* owner,
                              SourceGroupPromptDialog prompt)
-    : m_texts(context.texts), m_wall(wall), m_session(session),
-      m_sender(LayerSendPartsOf(session), owner),
-      m_prompt(session.Device(), context.device, wall, session.Names(), std::move(prompt)),
-      m_effects(context.device, session.Effects(), session.Running(), context.texts, m_sender),
-      m_sources(context, wall, timers, session, canvas, m_sender, m_prompt),
-      m_inputs(context, session.ChosenSource(), wall, m_sender),
-      m_drop(WallParts{.device = session.Device(),
-                       .profile = context.device,
-                       .wall = wall,
-                       .names = session.Names(),
-                       .sourceRecords = session.SourceRecords(),
-                       .inputTypes = session.InputTypes(),
-                       .inputSignals = session.Inputs(),
-                       .timers = timers,
-                       .session = session},
-             m_sender),
-      m_commands(context.commands)
+    : m_texts(parts.context.texts), m_profile(parts.profile), m_wall(parts.wall),
+      m_programs(parts.programs), m_sender(LayerSendPartsOf(parts), owner),
+      m_prompt(parts.context.texts, parts.context.device, parts.wall, parts.names,
+               std::move(prompt)),
+      m_effects(parts.context.device, parts.effects, parts.running, parts.context.texts, m_sender),
+      m_sources(parts, canvas, m_sender, m_prompt),
+      m_inputs(parts.context, parts.chosenSource, parts.wall, m_sender), m_drop(parts, m_sender),
+      m_commands(parts.context.commands)
 {
-    m_timerConnection = QObject::connect(&timers, &ViewTimers::Timeout, owner, [this](int id) {
-        if (id == ViewTimers::kSourceSwitchFrame) {
-            m_sources.OnSourceSwitchTimer();
-        }
-    });
+    m_timerConnection =
+        QObject::connect(&parts.timers, &ViewTimers::Timeout, owner, [this](int id) {
+            if (id == ViewTimers::kSourceSwitchFrame) {
+                m_sources.OnSourceSwitchTimer();
+            }
+        });
     Register();
 }
 
@@ -95,13 +90,13 @@ void LayerCommands::OnDropSource(const DropSource& source, QPoint point)
 void LayerCommands::OnUsbFile(int command)
 {
     const int entry = command - ID_FIRST_USB_FILE;
-    DevicePrograms& programs = m_session.Programs();
+    DevicePrograms& programs = m_programs;
     if (!programs.SetCurrent(entry)) {
         return;
     }
     if (m_sender.LinkOpenWithWindows()) {
-        m_sender.Send(BuildUsbFileFrame(m_session.Profile().Kind(), m_session.Profile().Model(),
-                                        programs.CurrentEntry().number));
+        m_sender.Send(
+            BuildUsbFileFrame(m_profile.Kind(), m_profile.Model(), programs.CurrentEntry().number));
     }
 }
 

@@ -7,17 +7,13 @@
 #include "wall/commands/SourceCommands.h"
 #include "wall/commands/SourceDrop.h"
 #include "wall/commands/SourceGroupPrompt.h"
+#include "wall/commands/WallParts.h"
 
 #include <QMetaObject>
 #include <QPoint>
 
-class LanguageText;
 class QObject;
-class WallSession;
-class ViewTimers;
 class WallCanvas;
-class WallState;
-struct ControllerContext;
 
 // The window (layer) commands, registered in the session's command registry for their lifetime:
 // the switching effect and its time, the source of the selected or the marked windows, the input
@@ -31,11 +27,10 @@ public:
     static constexpr int ID_FIRST_USB_FILE = 33521;
     static constexpr int ID_LAST_USB_FILE = 33530;
 
-    // Of the context the commands use the registry, the texts and the device. Everything given,
-    // and owner, must outlive the commands; without a dialog the source-group prompt is answered
-    // OK.
-    LayerCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
-                  WallSession& session, const WallCanvas& canvas, QObject* owner,
+    // Of the parts' context the commands use the registry, the texts and the device. Everything
+    // given, and owner, must outlive the commands; without a dialog the source-group prompt is
+    // answered OK.
+    LayerCommands(const WallParts& parts, const WallCanvas& canvas, QObject* owner,
                   SourceGroupPromptDialog prompt = {});
     ~LayerCommands();
 
@@ -57,8 +52,9 @@ private:
     void Register();
 
     const LanguageText& m_texts;
+    const CurrentDevice& m_profile;
     WallState& m_wall;
-    WallSession& m_session;
+    DevicePrograms& m_programs;
     LayerSender m_sender;
     SourceGroupPrompt m_prompt;
     EffectCommands m_effects;

@@ -1,34 +1,50 @@
 #include "wall/commands/NewWindow.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "device/SourceReplyView.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallNameFiles.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
+#include "wall/commands/WallParts.h"
 #include "wall/model/InputTypeRebuild.h"
+#include "wall/model/ViewPersistence.h"
+#include "wall/model/WallState.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WindowOpeningRules.h"
+#include "wall/sources/SourceTreeQuery.h"
+#include "wall/sources/SourceTreeRecords.h"
 
 #include <algorithm>
 
 namespace NewWindow {
 
-bool IsInputItem(const WallSession& session, const SourceRef& source)
+bool IsInputItem(const WallParts& parts, const SourceRef& source)
 {
-    return source.kind == 1 || (source.kind == 0 && session.IsSourceSubItem(source.sourceNumber));
+    return source.kind == 1 ||
+           (source.kind == 0 && parts.sourceItems.IsSourceSubItem(source.sourceNumber));
 }
 
-std::optional<SourceRef> AdmitSelectedSource(WallSession& session,
+std::optional<SourceRef> AdmitSelectedSource(const WallParts& parts,
                                              const std::function<bool(int)>& groupPrompt)
 {
-    const WallState& wall = session.Wall();
+    const WallState& wall = parts.wall;
     const ScreenLayout& layout = wall.m_screenLayout;
-    if (session.Profile().Kind() == DeviceKind::Processor &&
+    if (parts.profile.Kind() == DeviceKind::Processor &&
         wall.m_pWindowList->CountVisible(layout.currentWall) >= layout.maxWindows) {
-        session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                                QStringLiteral("WindowTotalText"));
+        parts.context.texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                           QStringLiteral("WindowTotalText"));
         return std::nullopt;
     }
-    const SourceRef source = session.SourceTrees().GetSelectedSource();
-    if (!IsInputItem(session, source) ||
-        !session.OpeningRules().CheckSourceCompatibility(source.sourceNumber, nullptr).allowed) {
+    const SourceRef source = parts.trees.SourceTrees().GetSelectedSource();
+    if (!IsInputItem(parts, source) || !parts.trees.OpeningRules()
+                                            .CheckSourceCompatibility(source.sourceNumber, nullptr)
+                                            .allowed) {
         return std::nullopt;
     }
     if (groupPrompt && !groupPrompt(source.sourceNumber)) {
@@ -37,10 +53,10 @@ std::optional<SourceRef> AdmitSelectedSource(WallSession& session,
     return source;
 }
 
-WindowRecord FreshRecord(WallSession& session, const SourceRef& source, IntRect wallRect,
+WindowRecord FreshRecord(const WallParts& parts, const SourceRef& source, IntRect wallRect,
                          IntRect canvasRect, CanvasArea area)
 {
-    const WallState& wall = session.Wall();
+    const WallState& wall = parts.wall;
     const ScreenLayout& layout = wall.m_screenLayout;
     const WindowList& windows = *wall.m_pWindowList;
     WindowRecord record;
@@ -56,14 +72,14 @@ WindowRecord FreshRecord(WallSession& session, const SourceRef& source, IntRect 
     record.canvasArea = area;
     record.source = source;
     record.attributes.savedWallRect = record.wallRect;
-    if (const ViewPersistence* names = session.Persistence()) {
+    if (const ViewPersistence* names = parts.nameFiles.Persistence()) {
         record.attributes.name =
-            names->GetWindowName(session.FileContext(), 0, record.windowNumber);
+            names->GetWindowName(parts.nameFiles.FileContext(), 0, record.windowNumber);
     }
-    if (session.Profile().Kind() == DeviceKind::Separation) {
+    if (parts.profile.Kind() == DeviceKind::Separation) {
         // A sub-channel of a source shows its part of the source.
-        const std::optional<int> sub = session.SourceTrees().GetSelectedSubIndex();
-        const InputRecord* item = session.SourceRecords().ItemAt(source.sourceNumber);
+        const std::optional<int> sub = parts.trees.SourceTrees().GetSelectedSubIndex();
+        const InputRecord* item = parts.sourceRecords.ItemAt(source.sourceNumber);
         if (sub && item != nullptr && *sub >= 1 && *sub <= int(item->subSourceRects.size())) {
             record.attributes.crop = item->subSourceRects[std::size_t(*sub - 1)];
             record.attributes.part = 1;
@@ -72,11 +88,11 @@ WindowRecord FreshRecord(WallSession& session, const SourceRef& source, IntRect 
     return record;
 }
 
-CRectangle* Add(WallSession& session, std::unique_ptr<CRectangle> window)
+CRectangle* Add(const WallParts& parts, std::unique_ptr<CRectangle> window)
 {
-    WallState& wall = session.Wall();
-    const WindowOpeningRules rules = session.OpeningRules();
-    if (!CheckWindowChange(rules, session.Device().Texts(),
+    WallState& wall = parts.wall;
+    const WindowOpeningRules rules = parts.trees.OpeningRules();
+    if (!CheckWindowChange(rules, parts.context.texts,
                            WindowChange{.previous = nullptr, .candidate = window.get()})) {
         return nullptr;
     }
@@ -84,13 +100,13 @@ CRectangle* Add(WallSession& session, std::unique_ptr<CRectangle> window)
     ++wall.m_layerCounter;
     wall.m_selectedLayer = wall.m_layerCounter;
     wall.m_selectedWindowNumber = window->GetWindowNumber();
-    session.ChosenSource().SetCurrentSource(source);
+    parts.chosenSource.SetCurrentSource(source);
     wall.m_pSelectedWindow = wall.m_pWindowList->Append(std::move(window));
     WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(session.Profile().Kind(), session.Profile().Model(),
-                               session.Profile().DeviceType(), session.InputTypes().Names(), source,
+    RebuildWindowsForInputType(parts.profile.Kind(), parts.profile.Model(),
+                               parts.profile.ModelObject(), parts.inputTypes.Names(), source,
                                &rebuilt);
-    session.RefreshInputPane();
+    parts.redraw.RefreshInputPane();
     // The rebuild may have replaced the window; the selection follows it.
     return wall.m_pSelectedWindow;
 }

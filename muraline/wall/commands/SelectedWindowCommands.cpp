@@ -1,17 +1,14 @@
 #include "wall/commands/SelectedWindowCommands.h"
 
-#include "wall/session/WallSession.h"
-
 #include <functional>
 
-SelectedWindowCommands::SelectedWindowCommands(WallSession& session, CommandRegistry& commands,
-                                               CanvasGestures& gestures,
+SelectedWindowCommands::SelectedWindowCommands(const WallParts& parts, CanvasGestures& gestures,
                                                const WindowDialogs& dialogs)
-    : m_steps(session),
-      m_state(m_steps, session.Device(), session.Profile(), session.WindowFlags()),
-      m_name(m_steps, session.Device(), dialogs.windowName),
-      m_effects(m_steps, session.Device(), dialogs),
-      m_stack(m_steps, session.Device(), session.Wall(), gestures), m_commands(commands)
+    : m_steps(parts), m_state(m_steps, parts.profile, parts.windowFlags),
+      m_name(m_steps, parts.context.texts, dialogs.windowName),
+      m_effects(m_steps, parts.context.texts, dialogs),
+      m_stack(m_steps, parts.context.device, parts.wall, gestures),
+      m_commands(parts.context.commands)
 {
     Register();
 }

@@ -9,8 +9,6 @@
 #include "wall/commands/WindowStateCommands.h"
 
 class CanvasGestures;
-class CommandRegistry;
-class WallSession;
 
 // The commands of the window menu on the window under the last mouse point: the state commands,
 // the window name, the effects and the stacking and geometry commands. They are registered in the
@@ -19,9 +17,10 @@ class WallSession;
 class SelectedWindowCommands
 {
 public:
-    // The session, the registry and the gestures must outlive the commands.
-    SelectedWindowCommands(WallSession& session, CommandRegistry& commands,
-                           CanvasGestures& gestures, const WindowDialogs& dialogs);
+    // The parts (whose context's registry holds the commands) and the gestures must outlive the
+    // commands.
+    SelectedWindowCommands(const WallParts& parts, CanvasGestures& gestures,
+                           const WindowDialogs& dialogs);
 
     SelectedWindowCommands(const SelectedWindowCommands&) = delete;
     SelectedWindowCommands& operator=(const SelectedWindowCommands&) = delete;

@@ -1,21 +1,30 @@
 #include "wall/commands/SelectedWindowSteps.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/edit/WallHitTest.h"
+#include "wall/frames/LayoutFrameContext.h"
 #include "wall/frames/WindowLayoutFrame.h"
 #include "wall/model/WallRects.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
 
 #include <memory>
 
-SelectedWindowSteps::SelectedWindowSteps(WallSession& session)
-    : m_session(session), m_device(session.Device()), m_wall(session.Wall())
+SelectedWindowSteps::SelectedWindowSteps(const WallParts& parts)
+    : m_texts(parts.context.texts), m_sender(parts.context.sender), m_profile(parts.profile),
+      m_wall(parts.wall), m_frames(parts.frames), m_redraw(parts.redraw),
+      m_nameFiles(parts.nameFiles)
 {}
 
 CRectangle* SelectedWindowSteps::FindAtCursor()
 {
     WallState& wall = m_wall;
-    const bool mark = m_session.Profile().Kind() == DeviceKind::Processor && wall.m_ctrlDown;
+    const bool mark = m_profile.Kind() == DeviceKind::Processor && wall.m_ctrlDown;
     wall.m_pSelectedWindow = FindWindowAt(wall, wall.m_lastMousePoint, mark);
     return wall.m_pSelectedWindow;
 }
@@ -39,7 +48,7 @@ CRectangle* SelectedWindowSteps::Replace(const CRectangle& window,
 
 bool SelectedWindowSteps::CanTellDevice() const
 {
-    return !m_wall.m_pWindowList->IsEmpty() && m_session.LinkOpenOrSayWhy();
+    return !m_wall.m_pWindowList->IsEmpty() && m_frames.LinkOpenOrSayWhy();
 }
 
 void SelectedWindowSteps::TellDevice(const CRectangle* window)
@@ -47,16 +56,16 @@ void SelectedWindowSteps::TellDevice(const CRectangle* window)
     if (window == nullptr || !CanTellDevice()) {
         return;
     }
-    const DeviceProfile& device = m_session.Profile();
+    const CurrentDevice& device = m_profile;
     if (device.Kind() != DeviceKind::VideoWall && device.Kind() != DeviceKind::Separation) {
-        m_session.SendWindowLayout();
+        m_frames.SendWindowLayout();
         return;
     }
     const BuiltFrame frame = BuildWindowFrame(window, device.Kind(), device.Model(),
-                                              *m_wall.m_pWindowList, m_session.FrameContext());
+                                              *m_wall.m_pWindowList, m_frames.FrameContext());
     if (frame.IsRefused()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
-                                        frame.refusalInsert);
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                               frame.refusalInsert);
         return;
     }
     Send(frame.text);
@@ -65,7 +74,7 @@ void SelectedWindowSteps::TellDevice(const CRectangle* window)
 void SelectedWindowSteps::Send(const QString& frame)
 {
     if (!frame.isEmpty()) {
-        m_device.Sender().SendFrameText(frame);
+        m_sender.SendFrameText(frame);
     }
 }
 
@@ -79,5 +88,5 @@ void SelectedWindowSteps::EndWindowCommand()
 
 void SelectedWindowSteps::Repaint()
 {
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "wall/commands/WallParts.h"
+
 #include <QString>
 
 class CRectangle;
-class DeviceSession;
-class WallSession;
-class WallState;
 struct WindowAttributes;
 
 // The steps that the commands on the window under the last mouse point share: finding the window,
@@ -14,11 +13,14 @@ struct WindowAttributes;
 class SelectedWindowSteps
 {
 public:
-    // The session must outlive the steps. They tell the device over the session's device channel
-    // and edit the session's wall; the session itself they ask for the layout and the redraw.
-    explicit SelectedWindowSteps(WallSession& session);
+    // The parts must outlive the steps. They tell the device on the wall's sender and edit the
+    // wall; the wall's frames send the layout and its redraw draws it again.
+    explicit SelectedWindowSteps(const WallParts& parts);
 
-    WallSession& Session() const { return m_session; }
+    // What the commands sharing the steps ask of the wall beyond them.
+    WallFrames& Frames() const { return m_frames; }
+    WallRedraw& Redraw() const { return m_redraw; }
+    WallNameFiles& NameFiles() const { return m_nameFiles; }
 
     // The first visible window in list order of the current wall and the selected layer under
     // the last mouse point, which becomes the selection; null (and no selection) when none is
@@ -50,7 +52,11 @@ public:
     void Repaint();
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    const CurrentDevice& m_profile;
     WallState& m_wall;
+    WallFrames& m_frames;
+    WallRedraw& m_redraw;
+    WallNameFiles& m_nameFiles;
 };

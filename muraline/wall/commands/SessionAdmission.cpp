@@ -1,15 +1,15 @@
 #include "wall/commands/SessionAdmission.h"
 
+#include "wall/api/WallTrees.h"
 #include "wall/model/CRectangle.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WindowOpeningRules.h"
 
-WallEnvironment WithSessionAdmission(WallEnvironment environment, const WallSession& session)
+WallEnvironment WithSessionAdmission(WallEnvironment environment, const WallTrees& trees)
 {
     if (!environment.admission) {
-        environment.admission = [&session](const CRectangle* previous,
-                                           const CRectangle& candidate) {
-            const RuleVerdict verdict = session.OpeningRules().CanOpenWindow(
-                {.previous = previous, .candidate = &candidate});
+        environment.admission = [&trees](const CRectangle* previous, const CRectangle& candidate) {
+            const RuleVerdict verdict =
+                trees.OpeningRules().CanOpenWindow({.previous = previous, .candidate = &candidate});
             return verdict.allowed ? QString() : verdict.messageKey;
         };
     }

@@ -1,18 +1,24 @@
 #include "wall/commands/ShapeSpliceCommand.h"
 
+#include "core/CurrentDevice.h"
+#include "link/state/InputTypeNames.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/model/InputTypeRebuild.h"
+#include "wall/model/WallState.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 
 namespace {
 
 // The texts of the source tree's top-level items, in tree order.
-QStringList RootTexts(const WallSession& session)
+QStringList RootTexts(const FrameTrees* trees, int treeId)
 {
     QStringList texts;
-    const FrameTrees* trees = session.FrameServices();
-    const FrameTree* tree = trees != nullptr ? trees->FindTree(session.GetSourceTreeId()) : nullptr;
+    const FrameTree* tree = trees != nullptr ? trees->FindTree(treeId) : nullptr;
     for (int root = 0; tree != nullptr && root < tree->RootCount(); ++root) {
         texts.append(tree->Text(TreeItemPath{root}));
     }
@@ -21,11 +27,11 @@ QStringList RootTexts(const WallSession& session)
 
 } // namespace
 
-ShapeSpliceCommand::ShapeSpliceCommand(WallSession& session, DeviceSession& device,
-                                       const CurrentDevice& profile, WallState& wall,
-                                       const InputTypeNames& inputTypes, ShapeSpliceDialog dialog)
-    : m_session(session), m_device(device), m_profile(profile), m_wall(wall),
-      m_inputTypes(inputTypes), m_dialog(std::move(dialog)), m_commands(device.Commands())
+ShapeSpliceCommand::ShapeSpliceCommand(const WallParts& parts, ShapeSpliceDialog dialog)
+    : m_texts(parts.context.texts), m_frameServices(parts.frameServices), m_trees(parts.trees),
+      m_chosenSource(parts.chosenSource), m_redraw(parts.redraw), m_frames(parts.frames),
+      m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_dialog(std::move(dialog)), m_commands(parts.context.commands)
 {
     m_commands.Add(ID_SHAPE_SPLICE, [this](int) { OnShapeSplice(); }, {});
     m_commands.NotifyStateChanged();
@@ -37,18 +43,17 @@ void ShapeSpliceCommand::OnShapeSplice()
         return;
     }
     if (const std::optional<ShapeSplice::Values> values =
-            m_dialog(m_device.Language(), RootTexts(m_session))) {
+            m_dialog(m_texts.Language(), RootTexts(m_frameServices, m_trees.GetSourceTreeId()))) {
         PlaceWindows(*values);
     }
     WallState& wall = m_wall;
     WallStateWindows windows(wall);
     RebuildWindowsForInputType(m_profile.Kind(), m_profile.Model(), m_profile.ModelObject(),
-                               m_inputTypes.Names(), m_session.ChosenSource().CurrentSource(),
-                               &windows);
-    m_session.RefreshInputPane();
-    m_session.OnInitialUpdate();
-    if (!wall.m_pWindowList->IsEmpty() && m_session.LinkOpenOrSayWhy()) {
-        m_session.SendWindowLayout();
+                               m_inputTypes.Names(), m_chosenSource.CurrentSource(), &windows);
+    m_redraw.RefreshInputPane();
+    m_redraw.OnInitialUpdate();
+    if (!wall.m_pWindowList->IsEmpty() && m_frames.LinkOpenOrSayWhy()) {
+        m_frames.SendWindowLayout();
     }
 }
 
@@ -57,7 +62,7 @@ void ShapeSpliceCommand::PlaceWindows(const ShapeSplice::Values& values)
     WallState& wall = m_wall;
     wall.ClearWindows();
     const int sourceNumber = std::max(values.sourceChoice, 0) + 1;
-    m_session.ChosenSource().SetCurrentSourceNumber(sourceNumber);
+    m_chosenSource.SetCurrentSourceNumber(sourceNumber);
 
     // Every window starts from the same attributes and takes only its own crop into them.
     WindowAttributes shared;
@@ -84,7 +89,7 @@ void ShapeSpliceCommand::PlaceWindows(const ShapeSplice::Values& values)
         // The wall was emptied and each window takes a layer: the counter is limit enough.
         record.windowNumber =
             wall.m_pWindowList->FreeWindowNumber(layout.currentWall, wall.m_layerCounter);
-        record.source = m_session.ChosenSource().CurrentSource();
+        record.source = m_chosenSource.CurrentSource();
         record.wallRect = placement.wallRect;
         record.attributes = shared;
         record.attributes.crop = placement.crop;

@@ -2,17 +2,12 @@
 
 #include "core/CommandScope.h"
 #include "screens/rules/ShapeSplice.h"
+#include "wall/commands/WallParts.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <optional>
-
-class CurrentDevice;
-class DeviceSession;
-class InputTypeNames;
-class WallSession;
-class WallState;
 
 // Runs the shaped splice dialog modally over the source names; the values on OK, none when it
 // closed as cancelled.
@@ -28,11 +23,10 @@ class ShapeSpliceCommand
 public:
     static constexpr int ID_SHAPE_SPLICE = 32605;
 
-    // Everything given must outlive the command; the wall session gives the source tree, the
-    // input pane, the redraw and the layout frame. An empty dialog leaves the command doing
-    // nothing.
-    ShapeSpliceCommand(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
-                       WallState& wall, const InputTypeNames& inputTypes, ShapeSpliceDialog dialog);
+    // The parts must outlive the command; the frame's trees give the source names, the wall's
+    // redraw the input pane and the drawing, its frames the layout. An empty dialog leaves the
+    // command doing nothing.
+    ShapeSpliceCommand(const WallParts& parts, ShapeSpliceDialog dialog);
 
     ShapeSpliceCommand(const ShapeSpliceCommand&) = delete;
     ShapeSpliceCommand& operator=(const ShapeSpliceCommand&) = delete;
@@ -42,8 +36,12 @@ public:
     void PlaceWindows(const ShapeSplice::Values& values);
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const ViewFrameServices* m_frameServices;
+    const WallTrees& m_trees;
+    SourceChoice& m_chosenSource;
+    WallRedraw& m_redraw;
+    WallFrames& m_frames;
     const CurrentDevice& m_profile;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;

@@ -1,16 +1,24 @@
 #include "wall/commands/SourceCommands.h"
 
 #include "MessageBoxSeam.h"
-#include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
+#include "models/DeviceType_State.h"
+#include "profile/ViewTimers.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/RunningState.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallParts.h"
 #include "wall/edit/WallHitTest.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowChangeCheck.h"
+#include "wall/model/WindowOpeningRules.h"
 
 namespace {
 
@@ -24,11 +32,12 @@ int SourceCode(const CurrentDevice& device, int source)
 
 } // namespace
 
-SourceCommands::SourceCommands(const ControllerContext& context, WallState& wall,
-                               ViewTimers& timers, WallSession& session, const WallCanvas& canvas,
+SourceCommands::SourceCommands(const WallParts& parts, const WallCanvas& canvas,
                                LayerSender& sender, SourceGroupPrompt& prompt)
-    : m_texts(context.texts), m_profile(context.device), m_wall(wall), m_timers(timers),
-      m_session(session), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
+    : m_texts(parts.context.texts), m_profile(parts.context.device), m_wall(parts.wall),
+      m_timers(parts.timers), m_running(parts.running), m_trees(parts.trees),
+      m_redraw(parts.redraw), m_chosenSource(parts.chosenSource),
+      m_switch(SourceSwitchPartsOf(parts)), m_canvas(canvas), m_sender(sender), m_prompt(prompt)
 {}
 
 void SourceCommands::OnSourceToWindow(int command)
@@ -37,7 +46,7 @@ void SourceCommands::OnSourceToWindow(int command)
         return;
     }
     const int source = command - ID_FIRST_SOURCE + 1;
-    if (m_session.Running().IsLocked(kSourceSwitchLock)) {
+    if (m_running.IsLocked(kSourceSwitchLock)) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
                                QStringLiteral("LockFunctionText"));
         return;
@@ -50,12 +59,12 @@ void SourceCommands::OnSourceToWindow(int command)
     if (window == nullptr) {
         return;
     }
-    if (!ShowRefusal(m_texts, m_session.OpeningRules().CheckSourceCompatibility(source, window)) ||
+    if (!ShowRefusal(m_texts, m_trees.OpeningRules().CheckSourceCompatibility(source, window)) ||
         !m_prompt.PromptSourceGroupSwitch(source, SourceGroupPrompt::kOtherSource,
                                           window->GetSource().sourceNumber)) {
         return;
     }
-    const bool unchanged = m_session.ChosenSource().CurrentSource().sourceNumber == source;
+    const bool unchanged = m_chosenSource.CurrentSource().sourceNumber == source;
     const int index = wall.m_pWindowList->IndexOf(window);
     const int windowNumber = window->GetWindowNumber();
     if (!unchanged && !wall.m_ctrlDown) {
@@ -67,23 +76,21 @@ void SourceCommands::OnSourceToWindow(int command)
         }
     }
     if (m_profile.Model() == kProgramTableModel &&
-        m_session.ChosenSource().CurrentSource().sourceNumber == kProgramTableInput) {
+        m_chosenSource.CurrentSource().sourceNumber == kProgramTableInput) {
         m_timers.Start(ViewTimers::kSourceSwitchFrame, kProgramTableDelayMs);
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }
 
 void SourceCommands::SwitchWindow(int index, int source)
 {
-    m_session.ChosenSource().SetCurrentSourceNumber(source);
-    const CRectangle* rebuilt =
-        SourceSwitch::RebuildForCurrentSource(SourceSwitchPartsOf(m_session), index);
+    m_chosenSource.SetCurrentSourceNumber(source);
+    const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_switch, index);
     if (rebuilt == nullptr) {
         return;
     }
     const int windowNumber = rebuilt->GetWindowNumber();
-    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
-                                     rebuilt->GetRecord().attributes.combination);
+    SourceSwitch::FollowSourceChange(m_switch, rebuilt->GetRecord().attributes.combination);
     const SourceFrameForm form = SourceFrameFormOf(m_profile.Model());
     if (form != SourceFrameForm::Plain) {
         if (m_sender.LinkOpenWithWindows()) {
@@ -124,7 +131,7 @@ bool SourceCommands::ResendUnchanged(int windowNumber, int source)
 bool SourceCommands::SwitchMarkedWindows(int source)
 {
     WallState& wall = m_wall;
-    SourceChoice& choice = m_session.ChosenSource();
+    SourceChoice& choice = m_chosenSource;
     const SourceRef before = choice.CurrentSource();
     bool changed = false;
     for (int index = 0; index < wall.m_pWindowList->Count(); ++index) {
@@ -136,15 +143,13 @@ bool SourceCommands::SwitchMarkedWindows(int source)
             continue;
         }
         choice.SetCurrentSourceNumber(source);
-        if (!m_session.OpeningRules().CheckSourceCompatibility(source, window).allowed) {
+        if (!m_trees.OpeningRules().CheckSourceCompatibility(source, window).allowed) {
             continue;
         }
-        const CRectangle* rebuilt =
-            SourceSwitch::RebuildForCurrentSource(SourceSwitchPartsOf(m_session), index);
+        const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(m_switch, index);
         if (rebuilt != nullptr) {
             changed = true;
-            SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
-                                             rebuilt->GetRecord().attributes.combination);
+            SourceSwitch::FollowSourceChange(m_switch, rebuilt->GetRecord().attributes.combination);
         }
     }
     // A source no window took is not the current one: the next command must not find it

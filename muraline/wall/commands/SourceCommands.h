@@ -1,16 +1,11 @@
 #pragma once
 
 #include "commands/CommandState.h"
+#include "wall/commands/WallParts.h"
 
-class CurrentDevice;
-class LanguageText;
 class LayerSender;
 class SourceGroupPrompt;
-class WallSession;
-class ViewTimers;
 class WallCanvas;
-class WallState;
-struct ControllerContext;
 
 // The source commands 33165 to 33188 (sources 1 to 24) for the selected window or, while Ctrl
 // is held, for every window marked on the canvas: the window is rebuilt for the new source with
@@ -29,11 +24,10 @@ public:
     static constexpr int kProgramTableInput = 6;
     static constexpr int kProgramTableDelayMs = 200;
 
-    // Of the context the commands use the texts and the device. Everything given must outlive
-    // the commands; the session gives the function locks, the opening rules, the rebuild of a
-    // window for its source and the redraw.
-    SourceCommands(const ControllerContext& context, WallState& wall, ViewTimers& timers,
-                   WallSession& session, const WallCanvas& canvas, LayerSender& sender,
+    // Of the parts' context the commands use the texts and the device. Everything given must
+    // outlive the commands; the running state gives the function locks, the wall's trees the
+    // opening rules, its redraw the input pane and the drawing.
+    SourceCommands(const WallParts& parts, const WallCanvas& canvas, LayerSender& sender,
                    SourceGroupPrompt& prompt);
 
     void OnSourceToWindow(int command);
@@ -60,7 +54,11 @@ private:
     const CurrentDevice& m_profile;
     WallState& m_wall;
     ViewTimers& m_timers;
-    WallSession& m_session;
+    const RunningState& m_running;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    SourceChoice& m_chosenSource;
+    SourceSwitchParts m_switch;
     const WallCanvas& m_canvas;
     LayerSender& m_sender;
     SourceGroupPrompt& m_prompt;

@@ -1,12 +1,20 @@
 #include "wall/commands/SourceDrop.h"
 
+#include "core/CurrentDevice.h"
+#include "device/SourceReplyView.h"
 #include "link/frames/SwitchFrames.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/LayerSender.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallParts.h"
 #include "wall/edit/WallHitTest.h"
+#include "wall/model/WallState.h"
 #include "wall/model/WindowChangeCheck.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WindowOpeningRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,8 +36,10 @@ QString TypeOf(const InputTypeNames& inputTypes, int sourceNumber)
 } // namespace
 
 SourceDrop::SourceDrop(const WallParts& parts, LayerSender& sender)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_sender(sender)
+    : m_texts(parts.context.texts), m_profile(parts.profile), m_trees(parts.trees),
+      m_redraw(parts.redraw), m_sourceItems(parts.sourceItems), m_chosenSource(parts.chosenSource),
+      m_switch(SourceSwitchPartsOf(parts)), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_sender(sender)
 {}
 
 int SourceDrop::CardSignalMode(int card) const
@@ -75,19 +85,18 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
     CRectangle* window = SelectWindowAt(wall, wall.m_lastMousePoint);
     wall.m_pSelectedWindow = window;
     if (window != nullptr) {
-        m_session.ChosenSource().SetCurrentSource(window->GetSource());
+        m_chosenSource.SetCurrentSource(window->GetSource());
     }
     if (window == nullptr || input < 1 || window->GetSource().sourceNumber == input ||
-        !m_session.OpeningRules().CheckSourceCompatibility(input, window).allowed) {
-        m_session.OnInitialUpdate();
+        !m_trees.OpeningRules().CheckSourceCompatibility(input, window).allowed) {
+        m_redraw.OnInitialUpdate();
         return;
     }
-    m_session.ChosenSource().SetCurrentSourceNumber(input);
-    const CRectangle* rebuilt = SourceSwitch::RebuildForCurrentSource(
-        SourceSwitchPartsOf(m_session), wall.m_pWindowList->IndexOf(window));
+    m_chosenSource.SetCurrentSourceNumber(input);
+    const CRectangle* rebuilt =
+        SourceSwitch::RebuildForCurrentSource(m_switch, wall.m_pWindowList->IndexOf(window));
     if (rebuilt != nullptr) {
-        SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_session),
-                                         rebuilt->GetRecord().attributes.combination);
+        SourceSwitch::FollowSourceChange(m_switch, rebuilt->GetRecord().attributes.combination);
     }
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.SendLayout(LayerSender::kFramePauseMs);
@@ -96,15 +105,15 @@ void SourceDrop::DropOnProcessorWindow(const DropSource& source)
         m_sender.Send(BuildSourceFrame(m_profile.Kind(), m_profile.Model(), SourceFrameForm::Plain,
                                        0, m_profile.ModelObject()->InputToSourceCode(input)));
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }
 
 int SourceDrop::TreePosition(int group, int item) const
 {
-    const int count = m_session.GetSourceTreeItemCount();
+    const int count = m_sourceItems.GetSourceTreeItemCount();
     int roots = group;
     for (int position = 1; position <= count; ++position) {
-        if (!m_session.IsSourceSubItem(position) && --roots == 0) {
+        if (!m_sourceItems.IsSourceSubItem(position) && --roots == 0) {
             return std::min(position + item, count);
         }
     }
@@ -121,7 +130,7 @@ void SourceDrop::DropOnSeparationWindow(const DropSource& source)
         return;
     }
     if (input < 1 || window->GetSource().sourceNumber == input) {
-        m_session.OnInitialUpdate();
+        m_redraw.OnInitialUpdate();
         return;
     }
     WindowRecord record = window->GetRecord();
@@ -136,9 +145,9 @@ void SourceDrop::DropOnSeparationWindow(const DropSource& source)
     }
     record.source.sourceNumber = input;
     auto candidate = std::make_unique<CRectangle>(std::move(record));
-    if (!CheckWindowChange(m_session.OpeningRules(), m_device.Texts(),
+    if (!CheckWindowChange(m_trees.OpeningRules(), m_texts,
                            WindowChange{.previous = window, .candidate = candidate.get()})) {
-        m_session.OnInitialUpdate();
+        m_redraw.OnInitialUpdate();
         return;
     }
     const int index = wall.m_pWindowList->IndexOf(window);
@@ -147,5 +156,5 @@ void SourceDrop::DropOnSeparationWindow(const DropSource& source)
     if (m_sender.LinkOpenWithWindows()) {
         m_sender.SendWindow(placed);
     }
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }

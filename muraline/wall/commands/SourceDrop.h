@@ -35,9 +35,13 @@ private:
     // The flattened source-tree position of the group's item.
     int TreePosition(int group, int item) const;
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
     const CurrentDevice& m_profile;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    const SourceReplyView& m_sourceItems;
+    SourceChoice& m_chosenSource;
+    SourceSwitchParts m_switch;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;
     LayerSender& m_sender;

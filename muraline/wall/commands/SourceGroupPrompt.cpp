@@ -4,15 +4,14 @@
 #include "ProgramFolder.h"
 #include "core/CurrentDevice.h"
 #include "models/DeviceType_State.h"
-#include "profile/DeviceSession.h"
+#include "shell/language/LanguageText.h"
 #include "wall/model/ViewNames.h"
 #include "wall/model/WallState.h"
 
-SourceGroupPrompt::SourceGroupPrompt(const DeviceSession& device, const CurrentDevice& profile,
+SourceGroupPrompt::SourceGroupPrompt(const LanguageText& texts, const CurrentDevice& profile,
                                      const WallState& wall, ViewNames& names,
                                      SourceGroupPromptDialog dialog)
-    : m_device(device), m_profile(profile), m_wall(wall), m_names(names),
-      m_dialog(std::move(dialog))
+    : m_texts(texts), m_profile(profile), m_wall(wall), m_names(names), m_dialog(std::move(dialog))
 {}
 
 int SourceGroupPrompt::CountCardSiblingWindows(int sourceNumber) const
@@ -63,7 +62,7 @@ bool SourceGroupPrompt::PromptSourceGroupSwitch(int sourceNumber, int mode, int 
 {
     if (ShowsPrompt(sourceNumber, mode, previousSource)) {
         bool turnOff = false;
-        if (m_dialog && !m_dialog(m_device.Language(), mode, turnOff)) {
+        if (m_dialog && !m_dialog(m_texts.Language(), mode, turnOff)) {
             return false;
         }
         m_names.m_groupSourcePrompt = !turnOff;

@@ -3,7 +3,7 @@
 #include <functional>
 
 class CurrentDevice;
-class DeviceSession;
+class LanguageText;
 struct ViewNames;
 class WallState;
 
@@ -21,9 +21,9 @@ public:
     static constexpr int kNewWindow = 0;
     static constexpr int kOtherSource = 1;
 
-    // The device session, the device, the wall and the names (which hold the prompt switch) must
-    // outlive the prompt.
-    SourceGroupPrompt(const DeviceSession& device, const CurrentDevice& profile,
+    // The texts (whose language the dialog shows), the device, the wall and the names (which hold
+    // the prompt switch) must outlive the prompt.
+    SourceGroupPrompt(const LanguageText& texts, const CurrentDevice& profile,
                       const WallState& wall, ViewNames& names, SourceGroupPromptDialog dialog);
 
     // Whether the command may go on: false when the operator cancelled the prompt. When it may,
@@ -41,7 +41,7 @@ public:
 private:
     bool ShowsPrompt(int sourceNumber, int mode, int previousSource) const;
 
-    const DeviceSession& m_device;
+    const LanguageText& m_texts;
     const CurrentDevice& m_profile;
     const WallState& m_wall;
     ViewNames& m_names;

@@ -1,6 +1,12 @@
 #include "wall/commands/SpliceCommands.h"
 
-#include "wall/session/WallSession.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/RunningState.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/model/WallState.h"
 
 namespace {
 
@@ -22,14 +28,15 @@ int LastOnGroup(const WallState& wall, int group)
 } // namespace
 
 SpliceCommands::SpliceCommands(const WallParts& parts, SpliceDialogHost dialogs)
-    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
-      m_dialogs(std::move(dialogs)), m_commands(parts.device.Commands())
+    : m_texts(parts.context.texts), m_sender(parts.context.sender), m_profile(parts.profile),
+      m_redraw(parts.redraw), m_running(parts.running), m_wall(parts.wall),
+      m_dialogs(std::move(dialogs)), m_commands(parts.context.commands)
 {
     const auto add = [this](int command, void (SpliceCommands::*handler)(), int caption) {
         m_commands.Add(
             command, [this, handler](int) { (this->*handler)(); },
             [this, caption](int) {
-                return CommandState{true, false, m_device.Texts().Caption(caption)};
+                return CommandState{true, false, m_texts.Caption(caption)};
             });
     };
     add(ID_SPLICE, &SpliceCommands::OnSpliceConfig, kSpliceCaption);
@@ -51,9 +58,9 @@ void SpliceCommands::OnSpliceConfig()
                                    wall.RemoveWindow(index);
                                }
                            }};
-    if (m_dialogs.editSplice(m_device.Language(), wall.m_screenLayout.currentWall,
+    if (m_dialogs.editSplice(m_texts.Language(), wall.m_screenLayout.currentWall,
                              wall.m_screenGroups, hooks)) {
-        m_session.OnInitialUpdate();
+        m_redraw.OnInitialUpdate();
     }
 }
 
@@ -64,8 +71,8 @@ void SpliceCommands::OnMultiSplice()
     }
     // On OK the dialog has told the device and leaves its choice in the copy; on Cancel the copy
     // is as it was.
-    MultiSpliceState multiSplice = m_session.Running().MultiSplice();
-    m_dialogs.editMultiSplice(m_device.Language(), m_session.Profile().Model(), multiSplice,
-                              m_device.Sender().Reference());
-    m_session.Running().SetMultiSplice(multiSplice);
+    MultiSpliceState multiSplice = m_running.MultiSplice();
+    m_dialogs.editMultiSplice(m_texts.Language(), m_profile.Model(), multiSplice,
+                              m_sender.Reference());
+    m_running.SetMultiSplice(multiSplice);
 }

@@ -29,8 +29,11 @@ public:
     void OnMultiSplice();
 
 private:
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    const CurrentDevice& m_profile;
+    WallRedraw& m_redraw;
+    RunningState& m_running;
     WallState& m_wall;
     SpliceDialogHost m_dialogs;
     // Last: the commands leave the registry before the members they use go.

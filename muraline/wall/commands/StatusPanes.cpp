@@ -1,9 +1,12 @@
 #include "wall/commands/StatusPanes.h"
 
 #include "core/CurrentDevice.h"
-#include "profile/DeviceSession.h"
+#include "link/channel/LinkStatus.h"
+#include "models/DeviceType_State.h"
 #include "scenes/api/UserModeFacts.h"
+#include "shell/language/LanguageText.h"
 #include "wall/model/ViewNames.h"
+#include "wall/model/WallState.h"
 
 #include <array>
 
@@ -17,18 +20,18 @@ constexpr int kUserModeCaption = 14;
 constexpr int kCutCaption = 102;
 constexpr int kFadeCaption = 103;
 
-QString UserModeName(const DeviceSession& device, const UserModeFacts& userModes,
-                     const ViewNames& names)
+QString UserModeName(const LanguageText& texts, const CurrentDevice& device,
+                     const UserModeFacts& userModes, const ViewNames& names)
 {
     const int mode = userModes.CurrentUserMode();
-    const bool newGeneration = device.Current().IsNewGeneration();
+    const bool newGeneration = device.IsNewGeneration();
     if (newGeneration && mode >= 1 && mode <= ViewNames::kUserModeCount) {
         return names.m_userModeNames[std::size_t(mode - 1)];
     }
     if (!newGeneration && mode >= 1 && mode <= ViewNames::kSceneCount) {
         return names.m_sceneNames[std::size_t(mode - 1)];
     }
-    return device.Texts().Caption(kUserModeCaption);
+    return texts.Caption(kUserModeCaption);
 }
 
 } // namespace
@@ -45,10 +48,9 @@ QString HardwareId(ModelCode code)
     return QStringLiteral("A0-%1").arg(kVariants[std::size_t(code - 101)], 2, 10, QLatin1Char('0'));
 }
 
-CommandState State(int pane, const DeviceSession& device, const UserModeFacts& userModes,
-                   const ViewNames& names)
+CommandState State(int pane, const LanguageText& texts, const CurrentDevice& device,
+                   const LinkStatus& link, const UserModeFacts& userModes, const ViewNames& names)
 {
-    const LanguageText& texts = device.Texts();
     switch (pane) {
     case 33260:
         return {false, false, texts.Caption(kLinkLabelCaption)};
@@ -56,14 +58,12 @@ CommandState State(int pane, const DeviceSession& device, const UserModeFacts& u
         return {true, true, std::nullopt};
     case 33262:
         return {true, false,
-                texts.Caption(device.Status().IsConnected() ? kConnectedCaption
-                                                            : kDisconnectedCaption)};
+                texts.Caption(link.IsConnected() ? kConnectedCaption : kDisconnectedCaption)};
     case 33263:
-        if (device.Current().Kind() == DeviceKind::Separation) {
-            return {true, false,
-                    texts.Caption(kHardwareIdCaption) + HardwareId(device.Current().Model())};
+        if (device.Kind() == DeviceKind::Separation) {
+            return {true, false, texts.Caption(kHardwareIdCaption) + HardwareId(device.Model())};
         }
-        return {true, false, UserModeName(device, userModes, names)};
+        return {true, false, UserModeName(texts, device, userModes, names)};
     case 33264:
         if (userModes.ModeSwitchEffect() == 1) {
             return {true, false, texts.Caption(kCutCaption)};

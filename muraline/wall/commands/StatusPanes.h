@@ -5,7 +5,9 @@
 
 #include <QString>
 
-class DeviceSession;
+class CurrentDevice;
+class LanguageText;
+class LinkStatus;
 class UserModeFacts;
 struct ViewNames;
 
@@ -17,10 +19,10 @@ namespace StatusPanes {
 inline constexpr int ID_FIRST = 33260;
 inline constexpr int ID_LAST = 33264;
 
-// The state of the pane from the device session's link and texts, the device's user modes and
-// the user-mode and scene names.
-CommandState State(int pane, const DeviceSession& device, const UserModeFacts& userModes,
-                   const ViewNames& names);
+// The state of the pane in the texts, from the device, whether it answered on the link, its user
+// modes and the user-mode and scene names.
+CommandState State(int pane, const LanguageText& texts, const CurrentDevice& device,
+                   const LinkStatus& link, const UserModeFacts& userModes, const ViewNames& names);
 
 // The identifier the separation models report in their hello answer: model byte A0 and the
 // variant byte that names the model.

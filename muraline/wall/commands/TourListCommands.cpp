@@ -1,14 +1,20 @@
 #include "wall/commands/TourListCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
 #include "link/frames/BlockFrames.h"
 #include "link/frames/TourFrames.h"
 #include "link/protocol/HexText.h"
+#include "models/DeviceType_State.h"
 #include "scenes/api/UserModeFacts.h"
+#include "shell/language/LanguageText.h"
+#include "wall/model/WallState.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
 #include "wall/sources/SourceTreeNumbering.h"
+#include "wall/sources/SourceTreeRecords.h"
 #include "wall/sources/SourceTreeTexts.h"
 
 #include <algorithm>
@@ -106,10 +112,10 @@ public:
     using Step = LayoutModeInfo;
 
     // frame: the main frame's trees, or null.
-    LoopTours(const ViewFrameServices* frame, const DeviceSession& device,
+    LoopTours(const ViewFrameServices* frame, const LanguageText& texts,
               const UserModeFacts& modeFacts, SourceTreeRecords& records, ViewNames& names,
               const TourDialogs& dialogs)
-        : m_device(device), m_modeFacts(modeFacts), m_records(records), m_names(names),
+        : m_texts(texts), m_modeFacts(modeFacts), m_records(records), m_names(names),
           m_dialogs(dialogs), m_tree(Tree(frame, SourceTreeIds::ID_LAYOUT_LOOP_TREE))
     {
         if (frame != nullptr) {
@@ -122,7 +128,7 @@ public:
     LayoutLoops& Table() { return m_records.m_layoutLoops; }
     FrameTree* TreeControl() const { return m_tree; }
     bool& Running() { return m_records.m_layoutLoopRunning; }
-    QString Prefix() const { return m_device.Texts().Caption(kLoopPrefixCaption); }
+    QString Prefix() const { return m_texts.Caption(kLoopPrefixCaption); }
     QString StepText(const Step& step) const { return TourLists::StepText(step, m_userModes); }
     bool IsBold(const LayoutLoop& loop) const { return loop.current != 0; }
     bool MayChange(int /*tour*/) const { return true; }
@@ -135,8 +141,8 @@ public:
             return std::nullopt;
         }
         LayoutLoopEditorInput input;
-        input.language = m_device.Language();
-        input.texts = &m_device.Texts();
+        input.language = m_texts.Language();
+        input.texts = &m_texts;
         input.name = name;
         input.userModes = m_userModes;
         input.savedFlags = m_modeFacts.SavedTable(UserModeTable::NewGeneration);
@@ -156,7 +162,7 @@ public:
     void GiveNames() { RecordNamesInto(Table(), m_names.m_layoutLoopNames); }
 
 private:
-    const DeviceSession& m_device;
+    const LanguageText& m_texts;
     const UserModeFacts& m_modeFacts;
     SourceTreeRecords& m_records;
     ViewNames& m_names;
@@ -171,10 +177,10 @@ public:
     using Step = SourceTimeInfo;
 
     // frame: the main frame's trees, or null.
-    GroupTours(const ViewFrameServices* frame, const DeviceSession& device,
+    GroupTours(const ViewFrameServices* frame, const LanguageText& texts,
                SourceTreeRecords& records, ViewNames& names, const WallState& wall,
                const TourDialogs& dialogs)
-        : m_device(device), m_records(records), m_names(names), m_dialogs(dialogs),
+        : m_texts(texts), m_records(records), m_names(names), m_dialogs(dialogs),
           m_tree(Tree(frame, SourceTreeIds::ID_SOURCE_GROUP_TREE)),
           m_sourceTree(Tree(frame, SourceTreeIds::ID_SOURCE_TREE_SEPARATION)),
           m_highestShown(TourLists::HighestShownGroup(*wall.m_pWindowList))
@@ -215,7 +221,7 @@ public:
     SourceGroups& Table() { return m_records.m_sourceGroups; }
     FrameTree* TreeControl() const { return m_tree; }
     bool& Running() { return m_records.m_sourceGroupRunning; }
-    QString Prefix() const { return m_device.Texts().Caption(kGroupPrefixCaption); }
+    QString Prefix() const { return m_texts.Caption(kGroupPrefixCaption); }
     QString StepText(const Step& step) const { return TourLists::StepText(step, m_sources); }
     bool IsBold(const SourceGroup& /*group*/) const { return false; }
     bool MayChange(int tour) const { return TourLists::IsGroupEditable(tour, m_highestShown); }
@@ -231,8 +237,8 @@ public:
             return std::nullopt;
         }
         SourceGroupEditorInput input;
-        input.language = m_device.Language();
-        input.texts = &m_device.Texts();
+        input.language = m_texts.Language();
+        input.texts = &m_texts;
         input.name = name;
         input.sources = m_sources;
         input.steps = steps;
@@ -250,7 +256,7 @@ public:
     void GiveNames() { RecordNamesInto(Table(), m_names.m_sourceGroupNames); }
 
 private:
-    const DeviceSession& m_device;
+    const LanguageText& m_texts;
     SourceTreeRecords& m_records;
     ViewNames& m_names;
     const TourDialogs& m_dialogs;
@@ -316,15 +322,16 @@ void ShowTable(Kind& kind, int tours, StepText stepText)
 } // namespace
 
 TourListCommands::TourListCommands(const WallParts& parts, TourDialogs dialogs)
-    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall), m_names(parts.names),
-      m_records(parts.sourceRecords), m_dialogs(std::move(dialogs)),
-      m_commands(parts.device.Commands())
+    : m_texts(parts.context.texts), m_sender(parts.context.sender), m_routes(parts.context.routes),
+      m_frameServices(parts.frameServices), m_userModes(parts.userModes), m_wall(parts.wall),
+      m_names(parts.names), m_records(parts.sourceRecords), m_dialogs(std::move(dialogs)),
+      m_commands(parts.context.commands)
 {
     m_ackWatch.setInterval(kAckCheckPeriod);
     QObject::connect(&m_ackWatch, &QTimer::timeout, [this] { CheckAck(); });
     // The link that closes under a table takes the rest of it along: the disconnect has told the
     // operator already, and the device still plays what it last confirmed.
-    QObject::connect(&m_device.Events(), &DeviceEvents::disconnected, &m_ackWatch, [this] {
+    QObject::connect(&parts.context.events, &DeviceEvents::disconnected, &m_ackWatch, [this] {
         if (m_awaitingAck) {
             RestoreConfirmed();
         }
@@ -357,7 +364,7 @@ void TourListCommands::Register()
             }
         },
         state);
-    ReplyRoutes& routes = m_device.Routes();
+    ReplyRoutes& routes = m_routes;
     m_replyRoutes.push_back(routes.Route(ReplyHandlerId::LoopFrameAck,
                                          [this](const ByteReader&) { OnLoopFrameAck(); }));
     m_replyRoutes.push_back(
@@ -395,12 +402,10 @@ void TourListCommands::OnTourCommand(int command)
         return;
     }
     if (command <= ID_LOOP_STOP) {
-        LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records,
-                        m_names, m_dialogs);
+        LoopTours loops(m_frameServices, m_texts, m_userModes, m_records, m_names, m_dialogs);
         Run(loops, static_cast<int>(*action));
     } else {
-        GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall,
-                          m_dialogs);
+        GroupTours groups(m_frameServices, m_texts, m_records, m_names, m_wall, m_dialogs);
         Run(groups, static_cast<int>(*action));
     }
 }
@@ -541,35 +546,33 @@ void TourListCommands::OnLoopModeSelected(int position)
 
 QStringList TourListCommands::LoopModeTexts() const
 {
-    return {m_device.Texts().Caption(kSingleLoopCaption),
-            m_device.Texts().Caption(kAllLoopsCaption)};
+    return {m_texts.Caption(kSingleLoopCaption), m_texts.Caption(kAllLoopsCaption)};
 }
 
 bool TourListCommands::LinkReady() const
 {
-    if (m_device.Sender().IsLinkOpen()) {
+    if (m_sender.IsLinkOpen()) {
         return true;
     }
-    m_device.Sender().ShowLinkDown();
+    m_sender.ShowLinkDown();
     return false;
 }
 
 void TourListCommands::SendLayoutLoops()
 {
-    LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records, m_names,
-                    m_dialogs);
+    LoopTours loops(m_frameServices, m_texts, m_userModes, m_records, m_names, m_dialogs);
     SendFirst(loops.Build(m_loopFrames));
 }
 
 void TourListCommands::SendFirst(const BuiltFrame& built)
 {
     if (built.IsRefused()) {
-        m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
-                                        built.refusalInsert);
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, built.refusalKey,
+                               built.refusalInsert);
         return;
     }
-    if (m_loopFrames.Count() > 0 && m_device.Sender().IsLinkOpen()) {
-        m_device.Sender().SendFrameTextQuiet(built.text);
+    if (m_loopFrames.Count() > 0 && m_sender.IsLinkOpen()) {
+        m_sender.SendFrameTextQuiet(built.text);
         AwaitAck();
     }
 }
@@ -583,8 +586,8 @@ void TourListCommands::OnLoopFrameAck()
         m_ackWatch.stop();
         return;
     }
-    if (m_device.Sender().IsLinkOpen()) {
-        m_device.Sender().SendFrameTextQuiet(
+    if (m_sender.IsLinkOpen()) {
+        m_sender.SendFrameTextQuiet(
             BytesToFrameText(m_loopFrames.m_pendingFrames.value(m_loopFrames.m_pendingIndex)));
         AwaitAck();
     }
@@ -626,7 +629,7 @@ void TourListCommands::CheckAck()
 void TourListCommands::OnAckLost()
 {
     RestoreConfirmed();
-    m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
+    m_texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, kTourTableLostText, QString());
 }
 
 void TourListCommands::RestoreConfirmed()
@@ -649,18 +652,16 @@ void TourListCommands::RestoreConfirmed()
             return static_cast<int>(std::count_if(table.begin(), table.end(),
                                                   [](const auto& tour) { return tour.used != 0; }));
         };
-        LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records,
-                        m_names, m_dialogs);
+        LoopTours loops(m_frameServices, m_texts, m_userModes, m_records, m_names, m_dialogs);
         ShowTable(loops, used(records.m_layoutLoops),
                   [&loops](const LayoutModeInfo& step) { return loops.StepText(step); });
-        GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall,
-                          m_dialogs);
+        GroupTours groups(m_frameServices, m_texts, m_records, m_names, m_wall, m_dialogs);
         ShowTable(groups, used(records.m_sourceGroups),
                   [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
         if (m_dialogs.showLoopMode) {
             m_dialogs.showLoopMode(records.m_layoutLoopMode);
         }
-        m_device.Commands().NotifyStateChanged();
+        m_commands.NotifyStateChanged();
     }
 }
 
@@ -672,8 +673,8 @@ TourListCommands::TakeTableBlock(TourTableReceiver& receiver, int command, const
         constexpr int kNextBlockQuery = 0xA7;
         const QByteArray query =
             BuildBlockFrame(command, kNextBlockQuery, taken.block, taken.count, {});
-        if (m_device.Sender().IsLinkOpen()) {
-            m_device.Sender().SendFrameTextQuiet(BytesToFrameText(query));
+        if (m_sender.IsLinkOpen()) {
+            m_sender.SendFrameTextQuiet(BytesToFrameText(query));
         }
     }
     if (taken.outcome != TourTableReceiver::Outcome::Complete) {
@@ -690,8 +691,7 @@ void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    LoopTours loops(m_session.FrameServices(), m_device, m_session.UserModes(), m_records, m_names,
-                    m_dialogs);
+    LoopTours loops(m_frameServices, m_texts, m_userModes, m_records, m_names, m_dialogs);
     SourceTreeRecords& records = m_records;
     records.m_layoutLoopRunning = table->running;
     records.m_layoutLoopMode = table->mode;
@@ -710,7 +710,7 @@ void TourListCommands::OnLayoutLoopReply(const ByteReader& frame)
     if (m_dialogs.showLoopMode) {
         m_dialogs.showLoopMode(table->mode);
     }
-    m_device.Commands().NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }
 
 void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
@@ -721,7 +721,7 @@ void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
     if (!table) {
         return;
     }
-    GroupTours groups(m_session.FrameServices(), m_device, m_records, m_names, m_wall, m_dialogs);
+    GroupTours groups(m_frameServices, m_texts, m_records, m_names, m_wall, m_dialogs);
     SourceTreeRecords& records = m_records;
     records.m_sourceGroupRunning = table->running;
     const int count = static_cast<int>(table->groups.size());
@@ -737,5 +737,5 @@ void TourListCommands::OnSourceLoopReply(const ByteReader& frame)
     }
     ShowTable(groups, count,
               [&groups](const SourceTimeInfo& step) { return groups.MarkedStepText(step); });
-    m_device.Commands().NotifyStateChanged();
+    m_commands.NotifyStateChanged();
 }

@@ -129,8 +129,11 @@ private:
     std::optional<std::span<const std::uint8_t>>
     TakeTableBlock(TourTableReceiver& receiver, int command, const ByteReader& frame);
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    ReplyRoutes& m_routes;
+    const ViewFrameServices* m_frameServices;
+    const UserModeFacts& m_userModes;
     const WallState& m_wall;
     ViewNames& m_names;
     SourceTreeRecords& m_records;

@@ -1,21 +1,29 @@
 #include "wall/commands/WallCanvas.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
 #include "models/LayoutCells.h"
 #include "osd/api/OsdPictureFlags.h"
 #include "preview/api/PreviewFrames.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputSignals.h"
+#include "wall/api/WallFrames.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowOpeningRules.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/OutputResolution.h"
 #include "wall/paint/WindowFit.h"
-#include "wall/session/WallSession.h"
 
 #include <QTimer>
 
 WallCanvas::WallCanvas(const WallParts& parts, const WallEnvironment& environment,
                        const PreviewFrames* preview, QObject* context)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
-      m_wall(parts.wall), m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
+    : m_texts(parts.context.texts), m_sender(parts.context.sender), m_frames(parts.frames),
+      m_osdFlags(parts.osdFlags), m_profile(parts.profile), m_wall(parts.wall),
+      m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals),
       m_environment(environment), m_preview(preview), m_context(context),
       m_sources(parts, environment.treeChildren)
 {}
@@ -76,9 +84,9 @@ std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
 
 WallDrawingContext WallCanvas::DrawingContext()
 {
-    if (m_labelsLanguage != m_device.Language()) {
-        m_labels = WindowLabels::FromLanguage(m_device.Texts());
-        m_labelsLanguage = m_device.Language();
+    if (m_labelsLanguage != m_texts.Language()) {
+        m_labels = WindowLabels::FromLanguage(m_texts);
+        m_labelsLanguage = m_texts.Language();
     }
     m_sources.Snapshot();
     WallDrawingContext context;
@@ -95,8 +103,8 @@ WallDrawingContext WallCanvas::DrawingContext()
     context.livePreview = m_preview != nullptr && m_preview->LivePreview();
     context.preview = PreviewFamilyOf(m_profile.Kind(), m_profile.Model());
     context.previewCells = m_preview != nullptr ? &m_preview->Cells() : nullptr;
-    context.showPictures = m_session.OsdFlags().OsdOpen();
-    context.originalSizePictures = m_session.OsdFlags().OriginalSize();
+    context.showPictures = m_osdFlags.OsdOpen();
+    context.originalSizePictures = m_osdFlags.OriginalSize();
     return context;
 }
 
@@ -110,10 +118,10 @@ void WallCanvas::Relayout(const WallScale& scale)
         // Once, and after the paint: a box inside a paint would stack up with each repaint.
         const QString key = refusals.front();
         QTimer::singleShot(0, m_context, [this, key] {
-            m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
+            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, key);
         });
     }
-    if (m_device.Sender().IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
+    if (m_sender.IsLinkOpen() && !wall.m_pWindowList->IsEmpty() && m_context &&
         !m_layoutSendPending) {
         m_layoutSendPending = true;
         QTimer::singleShot(kRelayoutSendDelayMs, m_context, [this] { SendLayout(); });
@@ -124,8 +132,8 @@ void WallCanvas::SendLayout()
 {
     m_layoutSendPending = false;
     const WallState& wall = m_wall;
-    if (!m_device.Sender().IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
+    if (!m_sender.IsLinkOpen() || wall.m_pWindowList->IsEmpty()) {
         return;
     }
-    m_session.SendWindowLayout();
+    m_frames.SendWindowLayout();
 }

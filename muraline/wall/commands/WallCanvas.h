@@ -49,8 +49,10 @@ private:
     void SendLayout();
     WallDrawingContext DrawingContext();
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    const LanguageText& m_texts;
+    const FrameSender& m_sender;
+    WallFrames& m_frames;
+    const OsdPictureFlags& m_osdFlags;
     const CurrentDevice& m_profile;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;

@@ -1,21 +1,32 @@
 #include "wall/commands/WallCommands.h"
 
 #include "MessageBoxSeam.h"
+#include "core/CurrentDevice.h"
+#include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
 #include "link/frames/FixedCommandFrames.h"
 #include "link/protocol/FrameHeaders.h"
 #include "link/protocol/FrameWriter.h"
 #include "link/protocol/HexText.h"
 #include "link/protocol/ShortFrame.h"
+#include "models/DeviceType_State.h"
+#include "profile/ViewTimers.h"
 #include "scenes/api/UserModeFacts.h"
 #include "screens/api/ScreenGaps.h"
 #include "screens/rules/GridScreenForm.h"
 #include "screens/rules/GridScreenLayout.h"
 #include "screens/rules/GroupCount.h"
 #include "screens/rules/GroupDialogResult.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/RunningState.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/ScreenModes.h"
 #include "wall/commands/StatusPanes.h"
+#include "wall/model/WallState.h"
 #include "wall/paint/OutputResolution.h"
-#include "wall/session/WallSession.h"
 
 namespace {
 
@@ -45,9 +56,11 @@ QString ModeByte(int mode)
 
 WallCommands::WallCommands(const WallParts& parts, ScreenGaps& gaps,
                            const WallEnvironment& environment)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile), m_gaps(gaps),
-      m_wall(parts.wall), m_names(parts.names), m_timers(parts.timers), m_environment(environment),
-      m_commands(parts.device.Commands())
+    : m_context(parts.context), m_linkStatus(parts.linkStatus), m_userModes(parts.userModes),
+      m_running(parts.running), m_trees(parts.trees), m_redraw(parts.redraw),
+      m_frames(parts.frames), m_profile(parts.profile), m_gaps(gaps), m_wall(parts.wall),
+      m_names(parts.names), m_timers(parts.timers), m_environment(environment),
+      m_commands(parts.context.commands)
 {
     Register();
 }
@@ -57,7 +70,7 @@ void WallCommands::Register()
     m_commands.Add(
         ID_SCREEN_PARAMETERS, [this](int) { OnScreenParameters(); },
         [this](int) {
-            return CommandState{true, false, m_device.Texts().Caption(kScreenConfigCaption)};
+            return CommandState{true, false, m_context.texts.Caption(kScreenConfigCaption)};
         });
     for (int command = ScreenModes::ID_SCREEN_MODE_FIRST; command <= ScreenModes::ID_OTHER_MODE;
          ++command) {
@@ -66,7 +79,7 @@ void WallCommands::Register()
             [this](int id) {
                 return CommandState{
                     true, ScreenModes::IsChecked(id, m_wall.m_screenLayout.modeId),
-                    ScreenModes::Caption(id, m_profile.ModelObject(), m_device.Texts())};
+                    ScreenModes::Caption(id, m_profile.ModelObject(), m_context.texts)};
             });
     }
     m_commands.Add(ID_SCREEN_GROUPS, [this](int) { OnScreenGroups(); }, {});
@@ -79,7 +92,8 @@ void WallCommands::Register()
         m_commands.Add(
             pane, [](int) {},
             [this](int id) {
-                return StatusPanes::State(id, m_device, m_session.UserModes(), m_names);
+                return StatusPanes::State(id, m_context.texts, m_context.device, m_linkStatus,
+                                          m_userModes, m_names);
             });
     }
     m_commands.NotifyStateChanged();
@@ -87,9 +101,9 @@ void WallCommands::Register()
 
 void WallCommands::ShowFunctionLocked() const
 {
-    m_device.Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                    QStringLiteral("LockFunctionText"), QString(), QString(),
-                                    QString());
+    m_context.texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                   QStringLiteral("LockFunctionText"), QString(), QString(),
+                                   QString());
 }
 
 void WallCommands::FormatToResolution()
@@ -107,34 +121,34 @@ void WallCommands::ResetScreenGroups()
 
 void WallCommands::SendScreenParameters()
 {
-    m_session.SendScreenParameters();
+    m_frames.SendScreenParameters();
 }
 
 void WallCommands::OnScreenParameters()
 {
-    if (m_session.Running().IsLocked(kScreenParametersLock)) {
+    if (m_running.IsLocked(kScreenParametersLock)) {
         ShowFunctionLocked();
         return;
     }
     WallState& wall = m_wall;
     ScreenLayout& layout = wall.m_screenLayout;
-    layout.frameRate = m_session.Running().FrameRate();
+    layout.frameRate = m_running.FrameRate();
     wall.m_relayoutPending = false;
     wall.m_forceRebuild = false;
     const DeviceType_State* model = m_profile.ModelObject();
     wall.m_relayoutPending =
-        model != nullptr && model->EditScreenConfig(m_device.Language(), layout);
+        model != nullptr && model->EditScreenConfig(m_context.texts.Language(), layout);
     if (!wall.m_relayoutPending) {
         return;
     }
     if (wall.GetScreenGroup(1).resolutionIndex != layout.resolutionIndex) {
         wall.m_forceRebuild = true;
     }
-    m_session.Running().SetFrameRate(layout.frameRate);
+    m_running.SetFrameRate(layout.frameRate);
     FormatToResolution();
     ResetScreenGroups();
-    m_session.OnInitialUpdate();
-    if (m_session.LinkOpenOrSayWhy()) {
+    m_redraw.OnInitialUpdate();
+    if (m_frames.LinkOpenOrSayWhy()) {
         SendScreenParameters();
     }
 }
@@ -151,7 +165,7 @@ void WallCommands::OnScreenMode(int command)
     if (command == ScreenModes::ID_OTHER_MODE) {
         const std::optional<int> chosen =
             m_environment.otherModeDialog
-                ? m_environment.otherModeDialog(m_device.Language(), current)
+                ? m_environment.otherModeDialog(m_context.texts.Language(), current)
                 : std::nullopt;
         if (!chosen || *chosen == current) {
             return;
@@ -168,13 +182,13 @@ void WallCommands::OnScreenMode(int command)
     ScreenLayout layout;
     ScreenModes::LayoutOfMode(*model, mode, layout);
     wall.m_screenLayout = layout;
-    m_device.Events().NotifyScreenModeChanged();
+    m_context.events.NotifyScreenModeChanged();
 
     wall.ClearWindows();
-    m_session.RefreshInputPane();
+    m_redraw.RefreshInputPane();
     ResetScreenGroups();
-    m_session.OnInitialUpdate();
-    if (m_session.LinkOpenOrSayWhy()) {
+    m_redraw.OnInitialUpdate();
+    if (m_frames.LinkOpenOrSayWhy()) {
         SendScreenMode();
     }
 }
@@ -195,7 +209,7 @@ void WallCommands::SendScreenMode()
         SendScreenParameters();
         return;
     }
-    m_device.Sender().SendFrameText(frame);
+    m_context.sender.SendFrameText(frame);
 }
 
 void WallCommands::OnScreenGroups()
@@ -214,14 +228,15 @@ void WallCommands::OnScreenGroups()
     int groupCount = wall.m_screenGroupCount;
     if (m_environment.screenGroupCountDialog) {
         const std::optional<int> chosen = m_environment.screenGroupCountDialog(
-            m_device.Language(), groupCount, GroupCount::Most(code, wall.m_screenLayout.cardCount));
+            m_context.texts.Language(), groupCount,
+            GroupCount::Most(code, wall.m_screenLayout.cardCount));
         if (!chosen) {
             return;
         }
         groupCount = *chosen;
     }
     const std::optional<ScreenGroupAnswer> answer = m_environment.screenGroupDialog(
-        m_device.Language(), code, groupCount, wall.m_screenLayout, wall.m_screenGroups);
+        m_context.texts.Language(), code, groupCount, wall.m_screenLayout, wall.m_screenGroups);
     if (!answer ||
         !GroupDialogResult::Apply(answer->changed, answer->groupCount, wall.m_screenGroups,
                                   wall.m_screenGroupCount, wall.m_screenLayout)) {
@@ -236,9 +251,9 @@ void WallCommands::OnScreenGap()
         return;
     }
     WallState& wall = m_wall;
-    m_environment.screenGapDialog(m_device.Language(), wall.m_screenGroups,
+    m_environment.screenGapDialog(m_context.texts.Language(), wall.m_screenGroups,
                                   wall.m_screenLayout.currentWall, wall.m_screenGroupCount,
-                                  m_device.Sender().Reference());
+                                  m_context.sender.Reference());
 }
 
 void WallCommands::EditScreenGrid()
@@ -250,8 +265,8 @@ void WallCommands::EditScreenGrid()
     ScreenLayout& layout = wall.m_screenLayout;
     GridScreenValues values = GridScreenLayout::ValuesOf(layout, m_profile.Model(),
                                                          m_gaps.Horizontal(), m_gaps.Vertical());
-    const bool accepted =
-        m_environment.gridScreenDialog(m_device.Language(), values, m_device.Sender().Reference());
+    const bool accepted = m_environment.gridScreenDialog(m_context.texts.Language(), values,
+                                                         m_context.sender.Reference());
     // The device took the gaps and the brightness while they were edited, OK or not.
     m_gaps.SetGaps(values.gapHorizontal, values.gapVertical);
     const bool changed = GridScreenLayout::Store(values, accepted, layout);
@@ -261,7 +276,7 @@ void WallCommands::EditScreenGrid()
     FormatToResolution();
     ResetScreenGroups();
     if (!changed) {
-        m_session.OnInitialUpdate();
+        m_redraw.OnInitialUpdate();
         return;
     }
     RelayOutScreens();
@@ -272,8 +287,8 @@ void WallCommands::RelayOutScreens()
     WallState& wall = m_wall;
     wall.ClearWindows();
     wall.m_pPictureList->Clear();
-    m_session.OnInitialUpdate();
-    if (m_session.LinkOpenOrSayWhy()) {
+    m_redraw.OnInitialUpdate();
+    if (m_frames.LinkOpenOrSayWhy()) {
         SendScreenParameters();
     }
     m_timers.Start(ViewTimers::kScreenGroupsWait, 100);
@@ -286,9 +301,9 @@ void WallCommands::OnOutputTiming()
     frame.U8(kShortFrameHeader).U8(1).U8(kOutputTimingCommand);
     frame.U8(m_gaps.CurrentScreenGroup() - 1).U8(0).Seal();
     // A group outside the frame's byte builds no frame: nothing goes out.
-    if (!frame.IsRefused() && m_session.LinkOpenOrSayWhy()) {
-        m_device.Routes().Pending().Expect(ReplyHandlerId::OutputTimingReply);
-        m_device.Sender().SendFrameTextQuiet(frame.FrameText());
+    if (!frame.IsRefused() && m_frames.LinkOpenOrSayWhy()) {
+        m_context.routes.Pending().Expect(ReplyHandlerId::OutputTimingReply);
+        m_context.sender.SendFrameTextQuiet(frame.FrameText());
     }
 }
 
@@ -298,10 +313,10 @@ void WallCommands::OnOutputSyncSource()
         return;
     }
     const SyncSource::Cards cards = SyncSource::CardsOf(
-        m_environment.treeChildren ? m_environment.treeChildren(m_session.GetSourceTreeId())
+        m_environment.treeChildren ? m_environment.treeChildren(m_trees.GetSourceTreeId())
                                    : std::vector<QStringList>());
     const std::optional<SyncSource::Choice> choice =
-        m_environment.syncSourceDialog(m_device.Language(), cards, m_syncSource);
+        m_environment.syncSourceDialog(m_context.texts.Language(), cards, m_syncSource);
     if (!choice) {
         return;
     }
@@ -309,24 +324,24 @@ void WallCommands::OnOutputSyncSource()
     // A choice without a switch entry (the language file lists none) or with a value that does
     // not fit its byte builds no frame: nothing goes out.
     const QString frame = SyncSource::Frame(m_syncSource);
-    if (!frame.isEmpty() && m_session.LinkOpenOrSayWhy()) {
-        m_device.Sender().SendFrameTextQuiet(frame);
+    if (!frame.isEmpty() && m_frames.LinkOpenOrSayWhy()) {
+        m_context.sender.SendFrameTextQuiet(frame);
     }
 }
 
 void WallCommands::OnClearPictures()
 {
     m_wall.m_pPictureList->Clear();
-    m_session.OnInitialUpdate();
+    m_redraw.OnInitialUpdate();
 }
 
 void WallCommands::OnSendOutputPictures()
 {
-    if (m_wall.m_pPictureList->IsEmpty() || !m_session.LinkOpenOrSayWhy()) {
+    if (m_wall.m_pPictureList->IsEmpty() || !m_frames.LinkOpenOrSayWhy()) {
         return;
     }
     const int osdIndex = m_environment.selectedOsdIndex ? m_environment.selectedOsdIndex() : 0;
-    m_device.Sender().SendFrameText(BuildShortFrame(
+    m_context.sender.SendFrameText(BuildShortFrame(
         m_profile.Kind(), m_profile.Model(), QStringLiteral("55"), QStringLiteral("01"),
         IntToHex(unsigned(osdIndex - 1), 1), QStringLiteral("00")));
 }

@@ -72,8 +72,13 @@ private:
     // gets the screen parameters and timer 11 waits for it.
     void RelayOutScreens();
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_context;
+    const LinkStatus& m_linkStatus;
+    const UserModeFacts& m_userModes;
+    RunningState& m_running;
+    const WallTrees& m_trees;
+    WallRedraw& m_redraw;
+    WallFrames& m_frames;
     const CurrentDevice& m_profile;
     ScreenGaps& m_gaps;
     WallState& m_wall;

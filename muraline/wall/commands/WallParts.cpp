@@ -4,32 +4,47 @@
 
 WallParts WallPartsOf(WallSession& session)
 {
-    return {.device = session.Device(),
+    DeviceSession& device = session.Device();
+    return {.context = device.Context(),
+            .linkStatus = device.Status(),
+            .timers = device.Timers(),
+            .syncProbe = device.SyncProbe(),
             .profile = session.Profile(),
             .wall = session.Wall(),
             .names = session.Names(),
             .sourceRecords = session.SourceRecords(),
             .inputTypes = session.InputTypes(),
             .inputSignals = session.Inputs(),
-            .timers = session.Device().Timers(),
-            .session = session};
-}
-
-LayerSendParts LayerSendPartsOf(WallSession& session)
-{
-    return {.sender = session.Device().Sender(),
-            .texts = session.Device().Texts(),
-            .device = session.Profile(),
-            .syncProbe = session.Device().SyncProbe(),
-            .wall = session.Wall(),
-            .frames = session};
-}
-
-SourceSwitchParts SourceSwitchPartsOf(WallSession& session)
-{
-    return {.wall = session.Wall(),
-            .device = session.Profile(),
             .chosenSource = session.ChosenSource(),
-            .inputTypes = session.InputTypes(),
-            .redraw = session};
+            .running = session.Running(),
+            .programs = session.Programs(),
+            .effects = session.Effects(),
+            .windowFlags = session.WindowFlags(),
+            .userModes = session.UserModes(),
+            .osdFlags = session.OsdFlags(),
+            .frameServices = session.FrameServices(),
+            .trees = session,
+            .redraw = session,
+            .frames = session,
+            .nameFiles = session,
+            .sourceItems = session};
+}
+
+LayerSendParts LayerSendPartsOf(const WallParts& parts)
+{
+    return {.sender = parts.context.sender,
+            .texts = parts.context.texts,
+            .device = parts.profile,
+            .syncProbe = parts.syncProbe,
+            .wall = parts.wall,
+            .frames = parts.frames};
+}
+
+SourceSwitchParts SourceSwitchPartsOf(const WallParts& parts)
+{
+    return {.wall = parts.wall,
+            .device = parts.profile,
+            .chosenSource = parts.chosenSource,
+            .inputTypes = parts.inputTypes,
+            .redraw = parts.redraw};
 }

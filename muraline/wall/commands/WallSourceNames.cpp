@@ -1,13 +1,17 @@
 #include "wall/commands/WallSourceNames.h"
 
+#include "core/CurrentDevice.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "wall/api/WallTrees.h"
+#include "wall/model/WallState.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 
 #include <utility>
 
 WallSourceNames::WallSourceNames(const WallParts& parts,
                                  std::function<std::vector<QStringList>(int treeId)> treeChildren)
-    : m_session(parts.session), m_device(parts.device), m_profile(parts.profile),
+    : m_frameServices(parts.frameServices), m_trees(parts.trees), m_profile(parts.profile),
       m_inputTypes(parts.inputTypes), m_treeChildren(std::move(treeChildren))
 {}
 
@@ -17,11 +21,11 @@ void WallSourceNames::Snapshot()
     m_groupNames.clear();
     m_items.clear();
     m_rootGroups.clear();
-    const ViewFrameServices* frame = m_session.FrameServices();
+    const ViewFrameServices* frame = m_frameServices;
     if (frame == nullptr) {
         return;
     }
-    const int tree = m_session.GetSourceTreeId();
+    const int tree = m_trees.GetSourceTreeId();
     m_roots = frame->TopLevelTexts(tree);
     if (m_profile.Kind() != DeviceKind::Separation) {
         return;

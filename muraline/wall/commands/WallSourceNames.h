@@ -42,8 +42,8 @@ private:
 
     QString FlattenedName(int position) const;
 
-    const WallSession& m_session;
-    const DeviceSession& m_device;
+    const ViewFrameServices* m_frameServices;
+    const WallTrees& m_trees;
     const CurrentDevice& m_profile;
     const InputTypeNames& m_inputTypes;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;

@@ -1,6 +1,6 @@
 #include "wall/commands/WindowEffectCommands.h"
 
-#include "profile/DeviceSession.h"
+#include "shell/language/LanguageText.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/model/CRectangle.h"
 
@@ -49,9 +49,9 @@ int ValueOf(const QString& text, const EffectRow& row)
 
 } // namespace
 
-WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+WindowEffectCommands::WindowEffectCommands(SelectedWindowSteps& steps, const LanguageText& texts,
                                            const WindowDialogs& dialogs)
-    : m_steps(steps), m_device(device), m_dialogs(dialogs)
+    : m_steps(steps), m_texts(texts), m_dialogs(dialogs)
 {}
 
 std::optional<EffectDialogValues> AskWindowEffect(int command, const WindowAttributes& attributes,
@@ -87,7 +87,7 @@ void WindowEffectCommands::OnWindowEffect(int command)
         return;
     }
     const std::optional<EffectDialogValues> answer =
-        AskWindowEffect(command, window->GetAttributes(), m_device.Language(), m_dialogs);
+        AskWindowEffect(command, window->GetAttributes(), m_texts.Language(), m_dialogs);
     // The dialog ran an event loop: the window may have gone meanwhile.
     if (!answer || !m_steps.IsListed(window)) {
         return;

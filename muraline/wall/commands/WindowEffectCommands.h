@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class DeviceSession;
+class LanguageText;
 class SelectedWindowSteps;
 struct WindowAttributes;
 
@@ -27,14 +27,14 @@ public:
     static constexpr int ID_EDGE_FEATHER = 33232;
     static constexpr int ID_MATTING = 33233;
 
-    // The steps and the device session must outlive the commands.
-    WindowEffectCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+    // The steps and the texts (whose language the dialogs show) must outlive the commands.
+    WindowEffectCommands(SelectedWindowSteps& steps, const LanguageText& texts,
                          const WindowDialogs& dialogs);
 
     void OnWindowEffect(int command);
 
 private:
     SelectedWindowSteps& m_steps;
-    const DeviceSession& m_device;
+    const LanguageText& m_texts;
     WindowDialogs m_dialogs;
 };

@@ -1,8 +1,15 @@
 #include "wall/commands/WindowInfo.h"
 
+#include "core/CurrentDevice.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputSignals.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/WallParts.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
+#include "wall/sources/SourceTreeQuery.h"
+#include "wall/sources/SourceTreeRecords.h"
 
 #include <algorithm>
 
@@ -44,7 +51,7 @@ public:
     InfoLines(const WallParts& parts, QStringList& lines)
         : m_profile(parts.profile), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
           m_records(parts.sourceRecords), m_inputSignals(parts.inputSignals),
-          m_texts(parts.device.Texts()), m_sources(parts.session.SourceTrees()), m_lines(lines)
+          m_texts(parts.context.texts), m_sources(parts.trees.SourceTrees()), m_lines(lines)
     {}
 
     void Add(const CRectangle& window)

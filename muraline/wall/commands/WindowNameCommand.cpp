@@ -1,7 +1,10 @@
 #include "wall/commands/WindowNameCommand.h"
 
+#include "shell/language/LanguageText.h"
+#include "wall/api/WallNameFiles.h"
 #include "wall/commands/SelectedWindowSteps.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/ViewPersistence.h"
+#include "wall/model/WallState.h"
 
 #include <utility>
 
@@ -12,9 +15,9 @@ constexpr int kCurrentWallState = 0;
 
 } // namespace
 
-WindowNameCommand::WindowNameCommand(SelectedWindowSteps& steps, const DeviceSession& device,
+WindowNameCommand::WindowNameCommand(SelectedWindowSteps& steps, const LanguageText& texts,
                                      WindowNameDialog dialog)
-    : m_steps(steps), m_device(device), m_dialog(std::move(dialog))
+    : m_steps(steps), m_texts(texts), m_dialog(std::move(dialog))
 {}
 
 void WindowNameCommand::OnRenameWindow()
@@ -23,10 +26,10 @@ void WindowNameCommand::OnRenameWindow()
     if (window == nullptr || !m_dialog) {
         return;
     }
-    WallSession& session = m_steps.Session();
+    WallNameFiles& files = m_steps.NameFiles();
     const int number = window->GetWindowNumber();
     const std::optional<QString> name =
-        m_dialog(m_device.Language(), number, window->GetAttributes().name);
+        m_dialog(m_texts.Language(), number, window->GetAttributes().name);
     // The dialog ran an event loop: the window may have gone meanwhile.
     if (!name || !m_steps.IsListed(window)) {
         return;
@@ -34,8 +37,8 @@ void WindowNameCommand::OnRenameWindow()
     WindowAttributes attributes = window->GetAttributes();
     attributes.name = *name;
     m_steps.Replace(*window, attributes);
-    if (const ViewPersistence* persistence = session.Persistence()) {
-        persistence->SetWindowName(session.FileContext(), kCurrentWallState, number, *name);
+    if (const ViewPersistence* persistence = files.Persistence()) {
+        persistence->SetWindowName(files.FileContext(), kCurrentWallState, number, *name);
     }
     m_steps.Repaint();
 }

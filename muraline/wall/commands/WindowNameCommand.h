@@ -2,7 +2,7 @@
 
 #include "wall/commands/WindowDialogs.h"
 
-class DeviceSession;
+class LanguageText;
 class SelectedWindowSteps;
 
 // "Window Name" (32993) on the window under the last mouse point: the name dialog with the
@@ -13,14 +13,14 @@ class WindowNameCommand
 public:
     static constexpr int ID_WINDOW_NAME = 32993;
 
-    // The steps and the device session must outlive the command.
-    WindowNameCommand(SelectedWindowSteps& steps, const DeviceSession& device,
+    // The steps and the texts (whose language the dialog shows) must outlive the command.
+    WindowNameCommand(SelectedWindowSteps& steps, const LanguageText& texts,
                       WindowNameDialog dialog);
 
     void OnRenameWindow();
 
 private:
     SelectedWindowSteps& m_steps;
-    const DeviceSession& m_device;
+    const LanguageText& m_texts;
     WindowNameDialog m_dialog;
 };

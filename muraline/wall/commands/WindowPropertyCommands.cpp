@@ -1,7 +1,14 @@
 #include "wall/commands/WindowPropertyCommands.h"
 
+#include "core/CurrentDevice.h"
 #include "link/frames/SwitchFrames.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputSignals.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/SourceGroupPrompt.h"
 #include "wall/commands/SourceSwitch.h"
 #include "wall/commands/WallCanvas.h"
@@ -9,10 +16,13 @@
 #include "wall/commands/WindowInfo.h"
 #include "wall/commands/WindowPropertyMapping.h"
 #include "wall/model/WallRects.h"
+#include "wall/model/WallState.h"
+#include "wall/model/WindowOpeningRules.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 #include "wall/sources/SourceTreeIds.h"
+#include "wall/sources/SourceTreeQuery.h"
+#include "wall/sources/SourceTreeRecords.h"
 
 #include <memory>
 #include <optional>
@@ -38,9 +48,9 @@ RectTexts TextsOf(const IntRect& rect)
 WindowPropertyCommands::WindowPropertyCommands(const WallParts& parts, const WallCanvas& canvas,
                                                SourceGroupPrompt& prompt, QObject* context,
                                                const WindowDialogs& dialogs)
-    : m_parts(parts), m_canvas(canvas), m_prompt(prompt), m_steps(parts.session),
-      m_sender(LayerSendPartsOf(parts.session), context), m_propertyDialog(dialogs.property),
-      m_infoDialog(dialogs.windowInfo), m_commands(parts.device.Commands())
+    : m_parts(parts), m_canvas(canvas), m_prompt(prompt), m_steps(parts),
+      m_sender(LayerSendPartsOf(parts), context), m_propertyDialog(dialogs.property),
+      m_infoDialog(dialogs.windowInfo), m_commands(parts.context.commands)
 {
     Register();
 }
@@ -55,15 +65,15 @@ void WindowPropertyCommands::Register()
 PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& window) const
 {
     const ScreenLayout& layout = m_parts.wall.m_screenLayout;
-    const SourceTreeQuery trees = m_parts.session.SourceTrees();
+    const SourceTreeQuery trees = m_parts.trees.SourceTrees();
     const SourceTreeNumbering numbering = trees.Numbering();
     const QStringList& types = m_parts.inputTypes.Names();
-    const FrameTrees* frame = m_parts.session.FrameServices();
+    const FrameTrees* frame = m_parts.frameServices;
     const bool separation = m_parts.profile.Kind() == DeviceKind::Separation;
     const bool processor = m_parts.profile.Kind() == DeviceKind::Processor;
 
     PropertyDialogInputs in;
-    in.language = m_parts.device.Language();
+    in.language = m_parts.context.texts.Language();
     in.modelCode = m_parts.profile.Model();
     in.wallWidth = layout.totalWidthText.toInt();
     in.wallHeight = layout.totalHeightText.toInt();
@@ -95,15 +105,14 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
                 entry(groups->Text(TreeItemPath{root}),
                       first != nullptr ? numbering.Position(first->card, first->input) : 0));
         }
-    } else if (const FrameTree* tree = frame != nullptr
-                                           ? frame->FindTree(m_parts.session.GetSourceTreeId())
-                                           : nullptr) {
+    } else if (const FrameTree* tree =
+                   frame != nullptr ? frame->FindTree(m_parts.trees.GetSourceTreeId()) : nullptr) {
         for (int root = 0; root < tree->RootCount(); ++root) {
             in.sources.push_back(entry(tree->Text(TreeItemPath{root}), root + 1));
         }
     }
 
-    const SourceRef& current = m_parts.session.ChosenSource().CurrentSource();
+    const SourceRef& current = m_parts.chosenSource.CurrentSource();
     const int position =
         current.kind == 1 ? numbering.ItemCount() + current.sourceNumber : current.sourceNumber;
     in.sourceIndex = separation
@@ -134,7 +143,7 @@ PropertyDialogInputs WindowPropertyCommands::DialogInputs(const CRectangle& wind
 
 SourceRef WindowPropertyCommands::SourceOfEntry(int index) const
 {
-    const SourceTreeNumbering numbering = m_parts.session.SourceTrees().Numbering();
+    const SourceTreeNumbering numbering = m_parts.trees.SourceTrees().Numbering();
     const int count = numbering.ItemCount();
     const int position = m_parts.profile.Kind() == DeviceKind::Separation
                              ? PropertyList::SeparationPositionOf(numbering, index + 1)
@@ -173,7 +182,7 @@ void WindowPropertyCommands::OnWindowProperty()
     if (!answer || !m_steps.IsListed(window)) {
         return;
     }
-    SourceChoice& choice = m_parts.session.ChosenSource();
+    SourceChoice& choice = m_parts.chosenSource;
     const SourceRef current = choice.CurrentSource();
     // An empty list chooses nothing: the source stays.
     const SourceRef chosen =
@@ -206,7 +215,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     WallState& wall = m_parts.wall;
     WindowRecord record = window.GetRecord();
     record.colour = wall.m_gridPenColour;
-    record.source = m_parts.session.ChosenSource().CurrentSource();
+    record.source = m_parts.chosenSource.CurrentSource();
     record.wallRect = RectOfTexts(answer.windowTexts);
     if (const std::optional<WallScale>& scale = m_canvas.Scale()) {
         record.canvasRect = CanvasRectOf(record.wallRect, *scale);
@@ -246,9 +255,9 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     }
 
     const CRectangle candidate(record);
-    const WindowOpeningRules rules = m_parts.session.OpeningRules();
+    const WindowOpeningRules rules = m_parts.trees.OpeningRules();
     const WindowChange change{.previous = &window, .candidate = &candidate};
-    const LanguageText& texts = m_parts.device.Texts();
+    const LanguageText& texts = m_parts.context.texts;
     if (!ShowRefusal(texts, rules.CanOpenWindow(change)) ||
         !ShowRefusal(texts, rules.CheckUsableSources(change)) ||
         !ShowRefusal(texts, rules.CheckUsableCores(change))) {
@@ -259,7 +268,7 @@ bool WindowPropertyCommands::Apply(const CRectangle& window, const PropertyDialo
     const int index = wall.m_pWindowList->IndexOf(&window);
     wall.m_pSelectedWindow =
         wall.ReplaceWindow(index, std::make_unique<CRectangle>(std::move(record)));
-    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_parts.session), combination);
+    SourceSwitch::FollowSourceChange(SourceSwitchPartsOf(m_parts), combination);
     TellDevice(index, sourceChanged);
     return true;
 }
@@ -268,7 +277,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
 {
     const bool processor = m_parts.profile.Kind() == DeviceKind::Processor;
     const CRectangle* window = m_parts.wall.m_pWindowList->At(index);
-    if (window != nullptr && m_parts.session.LinkOpenOrSayWhy()) {
+    if (window != nullptr && m_parts.frames.LinkOpenOrSayWhy()) {
         if (processor) {
             m_sender.SendLayout(kInputSelectPauseMs);
         } else {
@@ -278,7 +287,7 @@ void WindowPropertyCommands::TellDevice(int index, bool sourceChanged)
     if (sourceChanged && processor && m_parts.profile.Model() != kLayoutOnlyModel &&
         m_sender.LinkOpen()) {
         const DeviceType_State* model = m_parts.profile.ModelObject();
-        const int source = m_parts.session.ChosenSource().CurrentSource().sourceNumber;
+        const int source = m_parts.chosenSource.CurrentSource().sourceNumber;
         m_sender.Send(BuildSourceFrame(
             m_parts.profile.Kind(), m_parts.profile.Model(), SourceFrameForm::Plain, 0,
             model != nullptr ? model->InputToSourceCode(source) : source));
@@ -302,6 +311,6 @@ void WindowPropertyCommands::Close(const IntRect& canvasRect)
 void WindowPropertyCommands::OnWindowInfo()
 {
     if (m_infoDialog) {
-        m_infoDialog(m_parts.device.Language(), WindowInfoLines(m_parts));
+        m_infoDialog(m_parts.context.texts.Language(), WindowInfoLines(m_parts));
     }
 }

@@ -1,10 +1,13 @@
 #include "wall/commands/WindowStackCommands.h"
 
+#include "core/CurrentDevice.h"
 #include "link/frames/WindowOrderFrames.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/commands/CanvasGestures.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
 
 #include <array>
 
@@ -21,7 +24,7 @@ bool TakesLayout(DeviceKind kind)
 
 } // namespace
 
-WindowStackCommands::WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device,
+WindowStackCommands::WindowStackCommands(SelectedWindowSteps& steps, const CurrentDevice& device,
                                          WallState& wall, CanvasGestures& gestures)
     : m_steps(steps), m_device(device), m_wall(wall), m_gestures(gestures)
 {}
@@ -58,29 +61,27 @@ void WindowStackCommands::Restack(bool top)
     if (!m_steps.CanTellDevice()) {
         return;
     }
-    if (TakesLayout(m_device.Current().Kind())) {
-        m_steps.Session().SendWindowLayout();
+    if (TakesLayout(m_device.Kind())) {
+        m_steps.Frames().SendWindowLayout();
         return;
     }
-    m_steps.Send(BuildWindowOrderFrame(m_device.Current().Kind(), m_device.Current().Model(), top,
+    m_steps.Send(BuildWindowOrderFrame(m_device.Kind(), m_device.Model(), top,
                                        window->GetWallNumber(), window->GetWindowNumber()));
 }
 
 void WindowStackCommands::CloseAll()
 {
-    WallSession& session = m_steps.Session();
     WallState& wall = m_wall;
     const int current = wall.m_screenLayout.currentWall;
     RemoveWallWindows(wall, current);
-    session.RefreshInputPane();
+    m_steps.Redraw().RefreshInputPane();
     // The device hears of it even when the wall was empty already.
-    if (!session.LinkOpenOrSayWhy()) {
+    if (!m_steps.Frames().LinkOpenOrSayWhy()) {
         return;
     }
-    if (TakesLayout(m_device.Current().Kind())) {
-        session.SendWindowLayout();
+    if (TakesLayout(m_device.Kind())) {
+        m_steps.Frames().SendWindowLayout();
         return;
     }
-    m_steps.Send(
-        BuildCloseWallFrame(m_device.Current().Kind(), m_device.Current().Model(), current));
+    m_steps.Send(BuildCloseWallFrame(m_device.Kind(), m_device.Model(), current));
 }

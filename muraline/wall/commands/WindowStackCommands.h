@@ -1,7 +1,7 @@
 #pragma once
 
 class CanvasGestures;
-class DeviceSession;
+class CurrentDevice;
 class WallState;
 class SelectedWindowSteps;
 
@@ -23,8 +23,8 @@ public:
     static constexpr int ID_CLOSE = 33225;
     static constexpr int ID_CLOSE_ALL = 33226;
 
-    // The steps, the device session, the wall and the gestures must outlive the commands.
-    WindowStackCommands(SelectedWindowSteps& steps, const DeviceSession& device, WallState& wall,
+    // The steps, the device, the wall and the gestures must outlive the commands.
+    WindowStackCommands(SelectedWindowSteps& steps, const CurrentDevice& device, WallState& wall,
                         CanvasGestures& gestures);
 
     void OnWindowCommand(int command);
@@ -34,7 +34,7 @@ private:
     void CloseAll();
 
     SelectedWindowSteps& m_steps;
-    const DeviceSession& m_device;
+    const CurrentDevice& m_device;
     WallState& m_wall;
     CanvasGestures& m_gestures;
 };

@@ -2,15 +2,14 @@
 
 #include "core/CurrentDevice.h"
 #include "models/DeviceType_State.h"
-#include "profile/DeviceSession.h"
 #include "wall/api/WindowMenuFlags.h"
 #include "wall/commands/SelectedWindowSteps.h"
 #include "wall/edit/WindowStacking.h"
 #include "wall/model/CRectangle.h"
 
-WindowStateCommands::WindowStateCommands(SelectedWindowSteps& steps, DeviceSession& device,
-                                         const CurrentDevice& profile, WindowMenuFlags& flags)
-    : m_steps(steps), m_device(device), m_profile(profile), m_flags(flags)
+WindowStateCommands::WindowStateCommands(SelectedWindowSteps& steps, const CurrentDevice& profile,
+                                         WindowMenuFlags& flags)
+    : m_steps(steps), m_profile(profile), m_flags(flags)
 {}
 
 void WindowStateCommands::OnLockWindowPosition()

@@ -1,7 +1,6 @@
 #pragma once
 
 class CurrentDevice;
-class DeviceSession;
 class SelectedWindowSteps;
 class WindowMenuFlags;
 
@@ -18,10 +17,10 @@ public:
     static constexpr int ID_3D_FIRST = 33500;
     static constexpr int ID_3D_LAST = 33506;
 
-    // The steps, the device session, the device and the menu's flags (the view's freeze and
-    // part flags) must outlive the commands.
-    WindowStateCommands(SelectedWindowSteps& steps, DeviceSession& device,
-                        const CurrentDevice& profile, WindowMenuFlags& flags);
+    // The steps, the device and the menu's flags (the view's freeze and part flags) must outlive
+    // the commands.
+    WindowStateCommands(SelectedWindowSteps& steps, const CurrentDevice& profile,
+                        WindowMenuFlags& flags);
 
     // Toggles the window's position lock; nothing is sent; the wall is drawn again (also when no
     // window is there).
@@ -40,7 +39,6 @@ public:
 
 private:
     SelectedWindowSteps& m_steps;
-    DeviceSession& m_device;
     const CurrentDevice& m_profile;
     WindowMenuFlags& m_flags;
 };

@@ -16,21 +16,22 @@ WallController::WallController(WallSession& session, ScreenGaps& gaps,
                                const WallEnvironment& environment, const PreviewFrames* preview,
                                ReplyDialogs replyDialogs, QObject* context)
     : m_spliceReadBack(session, m_settingSinks), m_routes(session.Device().Routes()),
-      m_commands(WallPartsOf(session), gaps, environment),
-      m_splice(WallPartsOf(session), environment.spliceDialogs),
-      m_shapeSplice(session, session.Device(), session.Profile(), session.Wall(),
-                    session.InputTypes(), environment.shapeSpliceDialog),
-      m_demoDevice(session, session.Device(), environment.demoDeviceDialog),
-      m_canvas(WallPartsOf(session), WithSessionAdmission(environment, session), preview, context),
-      m_gestures(session.Device().Context(), session.Wall(), session, m_canvas, context,
-                 environment.rightsLevel),
-      m_windowCommands(session, session.Device().Commands(), m_gestures, environment.windowDialogs),
-      m_layers(session.Device().Context(), session.Wall(), session.Device().Timers(), session,
-               m_canvas, context, environment.sourceGroupPrompt),
-      m_tours(WallPartsOf(session), environment.tourDialogs),
-      m_propertyCommands(WallPartsOf(session), m_canvas, m_layers.Prompt(), context,
-                         environment.windowDialogs),
-      m_wizard(session, m_canvas, context)
+      m_parts(WallPartsOf(session)), m_commands(m_parts, gaps, environment),
+      m_splice(m_parts, environment.spliceDialogs),
+      m_shapeSplice(m_parts, environment.shapeSpliceDialog),
+      m_demoDevice(m_parts,
+                   {session.Profile(), session.Connection(),
+                    [&device = session.Device()](std::span<const std::uint8_t> frame) {
+                        device.Dispatch(frame);
+                    }},
+                   environment.demoDeviceDialog),
+      m_canvas(m_parts, WithSessionAdmission(environment, m_parts.trees), preview, context),
+      m_gestures(m_parts, m_canvas, context, environment.rightsLevel),
+      m_windowCommands(m_parts, m_gestures, environment.windowDialogs),
+      m_layers(m_parts, m_canvas, context, environment.sourceGroupPrompt),
+      m_tours(m_parts, environment.tourDialogs),
+      m_propertyCommands(m_parts, m_canvas, m_layers.Prompt(), context, environment.windowDialogs),
+      m_wizard(m_parts, session.Profile(), session.Gaps(), m_canvas, context)
 {
     m_settingSinks.outputSync = [this](std::size_t index, int value) {
         SyncSource::Choice& choice = m_commands.SyncSourceChoice();

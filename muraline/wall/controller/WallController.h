@@ -12,6 +12,7 @@
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallCommands.h"
 #include "wall/commands/WallEnvironment.h"
+#include "wall/commands/WallParts.h"
 #include "wall/commands/WindowPropertyCommands.h"
 #include "wall/controller/WizardApply.h"
 #include "wall/session/SessionReadBackHost.h"
@@ -91,6 +92,8 @@ private:
     ViewSpliceReadBack m_spliceReadBack;
     // After the read-back its routes hand replies to.
     ReplyRouteSet m_routes;
+    // What the commands below are built from, as the session holds it.
+    WallParts m_parts;
     WallCommands m_commands;
     SpliceCommands m_splice;
     ShapeSpliceCommand m_shapeSplice;

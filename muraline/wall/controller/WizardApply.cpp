@@ -1,17 +1,25 @@
 #include "wall/controller/WizardApply.h"
 
 #include "MessageBoxSeam.h"
+#include "commands/CommandRegistry.h"
+#include "link/state/InputTypeNames.h"
+#include "models/DeviceType_State.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
+#include "profile/DeviceProfile.h"
 #include "screens/api/ScreenGaps.h"
+#include "shell/language/LanguageText.h"
+#include "wall/api/SourceChoice.h"
+#include "wall/api/WallFrames.h"
+#include "wall/api/WallRedraw.h"
 #include "wall/commands/NewWindow.h"
 #include "wall/commands/WallCanvas.h"
 #include "wall/commands/WallParts.h"
 #include "wall/frames/ScreenParamFrame.h"
 #include "wall/model/InputTypeRebuild.h"
+#include "wall/model/WallState.h"
 #include "wall/model/WallStateWindows.h"
 #include "wall/paint/CanvasGeometry.h"
-#include "wall/session/WallSession.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -43,15 +51,16 @@ IntRect RectAt(const WizardSettings& record, int first)
 
 } // namespace
 
-WizardApply::WizardApply(WallSession& session, const WallCanvas& canvas, QObject* context)
-    : m_session(session), m_canvas(canvas), m_context(context),
-      m_sender(LayerSendPartsOf(session), context)
+WizardApply::WizardApply(const WallParts& parts, DeviceProfile& profile, const ScreenGaps& gaps,
+                         const WallCanvas& canvas, QObject* context)
+    : m_parts(parts), m_profile(profile), m_gaps(gaps), m_canvas(canvas), m_context(context),
+      m_sender(LayerSendPartsOf(parts), context)
 {}
 
 bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSettings request,
                                               std::function<void()> finished)
 {
-    DeviceProfile& profile = m_session.Profile();
+    DeviceProfile& profile = m_profile;
     const DeviceType_State* model = profile.DeviceType();
     if (model == nullptr)
         return false;
@@ -60,27 +69,27 @@ bool WizardApply::ApplyNavigationScreenParams(WizardSettings& stored, WizardSett
     stored = result;
     const std::optional<ScreenLayout> layout = WizardPlacement::LayoutFor(*model, result);
     if (!layout) {
-        m_session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                                  QLatin1String(WizardPlacement::kNoFitText));
+        m_parts.context.texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                             QLatin1String(WizardPlacement::kNoFitText));
         return false;
     }
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_parts.wall;
     wall.m_screenLayout = *layout;
-    wall.ResetScreenGroups(m_session.Gaps().Horizontal(), m_session.Gaps().Vertical());
+    wall.ResetScreenGroups(m_gaps.Horizontal(), m_gaps.Vertical());
     profile.ResetDeviceState();
     if (m_steps.refreshOsd)
         m_steps.refreshOsd();
     wall.ClearWindows();
-    m_session.RefreshInputPane();
-    m_session.OnInitialUpdate();
+    m_parts.redraw.RefreshInputPane();
+    m_parts.redraw.OnInitialUpdate();
 
     if (m_sender.LinkOpen()) {
         const BuiltFrame frame = BuildScreenParamFrames(
             QStringLiteral("55"), profile.Kind(), profile.Model(), model, wall.m_screenLayout,
-            wall.m_screenGroups, *wall.m_pWindowList, m_session.FrameContext());
+            wall.m_screenGroups, *wall.m_pWindowList, m_parts.frames.FrameContext());
         if (frame.IsRefused()) {
-            m_session.Device().Texts().LangMessageBox(MessageBoxSeam::MB_ICONWARNING,
-                                                      frame.refusalKey, frame.refusalInsert);
+            m_parts.context.texts.LangMessageBox(MessageBoxSeam::MB_ICONWARNING, frame.refusalKey,
+                                                 frame.refusalInsert);
         } else {
             m_sender.Send(frame.text);
         }
@@ -112,18 +121,18 @@ void WizardApply::Save(int saveTarget)
     const int command = kFirstSaveCommand + saveTarget;
     // The user-mode save asks where at once; a numbered mode waits for the device.
     if (command == kFirstSaveCommand) {
-        m_session.Device().Commands().Dispatch(command);
+        m_parts.context.commands.Dispatch(command);
         return;
     }
     QTimer::singleShot(kSavePauseMs, m_context,
-                       [this, command] { m_session.Device().Commands().Dispatch(command); });
+                       [this, command] { m_parts.context.commands.Dispatch(command); });
 }
 
 void WizardApply::ApplyZoom(const WizardSettings& stored)
 {
     BuildWindows(stored, true);
     // The zoom dialog is still open over the wall: the windows are drawn anew at once.
-    m_session.OnInitialUpdate();
+    m_parts.redraw.OnInitialUpdate();
     SendLayout();
 }
 
@@ -146,7 +155,7 @@ WallScale WizardApply::ScaleFor(const WallScale& drawn, const ScreenLayout& layo
 
 void WizardApply::BuildWindows(const WizardSettings& record, bool withZoom)
 {
-    WallState& wall = m_session.Wall();
+    WallState& wall = m_parts.wall;
     wall.ClearWindows();
     const int count = Word(record, WizardRecord::kWindowCount);
     if (count > WizardRecord::kMaxWindows) {
@@ -171,7 +180,7 @@ void WizardApply::BuildWindows(const WizardSettings& record, bool withZoom)
                                        ? CanvasRectOf(wallRect, *scale)
                                        : IntRect{};
         const SourceRef ref{0, source, source, 0, 0};
-        WindowRecord window = NewWindow::FreshRecord(m_session, ref, wallRect, canvasRect,
+        WindowRecord window = NewWindow::FreshRecord(m_parts, ref, wallRect, canvasRect,
                                                      scale ? scale->Area() : CanvasArea{});
         window.windowNumber = i + 1;
         ++wall.m_layerCounter;
@@ -189,12 +198,12 @@ void WizardApply::BuildWindows(const WizardSettings& record, bool withZoom)
         attributes.name = window.attributes.name;
         attributes.savedWallRect = wallRect;
         window.attributes = attributes;
-        m_session.ChosenSource().SetCurrentSource(ref);
+        m_parts.chosenSource.SetCurrentSource(ref);
         wall.m_pWindowList->Append(std::make_unique<CRectangle>(window));
     }
     WallStateWindows rebuilt(wall);
-    RebuildWindowsForInputType(m_session.Profile().Kind(), m_session.Profile().Model(),
-                               m_session.Profile().DeviceType(), m_session.InputTypes().Names(),
-                               m_session.ChosenSource().CurrentSource(), &rebuilt);
-    m_session.RefreshInputPane();
+    RebuildWindowsForInputType(m_profile.Kind(), m_profile.Model(), m_profile.DeviceType(),
+                               m_parts.inputTypes.Names(), m_parts.chosenSource.CurrentSource(),
+                               &rebuilt);
+    m_parts.redraw.RefreshInputPane();
 }

@@ -3,14 +3,16 @@
 #include "models/ScreenLayout.h"
 #include "models/WizardSettings.h"
 #include "wall/commands/LayerSender.h"
+#include "wall/commands/WallParts.h"
 #include "wall/paint/WallScale.h"
 
 #include <functional>
 #include <vector>
 
+class DeviceProfile;
 class QObject;
+class ScreenGaps;
 class WallCanvas;
-class WallSession;
 
 // Turns a finished set-up wizard into the live wall: the model places the outputs, the wall takes
 // the layout, the screen parameters (55) go out, the windows of the record are built and their
@@ -40,8 +42,10 @@ public:
         }
     };
 
-    // The session, the canvas and the context (the owner of the pauses' timers) must outlive it.
-    WizardApply(WallSession& session, const WallCanvas& canvas, QObject* context);
+    // Everything given, and the context (the owner of the pauses' timers), must outlive it; the
+    // profile resets the device state for the new layout, whose screen groups take the gaps.
+    WizardApply(const WallParts& parts, DeviceProfile& profile, const ScreenGaps& gaps,
+                const WallCanvas& canvas, QObject* context);
 
     // The OSD and zoom steps, which siblings bring once they are built.
     void SetSteps(Steps steps) { m_steps = std::move(steps); }
@@ -68,7 +72,9 @@ private:
     void Save(int saveTarget);
     void SendLayout();
 
-    WallSession& m_session;
+    WallParts m_parts;
+    DeviceProfile& m_profile;
+    const ScreenGaps& m_gaps;
     const WallCanvas& m_canvas;
     Steps m_steps;
     QObject* m_context;

@@ -71,8 +71,7 @@ class LayerRig : public SessionRig
 public:
     explicit LayerRig(SourceGroupPromptDialog prompt, ViewFrameServices* frame = nullptr)
         : SessionRig(Environment(frame)), canvas(WallPartsOf(session), {}, nullptr, &window),
-          layers(session.Device().Context(), session.Wall(), session.Device().Timers(), session,
-                 canvas, &window, std::move(prompt))
+          layers(WallPartsOf(session), canvas, &window, std::move(prompt))
     {}
 
     // The model of the code with its default layout and its files, as a model switch takes it.

@@ -63,9 +63,8 @@ class WindowCommandsRig : public CommandsRig
 {
 public:
     WindowCommandsRig(const WallEnvironment& wall, const ViewPersistence* persistence)
-        : CommandsRig(wall, nullptr, persistence),
-          gestures(session.Device().Context(), session.Wall(), session, canvas, &window),
-          windowCommands(session, session.Device().Commands(), gestures, wall.windowDialogs)
+        : CommandsRig(wall, nullptr, persistence), gestures(WallPartsOf(session), canvas, &window),
+          windowCommands(WallPartsOf(session), gestures, wall.windowDialogs)
     {}
 
     CanvasGestures gestures;
