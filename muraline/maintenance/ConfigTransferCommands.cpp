@@ -9,7 +9,6 @@
 #include "link/frames/UpgradeFrames.h"
 #include "link/protocol/HexText.h"
 #include "maintenance/TransferDialogs.h"
-#include "maintenance/TransferFile.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "maintenance/replies/ExportDataRoute.h"
 #include "shell/language/LanguageText.h"
@@ -108,63 +107,59 @@ void ConfigTransferCommands::OnImportConfig()
     }
 }
 
-bool ConfigTransferCommands::ChooseImportFile(QString& path, QByteArray& content) const
+void ConfigTransferCommands::ChooseImportFile(Chosen use)
 {
-    path = m_dialogs.openFile(Folder());
+    const QString path = m_dialogs.openFile(Folder());
     if (path.isEmpty()) {
-        return false;
+        return;
     }
-    const TransferFile file = ReadTransferFile(path);
-    if (file.IsRefused()) {
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, file.refusalKey, path);
-        return false;
-    }
-    content = file.content;
-    return true;
+    m_reader.Read(path, [this, path, use = std::move(use)](const TransferFile& file) {
+        if (file.IsRefused()) {
+            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, file.refusalKey, path);
+            return;
+        }
+        use(path, file.content);
+    });
 }
 
 void ConfigTransferCommands::StartBlockImport()
 {
-    QString path;
-    QByteArray content;
-    if (!ChooseImportFile(path, content) || !LinkReady()) {
-        return;
-    }
-    const FrameSender& sender = m_sender;
-    const bool started = m_transfers.m_import.Start(
-        content,
-        [&sender](QByteArrayView frame) {
-            return sender.SendFrameTextQuiet(BytesToFrameText(frame)) > 0;
-        },
-        m_sender.Reference().LinkDownKey());
-    if (!started) {
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, kTransferFileSizeText, path);
-        return;
-    }
-    m_dialogs.progress(m_transfers.m_run,
-                       {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
+    ChooseImportFile([this](const QString& path, const QByteArray& content) {
+        if (!LinkReady()) {
+            return;
+        }
+        const FrameSender& sender = m_sender;
+        const bool started = m_transfers.m_import.Start(
+            content,
+            [&sender](QByteArrayView frame) {
+                return sender.SendFrameTextQuiet(BytesToFrameText(frame)) > 0;
+            },
+            m_sender.Reference().LinkDownKey());
+        if (!started) {
+            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, kTransferFileSizeText, path);
+            return;
+        }
+        m_dialogs.progress(m_transfers.m_run,
+                           {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
+    });
 }
 
 void ConfigTransferCommands::StartTransferImport()
 {
-    QString path;
-    QByteArray content;
-    if (!ChooseImportFile(path, content)) {
-        return;
-    }
-    BuiltFrameList frames = BuildUpgradeDataFrames(path, kDataBlockMarker, kImportCommand);
-    if (frames.IsRefused()) {
-        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, frames.refusalKey,
-                               frames.refusalInsert);
-        return;
-    }
-    if (!LinkReady()) {
-        return;
-    }
-    m_transfers.m_replies.StartFrameTransfer(kImportCommand, std::move(frames.frames),
-                                             TransferRun::ImportGuard());
-    m_dialogs.progress(m_transfers.m_run,
-                       {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
+    ChooseImportFile([this](const QString& path, const QByteArray& content) {
+        BuiltFrameList frames = BuildUpgradeDataFrames(content, kDataBlockMarker, kImportCommand);
+        if (frames.IsRefused()) {
+            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, frames.refusalKey, path);
+            return;
+        }
+        if (!LinkReady()) {
+            return;
+        }
+        m_transfers.m_replies.StartFrameTransfer(kImportCommand, std::move(frames.frames),
+                                                 TransferRun::ImportGuard());
+        m_dialogs.progress(m_transfers.m_run,
+                           {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
+    });
 }
 
 void ConfigTransferCommands::OnExportConfig()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "maintenance/TransferFileReader.h"
 
 #include <QString>
 
@@ -24,7 +25,8 @@ struct TransferDialogs;
 //   completes so is replaced only after a question); every other model's user modes are
 //   stored into its user-mode files ("UseConfig1.ini" to "UseConfig12.ini"), after a further
 //   question when some of those files exist.
-// An empty file, or a link that is down, is refused with its message before anything is sent.
+// The chosen file is read off the UI thread, its size checked before any of it is read. An empty
+// or too large file, or a link that is down, is refused with its message before anything is sent.
 class ConfigTransferCommands
 {
 public:
@@ -39,6 +41,9 @@ public:
                            DeviceTransfers& transfers, const TransferDialogs& dialogs,
                            UserModeReplay replay);
 
+    // True while a chosen file is being read.
+    bool ReadingFile() const { return m_reader.Busy(); }
+
 private:
     // Whether the model's data goes as a file: the processor models of the block import, or the
     // separation models of the acknowledged transfers.
@@ -50,8 +55,10 @@ private:
     void StartTransferImport();
     void OnExportConfig();
     void ExportUserModes();
-    // The chosen file read whole; empty after its message when it cannot be sent.
-    bool ChooseImportFile(QString& path, QByteArray& content) const;
+    using Chosen = std::function<void(const QString& path, const QByteArray& content)>;
+    // Lets the operator choose the file and hands it to use once it has been read off the UI
+    // thread; nothing when none was chosen, its message when it cannot be sent.
+    void ChooseImportFile(Chosen use);
     bool LinkReady() const;
     bool Confirm(const QString& key) const;
     QString Folder() const;
@@ -63,5 +70,6 @@ private:
     DeviceTransfers& m_transfers;
     const TransferDialogs& m_dialogs;
     UserModeReplay m_replay;
+    TransferFileReader m_reader;
     CommandScope m_commands;
 };

@@ -13,10 +13,10 @@
 #include "link/session/DeviceConnector.h"
 #include "maintenance/ArmFirmwareCheck.h"
 #include "maintenance/TransferDialogs.h"
-#include "maintenance/TransferFile.h"
 #include "maintenance/replies/DeviceTransfers.h"
 #include "shell/language/LanguageText.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,19 +104,19 @@ bool FirmwareUpgradeCommands::LinkReady() const
     return false;
 }
 
-QString FirmwareUpgradeCommands::ChooseFirmware(QByteArray& content) const
+void FirmwareUpgradeCommands::ChooseFirmware(Chosen use)
 {
     const QString path = m_dialogs.openFile(m_device.ModelConfigFolder() + QLatin1Char('/'));
     if (path.isEmpty()) {
-        return QString();
+        return;
     }
-    const TransferFile file = ReadTransferFile(path);
-    if (file.IsRefused()) {
-        ShowRefusal(file.refusalKey, path);
-        return QString();
-    }
-    content = file.content;
-    return path;
+    m_reader.Read(path, [this, path, use = std::move(use)](const TransferFile& file) {
+        if (file.IsRefused()) {
+            ShowRefusal(file.refusalKey, path);
+            return;
+        }
+        use(path, file.content);
+    });
 }
 
 void FirmwareUpgradeCommands::OnArmUpgrade()
@@ -128,19 +128,20 @@ void FirmwareUpgradeCommands::OnArmUpgrade()
         SwitchToBootLoader();
         return;
     }
-    QByteArray content;
-    const QString path = ChooseFirmware(content);
-    if (path.isEmpty()) {
-        return;
-    }
+    ChooseFirmware(
+        [this](const QString& path, const QByteArray& content) { SendArmFirmware(path, content); });
+}
+
+void FirmwareUpgradeCommands::SendArmFirmware(const QString& path, const QByteArray& content)
+{
     const QString mismatch = CheckArmFirmware(m_device.Kind(), m_device.Model(), content);
     if (!mismatch.isEmpty()) {
         ShowRefusal(mismatch);
         return;
     }
-    BuiltFrameList frames = BuildUpgradeDataFrames(path, kDataBlockMarker, kArmFirmwareCommand);
+    BuiltFrameList frames = BuildUpgradeDataFrames(content, kDataBlockMarker, kArmFirmwareCommand);
     if (frames.IsRefused()) {
-        ShowRefusal(frames.refusalKey, frames.refusalInsert);
+        ShowRefusal(frames.refusalKey, path);
         return;
     }
     if (!LinkReady()) {
@@ -221,12 +222,14 @@ void FirmwareUpgradeCommands::StartFpgaUpgrade()
 
 void FirmwareUpgradeCommands::OnStm32Upgrade()
 {
-    QByteArray content;
-    const QString path = ChooseFirmware(content);
-    if (path.isEmpty()) {
-        return;
-    }
-    BuiltFrameList blocks = BuildBlockList(path);
+    ChooseFirmware([this](const QString& path, const QByteArray& content) {
+        SendStm32Firmware(path, content);
+    });
+}
+
+void FirmwareUpgradeCommands::SendStm32Firmware(const QString& path, const QByteArray& content)
+{
+    BuiltFrameList blocks = BuildBlockList(QFileInfo(path).fileName(), content);
     if (blocks.IsRefused()) {
         ShowRefusal(blocks.refusalKey, blocks.refusalInsert);
         return;

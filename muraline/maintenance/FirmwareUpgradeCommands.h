@@ -3,6 +3,7 @@
 #include "core/CommandScope.h"
 #include "link/protocol/TransferRun.h"
 #include "maintenance/HardwareUpgradeChoice.h"
+#include "maintenance/TransferFileReader.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +44,8 @@ struct UpgradeWallParts
 //   card kind, its cards and its file; the device's windows are closed 200 ms apart, then the
 //   kind's start frame and data frames go.
 // - "Upgrade STM32": the file goes by the block transfer after E9 01 A2 00 00.
-// A file that cannot be read, is empty or does not fit its frames is refused with a message
+// The chosen file is read off the UI thread, its size checked before any of it is read. A file
+// that cannot be read, is empty, too large or does not fit its frames is refused with a message
 // before anything is sent, and so is an upgrade while the link is down. The progress window then
 // follows the transfer; the upgrade time-out ends a transfer the device stopped answering.
 class FirmwareUpgradeCommands
@@ -61,6 +63,9 @@ public:
                             std::function<void(bool boot)> setBootMode, DeviceTransfers& transfers,
                             const TransferDialogs& dialogs, UpgradeWallParts wall);
 
+    // True while a chosen file is being read.
+    bool ReadingFile() const { return m_reader.Busy(); }
+
 private:
     // Whether the FPGA upgrade is closing the device's windows before it starts.
     bool IsClosingWindows() const { return m_windowsToClose > 0; }
@@ -71,9 +76,12 @@ private:
     void StartFpgaUpgrade();
     void OnStm32Upgrade();
 
-    // The firmware file the operator chose, read whole; empty (after its message) when none was
-    // chosen or it cannot be used.
-    QString ChooseFirmware(QByteArray& content) const;
+    using Chosen = std::function<void(const QString& path, const QByteArray& content)>;
+    // Lets the operator choose the firmware file and hands it to use once it has been read off the
+    // UI thread; nothing when none was chosen, its message when it cannot be sent.
+    void ChooseFirmware(Chosen use);
+    void SendArmFirmware(const QString& path, const QByteArray& content);
+    void SendStm32Firmware(const QString& path, const QByteArray& content);
     // False, after the link-down text, when no frame would go out.
     bool LinkReady() const;
     void ShowRefusal(const QString& key, const QString& insert = QString()) const;
@@ -94,7 +102,9 @@ private:
     // The hardware upgrade dialog opens with the last choices of the run.
     HardwareUpgradeChoice::Entries m_upgradeEntries;
     int m_windowsToClose = 0;
-    // The pauses between the frames that close the windows; destroyed before the state they use.
+    // The pauses between the frames that close the windows and the file reads; destroyed before
+    // the state they use.
     QObject m_pauses;
+    TransferFileReader m_reader;
     CommandScope m_commands;
 };

@@ -93,6 +93,8 @@ public:
     // The running transfer, the block transfer and the replies of the acknowledgements and
     // exports.
     DeviceTransfers& Transfers() { return m_transfers; }
+    // True while an upgrade or import file is being read off the UI thread.
+    bool ReadingFile() const { return m_upgrades.ReadingFile() || m_configTransfers.ReadingFile(); }
 
 private:
     void OnOutputMap();

@@ -95,6 +95,8 @@ TEST(Stm32UpgradePeer, RzReceivesTheFileTheCommandSends)
                                      std::move(dialogs));
 
     commands.Dispatch(FirmwareUpgradeCommands::ID_STM32_UPGRADE);
+    // The block list is ready once the file has been read, before the receiver's first 'C'.
+    ASSERT_TRUE(SpinEventLoop([&controller] { return !controller.ReadingFile(); }));
     QProcess peer;
     peer.setWorkingDirectory(target.path());
     peer.setStandardInputFile(pty.DeviceSide());

@@ -68,8 +68,12 @@ public:
         return path;
     }
 
-    // Runs the command as the ribbon does.
-    void Run(int command) { EXPECT_TRUE(m_rig.commands.Dispatch(command)) << command; }
+    // Runs the command as the ribbon does, until the file it chose has been read.
+    void Run(int command)
+    {
+        EXPECT_TRUE(m_rig.commands.Dispatch(command)) << command;
+        EXPECT_TRUE(SpinEventLoop([this] { return !m_controller->ReadingFile(); })) << command;
+    }
 
     // The device's bytes on the link in use, handed to the channel at once.
     void Feed(const QByteArray& bytes)

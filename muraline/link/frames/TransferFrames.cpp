@@ -90,7 +90,11 @@ BuiltFrameList BuildBlockList(const QString& filePath)
     if (content.size() != file.size()) {
         return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
     }
-    const QString name = QFileInfo(filePath).fileName();
+    return BuildBlockList(QFileInfo(filePath).fileName(), content);
+}
+
+BuiltFrameList BuildBlockList(const QString& name, const QByteArray& content)
+{
     QByteArray header = HeaderName(name);
     header.append('\0').append(QByteArray::number(content.size())).append('\0');
     if (header.size() > kHeaderData) {

@@ -49,3 +49,5 @@ QByteArray ExportCancelFrame();
 // kUpgradeFileReadText when the file cannot be read and with kTransferFileNameText (insert: the
 // name) when name and length do not fit the header.
 BuiltFrameList BuildBlockList(const QString& filePath);
+// The same list of a file already read: its name (without folder) and its bytes.
+BuiltFrameList BuildBlockList(const QString& name, const QByteArray& content);

@@ -55,21 +55,30 @@ BuiltFrameList BuildUpgradeDataFrames(const QString& filePath, int blockMarker, 
     if (!file.open(QIODevice::ReadOnly)) {
         return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
     }
-    const long long size = file.size();
-    if (size > kMaxBlockFileSize) {
+    if (file.size() > kMaxBlockFileSize) {
         return BuiltFrameList::Refused(kTransferFileSizeText, filePath);
+    }
+    const QByteArray content = file.readAll();
+    if (content.size() != file.size()) {
+        return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
+    }
+    return BuildUpgradeDataFrames(content, blockMarker, command);
+}
+
+BuiltFrameList BuildUpgradeDataFrames(const QByteArray& content, int blockMarker, int command)
+{
+    const long long size = content.size();
+    if (size > kMaxBlockFileSize) {
+        return BuiltFrameList::Refused(kTransferFileSizeText, QString());
     }
     const int count = static_cast<int>(BlockCount(size));
     QList<QByteArray> frames;
     frames.reserve(count);
     for (int block = 0; block < count; ++block) {
-        const QByteArray bytes = file.read(kBlockPayloadSize);
-        const long long expected = std::min<long long>(
-            kBlockPayloadSize, size - static_cast<long long>(block) * kBlockPayloadSize);
-        if (bytes.size() != expected) {
-            return BuiltFrameList::Refused(kUpgradeFileReadText, filePath);
-        }
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        const qsizetype from = qsizetype(block) * kBlockPayloadSize;
+        const QByteArrayView bytes = QByteArrayView(content).sliced(
+            from, std::min<qsizetype>(kBlockPayloadSize, content.size() - from));
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         frames.append(BuildBlockFrame(command, blockMarker, block, count,
                                       std::span(data, static_cast<std::size_t>(bytes.size()))));
     }

@@ -2,6 +2,7 @@
 
 #include "link/protocol/BuiltFrame.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -34,6 +35,9 @@ BuiltFrame BuildUpgradeStartFrame(const UpgradeFileEntry& entry, int subCommand,
 // cannot be read is refused as above, and so is one of more than 65,535 blocks (64 MiB less
 // 1 KiB), whose block index and count would not fit their two bytes.
 BuiltFrameList BuildUpgradeDataFrames(const QString& filePath, int blockMarker, int command);
+// The same frames of a file already read (refused with kTransferFileSizeText, no insert, when too
+// long).
+BuiltFrameList BuildUpgradeDataFrames(const QByteArray& content, int blockMarker, int command);
 
 // The longest file whose blocks the data frames can number.
 inline constexpr long long kMaxBlockFileSize = 0xFFFFll * 1024;

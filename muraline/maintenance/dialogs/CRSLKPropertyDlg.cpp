@@ -66,6 +66,28 @@ protected:
     }
 };
 
+// The [MessageText] key that tells why a camera gave no stream address, or none when the operator
+// is to be asked for another login: a refusal, or a camera that did not answer, may be the login's
+// fault the first time; a reply refused for what it was is the camera's (insert: the camera's
+// address, then the longest reply taken).
+QString CameraFailureKey(OnvifClient::Failure failure, bool retried)
+{
+    switch (failure) {
+    case OnvifClient::Failure::TooLarge:
+        return QStringLiteral("CameraReplyTooLargeText");
+    case OnvifClient::Failure::Unreadable:
+        return QStringLiteral("CameraReplyUnreadableText");
+    case OnvifClient::Failure::NoCameraStream:
+        return QStringLiteral("CameraStreamRefusedText");
+    case OnvifClient::Failure::NoAnswer:
+        return retried ? QStringLiteral("CameraNoAnswerText") : QString();
+    case OnvifClient::Failure::None:
+    case OnvifClient::Failure::Refused:
+        break;
+    }
+    return retried ? QStringLiteral("RSLKDLoginInfoErrorText") : QString();
+}
+
 QTreeWidgetItem* NewItem(const QString& text)
 {
     return new QTreeWidgetItem(QStringList{text});
@@ -389,11 +411,15 @@ void CRSLKPropertyDlg::AskStreams(const QString& host, std::vector<int> logins, 
 {
     m_client->GetStreamUri(
         logins.back(), [this, host, logins, retried](std::optional<QJsonArray> uris) {
+            const QString failureKey =
+                uris ? QString() : CameraFailureKey(m_client->LastFailure(logins.back()), retried);
             if (uris) {
                 AddStreams(host, *uris);
-            } else if (retried) {
-                m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
-                                       QStringLiteral("RSLKDLoginInfoErrorText"));
+            } else if (failureKey == QLatin1String("RSLKDLoginInfoErrorText")) {
+                m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, failureKey);
+            } else if (!failureKey.isEmpty()) {
+                m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, failureKey, host,
+                                       QString::number(OnvifClient::kMaxReplyBytes));
             } else if (CameraRecord* camera = m_cameras.Find(host); camera && m_seams.cameraLogin) {
                 if (const std::optional<CameraLogin> entered =
                         m_seams.cameraLogin(m_texts.Language(), camera->login)) {
@@ -432,15 +458,25 @@ void CRSLKPropertyDlg::AddStreams(const QString& host, const QJsonArray& uris)
 
 void CRSLKPropertyDlg::FinishCameraLogin(const QString& host, std::vector<int> logins)
 {
+    const auto logOut = [this, logins] {
+        for (const int login : logins) {
+            m_client->Logout(login);
+        }
+        m_cameraBusy = false;
+    };
+    // A camera whose last reply was refused for what it was, or that did not answer, is asked
+    // nothing more: another call would only hold the dialog as long again.
+    const OnvifClient::Failure failure = m_client->LastFailure(logins.back());
+    if (failure != OnvifClient::Failure::None && failure != OnvifClient::Failure::Refused) {
+        logOut();
+        return;
+    }
     m_client->GetVideoEncoderConfigurations(
-        logins.back(), [this, host, logins](std::optional<QJsonArray> configurations) {
+        logins.back(), [this, host, logOut](std::optional<QJsonArray> configurations) {
             if (CameraRecord* camera = m_cameras.Find(host); camera && configurations) {
                 CameraRecords::StoreResolutions(*camera, *configurations);
             }
-            for (const int login : logins) {
-                m_client->Logout(login);
-            }
-            m_cameraBusy = false;
+            logOut();
         });
 }
 

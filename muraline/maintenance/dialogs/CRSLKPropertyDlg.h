@@ -21,12 +21,13 @@ class QTreeWidgetItem;
 // The monitor card's dialog (resource 350). On the left the network cameras that a discovery from
 // the chosen local address (1071) finds (tree 1267; "search" 1067 probes again, "clear" 1079
 // empties the tree); a double click logs in to a camera and lists its stream addresses under it,
-// asking for another login when the camera refuses the one it has. On the right the card (tree
-// 1122; add, del, reboot, upgrade) and its layout (the six buttons of types 1, 2, 3, 4, 9 and 16)
-// as a grid (1210) of the cells' stream addresses: a camera's stream is dragged onto a cell, and
-// the grid's context menu deletes a cell's stream. "Advance" starts the discovery tool. The layout
-// buttons and "reboot" act on the listed card and "upgrade" on the dialog's card address, so each
-// is disabled while there is none: a message could not name the card.
+// asking for another login when the camera refuses the one it has or does not answer, and saying
+// why when a reply was refused (too long, not XML, no stream address of the camera's own). On the
+// right the card (tree 1122; add, del, reboot, upgrade) and its layout (the six buttons of types 1,
+// 2, 3, 4, 9 and 16) as a grid (1210) of the cells' stream addresses: a camera's stream is dragged
+// onto a cell, and the grid's context menu deletes a cell's stream. "Advance" starts the discovery
+// tool. The layout buttons and "reboot" act on the listed card and "upgrade" on the dialog's card
+// address, so each is disabled while there is none: a message could not name the card.
 class CRSLKPropertyDlg : public IdDialog
 {
     Q_OBJECT
@@ -66,9 +67,9 @@ public:
     };
 
     // card must outlive the dialog. A non-empty address is loaded at once; then the first
-    // discovery runs. Camera calls end after cameraTimeoutMs without an answer.
+    // discovery runs. Each camera call ends within cameraTimeoutMs, whole.
     CRSLKPropertyDlg(int language, const QString& address, Rslk& card, Seams seams,
-                     QWidget* parent = nullptr, int cameraTimeoutMs = 3000);
+                     QWidget* parent = nullptr, int cameraTimeoutMs = 8000);
     ~CRSLKPropertyDlg() override;
 
     // The card address the opener keeps: set by the opener, by adding or loading a card, empty
@@ -115,6 +116,8 @@ private:
     void Probe();
     void AddStreams(const QString& host, const QJsonArray& uris);
     void AskStreams(const QString& host, std::vector<int> logins, bool retried);
+    // Reads the resolutions through the login in use, unless the camera's last reply was refused
+    // for what it was or never came; then logs out every login of the double click.
     void FinishCameraLogin(const QString& host, std::vector<int> logins);
 
     LanguageText m_texts;

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <QUuid>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -56,14 +55,7 @@ QByteArray OnvifDiscovery::ProbeMessage(const QString& messageId)
 
 QString OnvifDiscovery::RelatesTo(const QByteArray& answer)
 {
-    QXmlStreamReader reader(answer);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement &&
-            reader.name() == QLatin1StringView("RelatesTo")) {
-            return reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
-        }
-    }
-    return {};
+    return OnvifReplies::RelatesTo(answer);
 }
 
 bool OnvifDiscovery::Probe(const QString& bindAddress, QObject* receiver,

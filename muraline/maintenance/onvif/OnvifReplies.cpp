@@ -8,13 +8,14 @@ namespace OnvifReplies {
 
 namespace {
 
-// Runs visit on every start element of a well-formed document; false when it is not one.
-bool ForEachElement(const QByteArray& xml, const std::function<void(QXmlStreamReader&)>& visit)
+// Runs visit on every start element of a document until visit gives false; false when the
+// document is not well-formed as far as it was read.
+bool ForEachElement(const QByteArray& xml, const std::function<bool(QXmlStreamReader&)>& visit)
 {
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement) {
-            visit(reader);
+        if (reader.readNext() == QXmlStreamReader::StartElement && !visit(reader)) {
+            break;
         }
     }
     return !reader.hasError();
@@ -26,32 +27,39 @@ QString ElementText(QXmlStreamReader& reader)
     return reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
 }
 
-bool Is(const QXmlStreamReader& reader, QLatin1StringView name)
+bool Is(const QXmlStreamReader& reader, QLatin1StringView space, QLatin1StringView name)
 {
-    return reader.name() == name;
+    return reader.name() == name &&
+           (reader.namespaceUri() == space || reader.namespaceUri().isEmpty());
 }
 
 } // namespace
 
-bool IsFault(const QByteArray& xml)
+Kind KindOf(const QByteArray& xml)
 {
     bool fault = false;
-    ForEachElement(xml, [&fault](QXmlStreamReader& reader) {
-        fault = fault || Is(reader, QLatin1StringView("Fault"));
+    const bool read = ForEachElement(xml, [&fault](QXmlStreamReader& reader) {
+        fault = fault || Is(reader, kSoapNamespace, QLatin1StringView("Fault"));
+        return true;
     });
-    return fault;
+    if (!read) {
+        return Kind::Malformed;
+    }
+    return fault ? Kind::Fault : Kind::Answer;
 }
 
 QStringList ProfileTokens(const QByteArray& xml)
 {
     QStringList tokens;
     const bool read = ForEachElement(xml, [&tokens](QXmlStreamReader& reader) {
-        if (Is(reader, QLatin1StringView("Profiles")) && tokens.size() < kMaxStreams) {
+        if (Is(reader, kMediaNamespace, QLatin1StringView("Profiles"))) {
             const QString token = reader.attributes().value(QStringLiteral("token")).toString();
-            if (!token.isEmpty()) {
+            if (!token.isEmpty() && token.size() <= kMaxTokenLength &&
+                tokens.size() < kMaxStreams) {
                 tokens.append(token);
             }
         }
+        return true;
     });
     return read ? tokens : QStringList();
 }
@@ -60,14 +68,17 @@ QString StreamUri(const QByteArray& xml)
 {
     QString uri;
     bool inMediaUri = false;
+    bool taken = false;
     const bool read = ForEachElement(xml, [&](QXmlStreamReader& reader) {
-        if (Is(reader, QLatin1StringView("MediaUri"))) {
+        if (Is(reader, kMediaNamespace, QLatin1StringView("MediaUri"))) {
             inMediaUri = true;
-        } else if (inMediaUri && uri.isEmpty() && Is(reader, QLatin1StringView("Uri"))) {
+        } else if (inMediaUri && !taken && Is(reader, kSchemaNamespace, QLatin1StringView("Uri"))) {
             uri = ElementText(reader);
+            taken = true;
         }
+        return true;
     });
-    return read ? uri : QString();
+    return read && uri.size() <= kMaxAddressLength ? uri : QString();
 }
 
 QJsonArray EncoderResolutions(const QByteArray& xml)
@@ -81,12 +92,12 @@ QJsonArray EncoderResolutions(const QByteArray& xml)
         return ok && value >= 1 && value <= 65535 ? value : 0;
     };
     const bool read = ForEachElement(xml, [&](QXmlStreamReader& reader) {
-        if (Is(reader, QLatin1StringView("Resolution"))) {
+        if (Is(reader, kSchemaNamespace, QLatin1StringView("Resolution"))) {
             inResolution = true;
             width = 0;
-        } else if (inResolution && Is(reader, QLatin1StringView("Width"))) {
+        } else if (inResolution && Is(reader, kSchemaNamespace, QLatin1StringView("Width"))) {
             width = dimension(reader);
-        } else if (inResolution && Is(reader, QLatin1StringView("Height"))) {
+        } else if (inResolution && Is(reader, kSchemaNamespace, QLatin1StringView("Height"))) {
             const int height = dimension(reader);
             inResolution = false;
             if (width > 0 && height > 0 && resolutions.size() < kMaxStreams) {
@@ -95,6 +106,7 @@ QJsonArray EncoderResolutions(const QByteArray& xml)
                                                             {QStringLiteral("Height"), height}}}});
             }
         }
+        return true;
     });
     return read ? resolutions : QJsonArray();
 }
@@ -103,21 +115,36 @@ std::vector<QJsonObject> ProbeMatches(const QByteArray& xml)
 {
     std::vector<QJsonObject> matches;
     const bool read = ForEachElement(xml, [&matches](QXmlStreamReader& reader) {
-        if (!Is(reader, QLatin1StringView("XAddrs")) || matches.size() >= kMaxMatches) {
-            return;
+        if (!Is(reader, kDiscoveryNamespace, QLatin1StringView("XAddrs")) ||
+            matches.size() >= kMaxMatches) {
+            return true;
         }
         QJsonArray addresses;
         for (const QString& address :
              ElementText(reader).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (addresses.size() < kMaxAddresses) {
+            if (addresses.size() < kMaxAddresses && address.size() <= kMaxAddressLength) {
                 addresses.append(address);
             }
         }
         if (!addresses.isEmpty()) {
             matches.push_back(QJsonObject{{QStringLiteral("XAddrs"), addresses}});
         }
+        return true;
     });
     return read ? matches : std::vector<QJsonObject>();
+}
+
+QString RelatesTo(const QByteArray& xml)
+{
+    QString relatesTo;
+    ForEachElement(xml, [&relatesTo](QXmlStreamReader& reader) {
+        if (!Is(reader, kAddressingNamespace, QLatin1StringView("RelatesTo"))) {
+            return true;
+        }
+        relatesTo = ElementText(reader);
+        return false;
+    });
+    return relatesTo.size() <= kMaxAddressLength ? relatesTo : QString();
 }
 
 } // namespace OnvifReplies

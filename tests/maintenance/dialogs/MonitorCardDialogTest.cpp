@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -371,6 +372,63 @@ TEST(MonitorCardDialog, ASilentCameraDoesNotHoldTheDialog)
     EXPECT_EQ(rig.loginsAsked.size(), 1u);
     EXPECT_EQ(rig.Cameras()->topLevelItem(0)->childCount(), 0);
     EXPECT_FALSE(rig.camera.requests.empty());
+}
+
+// A reply refused for what it is says so, lists nothing and asks for no other
+// login; a camera that still does not answer after another login says that, not that the login
+// was refused.
+TEST(MonitorCardDialog, ARefusedReplySaysWhy)
+{
+    const QByteArray profiles = FakeCamera::Envelope(
+        "<trt:GetProfilesResponse><trt:Profiles token=\"main\"/></trt:GetProfilesResponse>");
+    const auto tooLong = [](QTcpSocket& socket, const QByteArray&) {
+        socket.write(FakeCamera::Http(FakeCamera::Envelope(QByteArray(2 << 20, ' '))));
+    };
+    const auto notItsOwn = [profiles](QTcpSocket& socket, const QByteArray& request) {
+        socket.write(FakeCamera::Http(
+            request.contains("GetProfiles")
+                ? profiles
+                : FakeCamera::Envelope("<trt:GetStreamUriResponse><trt:MediaUri><tt:Uri>"
+                                       "file:///etc/shadow</tt:Uri></trt:MediaUri>"
+                                       "</trt:GetStreamUriResponse>")));
+    };
+    // One byte of a valid answer every 20 ms: far longer than the 300 ms a call may take.
+    const auto trickle = [profiles](QTcpSocket& socket, const QByteArray&) {
+        auto* timer = new QTimer(&socket);
+        const QByteArray answer = FakeCamera::Http(profiles);
+        QObject::connect(timer, &QTimer::timeout, &socket, [&socket, timer, answer] {
+            const int sent = timer->property("sent").toInt();
+            socket.write(answer.mid(sent, 1));
+            timer->setProperty("sent", sent + 1);
+            if (sent + 1 >= answer.size()) {
+                timer->stop();
+            }
+        });
+        timer->start(20);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(QTcpSocket&, const QByteArray&)> respond;
+        std::size_t loginsAsked;
+        QString box;
+    };
+    const Case cases[] = {
+        {"too long", tooLong, 0, QStringLiteral("CameraReplyTooLargeText")},
+        {"a stream that is not the camera's", notItsOwn, 0,
+         QStringLiteral("CameraStreamRefusedText")},
+        {"a trickle", trickle, 1, QStringLiteral("CameraNoAnswerText")},
+    };
+    for (const Case& test : cases) {
+        CameraRig rig(QStringLiteral("camera-pw"), 300);
+        rig.camera.respond = test.respond;
+        rig.loginAnswers = {CameraLogin{"admin", "camera-pw"}};
+        rig.DoubleClickCamera();
+        EXPECT_FALSE(rig.dialog->CameraBusy()) << test.name;
+        EXPECT_EQ(rig.loginsAsked.size(), test.loginsAsked) << test.name;
+        EXPECT_EQ(rig.Cameras()->topLevelItem(0)->childCount(), 0) << test.name;
+        EXPECT_EQ(rig.boxes.TextKeys(), std::vector<QString>{test.box}) << test.name;
+    }
 }
 
 // The dialog's own discovery, inside a network namespace of the test's own, finds the fake

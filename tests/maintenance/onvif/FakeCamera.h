@@ -6,18 +6,23 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 // A network camera on 127.0.0.1 that answers the SOAP requests the client posts: each request is
 // recorded; one whose UsernameToken digest is not that of password (over the token's own nonce
 // and time) gets a SOAP fault with HTTP 400; one that is gets the canned reply of its call. A
-// silent camera reads and never answers.
+// silent camera reads and never answers; a camera given respond answers every request with it
+// instead (a hostile one: whatever bytes, at whatever pace, it writes on the socket).
 class FakeCamera
 {
 public:
     QString password;
     bool silent = false;
+    std::function<void(QTcpSocket& socket, const QByteArray& request)> respond;
     std::vector<QByteArray> requests;
+    int disconnections = 0; // connections the client closed
 
     FakeCamera()
     {
@@ -31,13 +36,27 @@ public:
             .arg(m_server.serverPort());
     }
 
+    // A SOAP 1.2 envelope around body, with the media (trt) and schema (tt) prefixes declared.
+    static QByteArray Envelope(const QByteArray& body) { return Wrap(body); }
+
+    // An HTTP 200 answer carrying body.
+    static QByteArray Http(const QByteArray& body)
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/soap+xml; charset=utf-8\r\n"
+               "Content-Length: " +
+               QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+
 private:
     void Accept()
     {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
                              [this, socket] { Read(socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                ++disconnections;
+                socket->deleteLater();
+            });
         }
     }
 
@@ -63,6 +82,10 @@ private:
         buffer.remove(0, headerEnd + 4 + length);
         requests.push_back(body);
         if (silent) {
+            return;
+        }
+        if (respond) {
+            respond(*socket, body);
             return;
         }
         const bool accepted = Between(body, "PasswordDigest\">", "<") == Digest(body);
