@@ -11,21 +11,61 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
 namespace handoff {
 
-struct HandOffListener::Peer
+namespace {
+
+// A peer's mapped ring. Shared by the peer and every hold of one of its slots: it is unmapped
+// when the last of them goes, so that a held picture stays readable after its receiver ended.
+struct RingMapping
+{
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+
+    RingMapping(const std::uint8_t* mapped, std::size_t length) : bytes(mapped), size(length) {}
+    ~RingMapping() { ::munmap(const_cast<std::uint8_t*>(bytes), size); }
+    RingMapping(const RingMapping&) = delete;
+    RingMapping& operator=(const RingMapping&) = delete;
+};
+
+// A peer's connection as its holds see it: the socket the freed slots go back on (-1 once the
+// peer is closed) and the slots held now, one bit each.
+struct PeerLink
 {
     int fd = -1;
+    std::uint32_t held = 0;
+};
+
+// The last copy of a hold went: the slot goes back to the receiver. A failed answer ends the
+// connection; the peer's notifier then sees the close.
+void GiveBack(const std::weak_ptr<PeerLink>& weak, std::uint32_t slot)
+{
+    const std::shared_ptr<PeerLink> link = weak.lock();
+    if (!link || link->fd < 0) {
+        return;
+    }
+    link->held &= ~(1u << slot);
+    if (::send(link->fd, &slot, sizeof slot, MSG_NOSIGNAL | MSG_DONTWAIT) != ssize_t(sizeof slot)) {
+        ::shutdown(link->fd, SHUT_RDWR);
+    }
+}
+
+} // namespace
+
+struct HandOffListener::Peer
+{
     qint64 pid = 0;
+    std::shared_ptr<PeerLink> link = std::make_shared<PeerLink>();
     std::unique_ptr<QSocketNotifier> notifier;
-    const std::uint8_t* map = nullptr;
-    std::size_t mapBytes = 0;
+    std::shared_ptr<const RingMapping> map;
     RingSetup ring;
     bool closed = false;
 
+    int Fd() const { return link->fd; }
     void Close()
     {
         if (notifier) {
@@ -34,14 +74,13 @@ struct HandOffListener::Peer
             QObject::disconnect(notifier.get(), nullptr, nullptr, nullptr);
             notifier.release()->deleteLater();
         }
-        if (map != nullptr) {
-            ::munmap(const_cast<std::uint8_t*>(map), mapBytes);
-            map = nullptr;
+        // Held slots keep the mapping; it goes with the last of them.
+        map.reset();
+        if (link->fd >= 0) {
+            ::close(link->fd);
+            link->fd = -1;
         }
-        if (fd >= 0) {
-            ::close(fd);
-            fd = -1;
-        }
+        link->held = 0;
         closed = true;
     }
     ~Peer() { Close(); }
@@ -92,6 +131,15 @@ std::string HandOffListener::Listen(const std::string& name)
     return {};
 }
 
+int HandOffListener::HeldSlots() const
+{
+    int held = 0;
+    for (const std::unique_ptr<Peer>& peer : m_peers) {
+        held += std::popcount(peer->link->held);
+    }
+    return held;
+}
+
 int HandOffListener::PeerCount() const
 {
     return int(std::count_if(m_peers.begin(), m_peers.end(),
@@ -106,7 +154,7 @@ void HandOffListener::Accept()
             return;
         }
         auto peer = std::make_unique<Peer>();
-        peer->fd = fd;
+        peer->link->fd = fd;
         ucred credentials{};
         socklen_t size = sizeof credentials;
         if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) {
@@ -158,7 +206,7 @@ void HandOffListener::Read(Peer& peer)
         message.msg_iovlen = 1;
         message.msg_control = control;
         message.msg_controllen = sizeof control;
-        const ssize_t got = ::recvmsg(peer.fd, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        const ssize_t got = ::recvmsg(peer.Fd(), &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
         if (got < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 return;
@@ -217,8 +265,8 @@ void HandOffListener::Read(Peer& peer)
                 Refuse(peer, std::string("mmap: ") + std::strerror(errno));
                 return;
             }
-            peer.map = static_cast<const std::uint8_t*>(map);
-            peer.mapBytes = mapBytes;
+            peer.map = std::make_shared<const RingMapping>(static_cast<const std::uint8_t*>(map),
+                                                           mapBytes);
             peer.ring = *setup;
             continue;
         }
@@ -235,17 +283,24 @@ void HandOffListener::Read(Peer& peer)
             return;
         }
         const FrameNotice& notice = parsed.notice;
+        const std::uint32_t bit = 1u << notice.slot;
+        if ((peer.link->held & bit) != 0) {
+            // The receiver would write into a picture the program is showing.
+            Refuse(peer, "a notice for a slot the main program still holds");
+            return;
+        }
         ++m_frames;
+        peer.link->held |= bit;
+        const std::uint8_t* pixels =
+            peer.map->bytes + std::size_t(notice.slot) * peer.ring.slotBytes;
+        ReceivedFrame frame{peer.pid, notice, std::span(pixels, notice.bytes), {}};
+        frame.hold = std::shared_ptr<const void>(
+            pixels, [map = peer.map, link = std::weak_ptr<PeerLink>(peer.link),
+                     slot = notice.slot](const void*) { GiveBack(link, slot); });
         if (m_sink) {
-            const std::uint8_t* pixels = peer.map + std::size_t(notice.slot) * peer.ring.slotBytes;
-            m_sink(ReceivedFrame{peer.pid, notice, std::span(pixels, notice.bytes)});
+            m_sink(frame);
         }
-        // The sink has taken its copy: the slot is free again.
-        const std::uint32_t freed = notice.slot;
-        if (!peer.closed && ::send(peer.fd, &freed, sizeof freed, MSG_NOSIGNAL | MSG_DONTWAIT) !=
-                                ssize_t(sizeof freed)) {
-            peer.Close();
-        }
+        // What the sink kept holds the slot on; the rest of the hold goes here.
     }
 }
 
@@ -257,7 +312,7 @@ void HandOffListener::PollOnce(int timeoutMs)
     }
     for (const auto& peer : m_peers) {
         if (!peer->closed) {
-            fds.push_back({peer->fd, POLLIN, 0});
+            fds.push_back({peer->Fd(), POLLIN, 0});
         }
     }
     if (fds.empty() || ::poll(fds.data(), nfds_t(fds.size()), timeoutMs) <= 0) {

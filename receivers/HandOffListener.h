@@ -16,19 +16,24 @@ class QSocketNotifier;
 namespace handoff {
 
 // A frame a receiver handed over: the peer's process id, the notice and the pixels in the
-// mapped slot (valid only during the sink's call; the sink copies what it keeps).
+// mapped slot. The slot is held while hold or a copy of it lives: the pixels stay mapped (even
+// after the peer ended or was closed) and the receiver does not write the slot. When the last copy
+// goes, the slot is given back to the receiver, if it is still connected. A sink that keeps no copy
+// gives the slot back when its call returns. Copies are dropped on the listener's thread only.
 struct ReceivedFrame
 {
     qint64 pid = 0;
     FrameNotice notice;
     std::span<const std::uint8_t> pixels;
+    std::shared_ptr<const void> hold;
 };
 
 // The main program's end of the hand-off: listens on an abstract socket, accepts only peers that
 // check (SO_PEERCRED's pid against the process it started), maps each peer's ring, gives each
-// notice's slot to the sink and answers with the freed slot. A peer that breaks the rules (a
-// refused notice, a bad ring, a file descriptor where none belongs) is logged and closed. Runs on
-// the thread that created it, by socket notifiers of its event loop or by PollOnce.
+// notice's slot to the sink and answers with the slot once the frame's hold is let go. A peer that
+// breaks the rules (a refused notice, a notice for a slot still held, a bad ring, a file
+// descriptor where none belongs) is logged and closed. Runs on the thread that created it, by
+// socket notifiers of its event loop or by PollOnce.
 class HandOffListener
 {
 public:
@@ -54,6 +59,8 @@ public:
     int PeerCount() const;
     std::uint64_t Frames() const { return m_frames; }
     std::uint64_t Refused() const { return m_refused; }
+    // The slots held now, over every peer still connected.
+    int HeldSlots() const;
     // The last refusal, for the log and the tests.
     const std::string& LastRefusal() const { return m_lastRefusal; }
 

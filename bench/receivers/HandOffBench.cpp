@@ -1,10 +1,13 @@
 // The frame hand-off's figures: 1920 x 1080 x 3 frames through the memfd ring at 60
 // frames/s for a bounded time and unpaced, against the limits measured in the same run: a memcpy
-// of the frame and a stream socket carrying the same frames. Prints the figures; not run by ctest.
+// of the frame and a stream socket carrying the same frames. The main program's side is the
+// console's: each frame becomes the preview's picture over its ring slot (no copy), which holds
+// the slot until the next frame replaces it. Prints the figures; not run by ctest.
 // Usage: receivers_handoff_bench [paced-seconds (60)] [unpaced-seconds (10)]
 
 #include "HandOffListener.h"
 #include "HandOffSender.h"
+#include "preview/api/PreviewPicture.h"
 
 #include <QCoreApplication>
 
@@ -48,32 +51,36 @@ struct RunFigures
     std::uint64_t shown = 0;
     std::uint64_t dropped = 0;
     std::uint64_t copies = 0;
-    std::vector<double> latencyMs; // notice sent -> frame copied out ("shown")
-    std::vector<double> noticeMs;  // notice sent -> the reader has the slot (before its copy)
-    std::vector<double> copyMs;    // the reader's one copy
+    std::vector<double> latencyMs; // notice sent -> the picture over the slot is the preview's
+    std::vector<double> noticeMs;  // notice sent -> the reader has the slot
     double seconds = 0;
     double longestGapMs = 0;
 };
 
 // One run: a sender thread writes a stamp into each frame and publishes it; the main thread's
-// listener copies each frame once into its display buffer.
+// listener makes each frame the preview's picture, over the slot as the console does, and reads
+// the stamp from it. A picture whose pixels do not lie in the slot counts as a copy.
 RunFigures RunHandOff(double seconds, double fps)
 {
     RunFigures figures;
-    std::vector<std::uint8_t> display(kBytes);
+    PreviewPicture shown;
     std::int64_t lastShown = 0;
     handoff::HandOffListener listener(
         [](qint64 pid) { return pid == ::getpid(); },
         [&](const handoff::ReceivedFrame& frame) {
             const std::int64_t reached = NowNs();
-            std::memcpy(display.data(), frame.pixels.data(), frame.pixels.size());
-            ++figures.copies;
-            const std::int64_t now = NowNs();
+            // The last picture's slot goes back here.
+            shown = PreviewPicture(frame.pixels.data(), int(frame.notice.width),
+                                   int(frame.notice.height), qsizetype(frame.notice.width) * 3,
+                                   frame.hold);
+            if (shown.Image().constBits() != frame.pixels.data()) {
+                ++figures.copies;
+            }
             std::int64_t stamp = 0;
-            std::memcpy(&stamp, display.data(), sizeof stamp);
+            std::memcpy(&stamp, shown.Image().constBits(), sizeof stamp);
+            const std::int64_t now = NowNs();
             figures.latencyMs.push_back(double(now - stamp) / 1e6);
             figures.noticeMs.push_back(double(reached - stamp) / 1e6);
-            figures.copyMs.push_back(double(now - reached) / 1e6);
             if (lastShown != 0) {
                 figures.longestGapMs =
                     std::max(figures.longestGapMs, double(now - lastShown) / 1e6);
@@ -129,6 +136,7 @@ RunFigures RunHandOff(double seconds, double fps)
         listener.PollOnce(5);
     }
     source.join();
+    shown = {};
     figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return figures;
 }
@@ -140,15 +148,13 @@ void Print(const char* title, const RunFigures& f)
         title, f.seconds, static_cast<unsigned long long>(f.sent),
         static_cast<unsigned long long>(f.shown), static_cast<unsigned long long>(f.dropped),
         static_cast<unsigned long long>(f.sent - f.shown - f.dropped), double(f.shown) / f.seconds);
-    std::printf("  notice to shown (ms): median %.3f, p99 %.3f, max %.3f; copies per frame %.2f; "
-                "longest gap between shown frames %.2f ms\n",
+    std::printf("  notice to shown (ms): median %.3f, p99 %.3f, max %.3f; console-side copies per "
+                "frame %.2f; longest gap between shown frames %.2f ms\n",
                 Percentile(f.latencyMs, 0.5), Percentile(f.latencyMs, 0.99),
                 Percentile(f.latencyMs, 1.0), f.shown ? double(f.copies) / double(f.shown) : 0.0,
                 f.longestGapMs);
-    std::printf("  of which notice to the reader's slot (ms): median %.3f, p99 %.3f; the copy: "
-                "median %.3f\n",
-                Percentile(f.noticeMs, 0.5), Percentile(f.noticeMs, 0.99),
-                Percentile(f.copyMs, 0.5));
+    std::printf("  of which notice to the reader's slot (ms): median %.3f, p99 %.3f\n",
+                Percentile(f.noticeMs, 0.5), Percentile(f.noticeMs, 0.99));
 }
 
 // The yardsticks: a memcpy of the frame, and the same frames through a stream socket (write on

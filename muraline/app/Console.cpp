@@ -53,10 +53,10 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
     // preview in the frame's pane.
     m_preview = std::make_unique<PreviewController>(
         PreviewController::Hooks{
-            [view](qint64 sender, int tag, const QByteArray& frame) {
-                return view->OnReceiverFrame(sender, tag, frame);
+            [view](qint64 sender, int tag, const PreviewPicture& picture) {
+                return view->OnReceiverFrame(sender, tag, picture);
             },
-            [view](const QByteArray& frame) { return view->OnPreviewFrame(frame); },
+            [view](const PreviewPicture& picture) { return view->OnPreviewFrame(picture); },
             [this] { return int(m_profile->Model()); },
             ProgramFolder::ReceiversFolder(QCoreApplication::applicationDirPath())},
         PreviewController::DisplayParts{*m_session, wall.displayPane, wall.treeChildren});

@@ -1,5 +1,6 @@
 #include "app/Console.h"
 #include "app/ConsoleWiring.h"
+#include "app/MainFrameServices.h"
 #include "app/TreeClickWiring.h"
 #include "preedit/LiveModeCommands.h"
 #include "shell/frame/CMainFrame.h"
@@ -15,6 +16,8 @@ std::unique_ptr<LiveModeCommands> ConsoleWiring::BuildConsole(const ProgramParts
     WireSources(*console, parts);
     WireScenes(*console, parts);
     parts.frame.AttachView(&console->View());
+    // The display pane paints the preview's pictures where they lie, as the view does.
+    console->Preview().SetPicturePane(&parts.frameServices);
     std::unique_ptr<LiveModeCommands> liveMode = WirePreedit(*console, parts, wall);
     ConnectTreeClicks(parts.frame);
     return liveMode;

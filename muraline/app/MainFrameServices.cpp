@@ -80,6 +80,11 @@ void MainFrameServices::SetFrame(std::span<const std::uint8_t> frame)
     m_frame.DisplayPane()->SetFrame(frame);
 }
 
+void MainFrameServices::ShowPicture(const PreviewPicture& picture)
+{
+    m_frame.DisplayPane()->SetPicture(picture);
+}
+
 void MainFrameServices::RecalcRibbonLayout()
 {
     m_frame.RibbonBar()->RecalcLayout();

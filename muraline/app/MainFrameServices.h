@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/api/PicturePane.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
 
@@ -12,8 +13,8 @@ class PaneTreeAccess;
 
 // The main frame as the view reads and drives it: the trees by control id, the outlook bar's
 // active page, the status bar's link state, the model code the frame's menus go by, and the
-// display pane of screen thumbnails.
-class MainFrameServices final : public ViewFrameServices, public DisplayPaneHost
+// display pane of screen thumbnails and its pictures.
+class MainFrameServices final : public ViewFrameServices, public DisplayPaneHost, public PicturePane
 {
 public:
     explicit MainFrameServices(CMainFrame& frame);
@@ -32,6 +33,9 @@ public:
     void SetFrame(std::span<const std::uint8_t> frame) override;
     void RecalcRibbonLayout() override;
     void ResetPaging() override;
+
+    // PicturePane
+    void ShowPicture(const PreviewPicture& picture) override;
 
 private:
     CMainFrame& m_frame;

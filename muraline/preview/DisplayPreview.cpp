@@ -5,11 +5,11 @@
 #include "link/replies/ReplyHandlerId.h"
 #include "preview/MonitorReceiver.h"
 #include "preview/ReceiverHandOff.h"
+#include "preview/api/PicturePane.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
 #include "wall/session/WallSession.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,7 +25,6 @@ DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
                                WallStreamStarter startWallStream)
     : m_session(session), m_device(device), m_timers(timers), m_receiver(receiver), m_host(host),
       m_treeChildren(std::move(treeChildren)), m_startWallStream(std::move(startWallStream)),
-      m_previewFrame(std::size_t(kPreviewFrameBytes), 0),
       m_resetConnection(QObject::connect(&device.Events(), &DeviceEvents::deviceReset,
                                          [this] { m_livePreview = false; })),
       m_deviceSwitch(profile, device.Events())
@@ -137,30 +136,27 @@ void DisplayPreview::FeedPane()
         return;
     }
     m_host->SetPreview(m_layout, m_cells);
-    m_host->SetFrame(Frame());
     m_host->ShowDisplayBar(true);
 }
 
-std::span<const std::uint8_t> DisplayPreview::Frame() const
+void DisplayPreview::SetPicturePane(PicturePane* pane)
 {
-    const std::vector<std::uint8_t>& buffer = m_previewFrame;
-    const std::int64_t bytes = std::int64_t{m_layout.frameWidth} * m_layout.frameHeight * 3;
-    if (m_layout.frameWidth < 1 || m_layout.frameHeight < 1 ||
-        bytes > std::int64_t(buffer.size())) {
-        return {};
+    m_picturePane = pane;
+    if (m_picturePane != nullptr) {
+        m_picturePane->ShowPicture(m_picture);
     }
-    return std::span(buffer.data(), std::size_t(bytes));
 }
 
-bool DisplayPreview::OnFrame(std::span<const std::uint8_t> frame)
+bool DisplayPreview::OnPicture(const PreviewPicture& picture)
 {
-    std::vector<std::uint8_t>& buffer = m_previewFrame;
-    if (frame.size() > buffer.size()) {
+    if (picture.Bytes() > kPreviewFrameBytes) {
         return false;
     }
-    std::copy(frame.begin(), frame.end(), buffer.begin());
-    if (m_host != nullptr) {
-        m_host->SetFrame(Frame());
+    // The last picture's slot goes back to its receiver here, unless the pane still shows it: the
+    // pane lets it go as it takes this one.
+    m_picture = picture;
+    if (m_picturePane != nullptr) {
+        m_picturePane->ShowPicture(m_picture);
     }
     return true;
 }

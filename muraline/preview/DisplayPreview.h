@@ -8,9 +8,7 @@
 #include <QMetaObject>
 #include <QStringList>
 
-#include <cstdint>
 #include <functional>
-#include <span>
 #include <vector>
 
 // Starts (or starts again) the wall-stream receiver program of the display preview with the local
@@ -21,16 +19,18 @@ using WallStreamStarter =
 class CurrentDevice;
 class DeviceSession;
 class MonitorReceiver;
+class PicturePane;
 class WallSession;
 class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
-// frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
-// windows show. Live preview starts off, and the device reset turns it off. UI thread only.
+// frame is cut into them, and the newest picture a receiver or the decoder handed over, which the
+// pane and the wall's windows paint from where it lies. Live preview starts off, and the device
+// reset turns it off. UI thread only.
 class DisplayPreview final : public PreviewFrames
 {
 public:
-    // One RGB24 frame at 1920 x 1080: the frame buffer's size.
+    // One RGB24 frame at 1920 x 1080: the largest picture taken.
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
     // The sessions, the device, the timers and the receiver must outlive the preview; the wall
@@ -62,20 +62,21 @@ public:
     // network link's local address and the device's address.
     void OnPreviewTimer();
 
-    // A frame handed over by the receiver: RGB, rows packed. Refused (false, the buffer keeps the
-    // last frame) when it is larger than the frame buffer; otherwise it is stored and given to the
-    // pane.
-    bool OnFrame(std::span<const std::uint8_t> frame) override;
+    // A picture handed over by the receiver or the decoder. Refused (false, the last picture
+    // stays) when it is larger than kPreviewFrameBytes; otherwise it replaces the last and is
+    // given to the picture pane.
+    bool OnPicture(const PreviewPicture& picture) override;
     bool TakesReceiverFrame(qint64 sender, int tag, qsizetype size) const override;
+
+    // The pane the pictures are given to; may be null (none). It must outlive the preview's use.
+    void SetPicturePane(PicturePane* pane);
 
     // The sources the preview cuts, as the session's trees have them now.
     PreviewSources Sources() const;
 
     const PreviewLayout& Layout() const override { return m_layout; }
     const std::vector<PreviewCell>& Cells() const override { return m_cells; }
-    std::span<const std::uint8_t> Frame() const override;
-    // The whole frame buffer, kPreviewFrameBytes long.
-    const std::vector<std::uint8_t>& FrameBuffer() const { return m_previewFrame; }
+    const PreviewPicture& Picture() const override { return m_picture; }
 
     bool LivePreview() const override { return m_livePreview; }
     void SetLivePreview(bool live) { m_livePreview = live; }
@@ -92,7 +93,9 @@ private:
     WallStreamStarter m_startWallStream;
     QMetaObject::Connection m_timerConnection;
     bool m_livePreview = false;
-    std::vector<std::uint8_t> m_previewFrame;
+    PicturePane* m_picturePane = nullptr;
+    // The newest picture; it holds its ring slot (or decoder buffer) until the next replaces it.
+    PreviewPicture m_picture;
     // Before the switch watch: the reset turns live preview off before the pane is reset.
     QMetaObject::Connection m_resetConnection;
     DeviceSwitchWatch m_deviceSwitch;

@@ -15,11 +15,12 @@ PreviewController::PreviewController(Hooks hooks, std::optional<DisplayParts> di
                      if (!m_hooks.receiverFrame) {
                          return;
                      }
-                     // A view over the mapped slot: the preview's copy is the only one.
-                     const QByteArray pixels =
-                         QByteArray::fromRawData(reinterpret_cast<const char*>(frame.pixels.data()),
-                                                 qsizetype(frame.pixels.size()));
-                     m_hooks.receiverFrame(frame.pid, int(frame.notice.tag), pixels);
+                     // The picture over the mapped slot, no copy: the slot stays held while the
+                     // preview keeps the picture.
+                     const PreviewPicture picture(frame.pixels.data(), int(frame.notice.width),
+                                                  int(frame.notice.height),
+                                                  qsizetype(frame.notice.width) * 3, frame.hold);
+                     m_hooks.receiverFrame(frame.pid, int(frame.notice.tag), picture);
                  },
                  kLargestFrame)
 {
@@ -72,9 +73,9 @@ bool PreviewController::StartMonitorStream(const QString& cardAddress)
     if (m_decoder) {
         StopMonitorReceiver();
     } else {
-        m_decoder = std::make_unique<StreamDecoder>([this](const QByteArray& frame) {
+        m_decoder = std::make_unique<StreamDecoder>([this](const PreviewPicture& picture) {
             if (m_hooks.decodedFrame) {
-                m_hooks.decodedFrame(frame);
+                m_hooks.decodedFrame(picture);
             }
         });
     }

@@ -2,8 +2,8 @@
 
 #include "HandOffListener.h"
 #include "preview/MonitorReceiver.h"
+#include "preview/api/PreviewPicture.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +32,11 @@ public:
 
     struct Hooks
     {
-        // The hand-off entry (the view's OnReceiverFrame): sender's process id, tag, B,G,R
-        // pixels. The frame's bytes are only valid during the call.
-        std::function<bool(qint64 sender, int tag, const QByteArray& frame)> receiverFrame;
-        // The in-process decoder's frames (the view's OnPreviewFrame), by a queued call.
-        std::function<bool(const QByteArray& frame)> decodedFrame;
+        // The hand-off entry (the view's OnReceiverFrame): sender's process id, tag and the
+        // picture over the receiver's ring slot, which stays held while a copy of it is kept.
+        std::function<bool(qint64 sender, int tag, const PreviewPicture& picture)> receiverFrame;
+        // The in-process decoder's pictures (the view's OnPreviewFrame), by a queued call.
+        std::function<bool(const PreviewPicture& picture)> decodedFrame;
         // The device's model code now.
         std::function<int()> modelCode;
         // Where wallfeed and streamtap are.

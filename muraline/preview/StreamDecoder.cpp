@@ -7,11 +7,14 @@
 #include <QMetaObject>
 
 #include <cstdio>
-#include <vector>
 
-StreamDecoder::StreamDecoder(std::function<void(const QByteArray& frame)> sink)
+StreamDecoder::StreamDecoder(std::function<void(const PreviewPicture& picture)> sink)
     : m_sink(std::move(sink))
-{}
+{
+    for (int i = 0; i < kBuffers; ++i) {
+        m_buffers.push_back(std::make_shared<Buffer>());
+    }
+}
 
 StreamDecoder::~StreamDecoder()
 {
@@ -37,23 +40,41 @@ void StreamDecoder::Start(const QString& url)
         options.url = text;
         options.width = kWidth;
         options.height = kHeight;
-        std::vector<std::uint8_t> picture;
+        std::shared_ptr<Buffer> writing;
         const rtsp::Result result = rtsp::RtspReader::Run(
             options,
-            [&picture](int width, int height) {
-                picture.resize(std::size_t(width) * std::size_t(height) * 3);
-                return picture.data();
+            [this, &writing](int width, int height) -> std::uint8_t* {
+                writing.reset();
+                for (const std::shared_ptr<Buffer>& buffer : m_buffers) {
+                    // Acquire: the last reader of the buffer's pixels is done with them.
+                    if (!buffer->held.load(std::memory_order_acquire)) {
+                        writing = buffer;
+                        break;
+                    }
+                }
+                if (!writing) {
+                    return nullptr;
+                }
+                writing->bytes.resize(std::size_t(width) * std::size_t(height) * 3);
+                return writing->bytes.data();
             },
-            [this, &picture](int, int, const rtsp::StageTimes&) {
-                // The copy the queued call carries.
-                QByteArray frame(reinterpret_cast<const char*>(picture.data()),
-                                 qsizetype(picture.size()));
+            [this, &writing](int width, int height, const rtsp::StageTimes&) {
+                if (!writing) {
+                    return;
+                }
+                writing->held.store(true, std::memory_order_relaxed);
+                const std::shared_ptr<const void> owner(
+                    writing->bytes.data(), [buffer = writing](const void*) {
+                        buffer->held.store(false, std::memory_order_release);
+                    });
+                PreviewPicture picture(writing->bytes.data(), width, height, qsizetype(width) * 3,
+                                       owner);
                 ++m_frames;
                 QMetaObject::invokeMethod(
                     &m_context,
-                    [this, frame = std::move(frame)] {
+                    [this, picture = std::move(picture)] {
                         if (m_sink) {
-                            m_sink(frame);
+                            m_sink(picture);
                         }
                     },
                     Qt::QueuedConnection);

@@ -6,9 +6,14 @@
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
 #include "app/Console.h"
+#include "app/MainFrameServices.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "link/session/DeviceConnector.h"
 #include "preview/PreviewController.h"
+#include "shell/frame/CDisplayOutlookPane.h"
+#include "shell/frame/CMainFrame.h"
+#include "shell/frame/ThumbnailStrip.h"
+#include "wall/view/CMURALINEView.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -67,9 +72,12 @@ protected:
 
     bool RedInThePreview()
     {
-        const std::vector<std::uint8_t>& frame = m_console->Preview().FrameBuffer();
-        const std::size_t at = (540 * 1920 + 960) * 3;
-        return frame[at] < 40 && frame[at + 1] < 40 && frame[at + 2] > 215;
+        const QImage& frame = m_console->Preview().Picture().Image();
+        if (frame.width() != 1920 || frame.height() != 1080) {
+            return false;
+        }
+        const QRgb pixel = frame.pixel(960, 540);
+        return qRed(pixel) > 215 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
     }
 
     TestDataFolder m_folder;
@@ -121,17 +129,11 @@ TEST_F(ConsolePreviewTest, ClosingTheConsoleEndsBothReceivers)
 
 namespace {
 
-// A processor model (729, model code 20) connected over loopback to the simulated device, live
-// preview on: the preview timer starts wallfeed with the hand-off's name, 6868, the local and the
-// device address; a sender of recorded wall-stream frames from the device's address reaches the
-// view's preview buffer through it; closing the console ends wallfeed.
-TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
+// A processor model (729, model code 20) connected over loopback to the simulated device, as the
+// operator connects it, with live preview on; services, when given, are the main frame's.
+std::unique_ptr<Console> LiveProcessorConsole(const TestDataFolder& folder, DeviceSimulator& device,
+                                              MainFrameServices* services)
 {
-    TestDataFolder folder;
-    PrepareLoopbackDataFolder(folder);
-    RecordingMessageBox boxes{MessageBoxSeam::IDCANCEL};
-    DeviceSimulator device;
-    ASSERT_TRUE(device.ListenUdp());
     device.AddRule({FramePattern(QStringLiteral("E9 01 01")),
                     {DeviceReply(HexBytes(QStringLiteral("E9 03 01 11 02 00 0D 0A")))}});
     ViewEnvironment environment = LoopbackViewEnvironment(folder, device.UdpPort());
@@ -147,16 +149,45 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     };
     environment.connectorOptions.watchdog.helloInterval = std::chrono::milliseconds(100);
     environment.connectorOptions.watchdog.syncDelay = std::chrono::milliseconds(50);
-    auto console = std::make_unique<Console>(environment);
+    environment.frameServices = services;
+    WallEnvironment wall;
+    wall.displayPane = services;
+    auto console = std::make_unique<Console>(environment, wall);
+    if (services != nullptr) {
+        console->Preview().SetPicturePane(services);
+    }
     console->OnCommand(DeviceConnector::ID_CONNECT);
-    const bool connected = SpinEventLoop([&] { return console->Device().Status().IsConnected(); });
-    const std::vector<QString> keys = boxes.TextKeys();
-    ASSERT_TRUE(connected) << "frames " << device.Frames().size() << " boxes "
-                           << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
-    ASSERT_EQ(console->Profile().Model(), 20);
-
+    if (!SpinEventLoop([&] { return console->Device().Status().IsConnected(); })) {
+        ADD_FAILURE() << "frames " << device.Frames().size();
+        return nullptr;
+    }
+    EXPECT_EQ(console->Profile().Model(), 20);
     console->Preview().SetLivePreview(true);
     console->Preview().UpdateDisplayPane();
+    return console;
+}
+
+// The sender of recorded wall-stream frames from the device's address to wallfeed's.
+void SendWallFrames(QProcess& sender, const QStringList& options)
+{
+    sender.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral(SENDER_SCRIPT), QStringLiteral("6868"),
+                             QStringLiteral("--to"), QStringLiteral("127.0.0.2")} +
+                     options);
+}
+
+// The preview timer starts wallfeed with the hand-off's name, 6868, the local and the device
+// address; the sender's frames reach the view's picture through it; closing the console ends
+// wallfeed.
+TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
+{
+    TestDataFolder folder;
+    PrepareLoopbackDataFolder(folder);
+    RecordingMessageBox boxes{MessageBoxSeam::IDCANCEL};
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    auto console = LiveProcessorConsole(folder, device, nullptr);
+    ASSERT_TRUE(console);
     PreviewController& preview = console->PreviewControl();
     ASSERT_TRUE(SpinEventLoop([&] { return preview.Listener().PeerCount() == 1; }));
     EXPECT_EQ(preview.LastArguments(),
@@ -166,12 +197,14 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     ASSERT_TRUE(Alive(wallfeed));
 
     QProcess sender;
-    sender.start(QStringLiteral("python3"),
-                 {QStringLiteral(SENDER_SCRIPT), QStringLiteral("6868"), QStringLiteral("--frames"),
-                  QStringLiteral("3"), QStringLiteral("--to"), QStringLiteral("127.0.0.2")});
+    SendWallFrames(sender, {QStringLiteral("--frames"), QStringLiteral("3")});
     const auto pixel = [&](int x, int y, int channel) {
-        const std::vector<std::uint8_t>& frame = console->Preview().FrameBuffer();
-        return int(frame[(std::size_t(y) * 320 + std::size_t(x)) * 3 + std::size_t(channel)]);
+        const QImage& frame = console->Preview().Picture().Image();
+        if (frame.width() != 320 || frame.height() != 1920) {
+            return -1;
+        }
+        // The bytes as they lie in wallfeed's slot: B, G, R.
+        return int(frame.constScanLine(y)[x * 3 + channel]);
     };
     // B = x, G = y & 255 of the recorded frames, at three places.
     EXPECT_TRUE(
@@ -184,6 +217,41 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
 
     console.reset();
     EXPECT_FALSE(Alive(wallfeed)) << "wallfeed outlived the console";
+}
+
+// What the operator sees: red, green and blue bars sent by the device show red, green and blue in
+// the display pane's first thumbnail, painted from wallfeed's slot.
+TEST(ConsoleWallPreviewTest, TheDisplayPaneShowsTheColoursTheDeviceSent)
+{
+    TestDataFolder folder;
+    PrepareLoopbackDataFolder(folder);
+    RecordingMessageBox boxes{MessageBoxSeam::IDCANCEL};
+    DeviceSimulator device;
+    ASSERT_TRUE(device.ListenUdp());
+    CMainFrame frame(0, nullptr);
+    MainFrameServices services(frame);
+    auto console = LiveProcessorConsole(folder, device, &services);
+    ASSERT_TRUE(console);
+    frame.AttachView(&console->View());
+    ASSERT_TRUE(
+        SpinEventLoop([&] { return console->PreviewControl().Listener().PeerCount() == 1; }));
+    CDisplayOutlookPane& pane = *frame.DisplayPane();
+    // A point of the first thumbnail, across its width, at its middle height.
+    const auto shown = [&](double across) {
+        const QRect thumbnail = ThumbnailStrip(6, 6, 1).Thumbnails(pane.rect()).front().rect;
+        return pane.grab().toImage().pixel(thumbnail.left() + int(across * thumbnail.width()),
+                                           thumbnail.center().y());
+    };
+
+    QProcess sender;
+    SendWallFrames(sender,
+                   {QStringLiteral("--frames"), QStringLiteral("2"), QStringLiteral("--bars")});
+    EXPECT_TRUE(SpinEventLoop([&] { return shown(1.0 / 6) == qRgb(255, 0, 0); }))
+        << std::hex << shown(1.0 / 6);
+    EXPECT_EQ(shown(0.5), qRgb(0, 255, 0));
+    EXPECT_EQ(shown(5.0 / 6), qRgb(0, 0, 255));
+    sender.waitForFinished(10000);
+    console.reset();
 }
 
 } // namespace

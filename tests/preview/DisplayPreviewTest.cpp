@@ -5,11 +5,14 @@
 #include "SessionChannel.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "preview/MonitorReceiver.h"
+#include "preview/api/PicturePane.h"
 #include "wall/commands/DisplayPaneHost.h"
+
+#include <memory>
 
 namespace {
 
-class RecordingPane : public DisplayPaneHost
+class RecordingPane : public DisplayPaneHost, public PicturePane
 {
 public:
     void ShowDisplayBar(bool show) override { shown.push_back(show); }
@@ -24,11 +27,13 @@ public:
     }
     void RecalcRibbonLayout() override { ++recalcs; }
     void ResetPaging() override { ++pagingResets; }
+    void ShowPicture(const PreviewPicture& picture) override { pictures.push_back(picture); }
 
     std::vector<bool> shown;
     PreviewLayout layout;
     std::vector<PreviewCell> cells;
     std::vector<std::vector<std::uint8_t>> frames;
+    std::vector<PreviewPicture> pictures;
     int recalcs = 0;
     int pagingResets = 0;
 };
@@ -94,8 +99,8 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
     EXPECT_EQ(pane.layout, (PreviewLayout{6, 6, 320, 1920, false}));
     ASSERT_EQ(pane.cells.size(), 6u);
     EXPECT_EQ(pane.cells[5].rect, (IntRect{0, 1200, 320, 1440}));
-    ASSERT_EQ(pane.frames.size(), 1u);
-    EXPECT_EQ(pane.frames[0].size(), 320u * 1920u * 3u);
+    // The layout comes without a copy of the frame: the pane keeps the picture it was given.
+    EXPECT_TRUE(pane.frames.empty());
     EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     // No monitor address is asked of a processor.
     ASSERT_TRUE(Delivered(r.session, device, 50));
@@ -149,31 +154,50 @@ TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
     EXPECT_TRUE(r.session.Device().Routes().Pending().Take(ReplyHandlerId::EchoCardReply));
 }
 
-TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
+// A picture over bytes of the test's own, the pixels never copied.
+PreviewPicture PictureOf(const std::shared_ptr<std::vector<std::uint8_t>>& bytes, int width,
+                         int height)
+{
+    return PreviewPicture(bytes->data(), width, height, qsizetype(width) * 3, bytes);
+}
+
+TEST_F(DisplayPreviewTest, PicturesGoToThePaneWhereTheyLieAndOneLargerThan1080pIsRefused)
 {
     PreviewRig& r = Rig();
     r.UseModel(20);
     r.preview.SetLivePreview(true);
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
-    std::vector<std::uint8_t> frame(320 * 1920 * 3, 7);
-    frame[0] = 1;
-    EXPECT_TRUE(r.preview.OnFrame(frame));
-    ASSERT_EQ(pane.frames.size(), 2u);
-    EXPECT_EQ(pane.frames[1], frame);
-    EXPECT_EQ(r.preview.Frame()[0], 1);
+    r.preview.SetPicturePane(&pane);
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>(320 * 1920 * 3, 7);
+    (*bytes)[0] = 1;
+    EXPECT_TRUE(r.preview.OnPicture(PictureOf(bytes, 320, 1920)));
+    // The pane's picture and the preview's lie in the test's bytes.
+    ASSERT_EQ(pane.pictures.size(), 2u);
+    EXPECT_EQ(pane.pictures[1].Image().constBits(), bytes->data());
+    EXPECT_EQ(r.preview.Picture().Image().constBits(), bytes->data());
+    EXPECT_EQ(r.preview.Picture().Image().pixel(0, 0), qRgb(7, 7, 1));
+    EXPECT_TRUE(pane.frames.empty());
 
-    std::vector<std::uint8_t> oversized(1920 * 1080 * 3 + 1, 9);
-    EXPECT_FALSE(r.preview.OnFrame(oversized));
-    EXPECT_EQ(pane.frames.size(), 2u);
-    EXPECT_EQ(r.preview.Frame()[0], 1);
+    auto oversized = std::make_shared<std::vector<std::uint8_t>>(1921 * 1080 * 3, 9);
+    EXPECT_FALSE(r.preview.OnPicture(PictureOf(oversized, 1921, 1080)));
+    EXPECT_EQ(pane.pictures.size(), 2u);
+    EXPECT_EQ(r.preview.Picture().Image().constBits(), bytes->data());
+
+    // The next picture lets the last one go, once the pane took the next one too.
+    std::weak_ptr<std::vector<std::uint8_t>> first = bytes;
+    bytes.reset();
+    pane.pictures.clear();
+    EXPECT_TRUE(r.preview.OnPicture(PictureOf(oversized, 1920, 1080)));
+    pane.pictures.clear();
+    EXPECT_TRUE(first.expired());
 }
 
-// The frame buffer holds one 1080p frame from the start; the device reset turns live preview off.
+// No picture before the first frame; the device reset turns live preview off.
 TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
 {
     PreviewRig& r = Rig();
-    EXPECT_EQ(r.preview.FrameBuffer().size(), 1920u * 1080u * 3u);
+    EXPECT_TRUE(r.preview.Picture().IsNull());
     r.preview.SetLivePreview(true);
 
     r.session.Profile().ResetDeviceState();

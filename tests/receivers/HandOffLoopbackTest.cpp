@@ -9,7 +9,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -118,6 +120,52 @@ TEST_F(HandOff, TheReceiverSeesThePeerClose)
     EXPECT_TRUE(m_sender.PeerClosed());
 }
 
+// The program holds the first frame's slot while it shows it: the receiver writes the frames
+// after it into the other slots, the held pixels stay as the receiver wrote them, and the slot
+// goes back when the hold does.
+TEST_F(HandOff, AHeldSlotIsNeverWrittenByTheReceiver)
+{
+    std::shared_ptr<const void> shown;
+    std::span<const std::uint8_t> pixels;
+    handoff::HandOffListener holding([](qint64 pid) { return pid == ::getpid(); },
+                                     [&](const handoff::ReceivedFrame& frame) {
+                                         if (!shown) {
+                                             shown = frame.hold;
+                                             pixels = frame.pixels;
+                                         }
+                                     },
+                                     kBytes);
+    ASSERT_EQ(holding.Listen(), "");
+    ASSERT_EQ(m_sender.Connect(holding.Name(), kBytes), "");
+    const auto pump = [&] {
+        for (int i = 0; i < 5; ++i) {
+            holding.PollOnce(20);
+            m_sender.Pump();
+        }
+    };
+    const std::uint8_t* held = m_sender.WriteSlot();
+    std::memset(m_sender.WriteSlot(), 0x11, kBytes);
+    ASSERT_TRUE(m_sender.Publish(kWidth, kHeight));
+    pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(holding.HeldSlots(), 1);
+    for (int frame = 0; frame < 12; ++frame) {
+        ASSERT_NE(m_sender.WriteSlot(), held) << "frame " << frame;
+        std::memset(m_sender.WriteSlot(), 0x20 + frame, kBytes);
+        ASSERT_TRUE(m_sender.Publish(kWidth, kHeight));
+        pump();
+    }
+    EXPECT_EQ(holding.Frames(), 13u);
+    const std::vector<std::uint8_t> written(kBytes, 0x11);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), written.begin()));
+    EXPECT_EQ(m_sender.InFlight(), 1u);
+
+    shown.reset();
+    EXPECT_EQ(holding.HeldSlots(), 0);
+    pump();
+    EXPECT_EQ(m_sender.InFlight(), 0u);
+}
+
 // A raw client that sets up a ring and then sends one bad notice: refused, closed.
 class RawPeer
 {
@@ -183,6 +231,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BadNotice{"above_the_slot", {0, 1, 1920, 1080, 1920 * 1080 * 3}, "slot"},
                     BadNotice{"slot_out_of_range", {4, 1, kWidth, kHeight, kBytes}, "slot"}),
     [](const testing::TestParamInfo<BadNotice>& row) { return std::string(row.param.name); });
+
+// A receiver that announces a slot the program still shows would write into the picture: refused.
+TEST_F(HandOff, ANoticeForAHeldSlotIsRefused)
+{
+    std::shared_ptr<const void> shown;
+    handoff::HandOffListener holding(
+        [](qint64 pid) { return pid == ::getpid(); },
+        [&](const handoff::ReceivedFrame& frame) { shown = frame.hold; }, kBytes);
+    ASSERT_EQ(holding.Listen(), "");
+    RawPeer peer(holding.Name());
+    peer.SendRing();
+    const handoff::FrameNotice notice{1, 1, kWidth, kHeight, kBytes};
+    peer.Send(&notice, sizeof notice);
+    for (int i = 0; i < 3; ++i) {
+        holding.PollOnce(20);
+    }
+    ASSERT_TRUE(shown);
+    peer.Send(&notice, sizeof notice);
+    for (int i = 0; i < 3; ++i) {
+        holding.PollOnce(20);
+    }
+    EXPECT_EQ(holding.Frames(), 1u);
+    EXPECT_EQ(holding.Refused(), 1u);
+    EXPECT_NE(holding.LastRefusal().find("still holds"), std::string::npos);
+    EXPECT_TRUE(peer.Closed());
+}
 
 TEST_F(HandOff, ARingWithoutAMemoryFileIsRefused)
 {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -32,8 +33,7 @@ QRect ToQRect(const IntRect& rect)
 
 CDisplayOutlookPane::CDisplayOutlookPane(QWidget* parent)
     : QWidget(parent), m_back(new QPushButton(QStringLiteral("<"), this)),
-      m_forward(new QPushButton(QStringLiteral(">"), this)), m_entries(ThumbnailStrip::kMaxEntries),
-      m_frame(kFrameCapacity, 0)
+      m_forward(new QPushButton(QStringLiteral(">"), this)), m_entries(ThumbnailStrip::kMaxEntries)
 {
     m_back->setObjectName(ControlId::ObjectName(ID_PAGE_BACK));
     m_forward->setObjectName(ControlId::ObjectName(ID_PAGE_FORWARD));
@@ -60,9 +60,16 @@ bool CDisplayOutlookPane::SetFrame(std::span<const std::uint8_t> frame)
     if (frame.size() < bytes) {
         return false;
     }
-    std::copy_n(frame.begin(), bytes, m_frame.begin());
-    update();
+    auto copy = std::make_shared<std::vector<std::uint8_t>>(frame.begin(), frame.begin() + bytes);
+    SetPicture(PreviewPicture(copy->data(), m_frameWidth, m_frameHeight,
+                              qsizetype(m_frameWidth) * 3, copy));
     return true;
+}
+
+void CDisplayOutlookPane::SetPicture(const PreviewPicture& picture)
+{
+    m_picture = picture;
+    update();
 }
 
 void CDisplayOutlookPane::SetLayout(const PreviewLayout& layout)
@@ -113,9 +120,8 @@ QImage CDisplayOutlookPane::FrameView() const
     if (!FrameFits()) {
         return {};
     }
-    // The hand-off's frames are B,G,R.
-    return QImage(m_frame.data(), m_frameWidth, m_frameHeight, m_frameWidth * 3,
-                  QImage::Format_BGR888);
+    // A copy of the image, not of its pixels: it holds the picture while the paint lasts.
+    return m_picture.Image();
 }
 
 QImage CDisplayOutlookPane::GetFrameBitmap() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/IntRect.h"
+#include "preview/api/PreviewPicture.h"
 #include "wall/commands/DropSource.h"
 #include "wall/paint/PreviewCells.h"
 
@@ -18,7 +19,8 @@ class QPushButton;
 // The display pane of the main frame: the monitor frame of the wall cut into one thumbnail per
 // screen, a page of them at a time with paging buttons, labelled "S<n>" (or "S<group>_<item>").
 // A thumbnail dragged onto the wall drawing carries its number and keys (DropSource). The view
-// feeds it the layout, the screens' rectangles and each frame; it never changes them itself.
+// feeds it the layout, the screens' rectangles and each picture, which it paints from where it
+// lies; it never changes them itself.
 class CDisplayOutlookPane : public QWidget
 {
     Q_OBJECT
@@ -30,9 +32,11 @@ public:
 
     explicit CDisplayOutlookPane(QWidget* parent = nullptr);
 
-    // Copies the layout's frame width x height x 3 bytes of the frame and repaints. A frame size
-    // beyond the buffer, or a frame shorter than its size, is refused (false) and the last frame
-    // stays.
+    // Keeps the picture (no copy of its pixels; the last one is let go) and repaints.
+    void SetPicture(const PreviewPicture& picture);
+    // Copies the layout's frame width x height x 3 bytes of the frame into a picture of its own
+    // and repaints. A frame size beyond kFrameCapacity, or a frame shorter than its size, is
+    // refused (false) and the last picture stays.
     bool SetFrame(std::span<const std::uint8_t> frame);
     // count, per page (the layout value), frame size and label mode (the separation flag).
     void SetLayout(const PreviewLayout& layout);
@@ -42,7 +46,8 @@ public:
     void PageBack();
     void PageForward();
 
-    // A copy of the current frame; a null image when its size does not fit the buffer.
+    // A copy of the current picture; a null image when the layout's frame size is beyond
+    // kFrameCapacity.
     QImage GetFrameBitmap() const;
     // The rectangle of the first of the count entries with both keys; none when none matches.
     std::optional<IntRect> GetScreenRect(int keyA, int keyB) const;
@@ -75,7 +80,7 @@ private:
     QPushButton* m_back;
     QPushButton* m_forward;
     std::vector<Entry> m_entries;
-    std::vector<std::uint8_t> m_frame;
+    PreviewPicture m_picture;
     int m_count = 6;
     int m_perPage = 6;
     int m_frameWidth = 1920;

@@ -24,7 +24,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <span>
 
 CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent), m_painter(logicalDpiY())
 {
@@ -69,32 +68,29 @@ void CMURALINEView::RefreshWall(int width, int height)
     update();
 }
 
-bool CMURALINEView::OnPreviewFrame(const QByteArray& frame)
+bool CMURALINEView::OnPreviewFrame(const PreviewPicture& picture)
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.constData());
-    if (m_preview == nullptr || !m_preview->OnFrame(std::span(bytes, std::size_t(frame.size())))) {
+    if (m_preview == nullptr || !m_preview->OnPicture(picture)) {
         return false;
     }
     update();
     return true;
 }
 
-bool CMURALINEView::OnReceiverFrame(qint64 sender, int tag, const QByteArray& frame)
+bool CMURALINEView::OnReceiverFrame(qint64 sender, int tag, const PreviewPicture& picture)
 {
-    return m_preview != nullptr && m_preview->TakesReceiverFrame(sender, tag, frame.size()) &&
-           OnPreviewFrame(frame);
+    return m_preview != nullptr && m_preview->TakesReceiverFrame(sender, tag, picture.Bytes()) &&
+           OnPreviewFrame(picture);
 }
 
 QImage CMURALINEView::PreviewImage() const
 {
-    const std::span<const std::uint8_t> frame = m_preview->Frame();
     const PreviewLayout& layout = m_preview->Layout();
-    if (frame.empty()) {
+    if (layout.frameWidth < 1 || layout.frameHeight < 1) {
         return {};
     }
-    // The hand-off's frames are B,G,R.
-    return QImage(frame.data(), layout.frameWidth, layout.frameHeight, layout.frameWidth * 3,
-                  QImage::Format_BGR888);
+    // A copy of the image, not of its pixels: it holds the picture while the paint lasts.
+    return m_preview->Picture().Image();
 }
 
 std::optional<int> CMURALINEView::WarpChannel() const

@@ -6,7 +6,6 @@
 #include "wall/paint/WallPainter.h"
 #include "wall/session/WallRefresh.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +16,7 @@
 class FusionQuery;
 struct GestureFeedback;
 class PreviewFrames;
+class PreviewPicture;
 class WallSession;
 class WallController;
 
@@ -51,15 +51,15 @@ public:
         m_liveDrop = std::move(takeDrop);
     }
 
-    // A frame of the monitor receiver (RGB, rows packed): shown in the display pane and in the
-    // windows' live thumbnails. A frame larger than the frame buffer is dropped (false).
-    bool OnPreviewFrame(const QByteArray& frame);
+    // A picture of the monitor stream: shown in the display pane and in the windows' live
+    // thumbnails, painted from where it lies. A picture larger than a 1080p frame is dropped
+    // (false).
+    bool OnPreviewFrame(const PreviewPicture& picture);
 
-public slots:
     // A display frame handed over by a receiver program (the process sender, the frame's tag):
     // taken only from the receiver the preview started, with the display frame's tag and no
-    // larger than the frame buffer; anything else is dropped (false).
-    bool OnReceiverFrame(qint64 sender, int tag, const QByteArray& frame);
+    // larger than a 1080p frame; anything else is dropped (false) and its slot given back.
+    bool OnReceiverFrame(qint64 sender, int tag, const PreviewPicture& picture);
 
 signals:
     // A screen thumbnail of the display pane was dropped on the wall, at a point of the view.
@@ -82,7 +82,8 @@ protected:
     void RefreshWall(int width, int height) override;
 
 private:
-    // The monitor frame of the live thumbnails, over the preview's buffer (no copy).
+    // The monitor frame of the live thumbnails: the preview's picture itself (no copy), held for
+    // the paint.
     QImage PreviewImage() const;
     void PaintWarpGridView(QPainter& painter);
     // The pictures that could not be read during the paint, each reported once after it.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Windows over the default wall of the 727N (2 x 2 outputs of 1920 x 1080): a large one with a
@@ -138,7 +140,10 @@ TEST_F(WallViewTest, AThumbnailDroppedOnTheWallIsHandedOn)
 TEST_F(WallViewTest, APreviewFrameLargerThanTheBufferIsDropped)
 {
     Console view;
-    EXPECT_TRUE(view.View().OnPreviewFrame(QByteArray(320 * 1920 * 3, 'a')));
-    EXPECT_FALSE(view.View().OnPreviewFrame(QByteArray(1920 * 1080 * 3 + 3, 'b')));
-    EXPECT_EQ(view.Preview().FrameBuffer()[0], 'a');
+    auto small = std::make_shared<std::vector<std::uint8_t>>(320 * 1920 * 3, 'a');
+    auto large = std::make_shared<std::vector<std::uint8_t>>(1921 * 1080 * 3, 'b');
+    EXPECT_TRUE(view.View().OnPreviewFrame(PreviewPicture(small->data(), 320, 1920, 960, small)));
+    EXPECT_FALSE(
+        view.View().OnPreviewFrame(PreviewPicture(large->data(), 1921, 1080, 1921 * 3, large)));
+    EXPECT_EQ(view.Preview().Picture().Image().constBits(), small->data());
 }
