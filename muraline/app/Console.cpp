@@ -59,7 +59,14 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
             [view](const PreviewPicture& picture) { return view->OnPreviewFrame(picture); },
             [this] { return int(m_profile->Model()); },
             ProgramFolder::ReceiversFolder(QCoreApplication::applicationDirPath())},
-        PreviewController::DisplayParts{*m_session, wall.displayPane, wall.treeChildren});
+        DisplayParts{.context = m_device->Context(),
+                     .linkStatus = m_device->Status(),
+                     .connection = m_device->Connection(),
+                     .timers = m_device->Timers(),
+                     .trees = *m_session,
+                     .frameServices = m_session->FrameServices(),
+                     .pane = wall.displayPane,
+                     .treeChildren = wall.treeChildren});
 
     // The wall: its commands, the canvas and its gestures, the layers, the tours; the canvas
     // draws the preview's live thumbnails.

@@ -47,7 +47,9 @@ ConsoleWiring::WirePreedit(Console& console, const ProgramParts& parts, const Wa
     };
     WallSession& session = console.Session();
     return std::make_unique<LiveModeCommands>(
-        LiveModeParts{session, session.Device(), session.Wall(), session.InputTypes(),
-                      console.Inputs(), session.Device().Timers()},
+        session.Device().Context(),
+        LiveModeParts{session, session.Gaps(), session.OsdFlags(), session.Device().Connection(),
+                      session.Wall(), session.InputTypes(), console.Inputs(),
+                      session.Device().Timers()},
         preedit->Pane(), std::move(liveHost), frame);
 }

@@ -1,17 +1,23 @@
 #include "preedit/LiveModeCommands.h"
 
 #include "ProgramFolder.h"
+#include "commands/CommandRegistry.h"
+#include "core/CurrentDevice.h"
+#include "core/FrameSender.h"
+#include "device/ConnectionSettings.h"
+#include "link/state/InputTypeNames.h"
 #include "models/DeviceConfigInfo.h"
 #include "osd/api/OsdPictureFlags.h"
 #include "preedit/PreeditLive.h"
 #include "preedit/PreeditPane.h"
 #include "preedit/PreeditSources.h"
-#include "profile/DeviceSession.h"
 #include "profile/ViewTimers.h"
 #include "screens/api/ScreenGaps.h"
+#include "shell/language/LanguageText.h"
 #include "sources/api/InputSignals.h"
+#include "wall/api/WallFrames.h"
 #include "wall/frames/OsdWindowFrame.h"
-#include "wall/session/WallSession.h"
+#include "wall/model/WallState.h"
 
 namespace {
 
@@ -26,12 +32,13 @@ constexpr int kCloseLiveCaption = 69;
 
 } // namespace
 
-LiveModeCommands::LiveModeCommands(const LiveModeParts& parts, PreeditPane& pane, LiveModeHost host,
-                                   QObject* context)
-    : m_session(parts.session), m_device(parts.device), m_wall(parts.wall),
-      m_inputTypes(parts.inputTypes), m_inputSignals(parts.inputSignals), m_timers(parts.timers),
-      m_pane(pane), m_host(std::move(host)), m_layoutTimer(context), m_osdTimer(context),
-      m_commands(parts.device.Commands())
+LiveModeCommands::LiveModeCommands(const ControllerContext& controls, const LiveModeParts& parts,
+                                   PreeditPane& pane, LiveModeHost host, QObject* context)
+    : m_controls(controls), m_frames(parts.frames), m_gaps(parts.gaps), m_osdFlags(parts.osdFlags),
+      m_connection(parts.connection), m_wall(parts.wall), m_inputTypes(parts.inputTypes),
+      m_inputSignals(parts.inputSignals), m_timers(parts.timers), m_pane(pane),
+      m_host(std::move(host)), m_layoutTimer(context), m_osdTimer(context),
+      m_commands(controls.commands)
 {
     m_layoutTimer.setSingleShot(true);
     m_osdTimer.setSingleShot(true);
@@ -47,17 +54,17 @@ void LiveModeCommands::Register()
 {
     m_commands.Add(
         ID_OPEN_LIVE, [this](int) { OnOpenLive(); },
-        [this](int) { return CaptionedState(m_device.Texts().Caption(kOpenLiveCaption)); });
+        [this](int) { return CaptionedState(m_controls.texts.Caption(kOpenLiveCaption)); });
     m_commands.Add(
         ID_APPLY_PREEDIT, [this](int) { OnApplyPreedit(); },
         [this](int) {
-            return CaptionedState(m_device.Texts().Caption(kApplyPreeditCaption),
+            return CaptionedState(m_controls.texts.Caption(kApplyPreeditCaption),
                                   m_pane.m_liveMode);
         });
     m_commands.Add(
         ID_CLOSE_LIVE, [this](int) { OnCloseLive(); },
         [this](int) {
-            return CaptionedState(m_device.Texts().Caption(kCloseLiveCaption), m_pane.m_liveMode);
+            return CaptionedState(m_controls.texts.Caption(kCloseLiveCaption), m_pane.m_liveMode);
         });
     for (int command = PreeditSources::kFirstSourceCommand;
          command <= PreeditSources::kLastSourceCommand; ++command) {
@@ -75,13 +82,13 @@ void LiveModeCommands::Register()
 void LiveModeCommands::OnOpenLive()
 {
     LiveWallSource source;
-    source.modelCode = m_session.Profile().Model();
-    source.language = m_device.Language();
+    source.modelCode = m_controls.device.Model();
+    source.language = m_controls.texts.Language();
     source.appFolder = ProgramFolder::DataRoot();
     source.inputTypes = m_inputTypes.Names();
     source.sourceWidths = m_inputSignals.Widths();
     source.sourceHeights = m_inputSignals.Heights();
-    source.echoOn = m_device.Connection().m_echoOn;
+    source.echoOn = m_connection.m_echoOn;
     source.wall = &m_wall;
     if (!OpenLive(m_pane, source)) {
         return;
@@ -95,7 +102,7 @@ void LiveModeCommands::OnOpenLive()
     if (m_host.repaintPane) {
         m_host.repaintPane();
     }
-    m_device.Commands().NotifyStateChanged();
+    m_controls.commands.NotifyStateChanged();
 }
 
 void LiveModeCommands::FitWall()
@@ -115,14 +122,14 @@ void LiveModeCommands::OnApplyPreedit()
     if (!m_pane.m_liveMode) {
         return;
     }
-    const ScreenGaps& gaps = m_session.Gaps();
+    const ScreenGaps& gaps = m_gaps;
     const bool changed = ApplyPreedit(m_pane, m_wall, gaps.Horizontal(), gaps.Vertical());
     if (m_host.repaintWall) {
         m_host.repaintWall();
     }
-    const bool sendScreen = changed && m_device.Sender().IsLinkOpen();
+    const bool sendScreen = changed && m_controls.sender.IsLinkOpen();
     if (sendScreen) {
-        m_session.SendScreenParameters();
+        m_frames.SendScreenParameters();
     }
     if (changed) {
         // Only new screen parameters make the device rebuild its screen groups, worth a wait.
@@ -134,20 +141,20 @@ void LiveModeCommands::OnApplyPreedit()
 
 void LiveModeCommands::SendLayout()
 {
-    if (!m_session.LinkOpenOrSayWhy()) {
+    if (!m_frames.LinkOpenOrSayWhy()) {
         return;
     }
-    m_session.SendWindowLayout();
+    m_frames.SendWindowLayout();
     m_osdTimer.start(kLayoutPauseMs);
 }
 
 void LiveModeCommands::SendOsdWindows()
 {
-    if (!m_device.Sender().IsLinkOpen()) {
+    if (!m_controls.sender.IsLinkOpen()) {
         return;
     }
-    m_device.Sender().SendFrameText(
-        BuildOsdWindowFrame(*m_wall.m_pPictureList, m_session.OsdFlags().OsdOpen()));
+    m_controls.sender.SendFrameText(
+        BuildOsdWindowFrame(*m_wall.m_pPictureList, m_osdFlags.OsdOpen()));
 }
 
 void LiveModeCommands::OnCloseLive()
@@ -161,7 +168,7 @@ void LiveModeCommands::OnCloseLive()
     if (m_host.showPreeditBar) {
         m_host.showPreeditBar(false);
     }
-    m_device.Commands().NotifyStateChanged();
+    m_controls.commands.NotifyStateChanged();
 }
 
 void LiveModeCommands::OnSourceSelect(int command)
@@ -170,5 +177,5 @@ void LiveModeCommands::OnSourceSelect(int command)
     if (source && PreeditSources::SelectSource(m_pane, *source) && m_host.repaintPane) {
         m_host.repaintPane();
     }
-    m_device.Commands().NotifyStateChanged();
+    m_controls.commands.NotifyStateChanged();
 }

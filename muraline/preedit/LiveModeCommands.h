@@ -1,18 +1,21 @@
 #pragma once
 
 #include "core/CommandScope.h"
+#include "core/ControllerContext.h"
 
 #include <QTimer>
 
 #include <functional>
 
-class DeviceSession;
 class InputSignals;
 class InputTypeNames;
+class OsdPictureFlags;
 class PreeditPane;
-class WallSession;
+class ScreenGaps;
 class ViewTimers;
+class WallFrames;
 class WallState;
+struct ConnectionSettings;
 
 // What the live-mode commands ask of the program's widgets.
 struct LiveModeHost
@@ -25,9 +28,14 @@ struct LiveModeHost
 // The parts of the console the live-mode commands work on; each must outlive the commands.
 struct LiveModeParts
 {
-    // Only for the wall's screen-parameter and layout frames and the notice of a closed link.
-    WallSession& session;
-    DeviceSession& device;
+    // The wall's screen-parameter and layout frames and the notice of a closed link.
+    WallFrames& frames;
+    // The gaps an applied screen is compared with.
+    const ScreenGaps& gaps;
+    // Whether the OSD is open, which the OSD windows' frame carries.
+    const OsdPictureFlags& osdFlags;
+    // The device channel's connection, whose echo flag the pane shows.
+    const ConnectionSettings& connection;
     WallState& wall;
     const InputTypeNames& inputTypes;
     // The inputs' signal sizes that the pane's windows show.
@@ -52,10 +60,11 @@ public:
     static constexpr int kScreenWaitMs = 6000;
     static constexpr int kLayoutPauseMs = 200;
 
-    // The pane and the context (owner of the timers' callbacks) must outlive the commands, which
-    // register with the device session's registry and leave it when they go.
-    LiveModeCommands(const LiveModeParts& parts, PreeditPane& pane, LiveModeHost host,
-                     QObject* context);
+    // Of the controller context the commands use the registry (which they leave when they go),
+    // the sender, the device and the texts. The pane and the context (owner of the timers'
+    // callbacks) must outlive the commands.
+    LiveModeCommands(const ControllerContext& controls, const LiveModeParts& parts,
+                     PreeditPane& pane, LiveModeHost host, QObject* context);
     LiveModeCommands(const LiveModeCommands&) = delete;
     LiveModeCommands& operator=(const LiveModeCommands&) = delete;
 
@@ -71,8 +80,11 @@ private:
     void SendLayout();
     void SendOsdWindows();
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
+    WallFrames& m_frames;
+    const ScreenGaps& m_gaps;
+    const OsdPictureFlags& m_osdFlags;
+    const ConnectionSettings& m_connection;
     WallState& m_wall;
     const InputTypeNames& m_inputTypes;
     const InputSignals& m_inputSignals;

@@ -1,14 +1,20 @@
 #include "preview/DisplayPreview.h"
 
+#include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
+#include "core/FrameSender.h"
+#include "core/ReplyRoutes.h"
+#include "device/ConnectionSettings.h"
+#include "link/channel/LinkStatus.h"
 #include "link/frames/FixedCommandFrames.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "preview/MonitorReceiver.h"
 #include "preview/ReceiverHandOff.h"
 #include "preview/api/PicturePane.h"
+#include "profile/ViewTimers.h"
+#include "wall/api/WallTrees.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
-#include "wall/session/WallSession.h"
 
 #include <utility>
 
@@ -18,27 +24,27 @@ constexpr int kPreviewTimerMs = 100;
 
 } // namespace
 
-DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
-                               const CurrentDevice& profile, ViewTimers& timers,
-                               MonitorReceiver& receiver, DisplayPaneHost* host,
-                               std::function<std::vector<QStringList>(int treeId)> treeChildren,
+DisplayPreview::DisplayPreview(const DisplayParts& parts, MonitorReceiver& receiver,
                                WallStreamStarter startWallStream)
-    : m_session(session), m_device(device), m_timers(timers), m_receiver(receiver), m_host(host),
-      m_treeChildren(std::move(treeChildren)), m_startWallStream(std::move(startWallStream)),
-      m_resetConnection(QObject::connect(&device.Events(), &DeviceEvents::deviceReset,
+    : m_controls(parts.context), m_linkStatus(parts.linkStatus), m_connection(parts.connection),
+      m_trees(parts.trees), m_frameServices(parts.frameServices), m_timers(parts.timers),
+      m_receiver(receiver), m_host(parts.pane), m_treeChildren(parts.treeChildren),
+      m_startWallStream(std::move(startWallStream)),
+      m_resetConnection(QObject::connect(&parts.context.events, &DeviceEvents::deviceReset,
                                          [this] { m_livePreview = false; })),
-      m_deviceSwitch(profile, device.Events())
+      m_deviceSwitch(parts.context.device, parts.context.events)
 {
     const auto reset = [this] {
         ResetDisplayPane();
     };
-    QObject::connect(&device.Events(), &DeviceEvents::disconnected, &m_deviceSwitch, reset);
+    QObject::connect(&m_controls.events, &DeviceEvents::disconnected, &m_deviceSwitch, reset);
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, &m_deviceSwitch, reset);
-    m_timerConnection = QObject::connect(&timers, &ViewTimers::Timeout, &timers, [this](int id) {
-        if (id == ViewTimers::kDisplayPreview) {
-            OnPreviewTimer();
-        }
-    });
+    m_timerConnection =
+        QObject::connect(&m_timers, &ViewTimers::Timeout, &m_timers, [this](int id) {
+            if (id == ViewTimers::kDisplayPreview) {
+                OnPreviewTimer();
+            }
+        });
 }
 
 DisplayPreview::~DisplayPreview()
@@ -59,30 +65,29 @@ void DisplayPreview::OnPreviewTimer()
 {
     m_timers.Stop(ViewTimers::kDisplayPreview);
     if (m_startWallStream) {
-        const ConnectionSettings& connection = m_device.Connection();
-        m_startWallStream(connection.m_adapterAddress, connection.m_deviceIp);
+        m_startWallStream(m_connection.m_adapterAddress, m_connection.m_deviceIp);
     }
 }
 
 PreviewSources DisplayPreview::Sources() const
 {
     PreviewSources sources;
-    switch (m_session.Profile().Kind()) {
+    switch (m_controls.device.Kind()) {
     case DeviceKind::Processor:
         sources.displaySourceCount =
-            m_session.Profile().Model() == 23 ? 4 : (m_session.Profile().Model() == 27 ? 8 : 6);
+            m_controls.device.Model() == 23 ? 4 : (m_controls.device.Model() == 27 ? 8 : 6);
         sources.displayGroupCount = 1;
         break;
     case DeviceKind::VideoWall:
-        if (const ViewFrameServices* frame = m_session.FrameServices()) {
-            const FrameTree* tree = frame->FindTree(m_session.GetSourceTreeId());
+        if (const ViewFrameServices* frame = m_frameServices) {
+            const FrameTree* tree = frame->FindTree(m_trees.GetSourceTreeId());
             sources.displaySourceCount = tree != nullptr ? tree->RootCount() : 0;
         }
         sources.displayGroupCount = 1;
         break;
     case DeviceKind::Separation:
         if (m_treeChildren) {
-            sources.rootChildren = m_treeChildren(m_session.GetSourceTreeId());
+            sources.rootChildren = m_treeChildren(m_trees.GetSourceTreeId());
         }
         for (const QStringList& children : sources.rootChildren) {
             sources.displaySourceCount += int(children.size());
@@ -99,17 +104,17 @@ void DisplayPreview::UpdateDisplayPane()
 {
     const bool live = m_livePreview;
     const PreviewFamily family =
-        PreviewFamilyOf(m_session.Profile().Kind(), m_session.Profile().Model());
-    const bool socketOpen = m_device.Status().IsOpen(LinkPath::Network);
+        PreviewFamilyOf(m_controls.device.Kind(), m_controls.device.Model());
+    const bool socketOpen = m_linkStatus.IsOpen(LinkPath::Network);
     if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
                  family == PreviewFamily::SeparationSources)) {
         FeedPane();
         if (family == PreviewFamily::ProcessorCards) {
             m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);
-        } else if (m_device.Sender().IsLinkOpen()) {
+        } else if (m_controls.sender.IsLinkOpen()) {
             // The card's answer (EA 32) starts the monitor stream: it is waited for.
-            m_device.Routes().Pending().Expect(ReplyHandlerId::EchoCardReply);
-            m_device.Sender().SendFrameText(BuildEchoFrame(0, 0, 0, 0));
+            m_controls.routes.Pending().Expect(ReplyHandlerId::EchoCardReply);
+            m_controls.sender.SendFrameText(BuildEchoFrame(0, 0, 0, 0));
         }
     } else {
         m_layout = {};
@@ -127,11 +132,9 @@ void DisplayPreview::UpdateDisplayPane()
 void DisplayPreview::FeedPane()
 {
     const PreviewSources sources = Sources();
-    m_layout =
-        GetPreviewLayout(m_session.Profile().Kind(), m_session.Profile().Model(), true, sources)
-            .value_or(PreviewLayout{});
-    m_cells =
-        BuildPreviewCells(m_session.Profile().Kind(), m_session.Profile().Model(), true, sources);
+    m_layout = GetPreviewLayout(m_controls.device.Kind(), m_controls.device.Model(), true, sources)
+                   .value_or(PreviewLayout{});
+    m_cells = BuildPreviewCells(m_controls.device.Kind(), m_controls.device.Model(), true, sources);
     if (m_host == nullptr) {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ControllerContext.h"
 #include "core/DeviceSwitchWatch.h"
+#include "preview/DisplayParts.h"
 #include "preview/api/PreviewFrames.h"
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/paint/PreviewCells.h"
@@ -16,12 +18,8 @@
 using WallStreamStarter =
     std::function<void(const QString& localAddress, const QString& deviceAddress)>;
 
-class CurrentDevice;
-class DeviceSession;
 class MonitorReceiver;
 class PicturePane;
-class WallSession;
-class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
 // frame is cut into them, and the newest picture a receiver or the decoder handed over, which the
@@ -33,14 +31,10 @@ public:
     // One RGB24 frame at 1920 x 1080: the largest picture taken.
     static constexpr int kPreviewFrameBytes = 1920 * 1080 * 3;
 
-    // The sessions, the device, the timers and the receiver must outlive the preview; the wall
-    // session gives the source tree; the receiver is the one whose frames are taken and which
-    // stops when the pane hides. host may be null: nothing is shown. treeChildren gives the
-    // children texts of each root of a tree (the separation kind's sources); may be empty.
-    // startWallStream may be empty: no receiver is started.
-    DisplayPreview(WallSession& session, DeviceSession& device, const CurrentDevice& profile,
-                   ViewTimers& timers, MonitorReceiver& receiver, DisplayPaneHost* host,
-                   std::function<std::vector<QStringList>(int treeId)> treeChildren,
+    // The parts and the receiver must outlive the preview; the receiver is the one whose frames
+    // are taken and which stops when the pane hides. startWallStream may be empty: no receiver is
+    // started.
+    DisplayPreview(const DisplayParts& parts, MonitorReceiver& receiver,
                    WallStreamStarter startWallStream = {});
     ~DisplayPreview() override;
 
@@ -84,8 +78,11 @@ public:
 private:
     void FeedPane();
 
-    WallSession& m_session;
-    DeviceSession& m_device;
+    ControllerContext m_controls;
+    const LinkStatus& m_linkStatus;
+    const ConnectionSettings& m_connection;
+    const WallTrees& m_trees;
+    const ViewFrameServices* m_frameServices;
     ViewTimers& m_timers;
     MonitorReceiver& m_receiver;
     DisplayPaneHost* m_host;

@@ -3,7 +3,6 @@
 #include "device/CardAddress.h"
 #include "preview/DisplayPreview.h"
 #include "preview/StreamDecoder.h"
-#include "wall/session/WallSession.h"
 
 #include <QDebug>
 #include <QProcess>
@@ -33,10 +32,8 @@ PreviewController::PreviewController(Hooks hooks, std::optional<DisplayParts> di
         qWarning().noquote() << "frame hand-off: cannot listen:" << QString::fromStdString(error);
     }
     if (display) {
-        WallSession& session = display->session;
         m_display = std::make_unique<DisplayPreview>(
-            session, session.Device(), session.Profile(), session.Device().Timers(),
-            m_monitorReceiver, display->pane, std::move(display->treeChildren),
+            *display, m_monitorReceiver,
             [this](const QString& localAddress, const QString& deviceAddress) {
                 StartWallVideoReceiver(localAddress, deviceAddress);
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HandOffListener.h"
+#include "preview/DisplayParts.h"
 #include "preview/MonitorReceiver.h"
 #include "preview/api/PreviewPicture.h"
 
@@ -15,7 +16,6 @@
 class DisplayPaneHost;
 class DisplayPreview;
 class StreamDecoder;
-class WallSession;
 
 // The view's receiver slot (StartWallVideoReceiver, StartMonitorStream,
 // StopMonitorReceiver), the frame hand-off's listener that feeds the preview, and the display
@@ -43,16 +43,6 @@ public:
         QString programFolder;
         // The wall stream's port given to wallfeed (the device's 6868; tests use a free one).
         int wallStreamPort = kWallStreamPort;
-    };
-
-    // What the display preview is built over; the session must outlive the controller.
-    struct DisplayParts
-    {
-        WallSession& session;
-        // The main frame's pane; may be null: nothing is shown.
-        DisplayPaneHost* pane = nullptr;
-        // The children texts of each root of a tree (the separation kind's sources).
-        std::function<std::vector<QStringList>(int treeId)> treeChildren;
     };
 
     // The frame the listener takes at most: one 1920 x 1080 frame of B,G,R.

@@ -48,7 +48,9 @@ protected:
     SessionRig rig{ViewEnvironment()};
     PreeditPane pane;
     int paneRepaints = 0;
-    LiveModeCommands live{LiveModeParts{rig.session, rig.session.Device(), rig.session.Wall(),
+    LiveModeCommands live{rig.session.Device().Context(),
+                          LiveModeParts{rig.session, rig.session.Gaps(), rig.session.OsdFlags(),
+                                        rig.session.Device().Connection(), rig.session.Wall(),
                                         rig.session.InputTypes(), rig.session.Inputs(),
                                         rig.session.Device().Timers()},
                           pane, LiveModeHost{{}, [this] { ++paneRepaints; }, {}}, &rig.window};

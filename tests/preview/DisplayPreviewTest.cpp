@@ -46,8 +46,15 @@ public:
     PreviewRig(const WallEnvironment& wall, const ModelHost& models,
                WallStreamStarter startWallStream)
         : CommandsRig(wall, nullptr, nullptr, models),
-          preview(session, session.Device(), session.Profile(), session.Device().Timers(), receiver,
-                  wall.displayPane, wall.treeChildren, std::move(startWallStream))
+          preview(DisplayParts{.context = session.Device().Context(),
+                               .linkStatus = session.Device().Status(),
+                               .connection = session.Device().Connection(),
+                               .timers = session.Device().Timers(),
+                               .trees = session,
+                               .frameServices = session.FrameServices(),
+                               .pane = wall.displayPane,
+                               .treeChildren = wall.treeChildren},
+                  receiver, std::move(startWallStream))
     {}
 
     MonitorReceiver receiver;
