@@ -246,6 +246,25 @@ TEST(DeviceOwnership, ControllersTakeNoHub)
     EXPECT_GT(constructors, 40);
 }
 
+// The subsystems above the wall never name the sessions: what they need of the device and the
+// wall reaches them as the controller context, owners and narrow interfaces that app/ hands in.
+TEST(DeviceOwnership, TheSubsystemsNeverNameTheSessions)
+{
+    for (const char* folder : {"sources", "scenes", "screens", "settings", "osd", "preedit",
+                               "fusion", "setup", "maintenance", "preview"}) {
+        const std::string top = std::string("muraline/") + folder;
+        ForEachSource(top.c_str(), [&](const fs::path& path, const std::string& relative) {
+            const std::string text = TextOf(path);
+            for (std::string_view hub : {"WallSession", "DeviceSession"}) {
+                for (std::size_t at = text.find(hub); at != std::string::npos;
+                     at = text.find(hub, at + 1)) {
+                    EXPECT_FALSE(WordAt(text, at, hub)) << relative << " names " << hub;
+                }
+            }
+        });
+    }
+}
+
 // A unit is a header and its source file; it reaches the units it includes. No unit of the link
 // layer may lie on a circle of includes: the link never includes what builds on it, and calls
 // up only through the interfaces it declares itself.
