@@ -1,5 +1,6 @@
 #include "app/CMURALINEApp.h"
 
+#include "FileDialogColumns.h"
 #include "MessageBoxSeam.h"
 #include "ProgramFolder.h"
 #include "WidgetMessageBox.h"
@@ -31,6 +32,7 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 {
     ApplicationIdentity::Apply();
     MessageBoxSeam::SetHandler(MessageBoxSeam::ShowWidgetMessageBox);
+    FileDialogColumns::Install(this);
     m_termination = std::make_unique<TerminationSignals>();
     connect(m_termination.get(), &TerminationSignals::Requested, this,
             &CMURALINEApp::OnTerminationRequested);

@@ -25,6 +25,8 @@ public:
     // Pages of the "Shortcuts" outlook bar, by index, and the one page of the pre-edit bar.
     virtual void SetOutlookPageName(int /*page*/, const QString& /*name*/) {}
     virtual void SetPreeditPageName(const QString& /*name*/) {}
+    // The buttons of the user-mode button pane, in their order.
+    virtual void SetUserModeButtonNames(const QStringList& /*names*/) {}
     // Labels of the edge-blending grid and colour panes, in their order.
     virtual void SetGridPaneLabels(const QStringList& /*labels*/) {}
     virtual void SetColourPaneLabels(const QStringList& /*labels*/) {}

@@ -35,6 +35,12 @@ void RenameFrameElements(const LanguageText& texts, FrameElementNames& frame)
         frame.SetOutlookPageName(page, texts.Caption(pages[std::size_t(page)].caption));
     }
     frame.SetPreeditPageName(texts.Caption(kPreeditPageCaption));
+    QStringList userModes;
+    for (const OutlookPages::ButtonSpec& button :
+         OutlookPages::FindButtonPane(OutlookPages::kUserModeButtonsPage)->buttons) {
+        userModes << OutlookPages::ButtonLabel(button, texts);
+    }
+    frame.SetUserModeButtonNames(userModes);
     frame.SetCaptionBarText(texts.Caption(kCaptionBarCaption), Qt::AlignCenter);
 
     // Categories and panels with a fixed name keep it in every language.
