@@ -60,8 +60,8 @@ const std::array<KeptPlace, 4> kKeptPlaces = {{
      "ribbon category 19 (fusion) has fixed English texts and no part of the program shows it"},
     {"QTabBar#@0/ tab 18", "the tab of ribbon category 19, which is never shown"},
     {"QTreeWidget#32832@",
-     "the user-mode tree's default names come from the wall session's scene names in the "
-     "language it first loaded them in (wall/ and scenes/, not part of this change)"},
+     "a console started in Chinese shows the user-mode tree's default names in English until a "
+     "language switch names them anew; the names are the wall session's (wall/ and scenes/)"},
     {"QTreeWidget#32833@", "as the tree above, for the twelve-mode models"},
 }};
 
@@ -391,6 +391,27 @@ TEST_F(ChineseTexts, TheMainFrameShowsEveryTextInChinese)
     }
     TellKept(found);
     EXPECT_TRUE(found.empty()) << Listed(found);
+}
+
+// A switch from English relabels the frame as it is built in the language switched to.
+TEST_F(ChineseTexts, ALanguageSwitchRelabelsTheFrameAsBuiltInThatLanguage)
+{
+    for (int language = 1; language <= 2; ++language) {
+        ProgramRibbonRig built(language);
+        const Texts wanted = TextsOf(built.Frame());
+        ProgramRibbonRig switched(0);
+        ASSERT_TRUE(switched.SwitchLanguage(language));
+        std::vector<std::string> found;
+        for (const auto& [place, text] : TextsOf(switched.Frame())) {
+            const auto same = wanted.find(place);
+            if (same != wanted.end() && same->second != text) {
+                found.push_back(place + ": \"" + text.toStdString() + "\" instead of \"" +
+                                same->second.toStdString() + '"');
+            }
+        }
+        TellKept(found);
+        EXPECT_TRUE(found.empty()) << kLanguageNames[std::size_t(language)] << Listed(found);
+    }
 }
 
 // The dialogs with texts of their own, each built in the three languages.

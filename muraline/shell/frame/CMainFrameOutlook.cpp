@@ -305,10 +305,18 @@ void CMainFrame::SetOutlookPageName(int page, const QString& name)
     m_wndOutlookBar->SetPageName(page, name);
 }
 
-void CMainFrame::SetUserModeButtonNames(const QStringList& names)
+void CMainFrame::SetPaneButtonNames(const std::vector<std::pair<int, QString>>& names)
 {
-    for (int i = 0; i < std::min(int(names.size()), m_wndUserModeButtons->ButtonCount()); ++i) {
-        m_wndUserModeButtons->Button(i)->SetLabel(names[i]);
+    for (OutlookBarPane* pane : {static_cast<OutlookBarPane*>(m_wndInputButtons), m_wndInputPaneA,
+                                 m_wndInputPaneB, m_wndUserModeButtons}) {
+        for (int i = 0; pane != nullptr && i < pane->ButtonCount(); ++i) {
+            CBCGPOutlookButton* button = pane->Button(i);
+            for (const auto& [command, name] : names) {
+                if (button->Command() == command) {
+                    button->SetLabel(name);
+                }
+            }
+        }
     }
 }
 
