@@ -1,7 +1,9 @@
 #include "app/CMURALINEApp.h"
 
+#include "FileDialogColumns.h"
 #include "MessageBoxSeam.h"
 #include "ProgramFolder.h"
+#include "QtTranslations.h"
 #include "WidgetMessageBox.h"
 #include "app/ApplicationIdentity.h"
 #include "app/Console.h"
@@ -9,7 +11,9 @@
 #include "app/MainFrameServices.h"
 #include "app/TerminationSignals.h"
 #include "commands/CommandRegistry.h"
+#include "core/DeviceEvents.h"
 #include "preedit/LiveModeCommands.h"
+#include "profile/DeviceSession.h"
 #include "scenes/ScenePersistence.h"
 #include "screens/dialogs/ScreenDialogs.h"
 #include "shell/accounts/CUserLoginDlg.h"
@@ -31,6 +35,7 @@ CMURALINEApp::CMURALINEApp(int& argc, char** argv)
 {
     ApplicationIdentity::Apply();
     MessageBoxSeam::SetHandler(MessageBoxSeam::ShowWidgetMessageBox);
+    FileDialogColumns::Install(this);
     m_termination = std::make_unique<TerminationSignals>();
     connect(m_termination.get(), &TerminationSignals::Requested, this,
             &CMURALINEApp::OnTerminationRequested);
@@ -55,6 +60,7 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
         return Start::Failed;
     }
 
+    QtTranslations::Apply(AppConfig::LanguageNumber());
     CUserLoginDlg login(UserConfig(UserConfig::DefaultPath()), Credentials::DefaultPath(),
                         AppConfig::LanguageNumber());
     if (login.exec() != QDialog::Accepted) {
@@ -84,6 +90,8 @@ CMURALINEApp::Start CMURALINEApp::InitInstance()
                              }};
     m_mainFrame->AttachCommands(*m_commands);
     m_liveMode = ConsoleWiring::BuildConsole(parts, m_console);
+    connect(&m_console->Device().Events(), &DeviceEvents::languageChanged, this,
+            [](int language) { QtTranslations::Apply(language); });
     m_screenDialogs->SetLinkOpenQuery(
         [this] { return m_console->Session().Device().Sender().IsLinkOpen(); });
     // Without a window manager a maximised window keeps its own size: start at the full screen.

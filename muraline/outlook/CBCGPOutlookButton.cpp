@@ -4,8 +4,7 @@ CBCGPOutlookButton::CBCGPOutlookButton(int command, const QString& label, const 
                                        QWidget* parent)
     : QToolButton(parent), m_command(command)
 {
-    setText(label);
-    setToolTip(label);
+    SetLabel(label);
     setIcon(QIcon(image));
     if (!image.isNull()) {
         setIconSize(image.deviceIndependentSize().toSize());
@@ -13,6 +12,12 @@ CBCGPOutlookButton::CBCGPOutlookButton(int command, const QString& label, const 
     setAutoRaise(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ShowTextLabel(true);
+}
+
+void CBCGPOutlookButton::SetLabel(const QString& label)
+{
+    setText(label);
+    setToolTip(label);
 }
 
 void CBCGPOutlookButton::ShowTextLabel(bool show)

@@ -12,6 +12,8 @@ public:
                        QWidget* parent = nullptr);
 
     int Command() const { return m_command; }
+    // The label under the picture and in the tool tip.
+    void SetLabel(const QString& label);
     // Shows the label under the picture, or the picture alone with the label as tool tip.
     void ShowTextLabel(bool show);
 

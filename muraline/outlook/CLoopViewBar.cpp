@@ -11,21 +11,22 @@
 
 namespace {
 
-// The look of each button in tool-bar order, and the buttons a separator follows.
+// The look of each button in tool-bar order, its tip in the three languages, and the buttons a
+// separator follows.
 struct ButtonLook
 {
     QStyle::StandardPixmap icon;
-    const char* tip;
+    std::array<const char*, 3> tips; // English, simplified and traditional Chinese
     bool separatorAfter;
 };
 constexpr std::array<ButtonLook, 7> kButtons = {{
-    {QStyle::SP_FileIcon, "New", true},
-    {QStyle::SP_TrashIcon, "Delete", true},
-    {QStyle::SP_FileDialogDetailedView, "Edit", true},
-    {QStyle::SP_ArrowUp, "Up", false},
-    {QStyle::SP_ArrowDown, "Down", true},
-    {QStyle::SP_MediaPlay, "Start", false},
-    {QStyle::SP_MediaStop, "Stop", false},
+    {QStyle::SP_FileIcon, {"New", "新建", "新建"}, true},
+    {QStyle::SP_TrashIcon, {"Delete", "删除", "刪除"}, true},
+    {QStyle::SP_FileDialogDetailedView, {"Edit", "编辑", "編輯"}, true},
+    {QStyle::SP_ArrowUp, {"Up", "上移", "上移"}, false},
+    {QStyle::SP_ArrowDown, {"Down", "下移", "下移"}, true},
+    {QStyle::SP_MediaPlay, {"Start", "开始", "開始"}, false},
+    {QStyle::SP_MediaStop, {"Stop", "停止", "停止"}, false},
 }};
 
 constexpr int kLoopModeHeight = 25;
@@ -48,7 +49,7 @@ CLoopViewBar::CLoopViewBar(const std::array<int, 7>& commands, QTreeWidget* tree
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const int command = commands[i];
         QAction* action = m_toolBar->addAction(style()->standardIcon(kButtons[i].icon),
-                                               QLatin1String(kButtons[i].tip));
+                                               QLatin1String(kButtons[i].tips[0]));
         action->setData(command);
         action->setObjectName(ControlId::ObjectName(command));
         connect(action, &QAction::triggered, this, [this, command] { emit Command(command); });
@@ -78,6 +79,14 @@ void CLoopViewBar::ApplyEnabled(const std::function<bool(int command)>& enabled)
     }
     if (m_loopMode != nullptr) {
         m_loopMode->setEnabled(enabled(ID_LOOP_MODE));
+    }
+}
+
+void CLoopViewBar::SetLanguage(int language)
+{
+    const std::size_t column = language == 1 || language == 2 ? std::size_t(language) : 0;
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        m_actions[i]->setText(QString::fromUtf8(kButtons[i].tips[column]));
     }
 }
 

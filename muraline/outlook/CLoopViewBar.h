@@ -33,6 +33,8 @@ public:
 
     // Enables each button, and the combo box, as the owner's commands say.
     void ApplyEnabled(const std::function<bool(int command)>& enabled);
+    // The buttons' tips in the language (0 English, 1 simplified, 2 traditional Chinese).
+    void SetLanguage(int language);
     // Replaces the combo box's two texts, keeping its selection.
     void SetLoopModeTexts(const QStringList& texts);
     // The combo box's selected position; -1 when there is none.

@@ -1,17 +1,21 @@
 // streamtap: plays the device's RTSP monitor stream as 1920 x 1080 B,G,R frames
 // into the frame hand-off, restarts the stream on the eleventh silent tick, and ends on the
-// first tick after the main program closed the hand-off.
+// first tick after the main program closed the hand-off. With -debug it shows its window.
 
 #include "HandOffSender.h"
 #include "IdleTicks.h"
 #include "RtspFrameReceiver.h"
+#include "StreamtapArguments.h"
+#include "StreamtapWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,22 +67,17 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    bool debug = false;
-    std::size_t at = 0;
-    if (!arguments.empty() && arguments[0] == "-debug") {
-        debug = true;
-        at = 1;
-    }
-    std::string name = at < arguments.size() ? arguments[at] : std::string();
-    const std::string url = at + 1 < arguments.size() ? arguments[at + 1] : std::string();
-    if (name == "0") {
-        name.clear();
-    }
-    if (name.empty() && debug) {
-        name = std::string(handoff::kDebugSocketName);
-    }
+    StreamtapArguments parsed =
+        ParseStreamtapArguments(std::vector<std::string>(argv + 1, argv + argc));
+    parsed.ApplyDefaults();
+    const bool debug = parsed.debug;
+    const std::string& name = parsed.socketName;
+    const std::string& url = parsed.url;
+
+    // The window only with -debug; a normal run needs no display.
+    std::unique_ptr<QCoreApplication> application =
+        debug ? std::make_unique<QApplication>(argc, argv)
+              : std::make_unique<QCoreApplication>(argc, argv);
 
     handoff::HandOffSender sender;
     if (name.empty()) {
@@ -95,22 +94,29 @@ int main(int argc, char** argv)
         ticks.OnFrame();
         stages.Add(times, handOff);
     });
-    // An empty URL is refused: there is no built-in sample address.
+    // An empty URL is refused; a -debug window shows the sample address instead, for the
+    // operator to copy, and plays nothing.
     if (url.empty()) {
-        std::fprintf(stderr, "streamtap: no stream URL given\n");
+        std::fprintf(stderr, "streamtap: no stream URL given%s\n",
+                     debug ? "; the window shows the sample address only" : "");
     } else {
         receiver.Start(url);
+    }
+    std::unique_ptr<StreamtapWindow> window;
+    if (debug) {
+        window = std::make_unique<StreamtapWindow>(parsed);
+        window->show();
     }
 
     int reportTicks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!sender.IsConnected() || sender.PeerGone() || url.empty()) {
+        if (!sender.IsConnected() || sender.PeerGone() || (url.empty() && !debug)) {
             receiver.Stop();
             QCoreApplication::exit(1);
             return;
         }
-        if (ticks.Tick()) {
+        if (ticks.Tick() && receiver.IsRunning()) {
             std::fprintf(stderr, "streamtap: no frame for ten seconds: restarting %s\n",
                          url.c_str());
             receiver.KeepAlive();

@@ -28,13 +28,13 @@ constexpr int kPoints = FusionChannel::kCurvePoints;
 using FusionDialogControls::kChannelLabel;
 constexpr int kFirstSpin = 1300;
 constexpr Text kDefineTexts[kSides] = {
-    {"Define left region blending", "手动设置左融合带曲线"},
-    {"Define right region blending", "手动设置右融合带曲线"},
-    {"Define top region band", "手动设置上融合带曲线"},
-    {"Define bottom region band", "手动设置下融合带曲线"},
+    {"Define left region blending", "手动设置左融合带曲线", "手動設定左融合帶曲線"},
+    {"Define right region blending", "手动设置右融合带曲线", "手動設定右融合帶曲線"},
+    {"Define top region band", "手动设置上融合带曲线", "手動設定上融合帶曲線"},
+    {"Define bottom region band", "手动设置下融合带曲线", "手動設定下融合帶曲線"},
 };
 constexpr Text kColourTexts[kColours] = {
-    {"White", "白"}, {"Red", "红"}, {"Green", "绿"}, {"Blue", "蓝"}};
+    {"White", "白", "白"}, {"Red", "红", "紅"}, {"Green", "绿", "綠"}, {"Blue", "蓝", "藍"}};
 
 } // namespace
 
@@ -93,11 +93,12 @@ CBCGPDefineGammaDlg::CBCGPDefineGammaDlg(const FusionCurveRun& run, QWidget* par
     connect(apply, &QPushButton::clicked, this, [this] { Apply(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    FusionDialogTexts::Apply(*this, run.language,
-                             {"Customized Gamma Setting", "手动融合带曲线设置"},
-                             {{kChannelLabel, {"Channel:", "通道:"}},
-                              {IDC_APPLY, {"Apply", "应用"}},
-                              {IDCANCEL, {"Exit", "退出"}}});
+    FusionDialogTexts::Apply(
+        *this, run.language,
+        {"Customized Gamma Setting", "手动融合带曲线设置", "手動融合帶曲線設定"},
+        {{kChannelLabel, {"Channel:", "通道:", "通道:"}},
+         {IDC_APPLY, {"Apply", "应用", "應用"}},
+         {IDCANCEL, {"Exit", "退出", "退出"}}});
     ShowChannel();
     connect(channels, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_channel = index + 1;

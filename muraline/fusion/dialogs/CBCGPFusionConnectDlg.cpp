@@ -15,10 +15,12 @@ namespace {
 
 using FusionDialogTexts::Text;
 
-constexpr Text kCaption{"Communicate Setting", "通讯设置"};
+constexpr Text kCaption{"Communicate Setting", "通讯设置", "通訊設定"};
 constexpr Text kBadAddress{"Enter the address as four numbers from 0 to 255 separated by dots.",
-                           "请输入四个0到255之间、以点分隔的数字作为地址。"};
-constexpr Text kBadPort{"Enter a port from 1 to 65535.", "请输入1到65535之间的端口。"};
+                           "请输入四个0到255之间、以点分隔的数字作为地址。",
+                           "請輸入四個0到255之間、以點分隔的數字作為位址。"};
+constexpr Text kBadPort{"Enter a port from 1 to 65535.", "请输入1到65535之间的端口。",
+                        "請輸入1到65535之間的連接埠。"};
 
 } // namespace
 
@@ -44,10 +46,10 @@ CBCGPFusionConnectDlg::CBCGPFusionConnectDlg(int language, const FusionConnectio
     layout->addLayout(form);
     layout->addWidget(MakeStandardButtons(true));
     FusionDialogTexts::Apply(*this, language, kCaption,
-                             {{IDC_ADDRESS_LABEL, {"equipment", "设备IP地址:"}},
-                              {IDC_PORT_LABEL, {"Port:", "端口:"}},
-                              {IDOK, {"OK", "确定"}},
-                              {IDCANCEL, {"Cancel", "取消"}}});
+                             {{IDC_ADDRESS_LABEL, {"equipment", "设备IP地址:", "設備IP位址:"}},
+                              {IDC_PORT_LABEL, {"Port:", "端口:", "連接埠:"}},
+                              {IDOK, {"OK", "确定", "確定"}},
+                              {IDCANCEL, {"Cancel", "取消", "取消"}}});
 }
 
 void CBCGPFusionConnectDlg::accept()
@@ -62,8 +64,9 @@ void CBCGPFusionConnectDlg::accept()
         request.caption = windowTitle();
         request.text = FusionDialogTexts::Pick(m_language, address ? kBadPort : kBadAddress);
         request.type = MessageBoxSeam::MB_ICONWARNING;
-        request.langId =
-            m_language == 1 ? MessageBoxSeam::kLangSimplifiedChinese : MessageBoxSeam::kLangEnglish;
+        request.langId = m_language == 1   ? MessageBoxSeam::kLangSimplifiedChinese
+                         : m_language == 2 ? MessageBoxSeam::kLangTraditionalChinese
+                                           : MessageBoxSeam::kLangEnglish;
         MessageBoxSeam::Show(request);
         Control<QLineEdit>(address ? IDC_PORT : IDC_ADDRESS)->setFocus();
         return;

@@ -21,9 +21,11 @@ constexpr int kLargestWidth = 5000;
 constexpr int kLargestHeight = 2000;
 
 constexpr Text k3DFormats[] = {
-    {"left-right composite", "左右合成"}, {"top-bottom composite", "上下合成"},
-    {"left-right seperate", "左右分离"},  {"interleave composite", "隔行合成"},
-    {"every other column", "隔列合成"},
+    {"left-right composite", "左右合成", "左右合成"},
+    {"top-bottom composite", "上下合成", "上下合成"},
+    {"left-right seperate", "左右分离", "左右分離"},
+    {"interleave composite", "隔行合成", "隔行合成"},
+    {"every other column", "隔列合成", "隔列合成"},
 };
 
 QLineEdit* DigitsOnly(QLineEdit* edit)
@@ -79,15 +81,16 @@ CBCGPFusionIFormatDlg::CBCGPFusionIFormatDlg(int language, const FusionInputForm
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(MakeStandardButtons(true));
-    FusionDialogTexts::Apply(*this, language, {"System Setting", "系统设置"},
-                             {{IDC_WIDTH_LABEL, {"Active width:", "水平大小:"}},
-                              {IDC_HEIGHT_LABEL, {"Active height:", "垂直大小:"}},
-                              {IDC_3D_LABEL, {"3D Format Option:", "3D格式选项:"}},
-                              {IDC_PROJECTION_LABEL, {"Projection portfolio:", "投影组合:"}},
-                              {IDC_AUTO_FORMAT, {"Auto Format", "自动分辨率"}},
-                              {IDC_3D_FORMAT, {"3D Format", "3D 格式"}},
-                              {IDOK, {"OK", "确定"}},
-                              {IDCANCEL, {"Cancel", "取消"}}});
+    FusionDialogTexts::Apply(
+        *this, language, {"System Setting", "系统设置", "系統設定"},
+        {{IDC_WIDTH_LABEL, {"Active width:", "水平大小:", "水平大小:"}},
+         {IDC_HEIGHT_LABEL, {"Active height:", "垂直大小:", "垂直大小:"}},
+         {IDC_3D_LABEL, {"3D Format Option:", "3D格式选项:", "3D格式選項:"}},
+         {IDC_PROJECTION_LABEL, {"Projection portfolio:", "投影组合:", "投影組合:"}},
+         {IDC_AUTO_FORMAT, {"Auto Format", "自动分辨率", "自動解析度"}},
+         {IDC_3D_FORMAT, {"3D Format", "3D 格式", "3D 格式"}},
+         {IDOK, {"OK", "确定", "確定"}},
+         {IDCANCEL, {"Cancel", "取消", "取消"}}});
     connect(autoFormat, &QCheckBox::clicked, this, &CBCGPFusionIFormatDlg::FollowChecks);
     connect(format3D, &QCheckBox::clicked, this, &CBCGPFusionIFormatDlg::FollowChecks);
     FollowChecks();

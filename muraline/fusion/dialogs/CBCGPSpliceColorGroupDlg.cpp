@@ -32,11 +32,13 @@ CBCGPSpliceColorGroupDlg::CBCGPSpliceColorGroupDlg(const ColourGroupDialogInput&
     m_texts.SetLanguage(m_input.language, this);
     auto* layout = new QVBoxLayout(this);
     m_tabs = MakeControl<QTabWidget>(IDC_TABS);
+    const QString wallName =
+        LanguageTextOr(m_texts, QStringLiteral("WallName"), QStringLiteral("Wall %1"));
     for (int group = 0; group < m_colours.GroupCount(); ++group) {
         auto* page = new CGridCtrlColorGroupDlg(group, m_input.language);
         page->Refresh(m_colours);
         m_pages.push_back(page);
-        m_tabs->addTab(page, QStringLiteral("Wall %1").arg(group + 1));
+        m_tabs->addTab(page, wallName.arg(group + 1));
         connect(page, &CGridCtrlColorGroupDlg::Clicked, this,
                 &CBCGPSpliceColorGroupDlg::OnPageClicked);
     }

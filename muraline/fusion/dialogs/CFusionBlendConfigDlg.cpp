@@ -29,21 +29,22 @@ constexpr int kSpins[kSides][3] = {
 constexpr int kLabels[kSides][3] = {
     {1155, 1156, 1157}, {1158, 1159, 1160}, {1162, 1163, 1164}, {1166, 1167, 1168}};
 using FusionDialogControls::kChannelLabel;
-constexpr Text kGroupTexts[kSides] = {{"Left Blending", "左融合带设置"},
-                                      {"Right Blending", "右融合带设置"},
-                                      {"Top Blending", "上融合带设置"},
-                                      {"Bottom Blending", "下融合带设置"}};
-constexpr Text kFieldTexts[3] = {
-    {"Width:", "宽度设置:"}, {"Gamma:", "Gamma:"}, {"Black Remove:", "黑带去除:"}};
+constexpr Text kGroupTexts[kSides] = {{"Left Blending", "左融合带设置", "左融合帶設定"},
+                                      {"Right Blending", "右融合带设置", "右融合帶設定"},
+                                      {"Top Blending", "上融合带设置", "上融合帶設定"},
+                                      {"Bottom Blending", "下融合带设置", "下融合帶設定"}};
+constexpr Text kFieldTexts[3] = {{"Width:", "宽度设置:", "寬度設定:"},
+                                 {"Gamma:", "Gamma:", "Gamma:"},
+                                 {"Black Remove:", "黑带去除:", "黑帶去除:"}};
 // The switch shows "Open" while the band is off and "Close" while it is on.
-constexpr Text kOpenTexts[kSides] = {{"Left Blending Open", "左融合带开"},
-                                     {"Right Blending Open", "右融合带开"},
-                                     {"Top Blending Open", "上融合带开"},
-                                     {"Bottom Blending Open", "下融合带开"}};
-constexpr Text kCloseTexts[kSides] = {{"Left Blending Close", "左融合带关"},
-                                      {"Right Blending Close", "右融合带关"},
-                                      {"Top Blending Close", "上融合带关"},
-                                      {"Bottom Blending Close", "下融合带关"}};
+constexpr Text kOpenTexts[kSides] = {{"Left Blending Open", "左融合带开", "左融合帶開"},
+                                     {"Right Blending Open", "右融合带开", "右融合帶開"},
+                                     {"Top Blending Open", "上融合带开", "上融合帶開"},
+                                     {"Bottom Blending Open", "下融合带开", "下融合帶開"}};
+constexpr Text kCloseTexts[kSides] = {{"Left Blending Close", "左融合带关", "左融合帶關"},
+                                      {"Right Blending Close", "右融合带关", "右融合帶關"},
+                                      {"Top Blending Close", "上融合带关", "上融合帶關"},
+                                      {"Bottom Blending Close", "下融合带关", "下融合帶關"}};
 constexpr BlendField kFields[3] = {BlendField::Width, BlendField::Gamma, BlendField::Removal};
 
 int EditOf(int side, int field)
@@ -83,10 +84,10 @@ CFusionBlendConfigDlg::CFusionBlendConfigDlg(const FusionBlendRun& run, QWidget*
     }
     layout->addLayout(sides);
     layout->addWidget(MakeStandardButtons(true));
-    FusionDialogTexts::Apply(*this, run.language, {"Blending Setting", "融合带设置"},
-                             {{kChannelLabel, {"Channel:", "通道:"}},
-                              {IDOK, {"Apply", "应用"}},
-                              {IDCANCEL, {"Exit", "退出"}}});
+    FusionDialogTexts::Apply(*this, run.language, {"Blending Setting", "融合带设置", "融合帶設定"},
+                             {{kChannelLabel, {"Channel:", "通道:", "通道:"}},
+                              {IDOK, {"Apply", "应用", "應用"}},
+                              {IDCANCEL, {"Exit", "退出", "退出"}}});
     ShowChannel();
     connect(channels, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_channel = index + 1;

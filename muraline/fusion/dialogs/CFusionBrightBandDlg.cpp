@@ -32,14 +32,14 @@ struct Field
 };
 
 constexpr Field kFields[kValues] = {
-    {1124, 1154, 2000, {"top line:", "上边界:"}},
-    {1125, 1155, 2000, {"bottom line:", "下边界:"}},
-    {1126, 1156, 2000, {"top line:", "上边界:"}},
-    {1127, 1157, 2000, {"bottom line:", "下边界:"}},
-    {1128, 1158, 255, {"R:", "红:"}},
-    {1129, 1159, 255, {"G:", "绿:"}},
-    {1130, 1160, 255, {"B:", "蓝:"}},
-    {1131, 1163, 255, {"Black Threshold", "黑色阈值"}},
+    {1124, 1154, 2000, {"top line:", "上边界:", "上邊界:"}},
+    {1125, 1155, 2000, {"bottom line:", "下边界:", "下邊界:"}},
+    {1126, 1156, 2000, {"top line:", "上边界:", "上邊界:"}},
+    {1127, 1157, 2000, {"bottom line:", "下边界:", "下邊界:"}},
+    {1128, 1158, 255, {"R:", "红:", "紅:"}},
+    {1129, 1159, 255, {"G:", "绿:", "綠:"}},
+    {1130, 1160, 255, {"B:", "蓝:", "藍:"}},
+    {1131, 1163, 255, {"Black Threshold", "黑色阈值", "黑色閾值"}},
 };
 
 // The groups and the fields each holds; the threshold stands apart.
@@ -52,9 +52,9 @@ struct Group
 };
 
 constexpr Group kGroups[] = {
-    {1152, {"Left region", "左区域"}, 0, 2},
-    {1161, {"Right region", "右区域"}, 2, 2},
-    {1162, {"Black Compensation", "黑色补偿"}, 4, 3},
+    {1152, {"Left region", "左区域", "左區域"}, 0, 2},
+    {1161, {"Right region", "右区域", "右區域"}, 2, 2},
+    {1162, {"Black Compensation", "黑色补偿", "黑色補償"}, 4, 3},
 };
 
 } // namespace
@@ -84,10 +84,11 @@ CFusionBrightBandDlg::CFusionBrightBandDlg(const FusionBrightBandRun& run, QWidg
     addField(*threshold, kValues - 1, 0);
     layout->addLayout(threshold);
     layout->addWidget(MakeStandardButtons(true));
-    FusionDialogTexts::Apply(*this, run.language, {"Dark Frame Compensation", "暗场补偿"},
-                             {{kChannelLabel, {"Channel:", "通道:"}},
-                              {IDOK, {"Apply", "应用"}},
-                              {IDCANCEL, {"Exit", "退出"}}});
+    FusionDialogTexts::Apply(*this, run.language,
+                             {"Dark Frame Compensation", "暗场补偿", "暗場補償"},
+                             {{kChannelLabel, {"Channel:", "通道:", "通道:"}},
+                              {IDOK, {"Apply", "应用", "應用"}},
+                              {IDCANCEL, {"Exit", "退出", "退出"}}});
     ShowChannel();
     connect(channels, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_channel = index + 1;

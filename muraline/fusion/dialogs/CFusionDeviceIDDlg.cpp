@@ -17,13 +17,13 @@ namespace {
 using FusionDialogTexts::Text;
 
 constexpr Text kSwitchTexts[FusionDeviceSwitches::kSwitchCount] = {
-    {"Using external test pattern", "使用外部测试图样"},
-    {"Enable multi-device", "打开多机同步"},
-    {"Enable optimized search mode", "使能优化搜索模式"},
-    {"Forced sync output", "使用强制同步输出"},
-    {"High Frame Rate mode", "高帧率模式"},
-    {"Active Stereo", "主动立体"},
-    {"Close adaptive input resolution", "关闭自适应输入分辨率"},
+    {"Using external test pattern", "使用外部测试图样", "使用外部測試圖樣"},
+    {"Enable multi-device", "打开多机同步", "打開多機同步"},
+    {"Enable optimized search mode", "使能优化搜索模式", "啟用最佳化搜尋模式"},
+    {"Forced sync output", "使用强制同步输出", "使用強制同步輸出"},
+    {"High Frame Rate mode", "高帧率模式", "高幀率模式"},
+    {"Active Stereo", "主动立体", "主動立體"},
+    {"Close adaptive input resolution", "关闭自适应输入分辨率", "關閉自適應輸入解析度"},
 };
 
 } // namespace
@@ -65,11 +65,11 @@ CFusionDeviceIDDlg::CFusionDeviceIDDlg(int language, const FusionDeviceSwitches&
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(MakeStandardButtons(true));
-    FusionDialogTexts::Apply(*this, language, {"Advanced Setting", "高级设置"},
-                             {{1154, {"Inital channel:", "起始通道设置:"}},
-                              {1155, {"Start delay:", "启动延时设置:"}},
-                              {IDOK, {"Apply", "应用"}},
-                              {IDCANCEL, {"Exit", "退出"}}});
+    FusionDialogTexts::Apply(*this, language, {"Advanced Setting", "高级设置", "進階設定"},
+                             {{1154, {"Inital channel:", "起始通道设置:", "起始通道設定:"}},
+                              {1155, {"Start delay:", "启动延时设置:", "啟動延時設定:"}},
+                              {IDOK, {"Apply", "应用", "應用"}},
+                              {IDCANCEL, {"Exit", "退出", "退出"}}});
 }
 
 FusionDeviceSwitches CFusionDeviceIDDlg::Switches() const

@@ -20,7 +20,7 @@ using FusionDialogTexts::Text;
 using FusionDialogControls::kChannelLabel;
 constexpr int kGradationLabel = 1156;
 constexpr int kColourLabels[3] = {1157, 1158, 1159};
-constexpr Text kColourTexts[3] = {{"Red", "红"}, {"Green", "绿"}, {"Blue", "蓝"}};
+constexpr Text kColourTexts[3] = {{"Red", "红", "紅"}, {"Green", "绿", "綠"}, {"Blue", "蓝", "藍"}};
 constexpr const char* kLevelEntries[FusionValueSpans::kGradationLevels] = {
     "255", "224", "192", "160", "128", "96", "64", "32"};
 
@@ -72,15 +72,16 @@ CFusionGamutCorrectDlg::CFusionGamutCorrectDlg(const FusionGamutRun& run, QWidge
     layout->addWidget(useTestPattern);
     layout->addWidget(MakeStandardButtons(true));
 
-    FusionDialogTexts::Apply(*this, run.language, {"Gamut Correction ", "色域校正"},
-                             {{kChannelLabel, {"Channel:", "通道:"}},
-                              {kGradationLabel, {"Gradation:", "灰度等级:"}},
-                              {kColourLabels[0], kColourTexts[0]},
-                              {kColourLabels[1], kColourTexts[1]},
-                              {kColourLabels[2], kColourTexts[2]},
-                              {IDC_USE_TEST_PATTERN, {"Use Test Pattern", "使用测试图样"}},
-                              {IDOK, {"Apply", "应用"}},
-                              {IDCANCEL, {"Exit", "退出"}}});
+    FusionDialogTexts::Apply(
+        *this, run.language, {"Gamut Correction ", "色域校正", "色域校正"},
+        {{kChannelLabel, {"Channel:", "通道:", "通道:"}},
+         {kGradationLabel, {"Gradation:", "灰度等级:", "灰階等級:"}},
+         {kColourLabels[0], kColourTexts[0]},
+         {kColourLabels[1], kColourTexts[1]},
+         {kColourLabels[2], kColourTexts[2]},
+         {IDC_USE_TEST_PATTERN, {"Use Test Pattern", "使用测试图样", "使用測試圖樣"}},
+         {IDOK, {"Apply", "应用", "應用"}},
+         {IDCANCEL, {"Exit", "退出", "退出"}}});
     ShowChannel();
     connect(channels, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_channel = index + 1;

@@ -28,14 +28,20 @@ struct Field
     Text text;
 };
 
-constexpr Field kAngle{CFusionRotatedConfigDlg::IDC_ANGLE, 1154, 1161, -45, 45,
-                       {"Rotation angle:", "旋转角度:"}};
-constexpr Field kZoom{CFusionRotatedConfigDlg::IDC_ZOOM, 1156, 1162, 0, 100, {"Zoom:", "缩放:"}};
+constexpr Field kAngle{CFusionRotatedConfigDlg::IDC_ANGLE,           1154, 1161, -45, 45,
+                       {"Rotation angle:", "旋转角度:", "旋轉角度:"}};
+constexpr Field kZoom{CFusionRotatedConfigDlg::IDC_ZOOM, 1156, 1162, 0, 100,
+                      {"Zoom:", "缩放:", "縮放:"}};
 constexpr Field kWindow[] = {
-    {CFusionRotatedConfigDlg::IDC_X, 1124, 1157, 0, 640, {"X start:", "水平起点:"}},
-    {CFusionRotatedConfigDlg::IDC_Y, 1125, 1158, 0, 360, {"Y start:", "垂直起点:"}},
-    {CFusionRotatedConfigDlg::IDC_WIDTH, 1126, 1159, 0, 640, {"Width:", "水平大小:"}},
-    {CFusionRotatedConfigDlg::IDC_HEIGHT, 1127, 1160, 0, 360, {"Height:", "垂直大小:"}},
+    {CFusionRotatedConfigDlg::IDC_X, 1124, 1157, 0, 640, {"X start:", "水平起点:", "水平起點:"}},
+    {CFusionRotatedConfigDlg::IDC_Y, 1125, 1158, 0, 360, {"Y start:", "垂直起点:", "垂直起點:"}},
+    {CFusionRotatedConfigDlg::IDC_WIDTH, 1126, 1159, 0, 640, {"Width:", "水平大小:", "水平大小:"}},
+    {CFusionRotatedConfigDlg::IDC_HEIGHT,
+     1127,
+     1160,
+     0,
+     360,
+     {"Height:", "垂直大小:", "垂直大小:"}},
 };
 
 } // namespace
@@ -72,16 +78,17 @@ CFusionRotatedConfigDlg::CFusionRotatedConfigDlg(const FusionRotationRun& run, Q
     layout->addWidget(group);
     layout->addWidget(MakeStandardButtons(true));
 
-    FusionDialogTexts::Apply(*this, run.language, {"Rotation Setting", "旋转设置"},
+    FusionDialogTexts::Apply(*this, run.language, {"Rotation Setting", "旋转设置", "旋轉設定"},
                              {{kAngle.label, kAngle.text},
                               {kZoom.label, kZoom.text},
                               {kWindow[0].label, kWindow[0].text},
                               {kWindow[1].label, kWindow[1].text},
                               {kWindow[2].label, kWindow[2].text},
                               {kWindow[3].label, kWindow[3].text},
-                              {IDOK, {"Apply", "应用"}},
-                              {IDCANCEL, {"Exit", "退出"}}});
-    group->setTitle(FusionDialogTexts::Pick(run.language, {"Crop Setting", "剪切设置"}));
+                              {IDOK, {"Apply", "应用", "應用"}},
+                              {IDCANCEL, {"Exit", "退出", "退出"}}});
+    group->setTitle(
+        FusionDialogTexts::Pick(run.language, {"Crop Setting", "剪切设置", "裁切設定"}));
 }
 
 FusionRotationValues CFusionRotatedConfigDlg::Values() const

@@ -9,7 +9,14 @@ namespace FusionDialogTexts {
 
 QString Pick(int language, const Text& text)
 {
-    return QString::fromUtf8(language == 1 ? text.chinese : text.english);
+    switch (language) {
+    case 1:
+        return QString::fromUtf8(text.chinese);
+    case 2:
+        return QString::fromUtf8(text.traditional);
+    default:
+        return QString::fromUtf8(text.english);
+    }
 }
 
 void Apply(IdDialog& dialog, int language, const Text& caption,

@@ -7,15 +7,17 @@
 
 class IdDialog;
 
-// The fusion dialogs carry their texts themselves, in English and in simplified Chinese, instead
-// of reading the language files. Language 1 takes the Chinese texts; every other language the
-// English ones, which are also the texts the dialogs are made with.
+// The fusion dialogs carry their texts themselves, in English, simplified and traditional
+// Chinese, instead of reading the language files. Language 1 takes the simplified texts, language
+// 2 the traditional ones; every other language the English ones, which are also the texts the
+// dialogs are made with.
 namespace FusionDialogTexts {
 
 struct Text
 {
     const char* english;
     const char* chinese;
+    const char* traditional;
 };
 
 QString Pick(int language, const Text& text);

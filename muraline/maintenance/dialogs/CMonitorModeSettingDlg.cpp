@@ -1,5 +1,6 @@
 #include "maintenance/dialogs/CMonitorModeSettingDlg.h"
 
+#include "maintenance/dialogs/MonitorModePictures.h"
 #include "shell/language/LanguageText.h"
 
 #include <QButtonGroup>
@@ -24,16 +25,25 @@ CMonitorModeSettingDlg::CMonitorModeSettingDlg(int language, int mode,
                                                QWidget* parent)
     : IdDialog(IDD, parent), m_choose(std::move(choose))
 {
+    // One row per mode: the picture of what the monitor then shows, named below it, and the
+    // choice beside it.
     auto* grid = new QGridLayout;
-    for (std::size_t k = 0; k < kLabels.size(); ++k) {
-        grid->addWidget(MakeControl<QLabel>(kLabels[k]), 0, int(k));
-    }
     m_modes = new QButtonGroup(this);
     for (std::size_t k = 0; k < kModeTexts.size(); ++k) {
+        const int row = int(k);
+        if (const int bitmap = MonitorModePictures::BitmapOf(row); bitmap != 0) {
+            auto* picture = MakeControl<QLabel>(bitmap);
+            picture->setPixmap(MonitorModePictures::Draw(row));
+            auto* shows = new QVBoxLayout;
+            shows->addWidget(picture, 0, Qt::AlignHCenter);
+            shows->addWidget(MakeControl<QLabel>(kLabels[k]), 0, Qt::AlignHCenter);
+            grid->addLayout(shows, row, 0);
+        }
         auto* radio = MakeControl<QRadioButton>(kModeButtons[k], QLatin1String(kModeTexts[k]));
-        m_modes->addButton(radio, int(k));
-        grid->addWidget(radio, 1, int(k));
+        m_modes->addButton(radio, row);
+        grid->addWidget(radio, row, 1);
     }
+    grid->setColumnStretch(1, 1);
     if (QAbstractButton* shown = m_modes->button(mode)) {
         shown->setChecked(true);
     }

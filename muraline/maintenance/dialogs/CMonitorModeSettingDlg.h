@@ -7,8 +7,9 @@
 class QButtonGroup;
 
 // What the device's monitor output shows (resource 366): all (radio 1058), the output (1152),
-// the input (1153) or nothing (1194), under labels 1154 to 1156. Each choice is handed on at
-// once; OK and Cancel only close the dialog.
+// the input (1153) or nothing (1194); the first three beside their pictures (555, 554, 553),
+// named by labels 1154 to 1156. Each choice is handed on at once; OK and Cancel only close the
+// dialog.
 class CMonitorModeSettingDlg : public IdDialog
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "MessageBoxSeam.h"
 #include "ZR_Player.h"
 #include "maintenance/LayoutGrid.h"
+#include "maintenance/dialogs/CameraIcons.h"
 #include "maintenance/onvif/OnvifClient.h"
 
 #include <QComboBox>
@@ -88,9 +89,12 @@ QString CameraFailureKey(OnvifClient::Failure failure, bool retried)
     return retried ? QStringLiteral("RSLKDLoginInfoErrorText") : QString();
 }
 
+// A camera or one of its stream addresses, both with the camera picture.
 QTreeWidgetItem* NewItem(const QString& text)
 {
-    return new QTreeWidgetItem(QStringList{text});
+    auto* item = new QTreeWidgetItem(QStringList{text});
+    item->setIcon(0, CameraIcons::Camera());
+    return item;
 }
 
 } // namespace
@@ -139,6 +143,7 @@ QWidget* CRSLKPropertyDlg::MakeCameraSide()
     column->addLayout(buttons);
     m_cameraTree = MakeControl<CameraTree>(IDC_CAMERA_TREE);
     m_cameraTree->setHeaderHidden(true);
+    m_cameraTree->setIconSize(QSize(CameraIcons::kSize, CameraIcons::kSize));
     // Stream addresses are long: the tree scrolls sideways rather than cutting them.
     m_cameraTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_cameraTree->header()->setStretchLastSection(false);

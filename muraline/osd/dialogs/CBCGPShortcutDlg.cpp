@@ -46,7 +46,8 @@ CBCGPShortcutDlg::CBCGPShortcutDlg(const ShortcutDialogInputs& inputs, QWidget* 
         ++label;
     };
     auto* wall = MakeControl<QComboBox>(IDC_WALL);
-    wall->addItem(QStringLiteral("Wall %1").arg(inputs.currentWall));
+    wall->addItem(LanguageTextOr(m_texts, QStringLiteral("WallName"), QStringLiteral("Wall %1"))
+                      .arg(inputs.currentWall));
     addRow(wall);
     m_number = MakeControl<QComboBox>(IDC_WINDOW_NUMBER);
     for (const ShortcutWindow& window : inputs.windows) {

@@ -2,9 +2,12 @@
 
 #include "MessageBoxSeam.h"
 #include "settings/ProductFrames.h"
+#include "settings/dialogs/ProductTypePictures.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -15,10 +18,21 @@ CProductTypeConfigDlg::CProductTypeConfigDlg(int language, const ProductTypeChoi
     auto* maker = MakeControl<QCheckBox>(IDC_MAKER, QStringLiteral("Standard product"));
     auto* neutral = MakeControl<QCheckBox>(IDC_NEUTRAL, QStringLiteral("Neutral product"));
     auto* name = MakeControl<QLineEdit>(IDC_NAME, stored.name);
+    // Each picture stands above its choice; the name belongs to the neutral product.
+    auto* choices = new QGridLayout;
+    const std::pair<int, QCheckBox*> columns[] = {{ProductTypePictures::kMakerBitmap, maker},
+                                                  {ProductTypePictures::kNeutralBitmap, neutral}};
+    int column = 0;
+    for (const auto& [bitmap, box] : columns) {
+        auto* picture = MakeControl<QLabel>(bitmap);
+        picture->setPixmap(ProductTypePictures::Draw(bitmap == ProductTypePictures::kMakerBitmap));
+        choices->addWidget(picture, 0, column, Qt::AlignCenter);
+        choices->addWidget(box, 1, column, Qt::AlignCenter);
+        ++column;
+    }
+    choices->addWidget(name, 2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(maker);
-    layout->addWidget(neutral);
-    layout->addWidget(name);
+    layout->addLayout(choices);
     layout->addWidget(MakeStandardButtons(true));
 
     m_texts.SetLanguage(language, this);

@@ -4,9 +4,9 @@
 #include "shell/dialogs/IdDialog.h"
 #include "shell/language/LanguageText.h"
 
-// The product type dialog (resource 340): the maker's product (box 1059) or a neutral product
-// (box 1074) with its model name (edit 1068, enabled for the neutral product only). The two boxes
-// behave as a pair of radio buttons.
+// The product type dialog (resource 340): the maker's product (box 1059, under picture 341) or a
+// neutral product (box 1074, under picture 342) with its model name (edit 1068, enabled for the
+// neutral product only). The two boxes behave as a pair of radio buttons.
 class CProductTypeConfigDlg : public IdDialog
 {
     Q_OBJECT

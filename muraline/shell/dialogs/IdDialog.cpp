@@ -22,6 +22,13 @@ void IdDialog::ApplyLanguageTexts(const LanguageText& language, std::initializer
     }
 }
 
+QString IdDialog::LanguageTextOr(const LanguageText& language, const QString& key,
+                                 const QString& fallback) const
+{
+    const QString text = language.GetLangString(LanguageSection(), key);
+    return text.isEmpty() ? fallback : text;
+}
+
 QDialogButtonBox* IdDialog::MakeStandardButtons(bool withCancel)
 {
     auto* buttons = new QDialogButtonBox;

@@ -52,6 +52,10 @@ protected:
     // The caption from key "Title" (empty when missing) and the texts of the listed controls.
     void ApplyLanguageTexts(const LanguageText& language, std::initializer_list<int> controls);
 
+    // The text of key in the dialog's section, or fallback when the language file has none.
+    QString LanguageTextOr(const LanguageText& language, const QString& key,
+                           const QString& fallback) const;
+
 private:
     int m_resourceId;
 };

@@ -7,6 +7,8 @@ CChildFrame::CChildFrame(QWidget* view, QWidget* parent)
 {
     setWidget(view);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The child frame has no system menu: nothing may restore, move or close it.
+    setSystemMenu(nullptr);
 }
 
 void CChildFrame::KeepMaximised()

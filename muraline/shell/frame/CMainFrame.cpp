@@ -382,15 +382,23 @@ void CMainFrame::SetPanelName(int category, int panel, const QString& name)
 
 void CMainFrame::RefillGridColours(const QStringList& names)
 {
-    auto* combo = qobject_cast<QComboBox*>(
-        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_GRID_COLOUR_COMBO, true));
-    if (combo == nullptr) {
-        return;
+    // Every category that holds the combo, shown or not: a hidden one would otherwise come up in
+    // the old language when a later model shows it.
+    for (int c = 0; c < m_wndRibbonBar->CategoryCount(); ++c) {
+        const RibbonCategory* category = m_wndRibbonBar->Category(c);
+        for (int p = 0; category != nullptr && p < category->PanelCount(); ++p) {
+            for (const RibbonPanel::Element& element : category->Panel(p)->Elements()) {
+                auto* combo = qobject_cast<QComboBox*>(element.widget);
+                if (element.command != RibbonLayout::ID_GRID_COLOUR_COMBO || combo == nullptr) {
+                    continue;
+                }
+                const int selected = combo->currentIndex();
+                combo->clear();
+                combo->addItems(names);
+                combo->setCurrentIndex(selected);
+            }
+        }
     }
-    const int selected = combo->currentIndex();
-    combo->clear();
-    combo->addItems(names);
-    combo->setCurrentIndex(selected);
 }
 
 void CMainFrame::RecalcLayout()

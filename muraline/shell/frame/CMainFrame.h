@@ -204,6 +204,7 @@ private:
     void RefillGridColours(const QStringList& names) override;
     void RecalcLayout() override;
     void SetOutlookPageName(int page, const QString& name) override;
+    void SetPaneButtonNames(const std::vector<std::pair<int, QString>>& names) override;
     void SetPreeditPageName(const QString& name) override;
 
     int m_nModelCode = 9;

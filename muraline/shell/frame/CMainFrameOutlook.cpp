@@ -1,5 +1,6 @@
 // The frame's outlook bars: the "Shortcuts" bar with its 18 pages, trees and button panes, the
 // display bar and the pre-edit bar, and the notifications of the trees.
+#include "outlook/CBCGPOutlookButton.h"
 #include "outlook/CButtonBCGPOutlookBarPane.h"
 #include "outlook/CEidtTreeCtrl.h"
 #include "outlook/CLoopViewBar.h"
@@ -25,6 +26,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -128,6 +130,7 @@ QWidget* CMainFrame::CreatePage(int page)
         const bool loops = spec.tree == ID_LAYOUT_LOOP_TREE;
         auto* pane =
             new CLoopViewBar(loops ? kLoopCommands : kGroupCommands, CreateTree(spec.tree), loops);
+        pane->SetLanguage(m_nLanguage);
         connect(pane, &CLoopViewBar::Command, this, &CMainFrame::PaneCommand);
         (loops ? m_wndLoopBar : m_wndGroupBar) = pane;
         control = pane;
@@ -183,8 +186,7 @@ OutlookBarPane* CMainFrame::CreateButtonPane(int page)
     pane->setObjectName(ControlId::ObjectName(Pages()[std::size_t(page)].control));
     pane->EnableTextLabels(true);
     for (const ButtonSpec& button : spec.buttons) {
-        const QString text =
-            button.caption != 0 ? m_langText.Caption(button.caption) : QLatin1String(button.text);
+        const QString text = ButtonLabel(button, m_langText);
         const QIcon icon = PaneImages::Picture(spec.bitmap, button.image);
         if (pane == m_wndInputButtons) {
             m_wndInputButtons->AddButton(icon, text, button.command, iconSize);
@@ -289,6 +291,7 @@ void CMainFrame::RefreshTourBars(const std::function<bool(int command)>& enabled
     for (CLoopViewBar* bar : {m_wndLoopBar, m_wndGroupBar}) {
         if (bar != nullptr) {
             bar->ApplyEnabled(enabled);
+            bar->SetLanguage(m_nLanguage);
         }
     }
     if (m_wndLoopBar != nullptr) {
@@ -300,6 +303,21 @@ void CMainFrame::RefreshTourBars(const std::function<bool(int command)>& enabled
 void CMainFrame::SetOutlookPageName(int page, const QString& name)
 {
     m_wndOutlookBar->SetPageName(page, name);
+}
+
+void CMainFrame::SetPaneButtonNames(const std::vector<std::pair<int, QString>>& names)
+{
+    for (OutlookBarPane* pane : {static_cast<OutlookBarPane*>(m_wndInputButtons), m_wndInputPaneA,
+                                 m_wndInputPaneB, m_wndUserModeButtons}) {
+        for (int i = 0; pane != nullptr && i < pane->ButtonCount(); ++i) {
+            CBCGPOutlookButton* button = pane->Button(i);
+            for (const auto& [command, name] : names) {
+                if (button->Command() == command) {
+                    button->SetLabel(name);
+                }
+            }
+        }
+    }
 }
 
 void CMainFrame::SetPreeditPageName(const QString& name)

@@ -34,28 +34,34 @@ constexpr int kCropFieldCaption = 290; // x start, y start, width, height: up to
 constexpr int kFirstColourName = 390;
 constexpr int kColourNames = 7;
 
+// The labels reach up to their controls at 95, so that "Grid Color:" is not cut.
+constexpr int kLabelRight = 93;
+
 } // namespace
 
 CMyBCGPOutlookBarPane::CMyBCGPOutlookBarPane(QWidget* parent) : EdgeBlendingPane(parent)
 {
     using EdgeBlendingPaneRect::Rect;
-    AddLabel(kAccuracyLabel, Rect(25, 20, 85, 45), QStringLiteral("Accuracy:"), kAccuracyCaption);
+    AddLabel(kAccuracyLabel, Rect(25, 20, kLabelRight, 45), QStringLiteral("Accuracy:"),
+             kAccuracyCaption);
     AddList(IDC_GRID_ACCURACY, Rect(95, 20, 195, 45),
             {QStringLiteral("0.2"), QStringLiteral("0.6"), QStringLiteral("1.8")}, 1);
-    AddLabel(kColourLabel, Rect(25, 53, 85, 78), QStringLiteral("Grid Color:"), kColourCaption);
+    AddLabel(kColourLabel, Rect(25, 53, kLabelRight, 78), QStringLiteral("Grid Color:"),
+             kColourCaption);
     QStringList placeholders;
     for (int k = 0; k < kColourNames; ++k) {
         placeholders << QString::number(k + 1);
     }
     AddList(IDC_GRID_COLOUR, Rect(95, 53, 195, 78), placeholders, 0);
-    AddLabel(kShiftLabel, Rect(25, 86, 85, 111), QStringLiteral("Grid Move:"), kMovingCaption);
+    AddLabel(kShiftLabel, Rect(25, 86, kLabelRight, 111), QStringLiteral("Grid Move:"),
+             kMovingCaption);
     AddEdit(IDC_SHIFT, Rect(95, 86, 175, 111), kShiftUpDown, Rect(175, 86, 195, 111), 0,
             kLargestShift, QStringLiteral("0"));
     AddButton(kRotationButton, Rect(25, 119, 195, 144), QStringLiteral("Bottom Open"));
     AddLabel(0, Rect(25, 152, 195, 177), QStringLiteral("Grid Move:"), kCropCaption);
     for (int k = 0; k < 4; ++k) {
         const int top = 185 + 33 * k;
-        AddLabel(0, Rect(25, top, 85, top + 25), QStringLiteral("Grid Move:"),
+        AddLabel(0, Rect(25, top, kLabelRight, top + 25), QStringLiteral("Grid Move:"),
                  kCropFieldCaption + k);
         AddEdit(IDC_CROP_X + k, Rect(95, top, 145, top + 25), kCropUpDown + k,
                 Rect(145, top, 165, top + 25), 0, kLargestCrop, QStringLiteral("0"));

@@ -30,7 +30,8 @@ constexpr const char* kColourLetters[] = {"R:", "G:", "B:"};
 CMyBCGPOutlookBarPaneColor::CMyBCGPOutlookBarPaneColor(QWidget* parent) : EdgeBlendingPane(parent)
 {
     using EdgeBlendingPaneRect::Rect;
-    AddLabel(kBrightnessLabel, Rect(65, 20, 125, 45), QStringLiteral("Brightness"),
+    // The header reaches over the gaps beside its column, so that "Brightness" is not cut.
+    AddLabel(kBrightnessLabel, Rect(63, 20, 133, 45), QStringLiteral("Brightness"),
              kBrightnessCaption);
     AddLabel(kContrastLabel, Rect(135, 20, 195, 45), QStringLiteral("Contrast"), kContrastCaption);
     for (int k = 0; k < 3; ++k) {

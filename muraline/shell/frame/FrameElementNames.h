@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <Qt>
 
+#include <utility>
+#include <vector>
+
 // The labels of the main frame that a language switch renames without rebuilding the frame
 // (RenameFrameElements). The frame implements it; the elements it lacks ignore the call.
 class FrameElementNames
@@ -25,6 +28,9 @@ public:
     // Pages of the "Shortcuts" outlook bar, by index, and the one page of the pre-edit bar.
     virtual void SetOutlookPageName(int /*page*/, const QString& /*name*/) {}
     virtual void SetPreeditPageName(const QString& /*name*/) {}
+    // The captioned buttons of the outlook button panes, by command; a pane that lacks a button
+    // (its model filled it otherwise) leaves that name out.
+    virtual void SetPaneButtonNames(const std::vector<std::pair<int, QString>>& /*names*/) {}
     // Labels of the edge-blending grid and colour panes, in their order.
     virtual void SetGridPaneLabels(const QStringList& /*labels*/) {}
     virtual void SetColourPaneLabels(const QStringList& /*labels*/) {}

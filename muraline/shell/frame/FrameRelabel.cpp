@@ -35,6 +35,15 @@ void RenameFrameElements(const LanguageText& texts, FrameElementNames& frame)
         frame.SetOutlookPageName(page, texts.Caption(pages[std::size_t(page)].caption));
     }
     frame.SetPreeditPageName(texts.Caption(kPreeditPageCaption));
+    std::vector<std::pair<int, QString>> buttons;
+    for (const OutlookPages::ButtonPaneSpec& pane : OutlookPages::ButtonPanes()) {
+        for (const OutlookPages::ButtonSpec& button : pane.buttons) {
+            if (button.caption != 0) {
+                buttons.emplace_back(button.command, OutlookPages::ButtonLabel(button, texts));
+            }
+        }
+    }
+    frame.SetPaneButtonNames(buttons);
     frame.SetCaptionBarText(texts.Caption(kCaptionBarCaption), Qt::AlignCenter);
 
     // Categories and panels with a fixed name keep it in every language.

@@ -1,5 +1,7 @@
 #include "shell/frame/OutlookPages.h"
 
+#include "shell/language/LanguageText.h"
+
 #include <algorithm>
 
 namespace OutlookPages {
@@ -61,11 +63,15 @@ constexpr ButtonSpec kInputPaneB[] = {
     {33284, "HDMI", 0, 3}, {33285, "D_DVI", 0, 4},
 };
 
+// Caption 380, "User Mode " in English, and the mode's number.
+constexpr int kUserModePrefix = 380;
 constexpr ButtonSpec kUserModeButtons[] = {
-    {33051, "User Mode 1", 0, 0},  {33052, "User Mode 2", 0, 0},  {33053, "User Mode 3", 0, 0},
-    {33054, "User Mode 4", 0, 0},  {33055, "User Mode 5", 0, 0},  {33056, "User Mode 6", 0, 0},
-    {33057, "User Mode 7", 0, 0},  {33058, "User Mode 8", 0, 0},  {33059, "User Mode 9", 0, 0},
-    {33060, "User Mode 10", 0, 0}, {33061, "User Mode 11", 0, 0}, {33062, "User Mode 12", 0, 0},
+    {33051, nullptr, kUserModePrefix, 0, 1},  {33052, nullptr, kUserModePrefix, 0, 2},
+    {33053, nullptr, kUserModePrefix, 0, 3},  {33054, nullptr, kUserModePrefix, 0, 4},
+    {33055, nullptr, kUserModePrefix, 0, 5},  {33056, nullptr, kUserModePrefix, 0, 6},
+    {33057, nullptr, kUserModePrefix, 0, 7},  {33058, nullptr, kUserModePrefix, 0, 8},
+    {33059, nullptr, kUserModePrefix, 0, 9},  {33060, nullptr, kUserModePrefix, 0, 10},
+    {33061, nullptr, kUserModePrefix, 0, 11}, {33062, nullptr, kUserModePrefix, 0, 12},
 };
 
 constexpr ButtonPaneSpec kButtonPanes[] = {
@@ -76,6 +82,16 @@ constexpr ButtonPaneSpec kButtonPanes[] = {
 };
 
 } // namespace
+
+QString ButtonLabel(const ButtonSpec& button, const LanguageText& texts)
+{
+    QString label =
+        button.caption != 0 ? texts.Caption(button.caption) : QString::fromLatin1(button.text);
+    if (button.number != 0) {
+        label += QString::number(button.number);
+    }
+    return label;
+}
 
 std::span<const PageSpec> Pages()
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
+
+class LanguageText;
 
 // The pages of the "Shortcuts" outlook bar, its trees and button panes, as data. Every other
 // part of the program addresses a page by its index in Pages() and a tree by its control id.
@@ -96,7 +100,11 @@ struct ButtonSpec
     const char* text; // used when caption is 0
     int caption;
     int image;
+    int number = 0; // written after the caption when not 0
 };
+
+// The label of a pane button in the language of texts: its caption (or fixed text) and number.
+QString ButtonLabel(const ButtonSpec& button, const LanguageText& texts);
 
 struct ButtonPaneSpec
 {

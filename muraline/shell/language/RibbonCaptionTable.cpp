@@ -146,7 +146,7 @@ constexpr CaptionRow kRows[] = {
     {144, "Hot Backup", "热备份", "熱備份"},
     {145, "Mode Effect", "模式特效", "模式特效"},
     {146, "Product Type", "产品型号", "產品型號"},
-    {147, "Auto", "Auto", "Auto"},
+    {147, "Auto", "自动", "自動"},
     {148, "Correction", "校正", "校正"},
     {149, "Delay", "延时", "延時"},
     {150, "Bright", "亮度", "亮度"},

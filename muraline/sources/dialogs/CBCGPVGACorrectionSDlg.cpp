@@ -3,11 +3,12 @@
 #include "DecimalText.h"
 #include "screens/dialogs/SizeEdit.h"
 #include "sources/VgaFrames.h"
+#include "sources/dialogs/ScreenEdgePicture.h"
 
 #include <QDialogButtonBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -31,10 +32,9 @@ CBCGPVGACorrectionSDlg::CBCGPVGACorrectionSDlg(const VgaCorrectionOpening& openi
     auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     // The screen in the middle, the edges around it where they act.
-    auto* screen = new QFrame;
-    screen->setFrameShape(QFrame::Box);
-    screen->setLineWidth(2);
-    screen->setMinimumSize(240, 135);
+    auto* screen = MakeControl<QLabel>(IDB_SCREEN);
+    screen->setPixmap(ScreenEdgePicture::Draw());
+    screen->setAlignment(Qt::AlignCenter);
     grid->addWidget(screen, 1, 1);
     const std::array<std::pair<int, int>, 4> places = {{{1, 0}, {0, 1}, {1, 2}, {2, 1}}};
     const std::array<int, 4> values = EdgeValues(m_edges);

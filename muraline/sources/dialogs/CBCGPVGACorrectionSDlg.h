@@ -20,6 +20,8 @@ class CBCGPVGACorrectionSDlg : public IdDialog
 public:
     static constexpr int IDD = 343;
     static constexpr int IDC_RESET = 1063;
+    // The picture of the screen between the edits, named by its bitmap.
+    static constexpr int IDB_SCREEN = 344;
     // Left, top, right, bottom.
     static constexpr std::array<int, 4> kEditIds = {1068, 1069, 1070, 1083};
     static constexpr std::array<int, 4> kSpinIds = {1124, 1125, 1126, 1127};

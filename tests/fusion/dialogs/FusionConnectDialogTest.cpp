@@ -28,7 +28,8 @@ TEST(FusionConnectDialog, ShowsItsOwnTextsOfTheLanguage)
         const char* ok;
     } rows[] = {{0, "Communicate Setting", "equipment", "OK"},
                 {1, "通讯设置", "设备IP地址:", "确定"},
-                {2, "Communicate Setting", "equipment", "OK"}};
+                {2, "通訊設定", "設備IP位址:", "確定"},
+                {3, "Communicate Setting", "equipment", "OK"}};
     for (const auto& row : rows) {
         const CBCGPFusionConnectDlg dialog(row.language, {});
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(row.caption)) << row.language;

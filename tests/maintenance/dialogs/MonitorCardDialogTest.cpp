@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +305,13 @@ TEST(MonitorCardDialog, DiscoveredCameraAndItsStreams)
     ASSERT_EQ(camera->childCount(), 2);
     EXPECT_EQ(camera->child(0)->text(0), QStringLiteral("rtsp://127.0.0.1:8554/main"));
     EXPECT_EQ(camera->child(1)->text(0), QStringLiteral("rtsp://127.0.0.1:8554/sub"));
+    // Cameras and their streams carry the camera picture, drawn apart when selected.
+    for (const QTreeWidgetItem* item : {camera, camera->child(1)}) {
+        const QIcon icon = item->icon(0);
+        const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();
+        EXPECT_FALSE(normal.isNull()) << item->text(0).toStdString();
+        EXPECT_NE(normal, icon.pixmap(16, 16, QIcon::Selected).toImage());
+    }
     EXPECT_TRUE(rig.loginsAsked.empty());
     const CameraRecord* record = rig.dialog->Camera(QStringLiteral("127.0.0.1"));
     ASSERT_NE(record, nullptr);

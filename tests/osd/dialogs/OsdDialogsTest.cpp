@@ -601,11 +601,12 @@ TEST_F(OsdDialogsTest, TheAllotypeDialogEnablesByItsSwitchAndTemplateAndListsPai
     EXPECT_EQ(unpaired.Control<QComboBox>(CBCGPAllotypeWinDlg::IDC_SOURCE)->count(), 3);
 }
 
-TEST_F(OsdDialogsTest, TheInputPanelCarriesItsOwnCaptionInEnglishAndSimplifiedChinese)
+TEST_F(OsdDialogsTest, TheInputPanelCarriesItsOwnCaptionInEachLanguage)
 {
     EXPECT_EQ(CBCGPInputDlg(0).windowTitle(), QLatin1String("Input Channel Panel"));
     EXPECT_EQ(CBCGPInputDlg(1).windowTitle(), QStringLiteral("输入输出控制面板"));
-    EXPECT_EQ(CBCGPInputDlg(2).windowTitle(), QLatin1String("Input Card"));
+    EXPECT_EQ(CBCGPInputDlg(2).windowTitle(), QStringLiteral("輸入輸出控制面板"));
+    EXPECT_EQ(CBCGPInputDlg(3).windowTitle(), QLatin1String("Input Card"));
 }
 
 TEST_F(OsdDialogsTest, TheProgressWindowTakesACancelOnlyWhileChunksAreStillToGo)

@@ -1,3 +1,4 @@
+#include "DialogPictures.h"
 #include "RecordingMessageBox.h"
 #include "TestDataFolder.h"
 #include "settings/dialogs/AudioCheckGrid.h"
@@ -6,6 +7,7 @@
 #include "settings/dialogs/CBCGPDelayFrameDlg.h"
 #include "settings/dialogs/CBCGPMulitMachineSyncDlg.h"
 #include "settings/dialogs/CProductTypeConfigDlg.h"
+#include "settings/dialogs/ProductTypePictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +116,29 @@ TEST_F(DeviceSettingDialogsTest, ProductTypeBoxesPairAndTheNameKeepsSixCharacter
     dialog.Control<QCheckBox>(CProductTypeConfigDlg::IDC_MAKER)->click();
     EXPECT_TRUE(dialog.Choice().firstType);
     EXPECT_FALSE(name->isEnabled());
+}
+
+// Each choice stands under its own picture: the maker's front with the emblem, the neutral one
+// with a blank plate.
+TEST_F(DeviceSettingDialogsTest, ProductTypeChoicesStandUnderTheirPictures)
+{
+    CProductTypeConfigDlg dialog(0, {true, QString()});
+    dialog.show();
+    const std::pair<int, int> pairs[] = {
+        {ProductTypePictures::kMakerBitmap, CProductTypeConfigDlg::IDC_MAKER},
+        {ProductTypePictures::kNeutralBitmap, CProductTypeConfigDlg::IDC_NEUTRAL}};
+    for (const auto& [bitmap, box] : pairs) {
+        const auto* picture = dialog.Control<QLabel>(bitmap);
+        ASSERT_NE(picture, nullptr) << bitmap;
+        EXPECT_TRUE(IsDrawn(picture->pixmap())) << bitmap;
+        const QRect place = PlaceInWindow(picture);
+        const QRect choice = PlaceInWindow(dialog.Control<QCheckBox>(box));
+        EXPECT_LT(place.bottom(), choice.top()) << bitmap;
+        EXPECT_TRUE(place.left() <= choice.center().x() && choice.center().x() <= place.right())
+            << bitmap;
+    }
+    EXPECT_NE(dialog.Control<QLabel>(ProductTypePictures::kMakerBitmap)->pixmap().toImage(),
+              dialog.Control<QLabel>(ProductTypePictures::kNeutralBitmap)->pixmap().toImage());
 }
 
 // A tick clears the rest of its row; a click on a ticked cell clears it.

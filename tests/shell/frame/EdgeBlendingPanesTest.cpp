@@ -2,9 +2,12 @@
 #include "commands/CommandRegistry.h"
 #include "outlook/OutlookBar.h"
 #include "shell/frame/CMainFrame.h"
+#include "shell/frame/EdgeBlendingPane.h"
+#include "shell/language/LanguageText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -120,6 +123,39 @@ private slots:
         QVERIFY(!Find<QPushButton>(12071)->isEnabled());
         QCOMPARE(Find<QPushButton>(12071)->text(), QStringLiteral("Gamut Correction"));
         QVERIFY(m_commands.empty());
+    }
+
+    // No label of the two panes is cut, in any of the three languages.
+    void everyLabelShowsItsWholeText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("simplified Chinese") << 1;
+        QTest::newRow("traditional Chinese") << 2;
+    }
+    void everyLabelShowsItsWholeText()
+    {
+        QFETCH(int, language);
+        LanguageText texts;
+        texts.ApplyLanguage(language, *m_frame);
+        const QList<EdgeBlendingPane*> panes = m_frame->findChildren<EdgeBlendingPane*>();
+        QCOMPARE(panes.size(), 2);
+        int labels = 0;
+        QStringList cut;
+        for (const EdgeBlendingPane* pane : panes) {
+            for (const QLabel* label : pane->findChildren<QLabel*>()) {
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                if (needed > label->contentsRect().width()) {
+                    cut << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                               .arg(label->text())
+                               .arg(needed)
+                               .arg(label->contentsRect().width());
+                }
+                ++labels;
+            }
+        }
+        QVERIFY(labels > 10);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 };
 

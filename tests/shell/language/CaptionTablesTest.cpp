@@ -86,7 +86,8 @@ TEST(CaptionTablesTest, TellingRowsInTheThreeLanguages)
 
 TEST(CaptionTablesTest, EveryRowIsTranslatedExceptTheSharedOnes)
 {
-    const std::set<int> shared = {39, 147, 160, 202, 333};
+    // Names and numbers: "EDID", "QFS", "V 4.1", "2D".
+    const std::set<int> shared = {39, 160, 202, 333};
     const LanguageText english = Filled(0);
     const LanguageText simplified = Filled(1);
     const LanguageText traditional = Filled(2);

@@ -1,3 +1,4 @@
+#include "DialogPictures.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
 #include "ScreenshotFolder.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -276,6 +279,20 @@ TEST_F(VgaAutoDialogTest, ShippedTextsInEveryLanguage)
         EXPECT_EQ(edges.Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[0])->text(),
                   QStringLiteral("-5"));
         edges.show();
+        // The screen's picture in the middle, each edge's edit on its side of it.
+        const auto* screen = edges.Control<QLabel>(CBCGPVGACorrectionSDlg::IDB_SCREEN);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(IsDrawn(screen->pixmap()));
+        const QRect middle = PlaceInWindow(screen);
+        std::array<QRect, 4> edits;
+        for (std::size_t edge = 0; edge < edits.size(); ++edge) {
+            edits[edge] =
+                PlaceInWindow(edges.Control<QLineEdit>(CBCGPVGACorrectionSDlg::kEditIds[edge]));
+        }
+        EXPECT_LT(edits[0].right(), middle.left());
+        EXPECT_LT(edits[1].bottom(), middle.top());
+        EXPECT_GT(edits[2].left(), middle.right());
+        EXPECT_GT(edits[3].top(), middle.bottom());
         EXPECT_TRUE(
             pictures.Save(edges.grab(), QStringLiteral("vga-edges-language-%1").arg(language)));
         CBCGPVGACorrectionDlg position(language, 96, 35, nullptr);
