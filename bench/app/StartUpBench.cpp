@@ -1,12 +1,11 @@
 #include "../common/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <xcb/xcb.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -150,11 +149,11 @@ private:
 
     std::string Name(xcb_window_t window)
     {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
-                             0, 256),
-            nullptr);
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(m_connection,
+                                   xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                   nullptr);
         std::string name;
         if (reply != nullptr) {
             name.assign(static_cast<const char*>(xcb_get_property_value(reply)),

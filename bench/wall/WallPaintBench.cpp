@@ -111,7 +111,10 @@ void PlainFillOfTheSameRectangles(benchmark::State& state)
         PlainFill(image, rects);
     }
 }
-BENCHMARK(PlainFillOfTheSameRectangles)->Unit(benchmark::kMillisecond)->Arg(kWindowsPerSide)->Arg(32);
+BENCHMARK(PlainFillOfTheSameRectangles)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(kWindowsPerSide)
+    ->Arg(32);
 
 } // namespace
 

@@ -86,8 +86,8 @@ public:
     {
         const microseconds late = m_waits < m_late.size() ? m_late[m_waits] : microseconds(0);
         ++m_waits;
-        m_now = (std::chrono::duration_cast<microseconds>(deadline.time_since_epoch()) + late)
-                    .count();
+        m_now =
+            (std::chrono::duration_cast<microseconds>(deadline.time_since_epoch()) + late).count();
     }
     // The time since the start of the clock.
     microseconds Elapsed() const { return microseconds(m_now.load()); }
@@ -115,15 +115,19 @@ TEST(FusionPushWorker, APushIsPacedToDeadlines)
         microseconds endsAt;
     };
     const std::vector<Case> cases = {
-        {"on time", {microseconds(1000), microseconds(1000), microseconds(1000)}, {},
-         {microseconds(0), microseconds(1000), microseconds(2000)}, microseconds(3000)},
+        {"on time",
+         {microseconds(1000), microseconds(1000), microseconds(1000)},
+         {},
+         {microseconds(0), microseconds(1000), microseconds(2000)},
+         microseconds(3000)},
         {"late wake-ups made up",
          {microseconds(1000), microseconds(1000), microseconds(1000), microseconds(1000)},
          {microseconds(300), microseconds(300), microseconds(300), microseconds(300)},
          {microseconds(0), microseconds(1300), microseconds(2300), microseconds(3300)},
          microseconds(4300)},
         {"no gap, then a gap",
-         {microseconds(0), microseconds(0), microseconds(2000), microseconds(500)}, {},
+         {microseconds(0), microseconds(0), microseconds(2000), microseconds(500)},
+         {},
          {microseconds(0), microseconds(0), microseconds(0), microseconds(2000)},
          microseconds(2500)},
         {"a stall is not made up in a burst",

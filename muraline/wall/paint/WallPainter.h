@@ -1,13 +1,13 @@
 #pragma once
 
+#include "wall/paint/WindowPictures.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QStaticText>
-
-#include "wall/paint/WindowPictures.h"
 
 class OsdPictureCache;
 class QFontMetrics;

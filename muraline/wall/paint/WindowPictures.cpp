@@ -52,7 +52,9 @@ bool WindowPictures::Cacheable(const DrawnWindow& window)
     if (area.isEmpty() || window.previewSource) {
         return false;
     }
-    const auto inside = [&area](const QRect& part) { return !part.isValid() || area.contains(part); };
+    const auto inside = [&area](const QRect& part) {
+        return !part.isValid() || area.contains(part);
+    };
     bool drawnInside = inside(window.titleBar) && (!window.body || inside(*window.body)) &&
                        inside(ClipOf(window.caption, area));
     for (const DrawnText& line : window.details) {

@@ -1,9 +1,8 @@
-#include "wall/paint/WallPainter.h"
-
 #include "PaintRig.h"
 #include "wall/paint/CanvasGeometry.h"
 #include "wall/paint/WallColours.h"
 #include "wall/paint/WallDrawing.h"
+#include "wall/paint/WallPainter.h"
 
 #include <QCryptographicHash>
 #include <QFontInfo>
