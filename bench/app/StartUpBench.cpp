@@ -30,7 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kWindowWait = std::chrono::seconds(60);
+constexpr auto kWindowWait = std::chrono::seconds(20);
+// A start whose login did not take (keys typed before the field took them) is run again, this
+// many times at most; the figures count only the starts that came through.
+constexpr int kTries = 3;
 
 double Milliseconds(Clock::duration duration)
 {
@@ -260,10 +263,18 @@ void BM_StartBesidePlainQt(benchmark::State& state)
     }
     StartFigures console;
     StartFigures plain;
+    int retries = 0;
+    const auto start = [&display, &retries](const char* program, const char* mainWindowName) {
+        std::optional<StartFigures> figures;
+        for (int attempt = 0; attempt < kTries && !figures; ++attempt) {
+            figures = StartOnce(display, program, mainWindowName);
+            retries += figures ? 0 : 1;
+        }
+        return figures;
+    };
     for (auto _ : state) {
-        const std::optional<StartFigures> a = StartOnce(display, CONSOLE_PROGRAM, "MURALINE");
-        const std::optional<StartFigures> b =
-            StartOnce(display, YARDSTICK_PROGRAM, "MURALINE yardstick");
+        const std::optional<StartFigures> a = start(CONSOLE_PROGRAM, "MURALINE");
+        const std::optional<StartFigures> b = start(YARDSTICK_PROGRAM, "MURALINE yardstick");
         if (!a || !b) {
             state.SkipWithError("a window did not come");
             return;
@@ -285,6 +296,7 @@ void BM_StartBesidePlainQt(benchmark::State& state)
     state.counters["login_x"] = console.loginMs / plain.loginMs;
     state.counters["main_x"] = console.mainMs / plain.mainMs;
     state.counters["rss_x"] = console.rssMb / plain.rssMb;
+    state.counters["retries"] = retries;
 }
 BENCHMARK(BM_StartBesidePlainQt)->Unit(benchmark::kMillisecond)->Iterations(5);
 
