@@ -26,12 +26,29 @@ double Milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
+// Pushes the datagrams through the worker and waits for its end; the time it took.
+double PushMilliseconds(FusionPushWorker& worker, MemoryLink& link, QObject& context,
+                        std::vector<FusionDatagram> datagrams)
+{
+    std::promise<void> done;
+    const QMetaObject::Connection connection = QObject::connect(
+        &worker, &FusionPushWorker::finished, &context,
+        [&done](int, int, int) { done.set_value(); }, Qt::DirectConnection);
+    const Clock::time_point start = Clock::now();
+    worker.Push(DeviceLinkRef{&link}, kChannel, std::move(datagrams));
+    done.get_future().wait();
+    const Clock::time_point end = Clock::now();
+    QObject::disconnect(connection);
+    return Milliseconds(end - start);
+}
+
 } // namespace
 
 // One drag step of a keystone corner with Ctrl (the move and the release that encodes the map),
 // then the largest map (the whole 460800-byte buffer, 450 pieces) sent at the first transfer's
 // pacing through the push worker to an in-memory link. The counters give the regeneration and
-// the send apart; the benchmark's time is the whole.
+// the send apart, and the send beside its yardstick: the ideal pacing time, the sum of the gaps
+// (paced_to_ideal); the benchmark's time is the whole.
 static void BM_DragToLastMapDatagram(benchmark::State& state)
 {
     WarpEngine warp;
@@ -43,11 +60,12 @@ static void BM_DragToLastMapDatagram(benchmark::State& state)
         state.SkipWithError("the in-memory link did not open");
         return;
     }
-    FusionPushWorker worker(link);
+    FusionPushWorker worker;
     const std::chrono::microseconds gap =
         FusionMapPacing::Gap(FusionMapPacing::Next(FusionMapPacing::kDefault, 0));
     double regeneration = 0;
     double send = 0;
+    double ideal = 0;
     int step = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -63,24 +81,51 @@ static void BM_DragToLastMapDatagram(benchmark::State& state)
              FusionDatagrams::MapPieces(map.buffer, WarpEngine::kMapBufferBytes)) {
             datagrams.push_back({std::move(piece), gap});
         }
-        const Clock::time_point regenerated = Clock::now();
-        std::promise<void> done;
-        const QMetaObject::Connection connection = QObject::connect(
-            &worker, &FusionPushWorker::finished, &context,
-            [&done](int, int, int) { done.set_value(); }, Qt::DirectConnection);
-        worker.Push(kChannel, std::move(datagrams));
-        done.get_future().wait();
-        QObject::disconnect(connection);
-        const Clock::time_point sent = Clock::now();
-        regeneration += Milliseconds(regenerated - start);
-        send += Milliseconds(sent - regenerated);
+        ideal = Milliseconds(gap * datagrams.size());
+        regeneration += Milliseconds(Clock::now() - start);
+        send += PushMilliseconds(worker, link, context, std::move(datagrams));
         benchmark::DoNotOptimize(map.size);
     }
     const double iterations = double(state.iterations());
     state.counters["regeneration_ms"] = regeneration / iterations;
     state.counters["paced_send_ms"] = send / iterations;
+    state.counters["ideal_pacing_ms"] = ideal;
+    state.counters["paced_to_ideal"] = send / iterations / ideal;
     state.counters["pieces"] =
         double(WarpEngine::kMapBufferBytes / FusionDatagrams::kMapPieceBytes);
     warp.DeleteGrid(kChannel);
 }
 BENCHMARK(BM_DragToLastMapDatagram)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same 450 pieces of 1 KiB pushed without gaps, beside its yardstick in the same iteration:
+// the same pieces written straight to the link, one after the other, on the bench's thread.
+static void BM_UnpacedPushBesideRawSend(benchmark::State& state)
+{
+    QObject context;
+    MemoryLink link(LinkPath::Network);
+    if (link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}})) {
+        state.SkipWithError("the in-memory link did not open");
+        return;
+    }
+    FusionPushWorker worker;
+    const std::vector<QByteArray> pieces(450, QByteArray(1024, 'm'));
+    double raw = 0;
+    double pushed = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (const QByteArray& piece : pieces) {
+            benchmark::DoNotOptimize(link.Write(piece));
+        }
+        raw += Milliseconds(Clock::now() - start);
+        std::vector<FusionDatagram> datagrams;
+        for (const QByteArray& piece : pieces) {
+            datagrams.push_back({piece, std::chrono::microseconds(0)});
+        }
+        pushed += PushMilliseconds(worker, link, context, std::move(datagrams));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["raw_send_ms"] = raw / iterations;
+    state.counters["unpaced_push_ms"] = pushed / iterations;
+    state.counters["unpaced_to_raw"] = pushed / raw;
+}
+BENCHMARK(BM_UnpacedPushBesideRawSend)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -16,7 +16,8 @@
 
 // The wall of the wall benches in a 1920 x 1080 view: 4 x 4 outputs of 1920 x 1080 carrying 256
 // windows of 480 x 270 wall pixels (about 106 x 59 on screen, each with title bar, caption, tint,
-// two detail lines and the four icons), with the drawing's texts.
+// two detail lines and the four icons), with the drawing's texts; or windowsPerSide squared
+// windows that share the wall alike.
 
 inline constexpr int kOutputs = 4;
 inline constexpr int kWindowsPerSide = 16;
@@ -24,7 +25,8 @@ inline const QSize kView(1920, 1080);
 
 struct BenchWall
 {
-    BenchWall() : wall(document), model(CreateDeviceType(9))
+    explicit BenchWall(int windowsPerSide = kWindowsPerSide)
+        : wall(document), model(CreateDeviceType(9))
     {
         ScreenLayout& layout = wall.m_screenLayout;
         layout.rows = kOutputs;
@@ -43,16 +45,16 @@ struct BenchWall
         }
         scale = *ComputeWallScale(kView, {kOutputs, kOutputs, 1920, 1080, 10, 10});
         LayOutCells(layout, scale);
-        const int width = kOutputs * 1920 / kWindowsPerSide;
-        const int height = kOutputs * 1080 / kWindowsPerSide;
-        for (int n = 0; n < kWindowsPerSide * kWindowsPerSide; ++n) {
+        const int width = kOutputs * 1920 / windowsPerSide;
+        const int height = kOutputs * 1080 / windowsPerSide;
+        for (int n = 0; n < windowsPerSide * windowsPerSide; ++n) {
             WindowRecord record;
             record.wallNumber = 1;
             record.windowNumber = n + 1;
             record.layerIndex = n + 1;
             record.source = {0, n % 12 + 1, 0, 0, 0};
-            const int x = n % kWindowsPerSide * width;
-            const int y = n / kWindowsPerSide * height;
+            const int x = n % windowsPerSide * width;
+            const int y = n / windowsPerSide * height;
             record.wallRect = {x, y, x + width, y + height};
             wall.m_pWindowList->Append(std::make_unique<CRectangle>(record));
         }

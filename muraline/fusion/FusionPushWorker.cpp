@@ -4,7 +4,12 @@
 
 #include <algorithm>
 
-FusionPushWorker::FusionPushWorker(QObject* parent) : QObject(parent), m_thread([this] { Run(); })
+FusionPushWorker::FusionPushWorker(QObject* parent)
+    : FusionPushWorker(FusionPushClock::Steady(), parent)
+{}
+
+FusionPushWorker::FusionPushWorker(FusionPushClock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_thread([this] { Run(); })
 {}
 
 FusionPushWorker::~FusionPushWorker()
@@ -57,10 +62,19 @@ bool FusionPushWorker::Idle() const
     return m_queue.empty() && !m_running;
 }
 
-bool FusionPushWorker::Wait(std::chrono::microseconds gap)
+bool FusionPushWorker::WaitUntil(FusionPushClock::TimePoint deadline)
 {
     std::unique_lock lock(m_mutex);
-    return !m_wake.wait_for(lock, gap, [this] { return m_stopping; });
+    while (!m_stopping && m_clock.Now() < deadline) {
+        m_clock.WaitUntil(lock, m_wake, deadline);
+    }
+    return !m_stopping;
+}
+
+bool FusionPushWorker::Stopping() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_stopping;
 }
 
 void FusionPushWorker::Run()
@@ -89,13 +103,22 @@ bool FusionPushWorker::Send(const Job& job)
 {
     const int total = int(job.datagrams.size());
     int sent = 0;
+    FusionPushClock::TimePoint due = m_clock.Now();
     for (const FusionDatagram& datagram : job.datagrams) {
         if (job.link.link == nullptr || job.link.held || !job.link.link->Write(datagram.bytes)) {
             break;
         }
         ++sent;
         emit progress(job.key, sent, total);
-        if (!Wait(datagram.gapAfter)) {
+        const std::chrono::microseconds gap = datagram.gapAfter;
+        if (gap <= std::chrono::microseconds::zero()) {
+            if (Stopping()) {
+                return false;
+            }
+            continue;
+        }
+        due = std::max(due + gap, m_clock.Now() + gap / 2);
+        if (!WaitUntil(due)) {
             return false;
         }
     }

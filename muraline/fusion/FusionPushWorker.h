@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fusion/FusionPushClock.h"
 #include "link/session/DeviceLinkRef.h"
 
 #include <QByteArray>
@@ -27,12 +28,18 @@ struct FusionDatagram
 // channel) and the same link comes is replaced by it in its place in the queue when the new one
 // carries all the queued one does (its contents bits), and otherwise the new one queues behind
 // it; the two never mix. Pushes go through the link's one thread-safe write.
+// A push is paced to deadlines: each datagram is due the sum of the gaps before it after the
+// push started, so that the time a wake-up comes late is made up by the next wait rather than
+// added to every one. A datagram never follows the one before it by less than half that one's
+// gap, so a long stall is not made up by a burst. A datagram without a gap follows at once.
 class FusionPushWorker : public QObject
 {
     Q_OBJECT
 
 public:
     explicit FusionPushWorker(QObject* parent = nullptr);
+    // Paces by clock, which must outlive the worker.
+    explicit FusionPushWorker(FusionPushClock& clock, QObject* parent = nullptr);
     // Drops what is queued and ends the push under way at its next datagram.
     ~FusionPushWorker() override;
 
@@ -68,8 +75,11 @@ private:
     void Run();
     // Sends the job's datagrams and reports its end; false when the worker is stopping.
     bool Send(const Job& job);
-    // Waits out the gap; false when the worker is stopping.
-    bool Wait(std::chrono::microseconds gap);
+    // Waits until deadline; false when the worker is stopping.
+    bool WaitUntil(FusionPushClock::TimePoint deadline);
+    bool Stopping() const;
+
+    FusionPushClock& m_clock;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

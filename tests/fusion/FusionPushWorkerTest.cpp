@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -65,6 +66,112 @@ TEST(FusionPushWorker, TheLargestMapLeavesInOrderWhileTheEventLoopRuns)
     ASSERT_EQ(progress.size(), 450u);
     EXPECT_EQ(progress.back(), (std::pair<int, int>(450, 450)));
     EXPECT_GT(ticks, 1);
+}
+
+namespace {
+
+using std::chrono::microseconds;
+
+// A clock whose time moves only when the worker waits on it: each wait ends at its deadline plus
+// the next of the given late wake-ups (none once they are used up).
+class FakePushClock final : public FusionPushClock
+{
+public:
+    explicit FakePushClock(std::vector<microseconds> lateWakeUps) : m_late(std::move(lateWakeUps))
+    {}
+
+    TimePoint Now() const override { return TimePoint(microseconds(m_now.load())); }
+    void WaitUntil(std::unique_lock<std::mutex>&, std::condition_variable&,
+                   TimePoint deadline) override
+    {
+        const microseconds late = m_waits < m_late.size() ? m_late[m_waits] : microseconds(0);
+        ++m_waits;
+        m_now =
+            (std::chrono::duration_cast<microseconds>(deadline.time_since_epoch()) + late).count();
+    }
+    // The time since the start of the clock.
+    microseconds Elapsed() const { return microseconds(m_now.load()); }
+
+private:
+    std::atomic<microseconds::rep> m_now{0};
+    std::vector<microseconds> m_late;
+    std::size_t m_waits = 0;
+};
+
+} // namespace
+
+// Each datagram is due the sum of the gaps before it after the push started: a late wake-up is
+// made up by the next wait instead of delaying all that follow, a datagram without a gap follows
+// at once, and after a long stall the next one still waits half its gap rather than leaving in a
+// burst. The datagrams leave whole and in order.
+TEST(FusionPushWorker, APushIsPacedToDeadlines)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<microseconds> gaps;
+        std::vector<microseconds> lateWakeUps;
+        std::vector<microseconds> sentAt;
+        microseconds endsAt;
+    };
+    const std::vector<Case> cases = {
+        {"on time",
+         {microseconds(1000), microseconds(1000), microseconds(1000)},
+         {},
+         {microseconds(0), microseconds(1000), microseconds(2000)},
+         microseconds(3000)},
+        {"late wake-ups made up",
+         {microseconds(1000), microseconds(1000), microseconds(1000), microseconds(1000)},
+         {microseconds(300), microseconds(300), microseconds(300), microseconds(300)},
+         {microseconds(0), microseconds(1300), microseconds(2300), microseconds(3300)},
+         microseconds(4300)},
+        {"no gap, then a gap",
+         {microseconds(0), microseconds(0), microseconds(2000), microseconds(500)},
+         {},
+         {microseconds(0), microseconds(0), microseconds(0), microseconds(2000)},
+         microseconds(2500)},
+        {"a stall is not made up in a burst",
+         {microseconds(1000), microseconds(1000), microseconds(1000), microseconds(1000),
+          microseconds(1000)},
+         {microseconds(300), microseconds(5000), microseconds(300)},
+         {microseconds(0), microseconds(1300), microseconds(7000), microseconds(7800),
+          microseconds(8500)},
+         microseconds(9500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject context;
+        MemoryLink link(LinkPath::Network);
+        ASSERT_FALSE(link.Open(UdpLinkSettings{}, DeviceLinkOwner{&context, {}, {}}));
+        FakePushClock clock(c.lateWakeUps);
+        FusionPushWorker worker(clock);
+        std::vector<microseconds> sentAt;
+        std::atomic<bool> ended = false;
+        microseconds endedAt{};
+        QObject::connect(
+            &worker, &FusionPushWorker::progress, &context,
+            [&](int, int, int) { sentAt.push_back(clock.Elapsed()); }, Qt::DirectConnection);
+        QObject::connect(
+            &worker, &FusionPushWorker::finished, &context,
+            [&](int, int, int) {
+                endedAt = clock.Elapsed();
+                ended = true;
+            },
+            Qt::DirectConnection);
+        std::vector<FusionDatagram> datagrams;
+        for (std::size_t n = 0; n < c.gaps.size(); ++n) {
+            datagrams.push_back({QByteArray(1024, char('a' + n)), c.gaps[n]});
+        }
+        worker.Push(DeviceLinkRef{&link}, 0, std::move(datagrams));
+        ASSERT_TRUE(SpinEventLoop([&] { return ended.load(); }));
+        EXPECT_EQ(sentAt, c.sentAt);
+        EXPECT_EQ(endedAt, c.endsAt);
+        const std::vector<QByteArray> written = link.Writes();
+        ASSERT_EQ(written.size(), c.gaps.size());
+        for (std::size_t n = 0; n < written.size(); ++n) {
+            EXPECT_EQ(written[n], QByteArray(1024, char('a' + n))) << n;
+        }
+    }
 }
 
 // A link that refuses a write stops the push there and says how far it came.

@@ -27,6 +27,8 @@ struct DrawnText
     int clipRight = 0;
     int clipBottom = 0;
     ColorRef colour = 0;
+
+    friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
 // A line of the output grid over the whole image: solid at the outputs' edges, dotted at their
@@ -57,6 +59,8 @@ struct DrawnWindow
     // A live thumbnail: the rectangle of the monitor frame stretched into the target.
     std::optional<QRect> previewSource;
     QRect previewTarget;
+
+    friend bool operator==(const DrawnWindow&, const DrawnWindow&) = default;
 };
 
 // One OSD picture as it is drawn, in wall-image pixels.

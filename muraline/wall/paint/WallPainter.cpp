@@ -129,6 +129,19 @@ const QStaticText& WallPainter::TextCache::Get(const QString& text)
     return *found;
 }
 
+const QString& WallPainter::TextCache::Fitted(const QString& text, int width)
+{
+    const std::pair<QString, int> key(text, width);
+    auto found = m_fitted.find(key);
+    if (found == m_fitted.end()) {
+        if (m_fitted.size() >= kCachedTexts) {
+            m_fitted.clear();
+        }
+        found = m_fitted.insert(key, FitCaption(text, QFontMetrics(m_font), width));
+    }
+    return *found;
+}
+
 // A text drawn from its top-left corner, inside the clip the caller set.
 void WallPainter::DrawText(QPainter& painter, TextCache& cache, const DrawnText& text)
 {
@@ -184,47 +197,26 @@ void WallPainter::PaintWallImage(QPainter& painter, const WallDrawing& drawing, 
     }
 
     painter.setFont(m_captions.Font());
-    const QColor windowBrush = ToQColor(WallColours::kWindowBrush);
-    const auto& icons = CaptionIcons();
+    // Pictures are copied pixel for pixel only where the painter's pixels are the drawing's own.
+    const bool pictured = painter.device()->devicePixelRatio() == 1 &&
+                          painter.transform().type() <= QTransform::TxTranslate;
+    std::size_t place = 0;
     for (const DrawnWindow& window : drawing.windows) {
+        const std::size_t at = place++;
         const IntRect& f = window.frame;
         const QRect area(f.left, f.top, f.Width(), f.Height());
         if (!area.adjusted(0, 0, 1, 1).intersects(shown)) {
             continue;
         }
+        const QImage* picture = pictured ? WindowPicture(at, window, drawing.gridColour) : nullptr;
         painter.setClipRect(shown);
-        painter.fillRect(area, windowBrush);
-        // The outline, inside the window's rectangle.
-        painter.fillRect(QRect(f.left, f.top, f.Width(), kOutlineWidth), gridColour);
-        painter.fillRect(QRect(f.left, f.bottom - kOutlineWidth, f.Width(), kOutlineWidth),
-                         gridColour);
-        painter.fillRect(QRect(f.left, f.top, kOutlineWidth, f.Height()), gridColour);
-        painter.fillRect(QRect(f.right - kOutlineWidth, f.top, kOutlineWidth, f.Height()),
-                         gridColour);
-        if (window.previewSource && previewFrame != nullptr && !previewFrame->isNull()) {
-            painter.drawImage(window.previewTarget, *previewFrame, *window.previewSource);
-        }
-        if (window.titleBar.isValid()) {
-            painter.fillRect(window.titleBar, ToQColor(window.titleColour));
-        }
-        if (window.body && window.body->isValid()) {
-            painter.fillRect(*window.body, ToQColor(window.tint));
-        }
-        painter.setClipRect(ClipOf(window.caption, f.left, f.top) & shown);
-        DrawnText caption = window.caption;
-        caption.text = FitCaption(caption.text, QFontMetrics(m_captions.Font()),
-                                  caption.clipRight - caption.at.x());
-        DrawText(painter, m_captions, caption);
-        for (const DrawnText& line : window.details) {
-            // Their own clip: the caption's ends before the caption buttons.
-            painter.setClipRect(ClipOf(line, f.left, f.top) & shown);
-            DrawText(painter, m_captions, line);
-        }
-        painter.setClipRect(shown);
-        for (std::size_t i = 0; i < window.icons.size() && i < icons.size(); ++i) {
-            painter.drawImage(window.icons[i], icons[i]);
+        if (picture != nullptr) {
+            painter.drawImage(area.topLeft(), *picture);
+        } else {
+            PaintWindow(painter, window, gridColour, shown, previewFrame);
         }
     }
+    m_windowPictures.Trim(drawing.windows.size());
 
     painter.setClipRect(shown);
     painter.setFont(m_labels.Font());
@@ -237,6 +229,63 @@ void WallPainter::PaintWallImage(QPainter& painter, const WallDrawing& drawing, 
     }
     if (pictures != nullptr) {
         pictures->EndPass();
+    }
+}
+
+const QImage* WallPainter::WindowPicture(std::size_t place, const DrawnWindow& window,
+                                         ColorRef outline) const
+{
+    if (!WindowPictures::Cacheable(window)) {
+        return nullptr;
+    }
+    if (const QImage* kept = m_windowPictures.Find(place, window, outline)) {
+        return kept;
+    }
+    const IntRect& f = window.frame;
+    const QRect area(f.left, f.top, f.Width(), f.Height());
+    QImage picture(area.size(), QImage::Format_RGB32);
+    QPainter p(&picture);
+    p.translate(-area.topLeft());
+    p.setClipRect(area);
+    p.setFont(m_captions.Font());
+    PaintWindow(p, window, ToQColor(outline), area, nullptr);
+    p.end();
+    return m_windowPictures.Keep(place, window, outline, std::move(picture));
+}
+
+void WallPainter::PaintWindow(QPainter& painter, const DrawnWindow& window, const QColor& outline,
+                              const QRect& bounds, const QImage* previewFrame) const
+{
+    const IntRect& f = window.frame;
+    const QRect area(f.left, f.top, f.Width(), f.Height());
+    painter.fillRect(area, ToQColor(WallColours::kWindowBrush));
+    // The outline, inside the window's rectangle.
+    painter.fillRect(QRect(f.left, f.top, f.Width(), kOutlineWidth), outline);
+    painter.fillRect(QRect(f.left, f.bottom - kOutlineWidth, f.Width(), kOutlineWidth), outline);
+    painter.fillRect(QRect(f.left, f.top, kOutlineWidth, f.Height()), outline);
+    painter.fillRect(QRect(f.right - kOutlineWidth, f.top, kOutlineWidth, f.Height()), outline);
+    if (window.previewSource && previewFrame != nullptr && !previewFrame->isNull()) {
+        painter.drawImage(window.previewTarget, *previewFrame, *window.previewSource);
+    }
+    if (window.titleBar.isValid()) {
+        painter.fillRect(window.titleBar, ToQColor(window.titleColour));
+    }
+    if (window.body && window.body->isValid()) {
+        painter.fillRect(*window.body, ToQColor(window.tint));
+    }
+    painter.setClipRect(ClipOf(window.caption, f.left, f.top) & bounds);
+    DrawnText caption = window.caption;
+    caption.text = m_captions.Fitted(caption.text, caption.clipRight - caption.at.x());
+    DrawText(painter, m_captions, caption);
+    for (const DrawnText& line : window.details) {
+        // Their own clip: the caption's ends before the caption buttons.
+        painter.setClipRect(ClipOf(line, f.left, f.top) & bounds);
+        DrawText(painter, m_captions, line);
+    }
+    painter.setClipRect(bounds);
+    const auto& icons = CaptionIcons();
+    for (std::size_t i = 0; i < window.icons.size() && i < icons.size(); ++i) {
+        painter.drawImage(window.icons[i], icons[i]);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wall/paint/WindowPictures.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -11,13 +13,15 @@ class OsdPictureCache;
 class QFontMetrics;
 class QPainter;
 struct DrawnText;
+struct DrawnWindow;
 struct WallDrawing;
 
 // Paints a computed wall drawing in logical pixels: the grey view, the wall image with its grid,
 // cell numbers, windows and pictures, and the eight grey frames around the part of the wall image
 // the view shows. The fonts take their pixel sizes from the points of the drawing and the view's
 // vertical dots per inch. Texts are laid out once and kept while they are drawn: a repaint lays out
-// only the texts that changed.
+// only the texts that changed. A window is painted once into a picture of its own and copied from
+// it while its look stays the same (WindowPictures).
 // The caption as it fits into width pixels of the metrics' font: whole when it fits, else cut
 // short with an ellipsis (empty when not even that fits).
 QString FitCaption(const QString& caption, const QFontMetrics& metrics, int width);
@@ -47,10 +51,13 @@ private:
         explicit TextCache(QFont font) : m_font(std::move(font)) {}
         const QFont& Font() const { return m_font; }
         const QStaticText& Get(const QString& text);
+        // FitCaption of text into width pixels of the font, measured once.
+        const QString& Fitted(const QString& text, int width);
 
     private:
         QFont m_font;
         QHash<QString, QStaticText> m_texts;
+        QHash<std::pair<QString, int>, QString> m_fitted;
     };
 
     static void DrawText(QPainter& painter, TextCache& cache, const DrawnText& text);
@@ -59,9 +66,17 @@ private:
     void PaintWallImage(QPainter& painter, const WallDrawing& drawing, const QRect& shown,
                         const QImage* previewFrame, OsdPictureCache* pictures) const;
 
+    // Draws the window within bounds (which the caller's clip must not exceed).
+    void PaintWindow(QPainter& painter, const DrawnWindow& window, const QColor& outline,
+                     const QRect& bounds, const QImage* previewFrame) const;
+    // The window's picture, made anew when its look changed; null when it is painted directly.
+    const QImage* WindowPicture(std::size_t place, const DrawnWindow& window,
+                                ColorRef outline) const;
+
     mutable TextCache m_numbers;
     mutable TextCache m_captions;
     mutable TextCache m_labels;
+    mutable WindowPictures m_windowPictures;
 };
 
 // The edge-blending kind's view: the warp grid's preview of the current channel (three ints per
