@@ -25,16 +25,20 @@ DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
                                WallStreamStarter startWallStream)
     : m_session(session), m_device(device), m_timers(timers), m_receiver(receiver), m_host(host),
       m_treeChildren(std::move(treeChildren)), m_startWallStream(std::move(startWallStream)),
-      m_previewFrame(std::size_t(kPreviewFrameBytes), 0),
-      m_resetConnection(QObject::connect(&device.Events(), &DeviceEvents::deviceReset,
-                                         [this] { m_livePreview = false; })),
-      m_deviceSwitch(profile, device.Events())
+      m_previewFrame(std::size_t(kPreviewFrameBytes), 0), m_deviceSwitch(profile, device.Events())
 {
     const auto reset = [this] {
         ResetDisplayPane();
     };
     QObject::connect(&device.Events(), &DeviceEvents::disconnected, &m_deviceSwitch, reset);
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, &m_deviceSwitch, reset);
+    // Every hello answer announces the connection; only one that switched the echo moves the pane
+    // (the watchdog's repeated answers must not restart the receiver).
+    QObject::connect(&device.Events(), &DeviceEvents::connected, &m_deviceSwitch, [this] {
+        if (LivePreview() != m_paneLive) {
+            UpdateDisplayPane();
+        }
+    });
     m_timerConnection = QObject::connect(&timers, &ViewTimers::Timeout, &timers, [this](int id) {
         if (id == ViewTimers::kDisplayPreview) {
             OnPreviewTimer();
@@ -45,7 +49,16 @@ DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
 DisplayPreview::~DisplayPreview()
 {
     QObject::disconnect(m_timerConnection);
-    QObject::disconnect(m_resetConnection);
+}
+
+bool DisplayPreview::LivePreview() const
+{
+    return m_device.Connection().m_echoOn;
+}
+
+void DisplayPreview::SetLivePreview(bool live)
+{
+    m_device.SetEchoOn(live);
 }
 
 void DisplayPreview::ResetDisplayPane()
@@ -98,12 +111,14 @@ PreviewSources DisplayPreview::Sources() const
 
 void DisplayPreview::UpdateDisplayPane()
 {
-    const bool live = m_livePreview;
+    const bool live = LivePreview();
+    m_paneLive = live;
     const PreviewFamily family =
         PreviewFamilyOf(m_session.Profile().Kind(), m_session.Profile().Model());
     const bool socketOpen = m_device.Status().IsOpen(LinkPath::Network);
-    if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
-                 family == PreviewFamily::SeparationSources)) {
+    m_paneShown = live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
+                           family == PreviewFamily::SeparationSources);
+    if (m_paneShown) {
         FeedPane();
         if (family == PreviewFamily::ProcessorCards) {
             m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);

@@ -26,7 +26,10 @@ class ViewTimers;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
 // frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
-// windows show. Live preview starts off, and the device reset turns it off. UI thread only.
+// windows show. Live preview is the connection's echo flag, whoever sets it (the echo commands,
+// the hello answer, the factory default): it starts off and outlives the device reset, which the
+// hello answer runs after setting it. A hello answer that switched it has the pane follow. UI
+// thread only.
 class DisplayPreview final : public PreviewFrames
 {
 public:
@@ -52,6 +55,8 @@ public:
     // separation models, which are asked for their monitor address when the link is open);
     // otherwise hides it and stops the monitor receiver.
     void UpdateDisplayPane();
+    // Whether the last UpdateDisplayPane showed the pane.
+    bool PaneShown() const { return m_paneShown; }
 
     // The pane back on its first page, then shown or hidden as UpdateDisplayPane decides: after
     // the link went down and after a switch to another kind or model, both of which it does by
@@ -77,8 +82,8 @@ public:
     // The whole frame buffer, kPreviewFrameBytes long.
     const std::vector<std::uint8_t>& FrameBuffer() const { return m_previewFrame; }
 
-    bool LivePreview() const override { return m_livePreview; }
-    void SetLivePreview(bool live) { m_livePreview = live; }
+    bool LivePreview() const override;
+    void SetLivePreview(bool live);
 
 private:
     void FeedPane();
@@ -91,10 +96,10 @@ private:
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     WallStreamStarter m_startWallStream;
     QMetaObject::Connection m_timerConnection;
-    bool m_livePreview = false;
+    // The echo flag the pane last followed: a hello answer that changed it updates the pane.
+    bool m_paneLive = false;
+    bool m_paneShown = false;
     std::vector<std::uint8_t> m_previewFrame;
-    // Before the switch watch: the reset turns live preview off before the pane is reset.
-    QMetaObject::Connection m_resetConnection;
     DeviceSwitchWatch m_deviceSwitch;
     PreviewLayout m_layout;
     std::vector<PreviewCell> m_cells;

@@ -121,10 +121,11 @@ TEST_F(ConsolePreviewTest, ClosingTheConsoleEndsBothReceivers)
 
 namespace {
 
-// A processor model (729, model code 20) connected over loopback to the simulated device, live
-// preview on: the preview timer starts wallfeed with the hand-off's name, 6868, the local and the
-// device address; a sender of recorded wall-stream frames from the device's address reaches the
-// view's preview buffer through it; closing the console ends wallfeed.
+// A processor model (729, model code 20) connected over loopback to the simulated device, whose
+// hello answer (variant 2) turns the echo, and so live preview, on: the preview timer starts
+// wallfeed with the hand-off's name, 6868, the local and the device address; a sender of recorded
+// wall-stream frames from the device's address reaches the view's preview buffer through it;
+// closing the console ends wallfeed.
 TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
 {
     TestDataFolder folder;
@@ -155,8 +156,8 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
                            << QStringList(keys.begin(), keys.end()).join(' ').toStdString();
     ASSERT_EQ(console->Profile().Model(), 20);
 
-    console->Preview().SetLivePreview(true);
-    console->Preview().UpdateDisplayPane();
+    EXPECT_TRUE(console->Preview().LivePreview());
+    EXPECT_TRUE(console->Preview().PaneShown());
     PreviewController& preview = console->PreviewControl();
     ASSERT_TRUE(SpinEventLoop([&] { return preview.Listener().PeerCount() == 1; }));
     EXPECT_EQ(preview.LastArguments(),

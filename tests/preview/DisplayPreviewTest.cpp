@@ -3,6 +3,7 @@
 #include "CommandsRig.h"
 #include "HexBytes.h"
 #include "SessionChannel.h"
+#include "core/DeviceEvents.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "preview/MonitorReceiver.h"
 #include "wall/commands/DisplayPaneHost.h"
@@ -169,14 +170,45 @@ TEST_F(DisplayPreviewTest, AFrameLargerThanTheBufferIsRefused)
     EXPECT_EQ(r.preview.Frame()[0], 1);
 }
 
-// The frame buffer holds one 1080p frame from the start; the device reset turns live preview off.
-TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
+// The frame buffer holds one 1080p frame from the start. Live preview is the connection's echo
+// flag, and the device reset keeps it: the hello answer sets the flag before the model's reset.
+TEST_F(DisplayPreviewTest, LivePreviewIsTheEchoFlagAndOutlivesTheDeviceReset)
 {
     PreviewRig& r = Rig();
     EXPECT_EQ(r.preview.FrameBuffer().size(), 1920u * 1080u * 3u);
     r.preview.SetLivePreview(true);
+    EXPECT_TRUE(r.session.Device().Connection().m_echoOn);
 
     r.session.Profile().ResetDeviceState();
 
+    EXPECT_TRUE(r.preview.LivePreview());
+    SessionChannel(r.session.Device()).SetEchoOn(false);
     EXPECT_FALSE(r.preview.LivePreview());
+}
+
+// A hello answer that turns the echo on (the 729's variant rule) shows and feeds the pane when it
+// announces the connection; the answers that follow with the same flag leave the pane and its
+// receiver alone, and one that turns the echo off hides the pane.
+TEST_F(DisplayPreviewTest, AHelloThatSwitchesTheEchoHasThePaneFollowOnce)
+{
+    PreviewRig& r = Rig();
+    r.UseModel(20);
+    ASSERT_TRUE(r.OpenLink(device));
+    const int recalcs = pane.recalcs;
+    DeviceEvents& events = r.session.Device().Events();
+    events.NotifyConnected();
+    EXPECT_EQ(pane.recalcs, recalcs) << "an answer that leaves the echo off changes nothing";
+
+    SessionChannel(r.session.Device()).SetEchoOn(true);
+    events.NotifyConnected();
+    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_TRUE(r.preview.PaneShown());
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    events.NotifyConnected();
+    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+
+    SessionChannel(r.session.Device()).SetEchoOn(false);
+    events.NotifyConnected();
+    EXPECT_EQ(pane.shown, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(r.preview.PaneShown());
 }
