@@ -32,10 +32,11 @@ DisplayPreview::DisplayPreview(WallSession& session, DeviceSession& device,
     };
     QObject::connect(&device.Events(), &DeviceEvents::disconnected, &m_deviceSwitch, reset);
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, &m_deviceSwitch, reset);
-    // Every hello answer announces the connection; only one that switched the echo moves the pane
-    // (the watchdog's repeated answers must not restart the receiver).
+    // Every hello answer announces the connection; the pane moves only when it does not show what
+    // the echo flag asks for (a hello that switched the echo, or the echo on while the link was
+    // down), so that repeated answers do not restart the receiver.
     QObject::connect(&device.Events(), &DeviceEvents::connected, &m_deviceSwitch, [this] {
-        if (LivePreview() != m_paneLive) {
+        if (LivePreview() != m_paneShown) {
             UpdateDisplayPane();
         }
     });
@@ -112,7 +113,6 @@ PreviewSources DisplayPreview::Sources() const
 void DisplayPreview::UpdateDisplayPane()
 {
     const bool live = LivePreview();
-    m_paneLive = live;
     const PreviewFamily family =
         PreviewFamilyOf(m_session.Profile().Kind(), m_session.Profile().Model());
     const bool socketOpen = m_device.Status().IsOpen(LinkPath::Network);

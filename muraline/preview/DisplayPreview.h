@@ -28,8 +28,8 @@ class ViewTimers;
 // frame is cut into them, and each frame the receiver hands over, which the pane and the wall's
 // windows show. Live preview is the connection's echo flag, whoever sets it (the echo commands,
 // the hello answer, the factory default): it starts off and outlives the device reset, which the
-// hello answer runs after setting it. A hello answer that switched it has the pane follow. UI
-// thread only.
+// hello answer runs after setting it. A hello answer has the pane follow the flag when it does
+// not. UI thread only.
 class DisplayPreview final : public PreviewFrames
 {
 public:
@@ -96,8 +96,6 @@ private:
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
     WallStreamStarter m_startWallStream;
     QMetaObject::Connection m_timerConnection;
-    // The echo flag the pane last followed: a hello answer that changed it updates the pane.
-    bool m_paneLive = false;
     bool m_paneShown = false;
     std::vector<std::uint8_t> m_previewFrame;
     DeviceSwitchWatch m_deviceSwitch;

@@ -186,29 +186,30 @@ TEST_F(DisplayPreviewTest, LivePreviewIsTheEchoFlagAndOutlivesTheDeviceReset)
     EXPECT_FALSE(r.preview.LivePreview());
 }
 
-// A hello answer that turns the echo on (the 729's variant rule) shows and feeds the pane when it
-// announces the connection; the answers that follow with the same flag leave the pane and its
-// receiver alone, and one that turns the echo off hides the pane.
-TEST_F(DisplayPreviewTest, AHelloThatSwitchesTheEchoHasThePaneFollowOnce)
+// A hello answer has the pane follow the echo flag when it does not: the echo turned on by the
+// 729's variant rule, or on while the link was down, shows and feeds the pane; the answers that
+// follow leave the pane and its receiver alone; an answer that turns the echo off hides it.
+TEST_F(DisplayPreviewTest, AHelloAnswerHasThePaneFollowTheEchoOnce)
 {
     PreviewRig& r = Rig();
     r.UseModel(20);
-    ASSERT_TRUE(r.OpenLink(device));
-    const int recalcs = pane.recalcs;
     DeviceEvents& events = r.session.Device().Events();
     events.NotifyConnected();
-    EXPECT_EQ(pane.recalcs, recalcs) << "an answer that leaves the echo off changes nothing";
+    EXPECT_TRUE(pane.shown.empty()) << "an answer that leaves the echo off changes nothing";
 
     SessionChannel(r.session.Device()).SetEchoOn(true);
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{false}) << "no socket yet";
+    ASSERT_TRUE(r.OpenLink(device));
     events.NotifyConnected();
-    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_EQ(pane.shown, (std::vector<bool>{false, true}));
     EXPECT_TRUE(r.preview.PaneShown());
     EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
     events.NotifyConnected();
-    EXPECT_EQ(pane.shown, std::vector<bool>{true});
+    EXPECT_EQ(pane.shown, (std::vector<bool>{false, true}));
 
     SessionChannel(r.session.Device()).SetEchoOn(false);
     events.NotifyConnected();
-    EXPECT_EQ(pane.shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(pane.shown, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(r.preview.PaneShown());
 }
