@@ -62,6 +62,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
         DisplayParts{.context = m_device->Context(),
                      .linkStatus = m_device->Status(),
                      .connection = m_device->Connection(),
+                     .setEchoOn = [device = m_device.get()](bool on) { device->SetEchoOn(on); },
                      .timers = m_device->Timers(),
                      .trees = *m_session,
                      .frameServices = m_session->FrameServices(),

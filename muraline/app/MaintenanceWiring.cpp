@@ -40,11 +40,17 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     };
     // The echo's pane and repaint reach the console once it is built.
     dialogs.temperature.showEcho = [console = parts.console](bool echoOn) {
-        if (Console* built = console()) {
-            built->Preview().SetLivePreview(echoOn);
-            built->Preview().UpdateDisplayPane();
-            built->View().update();
+        Console* built = console();
+        if (built == nullptr) {
+            return false;
         }
+        built->Preview().SetLivePreview(echoOn);
+        built->Preview().UpdateDisplayPane();
+        built->View().update();
+        return built->Preview().PaneShown();
+    };
+    dialogs.temperature.showStatus = [frame](const QString& text) {
+        frame->ShowStatusMessage(text);
     };
     dialogs.tests.testWindow = [frame](int language) {
         CBCGPTestDlg::Run(language, frame);

@@ -26,6 +26,7 @@ std::vector<const char*> MaintenanceDialogs::MissingSeams() const
                     {"deviceTest", bool(deviceTest)},
                     {"temperature.monitor", bool(temperature.monitor)},
                     {"temperature.showEcho", bool(temperature.showEcho)},
+                    {"temperature.showStatus", bool(temperature.showStatus)},
                     {"progressWait", bool(progressWait)},
                     {"tests.testWindow", bool(tests.testWindow)},
                     {"tests.testSystem", bool(tests.testSystem)}});

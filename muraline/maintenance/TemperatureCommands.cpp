@@ -51,8 +51,13 @@ void TemperatureCommands::OnTemperature()
 void TemperatureCommands::OnEcho(bool on)
 {
     m_setEchoOn(on);
-    if (m_dialogs.showEcho) {
-        m_dialogs.showEcho(on);
+    const bool paneShown = m_dialogs.showEcho && m_dialogs.showEcho(on);
+    // The wall stream starts and stops out of sight: the operator is told which way it went.
+    const QLatin1String key = !on         ? QLatin1String("EchoOffText")
+                              : paneShown ? QLatin1String("EchoOnText")
+                                          : QLatin1String("EchoOnNoPaneText");
+    if (m_dialogs.showStatus) {
+        m_dialogs.showStatus(m_texts.GetLangString(QStringLiteral("MessageText"), key));
     }
     m_commands.NotifyStateChanged();
 }

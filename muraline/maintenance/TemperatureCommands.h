@@ -3,6 +3,8 @@
 #include "core/CommandScope.h"
 #include "maintenance/TemperatureMonitor.h"
 
+#include <QString>
+
 #include <functional>
 
 class FrameSender;
@@ -17,14 +19,16 @@ struct TemperatureDialogs
     // Runs the temperature monitor's dialog modally over the monitor, in the language.
     std::function<void(TemperatureMonitor& monitor, int language)> monitor;
     // The display pane follows the echo state (shown and fed, or hidden with its receiver
-    // stopped) and the wall repaints.
-    std::function<void(bool echoOn)> showEcho;
+    // stopped) and the wall repaints; returns whether the pane shows.
+    std::function<bool(bool echoOn)> showEcho;
+    // A line in the main frame's status bar.
+    std::function<void(const QString& text)> showStatus;
 };
 
 // "Temperature" opens the temperature monitor, which asks the device for its cards' temperatures
 // while it shows; "Echo On" and "Echo Off" switch the echo (the monitor preview), each checked
-// while its state holds. Echo Config and Monitoring are not here: their dialogs are still to
-// come, so they stay greyed. UI thread only.
+// while its state holds, and the status bar says what became of the preview: shown, off, or on
+// without a pane to show it in. Echo Config and Monitoring are not here. UI thread only.
 class TemperatureCommands
 {
 public:

@@ -510,6 +510,12 @@ void OsdController::OnOsdDisplayMode(int command)
         flags.SetOsdOpen(wanted);
     }
     const PictureList& pictures = *m_wall.m_pPictureList;
+    if (pictures.IsEmpty() && !sizeMode && m_link.frameServices != nullptr) {
+        // The layer's switch goes to the device with the pictures; without any, the operator
+        // learns that only the console changed.
+        m_link.frameServices->ShowStatusMessage(m_texts.GetLangString(
+            QStringLiteral("MessageText"), QStringLiteral("OSDNoPictureText")));
+    }
     if (!pictures.IsEmpty()) {
         const bool open = flags.OsdOpen();
         if (IsNewGenerationModel()) {

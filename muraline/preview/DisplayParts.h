@@ -21,8 +21,11 @@ struct DisplayParts
     ControllerContext context;
     // Whether the network socket is open.
     const LinkStatus& linkStatus;
-    // The adapter and device addresses the wall stream starts with.
+    // The adapter and device addresses the wall stream starts with, and the echo flag that is
+    // the live preview.
     const ConnectionSettings& connection;
+    // Sets the connection's echo flag.
+    std::function<void(bool on)> setEchoOn;
     ViewTimers& timers;
     // Which of the frame's trees lists the wall's sources.
     const WallTrees& trees;

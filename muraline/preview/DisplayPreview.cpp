@@ -29,9 +29,7 @@ DisplayPreview::DisplayPreview(const DisplayParts& parts, MonitorReceiver& recei
     : m_controls(parts.context), m_linkStatus(parts.linkStatus), m_connection(parts.connection),
       m_trees(parts.trees), m_frameServices(parts.frameServices), m_timers(parts.timers),
       m_receiver(receiver), m_host(parts.pane), m_treeChildren(parts.treeChildren),
-      m_startWallStream(std::move(startWallStream)),
-      m_resetConnection(QObject::connect(&parts.context.events, &DeviceEvents::deviceReset,
-                                         [this] { m_livePreview = false; })),
+      m_setEchoOn(parts.setEchoOn), m_startWallStream(std::move(startWallStream)),
       m_deviceSwitch(parts.context.device, parts.context.events)
 {
     const auto reset = [this] {
@@ -39,6 +37,14 @@ DisplayPreview::DisplayPreview(const DisplayParts& parts, MonitorReceiver& recei
     };
     QObject::connect(&m_controls.events, &DeviceEvents::disconnected, &m_deviceSwitch, reset);
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, &m_deviceSwitch, reset);
+    // Every hello answer announces the connection; the pane moves only when it does not show what
+    // the echo flag asks for (a hello that switched the echo, or the echo on while the link was
+    // down), so that repeated answers do not restart the receiver.
+    QObject::connect(&m_controls.events, &DeviceEvents::connected, &m_deviceSwitch, [this] {
+        if (LivePreview() != m_paneShown) {
+            UpdateDisplayPane();
+        }
+    });
     m_timerConnection =
         QObject::connect(&m_timers, &ViewTimers::Timeout, &m_timers, [this](int id) {
             if (id == ViewTimers::kDisplayPreview) {
@@ -50,7 +56,18 @@ DisplayPreview::DisplayPreview(const DisplayParts& parts, MonitorReceiver& recei
 DisplayPreview::~DisplayPreview()
 {
     QObject::disconnect(m_timerConnection);
-    QObject::disconnect(m_resetConnection);
+}
+
+bool DisplayPreview::LivePreview() const
+{
+    return m_connection.m_echoOn;
+}
+
+void DisplayPreview::SetLivePreview(bool live)
+{
+    if (m_setEchoOn) {
+        m_setEchoOn(live);
+    }
 }
 
 void DisplayPreview::ResetDisplayPane()
@@ -102,12 +119,13 @@ PreviewSources DisplayPreview::Sources() const
 
 void DisplayPreview::UpdateDisplayPane()
 {
-    const bool live = m_livePreview;
+    const bool live = LivePreview();
     const PreviewFamily family =
         PreviewFamilyOf(m_controls.device.Kind(), m_controls.device.Model());
     const bool socketOpen = m_linkStatus.IsOpen(LinkPath::Network);
-    if (live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
-                 family == PreviewFamily::SeparationSources)) {
+    m_paneShown = live && ((family == PreviewFamily::ProcessorCards && socketOpen) ||
+                           family == PreviewFamily::SeparationSources);
+    if (m_paneShown) {
         FeedPane();
         if (family == PreviewFamily::ProcessorCards) {
             m_timers.Start(ViewTimers::kDisplayPreview, kPreviewTimerMs);

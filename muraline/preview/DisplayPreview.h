@@ -23,8 +23,10 @@ class PicturePane;
 
 // The display preview: whether the main frame shows the pane of live thumbnails, how the monitor
 // frame is cut into them, and the newest picture a receiver or the decoder handed over, which the
-// pane and the wall's windows paint from where it lies. Live preview starts off, and the device
-// reset turns it off. UI thread only.
+// pane and the wall's windows paint from where it lies. Live preview is the connection's echo
+// flag, whoever sets it (the echo commands, the hello answer, the factory default): it starts off
+// and outlives the device reset, which the hello answer runs after setting it. A hello answer has
+// the pane follow the flag when it does not. UI thread only.
 class DisplayPreview final : public PreviewFrames
 {
 public:
@@ -46,6 +48,8 @@ public:
     // separation models, which are asked for their monitor address when the link is open);
     // otherwise hides it and stops the monitor receiver.
     void UpdateDisplayPane();
+    // Whether the last UpdateDisplayPane showed the pane.
+    bool PaneShown() const { return m_paneShown; }
 
     // The pane back on its first page, then shown or hidden as UpdateDisplayPane decides: after
     // the link went down and after a switch to another kind or model, both of which it does by
@@ -72,8 +76,8 @@ public:
     const std::vector<PreviewCell>& Cells() const override { return m_cells; }
     const PreviewPicture& Picture() const override { return m_picture; }
 
-    bool LivePreview() const override { return m_livePreview; }
-    void SetLivePreview(bool live) { m_livePreview = live; }
+    bool LivePreview() const override;
+    void SetLivePreview(bool live);
 
 private:
     void FeedPane();
@@ -87,14 +91,13 @@ private:
     MonitorReceiver& m_receiver;
     DisplayPaneHost* m_host;
     std::function<std::vector<QStringList>(int treeId)> m_treeChildren;
+    std::function<void(bool on)> m_setEchoOn;
     WallStreamStarter m_startWallStream;
     QMetaObject::Connection m_timerConnection;
-    bool m_livePreview = false;
+    bool m_paneShown = false;
     PicturePane* m_picturePane = nullptr;
     // The newest picture; it holds its ring slot (or decoder buffer) until the next replaces it.
     PreviewPicture m_picture;
-    // Before the switch watch: the reset turns live preview off before the pane is reset.
-    QMetaObject::Connection m_resetConnection;
     DeviceSwitchWatch m_deviceSwitch;
     PreviewLayout m_layout;
     std::vector<PreviewCell> m_cells;

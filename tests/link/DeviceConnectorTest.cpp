@@ -159,7 +159,18 @@ TEST_F(UdpConnectTest, ConnectStartsFromTheStoredSettings)
     EXPECT_EQ(start.m_adapterName, QLatin1String("eth3"));
     EXPECT_EQ(start.m_addStaticIp, 1);
     EXPECT_EQ(start.m_baudIndex, 4);
-    EXPECT_EQ(start.m_devicePort, QLatin1String("1001")) << "the port is not read";
+    EXPECT_EQ(start.m_devicePort, QLatin1String("5555")) << "the port written last is shown";
+}
+
+TEST_F(UdpConnectTest, AStoredPortThatIsNoPortNumberKeepsTheCurrentOne)
+{
+    for (const char* stored : {"0", "65536", "-1", "50x", ""}) {
+        ConnectorRig rig;
+        rig.data.Write(QStringLiteral("Config/Config.ini"),
+                       QByteArray("[CONNECT_CONFIG]\nPort=") + stored + "\n");
+        rig.connector->ConnectDevice();
+        EXPECT_EQ(rig.view.dialogStart.settings.m_devicePort, QLatin1String("1001")) << stored;
+    }
 }
 
 TEST_F(UdpConnectTest, TheAdaptersOwnAddressIsRefusedButTheSettingsAreWritten)

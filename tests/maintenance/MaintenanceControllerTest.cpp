@@ -66,6 +66,9 @@ protected:
         dialogs.temperature.monitor = [](TemperatureMonitor&, int) {
         };
         dialogs.temperature.showEcho = [](bool) {
+            return false;
+        };
+        dialogs.temperature.showStatus = [](const QString&) {
         };
         dialogs.progressWait = [this](int language, int position, int minimum, int maximum) {
             waits.push_back({language, position, minimum, maximum});
@@ -179,6 +182,7 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
                                                           "deviceTest",
                                                           "temperature.monitor",
                                                           "temperature.showEcho",
+                                                          "temperature.showStatus",
                                                           "progressWait",
                                                           "tests.testWindow",
                                                           "tests.testSystem",
@@ -211,6 +215,9 @@ TEST(MaintenanceDialogs, EveryEmptySeamIsNamed)
     dialogs.temperature.monitor = [](TemperatureMonitor&, int) {
     };
     dialogs.temperature.showEcho = [](bool) {
+        return false;
+    };
+    dialogs.temperature.showStatus = [](const QString&) {
     };
     const std::vector<std::string> transferSeams = {
         "transfers.servicePassword",     "transfers.openFile",       "transfers.saveFile",

@@ -4,6 +4,7 @@
 #include "ChannelRig.h"
 #include "HexBytes.h"
 #include "RecordingMessageBox.h"
+#include "TestDataFolder.h"
 #include "commands/CommandRegistry.h"
 #include "core/ControllerContext.h"
 #include "core/CurrentDevice.h"
@@ -67,6 +68,10 @@ protected:
         };
         dialogs.temperature.showEcho = [this](bool on) {
             echoes.push_back(on);
+            return on && paneShows;
+        };
+        dialogs.temperature.showStatus = [this](const QString& text) {
+            statuses.push_back(text);
         };
         dialogs.echo.address = [this](int language) {
             languages.push_back(language);
@@ -90,6 +95,9 @@ protected:
     TemperatureMonitor* opened = nullptr;
     std::vector<int> languages;
     std::vector<bool> echoes;
+    // Whether the pane shows when the echo goes on, and the status lines shown.
+    bool paneShows = true;
+    std::vector<QString> statuses;
     std::unique_ptr<MaintenanceController> controller;
 };
 
@@ -164,6 +172,22 @@ TEST_F(TemperatureCommandsTest, EchoOnAndOffSwitchTheEchoAndItsPane)
     EXPECT_TRUE(checked(TemperatureCommands::ID_ECHO_OFF));
     EXPECT_EQ(echoes, (std::vector<bool>{true, true, false}));
     EXPECT_TRUE(network.Writes().empty());
+}
+
+// Each switch says in the status bar what became of the preview, in the operator's language: on
+// and shown, on without a pane (no preview for the device, or no network link), or off.
+TEST_F(TemperatureCommandsTest, EchoOnAndOffSayWhatBecameOfThePreview)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Languages/English.ini"),
+                 "[MessageText]\nEchoOnText=shown\nEchoOnNoPaneText=no pane\nEchoOffText=off\n");
+    texts.SetLanguage(0, nullptr);
+    ASSERT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_ON));
+    paneShows = false;
+    ASSERT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_ON));
+    ASSERT_TRUE(commands.Dispatch(TemperatureCommands::ID_ECHO_OFF));
+    EXPECT_EQ(statuses, (std::vector<QString>{QStringLiteral("shown"), QStringLiteral("no pane"),
+                                              QStringLiteral("off")}));
 }
 
 // Echo Config asks for the card's address (EA 01 32 00 0C with four zero bytes) before its dialog

@@ -554,9 +554,10 @@ public:
     QStringList TopLevelTexts(int) const override { return {}; }
     void ShowLinkStatus(bool) override {}
     void SetModelCode(int) override {}
-    void ShowStatusMessage(const QString&) override {}
+    void ShowStatusMessage(const QString& text) override { statuses << text; }
 
     mutable Tree osd;
+    QStringList statuses;
 };
 
 TEST_F(OsdCommandsTest, RenameRetitlesTheSelectedTreeItemOnly)
@@ -577,6 +578,25 @@ TEST_F(OsdCommandsTest, RenameRetitlesTheSelectedTreeItemOnly)
     EXPECT_EQ(
         OsdItemSettings::Load(view->Session().Profile().GetModelConfigFolder(), 2).displayName,
         QStringLiteral("Logo"));
+}
+
+// Without a picture on the wall the layer's switch stays in the console: the status bar says so
+// each time the switch changes, and nothing goes to the device.
+TEST_F(OsdCommandsTest, SwitchingTheLayerWithoutPicturesSaysNothingWasSent)
+{
+    folder.Write(QStringLiteral("Languages/English.ini"),
+                 "[MessageText]\nOSDNoPictureText=console only\n");
+    OsdTreeFrame frame;
+    frameServices = &frame;
+    ASSERT_NO_FATAL_FAILURE(Start(kHelloAnswer729));
+    view->Session().Device().Texts().SetLanguage(0, nullptr);
+    Command(OsdController::ID_CLOSE_OSD);
+    Command(OsdController::ID_CLOSE_OSD);
+    Command(OsdController::ID_OPEN_OSD);
+    EXPECT_EQ(frame.statuses,
+              (QStringList{QStringLiteral("console only"), QStringLiteral("console only")}));
+    ASSERT_TRUE(Delivered(300));
+    EXPECT_TRUE(FramesOf(0x51, 0xEA).empty());
 }
 
 // The commands of the menu a right click at the view point opens; empty when none opens.

@@ -130,7 +130,8 @@ TEST_F(ConsolePreviewTest, ClosingTheConsoleEndsBothReceivers)
 namespace {
 
 // A processor model (729, model code 20) connected over loopback to the simulated device, as the
-// operator connects it, with live preview on; services, when given, are the main frame's.
+// operator connects it; its hello answer (variant 2) turns the echo, and so live preview, on.
+// Services, when given, are the main frame's.
 std::unique_ptr<Console> LiveProcessorConsole(const TestDataFolder& folder, DeviceSimulator& device,
                                               MainFrameServices* services)
 {
@@ -162,8 +163,8 @@ std::unique_ptr<Console> LiveProcessorConsole(const TestDataFolder& folder, Devi
         return nullptr;
     }
     EXPECT_EQ(console->Profile().Model(), 20);
-    console->Preview().SetLivePreview(true);
-    console->Preview().UpdateDisplayPane();
+    EXPECT_TRUE(console->Preview().LivePreview());
+    EXPECT_TRUE(console->Preview().PaneShown());
     return console;
 }
 

@@ -3,6 +3,7 @@
 #include "CommandsRig.h"
 #include "HexBytes.h"
 #include "SessionChannel.h"
+#include "core/DeviceEvents.h"
 #include "link/replies/ReplyHandlerId.h"
 #include "preview/MonitorReceiver.h"
 #include "preview/api/PicturePane.h"
@@ -49,6 +50,7 @@ public:
           preview(DisplayParts{.context = session.Device().Context(),
                                .linkStatus = session.Device().Status(),
                                .connection = session.Device().Connection(),
+                               .setEchoOn = [this](bool on) { session.Device().SetEchoOn(on); },
                                .timers = session.Device().Timers(),
                                .trees = session,
                                .frameServices = session.FrameServices(),
@@ -200,14 +202,46 @@ TEST_F(DisplayPreviewTest, PicturesGoToThePaneWhereTheyLieAndOneLargerThan1080pI
     EXPECT_TRUE(first.expired());
 }
 
-// No picture before the first frame; the device reset turns live preview off.
-TEST_F(DisplayPreviewTest, TheDeviceResetTurnsLivePreviewOff)
+// No picture before the first frame. Live preview is the connection's echo flag, and the device
+// reset keeps it: the hello answer sets the flag before the model's reset.
+TEST_F(DisplayPreviewTest, LivePreviewIsTheEchoFlagAndOutlivesTheDeviceReset)
 {
     PreviewRig& r = Rig();
     EXPECT_TRUE(r.preview.Picture().IsNull());
     r.preview.SetLivePreview(true);
+    EXPECT_TRUE(r.session.Device().Connection().m_echoOn);
 
     r.session.Profile().ResetDeviceState();
 
+    EXPECT_TRUE(r.preview.LivePreview());
+    SessionChannel(r.session.Device()).SetEchoOn(false);
     EXPECT_FALSE(r.preview.LivePreview());
+}
+
+// A hello answer has the pane follow the echo flag when it does not: the echo turned on by the
+// 729's variant rule, or on while the link was down, shows and feeds the pane; the answers that
+// follow leave the pane and its receiver alone; an answer that turns the echo off hides it.
+TEST_F(DisplayPreviewTest, AHelloAnswerHasThePaneFollowTheEchoOnce)
+{
+    PreviewRig& r = Rig();
+    r.UseModel(20);
+    DeviceEvents& events = r.session.Device().Events();
+    events.NotifyConnected();
+    EXPECT_TRUE(pane.shown.empty()) << "an answer that leaves the echo off changes nothing";
+
+    SessionChannel(r.session.Device()).SetEchoOn(true);
+    r.preview.UpdateDisplayPane();
+    EXPECT_EQ(pane.shown, std::vector<bool>{false}) << "no socket yet";
+    ASSERT_TRUE(r.OpenLink(device));
+    events.NotifyConnected();
+    EXPECT_EQ(pane.shown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(r.preview.PaneShown());
+    EXPECT_TRUE(r.session.Device().Timers().IsActive(ViewTimers::kDisplayPreview));
+    events.NotifyConnected();
+    EXPECT_EQ(pane.shown, (std::vector<bool>{false, true}));
+
+    SessionChannel(r.session.Device()).SetEchoOn(false);
+    events.NotifyConnected();
+    EXPECT_EQ(pane.shown, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(r.preview.PaneShown());
 }

@@ -75,6 +75,19 @@ child() { # the receiver program $2 started by process $1
   return 1
 }
 
+# The receiver program $2 of process $1 once it has stayed the same for a second: a hello that
+# turns the echo on starts one, and Echo On refreshes the pane, which starts it again.
+settled_child() {
+  local first second
+  for _ in $(seq 1 5); do
+    first=$(child "$1" "$2") || return 1
+    sleep 1
+    second=$(child "$1" "$2") || return 1
+    [ "${first}" = "${second}" ] && { echo "${first}"; return 0; }
+  done
+  return 1
+}
+
 # One run of the program against the device answering hello with $2; $1 names the run.
 start_console() {
   local name=$1 hello=$2
@@ -119,7 +132,7 @@ stop_console() {
 start_console wall "E9 03 01 11 02 00 0D 0A"
 click 119 12                   # Setting
 click 605 71 1                 # Echo On
-wallfeed=$(child "${console}" wallfeed) || fail "no wallfeed: $(cat "${work}/wall-err")"
+wallfeed=$(settled_child "${console}" wallfeed) || fail "no wallfeed: $(cat "${work}/wall-err")"
 local_address=$(tr '\0' '\n' <"/proc/${wallfeed}/cmdline" | sed -n 4p)
 python3 "${source_dir}/tests/receivers/wall_stream_sender.py" 6868 --to "${local_address}" \
   --frames 20 --fps 10 --bars

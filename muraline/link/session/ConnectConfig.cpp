@@ -76,11 +76,22 @@ void WriteKeys(const ConnectionSettings& settings, std::initializer_list<Key> ke
     }
 }
 
+// "Port" as stored when it is a whole port number; anything else keeps the current port.
+QString ReadPort(const QString& current)
+{
+    constexpr uint kLastPort = 65535;
+    const QString stored = ReadText("Port", current).trimmed();
+    bool whole = false;
+    const uint port = stored.toUInt(&whole);
+    return whole && port >= 1 && port <= kLastPort ? QString::number(port) : current;
+}
+
 } // namespace
 
 void Read(ConnectionSettings& settings)
 {
     settings.m_deviceIp = ReadText("IP", settings.m_deviceIp);
+    settings.m_devicePort = ReadPort(settings.m_devicePort);
     settings.m_adapterName = ReadText("AdapterName", settings.m_adapterName);
     settings.m_addStaticIp = ReadInt("AddStaticIP", settings.m_addStaticIp);
     settings.m_baudIndex = ReadInt("BaudRate", settings.m_baudIndex);

@@ -6,7 +6,8 @@ struct ConnectionSettings;
 // communication dialog and writes after it.
 namespace ConnectConfig {
 
-// "IP", "AdapterName", "AddStaticIP" and "BaudRate", each defaulting to the current value.
+// "IP", "Port", "AdapterName", "AddStaticIP" and "BaudRate", each defaulting to the current
+// value; a "Port" that is no port number (1 to 65535) keeps the current one.
 void Read(ConnectionSettings& settings);
 
 // "IP", "AdapterName", "AddStaticIP" (0 or 1), "BaudRate", "Port", "COM" and "Connect_Mode" (1

@@ -5,6 +5,9 @@
 #include "ProgramFolder.h"
 #include "shell/language/ControlId.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 struct LanguageEntry
@@ -106,25 +109,25 @@ int LanguageText::LangMessageBox(unsigned type, const QString& key, const QStrin
 QString LanguageText::FormatMessage(const QString& message, const QString& insert1,
                                     const QString& insert2, const QString& insert3)
 {
-    if (insert1.isEmpty()) {
-        return message;
-    }
-    QStringList inserts{insert1};
-    if (!insert2.isEmpty()) {
-        inserts << insert2;
-        if (!insert3.isEmpty()) {
-            inserts << insert3;
+    // The first place always takes the first insert, and an empty insert before a given one
+    // still takes its place: an empty value is shown as nothing, never as the place itself or as
+    // the next insert in its stead. Only places beyond the last given insert stay as they stand.
+    const QString* const inserts[] = {&insert1, &insert2, &insert3};
+    std::size_t used = 1;
+    for (std::size_t n = 1; n < std::size(inserts); ++n) {
+        if (!inserts[n]->isEmpty()) {
+            used = n + 1;
         }
     }
 
     QString text;
     text.reserve(message.size() + insert1.size() + insert2.size() + insert3.size());
-    qsizetype next = 0;
+    std::size_t next = 0;
     for (qsizetype i = 0; i < message.size(); ++i) {
         const QChar c = message.at(i);
         const QChar following = i + 1 < message.size() ? message.at(i + 1) : QChar();
-        if (c == QLatin1Char('%') && following == QLatin1Char('s') && next < inserts.size()) {
-            text += inserts.at(next++);
+        if (c == QLatin1Char('%') && following == QLatin1Char('s') && next < used) {
+            text += *inserts[next++];
             ++i;
         } else if (c == QLatin1Char('%') && following == QLatin1Char('%')) {
             text += c;

@@ -42,9 +42,9 @@ public:
 
     // Shows a box with caption [MessageBox] "Caption<type>" (default "Information") and the text
     // [MessageText] key, and returns the button pressed. Inserts fill the text's "%s" places in
-    // order: none when insert1 is empty; then 1, 2 or 3 of them as the Windows program chose them.
-    // Nothing else of a language text is ever interpreted: a "%" not followed by "s" or a surplus
-    // "%s" is shown as it stands.
+    // order, up to the last non-empty one and at least the first, so an empty insert shows as
+    // nothing. Nothing else of a language text is interpreted ("%%" is a percent sign): any other
+    // "%" and a "%s" beyond the inserts are shown as they stand.
     int LangMessageBox(unsigned type, const QString& key, const QString& insert1 = QString(),
                        const QString& insert2 = QString(),
                        const QString& insert3 = QString()) const;

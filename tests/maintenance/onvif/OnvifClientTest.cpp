@@ -223,8 +223,9 @@ TEST(OnvifClient, ARefusedReplysConnectionIsClosedBeforeItsResult)
 }
 
 // Every way a camera can refuse to give a usable reply ends the call with nothing, for its own
-// reason, within the call's deadline (300 ms here); a reply refused gives the next request
-// nothing of it (a too long GetProfiles sends no GetStreamUri).
+// reason; a reply refused gives the next request nothing of it (a too long GetProfiles sends no
+// GetStreamUri). Only the trickle is meant to meet the call's deadline (300 ms there); the others
+// get one a loaded machine cannot reach first, so that each ends for its own reason.
 TEST(OnvifClient, HostileRepliesEndTheCallWithTheirReason)
 {
     const HostileCase cases[] = {
@@ -265,7 +266,7 @@ TEST(OnvifClient, HostileRepliesEndTheCallWithTheirReason)
     for (const HostileCase& c : cases) {
         FakeCamera camera;
         camera.respond = c.respond;
-        OnvifClient client(300);
+        OnvifClient client(c.failure == Failure::NoAnswer ? 300 : 60000);
         const OnvifClient::Handle login =
             client.Login(QUrl(camera.DeviceService()), QStringLiteral("admin"), kPassword);
         const auto uris =

@@ -138,7 +138,8 @@ TEST_F(LanguageTextTest, MessageBoxCaptionTextAndOwner)
     EXPECT_EQ(text.LangMessageBox(65, QStringLiteral("Unknown")), MessageBoxSeam::IDCANCEL);
     ASSERT_EQ(boxes.Requests().size(), 2u);
     EXPECT_EQ(boxes.Requests()[0].caption, QStringLiteral("Notice"));
-    EXPECT_EQ(boxes.Requests()[0].text, QStringLiteral("Done %s here"));
+    // Without inserts the place shows as nothing, never as "%s".
+    EXPECT_EQ(boxes.Requests()[0].text, QStringLiteral("Done  here"));
     EXPECT_EQ(boxes.Requests()[0].type, 64u);
     EXPECT_EQ(boxes.Requests()[0].owner, &owner);
     EXPECT_EQ(boxes.Requests()[0].textKey, QStringLiteral("Plain"));
@@ -155,7 +156,7 @@ TEST_F(LanguageTextTest, MessageBoxCaptionTextAndOwner)
     EXPECT_EQ(boxes.Requests().back().langId, 1033);
 }
 
-TEST_F(LanguageTextTest, InsertsFillOnlyPercentSPlaces)
+TEST_F(LanguageTextTest, InsertsFillOnlyPercentSPlacesAndEmptyOnesShowAsNothing)
 {
     struct Case
     {
@@ -166,12 +167,14 @@ TEST_F(LanguageTextTest, InsertsFillOnlyPercentSPlaces)
         const char* shown;
     };
     const Case cases[] = {
-        {"Done %s here", "", "x", "y", "Done %s here"},
+        {"Done %s here", "", "x", "y", "Done  here"},
+        {"Mode %s has no data", "", "", "", "Mode  has no data"},
+        {"%s and %s", "", "B", "", " and B"},
         {"Done %s here", "A", "", "", "Done A here"},
         {"Done %s here", "A", "", "C", "Done A here"},
         {"%s and %s", "A", "B", "", "A and B"},
         {"%s, %s, %s", "A", "B", "C", "A, B, C"},
-        {"%s, %s, %s", "A", "", "C", "A, %s, %s"},
+        {"%s, %s, %s", "A", "", "C", "A, , C"},
         {"%s %n %d %x %s %s %%", "A", "B", "", "A %n %d %x B %s %"},
         {"100%", "A", "", "", "100%"},
         {"%s", "%s%n", "", "", "%s%n"},
