@@ -6,6 +6,7 @@
 #include "link/session/CommunicationChoice.h"
 #include "osd/dialogs/OsdWindows.h"
 #include "scenes/dialogs/SceneFileDialogs.h"
+#include "setup/WizardSourcePrompt.h"
 #include "wall/session/SessionPrograms.h"
 #include "wall/session/SessionSourceTreeHost.h"
 #include "wall/session/ViewFrameServices.h"
@@ -267,6 +268,10 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                     sources.second.append(types.value(k));
                 }
                 return sources;
+            },
+            [this, prompt = wall.sourceGroupPrompt](const std::vector<int>& sources) {
+                return WizardSourcePrompt::Confirm(sources, *m_device, *m_profile,
+                                                   m_session->Names(), prompt);
             }},
         SetupController::Link{
             [this] {

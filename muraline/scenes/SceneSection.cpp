@@ -1,6 +1,7 @@
 #include "scenes/SceneSection.h"
 
 #include "ProfileIni.h"
+#include "ProgramFolder.h"
 #include "device/IntRect.h"
 
 #include <QLoggingCategory>
@@ -377,6 +378,9 @@ bool HasValidTag(const QString& file, const QString& section)
 bool Write(const QString& file, const QString& section, const QString& prefix,
            const SceneData& scene, bool replaceSection)
 {
+    // A model's folder may not exist yet (a fresh data folder) or may have been removed since;
+    // the profile writes make no folders.
+    ProgramFolder::MakeFolderFor(file);
     ProfileIni::Batch batch;
     if (replaceSection) {
         ProfileIni::DeleteSection(file, section);
@@ -415,6 +419,7 @@ SceneData Read(const QString& file, const QString& section, const QString& prefi
 bool WritePreset(const QString& file, const QString& section, const QString& prefix,
                  const PresetScene& preset)
 {
+    ProgramFolder::MakeFolderFor(file);
     ProfileIni::Batch batch;
     SceneWriter io(file, section, prefix);
     io.Text(QStringLiteral("configFlag"), Tag(section));

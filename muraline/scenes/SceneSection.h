@@ -26,8 +26,9 @@ bool HasValidTag(const QString& file, const QString& section);
 // Writes the scene into the section, keys in their fixed order; hidden windows are the caller's
 // to leave out. The tag goes first, "rectnum" and "OSDnum" are written 0 before their families and
 // rewritten with the counts after them. With replaceSection the section is removed first, so no
-// key of an older, larger scene survives. The file is replaced once, atomically; false when that
-// replacement failed (the old file is then left as it was).
+// key of an older, larger scene survives. The file's folder is made when missing. The file is
+// replaced once, atomically; false when that replacement failed (the old file is then left as it
+// was).
 bool Write(const QString& file, const QString& section, const QString& prefix,
            const SceneData& scene, bool replaceSection = false);
 

@@ -29,6 +29,18 @@ bool Beyond301(int width, int height)
     return width > kMaxWidth301 || height > kMaxHeight301;
 }
 
+// The refusal of a screen beyond the model's limits, naming them.
+Outcome TooLarge(ModelCode model)
+{
+    const bool is301 = model == kModel301;
+    const int width = is301 ? kMaxWidth301 : kMaxWidth;
+    const int height = is301 ? kMaxHeight301 : kMaxHeight;
+    const std::int64_t area = is301 ? std::int64_t{kMaxWidth301} * kMaxHeight301 : kMaxArea;
+    return {-1,
+            kTooLargeText,
+            {QString::number(width), QString::number(height), QString::number(area)}};
+}
+
 int& Word(WizardSettings& record, int word)
 {
     return record.words[static_cast<std::size_t>(word)];
@@ -101,9 +113,13 @@ int ParseSize(std::string_view text)
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value <= 0 || value > kMaxTypedSize)
+    if (text.empty() || stop != end)
         return 0;
-    return value;
+    if (error == std::errc::result_out_of_range)
+        return text.front() == '-' ? 0 : kMaxTypedSize + 1;
+    if (error != std::errc{} || value <= 0)
+        return 0;
+    return std::min(value, kMaxTypedSize + 1);
 }
 
 std::optional<std::pair<int, int>> ScreenSize(int cardCount, int layout, const Cards& c)
@@ -158,8 +174,10 @@ Outcome Next(WizardSettings& record, ModelCode model, int cardCount, const Cards
     for (int card = 0; card < cardCount; ++card) {
         const int width = cards.width[static_cast<std::size_t>(card)];
         const int height = cards.height[static_cast<std::size_t>(card)];
-        if (width <= 0 || height <= 0 || width > kMaxTypedSize || height > kMaxTypedSize)
+        if (width <= 0 || height <= 0)
             return {-1, kZeroSizeText};
+        if (width > kMaxTypedSize || height > kMaxTypedSize)
+            return {-1, kSizeLimitText, {QString::number(kMaxTypedSize)}};
     }
     for (int card = 0; card < cardCount; ++card) {
         Word(record, kFirstCardWidth + card) = cards.width[static_cast<std::size_t>(card)];
@@ -179,7 +197,7 @@ Outcome Next(WizardSettings& record, ModelCode model, int cardCount, const Cards
         Word(record, kTotalHeight) = screen->second;
     }
     if (ScreenBeyondLimits(record, model, cardCount, layout, cards))
-        return {-1, kTooLargeText};
+        return TooLarge(model);
     return {WizardFlow::Next(PageOf(cardCount), WizardFlow::Entries{model}), nullptr};
 }
 

@@ -14,6 +14,9 @@
 namespace CardParams {
 
 inline constexpr const char* kZeroSizeText = "NavSendCardParamText";
+// Names kMaxTypedSize.
+inline constexpr const char* kSizeLimitText = "NavSendCardMaxText";
+// Names the model's largest width and height and its most pixels.
 inline constexpr const char* kTooLargeText = "NavNotSupportScreenParamText";
 
 struct Cards
@@ -26,8 +29,9 @@ struct Cards
 // four of them add up without overflow.
 inline constexpr int kMaxTypedSize = 65535;
 
-// A typed size: the whole text must be a decimal number from 1 to kMaxTypedSize; anything else
-// ("12a", "", "-5", "0", "70000") gives 0, which Next refuses.
+// A typed size: the whole text must be a decimal number from 1 to kMaxTypedSize; a larger number
+// ("70000", or one beyond any integer) gives kMaxTypedSize + 1, anything else ("12a", "", "-5",
+// "0") 0: Next refuses both, each with its own limit.
 int ParseSize(std::string_view text);
 
 // The screen that `cardCount` cards in `layout` make; nothing for a layout the count has not.
@@ -40,10 +44,10 @@ int DerivedHeight(const Cards& cards);
 
 using Outcome = PageOutcome;
 
-// Next on the page of `cardCount` cards. A size of 0 (or above kMaxTypedSize) stays with
-// kZeroSizeText and stores nothing; otherwise the card sizes, the screen size, its change flags
-// (and the group sizes of four cards) are stored, and a screen beyond the model's limits stays with
-// kTooLargeText.
+// Next on the page of `cardCount` cards. A size of 0 stays with kZeroSizeText, one above
+// kMaxTypedSize with kSizeLimitText, and nothing is stored; otherwise the card sizes, the screen
+// size, its change flags (and the group sizes of four cards) are stored, and a screen beyond the
+// model's limits stays with kTooLargeText and those limits.
 Outcome Next(WizardSettings& record, ModelCode model, int cardCount, const Cards& cards);
 
 } // namespace CardParams

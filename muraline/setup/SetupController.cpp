@@ -148,6 +148,7 @@ void SetupController::RunWizard()
     run.record = m_wizardSettings;
     if (m_wall.sources)
         std::tie(run.sourceNames, run.sourceTypes) = m_wall.sources();
+    run.confirmSources = m_wall.confirmSources;
     const std::optional<WizardSettings> finished = m_dialogs.wizard(run);
     if (!finished)
         return;

@@ -83,6 +83,8 @@ public:
             apply;
         // The sources the windows can show, names and their input types.
         std::function<std::pair<QStringList, QStringList>()> sources;
+        // The run's check of the sources chosen for the windows (WizardRun::confirmSources).
+        std::function<bool(const std::vector<int>& sources)> confirmSources;
     };
 
     // What the navigation does with the device link.

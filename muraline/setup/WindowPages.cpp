@@ -3,6 +3,8 @@
 #include "models/WizardRecord.h"
 #include "setup/WizardFlow.h"
 
+#include <algorithm>
+
 namespace WindowPages {
 
 Outcome NextFromCount(WizardSettings& record, int checkedCount)
@@ -31,7 +33,8 @@ Outcome NextFromManual(WizardSettings& record, int windows,
             return {-1, kNoSourceText};
         for (const int value : {entry.left, entry.top, entry.width, entry.height}) {
             if (value < -kMaxEntry || value > kMaxEntry)
-                return {-1, kNotANumberText};
+                return {
+                    -1, kEntryLimitText, {QString::number(kMaxEntry), QString::number(kMaxEntry)}};
         }
         if (entry.width == 0 || entry.height == 0)
             return {-1, kZeroSizeText};
@@ -44,6 +47,15 @@ Outcome NextFromManual(WizardSettings& record, int windows,
                                     entry.top + entry.height);
     }
     return {WizardFlow::kSave, nullptr};
+}
+
+std::vector<int> Sources(const WizardSettings& record, int windows)
+{
+    std::vector<int> sources;
+    for (int window = 0; window < std::min(windows, WizardRecord::kMaxWindows); ++window)
+        sources.push_back(
+            record.words[static_cast<std::size_t>(WizardRecord::kFirstWindowSource + window)]);
+    return sources;
 }
 
 } // namespace WindowPages

@@ -4,6 +4,7 @@
 #include "setup/PageOutcome.h"
 
 #include <array>
+#include <vector>
 
 // The window-count pages' and the manual window pages' logic: how many windows the wall starts
 // with, and the source and place of each window the operator places by hand.
@@ -12,6 +13,8 @@ namespace WindowPages {
 inline constexpr const char* kZeroSizeText = "NavWindowParamText";
 inline constexpr const char* kNoSourceText = "NavWindowSourceText";
 inline constexpr const char* kNotANumberText = "NavIntegerText";
+// Names kMaxEntry, the bound either way.
+inline constexpr const char* kEntryLimitText = "NavWindowEntryMaxText";
 
 // The largest position or size a manual page takes, either sign: a rectangle's edges stay far
 // from overflow and within every field the frames carry.
@@ -37,10 +40,13 @@ struct PlacedWindow
 
 // Next on the manual page of `windows` windows (2 or 3). A window without a source stays with
 // kNoSourceText, one of zero width or height with kZeroSizeText, an entry beyond kMaxEntry with
-// kNotANumberText; nothing is stored then.
+// kEntryLimitText and that bound; nothing is stored then.
 // Otherwise every window's source (its 1-based list position) and rectangle are stored as
 // entered, and the save page follows.
 Outcome NextFromManual(WizardSettings& record, int windows,
                        const std::array<PlacedWindow, 3>& placed);
+
+// The sources the record gives the first `windows` windows (at most three), window 1 first.
+std::vector<int> Sources(const WizardSettings& record, int windows);
 
 } // namespace WindowPages

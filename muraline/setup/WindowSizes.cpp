@@ -122,7 +122,7 @@ Outcome NextFromSizes(WizardSettings& record, int windows, Sizes sizes)
         const int length = Length(record);
         const int taken = sizes.first + (three ? sizes.second : 0);
         if (taken >= length)
-            return {-1, kTooLargeText};
+            return {-1, kTooLargeText, {QString::number(length)}};
         SetBand(record, 0, 0, sizes.first);
         if (three) {
             SetBand(record, 1, sizes.first, taken);

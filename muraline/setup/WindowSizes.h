@@ -9,7 +9,11 @@
 namespace WindowSizes {
 
 inline constexpr const char* kZeroSizeText = "NavPictureParamText";
+// Names the length the sizes share.
 inline constexpr const char* kTooLargeText = "NavCorPictureParamText";
+// The note of a size page when a typed size was cut: the window, its largest size, and the size
+// every other window keeps.
+inline constexpr const char* kSizeCutText = "NavWindowSizeCutText";
 
 // No window is made smaller than this by the sizes typed for the others.
 inline constexpr int kMinWindowSize = 50;
@@ -45,7 +49,8 @@ int SecondAfterFirst(int first, int length);
 int ClampSecondOfThree(int first, int typed, int length);
 
 // Next on a size page (two windows: `second` unused). A size of 0 stays with kZeroSizeText,
-// sizes that leave nothing for the last window with kTooLargeText; otherwise the rectangles
+// sizes that leave nothing for the last window with kTooLargeText and the length; otherwise the
+// rectangles
 // of layouts 1 and 2 are stored (no other layout stores any), the change flags are cleared and
 // the source page follows.
 Outcome NextFromSizes(WizardSettings& record, int windows, Sizes sizes);

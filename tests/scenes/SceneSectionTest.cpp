@@ -350,6 +350,19 @@ TEST_F(SceneSectionTest, AnOlderUtf16FileIsReadAndWrittenBackInKind)
     EXPECT_EQ(SceneSection::Read(file, kSection, QString()), read);
 }
 
+// A model taken for the first time has no folder yet: the scene and the preset writes make it.
+TEST_F(SceneSectionTest, WritesMakeTheModelFolderTheyNeed)
+{
+    const QString scene = File(QStringLiteral("717/Config/UseConfig1.ini"));
+    ASSERT_FALSE(QFileInfo::exists(QFileInfo(scene).absolutePath()));
+    ASSERT_TRUE(SceneSection::Write(scene, kSection, QString(), Captured()));
+    EXPECT_TRUE(SceneSection::HasValidTag(scene, kSection));
+
+    const QString preset = File(QStringLiteral("713/Config/PresetData.ini"));
+    ASSERT_TRUE(SceneSection::WritePreset(preset, QStringLiteral("PreeditMode_1"), QString(), {}));
+    EXPECT_TRUE(SceneSection::HasValidTag(preset, QStringLiteral("PreeditMode_1")));
+}
+
 TEST_F(SceneSectionTest, AWriteThatCannotReplaceTheFileIsReported)
 {
     folder.Write(QStringLiteral("Config/NotAFolder"), "plain file");

@@ -60,9 +60,8 @@ TEST(NavigationSheet, OneCardOneWindowRunsToFinishWithTheSaveTarget)
     EXPECT_EQ(ControlOf<QLineEdit>(sheet, kCardParams1, 1068)->text(), "1280");
 
     const std::pair<const char*, const char*> refused[] = {
-        {"1921", "NavNotSupportScreenParamText"},
-        {"12a", "NavSendCardParamText"},
-        {"0", "NavSendCardParamText"},
+        {"1921", "NavNotSupportScreenParamText"}, {"99999", "NavSendCardMaxText"},
+        {"12a", "NavSendCardParamText"},          {"0", "NavSendCardParamText"},
         {"-1920", "NavSendCardParamText"},
     };
     Type(sheet, kCardParams1, 1069, "1080");

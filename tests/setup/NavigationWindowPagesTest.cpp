@@ -7,6 +7,7 @@
 #include "models/WizardRecord.h"
 #include "setup/WizardFlow.h"
 #include "setup/dialogs/CNavigationSheet.h"
+#include "setup/dialogs/NavigationEndPages.h"
 #include "setup/dialogs/NavigationLayoutPages.h"
 
 #include <QComboBox>
@@ -67,10 +68,14 @@ TEST(NavigationWindowPages, ThreeStackedWindowsKeepTheirMinimumAsTheSizesAreType
     EXPECT_EQ(text(1068), "360");
     EXPECT_EQ(text(1069), "360");
     EXPECT_EQ(remaining->text(), "360");
+    auto* note = static_cast<CNavWindowsSizeDlg*>(sheet.Page(kWindowSizes3))->Note();
+    EXPECT_TRUE(note->text().isEmpty());
     Type(sheet, kWindowSizes3, 1068, "1000");
     EXPECT_EQ(text(1068), "980");
     EXPECT_EQ(text(1069), "50");
     EXPECT_EQ(remaining->text(), "50");
+    // The cut is told, with the limit that made it.
+    EXPECT_EQ(note->text(), "Window 1 can be at most 980 here: every other window keeps 50.");
     // An emptied edit counts as 0, which Next refuses.
     Type(sheet, kWindowSizes3, 1069, "");
     sheet.next();
@@ -143,6 +148,50 @@ TEST(NavigationWindowPages, TwoWindowsByHandOnATwoWindowModel)
     EXPECT_EQ(result->words[WizardRecord::kWindowLayout], 0);
     EXPECT_EQ(result->words[WizardRecord::kFirstWindowSource + 1], 4);
     EXPECT_EQ(Rects(*result), (std::array<int, 12>{0, 0, 960, 540, 900, 500, 2000, 1200}));
+}
+
+} // namespace
+
+namespace {
+
+// Three windows side by side on the 717 with sources 1, 2 and 3: Next hands them to the run's
+// source check; declined, the page stays and the record keeps what it held.
+TEST(NavigationWindowPages, TheSourcePageAsksBeforeItHandsItsSourcesOn)
+{
+    RecordingMessageBox shown;
+    CNavigationSheet::Setup setup = OneCardOf(5);
+    std::vector<std::vector<int>> asked;
+    bool answer = false;
+    setup.confirmSources = [&](const std::vector<int>& sources) {
+        asked.push_back(sources);
+        return answer;
+    };
+    CNavigationSheet sheet(setup);
+    sheet.show();
+    ToWindowCount(sheet);
+    ControlOf<QRadioButton>(sheet, kWindowCount3, 1153)->click();
+    sheet.next();
+    sheet.next();
+    sheet.next();
+    ASSERT_EQ(sheet.currentId(), kSource3);
+    for (int window = 0; window < 3; ++window)
+        ControlOf<QComboBox>(sheet, kSource3, CNavPresetWindowSourceDlg::kLists[window])
+            ->setCurrentIndex(window);
+    sheet.next();
+    EXPECT_EQ(sheet.currentId(), kSource3);
+    EXPECT_EQ(asked, (std::vector<std::vector<int>>{{1, 2, 3}}));
+
+    answer = true;
+    sheet.next();
+    ASSERT_EQ(sheet.currentId(), kSave);
+    EXPECT_EQ(asked.size(), 2U);
+    sheet.button(QWizard::FinishButton)->click();
+    const std::optional<WizardSettings> result = sheet.Result();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(std::vector<int>(result->words.begin() + WizardRecord::kFirstWindowSource,
+                               result->words.begin() + WizardRecord::kFirstWindowSource + 3),
+              (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(shown.TextKeys().empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "models/ModelFactory.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
+#include "setup/WizardSourcePrompt.h"
 #include "wall/session/ViewConnection.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ struct SetupRig
                 },
                 [] {
                     return std::pair{QStringList{"DVI1", "HDMI1"}, QStringList{"DVI", "HDMI"}};
-                }},
+                },
+                {}},
             SetupController::Link{[] {
                                       CommunicationChoice settings;
                                       settings.settings.m_deviceIp = "127.0.0.1";
@@ -285,6 +287,48 @@ TEST(SetupController, TheFurtherShapedSplicesAreShownDisabled)
     EXPECT_EQ(five->caption, QStringLiteral("5S_Splice"));
     EXPECT_FALSE(selected->enabled);
     EXPECT_FALSE(selected->caption.has_value());
+}
+
+} // namespace
+
+namespace {
+
+// The 717's inputs 1 to 4 share one input card. The wizard's windows ask the input pane's
+// prompt, as a new window would, once for the first window that meets another input of its card;
+// the prompt's answer decides and its switch is kept as the input pane keeps it.
+TEST(WizardSourcePrompt, WindowsOnInputsOfOneCardAskTheInputPanesPromptOnce)
+{
+    ControllerRig rig;
+    rig.session.Profile().SelectModel(5);
+    struct Case
+    {
+        std::vector<int> sources;
+        bool answer;
+        bool turnOff;
+        std::vector<int> asked; // the modes of the prompts shown
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, false, false, {SourceGroupPrompt::kNewWindow}, false},
+        {{1, 2, 3}, true, false, {SourceGroupPrompt::kNewWindow}, true},
+        {{3, 3, 3}, false, false, {}, true}, // one input on every window
+        {{1, 5, 9}, false, false, {}, true}, // three cards
+        {{1, 2, 3}, true, true, {SourceGroupPrompt::kNewWindow}, true},
+        {{1, 2, 3}, false, false, {}, true}, // turned off by the case before
+    };
+    for (const Case& c : cases) {
+        std::vector<int> asked;
+        const SourceGroupPromptDialog dialog = [&](int, int mode, bool& turnOff) {
+            asked.push_back(mode);
+            turnOff = c.turnOff;
+            return c.answer;
+        };
+        EXPECT_EQ(WizardSourcePrompt::Confirm(c.sources, rig.session.Device(),
+                                              rig.session.Profile(), rig.session.Names(), dialog),
+                  c.confirmed);
+        EXPECT_EQ(asked, c.asked);
+    }
+    EXPECT_FALSE(rig.session.Names().m_groupSourcePrompt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WizardRects.h"
 #include "models/WizardPlacement.h"
 #include "models/WizardRecord.h"
+#include "setup/CardParams.h"
 #include "setup/NavigationConnect.h"
 #include "setup/WindowPages.h"
 #include "setup/WindowSizes.h"
@@ -81,7 +82,7 @@ TEST(WizardWindowsByHand, EntriesAreStoredAsEnteredOrRefusedWhole)
         {"zero width", {{{0, 0, 0, 100, 100}, {1, 10, 10, 0, 50}}}, "NavWindowParamText"},
         {"zero height", {{{0, 0, 0, 100, 0}, {1, 10, 10, 5, 50}}}, "NavWindowParamText"},
         {"no source", {{{0, 0, 0, 100, 100}, {-1, 10, 10, 5, 50}}}, "NavWindowSourceText"},
-        {"too far", {{{0, 70000, 0, 100, 100}, {1, 10, 10, 5, 50}}}, "NavIntegerText"},
+        {"too far", {{{0, 70000, 0, 100, 100}, {1, 10, 10, 5, 50}}}, "NavWindowEntryMaxText"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +224,53 @@ TEST(WizardWindowSizes, NextStoresTheRectanglesOfTheArrangement)
         EXPECT_EQ(Rects(record), c.rects);
         // The flags are cleared only when the sizes were taken.
         EXPECT_EQ(Changed(record), c.next == -1);
+    }
+}
+
+// Every refusal of a number too large names the limit that applies, never only "above 0".
+TEST(WizardLimits, EachRefusalNamesTheLimitThatApplies)
+{
+    struct Case
+    {
+        const char* name;
+        PageOutcome outcome;
+        const char* message;
+        std::array<QString, 3> inserts;
+    };
+    const auto card = [](ModelCode model, int width, int height) {
+        WizardSettings record = WizardRecord::Defaults();
+        return CardParams::Next(record, model, 1, CardParams::Cards{{width}, {height}});
+    };
+    const auto manual = [](int width) {
+        WizardSettings record = Screen(1920, 1080, 2, 0);
+        return WindowPages::NextFromManual(record, 2,
+                                           {{{0, 0, 0, width, 100}, {1, 10, 10, 5, 50}}});
+    };
+    const auto sizes = [](int first) {
+        WizardSettings record = Screen(1400, 1080, 2, 1);
+        return WindowSizes::NextFromSizes(record, 2, {first, 0});
+    };
+    const Case cases[] = {
+        {"a card of 99999",
+         card(5, CardParams::ParseSize("99999"), 1080),
+         "NavSendCardMaxText",
+         {"65535"}},
+        {"a screen too wide",
+         card(5, 4096, 1080),
+         "NavNotSupportScreenParamText",
+         {"4095", "2000", "2600000"}},
+        {"a screen too wide for the 301",
+         card(10, 1921, 1080),
+         "NavNotSupportScreenParamText",
+         {"1920", "1200", "2304000"}},
+        {"a window of 99999", manual(99999), "NavWindowEntryMaxText", {"65535", "65535"}},
+        {"sizes that fill the screen", sizes(1400), "NavCorPictureParamText", {"1400"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.outcome.next, -1);
+        EXPECT_EQ(Message(c.outcome.message), c.message);
+        EXPECT_EQ(c.outcome.inserts, c.inserts);
     }
 }
 

@@ -93,8 +93,18 @@ TEST(WizardCardLimits, AZeroSizeStoresNothingATooLargeScreenIsStoredWithItsFlags
 TEST(WizardCardLimits, TypedSizesAreCheckedWhole)
 {
     const std::pair<const char*, int> cases[] = {
-        {"1920", 1920}, {"1", 1}, {"65535", 65535}, {"12a", 0},   {"a12", 0},         {"0", 0},
-        {"-5", 0},      {"", 0},  {" 12", 0},       {"65536", 0}, {"99999999999", 0},
+        {"1920", 1920},
+        {"1", 1},
+        {"65535", 65535},
+        {"12a", 0},
+        {"a12", 0},
+        {"0", 0},
+        {"-5", 0},
+        {"", 0},
+        {" 12", 0},
+        {"65536", 65536},
+        {"99999999999", 65536},
+        {"-99999999999", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(CardParams::ParseSize(text), value) << '"' << text << '"';

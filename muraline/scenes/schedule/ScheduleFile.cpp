@@ -1,6 +1,7 @@
 #include "scenes/schedule/ScheduleFile.h"
 
 #include "ProfileIni.h"
+#include "ProgramFolder.h"
 
 #include <QLoggingCategory>
 
@@ -203,6 +204,8 @@ bool ScheduleFile::Append(const ScheduleTask& task, int n) const
     if (m_names.IsEmpty() || n < 1 || n > kScheduleTableSize || task.TaskId.isEmpty()) {
         return false;
     }
+    // A model used for the first time has no folder yet; the profile writes make none.
+    ProgramFolder::MakeFolderFor(m_path);
     ProfileIni::Batch batch;
     bool written = RepairList();
     written = ProfileIni::WriteString(m_path, m_names.section, ListKey(n), task.TaskId) && written;
@@ -251,6 +254,7 @@ bool ScheduleFile::ReplaceFirst(const std::vector<ScheduleTask>& tasks) const
     if (tasks.empty()) {
         return true;
     }
+    ProgramFolder::MakeFolderFor(m_path);
     ProfileIni::Batch batch;
     bool written = RepairList();
     const QStringList before = ReadList().all;

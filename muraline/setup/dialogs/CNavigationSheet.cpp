@@ -44,6 +44,7 @@ CNavigationSheet::CNavigationSheet(const Setup& setup, QWidget* parent) : QWizar
     m_state.model = setup.model;
     m_state.language = setup.language;
     m_state.cardCount = setup.record.words[WizardPlacement::kCardCount];
+    m_state.confirmSources = setup.confirmSources;
 
     const QStringList sources = WindowSourceList(setup.model, setup.sourceNames, setup.sourceTypes);
     setPage(kCardCount, new CNavSendCardNumDlg(m_state));

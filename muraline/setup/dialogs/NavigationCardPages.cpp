@@ -354,8 +354,7 @@ int CNavSendCardParamDlg::Store()
     }
     const CardParams::Outcome outcome =
         CardParams::Next(m_state.record, m_state.model, m_cards, cards);
-    if (outcome.message)
-        ShowInformation(outcome.message);
+    ShowInformation(outcome);
     return outcome.next;
 }
 

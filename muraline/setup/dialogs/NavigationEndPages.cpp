@@ -63,11 +63,10 @@ int CNavPresetWindowSourceDlg::Store()
     for (int window = 0; window < m_windows; ++window)
         selected[static_cast<std::size_t>(window)] =
             m_lists[static_cast<std::size_t>(window)]->currentIndex();
+    const WizardSettings before = m_state.record;
     const PresetSources::Outcome outcome = PresetSources::Next(
         m_state.record, m_windows, selected, static_cast<int>(m_lists[0]->count()));
-    if (outcome.message)
-        ShowInformation(outcome.message);
-    return outcome.next;
+    return LeaveWithSources(outcome, before, m_windows);
 }
 
 int CNavPresetWindowSourceDlg::Following() const

@@ -6,6 +6,7 @@
 #include "setup/PresetSources.h"
 #include "setup/WindowSizes.h"
 #include "setup/WizardFlow.h"
+#include "shell/language/LanguageText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -165,7 +166,11 @@ CNavWindowsSizeDlg::CNavWindowsSizeDlg(int dialog, int windows, NavigationState&
         grid->addWidget(MakeControl<QLabel>(r.measure, QStringLiteral("Size:")), row, 1);
         grid->addWidget(values[static_cast<std::size_t>(row)], row, 2);
     }
-    grid->setRowStretch(windows, 1);
+    // Empty until a typed size is cut: then it names the limit that cut it.
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    grid->addWidget(m_note, windows, 0, 1, 3);
+    grid->setRowStretch(windows + 1, 1);
     connect(m_first, &QLineEdit::textChanged, this, &CNavWindowsSizeDlg::OnFirstChanged);
     if (m_second)
         connect(m_second, &QLineEdit::textChanged, this, &CNavWindowsSizeDlg::OnSecondChanged);
@@ -184,6 +189,7 @@ void CNavWindowsSizeDlg::Load()
 void CNavWindowsSizeDlg::initializePage()
 {
     NavigationPage::initializePage();
+    m_note->clear();
     const bool stacked = m_state.record.words[WizardRecord::kWindowLayout] == 2;
     const QString key = stacked ? QStringLiteral("Layout2") : QStringLiteral("Layout1");
     const QString text = Texts().GetLangString(LanguageSection(), key);
@@ -212,6 +218,7 @@ void CNavWindowsSizeDlg::OnFirstChanged()
     if (first != typed) {
         // The corrected size goes back into the edit, which comes here again with it.
         m_first->setText(QString::number(first));
+        ShowCut(1, first);
         return;
     }
     if (m_second)
@@ -228,9 +235,22 @@ void CNavWindowsSizeDlg::OnSecondChanged()
     const int second = WindowSizes::ClampSecondOfThree(Value(m_first), typed, length);
     if (second != typed) {
         m_second->setText(QString::number(second));
+        ShowCut(2, second);
         return;
     }
     ShowRemaining();
+}
+
+void CNavWindowsSizeDlg::ShowCut(int window, int largest)
+{
+    // As a control keeps its resource text, the note keeps this one when the language lacks it.
+    QString text = Texts().GetLangString(QStringLiteral("MessageText"),
+                                         QLatin1String(WindowSizes::kSizeCutText));
+    if (text.isEmpty())
+        text = QStringLiteral("Window %s can be at most %s here: every other window keeps %s.");
+    m_note->setText(LanguageText::FormatMessage(text, QString::number(window),
+                                                QString::number(largest),
+                                                QString::number(WindowSizes::kMinWindowSize)));
 }
 
 void CNavWindowsSizeDlg::ShowRemaining()
@@ -244,8 +264,7 @@ int CNavWindowsSizeDlg::Store()
 {
     const WindowSizes::Outcome outcome = WindowSizes::NextFromSizes(
         m_state.record, m_windows, {Value(m_first), m_second ? Value(m_second) : 0});
-    if (outcome.message)
-        ShowInformation(outcome.message);
+    ShowInformation(outcome);
     return outcome.next;
 }
 

@@ -52,6 +52,8 @@ public:
     void initializePage() override;
     // The label of what is left for the last window.
     QLabel* Remaining() const { return m_remaining; }
+    // The note that names the limit when a typed size was cut; empty until one was.
+    QLabel* Note() const { return m_note; }
 
 protected:
     void Load() override;
@@ -63,9 +65,12 @@ private:
     void OnFirstChanged();
     void OnSecondChanged();
     void ShowRemaining();
+    // Tells that window `window` (1 or 2) was cut to `largest`.
+    void ShowCut(int window, int largest);
 
     int m_windows;
     QLineEdit* m_first = nullptr;
     QLineEdit* m_second = nullptr;
     QLabel* m_remaining = nullptr;
+    QLabel* m_note = nullptr;
 };

@@ -2,7 +2,11 @@
 
 #include "device/ModelCode.h"
 #include "models/WizardSettings.h"
+#include "setup/PageOutcome.h"
 #include "shell/dialogs/IdWizardPage.h"
+
+#include <functional>
+#include <vector>
 
 // What every page of the set-up wizard shares: the sheet's copy of the record, the model, and
 // the entries of the earlier pages that steer the flow.
@@ -12,6 +16,8 @@ struct NavigationState
     ModelCode model = 0;
     int language = 0;
     int cardCount = 1; // the count page's current entry
+    // The run's check of the windows' sources (WizardRun::confirmSources); unset, it passes.
+    std::function<bool(const std::vector<int>& sources)> confirmSources;
 };
 
 // A page of the set-up wizard: a dialog-like page (its number, controls and language section).
@@ -32,6 +38,12 @@ public:
 
 protected:
     void ShowInformation(const char* key) const;
+    // The outcome's message with the values it names; nothing without a message.
+    void ShowInformation(const PageOutcome& outcome) const;
+    // Next on a page that gives `windows` windows their sources: the outcome's message, and when
+    // the outcome leaves, the sources the record now holds go to the run's check first; declined,
+    // the record goes back to `before` and the page stays (-1).
+    int LeaveWithSources(const PageOutcome& outcome, const WizardSettings& before, int windows);
 
     virtual void Load() = 0;
     // Stores the entries; the page to go to, -1 to stay.

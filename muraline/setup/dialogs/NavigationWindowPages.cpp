@@ -173,11 +173,10 @@ int CNavigationWindowDlg::Store()
         ShowInformation(WindowPages::kNotANumberText);
         return -1;
     }
+    const WizardSettings before = m_state.record;
     const WindowPages::Outcome outcome =
         WindowPages::NextFromManual(m_state.record, m_windows, placed);
-    if (outcome.message)
-        ShowInformation(outcome.message);
-    return outcome.next;
+    return LeaveWithSources(outcome, before, m_windows);
 }
 
 int CNavigationWindowDlg::Following() const

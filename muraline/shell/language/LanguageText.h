@@ -80,7 +80,7 @@ public:
     unsigned short LangId() const { return m_langId; }
     const QString& FilePath() const { return m_filePath; }
 
-    // The text a box would show, after the insert rules; exposed for the message-box tests.
+    // The text a box would show, after the insert rules; also for notes shown outside a box.
     static QString FormatMessage(const QString& message, const QString& insert1,
                                  const QString& insert2, const QString& insert3);
 

@@ -257,6 +257,24 @@ TEST_F(ScheduleFileTest, ReplacingTheFirstTasksRemovesOnlyWhatTheyReplaced)
     EXPECT_EQ(File().TaskIds().join(' '), QStringLiteral("r19 s19"));
 }
 
+// The device's tasks and an added task reach a model that has no folder yet.
+TEST(ScheduleFileFolderTest, WritesMakeTheModelFolderTheyNeed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProfileIni::ClearCache();
+    const QString model = dir.path() + QStringLiteral("/717");
+    std::vector<ScheduleTask> report(1, FreshScheduleTask(k713P, QStringLiteral("/m")));
+    report[0].TaskId = QStringLiteral("n");
+    ASSERT_TRUE(ScheduleFile(model, k713P).ReplaceFirst(report));
+    EXPECT_EQ(ScheduleFile(model, k713P).TaskIds(), QStringList{QStringLiteral("n")});
+
+    const QString other = dir.path() + QStringLiteral("/713");
+    report[0].TaskId = QStringLiteral("a");
+    ASSERT_TRUE(ScheduleFile(other, k713P).Append(report[0], 1));
+    EXPECT_EQ(ScheduleFile(other, k713P).TaskIds(), QStringList{QStringLiteral("a")});
+}
+
 TEST(ScheduleTaskIdTest, FormatsTheStartAndKeepsIdentifiersApart)
 {
     struct Case
