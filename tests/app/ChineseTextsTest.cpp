@@ -55,14 +55,10 @@ struct KeptPlace
     const char* place; // a part of the place
     const char* reason;
 };
-const std::array<KeptPlace, 4> kKeptPlaces = {{
+const std::array<KeptPlace, 2> kKeptPlaces = {{
     {"RibbonCategory#category19@",
      "ribbon category 19 (fusion) has fixed English texts and no part of the program shows it"},
     {"QTabBar#@0/ tab 18", "the tab of ribbon category 19, which is never shown"},
-    {"QTreeWidget#32832@",
-     "a console started in Chinese shows the user-mode tree's default names in English until a "
-     "language switch names them anew; the names are the wall session's (wall/ and scenes/)"},
-    {"QTreeWidget#32833@", "as the tree above, for the twelve-mode models"},
 }};
 
 // A text that reads the same in every language: numbers, units, and signal, model and format

@@ -136,4 +136,17 @@ TEST_F(LanguageSwitchTest, WithoutALanguageComboOnlyTheNamesAreSaved)
                     .isEmpty());
 }
 
+TEST(LanguageStartTest, AConsoleStartedInChineseNamesBothUserModeTablesInChinese)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Config/Config.ini"), "[Language]\nLanguage=1\n");
+    RecordingFrame frame;
+    const LanguageRig rig(frame);
+
+    EXPECT_EQ(rig.session.Device().Language(), 1);
+    // The twelve modes of the start model's tree and the 32 of the model the rig selects.
+    EXPECT_EQ(rig.session.Names().m_sceneNames[11], QString::fromUtf8("用户模式 12"));
+    EXPECT_EQ(rig.session.Names().m_userModeNames[2], QString::fromUtf8("用户模式 3"));
+}
+
 } // namespace

@@ -523,13 +523,33 @@ GestureFeedback CanvasGestures::Wheel(int delta, QSize client)
     ScreenLayout& layout = m_wall.m_screenLayout;
     const int width = client.width();
     const int height = client.height();
+    // Only a zoom beyond the whole wall has a drawing larger than the view, so only its change
+    // gives new scroll sizes.
+    bool resized = false;
+    const auto extent = [](int zoom, int side) {
+        return int(std::int64_t{zoom} * side / kFitZoom);
+    };
+    const auto shrinkBeyondFit = [&](int& zoom, int& scrollSize, int side) {
+        if (zoom > kFitZoom) {
+            --zoom;
+            scrollSize = extent(zoom, side);
+            resized = true;
+        }
+    };
+    const auto grow = [&](int& zoom, int& scrollSize, int side, int wall) {
+        if (zoom >= kFitZoom) {
+            if (std::int64_t{zoom} * side / kFitZoom < wall / 2) {
+                ++zoom;
+                scrollSize = extent(zoom, side);
+                resized = true;
+            }
+        } else {
+            zoom += 2;
+        }
+    };
     if (delta < 0) {
-        if (layout.zoomX > kFitZoom) {
-            --layout.zoomX;
-        }
-        if (layout.zoomY > kFitZoom) {
-            --layout.zoomY;
-        }
+        shrinkBeyondFit(layout.zoomX, layout.scrollWidth, width);
+        shrinkBeyondFit(layout.zoomY, layout.scrollHeight, height);
         if (layout.zoomX > kSmallestZoom && layout.zoomX <= kFitZoom && layout.zoomY <= kFitZoom) {
             layout.zoomX -= 2;
         }
@@ -537,22 +557,27 @@ GestureFeedback CanvasGestures::Wheel(int delta, QSize client)
             layout.zoomY -= 2;
         }
     } else if (delta > 0) {
-        const auto grow = [](int& zoom, int side, int wall) {
-            if (zoom >= kFitZoom) {
-                if (std::int64_t{zoom} * side / kFitZoom < wall / 2) {
-                    ++zoom;
-                }
-            } else {
-                zoom += 2;
-            }
-        };
-        grow(layout.zoomX, width, layout.columns * layout.cellWidth);
-        grow(layout.zoomY, height, layout.rows * layout.cellHeight);
+        grow(layout.zoomX, layout.scrollWidth, width, layout.columns * layout.cellWidth);
+        grow(layout.zoomY, layout.scrollHeight, height, layout.rows * layout.cellHeight);
     }
-    layout.scrollWidth = int(std::int64_t{layout.zoomX} * width / kFitZoom);
-    layout.scrollHeight = int(std::int64_t{layout.zoomY} * height / kFitZoom);
+    if (resized) {
+        // The zoom is about the drawing's middle: the view shows its centre.
+        feedback.scroll =
+            QPoint((layout.scrollWidth - width) / 2, (layout.scrollHeight - height) / 2);
+    }
     feedback.repaint = true;
     return feedback;
+}
+
+void CanvasGestures::Resize(QSize client)
+{
+    // A drawing no larger than the view keeps to the view, whatever size it had before.
+    const auto follow = [](int zoom, int side) {
+        return zoom > kFitZoom ? int(std::int64_t{zoom} * side / kFitZoom) : side;
+    };
+    ScreenLayout& layout = m_wall.m_screenLayout;
+    layout.scrollWidth = follow(layout.zoomX, client.width());
+    layout.scrollHeight = follow(layout.zoomY, client.height());
 }
 
 GestureFeedback CanvasGestures::KeyDown(int key)

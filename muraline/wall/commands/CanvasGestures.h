@@ -27,6 +27,9 @@ struct GestureFeedback
     // and new places); none repaints the whole view.
     std::optional<QRect> dirty;
     std::optional<Qt::CursorShape> cursor;
+    // The scroll sizes changed: the view takes them and scrolls to this position (clamped to
+    // what the sizes allow).
+    std::optional<QPoint> scroll;
 };
 
 // The gestures of the wall canvas as plain calls: a press starts one of select, move, resize, band
@@ -55,8 +58,13 @@ public:
     GestureFeedback Press(QPoint point);
     GestureFeedback Move(QPoint point);
     GestureFeedback Release(QPoint point);
-    // One wheel notch: delta below 0 is towards the user (zoom out). client is the view's size.
+    // One wheel notch: delta below 0 is towards the user (zoom out). client is the view's size
+    // without its scroll bars. A zoom beyond the whole wall that changes gives new scroll sizes
+    // (zoom x client / 10) and centres the view on the drawing: ((scroll size - client) / 2).
     GestureFeedback Wheel(int delta, QSize client);
+    // The view's client area is now client: the scroll sizes follow it (zoom x client / 10
+    // beyond the whole wall, the client itself otherwise).
+    void Resize(QSize client);
     GestureFeedback KeyDown(int key);
     GestureFeedback KeyUp(int key);
 

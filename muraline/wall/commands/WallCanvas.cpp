@@ -51,7 +51,7 @@ void WallCanvas::TakeCurrentGroup()
                        group.resolutionIndex, layout);
 }
 
-std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
+std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize, QPoint scroll)
 {
     m_scale.reset();
     if (ShowsWarpGrid()) {
@@ -71,7 +71,7 @@ std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
         Relayout(*scale);
     }
     RefreshCanvasGeometry(wall, *scale);
-    WallDrawing drawing = BuildWallDrawing(wall, layout, *scale, DrawingContext());
+    WallDrawing drawing = BuildWallDrawing(wall, layout, *scale, DrawingContext(scroll));
     if (drawing.selectedRect) {
         wall.m_selectedCanvasRect = *drawing.selectedRect;
     }
@@ -82,7 +82,7 @@ std::optional<WallDrawing> WallCanvas::Prepare(QSize viewSize)
     return drawing;
 }
 
-WallDrawingContext WallCanvas::DrawingContext()
+WallDrawingContext WallCanvas::DrawingContext(QPoint scroll)
 {
     if (m_labelsLanguage != m_texts.Language()) {
         m_labels = WindowLabels::FromLanguage(m_texts);
@@ -90,6 +90,7 @@ WallDrawingContext WallCanvas::DrawingContext()
     }
     m_sources.Snapshot();
     WallDrawingContext context;
+    context.scroll = scroll;
     WindowTextContext& texts = context.texts;
     texts.kind = m_profile.Kind();
     texts.modelCode = m_profile.Model();

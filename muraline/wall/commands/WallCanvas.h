@@ -7,6 +7,7 @@
 #include "wall/paint/WallScale.h"
 #include "wall/paint/WindowTexts.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 
@@ -32,9 +33,10 @@ public:
     WallCanvas(const WallParts& parts, const WallEnvironment& environment,
                const PreviewFrames* preview, QObject* context);
 
-    // The drawing of a view of viewSize, or none when the wall has no grid to draw (no rows,
+    // The drawing of a view whose client area is viewSize, scrolled to scroll (the canvas point
+    // at the client's top-left corner), or none when the wall has no grid to draw (no rows,
     // columns or output size) and in the edge-blending kind, which shows the warp grid.
-    std::optional<WallDrawing> Prepare(QSize viewSize);
+    std::optional<WallDrawing> Prepare(QSize viewSize, QPoint scroll = {});
 
     // The scale of the last Prepare that drew a wall.
     const std::optional<WallScale>& Scale() const { return m_scale; }
@@ -47,7 +49,7 @@ private:
     void TakeCurrentGroup();
     void Relayout(const WallScale& scale);
     void SendLayout();
-    WallDrawingContext DrawingContext();
+    WallDrawingContext DrawingContext(QPoint scroll);
 
     const LanguageText& m_texts;
     const FrameSender& m_sender;

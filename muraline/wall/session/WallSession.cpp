@@ -63,7 +63,6 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSig
                            {m_wall.m_screenLayout.cellWidth, m_wall.m_screenLayout.cellHeight});
     }
 
-    InitTreeNames();
     for (int input = 0; input < kSignalInputs; ++input) {
         m_inputTypeNames.Set(input, QStringLiteral("DVI"));
     }
@@ -78,6 +77,8 @@ WallSession::WallSession(DeviceSession& device, DeviceProfile& profile, InputSig
     } else {
         m_session.Texts().FillCaptionTables(m_session.Language());
     }
+    // The trees' default names are in the language the console starts in.
+    InitTreeNames();
 
     if (m_persistence != nullptr) {
         LoadSignalNames(FileContext());

@@ -20,17 +20,27 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 
-CMURALINEView::CMURALINEView(QWidget* parent) : QWidget(parent), m_painter(logicalDpiY())
+CMURALINEView::CMURALINEView(QWidget* parent)
+    : QWidget(parent), m_painter(logicalDpiY()), m_horizontal(new QScrollBar(Qt::Horizontal, this)),
+      m_vertical(new QScrollBar(Qt::Vertical, this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMouseTracking(true);
+    for (QScrollBar* bar : {m_horizontal, m_vertical}) {
+        bar->hide();
+        bar->setObjectName(bar == m_horizontal ? QStringLiteral("WallHorizontalScroll")
+                                               : QStringLiteral("WallVerticalScroll"));
+        connect(bar, &QScrollBar::valueChanged, this, [this] { update(); });
+    }
 }
 
 CMURALINEView::~CMURALINEView() = default;
@@ -50,7 +60,7 @@ void CMURALINEView::Attach(WallSession& session, WallController& wall, PreviewFr
                 if (m_liveDrop && m_liveDrop(source, mapToGlobal(at))) {
                     return;
                 }
-                m_wall->Layers().OnDropSource(source, at);
+                m_wall->Layers().OnDropSource(source, CanvasPoint(at));
             });
     update();
 }
@@ -64,8 +74,56 @@ void CMURALINEView::OnCommand(int command)
 
 void CMURALINEView::RefreshWall(int width, int height)
 {
-    setMinimumSize(width, height);
+    UpdateScrollBars(width, height);
     update();
+}
+
+QSize CMURALINEView::ClientSize() const
+{
+    return {width() - (!m_vertical->isHidden() ? m_vertical->sizeHint().width() : 0),
+            height() - (!m_horizontal->isHidden() ? m_horizontal->sizeHint().height() : 0)};
+}
+
+QPoint CMURALINEView::CanvasPoint(QPoint client) const
+{
+    return client + QPoint(!m_horizontal->isHidden() ? m_horizontal->value() : 0,
+                           !m_vertical->isHidden() ? m_vertical->value() : 0);
+}
+
+void CMURALINEView::UpdateScrollBars(int scrollWidth, int scrollHeight)
+{
+    const int thickness = m_vertical->sizeHint().width();
+    const int barHeight = m_horizontal->sizeHint().height();
+    // One bar takes room from the other side's page, which may then need its bar too.
+    const bool across =
+        scrollWidth > width() || (scrollHeight > height() && scrollWidth > width() - thickness);
+    const bool down =
+        scrollHeight > height() || (scrollWidth > width() && scrollHeight > height() - barHeight);
+    const QSize client(width() - (down ? thickness : 0), height() - (across ? barHeight : 0));
+    const auto set = [](QScrollBar& bar, bool shown, int extent, int page) {
+        bar.setVisible(shown);
+        bar.setRange(0, std::max(extent - page, 0));
+        bar.setPageStep(std::max(page, 1));
+    };
+    set(*m_horizontal, across, scrollWidth, client.width());
+    set(*m_vertical, down, scrollHeight, client.height());
+    m_horizontal->setGeometry(0, height() - barHeight, client.width(), barHeight);
+    m_vertical->setGeometry(width() - thickness, 0, thickness, client.height());
+}
+
+void CMURALINEView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_wall == nullptr) {
+        return;
+    }
+    // A zoomed drawing follows the client area, which the bars it calls for make smaller: the
+    // sizes are taken again for the area the bars leave.
+    const ScreenLayout& layout = m_session->Wall().m_screenLayout;
+    m_wall->Gestures().Resize(size());
+    UpdateScrollBars(layout.scrollWidth, layout.scrollHeight);
+    m_wall->Gestures().Resize(ClientSize());
+    UpdateScrollBars(layout.scrollWidth, layout.scrollHeight);
 }
 
 bool CMURALINEView::OnPreviewFrame(const PreviewPicture& picture)
@@ -119,6 +177,8 @@ void CMURALINEView::paintEvent(QPaintEvent* event)
     }
     const bool banding = m_wall != nullptr && m_wall->Gestures().Band().has_value();
     const QRect dirty = newBuffer || banding || m_bandWasShown ? rect() : event->rect();
+    const QPoint scroll = CanvasPoint(QPoint());
+    const QSize client = ClientSize();
     m_bandWasShown = banding;
     m_buffer.setDevicePixelRatio(ratio);
     {
@@ -128,14 +188,17 @@ void CMURALINEView::paintEvent(QPaintEvent* event)
         } else if (m_wall->Canvas().ShowsWarpGrid()) {
             PaintWarpGridView(painter);
         } else {
-            const std::optional<WallDrawing> drawing = m_wall->Canvas().Prepare(size());
+            // The corner between two shown bars belongs to neither.
+            painter.fillRect(QRect(QPoint(client.width(), client.height()), rect().bottomRight()),
+                             palette().window());
+            const std::optional<WallDrawing> drawing = m_wall->Canvas().Prepare(client, scroll);
             const QImage preview = PreviewImage();
-            m_painter.Paint(painter, size(), drawing ? &*drawing : nullptr, &preview, &m_pictures,
+            m_painter.Paint(painter, client, drawing ? &*drawing : nullptr, &preview, &m_pictures,
                             dirty);
             if (const std::optional<QRect> band = m_wall->Gestures().Band()) {
                 painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
                 painter.setBrush(Qt::NoBrush);
-                painter.drawRect(*band);
+                painter.drawRect(band->translated(-scroll));
             }
         }
     }
@@ -192,8 +255,14 @@ void CMURALINEView::Apply(const GestureFeedback& feedback)
     if (feedback.cursor) {
         setCursor(*feedback.cursor);
     }
+    if (feedback.scroll) {
+        const ScreenLayout& layout = m_session->Wall().m_screenLayout;
+        UpdateScrollBars(layout.scrollWidth, layout.scrollHeight);
+        m_horizontal->setValue(feedback.scroll->x());
+        m_vertical->setValue(feedback.scroll->y());
+    }
     if (feedback.repaint && feedback.dirty) {
-        update(*feedback.dirty);
+        update(feedback.dirty->translated(-CanvasPoint(QPoint())));
     } else if (feedback.repaint) {
         update();
     }
@@ -219,7 +288,7 @@ void CMURALINEView::mousePressEvent(QMouseEvent* event)
                           event->modifiers());
         return;
     }
-    Apply(m_wall->Gestures().Press(event->position().toPoint()));
+    Apply(m_wall->Gestures().Press(CanvasPoint(event->position().toPoint())));
 }
 
 void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
@@ -235,7 +304,7 @@ void CMURALINEView::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
-    Apply(m_wall->Gestures().Move(event->position().toPoint()));
+    Apply(m_wall->Gestures().Move(CanvasPoint(event->position().toPoint())));
 }
 
 void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
@@ -246,7 +315,8 @@ void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::RightButton && !m_wall->Canvas().ShowsWarpGrid()) {
         event->accept();
-        OpenContextMenu(event->position().toPoint(), event->globalPosition().toPoint());
+        OpenContextMenu(CanvasPoint(event->position().toPoint()),
+                        event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton) {
@@ -258,7 +328,7 @@ void CMURALINEView::mouseReleaseEvent(QMouseEvent* event)
                           event->modifiers());
         return;
     }
-    Apply(m_wall->Gestures().Release(event->position().toPoint()));
+    Apply(m_wall->Gestures().Release(CanvasPoint(event->position().toPoint())));
 }
 
 void CMURALINEView::contextMenuEvent(QContextMenuEvent* event)
@@ -269,7 +339,7 @@ void CMURALINEView::contextMenuEvent(QContextMenuEvent* event)
     if (m_wall != nullptr && event->reason() != QContextMenuEvent::Mouse &&
         !m_wall->Canvas().ShowsWarpGrid()) {
         const QPoint point = m_session->Wall().m_lastMousePoint;
-        OpenContextMenu(point, mapToGlobal(point));
+        OpenContextMenu(point, mapToGlobal(point - CanvasPoint(QPoint())));
     }
 }
 
@@ -292,7 +362,7 @@ void CMURALINEView::wheelEvent(QWheelEvent* event)
     event->accept();
     const int delta = event->angleDelta().y();
     if (m_wall != nullptr && delta != 0) {
-        Apply(m_wall->Gestures().Wheel(delta, size()));
+        Apply(m_wall->Gestures().Wheel(delta, ClientSize()));
     }
 }
 

@@ -17,12 +17,16 @@ class FusionQuery;
 struct GestureFeedback;
 class PreviewFrames;
 class PreviewPicture;
+class QScrollBar;
 class WallSession;
 class WallController;
 
 // The main view: the widget that shows the wall to scale and hands the operator's input to the
-// wall's controller. It owns no controller: the program builds the session and the controllers
-// and attaches the view to them; until then it paints its background only and takes no input.
+// wall's controller. A wall zoomed beyond the view gets scroll bars: the drawing is shown from the
+// scroll position on, and every point of the operator's input is taken as the canvas point under
+// it (the view's point plus the scroll position). It owns no controller: the program builds the
+// session and the controllers and attaches the view to them; until then it paints its background
+// only and takes no input.
 class CMURALINEView : public QWidget, public WallRefresh
 {
     Q_OBJECT
@@ -75,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
@@ -82,6 +87,13 @@ protected:
     void RefreshWall(int width, int height) override;
 
 private:
+    // The part of the view the wall is drawn in: the view without its shown scroll bars.
+    QSize ClientSize() const;
+    // The canvas point under a point of the view: the point moved by the scroll position.
+    QPoint CanvasPoint(QPoint client) const;
+    // The bars over the scroll sizes (the zoomed drawing); a drawing no larger than the client
+    // area needs none.
+    void UpdateScrollBars(int scrollWidth, int scrollHeight);
     // The monitor frame of the live thumbnails: the preview's picture itself (no copy), held for
     // the paint.
     QImage PreviewImage() const;
@@ -108,6 +120,8 @@ private:
     std::function<bool(const DropSource&, QPoint)> m_liveDrop;
     WallPainter m_painter;
     OsdPictureCache m_pictures;
+    QScrollBar* m_horizontal = nullptr;
+    QScrollBar* m_vertical = nullptr;
     // The view's picture, drawn in logical pixels at the screen's pixel ratio.
     QImage m_buffer;
     // The last paint drew a band over the wall: the next one paints the whole view.
