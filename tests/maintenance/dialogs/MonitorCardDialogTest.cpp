@@ -3,6 +3,7 @@
 #include "../onvif/FakeDiscovery.h"
 #include "../onvif/NetworkNamespaceCopy.h"
 #include "RecordingMessageBox.h"
+#include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
 #include "ZR_Player.h"
 #include "maintenance/UnavailableRslk.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QJsonArray>
@@ -119,6 +121,46 @@ TEST(MonitorCardDialog, ABuildWithoutCardsSaysSoOnceAndOffersNoCardCommand)
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(boxes.Requests().empty());
     EXPECT_EQ(dialog.CardAddress(), kCard);
+}
+
+// With the shipped language files every caption is the language's own, English ones included, and
+// the card side says in each language that this build controls no monitor card.
+TEST(MonitorCardDialog, ShippedTextsInEveryLanguage)
+{
+    TestDataFolder folder;
+    for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
+        QFile shipped(ShippedResource(QStringLiteral("Languages/") + QLatin1String(file)));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << file;
+        folder.Write(QStringLiteral("Languages/") + QLatin1String(file), shipped.readAll());
+    }
+    ScreenshotFolder pictures(QStringLiteral("monitor-card"));
+    RecordingMessageBox boxes;
+    UnavailableRslk card;
+    const struct
+    {
+        int language;
+        const char* cameras;
+        const char* add;
+        const char* twoRows;
+        const char* notice;
+    } rows[] = {
+        {0, "ONVIF Devices", "Add", "2 Rows",
+         "Monitor cards cannot be controlled from this build."},
+        {1, "onvif设备", "添加", "2行", "本版本无法控制监控卡。"},
+        {2, "onvif設備", "新增", "2行", "本版本無法控制監控卡。"},
+    };
+    for (const auto& row : rows) {
+        CRSLKPropertyDlg dialog(row.language, kCard, card, {});
+        dialog.show();
+        EXPECT_EQ(dialog.Control<QLabel>(1154)->text(), QString::fromUtf8(row.cameras));
+        EXPECT_EQ(dialog.Control<QPushButton>(CRSLKPropertyDlg::IDC_ADD)->text(),
+                  QString::fromUtf8(row.add));
+        EXPECT_EQ(dialog.Control<QPushButton>(1064)->text(), QString::fromUtf8(row.twoRows));
+        EXPECT_EQ(dialog.Control<QLabel>(CRSLKPropertyDlg::IDC_NO_CARDS)->text(),
+                  QString::fromUtf8(row.notice));
+        EXPECT_TRUE(pictures.Save(dialog.grab(), QStringLiteral("language-%1").arg(row.language)));
+    }
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 // The player library is initialised while the dialog is open: a call on it then finds no player
