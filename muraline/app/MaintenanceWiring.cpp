@@ -29,8 +29,8 @@ MaintenanceDialogs ConsoleWiring::MaintenanceDialogsOver(const ProgramParts& par
     dialogs.versionDialog = [frame](const VersionReport& report) {
         CPGMVersionInfoDlg::Run(report, frame);
     };
-    dialogs.deviceTest = [frame](int language, ModelCode model, const DeviceTestRecord& record) {
-        CTestSoftwareDlg::Run(language, model, record, frame);
+    dialogs.deviceTest = [frame](int language, ModelCode, const DeviceTestRecord& record) {
+        CTestSoftwareDlg::Run(language, record, frame);
     };
     dialogs.progressWait = [frame](int language, int position, int minimum, int maximum) {
         CProgressDlg::Run(language, position, minimum, maximum, frame);

@@ -51,6 +51,8 @@ public:
     // Forgets the card: no address, no cell streams, layout type 1.
     void Clear();
 
+    // False when this build can reach no card at all.
+    bool CanReachCards() const { return m_card.CanReachCards(); }
     const QString& Address() const { return m_address; }
     int LayoutType() const { return m_layoutType; }
     // The cell's texts; cell from 1 to 16, an empty stream for any other.

@@ -13,14 +13,17 @@ struct CellStream
 };
 
 // The calls the console makes of a network monitor card. The card's own library is not part of
-// the Linux build, so the card is reached through this interface; a backend that cannot reach a
-// card says so through Check, and every other call then reports failure. Cells count from 1 to
+// the Linux build, so the card is reached through this interface; a backend that can reach no card
+// at all says so through CanReachCards, and every call then reports failure. Cells count from 1 to
 // 16; callers pass only cells in that range and texts that the card can hold (MonitorCard checks
 // both before any call). UI thread only; every call returns within a bounded time.
 class Rslk
 {
 public:
     virtual ~Rslk() = default;
+
+    // False for a build that cannot reach any card: there is nothing to ask a card then.
+    virtual bool CanReachCards() const { return true; }
 
     // True when a card answers at address.
     virtual bool Check(const QString& address) = 0;

@@ -114,18 +114,9 @@ Icon FlashSafetyIcon(int value)
     return value == 2 || value == 3 ? kPassIcon : kFailIcon;
 }
 
-bool DrawsTable(ModelCode model)
-{
-    return model >= 103 && model <= 109;
-}
-
-Table Build(const DeviceTestRecord& record, ModelCode model,
-            const std::function<QString(const QString& key)>& text)
+Table Build(const DeviceTestRecord& record, const std::function<QString(const QString& key)>& text)
 {
     Table table;
-    if (!DrawsTable(model)) {
-        return table;
-    }
     const int cards = std::clamp(record.cardCount, 0, DeviceTestRecord::kMaxCards);
     const Layout layout = LayoutOf(cards, record.extension);
     const int d = layout.unit;

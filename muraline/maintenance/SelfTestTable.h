@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/ModelCode.h"
 #include "maintenance/CardVersionTable.h"
 #include "maintenance/replies/MonitoringReplies.h"
 
@@ -40,9 +39,6 @@ Icon MemoryIcon(int value);
 Icon ControlIcon(int value);
 Icon FlashSafetyIcon(int value);
 
-// Only the models 103 to 109 get a table.
-bool DrawsTable(ModelCode model);
-
 // One cell: its outline from (left, top) to (right - 1, bottom - 1), the fill inside it, a text
 // (drawn from its top-left point) and an icon.
 struct Cell
@@ -63,7 +59,7 @@ struct Cell
 };
 
 // The table: its cells in drawing order and the outline around all of them, from (left, top) to
-// (right, bottom) inclusive. Empty for a model without a table.
+// (right, bottom) inclusive.
 struct Table
 {
     std::vector<Cell> cells;
@@ -73,8 +69,8 @@ struct Table
     int bottom = 0;
 };
 
-// The table of the record for the model; text gives the shown text of a language key.
-Table Build(const DeviceTestRecord& record, ModelCode model,
-            const std::function<QString(const QString& key)>& text);
+// The table of the record; text gives the shown text of a language key. The reply has one form
+// for every model that answers it, so every model gets its table.
+Table Build(const DeviceTestRecord& record, const std::function<QString(const QString& key)>& text);
 
 } // namespace SelfTestTable

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr int kLowest = 600;
-constexpr int kHighest = 1000;
+// The axis grows in steps of 10 degrees.
+constexpr int kRangeStep = 100;
 
 } // namespace
 
@@ -34,12 +34,29 @@ const std::array<TemperatureMonitor::Slot, TemperatureMonitor::kSlots>& Temperat
     return kSlotTable;
 }
 
-QPoint TemperatureMonitor::ChartPoint(std::size_t sample, int tenthsCelsius)
+QPoint TemperatureMonitor::ChartPoint(std::size_t sample, int tenthsCelsius, ChartRange range)
 {
-    const int v = std::clamp(tenthsCelsius, kLowest, kHighest);
+    const int v = std::clamp(tenthsCelsius, range.lowest, range.highest);
     const int x = kChartLeft + int(sample) * kChartWidth / int(kMaxSamples);
-    const int y = kY60 - (v - kLowest) * (kY60 - kY100) / (kHighest - kLowest);
+    const int y = kY60 - (v - range.lowest) * (kY60 - kY100) / (range.highest - range.lowest);
     return {x, y};
+}
+
+TemperatureMonitor::ChartRange TemperatureMonitor::Range() const
+{
+    ChartRange range;
+    for (int slot = 0; slot < std::min(m_record.cardCount, kSlots); ++slot) {
+        if (!ShowsCurve(slot)) {
+            continue;
+        }
+        // Samples are unsigned 16-bit values: whole division rounds them down.
+        for (const int sample : History(slot)) {
+            range.lowest = std::min(range.lowest, sample / kRangeStep * kRangeStep);
+            range.highest =
+                std::max(range.highest, (sample + kRangeStep - 1) / kRangeStep * kRangeStep);
+        }
+    }
+    return range;
 }
 
 QString TemperatureMonitor::LabelText(int tenthsCelsius)
@@ -119,9 +136,10 @@ std::vector<QPoint> TemperatureMonitor::Curve(int slot) const
         return points;
     }
     const std::deque<int>& history = History(slot);
+    const ChartRange range = Range();
     points.reserve(history.size());
     for (std::size_t i = 0; i < history.size(); ++i) {
-        points.push_back(ChartPoint(i, history[i]));
+        points.push_back(ChartPoint(i, history[i], range));
     }
     return points;
 }

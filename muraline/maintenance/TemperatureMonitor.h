@@ -13,6 +13,18 @@
 #include <functional>
 #include <vector>
 
+// The temperatures the chart's y axis spans, in tenths of a degree, drawn from the chart's floor
+// (lowest) up to its top (highest) with a tick halfway.
+struct TemperatureChartRange
+{
+    int lowest = 600;
+    int highest = 1000;
+
+    // The temperature at the middle tick.
+    int Middle() const { return (lowest + highest) / 2; }
+    friend bool operator==(const TemperatureChartRange&, const TemperatureChartRange&) = default;
+};
+
 // The FPGA temperatures of the device's cards as the temperature monitor shows them: the last
 // reply's values, one curve per card over the last minute and which curves are drawn. The monitor
 // asks the device every kPollMs while it is open; each reply taken while open adds one sample per
@@ -46,9 +58,15 @@ public:
     static constexpr int kY80 = 270;
     static constexpr int kY100 = 150;
 
-    // The point of sample i (0 the newest) of tenths of a degree: temperatures outside 60.0 to
-    // 100.0 lie on the nearest border.
-    static QPoint ChartPoint(std::size_t sample, int tenthsCelsius);
+    using ChartRange = TemperatureChartRange;
+
+    // The point of sample i (0 the newest) of tenths of a degree on an axis of the range:
+    // temperatures outside it lie on the nearest border.
+    static QPoint ChartPoint(std::size_t sample, int tenthsCelsius, ChartRange range = {});
+    // The range that holds every sample of the drawn curves: 60.0 to 100.0 degrees, widened in
+    // whole steps of 10 degrees, so that a card running cooler or hotter is drawn where its
+    // value lies and never on a border that would read as another temperature.
+    ChartRange Range() const;
     // The label of a temperature: "75.0℃" for 750.
     static QString LabelText(int tenthsCelsius);
     // The language key of a card kind's name: 1 and 5 output, 2 monitor, 3 none, 6 control,
@@ -73,8 +91,8 @@ public:
     const TemperatureRecord& Record() const { return m_record; }
     // The samples of a slot (0-based), newest first.
     const std::deque<int>& History(int slot) const { return m_history[std::size_t(slot)]; }
-    // The points of the slot's curve; empty when the card is beyond the count or its curve is
-    // not shown.
+    // The points of the slot's curve on the axis of Range(); empty when the card is beyond the
+    // count or its curve is not shown.
     std::vector<QPoint> Curve(int slot) const;
 
     // Whether a slot's curve is drawn; all are until cleared, and they stay as set from one

@@ -2,12 +2,12 @@
 
 #include "maintenance/Rslk.h"
 
-// The backend of a build without the monitor card's library: no card ever answers, so the
-// dialog reports the card as not answering instead of waiting for it. The other calls fail at
-// once; none of them touches the network.
+// The backend of a build without the monitor card's library: it can reach no card, so the dialog
+// says so and offers no card command. Every call fails at once; none touches the network.
 class UnavailableRslk final : public Rslk
 {
 public:
+    bool CanReachCards() const override { return false; }
     bool Check(const QString& address) override;
     std::optional<int> GetLayout(const QString& address) override;
     bool GetLayoutStreamStatus(const QString& address, int cell) override;

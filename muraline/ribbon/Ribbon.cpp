@@ -142,6 +142,21 @@ QWidget* Ribbon::FindByCommand(int command, bool visibleOnly) const
     return nullptr;
 }
 
+std::vector<QWidget*> Ribbon::FindAllByCommand(int command) const
+{
+    std::vector<QWidget*> found;
+    for (const RibbonCategory* category : m_categories) {
+        const std::vector<QWidget*> elements = category->FindAllByCommand(command);
+        found.insert(found.end(), elements.begin(), elements.end());
+    }
+    for (RibbonButton* button : m_tabRowButtons) {
+        if (button->Command() == command) {
+            found.push_back(button);
+        }
+    }
+    return found;
+}
+
 void Ribbon::ApplyCommandStates(const RibbonStateQuery& query)
 {
     bool textChanged = false;

@@ -47,6 +47,9 @@ public:
     // The first element with that command: in the categories in index order, then on the tab
     // row. visibleOnly skips hidden categories, panels and elements. Null when there is none.
     QWidget* FindByCommand(int command, bool visibleOnly = true) const;
+    // Every element with that command, in hidden categories and panels too, in the same order:
+    // what must agree in every category, whichever one a device kind shows.
+    std::vector<QWidget*> FindAllByCommand(int command) const;
 
     // Gives every element, in hidden categories and panels too, the state query reports for its
     // command: enabled, checked and caption; elements it reports nothing for are enabled and keep

@@ -57,6 +57,16 @@ QWidget* RibbonCategory::FindByCommand(int command, bool visibleOnly) const
     return nullptr;
 }
 
+std::vector<QWidget*> RibbonCategory::FindAllByCommand(int command) const
+{
+    std::vector<QWidget*> found;
+    for (const RibbonPanel* panel : m_panels) {
+        const std::vector<QWidget*> elements = panel->FindAllByCommand(command);
+        found.insert(found.end(), elements.begin(), elements.end());
+    }
+    return found;
+}
+
 bool RibbonCategory::ApplyStates(const RibbonStateQuery& query)
 {
     bool textChanged = false;

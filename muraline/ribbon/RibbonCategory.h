@@ -31,6 +31,8 @@ public:
     // The first element with that command in the panels, or null. visibleOnly skips hidden
     // panels and elements.
     QWidget* FindByCommand(int command, bool visibleOnly) const;
+    // Every element with that command in the panels, hidden ones too.
+    std::vector<QWidget*> FindAllByCommand(int command) const;
     // Gives every element of every panel the state query reports for its command; true when a
     // text changed.
     bool ApplyStates(const RibbonStateQuery& query);

@@ -206,6 +206,17 @@ QWidget* RibbonPanel::FindByCommand(int command, bool visibleOnly) const
     return nullptr;
 }
 
+std::vector<QWidget*> RibbonPanel::FindAllByCommand(int command) const
+{
+    std::vector<QWidget*> found;
+    for (const Element& element : m_list) {
+        if (element.command == command && command != 0) {
+            found.push_back(element.widget);
+        }
+    }
+    return found;
+}
+
 bool RibbonPanel::ApplyStates(const RibbonStateQuery& query)
 {
     bool textChanged = false;

@@ -54,6 +54,8 @@ public:
 
     // The first element with that command, or null. visibleOnly skips hidden elements.
     QWidget* FindByCommand(int command, bool visibleOnly) const;
+    // Every element with that command, hidden ones too, in the order added.
+    std::vector<QWidget*> FindAllByCommand(int command) const;
     // Gives every element, hidden ones included, the state query reports for its command; true
     // when a text changed.
     bool ApplyStates(const RibbonStateQuery& query);

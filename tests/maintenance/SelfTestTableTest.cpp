@@ -93,7 +93,7 @@ TEST(SelfTestTable, TwoCardsWithTheExtensionFromTheLastCardDown)
 {
     const DeviceTestRecord record =
         Record({{3, 2, 4, 5, 1, 1, 0, 2}, {1, 18, 4, 0, 0, 1, 50, 7}}, true);
-    const Table table = Build(record, 105, Key);
+    const Table table = Build(record, Key);
     // Header 5 cells, two card rows of 9, the control row of 6.
     ASSERT_EQ(table.cells.size(), 5u + 9u + 9u + 6u);
     const std::vector<Cell> header(table.cells.begin(), table.cells.begin() + 5);
@@ -141,35 +141,32 @@ TEST(SelfTestTable, TwoCardsWithTheExtensionFromTheLastCardDown)
               std::vector<int>({29, 29, 846, 270}));
 }
 
-// The unit, the status columns and the heights follow the extension and the card count; only the
-// models 103 to 109 get a table.
-TEST(SelfTestTable, LayoutFollowsTheExtensionTheCountAndTheModel)
+// The unit, the status columns and the heights follow the extension and the card count.
+TEST(SelfTestTable, LayoutFollowsTheExtensionAndTheCount)
 {
     struct Case
     {
         int cards;
         bool extension;
-        ModelCode model;
         std::size_t cellCount;
         std::vector<int> outline;
     };
     const std::vector<Case> cases = {
-        {1, false, 103, 3 + 7 + 4, {29, 29, 714, 210}},
-        {8, true, 109, 5 + 8 * 9 + 6, {29, 29, 846, 90 + 9 * 40}},
-        {10, false, 104, 3 + 10 * 7 + 4, {29, 29, 714, 90 + 11 * 40}},
-        {11, false, 104, 3 + 11 * 7 + 4, {29, 23, 714, 64 + 12 * 30}},
-        {16, true, 107, 5 + 16 * 9 + 6, {29, 23, 846, 64 + 17 * 30}},
-        {0, true, 106, 5 + 6, {29, 29, 846, 150}},
-        {2, true, 102, 0, {0, 0, 0, 0}},
-        {2, true, 110, 0, {0, 0, 0, 0}},
+        {1, false, 3 + 7 + 4, {29, 29, 714, 210}},
+        {2, true, 5 + 2 * 9 + 6, {29, 29, 846, 270}},
+        {8, true, 5 + 8 * 9 + 6, {29, 29, 846, 90 + 9 * 40}},
+        {10, false, 3 + 10 * 7 + 4, {29, 29, 714, 90 + 11 * 40}},
+        {11, false, 3 + 11 * 7 + 4, {29, 23, 714, 64 + 12 * 30}},
+        {16, true, 5 + 16 * 9 + 6, {29, 23, 846, 64 + 17 * 30}},
+        {0, true, 5 + 6, {29, 29, 846, 150}},
     };
     for (const Case& c : cases) {
         const Table table = Build(
             Record(std::vector<std::array<int, 8>>(std::size_t(c.cards), {1, 1, 2, 3, 1, 1, 0, 2}),
                    c.extension),
-            c.model, Key);
-        EXPECT_EQ(table.cells.size(), c.cellCount) << c.cards << " " << c.model;
+            Key);
+        EXPECT_EQ(table.cells.size(), c.cellCount) << c.cards;
         EXPECT_EQ(std::vector<int>({table.left, table.top, table.right, table.bottom}), c.outline)
-            << c.cards << " " << c.model;
+            << c.cards;
     }
 }

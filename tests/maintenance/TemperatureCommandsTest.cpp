@@ -235,8 +235,8 @@ TEST_F(TemperatureCommandsTest, EchoConfigOnAClosedLinkSendsNothingAndSaysWhy)
     EXPECT_FALSE(boxes.TextKeys().empty());
 }
 
-// The chart's arithmetic: x = 180 + i * 360 / 121, y = 390 - (v - 600) * 240 / 400 with v held to
-// 60.0 .. 100.0 degrees, both divisions whole.
+// The chart's arithmetic on the 60 to 100 degree axis: x = 180 + i * 360 / 121,
+// y = 390 - (v - 600) * 240 / 400 with v held to the axis, both divisions whole.
 TEST(TemperatureMonitor, ChartPointsAndLabels)
 {
     const struct
@@ -268,6 +268,50 @@ TEST(TemperatureMonitor, ChartPointsAndLabels)
     for (const auto& row : kinds) {
         EXPECT_STREQ(TemperatureMonitor::KindNameKey(row.kind), row.key) << row.kind;
     }
+}
+
+// The y axis spans 60 to 100 degrees and widens in whole steps of 10 degrees to every sample of a
+// drawn curve, so that no reading lies on a border; a hidden curve or a card beyond the count
+// does not widen it.
+TEST(TemperatureMonitor, TheAxisHoldsEveryDrawnReading)
+{
+    using Range = TemperatureMonitor::ChartRange;
+    const struct
+    {
+        int first;
+        int second;
+        Range range;
+    } rows[] = {
+        {750, 600, {600, 1000}},  {466, 750, {400, 1000}}, {750, 1000, {600, 1000}},
+        {1001, 700, {600, 1100}}, {0, 65535, {0, 65600}},  {599, 1205, {500, 1300}},
+    };
+    for (const auto& row : rows) {
+        TemperatureMonitor monitor({});
+        monitor.Open();
+        TemperatureRecord two;
+        two.cardCount = 2;
+        two.tenthsCelsius = {row.first, row.second};
+        monitor.OnReply(two);
+        EXPECT_EQ(monitor.Range(), row.range) << row.first << " " << row.second;
+        const std::vector<QPoint> curve = monitor.Curve(0);
+        ASSERT_EQ(curve.size(), 1u);
+        EXPECT_EQ(curve[0], TemperatureMonitor::ChartPoint(0, row.first, row.range));
+    }
+
+    TemperatureMonitor monitor({});
+    monitor.Open();
+    TemperatureRecord two;
+    two.cardCount = 2;
+    two.tenthsCelsius = {750, 466};
+    monitor.OnReply(two);
+    EXPECT_EQ(monitor.Curve(1), (std::vector<QPoint>{{180, 364}}));
+    EXPECT_EQ(monitor.Range().Middle(), 700);
+    monitor.SetShowCurve(1, false);
+    EXPECT_EQ(monitor.Range(), (Range{600, 1000}));
+    monitor.SetShowCurve(1, true);
+    two.cardCount = 1;
+    monitor.OnReply(two);
+    EXPECT_EQ(monitor.Range(), (Range{600, 1000}));
 }
 
 // A curve keeps the newest 121 samples, spanning x 180 to 537; replies while closed change the

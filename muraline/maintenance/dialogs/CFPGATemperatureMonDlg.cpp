@@ -55,7 +55,6 @@ CFPGATemperatureMonDlg::CFPGATemperatureMonDlg(TemperatureMonitor& monitor, int 
     LanguageText texts;
     texts.SetLanguage(language, this);
     auto* buttons = MakeStandardButtons(true);
-    ApplyLanguageTexts(texts, {IDOK, IDCANCEL});
     for (std::size_t k = 0; k < std::size(kKindKeys); ++k) {
         m_kindNames[k] = texts.GetLangString(LanguageSection(), QLatin1String(kKindKeys[k]));
     }
@@ -82,6 +81,8 @@ CFPGATemperatureMonDlg::CFPGATemperatureMonDlg(TemperatureMonitor& monitor, int 
     }
     layout->addLayout(cards);
     layout->addWidget(buttons);
+    // The buttons are found among the dialog's children only once their box is laid out in it.
+    ApplyLanguageTexts(texts, {IDOK, IDCANCEL});
     setMinimumWidth(kChartWidth);
     UpdateCardTexts();
     connect(&m_monitor, &TemperatureMonitor::changed, this, [this] {
@@ -123,13 +124,16 @@ void CFPGATemperatureMonDlg::paintEvent(QPaintEvent* event)
     DrawText(painter, kSecondsTickX, kXAxisY + kSecondsTextBelow, QStringLiteral("%1(s)").arg(60));
     const int axisX = TemperatureMonitor::kChartLeft;
     painter.drawLine(axisX, kYAxisBottom, axisX, kYAxisTop);
-    constexpr std::pair<int, int> kDegrees[] = {{TemperatureMonitor::kY60, 60},
-                                                {TemperatureMonitor::kY80, 80},
-                                                {TemperatureMonitor::kY100, 100}};
-    for (const auto& [y, degrees] : kDegrees) {
+    // The ticks name the axis the curves are drawn on: 60, 80 and 100 degrees unless a reading
+    // lies outside them.
+    const TemperatureMonitor::ChartRange range = m_monitor.Range();
+    const std::pair<int, int> ticks[] = {{TemperatureMonitor::kY60, range.lowest},
+                                         {TemperatureMonitor::kY80, range.Middle()},
+                                         {TemperatureMonitor::kY100, range.highest}};
+    for (const auto& [y, tenths] : ticks) {
         painter.drawLine(axisX, y, axisX + kTick, y);
         DrawText(painter, kDegreesTextX, y - kDegreesTextAbove,
-                 QStringLiteral("%1").arg(degrees) + QChar(0x2103));
+                 QStringLiteral("%1").arg(tenths / 10) + QChar(0x2103));
     }
     for (int slot = 0; slot < TemperatureMonitor::kSlots; ++slot) {
         const std::vector<QPoint> curve = m_monitor.Curve(slot);

@@ -115,9 +115,11 @@ CRSLKPropertyDlg::CRSLKPropertyDlg(int language, const QString& address, Rslk& c
     m_texts.FillMenuCaptions(language);
     ApplyLanguageTexts(m_texts, {kCameraLabel, kCardLabel, kLayoutLabel, 1063, 1064, 1065, 1085,
                                  1086, 1116, IDC_ADD, IDC_DELETE, IDC_REBOOT, IDC_UPGRADE,
-                                 IDC_SEARCH, IDC_CLEAR, IDC_ADVANCE});
+                                 IDC_SEARCH, IDC_CLEAR, IDC_ADVANCE, IDC_NO_CARDS});
     resize(900, 480);
-    if (!m_cardAddress.isEmpty()) {
+    // Without a way to any card, asking for the opener's card would only fail at every opening.
+    Control<QLabel>(IDC_NO_CARDS)->setVisible(!card.CanReachCards());
+    if (!m_cardAddress.isEmpty() && card.CanReachCards()) {
         LoadCard(m_cardAddress);
     }
     UpdateCardCommands();
@@ -168,6 +170,10 @@ QWidget* CRSLKPropertyDlg::MakeCardSide()
     m_cardTree = MakeControl<QTreeWidget>(IDC_CARD_TREE);
     m_cardTree->setHeaderHidden(true);
     column->addWidget(m_cardTree);
+    auto* noCards = MakeControl<QLabel>(
+        IDC_NO_CARDS, QStringLiteral("Monitor cards cannot be controlled from this build."));
+    noCards->setWordWrap(true);
+    column->addWidget(noCards);
     auto* buttons = new QGridLayout;
     const std::array<std::pair<int, const char*>, 4> cardButtons = {
         {{IDC_ADD, "add"}, {IDC_DELETE, "del"}, {IDC_REBOOT, "reboot"}, {IDC_UPGRADE, "upgrade"}}};
@@ -254,12 +260,16 @@ void CRSLKPropertyDlg::LoadCard(const QString& address)
 
 void CRSLKPropertyDlg::UpdateCardCommands()
 {
-    const bool listed = m_cardTree->topLevelItemCount() > 0;
+    const bool reachable = m_card.CanReachCards();
+    const bool listed = reachable && m_cardTree->topLevelItemCount() > 0;
     for (const LayoutButton& button : kLayoutButtons) {
         Control<QPushButton>(button.id)->setEnabled(listed);
     }
     Control<QPushButton>(IDC_REBOOT)->setEnabled(listed);
-    Control<QPushButton>(IDC_UPGRADE)->setEnabled(!m_cardAddress.isEmpty());
+    Control<QPushButton>(IDC_UPGRADE)->setEnabled(reachable && !m_cardAddress.isEmpty());
+    Control<QPushButton>(IDC_ADD)->setEnabled(reachable);
+    Control<QPushButton>(IDC_DELETE)->setEnabled(reachable);
+    m_grid->setEnabled(reachable);
 }
 
 void CRSLKPropertyDlg::OnAdd()
@@ -491,7 +501,9 @@ void CRSLKPropertyDlg::OnGridMenu(QPoint viewportPoint)
         return;
     }
     QMenu menu(this);
-    QAction* remove = menu.addAction(m_texts.Caption(kDeleteStreamCaption));
+    // The entry is named like the dialog's controls, by its command in the dialog's section.
+    QAction* remove = menu.addAction(LanguageTextOr(m_texts, QString::number(ID_DELETE_STREAM),
+                                                    m_texts.Caption(kDeleteStreamCaption)));
     remove->setData(ID_DELETE_STREAM);
     if (menu.exec(m_grid->viewport()->mapToGlobal(viewportPoint)) == remove) {
         DeleteStreamAt(viewportPoint);

@@ -27,7 +27,9 @@ class QTreeWidgetItem;
 // 2, 3, 4, 9 and 16) as a grid (1210) of the cells' stream addresses: a camera's stream is dragged
 // onto a cell, and the grid's context menu deletes a cell's stream. "Advance" starts the discovery
 // tool. The layout buttons and "reboot" act on the listed card and "upgrade" on the dialog's card
-// address, so each is disabled while there is none: a message could not name the card.
+// address, so each is disabled while there is none: a message could not name the card. A build
+// that cannot reach any card says so in the card side (IDC_NO_CARDS) and disables every card
+// command and the grid; the cameras work as ever and the opener's card address is kept as given.
 class CRSLKPropertyDlg : public IdDialog
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ public:
     static constexpr int IDC_GRID = 1210;
     static constexpr int IDC_ADVANCE = 1080;
     static constexpr int ID_DELETE_STREAM = 32995;
+    static constexpr int IDC_NO_CARDS = 1157;
 
     // What the dialog asks of the program: the address of a card to add (none on Cancel), the
     // firmware file to upload (empty on Cancel), the start of the discovery tool, the local IPv4

@@ -60,8 +60,7 @@ void DrawBall(QPainter& painter, int x, int y, SelfTestTable::Icon icon)
 
 } // namespace
 
-CTestSoftwareDlg::CTestSoftwareDlg(int language, ModelCode model, const DeviceTestRecord& record,
-                                   QWidget* parent)
+CTestSoftwareDlg::CTestSoftwareDlg(int language, const DeviceTestRecord& record, QWidget* parent)
     : IdDialog(IDD, parent)
 {
     LanguageText texts;
@@ -72,15 +71,14 @@ CTestSoftwareDlg::CTestSoftwareDlg(int language, ModelCode model, const DeviceTe
         const QString shown = texts.GetLangString(LanguageSection(), key);
         m_texts[key] = shown.isEmpty() ? QLatin1String(text.english) : shown;
     }
-    m_table = SelfTestTable::Build(record, model, [this](const QString& key) { return Text(key); });
+    m_table = SelfTestTable::Build(record, [this](const QString& key) { return Text(key); });
     setFixedSize(kClientWidth - (record.extension ? 0 : kNarrowing), kClientHeight);
     setModal(true);
 }
 
-void CTestSoftwareDlg::Run(int language, ModelCode model, const DeviceTestRecord& record,
-                           QWidget* parent)
+void CTestSoftwareDlg::Run(int language, const DeviceTestRecord& record, QWidget* parent)
 {
-    CTestSoftwareDlg dialog(language, model, record, parent);
+    CTestSoftwareDlg dialog(language, record, parent);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = dialog.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -10,8 +10,8 @@
 
 // The device self-test dialog (resource 403, no controls): per card its kind, three signal types
 // and a status icon for memory and video, and, when the device reports them, for the control state
-// and flash safety; the models 103 to 109 only, the others show no table. Without those two
-// columns the window is kNarrowing pixels narrower. Read-only: it sends and stores nothing.
+// and flash safety, for whichever model answered. Without those two columns the window is
+// kNarrowing pixels narrower. Read-only: it sends and stores nothing.
 class CTestSoftwareDlg : public IdDialog
 {
     Q_OBJECT
@@ -23,11 +23,10 @@ public:
     static constexpr int kClientHeight = 620;
     static constexpr int kNarrowing = 130;
 
-    CTestSoftwareDlg(int language, ModelCode model, const DeviceTestRecord& record,
-                     QWidget* parent = nullptr);
+    CTestSoftwareDlg(int language, const DeviceTestRecord& record, QWidget* parent = nullptr);
 
     // Runs the dialog modally over parent, centred on the screen; closing it discards it.
-    static void Run(int language, ModelCode model, const DeviceTestRecord& record, QWidget* parent);
+    static void Run(int language, const DeviceTestRecord& record, QWidget* parent);
 
     const SelfTestTable::Table& Table() const { return m_table; }
     // The text shown for a language key of the dialog's section.

@@ -64,11 +64,14 @@ std::optional<DeviceTestRecord> ReadDeviceTest(const ByteReader& frame)
 std::optional<TemperatureRecord> ReadTemperatures(const ByteReader& frame)
 {
     const std::optional<std::uint8_t> cards = frame.U8(5);
+    // A device that reports more cards than the dialog has slots for answers in a form the
+    // console does not know: none of its values is trusted.
     if (cards && *cards > TemperatureRecord::kMaxCards) {
-        qWarning() << "temperature reply:" << *cards << "cards, only the first"
-                   << TemperatureRecord::kMaxCards << "are shown";
+        qWarning() << "temperature reply dropped:" << *cards << "cards, at most"
+                   << TemperatureRecord::kMaxCards;
+        return std::nullopt;
     }
-    const std::size_t kept = std::min<std::size_t>(cards.value_or(0), TemperatureRecord::kMaxCards);
+    const std::size_t kept = cards.value_or(0);
     const auto bytes = frame.Span(kTemperaturesFrom, kTemperatureSize * kept);
     if (!cards || !bytes) {
         qWarning() << "temperature reply dropped: its cards reach past the frame";

@@ -49,10 +49,9 @@ struct MonitoringDialogs
 };
 
 // Routes the device test (EA FD, at most 16 cards) and the temperatures (EA FE, at most 17
-// cards) with the dispatcher. A device test with more cards is dropped; of the temperatures only
-// the first 17 cards are kept, and that is logged. A reply whose fields lie past the frame's data
-// (LongFrameFields) is dropped. The device-test dialog is modal: it opens by a queued call after
-// the dispatch, one at a time, over the record copied from the frame, and only for a device test
-// that the console asked for and that waits for it (the channel's pending replies); a call still
-// pending when the routes go never runs. UI thread only.
+// cards) with the dispatcher. A reply with more cards is dropped and that is logged. A reply whose
+// fields lie past the frame's data (LongFrameFields) is dropped. The device-test dialog is modal:
+// it opens by a queued call after the dispatch, one at a time, over the record copied from the
+// frame, and only for a device test that the console asked for and that waits for it (the channel's
+// pending replies); a call still pending when the routes go never runs. UI thread only.
 void RouteMonitoringReplies(ReplyRouteSet& routes, MonitoringDialogs dialogs);

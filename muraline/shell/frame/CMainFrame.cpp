@@ -332,12 +332,16 @@ void CMainFrame::RenameElements(const LanguageText& texts)
 
 bool CMainFrame::SelectLanguage(int language)
 {
-    auto* combo = qobject_cast<QComboBox*>(
-        m_wndRibbonBar->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, true));
-    if (combo == nullptr) {
+    if (m_wndRibbonBar->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, true) == nullptr) {
         return false;
     }
-    combo->setCurrentIndex(language >= 0 && language < combo->count() ? language : -1);
+    // Each device kind shows its own categories and with them its own combo: all of them show
+    // the language in use, so a change of kind never shows another one.
+    for (QWidget* element : m_wndRibbonBar->FindAllByCommand(RibbonLayout::ID_LANGUAGE_COMBO)) {
+        if (auto* combo = qobject_cast<QComboBox*>(element)) {
+            combo->setCurrentIndex(language >= 0 && language < combo->count() ? language : -1);
+        }
+    }
     m_nLanguage = language;
     m_langText.SetLanguage(m_nLanguage, this);
     m_langText.FillCaptionTables(m_nLanguage);

@@ -3,6 +3,7 @@
 #include "../onvif/FakeDiscovery.h"
 #include "../onvif/NetworkNamespaceCopy.h"
 #include "RecordingMessageBox.h"
+#include "ScreenshotFolder.h"
 #include "TestDataFolder.h"
 #include "ZR_Player.h"
 #include "maintenance/UnavailableRslk.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QJsonArray>
@@ -74,14 +76,16 @@ QPoint CentreOf(const QTableWidget* grid, int row, int column)
 
 } // namespace
 
-// Without the card's library an added card is reported as not answering; the dialog lists no
-// card, keeps the address for its input and can add again. With no card listed the layout buttons
-// and "reboot" are disabled; "upgrade" is once there is an address, and names it.
-TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
+// Without the card's library the dialog says once, in its card side, that this build controls no
+// monitor card, and asks nothing: no box at opening, even for the address the opener keeps for
+// its input, which comes back as it was. Every card command and the grid are disabled; the camera
+// side is not. The captions come from the dialog's section.
+TEST(MonitorCardDialog, ABuildWithoutCardsSaysSoOnceAndOffersNoCardCommand)
 {
     TestDataFolder folder;
     folder.Write(QStringLiteral("Languages/English.ini"),
-                 "[MessageText]\nRSLKCardIpNotExistText=The monitor card %s does not answer.\n");
+                 "[MessageText]\nRSLKCardIpNotExistText=The monitor card %s does not answer.\n"
+                 "[IDD350]\n1148=Add\n1064=2 Rows\n1157=No cards from this build.\n");
     RecordingMessageBox boxes;
     UnavailableRslk card;
     int asked = 0;
@@ -90,29 +94,73 @@ TEST(MonitorCardDialog, AnUnansweringCardIsReportedAndTheDialogStaysUsable)
         ++asked;
         return std::optional<QString>(QStringLiteral("127.0.0.1"));
     };
-    CRSLKPropertyDlg dialog(0, QString(), card, std::move(seams));
+    CRSLKPropertyDlg dialog(0, kCard, card, std::move(seams));
+    dialog.show();
     EXPECT_TRUE(boxes.Requests().empty());
+    const auto* notice = dialog.Control<QLabel>(CRSLKPropertyDlg::IDC_NO_CARDS);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("No cards from this build."));
+    EXPECT_EQ(dialog.Control<QPushButton>(CRSLKPropertyDlg::IDC_ADD)->text(),
+              QStringLiteral("Add"));
+    EXPECT_EQ(dialog.Control<QPushButton>(1064)->text(), QStringLiteral("2 Rows"));
     const auto enabled = [&dialog](int id) {
         return dialog.Control<QPushButton>(id)->isEnabled();
     };
-    EXPECT_FALSE(enabled(CRSLKPropertyDlg::IDC_UPGRADE));
-    Click(dialog, CRSLKPropertyDlg::IDC_ADD);
-    Click(dialog, CRSLKPropertyDlg::IDC_ADD);
-    EXPECT_EQ(asked, 2);
-    ASSERT_EQ(boxes.Requests().size(), 2u);
-    EXPECT_EQ(boxes.Requests().front().text,
-              QStringLiteral("The monitor card 127.0.0.1 does not answer."));
-    EXPECT_EQ(dialog.Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CARD_TREE)->topLevelItemCount(), 0);
-    EXPECT_EQ(dialog.CardAddress(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(Grid(dialog)->rowCount(), 0);
-    for (const int id : {1063, 1064, 1065, 1085, 1086, 1116, int(CRSLKPropertyDlg::IDC_REBOOT)}) {
+    for (const int id : {1063, 1064, 1065, 1085, 1086, 1116, int(CRSLKPropertyDlg::IDC_ADD),
+                         int(CRSLKPropertyDlg::IDC_DELETE), int(CRSLKPropertyDlg::IDC_REBOOT),
+                         int(CRSLKPropertyDlg::IDC_UPGRADE)}) {
         EXPECT_FALSE(enabled(id)) << id;
     }
-    ASSERT_TRUE(enabled(CRSLKPropertyDlg::IDC_UPGRADE));
+    EXPECT_FALSE(Grid(dialog)->isEnabled());
+    for (const int id : {int(CRSLKPropertyDlg::IDC_SEARCH), int(CRSLKPropertyDlg::IDC_CLEAR),
+                         int(CRSLKPropertyDlg::IDC_ADVANCE)}) {
+        EXPECT_TRUE(enabled(id)) << id;
+    }
+    Click(dialog, CRSLKPropertyDlg::IDC_ADD);
     Click(dialog, CRSLKPropertyDlg::IDC_UPGRADE);
-    ASSERT_EQ(boxes.Requests().size(), 3u);
-    EXPECT_EQ(boxes.Requests().back().text,
-              QStringLiteral("The monitor card 127.0.0.1 does not answer."));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(dialog.CardAddress(), kCard);
+}
+
+// With the shipped language files every caption is the language's own, English ones included, and
+// the card side says in each language that this build controls no monitor card.
+TEST(MonitorCardDialog, ShippedTextsInEveryLanguage)
+{
+    TestDataFolder folder;
+    for (const char* file : {"English.ini", "Chinese.ini", "ChineseTrd.ini"}) {
+        QFile shipped(ShippedResource(QStringLiteral("Languages/") + QLatin1String(file)));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << file;
+        folder.Write(QStringLiteral("Languages/") + QLatin1String(file), shipped.readAll());
+    }
+    ScreenshotFolder pictures(QStringLiteral("monitor-card"));
+    RecordingMessageBox boxes;
+    UnavailableRslk card;
+    const struct
+    {
+        int language;
+        const char* cameras;
+        const char* add;
+        const char* twoRows;
+        const char* notice;
+    } rows[] = {
+        {0, "ONVIF Devices", "Add", "2 Rows",
+         "Monitor cards cannot be controlled from this build."},
+        {1, "onvif设备", "添加", "2行", "本版本无法控制监控卡。"},
+        {2, "onvif設備", "新增", "2行", "本版本無法控制監控卡。"},
+    };
+    for (const auto& row : rows) {
+        CRSLKPropertyDlg dialog(row.language, kCard, card, {});
+        dialog.show();
+        EXPECT_EQ(dialog.Control<QLabel>(1154)->text(), QString::fromUtf8(row.cameras));
+        EXPECT_EQ(dialog.Control<QPushButton>(CRSLKPropertyDlg::IDC_ADD)->text(),
+                  QString::fromUtf8(row.add));
+        EXPECT_EQ(dialog.Control<QPushButton>(1064)->text(), QString::fromUtf8(row.twoRows));
+        EXPECT_EQ(dialog.Control<QLabel>(CRSLKPropertyDlg::IDC_NO_CARDS)->text(),
+                  QString::fromUtf8(row.notice));
+        EXPECT_TRUE(pictures.Save(dialog.grab(), QStringLiteral("language-%1").arg(row.language)));
+    }
+    EXPECT_TRUE(boxes.Requests().empty());
 }
 
 // The player library is initialised while the dialog is open: a call on it then finds no player
@@ -140,6 +188,8 @@ TEST(MonitorCardDialog, LayoutButtonsAndTheirGrids)
     const auto* cards = dialog->Control<QTreeWidget>(CRSLKPropertyDlg::IDC_CARD_TREE);
     ASSERT_EQ(cards->topLevelItemCount(), 1);
     EXPECT_EQ(cards->topLevelItem(0)->text(0), kCard);
+    // A build that reaches cards says nothing of their absence.
+    EXPECT_FALSE(dialog->Control<QLabel>(CRSLKPropertyDlg::IDC_NO_CARDS)->isVisible());
     QTableWidget* grid = Grid(*dialog);
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("rtsp://127.0.0.5/five"));

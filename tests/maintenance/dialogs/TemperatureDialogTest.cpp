@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,29 @@ TEST(TemperatureDialog, RepaintsDrawTheCurvesWithoutSampling)
     dialog.Control<QCheckBox>(1074)->setChecked(false);
     EXPECT_NE(dialog.grab().toImage().pixelColor(181, 300), Grey());
     EXPECT_EQ(monitor.History(1).size(), 2u);
+}
+
+// A card running at 46.6 degrees is drawn where its value lies on an axis that reaches down to 40
+// degrees, not on the floor where 60 would be; OK and Cancel speak the dialog's language.
+TEST(TemperatureDialog, ACoolCardIsDrawnWhereItsValueLiesInTheDialogsLanguage)
+{
+    TestDataFolder folder;
+    folder.Write(QStringLiteral("Languages/Chinese.ini"),
+                 "[IDD416]\nTitle=FPGA温度\n1=确定\n2=取消\n");
+    TemperatureMonitor monitor({});
+    monitor.Open();
+    Dlg dialog(monitor, 1);
+    dialog.show();
+    EXPECT_EQ(dialog.Control<QPushButton>(Dlg::IDOK)->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.Control<QPushButton>(Dlg::IDCANCEL)->text(), QStringLiteral("取消"));
+
+    TemperatureRecord cool = TwoCards();
+    cool.tenthsCelsius = {750, 466};
+    monitor.OnReply(cool);
+    monitor.OnReply(cool);
+    // y = 390 - (466 - 400) * 240 / 600.
+    EXPECT_EQ(monitor.Curve(1), (std::vector<QPoint>{{180, 364}, {182, 364}}));
+    const QImage picture = dialog.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(181, 364), Grey());
+    EXPECT_NE(picture.pixelColor(181, 390), Grey());
 }

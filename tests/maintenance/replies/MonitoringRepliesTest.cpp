@@ -147,8 +147,8 @@ TEST_F(MonitoringRepliesTest, BrokenDeviceTestsOpenNothing)
     EXPECT_TRUE(tests.empty());
 }
 
-// Each reply the console asked for replaces the monitor's record; of more than 17 cards the
-// first 17 are kept. A reply nobody asked for, or one whose cards reach past the frame, changes
+// Each reply the console asked for replaces the monitor's record; one of more than 17 cards is
+// ignored whole. A reply nobody asked for, or one whose cards reach past the frame, changes
 // nothing.
 TEST_F(MonitoringRepliesTest, TheTemperaturesAskedForReplaceTheMonitorsRecord)
 {
@@ -174,8 +174,7 @@ TEST_F(MonitoringRepliesTest, TheTemperaturesAskedForReplaceTheMonitorsRecord)
     EXPECT_EQ(temperatures[1].kinds[16], 17);
     EXPECT_EQ(temperatures[1].tenthsCelsius[16], 17 << 8 | 17);
 
+    Dispatch(Cards("FE", 18, 3));
     Dispatch(Cards("FE", 20, 3));
-    ASSERT_EQ(temperatures.size(), 3U);
-    EXPECT_EQ(temperatures[2].cardCount, 17);
-    EXPECT_EQ(temperatures[2], temperatures[1]);
+    EXPECT_EQ(temperatures.size(), 2U);
 }

@@ -328,6 +328,31 @@ private slots:
         QVERIFY(!frame.isVisible());
     }
 
+    // Each device kind shows its own categories and so its own language box: whichever one is
+    // shown after a change of kind names the language in use, the second switch too.
+    void everyLanguageBoxShowsTheLanguageInUse()
+    {
+        CMainFrame frame(0, nullptr);
+        Ribbon* ribbon = frame.RibbonBar();
+        LanguageText view;
+        for (const int language :
+             {LanguageText::kSimplifiedChinese, LanguageText::kTraditionalChinese}) {
+            view.SetLanguage(language, &frame);
+            view.ApplyLanguage(language, frame);
+            int boxes = 0;
+            for (int category = 0; category < ribbon->CategoryCount(); ++category) {
+                RibbonCategory* shown = ribbon->Category(category);
+                if (auto* box = qobject_cast<QComboBox*>(
+                        shown ? shown->FindByCommand(RibbonLayout::ID_LANGUAGE_COMBO, false)
+                              : nullptr)) {
+                    QCOMPARE(box->currentIndex(), language);
+                    ++boxes;
+                }
+            }
+            QVERIFY(boxes > 1);
+        }
+    }
+
     void commandsWithoutAHandlerLeaveThroughOnePlace()
     {
         CMainFrame frame(0, nullptr);
