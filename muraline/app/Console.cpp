@@ -270,7 +270,7 @@ Console::Console(const ViewEnvironment& environment, const WallEnvironment& wall
                 return sources;
             },
             [this, prompt = wall.sourceGroupPrompt](const std::vector<int>& sources) {
-                return WizardSourcePrompt::Confirm(sources, *m_device, *m_profile,
+                return WizardSourcePrompt::Confirm(sources, m_device->Texts(), *m_profile,
                                                    m_session->Names(), prompt);
             }},
         SetupController::Link{

@@ -14,8 +14,8 @@ namespace WizardSourcePrompt {
 // taken as opening one after another on an empty wall; the first that would show another input of
 // a card already shown asks the input pane's prompt (a new window), which decides and keeps its
 // switch as it does for the input pane. True at once when no two windows share a card, or outside
-// the processor kind. The session, the device and the names must outlive the call.
-bool Confirm(const std::vector<int>& sources, const DeviceSession& session,
+// the processor kind. The prompt's texts, the device and the names must outlive the call.
+bool Confirm(const std::vector<int>& sources, const LanguageText& texts,
              const CurrentDevice& device, ViewNames& names, const SourceGroupPromptDialog& dialog);
 
 } // namespace WizardSourcePrompt

@@ -323,7 +323,7 @@ TEST(WizardSourcePrompt, WindowsOnInputsOfOneCardAskTheInputPanesPromptOnce)
             turnOff = c.turnOff;
             return c.answer;
         };
-        EXPECT_EQ(WizardSourcePrompt::Confirm(c.sources, rig.session.Device(),
+        EXPECT_EQ(WizardSourcePrompt::Confirm(c.sources, rig.session.Device().Texts(),
                                               rig.session.Profile(), rig.session.Names(), dialog),
                   c.confirmed);
         EXPECT_EQ(asked, c.asked);
