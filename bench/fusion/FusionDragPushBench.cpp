@@ -43,7 +43,7 @@ static void BM_DragToLastMapDatagram(benchmark::State& state)
         state.SkipWithError("the in-memory link did not open");
         return;
     }
-    FusionPushWorker worker(link);
+    FusionPushWorker worker;
     const std::chrono::microseconds gap =
         FusionMapPacing::Gap(FusionMapPacing::Next(FusionMapPacing::kDefault, 0));
     double regeneration = 0;
@@ -68,7 +68,7 @@ static void BM_DragToLastMapDatagram(benchmark::State& state)
         const QMetaObject::Connection connection = QObject::connect(
             &worker, &FusionPushWorker::finished, &context,
             [&done](int, int, int) { done.set_value(); }, Qt::DirectConnection);
-        worker.Push(kChannel, std::move(datagrams));
+        worker.Push(DeviceLinkRef{&link}, kChannel, std::move(datagrams));
         done.get_future().wait();
         QObject::disconnect(connection);
         const Clock::time_point sent = Clock::now();
