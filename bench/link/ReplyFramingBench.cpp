@@ -1,5 +1,6 @@
 #include "FakeDeviceView.h"
 #include "SettableDevice.h"
+#include "Yardsticks.h"
 #include "core/DeviceEvents.h"
 #include "link/replies/ReplyDispatcher.h"
 #include "link/replies/ReplyReception.h"
@@ -7,9 +8,12 @@
 #include "screens/api/ScreenGaps.h"
 #include "screens/replies/ScreenReplies.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -92,3 +96,32 @@ static void BM_DatagramLongFrames(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_DatagramLongFrames)->Arg(64)->Arg(1024)->Arg(8192);
+
+// The yardstick of the long frames: the same bytes copied once, as a frame's own copy must be.
+static void BM_MemcpyLongFrames(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::vector<std::uint8_t> frame(size, 0x22);
+    std::vector<std::uint8_t> copy(size);
+    for (auto _ : state) {
+        std::memcpy(copy.data(), frame.data(), size);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(size));
+}
+BENCHMARK(BM_MemcpyLongFrames)->Arg(64)->Arg(1024)->Arg(8192);
+
+// The reception runs on the thread of a Qt event loop, so the benchmarks run under an application
+// object.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    constexpr YardstickPair kPairs[] = {
+        {"BM_DatagramLongFrames/64", "BM_MemcpyLongFrames/64"},
+        {"BM_DatagramLongFrames/1024", "BM_MemcpyLongFrames/1024"},
+        {"BM_DatagramLongFrames/8192", "BM_MemcpyLongFrames/8192"},
+    };
+    return RunWithYardsticks(argc, argv, kPairs);
+}

@@ -1,4 +1,5 @@
 #include "CellIndex.h"
+#include "ChannelProducts.h"
 #include "ChannelTable.h"
 #include "Lattice.h"
 #include "MapEncoder.h"
@@ -7,6 +8,7 @@
 #include "PixelMapping.h"
 #include "RowBands.h"
 #include "TestPicture.h"
+#include "Yardsticks.h"
 #include "meshbend.h"
 
 #include <benchmark/benchmark.h>
@@ -78,6 +80,27 @@ WarpChannelState& KeystonedChannel()
     on_mouse(MESHBEND_MOUSE_MOVE, Canvas(41), Canvas(26), true, false, kChannel);
     return *FindCreatedChannel(kChannel);
 }
+
+// The yardstick of the drags: the whole rebuild of the keystoned channel from nothing kept, its
+// test picture drawn afresh and every preview row painted.
+void FullMapRebuild(benchmark::State& bench)
+{
+    WarpChannelState& state = KeystonedChannel();
+    for (auto _ : bench) {
+        state.buffers.drawnPicture.reset();
+        RebuildChannel(state, LatticeMode::CarryOver);
+    }
+    delete_grid(kChannel);
+}
+BENCHMARK(FullMapRebuild)->Unit(benchmark::kMicrosecond);
+
+void FullMapRebuildOneThread(benchmark::State& bench)
+{
+    SetRowWorkers(1);
+    FullMapRebuild(bench);
+    SetRowWorkers(0);
+}
+BENCHMARK(FullMapRebuildOneThread)->Unit(benchmark::kMicrosecond);
 
 void StageLattice(benchmark::State& bench)
 {
@@ -188,4 +211,12 @@ BENCHMARK(StageEncode)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    constexpr YardstickPair kPairs[] = {
+        {"DragInnerPoint", "FullMapRebuild"},
+        {"DragKeystoneCorner", "FullMapRebuild"},
+        {"DragKeystoneCornerOneThread", "FullMapRebuildOneThread"},
+    };
+    return RunWithYardsticks(argc, argv, kPairs);
+}

@@ -1,11 +1,14 @@
 #include "BenchFolder.h"
+#include "FileReplace.h"
 #include "ProfileIni.h"
+#include "Yardsticks.h"
 #include "scenes/SceneSection.h"
 #include "scenes/SceneWall.h"
 #include "wall/model/CMURALINEDoc.h"
 #include "wall/model/WallState.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -125,13 +128,33 @@ void CallScene(benchmark::State& state)
 }
 BENCHMARK(CallScene)->Unit(benchmark::kMillisecond);
 
+// The yardstick of both: the bytes of the saved scene file put in place the way a save puts them
+// (a replacement of the file) and read back whole, with no parsing or formatting.
+void RawWriteAndRead(benchmark::State& state)
+{
+    BenchFolder folder;
+    const QString file = QString::fromStdString(folder.File("UseConfig1.ini"));
+    SceneSection::Write(file, kSection, QString(), BenchScene(), true);
+    QFile saved(file);
+    const QByteArray bytes = saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    saved.close();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FileReplace::Replace(file, bytes, std::nullopt));
+        QFile read(file);
+        benchmark::DoNotOptimize(read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(RawWriteAndRead)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    constexpr YardstickPair kPairs[] = {
+        {"SaveScene", "RawWriteAndRead"},
+        {"CallScene", "RawWriteAndRead"},
+    };
+    return RunWithYardsticks(argc, argv, kPairs);
 }

@@ -10,12 +10,16 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringBuilder>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -41,14 +45,65 @@ struct Line
     QByteArray raw;
 };
 
+// Names are looked up by their folded spelling as a view, so that a lookup allocates nothing.
+struct NameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(QStringView name) const noexcept
+    {
+        return std::hash<std::u16string_view>()(
+            std::u16string_view(name.utf16(), std::size_t(name.size())));
+    }
+};
+struct NameEqual
+{
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+// Case-folded name -> index of its first occurrence.
+using NameIndex = std::unordered_map<QString, qsizetype, NameHash, NameEqual>;
+
+// A name case-folded as Windows compares profile names. Names are nearly always ASCII, which folds
+// here on the stack; anything else goes through Qt's full case folding.
+class FoldedName
+{
+public:
+    explicit FoldedName(QStringView name)
+    {
+        const bool ascii =
+            std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            m_folded = name.toString().toCaseFolded();
+            m_view = m_folded;
+            return;
+        }
+        m_ascii.resize(name.size());
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name[i].unicode();
+            m_ascii[i] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+        }
+        m_view = QStringView(m_ascii.data(), m_ascii.size());
+    }
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+
+    QStringView View() const { return m_view; }
+
+private:
+    QVarLengthArray<char16_t, 64> m_ascii;
+    QString m_folded;
+    QStringView m_view;
+};
+
 struct Section
 {
     Line header;
     QString name;
     QList<Line> body;
     // Case-folded key -> index in body of its first line. Appends keep it current; removals
-    // invalidate it and the next lookup rebuilds it, so a batch of writes never rescans.
-    QHash<QString, qsizetype> keyIndex;
+    // invalidate it and the next lookup rebuilds it, so a batch of writes never rescans. Shared
+    // with the SectionValues read from the section, and copied before a change while they hold it.
+    std::shared_ptr<NameIndex> keyIndex = std::make_shared<NameIndex>();
     qsizetype lastKeyLine = -1;
     bool indexValid = false;
 };
@@ -64,7 +119,7 @@ struct Document
     QList<Line> preamble;
     QList<Section> sections;
     // Case-folded name -> index of the first section of that name.
-    QHash<QString, qsizetype> sectionIndex;
+    NameIndex sectionIndex;
 };
 
 struct Stamp
@@ -104,6 +159,8 @@ thread_local QSet<QString> t_dirtyPaths;
 // The paths resolved in the current batch: a scene save writes thousands of keys into one file,
 // and resolving its path for each of them costs more than the writes themselves.
 thread_local QHash<QString, QString> t_batchPaths;
+// The path the current batch marked dirty last.
+thread_local QString t_lastDirtyPath;
 
 bool IsBlank(QChar c)
 {
@@ -141,9 +198,37 @@ QStringView Unquoted(QStringView value)
     return value;
 }
 
-QString Fold(QStringView name)
+// Where the name's first occurrence lies in index, or -1.
+qsizetype Lookup(const NameIndex& index, QStringView name)
 {
-    return name.toString().toCaseFolded();
+    const FoldedName folded(name);
+    const auto found = index.find(folded.View());
+    return found == index.end() ? -1 : found->second;
+}
+
+// Records at for the name unless the name is there already.
+void AddFirst(NameIndex& index, QStringView name, qsizetype at)
+{
+    const FoldedName folded(name);
+    if (index.find(folded.View()) == index.end()) {
+        index.emplace(folded.View().toString(), at);
+    }
+}
+
+// The section's key index, copied first while a SectionValues still reads it.
+NameIndex& WritableKeyIndex(Section& section)
+{
+    if (section.keyIndex.use_count() > 1) {
+        section.keyIndex = std::make_shared<NameIndex>(*section.keyIndex);
+    }
+    return *section.keyIndex;
+}
+
+// The name as given when trimming changes nothing, so that the common case copies nothing.
+QString TrimmedName(const QString& name)
+{
+    const QStringView trimmed = Trimmed(name);
+    return trimmed.size() == name.size() ? name : trimmed.toString();
 }
 
 std::optional<QString> HeaderName(QStringView text)
@@ -264,10 +349,7 @@ void RebuildSectionIndex(Document& doc)
 {
     doc.sectionIndex.clear();
     for (qsizetype i = 0; i < doc.sections.size(); ++i) {
-        const QString folded = Fold(doc.sections[i].name);
-        if (!doc.sectionIndex.contains(folded)) {
-            doc.sectionIndex.insert(folded, i);
-        }
+        AddFirst(doc.sectionIndex, doc.sections[i].name, i);
     }
 }
 
@@ -346,15 +428,13 @@ void EnsureKeyIndex(Section& section)
     if (section.indexValid) {
         return;
     }
-    section.keyIndex.clear();
+    NameIndex& index = WritableKeyIndex(section);
+    index.clear();
     section.lastKeyLine = -1;
     for (qsizetype i = 0; i < section.body.size(); ++i) {
         QStringView key;
         if (ParseKeyLine(section.body[i].text, &key, nullptr)) {
-            const QString folded = Fold(key);
-            if (!section.keyIndex.contains(folded)) {
-                section.keyIndex.insert(folded, i);
-            }
+            AddFirst(index, key, i);
             section.lastKeyLine = i;
         }
     }
@@ -363,14 +443,14 @@ void EnsureKeyIndex(Section& section)
 
 Section* FindSection(Document& doc, const QString& name)
 {
-    const qsizetype index = doc.sectionIndex.value(Fold(name), -1);
+    const qsizetype index = Lookup(doc.sectionIndex, name);
     return index < 0 ? nullptr : &doc.sections[index];
 }
 
-qsizetype FindKeyLine(Section& section, const QString& key)
+qsizetype FindKeyLine(Section& section, QStringView key)
 {
     EnsureKeyIndex(section);
-    return section.keyIndex.value(Fold(key), -1);
+    return Lookup(*section.keyIndex, key);
 }
 
 std::optional<QString> Value(Document& doc, const QString& sectionName, const QString& key)
@@ -409,7 +489,7 @@ void AppendSection(Document& doc, const QString& name)
     section.header = Line{u'[' + name + u']', doc.newline, QByteArray()};
     section.name = name;
     section.indexValid = true;
-    doc.sectionIndex.insert(Fold(name), doc.sections.size());
+    AddFirst(doc.sectionIndex, name, doc.sections.size());
     doc.sections.append(std::move(section));
 }
 
@@ -420,7 +500,10 @@ bool SetValue(Document& doc, const QString& sectionName, const QString& key, con
         AppendSection(doc, sectionName);
         section = &doc.sections.back();
     }
-    const qsizetype existing = FindKeyLine(*section, key);
+    const FoldedName folded(key);
+    EnsureKeyIndex(*section);
+    const auto found = section->keyIndex->find(folded.View());
+    const qsizetype existing = found == section->keyIndex->end() ? -1 : found->second;
     if (existing >= 0) {
         QStringView spelling;
         ParseKeyLine(section->body[existing].text, &spelling, nullptr);
@@ -435,8 +518,9 @@ bool SetValue(Document& doc, const QString& sectionName, const QString& key, con
     // that introduce the next section stay where they are.
     const qsizetype at = section->lastKeyLine + 1;
     Terminate(at == 0 ? section->header : section->body[at - 1], doc);
-    section->body.insert(at, Line{key + u'=' + value, doc.newline, QByteArray()});
-    section->keyIndex.insert(Fold(key), at);
+    section->body.insert(at, Line{key % u'=' % value, doc.newline, QByteArray()});
+    // Lines after the insertion point hold no keys, so no index entry moves.
+    WritableKeyIndex(*section).emplace(folded.View().toString(), at);
     section->lastKeyLine = at;
     return true;
 }
@@ -449,10 +533,10 @@ bool RemoveKey(Document& doc, const QString& sectionName, const QString& key)
     if (section == nullptr) {
         return false;
     }
-    const QString folded = Fold(key);
+    const FoldedName folded(key);
     const qsizetype removed = section->body.removeIf([&folded](const Line& line) {
         QStringView name;
-        return ParseKeyLine(line.text, &name, nullptr) && Fold(name) == folded;
+        return ParseKeyLine(line.text, &name, nullptr) && FoldedName(name).View() == folded.View();
     });
     if (removed == 0) {
         return false;
@@ -464,9 +548,10 @@ bool RemoveKey(Document& doc, const QString& sectionName, const QString& key)
 // Removes every section of that name, for the same reason as RemoveKey.
 bool RemoveSection(Document& doc, const QString& sectionName)
 {
-    const QString folded = Fold(sectionName);
-    const qsizetype removed = doc.sections.removeIf(
-        [&folded](const Section& section) { return Fold(section.name) == folded; });
+    const FoldedName folded(sectionName);
+    const qsizetype removed = doc.sections.removeIf([&folded](const Section& section) {
+        return FoldedName(section.name).View() == folded.View();
+    });
     if (removed == 0) {
         return false;
     }
@@ -626,7 +711,12 @@ bool Modify(const QString& path, bool createsFile, Change&& change)
             change(fresh);
             cache.entries[key] = CacheEntry{std::move(fresh), Stamp{}, true};
         }
-        t_dirtyPaths.insert(key);
+        // A scene save writes thousands of keys into one file: the set is not looked at again for
+        // the file it saw last.
+        if (key != t_lastDirtyPath) {
+            t_dirtyPaths.insert(key);
+            t_lastDirtyPath = key;
+        }
         return true;
     }
     Document doc = acquired.entry != nullptr ? acquired.entry->doc : Document{};
@@ -714,11 +804,18 @@ constexpr int kIntBuffer = 30;
 
 } // namespace
 
+// A section as one read saw it.
+struct SectionData
+{
+    QList<Line> body;
+    std::shared_ptr<const NameIndex> keyIndex;
+};
+
 QString GetString(const QString& path, const QString& section, const QString& key,
                   const QString& defaultValue, int bufferChars)
 {
-    const QString sectionName = Trimmed(section).toString();
-    const QString keyName = Trimmed(key).toString();
+    const QString sectionName = TrimmedName(section);
+    const QString keyName = TrimmedName(key);
     const std::optional<QString> value = WithDocument(path, [&](Document* doc) {
         return doc == nullptr ? std::nullopt : Value(*doc, sectionName, keyName);
     });
@@ -743,7 +840,7 @@ QStringList SectionNames(const QString& path)
         }
         for (qsizetype i = 0; i < doc->sections.size(); ++i) {
             const QString& name = doc->sections[i].name;
-            if (doc->sectionIndex.value(Fold(name)) == i) {
+            if (Lookup(doc->sectionIndex, name) == i) {
                 names.append(name);
             }
         }
@@ -753,7 +850,7 @@ QStringList SectionNames(const QString& path)
 
 QStringList KeyNames(const QString& path, const QString& section)
 {
-    const QString sectionName = Trimmed(section).toString();
+    const QString sectionName = TrimmedName(section);
     return WithDocument(path, [&sectionName](Document* doc) {
         QStringList names;
         Section* found = doc == nullptr ? nullptr : FindSection(*doc, sectionName);
@@ -764,7 +861,7 @@ QStringList KeyNames(const QString& path, const QString& section)
         for (qsizetype i = 0; i < found->body.size(); ++i) {
             QStringView key;
             if (ParseKeyLine(found->body[i].text, &key, nullptr) &&
-                found->keyIndex.value(Fold(key)) == i) {
+                Lookup(*found->keyIndex, key) == i) {
                 names.append(key.toString());
             }
         }
@@ -774,7 +871,7 @@ QStringList KeyNames(const QString& path, const QString& section)
 
 SectionValues ReadSection(const QString& path, const QString& section)
 {
-    const QString sectionName = Trimmed(section).toString();
+    const QString sectionName = TrimmedName(section);
     SectionValues values;
     WithDocument(path, [&](Document* doc) {
         Section* found = doc == nullptr ? nullptr : FindSection(*doc, sectionName);
@@ -782,19 +879,9 @@ SectionValues ReadSection(const QString& path, const QString& section)
             return;
         }
         EnsureKeyIndex(*found);
-        values.m_values.reserve(found->keyIndex.size());
-        for (qsizetype i = 0; i < found->body.size(); ++i) {
-            QStringView key;
-            QStringView value;
-            if (!ParseKeyLine(found->body[i].text, &key, &value)) {
-                continue;
-            }
-            QString folded = Fold(key);
-            if (found->keyIndex.value(folded) == i) {
-                values.m_values.insert(std::move(folded), Unquoted(value).toString());
-                values.m_keys.append(key.toString());
-            }
-        }
+        // Both shared, not copied: a later change of the section copies them for itself.
+        values.m_data =
+            std::make_shared<const SectionData>(SectionData{found->body, found->keyIndex});
     });
     return values;
 }
@@ -802,8 +889,14 @@ SectionValues ReadSection(const QString& path, const QString& section)
 QString SectionValues::GetString(const QString& key, const QString& defaultValue,
                                  int bufferChars) const
 {
-    const auto found = m_values.constFind(Fold(Trimmed(key)));
-    return Cut(found != m_values.cend() ? *found : TrimmedEnd(defaultValue), bufferChars);
+    const qsizetype line = m_data == nullptr ? -1 : Lookup(*m_data->keyIndex, Trimmed(key));
+    if (line < 0) {
+        return Cut(TrimmedEnd(defaultValue), bufferChars);
+    }
+    QStringView name;
+    QStringView value;
+    ParseKeyLine(m_data->body[line].text, &name, &value);
+    return Cut(Unquoted(value).toString(), bufferChars);
 }
 
 int SectionValues::GetInt(const QString& key, int defaultValue) const
@@ -814,14 +907,30 @@ int SectionValues::GetInt(const QString& key, int defaultValue) const
 
 bool SectionValues::Contains(const QString& key) const
 {
-    return m_values.contains(Fold(Trimmed(key)));
+    return m_data != nullptr && Lookup(*m_data->keyIndex, Trimmed(key)) >= 0;
+}
+
+QStringList SectionValues::KeyNames() const
+{
+    QStringList names;
+    if (m_data == nullptr) {
+        return names;
+    }
+    for (qsizetype i = 0; i < m_data->body.size(); ++i) {
+        QStringView key;
+        if (ParseKeyLine(m_data->body[i].text, &key, nullptr) &&
+            Lookup(*m_data->keyIndex, key) == i) {
+            names.append(key.toString());
+        }
+    }
+    return names;
 }
 
 bool WriteString(const QString& path, const QString& section, const QString& key,
                  const QString& value)
 {
-    const QString sectionName = Trimmed(section).toString();
-    const QString keyName = Trimmed(key).toString();
+    const QString sectionName = TrimmedName(section);
+    const QString keyName = TrimmedName(key);
     if (!Storable(sectionName, keyName, value)) {
         return false;
     }
@@ -836,14 +945,14 @@ bool WriteInt(const QString& path, const QString& section, const QString& key, i
 
 bool DeleteKey(const QString& path, const QString& section, const QString& key)
 {
-    const QString sectionName = Trimmed(section).toString();
-    const QString keyName = Trimmed(key).toString();
+    const QString sectionName = TrimmedName(section);
+    const QString keyName = TrimmedName(key);
     return Modify(path, false, [&](Document& doc) { return RemoveKey(doc, sectionName, keyName); });
 }
 
 bool DeleteSection(const QString& path, const QString& section)
 {
-    const QString sectionName = Trimmed(section).toString();
+    const QString sectionName = TrimmedName(section);
     return Modify(path, false, [&](Document& doc) { return RemoveSection(doc, sectionName); });
 }
 
@@ -900,6 +1009,7 @@ bool Batch::Commit()
         }
     }
     t_dirtyPaths.clear();
+    t_lastDirtyPath.clear();
     return allWritten;
 }
 

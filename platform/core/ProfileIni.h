@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // INI files read and written key by key, with the rules of the Windows private-profile calls that
 // the console's files were written under:
 // - section and key names compare without regard to letter case; the first match counts;
@@ -45,6 +47,8 @@ QStringList KeyNames(const QString& path, const QString& section);
 // One section of a file as it stood when it was read: its keys with the values GetString and
 // GetInt would give, taken with one look at the file instead of one per key (a scene section
 // holds tens of thousands of keys). A missing file or section reads as an empty section.
+struct SectionData;
+
 class SectionValues
 {
 public:
@@ -53,14 +57,13 @@ public:
     int GetInt(const QString& key, int defaultValue) const;
     bool Contains(const QString& key) const;
     // The key names in file order, once each in their first spelling.
-    const QStringList& KeyNames() const { return m_keys; }
+    QStringList KeyNames() const;
 
 private:
     friend SectionValues ReadSection(const QString& path, const QString& section);
 
-    // Case-folded key -> value.
-    QHash<QString, QString> m_values;
-    QStringList m_keys;
+    // The section's lines and key index as read, shared with the cache until it changes them.
+    std::shared_ptr<const SectionData> m_data;
 };
 
 // Reads one whole section; reads inside a batch see its writes.

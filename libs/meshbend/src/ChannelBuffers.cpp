@@ -11,8 +11,8 @@ bool AllocateBuffers(ChannelBuffers& buffers)
     ReleaseBuffers(buffers);
     try {
         ChannelBuffers fresh;
-        fresh.sourcePicture =
-            std::make_unique<float[]>(std::size_t(kSourceWidth) * kSourceHeight * kSourceLanes);
+        fresh.sourcePicture = std::make_unique<std::uint8_t[]>(std::size_t(kSourceWidth) *
+                                                               kSourceHeight * kSourceLanes);
         fresh.uniformBlocks =
             std::make_unique<std::uint8_t[]>(std::size_t(kSourceWidth) * kSourceHeight);
         fresh.preview =

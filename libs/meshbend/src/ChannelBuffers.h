@@ -21,8 +21,10 @@ enum MapPlane
 // edit; the preview and the records are published to the caller.
 struct ChannelBuffers
 {
-    // kSourceWidth x kSourceHeight pixels of kSourceLanes floats: blue, green, red, unused.
-    std::unique_ptr<float[]> sourcePicture;
+    // kSourceWidth x kSourceHeight pixels of kSourceLanes levels: blue, green, red, unused. The
+    // pictures hold whole levels of 0 to 255, which bytes keep exactly in a quarter of the memory
+    // that floats take, and the preview reads much of the picture at every rebuild.
+    std::unique_ptr<std::uint8_t[]> sourcePicture;
     // Per source pixel: how uniform the 4 x 4 block that starts there is (TestPicture.h).
     std::unique_ptr<std::uint8_t[]> uniformBlocks;
     std::unique_ptr<int[]> preview; // kPreviewWidth x kPreviewHeight, blue-green-red ints

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace meshbend {
 
 namespace {
@@ -34,11 +38,48 @@ std::int16_t MapValue(float source)
     return std::int16_t(int(scaled > low ? (scaled < high ? scaled : high) : low));
 }
 
+// The lanes of one picture pixel (blue, green, red, unused) as one vector, so that a pixel's
+// colour is interpolated in one go; each lane gets the same single-precision arithmetic, in the
+// same order, as one float would.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+using LaneInts = int __attribute__((vector_size(4 * sizeof(int))));
+using LaneLevels = std::uint8_t __attribute__((vector_size(kSourceLanes)));
+
+Lanes Levels(const std::uint8_t* pixel)
+{
+#if defined(__SSE2__)
+    // The compiler widens the four bytes one at a time; the unpacks widen them together.
+    std::int32_t word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ints = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return Lanes(_mm_cvtepi32_ps(ints));
+#else
+    LaneLevels levels;
+    std::memcpy(&levels, pixel, sizeof levels);
+    return __builtin_convertvector(levels, Lanes);
+#endif
+}
+
+// Cut towards zero to whole levels, as int() cuts one value.
+Lanes Whole(Lanes values)
+{
+    return __builtin_convertvector(__builtin_convertvector(values, LaneInts), Lanes);
+}
+
 // The four-point interpolation between p1 and p2 at fraction f, bent by the outer samples; written
 // so that four equal samples give that value exactly.
-float FourPoint(float p0, float p1, float p2, float p3, float f, float bend)
+Lanes FourPoint(Lanes p0, Lanes p1, Lanes p2, Lanes p3, float f, float bend)
 {
     return p1 + f * (p2 - p1) + bend * (p1 + p2 - p0 - p3);
+}
+
+// The four samples of the column that starts at the pixel, interpolated down at fraction fy.
+Lanes DownColumn(const std::uint8_t* top, float fy, float bendY)
+{
+    constexpr int rowStride = kSourceWidth * kSourceLanes;
+    return Whole(FourPoint(Levels(top), Levels(top + rowStride), Levels(top + 2 * rowStride),
+                           Levels(top + 3 * rowStride), fy, bendY));
 }
 
 } // namespace
@@ -118,7 +159,7 @@ PreviewShading BuildPreviewShading(const WarpChannelState& state)
     return shading;
 }
 
-void RenderPreviewRow(const float* sourcePicture, const std::uint8_t* uniformBlocks,
+void RenderPreviewRow(const std::uint8_t* sourcePicture, const std::uint8_t* uniformBlocks,
                       const PreviewShading& shading, int y, const RowSources& sources, int* preview)
 {
     constexpr int rowStride = kSourceWidth * kSourceLanes;
@@ -139,54 +180,45 @@ void RenderPreviewRow(const float* sourcePicture, const std::uint8_t* uniformBlo
         // The 4 x 4 neighbourhood starts at model pixel (xi - 1, yi - 1).
         const std::size_t origin = std::size_t(yi - 1 + kSourceOffset) * kSourceWidth +
                                    std::size_t(xi - 1 + kSourceOffset);
-        const float* corner = sourcePicture + origin * kSourceLanes;
+        const std::uint8_t* corner = sourcePicture + origin * kSourceLanes;
         const float factor = shading.factor[i];
         const std::uint8_t uniform = uniformBlocks[origin];
-        const float* row = corner + rowStride; // the samples of row yi
-        float value[kSourceLanes];
+        const std::uint8_t* row = corner + rowStride; // the samples of row yi
+        Lanes value;
         // The pass down the columns gives row yi back where the columns are uniform or fy is 0;
         // the pass across gives column xi back where the rows are uniform or fx is 0.
         const bool downTrivial = (uniform & kUniformColumns) != 0 || fy == 0.0f;
         const bool acrossTrivial = (uniform & kUniformRows) != 0 || fx == 0.0f;
         if (downTrivial && acrossTrivial) {
             // A uniform block, or a whole-pixel position: the sample at (xi, yi) comes back
-            // exactly.
-            std::copy(row + kSourceLanes, row + 2 * kSourceLanes, value);
+            // exactly; unshaded, so does its level.
+            const std::uint8_t* sample = row + kSourceLanes;
+            if (factor == 1.0f) {
+                out[0] = sample[0];
+                out[1] = sample[1];
+                out[2] = sample[2];
+                continue;
+            }
+            value = Levels(sample);
         } else if (downTrivial) {
             const float bendX = (fx - fx * fx) / 2.0f;
-            for (int lane = 0; lane < kSourceLanes; ++lane) {
-                value[lane] = float(
-                    int(FourPoint(row[lane], row[kSourceLanes + lane], row[2 * kSourceLanes + lane],
-                                  row[3 * kSourceLanes + lane], fx, bendX)));
-            }
+            value = Whole(FourPoint(Levels(row), Levels(row + kSourceLanes),
+                                    Levels(row + 2 * kSourceLanes), Levels(row + 3 * kSourceLanes),
+                                    fx, bendX));
         } else if (acrossTrivial) {
-            const float bendY = (fy - fy * fy) / 2.0f;
-            const float* p = corner + kSourceLanes;
-            for (int lane = 0; lane < kSourceLanes; ++lane) {
-                value[lane] =
-                    float(int(FourPoint(p[lane], p[rowStride + lane], p[2 * rowStride + lane],
-                                        p[3 * rowStride + lane], fy, bendY)));
-            }
+            value = DownColumn(corner + kSourceLanes, fy, (fy - fy * fy) / 2.0f);
         } else {
             const float bendX = (fx - fx * fx) / 2.0f;
             const float bendY = (fy - fy * fy) / 2.0f;
-            float columns[4][kSourceLanes];
-            for (int k = 0; k < 4; ++k) {
-                const float* p = corner + k * kSourceLanes;
-                for (int lane = 0; lane < kSourceLanes; ++lane) {
-                    columns[k][lane] =
-                        float(int(FourPoint(p[lane], p[rowStride + lane], p[2 * rowStride + lane],
-                                            p[3 * rowStride + lane], fy, bendY)));
-                }
-            }
-            for (int lane = 0; lane < kSourceLanes; ++lane) {
-                value[lane] = float(int(FourPoint(columns[0][lane], columns[1][lane],
-                                                  columns[2][lane], columns[3][lane], fx, bendX)));
-            }
+            value = Whole(FourPoint(DownColumn(corner, fy, bendY),
+                                    DownColumn(corner + kSourceLanes, fy, bendY),
+                                    DownColumn(corner + 2 * kSourceLanes, fy, bendY),
+                                    DownColumn(corner + 3 * kSourceLanes, fy, bendY), fx, bendX));
         }
-        for (int c = 0; c < kPixelComponents; ++c) {
-            out[c] = std::clamp(int(value[c] * factor), 0, 255);
-        }
+        LaneInts shaded = __builtin_convertvector(value * factor, LaneInts);
+        shaded = shaded < 0 ? 0 : shaded;
+        shaded = shaded > 255 ? 255 : shaded;
+        std::memcpy(out, &shaded, kPixelComponents * sizeof(int));
     }
 }
 

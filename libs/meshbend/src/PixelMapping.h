@@ -38,7 +38,7 @@ PreviewShading BuildPreviewShading(const WarpChannelState& state);
 
 // Paints preview row y from the source picture at the row's source positions, shaded;
 // uniformBlocks tells per source pixel how uniform the 4 x 4 block from it is.
-void RenderPreviewRow(const float* sourcePicture, const std::uint8_t* uniformBlocks,
+void RenderPreviewRow(const std::uint8_t* sourcePicture, const std::uint8_t* uniformBlocks,
                       const PreviewShading& shading, int y, const RowSources& sources,
                       int* preview);
 

@@ -1,5 +1,7 @@
 #include "RowBands.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -19,9 +21,15 @@ constexpr int kPiecesPerWorker = 3;
 
 std::atomic<int> g_chosenWorkers{0};
 
+// The cores this process may run on, not the machine's: a process pinned to one core gains
+// nothing from helpers that can only take turns with it there.
 int MachineWorkers()
 {
-    const int cores = int(std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : int(std::thread::hardware_concurrency());
     return std::clamp(cores, 1, kMostRowWorkers);
 }
 

@@ -7,8 +7,8 @@ namespace meshbend {
 // The most threads that share a per-pixel pass; more gain nothing on 360 rows.
 inline constexpr int kMostRowWorkers = 8;
 
-// How many threads share a per-pixel pass: the machine's cores up to kMostRowWorkers, or what
-// SetRowWorkers set.
+// How many threads share a per-pixel pass: the cores the process may run on, up to
+// kMostRowWorkers, or what SetRowWorkers set.
 int RowWorkers();
 
 // Sets the number of threads of the per-pixel passes, held to 1 .. kMostRowWorkers; 1 runs them on

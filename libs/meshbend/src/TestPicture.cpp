@@ -59,9 +59,9 @@ constexpr int kFirstFieldMode = 2;
 class SourcePicture
 {
 public:
-    explicit SourcePicture(float* pixels) : m_pixels(pixels) {}
+    explicit SourcePicture(std::uint8_t* pixels) : m_pixels(pixels) {}
 
-    void Clear() { std::fill_n(m_pixels, kSourceWidth * kSourceHeight * kSourceLanes, 0.0f); }
+    void Clear() { std::fill_n(m_pixels, kSourceWidth * kSourceHeight * kSourceLanes, 0); }
 
     // Model coordinates; pixels beyond the source picture's margin are dropped.
     void Set(int x, int y, Colour colour)
@@ -71,10 +71,10 @@ public:
         if (column < 0 || column >= kSourceWidth || row < 0 || row >= kSourceHeight) {
             return;
         }
-        float* pixel = m_pixels + (row * kSourceWidth + column) * kSourceLanes;
-        pixel[0] = float(colour.blue);
-        pixel[1] = float(colour.green);
-        pixel[2] = float(colour.red);
+        std::uint8_t* pixel = m_pixels + (row * kSourceWidth + column) * kSourceLanes;
+        pixel[0] = std::uint8_t(colour.blue);
+        pixel[1] = std::uint8_t(colour.green);
+        pixel[2] = std::uint8_t(colour.red);
     }
 
     void Marker(float x, float y, Colour colour)
@@ -89,7 +89,7 @@ public:
     }
 
 private:
-    float* m_pixels;
+    std::uint8_t* m_pixels;
 };
 
 constexpr int kBlockSize = 4;
@@ -98,12 +98,12 @@ constexpr int kBlockSize = 4;
 // preview interpolates over): whether each of its rows is of one colour, and whether each of its
 // columns is. Most of a test picture is one or both, where the interpolation needs one pass or
 // none.
-void MarkUniformBlocks(const float* pixels, std::uint8_t* blocks)
+void MarkUniformBlocks(const std::uint8_t* pixels, std::uint8_t* blocks)
 {
-    // Colours compared as one number each; the pictures hold whole levels of 0 to 255.
+    // Colours compared as one number each.
     std::vector<std::uint32_t> colours(std::size_t(kSourceWidth) * kSourceHeight);
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        const float* pixel = pixels + i * kSourceLanes;
+        const std::uint8_t* pixel = pixels + i * kSourceLanes;
         colours[i] =
             std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | std::uint32_t(pixel[2]);
     }

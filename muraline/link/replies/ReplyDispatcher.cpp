@@ -144,7 +144,9 @@ void ReplyDispatcher::DispatchReply(std::span<const std::uint8_t> frame)
     if (frame.size() < 3) {
         return;
     }
-    const QVarLengthArray<std::uint8_t, kInlineFrameCopy> copy(frame.begin(), frame.end());
+    // Appended as one block: built from iterators the array copies a long frame byte by byte.
+    QVarLengthArray<std::uint8_t, kInlineFrameCopy> copy;
+    copy.append(frame.data(), static_cast<qsizetype>(frame.size()));
     const ByteReader reader(std::span<const std::uint8_t>(copy.data(), frame.size()));
     Route route = nullptr;
     if (frame[0] == kShortFrameHeader) {
