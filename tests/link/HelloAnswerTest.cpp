@@ -189,10 +189,13 @@ TEST_F(HelloAnswerTest, AnAnswerTooShortForItsFieldsIsDropped)
 }
 
 // An answer to no hello of the console's: the first one of a connection as much as one in the
-// middle of it. Another model is reported in the status bar, once however many come; the model,
-// the connected state, the sizes and the wall stay as they are.
+// middle of it, also while a hello sent before the connection's answer is still noted. Another
+// model is reported in the status bar, once however many come; the model, the connected state, the
+// sizes and the wall stay as they are.
 TEST_F(HelloAnswerTest, AnUnaskedAnswerChangesNothingAndReportsAnotherModel)
 {
+    // A hello of an attempt that timed out is still noted: the answer settles it too.
+    m_rig.dispatcher.Pending().Expect(ReplyHandlerId::HelloAnswer);
     Answer(0, 17, 2);
     ASSERT_EQ(m_rig.device.model, 20);
     ASSERT_TRUE(RunPostedEvents());

@@ -43,6 +43,10 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
         OnUnaskedAnswer(*modelIndex, *variant);
         return;
     }
+    // The answer settles every hello still noted (the watchdog's repeats, an attempt that timed
+    // out): later answers of the device name the same model and change nothing, and a stale note
+    // must not let a stray answer through.
+    m_pending.Forget(ReplyHandlerId::HelloAnswer);
     ConnectionSettings& settings = m_connector.Settings();
     const DeviceIdentity& device = m_connector.Device();
 
