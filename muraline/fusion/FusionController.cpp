@@ -6,6 +6,7 @@
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
 #include "device/ConnectionSettings.h"
+#include "fusion/FusionConfigFile.h"
 #include "fusion/FusionPushContents.h"
 #include "fusion/frames/FusionBlocks.h"
 #include "fusion/frames/FusionDatagrams.h"
@@ -44,6 +45,8 @@ FusionController::FusionController(const ControllerContext& context, FusionLinks
       m_dialogs(std::move(dialogs)), m_deviceSwitch(context.device, context.events),
       m_routes(context.routes), m_commands(context.commands), m_target(&m_deviceNetwork)
 {
+    // Built once at the start: what saves and loads of a killed run left goes now.
+    FusionConfigFile::RemoveLeftovers();
     // The kind switch is the only way into edge blending, and the only switch that starts the
     // channels afresh.
     QObject::connect(&m_deviceSwitch, &DeviceSwitchWatch::switched, [this] {

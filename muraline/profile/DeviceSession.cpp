@@ -43,7 +43,8 @@ DeviceSession::DeviceSession(const Environment& environment, ViewWindow window)
           },
           [this] { return m_repliesPaused && m_repliesPaused(); }),
       m_connectionView({m_lang, m_language, m_link, *m_commands, m_events, window,
-                        environment.communicationDialog, environment.showLinkStatus}),
+                        environment.communicationDialog, environment.showLinkStatus,
+                        environment.showStatusNotice}),
       m_connectorOptions(environment.connectorOptions)
 {
     m_sessionRoutes = m_link.Routes().RouteAll([this](ReplyDispatcher& dispatcher) {
@@ -68,7 +69,8 @@ DeviceSession::Attached::Attached(DeviceSession& session, ModelSwitchView& model
                 session.m_syncProbe, session.m_link.PartsForConnection().links,
                 session.m_connectionView, session.MakeEndpoints(),
                 WithConfiguredLocalPort(session.m_connectorOptions)),
-      hello(connector, models, session.m_reminderSwitch), setupCommands(connector, setupView)
+      hello(connector, models, session.m_reminderSwitch, session.m_link.Routes().Pending()),
+      setupCommands(connector, setupView)
 {}
 
 DeviceConnector::Endpoints DeviceSession::MakeEndpoints()
@@ -77,6 +79,9 @@ DeviceConnector::Endpoints DeviceSession::MakeEndpoints()
     endpoints.window = m_window.object;
     endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
         m_link.Receive(bytes, path);
+    };
+    endpoints.helloAsked = [this] {
+        m_link.Routes().Pending().Expect(ReplyHandlerId::HelloAnswer);
     };
     return endpoints;
 }

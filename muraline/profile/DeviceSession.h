@@ -56,6 +56,8 @@ public:
         DeviceConnector::Options connectorOptions;
         // The status bar's link elements; empty shows nothing.
         std::function<void(bool connected)> showLinkStatus;
+        // The status bar's message line; empty shows nothing.
+        std::function<void(const QString& text)> showStatusNotice;
     };
 
     // Opens no link and sends nothing; the texts are in English until LoadLanguage.

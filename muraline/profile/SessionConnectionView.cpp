@@ -26,6 +26,13 @@ void SessionConnectionView::ShowLinkStatus(bool connected)
     }
 }
 
+void SessionConnectionView::ShowStatusNotice(const QString& text)
+{
+    if (m_parts.showStatusNotice) {
+        m_parts.showStatusNotice(text);
+    }
+}
+
 void SessionConnectionView::ResetReception()
 {
     m_parts.channel.ResetReception();

@@ -37,6 +37,8 @@ public:
         CommunicationDialog dialog;
         // The status bar's link elements; empty shows nothing.
         std::function<void(bool connected)> showLinkStatus;
+        // The status bar's message line; empty shows nothing.
+        std::function<void(const QString& text)> showStatusNotice;
     };
 
     // Everything the parts point to must outlive the view.
@@ -47,6 +49,7 @@ public:
     // The status line, the registry's refresh, the channel's connected state and the connected
     // or disconnected event, in that order.
     void ShowLinkStatus(bool connected) override;
+    void ShowStatusNotice(const QString& text) override;
     void ResetReception() override;
 
 private:

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -80,6 +81,16 @@ public:
     void Int(const QString& key, int& value, int readDefault)
     {
         value = m_values.GetInt(m_prefix + key, readDefault);
+    }
+    bool Has(const QString& key) const { return m_values.Contains(m_prefix + key); }
+    // Logs a count that names entries the section does not hold.
+    void Found(const QString& key, int count, int found) const
+    {
+        if (found != count) {
+            qCWarning(lcScenes).noquote().nospace()
+                << m_file << " [" << m_section << "]: " << m_prefix + key << " is " << count << ", "
+                << found << " entries found";
+        }
     }
     template <typename FlagType>
     void Flag(const QString& key, FlagType& value, int readDefault)
@@ -293,16 +304,30 @@ void WriteWindows(SceneWriter& io, const std::vector<SceneWindow>& windows, int 
     io.Int(QStringLiteral("rectnum"), written, 0);
 }
 
+// A window block is there when any of the keys that place it is: a damaged count must not
+// conjure windows out of defaults.
+bool HasWindow(const SceneReader& io, int i)
+{
+    const QString n = QString::number(i);
+    static constexpr std::array<const char*, 7> kPlacingStems = {
+        "pannel_", "sourceId_", "flag_", "hpos_", "vpos_", "hsize_", "vsize_"};
+    return std::any_of(kPlacingStems.begin(), kPlacingStems.end(),
+                       [&](const char* stem) { return io.Has(QLatin1String(stem) + n); });
+}
+
+// The blocks 1 to "rectnum" (clamped) that the section holds, in their order.
 std::vector<SceneWindow> ReadWindows(SceneReader& io, int inputCount)
 {
     int count = 0;
     io.Int(QStringLiteral("rectnum"), count, 0);
-    std::vector<SceneWindow> windows(static_cast<std::size_t>(
-        io.Count(QStringLiteral("rectnum"), count, SceneSection::kMaxWindows)));
-    int i = 0;
-    for (SceneWindow& window : windows) {
-        WindowKeys(io, ++i, inputCount, nullptr, window);
+    const int limit = io.Count(QStringLiteral("rectnum"), count, SceneSection::kMaxWindows);
+    std::vector<SceneWindow> windows;
+    for (int i = 1; i <= limit; ++i) {
+        if (HasWindow(io, i)) {
+            WindowKeys(io, i, inputCount, nullptr, windows.emplace_back());
+        }
     }
+    io.Found(QStringLiteral("rectnum"), limit, static_cast<int>(windows.size()));
     return windows;
 }
 

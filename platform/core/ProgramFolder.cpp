@@ -1,5 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "FileReplace.h"
+#include "ProfileIni.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -8,6 +11,9 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <algorithm>
+#include <array>
 
 namespace ProgramFolder {
 namespace {
@@ -45,7 +51,33 @@ QString InstalledFolder(const QString& executableFolder, const char* fromProgram
     return QDir::cleanPath(QDir(executableFolder).filePath(QLatin1String(fromPrograms)));
 }
 
-bool CopyMissingTree(const QString& from, const QString& to)
+// The files of the data folder that hold secrets, readable and writable by their owner only: the
+// console's passwords, the user accounts, and the settings with the cameras' default login.
+constexpr std::array<const char*, 3> kSecretFiles = {"Config/Credentials.ini",
+                                                     "Config/UserConfig.ini", "Config/Config.ini"};
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kCurrentUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+
+bool IsSecretFile(const QString& dataRoot, const QString& path)
+{
+    const QString relative = QDir(dataRoot).relativeFilePath(path);
+    return std::any_of(kSecretFiles.begin(), kSecretFiles.end(),
+                       [&](const char* secret) { return relative == QLatin1String(secret); });
+}
+
+// A secret file is owner-only from its first byte: written whole under a temporary that has the
+// final bits from its creation.
+bool CopyOwnerOnly(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    return in.error() == QFileDevice::NoError && FileReplace::Replace(target, bytes, 0600);
+}
+
+bool CopyMissingTree(const QString& from, const QString& to, const QString& dataRoot)
 {
     bool ok = true;
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -56,6 +88,10 @@ bool CopyMissingTree(const QString& from, const QString& to)
             continue;
         }
         ok = QDir().mkpath(QFileInfo(target).absolutePath()) && ok;
+        if (IsSecretFile(dataRoot, target)) {
+            ok = CopyOwnerOnly(source, target) && ok;
+            continue;
+        }
         // Copied files take the rights of a file the user made, not the install tree's.
         ok = QFile::copy(source, target) && ok;
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
@@ -105,8 +141,19 @@ bool InstallMissingDefaults(const QString& resourcesFolder, const QString& dataR
     for (const char* folder : {"Languages", "Config"}) {
         const QString from = QDir(resourcesFolder).filePath(QLatin1String(folder));
         if (QFileInfo(from).isDir()) {
-            ok = CopyMissingTree(from, QDir(dataRoot).filePath(QLatin1String(folder))) && ok;
+            ok = CopyMissingTree(from, QDir(dataRoot).filePath(QLatin1String(folder)), dataRoot) &&
+                 ok;
         }
+    }
+    for (const char* secret : kSecretFiles) {
+        const QString path = QDir(dataRoot).filePath(QLatin1String(secret));
+        // A folder of an older version keeps its files, with rights too wide for their secrets.
+        // (Qt adds the bits of the current user to the owner's; only the file's own are compared.)
+        const QFile::Permissions own = QFile::permissions(path) & ~kCurrentUser;
+        if (QFileInfo::exists(path) && own != kOwnerOnly) {
+            ok = QFile::setPermissions(path, kOwnerOnly) && ok;
+        }
+        ProfileIni::KeepOwnerOnly(path);
     }
     return ok;
 }

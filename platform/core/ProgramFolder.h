@@ -31,7 +31,10 @@ QString ShippedResourcesFolder(const QString& executableFolder);
 QString ReceiversFolder(const QString& executableFolder);
 
 // Copies every shipped file below "Languages/" and "Config/" that dataRoot lacks; never overwrites.
-// Creates dataRoot when needed. Returns false when a folder or a file could not be made.
+// The files that hold secrets ("Config/Credentials.ini", "Config/UserConfig.ini" and
+// "Config/Config.ini") are owner-only (0600) from their creation, wider rights of ones already
+// there are narrowed, and every later write through ProfileIni keeps them so. Creates dataRoot
+// when needed. Returns false when a folder or a file could not be made.
 bool InstallMissingDefaults(const QString& resourcesFolder, const QString& dataRoot);
 
 // Resolves the data root from the running program, installs the missing defaults and remembers

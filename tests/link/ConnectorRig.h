@@ -64,9 +64,13 @@ public:
         endpoints.onReceived = [this](std::span<const std::uint8_t> bytes, LinkPath path) {
             FeedReception(reception, bytes, path);
         };
+        endpoints.helloAsked = [this] {
+            dispatcher.Pending().Expect(ReplyHandlerId::HelloAnswer);
+        };
         connector = std::make_unique<DeviceConnector>(settings, device, syncProbe, links, view,
                                                       std::move(endpoints), std::move(options));
-        hello = std::make_unique<HelloAnswerHandler>(*connector, view, reminder);
+        hello =
+            std::make_unique<HelloAnswerHandler>(*connector, view, reminder, dispatcher.Pending());
         dispatcher.SetHandler(ReplyHandlerId::HelloAnswer,
                               [this](const ByteReader& frame) { hello->OnHelloAnswer(frame); });
     }

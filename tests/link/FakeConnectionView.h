@@ -39,6 +39,11 @@ public:
         calls.push_back(connected ? QStringLiteral("status connected")
                                   : QStringLiteral("status disconnected"));
     }
+    void ShowStatusNotice(const QString& text) override
+    {
+        calls.push_back(QStringLiteral("notice"));
+        notices.push_back(text);
+    }
     void ResetReception() override { calls.push_back(QStringLiteral("reset reception")); }
 
     // The model switch.
@@ -94,6 +99,7 @@ public:
     QString layoutFrame;
     bool hasWindows = false;
     QStringList calls;
+    QStringList notices;
 
 private:
     SettableDevice& m_device;

@@ -26,9 +26,13 @@ protected:
         m_rig.links.SetNetLinked(true);
     }
 
-    // E9 <size> 01 <model> <variant> <sum> 0D 0A.
-    void Answer(int sizeCode, int modelIndex, int variant)
+    // E9 <size> 01 <model> <variant> <sum> 0D 0A, as the answer to a hello of the console's
+    // unless unasked.
+    void Answer(int sizeCode, int modelIndex, int variant, bool asked = true)
     {
+        if (asked) {
+            m_rig.dispatcher.Pending().Expect(ReplyHandlerId::HelloAnswer);
+        }
         QByteArray frame = HexBytes(QStringLiteral("E9 00 01 00 00 00 0D 0A"));
         frame[1] = static_cast<char>(sizeCode);
         frame[3] = static_cast<char>(modelIndex);
@@ -181,6 +185,52 @@ TEST_F(HelloAnswerTest, AnAnswerTooShortForItsFieldsIsDropped)
     const std::uint8_t frame[] = {0xE9, 0x00, 0x01};
     m_rig.hello->OnHelloAnswer(ByteReader({frame, sizeof frame}));
     EXPECT_TRUE(m_rig.view.calls.isEmpty());
+    EXPECT_EQ(m_rig.settings.m_connected, 0);
+}
+
+// An answer to no hello of the console's: the first one of a connection as much as one in the
+// middle of it, also while a hello sent before the connection's answer is still noted. Another
+// model is reported in the status bar, once however many come; the model, the connected state, the
+// sizes and the wall stay as they are.
+TEST_F(HelloAnswerTest, AnUnaskedAnswerChangesNothingAndReportsAnotherModel)
+{
+    // A hello of an attempt that timed out is still noted: the answer settles it too.
+    m_rig.dispatcher.Pending().Expect(ReplyHandlerId::HelloAnswer);
+    Answer(0, 17, 2);
+    ASSERT_EQ(m_rig.device.model, 20);
+    ASSERT_TRUE(RunPostedEvents());
+    const DeviceType_State* model = m_rig.view.model.get();
+    const int transferSize = m_rig.settings.m_transferSize;
+    m_rig.view.calls.clear();
+    const std::size_t sentBefore = m_link.Writes().size();
+
+    const struct
+    {
+        int sizeCode;
+        int modelIndex;
+        int variant;
+    } unasked[] = {{0xFF, 2, 0}, {7, 2, 0}, {0, 0xA0, 4}, {0, 200, 0}, {3, 17, 1}};
+    for (const auto& u : unasked) {
+        Answer(u.sizeCode, u.modelIndex, u.variant, false);
+        EXPECT_EQ(m_rig.device.model, 20) << u.modelIndex;
+        EXPECT_EQ(m_rig.device.kind, DeviceKind::Processor) << u.modelIndex;
+    }
+    EXPECT_EQ(m_rig.view.model.get(), model);
+    EXPECT_EQ(m_rig.settings.m_transferSize, transferSize);
+    EXPECT_FALSE(m_rig.settings.m_bootMode);
+    EXPECT_TRUE(m_rig.settings.m_echoOn) << "the 729's own unasked variant changes nothing either";
+    ASSERT_TRUE(RunPostedEvents());
+    EXPECT_EQ(m_link.Writes().size(), sentBefore);
+    // One notice for each model named, none for the current model's own answer.
+    EXPECT_EQ(m_rig.view.calls, (QStringList{"notice", "notice", "notice"}));
+    ASSERT_FALSE(m_rig.view.notices.isEmpty());
+    EXPECT_EQ(m_rig.view.notices.front(),
+              m_rig.view.texts.GetLangString(QStringLiteral("MessageText"),
+                                             QStringLiteral("UnaskedModelText")));
+
+    // Unasked before any hello: the link is not taken as connected.
+    m_rig.settings.m_connected = 0;
+    Answer(0, 17, 2, false);
     EXPECT_EQ(m_rig.settings.m_connected, 0);
 }
 

@@ -59,9 +59,11 @@ protected:
         });
     }
 
-    // E9 <size> 01 <model> <variant> <sum> 0D 0A on the network link.
+    // E9 <size> 01 <model> <variant> <sum> 0D 0A on the network link, as the answer to a hello of
+    // the console's.
     bool Answer(int modelIndex, int variant)
     {
+        rig.session.Device().Routes().Pending().Expect(ReplyHandlerId::HelloAnswer);
         return rig.Feed(QStringLiteral("E9 00 01 %1 %2 00 0D 0A")
                             .arg(modelIndex, 2, 16, QLatin1Char('0'))
                             .arg(variant, 2, 16, QLatin1Char('0'))

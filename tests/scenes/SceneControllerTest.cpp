@@ -260,10 +260,10 @@ TEST_F(SceneControllerTest, WindowsTheRulesRefuseAreLeftOutAndAZeroGridDividesBy
     EXPECT_EQ(windows.At(1)->GetWallRect(), (IntRect{500, 0, 600, 0}));
 }
 
-// A damaged count names far more windows than the file holds: each screen wall takes no more
-// than the layout's limit, and a position at the end of the range of int lands on the canvas
-// held at that end instead of past it.
-TEST_F(SceneControllerTest, AHugeWindowCountIsHeldToTheWallsLimit)
+// A damaged count names far more windows than the file holds: only the three blocks there are
+// read, each screen wall takes no more than the layout's limit, and a position at the end of the
+// range of int lands on the canvas held at that end instead of past it.
+TEST_F(SceneControllerTest, AHugeWindowCountReadsOnlyTheWindowsThere)
 {
     folder.Write(QStringLiteral("729/Config/UseConfig1.ini"),
                  "[PROCESSOR_TYPE_729]\nconfigFlag=QuenzaPROCESSOR_TYPE_729\nrow_1=1\n"
@@ -277,13 +277,11 @@ TEST_F(SceneControllerTest, AHugeWindowCountIsHeldToTheWallsLimit)
     host.wall.m_screenLayout.cellHeight = 1;
     ASSERT_TRUE(controller.CallScene(SceneFile()));
     const WindowList& windows = *host.wall.m_pWindowList;
-    ASSERT_EQ(windows.Count(), 4) << "two on wall 2, two of the phantoms on wall 0";
+    ASSERT_EQ(windows.Count(), 2) << "two of the three on wall 2, no phantoms";
     EXPECT_EQ(windows.At(0)->GetWallNumber(), 2);
     EXPECT_EQ(windows.At(0)->GetWallRect(), (IntRect{2147483647, 0, 2147483647, 0}));
     EXPECT_EQ(windows.At(0)->GetRect().left, 2147483647);
     EXPECT_EQ(windows.At(1)->GetWallNumber(), 2);
-    EXPECT_EQ(windows.At(2)->GetWallNumber(), 0);
-    EXPECT_EQ(windows.At(3)->GetWallNumber(), 0);
 }
 
 TEST_F(SceneControllerTest, PicturesAreCheckedBeforeTheyArePlacedOrUploaded)

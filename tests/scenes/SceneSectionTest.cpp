@@ -283,10 +283,18 @@ TEST_F(SceneSectionTest, StoredCountsAreClampedBeforeAnythingIsRead)
     EXPECT_EQ(read.pictures.size(), std::size_t(SceneSection::kMaxPictures));
     EXPECT_EQ(read.sourceCount, 0);
 
+    // Of the blocks a damaged count names only those there are read: none of the defaults'.
     folder.Write(QStringLiteral("Config/Huge.ini"),
                  "[PROCESSOR_TYPE_729]\nrectnum=99999\nnSourceNum=99999\n");
     read = SceneSection::Read(File(QStringLiteral("Config/Huge.ini")), kSection, QString());
-    EXPECT_EQ(read.windows.size(), std::size_t(SceneSection::kMaxWindows));
+    EXPECT_TRUE(read.windows.empty());
+    folder.Write(QStringLiteral("Config/Huge.ini"),
+                 "[PROCESSOR_TYPE_729]\nrectnum=99999\nnSourceNum=99999\nsourceId_2=5\n"
+                 "vsize_3=7\nMaxMatting4=9\nhpos_2049=1\n");
+    read = SceneSection::Read(File(QStringLiteral("Config/Huge.ini")), kSection, QString());
+    ASSERT_EQ(read.windows.size(), 2U) << "blocks 2 and 3; a matting key alone places nothing";
+    EXPECT_EQ(read.windows[0].source.sourceNumber, 5);
+    EXPECT_EQ(read.windows[1].wallRect.Height(), 7);
     EXPECT_EQ(read.sourceCount, SceneSection::kMaxInputs);
     EXPECT_EQ(read.inputs.size(), std::size_t(SceneSection::kMaxInputs));
 }

@@ -2,6 +2,7 @@
 
 #include "WarpSnapshot.h"
 
+#include <cstddef>
 #include <string>
 
 namespace meshbend {
@@ -24,5 +25,10 @@ enum class SnapshotLoad
 // Reads the channel's file over the snapshot: a short file replaces only the bytes it holds. The
 // result must pass validation before it replaces the snapshot; otherwise the snapshot stays.
 SnapshotLoad LoadSnapshotFile(int channel, WarpSnapshot& snapshot);
+
+// The bytes of a snapshot file (size of them, any number) over the snapshot, as LoadSnapshotFile
+// takes them; origin names them in the message of a refusal. Never Missing.
+SnapshotLoad LoadSnapshotBytes(const void* bytes, std::size_t size, WarpSnapshot& snapshot,
+                               const char* origin);
 
 } // namespace meshbend

@@ -50,6 +50,11 @@ bool PendingReplies::Take(ReplyHandlerId reply, int key)
     return true;
 }
 
+void PendingReplies::Forget(ReplyHandlerId reply)
+{
+    std::erase_if(m_notes, [reply](const Note& note) { return note.reply == reply; });
+}
+
 void PendingReplies::DropExpired()
 {
     const Clock::time_point now = m_now();

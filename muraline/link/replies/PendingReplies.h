@@ -28,6 +28,8 @@ public:
     void Expect(ReplyHandlerId reply, int key = kAnyKey);
     // Takes the oldest note of the reply whose key is the reply's (or any); false without one.
     bool Take(ReplyHandlerId reply, int key = kAnyKey);
+    // Drops every note of the reply, taken or not: one answer settles them all.
+    void Forget(ReplyHandlerId reply);
     void Clear() { m_notes.clear(); }
 
 private:

@@ -119,7 +119,7 @@ bool DeviceConnector::OpenChosenLink(const QString& serialPortName, const QStrin
         ShowInformation("COMOpenFailText");
         return false;
     }
-    SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
+    SendHello();
     StartWatchdog();
     return true;
 }
@@ -162,7 +162,7 @@ bool DeviceConnector::OpenNetworkLink(const QString& localAddress)
         return false;
     }
     m_links.SetNetLinked(true);
-    SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
+    SendHello();
     if (m_device.Kind() == DeviceKind::EdgeBlending && m_settings.m_broadcastTarget) {
         // Projector-fusion controllers addressed by broadcast do not answer one by one.
         m_settings.m_connected = 1;
@@ -183,6 +183,15 @@ bool DeviceConnector::OpenNetLink()
     return true;
 }
 
+void DeviceConnector::SendHello()
+{
+    // Noted first: a link in memory answers within the send.
+    if (m_endpoints.helloAsked) {
+        m_endpoints.helloAsked();
+    }
+    SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
+}
+
 void DeviceConnector::StartWatchdog()
 {
     WatchdogSteps steps;
@@ -190,7 +199,7 @@ void DeviceConnector::StartWatchdog()
         return m_settings.m_connected != 0;
     };
     steps.sendHello = [this] {
-        SendOnLink(SetupFrames::Hello(m_device.Kind(), m_device.Model()));
+        SendHello();
     };
     steps.timedOut = [this] {
         return OnWatchdogTimeOut();

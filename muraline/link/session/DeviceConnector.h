@@ -47,6 +47,9 @@ public:
     {
         QObject* window = nullptr;
         std::function<void(std::span<const std::uint8_t> bytes, LinkPath path)> onReceived;
+        // Called just before each hello goes out: the answer it asks for is then expected (only an
+        // asked-for answer may switch the model).
+        std::function<void()> helloAsked;
     };
 
     // The pace, the local UDP port and the host services; tests shorten, choose and replace them.
@@ -119,6 +122,7 @@ private:
     // follows).
     bool OpenLink(LinkPath path, const LinkSettings& settings);
     DeviceLinkOwner OwnerOf(LinkPath path);
+    void SendHello();
     void StartWatchdog();
     bool OnWatchdogTimeOut();
     bool OnWatchdogAnswered();

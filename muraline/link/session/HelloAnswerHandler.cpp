@@ -4,6 +4,7 @@
 #include "device/ConnectionSettings.h"
 #include "device/DeviceIdentity.h"
 #include "link/protocol/ByteReader.h"
+#include "link/replies/PendingReplies.h"
 #include "link/session/ConnectConfig.h"
 #include "link/session/ConnectionView.h"
 #include "link/session/DeviceConnector.h"
@@ -16,9 +17,18 @@
 #include "models/ModelCodes.h"
 #include "shell/language/LanguageText.h"
 
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHello, "muraline.link.hello")
+constexpr std::chrono::seconds kNoticeInterval{10};
+
+} // namespace
+
 HelloAnswerHandler::HelloAnswerHandler(DeviceConnector& connector, ModelSwitchView& view,
-                                       const ReminderSwitch& reminder)
-    : m_connector(connector), m_view(view), m_reminder(reminder)
+                                       const ReminderSwitch& reminder, PendingReplies& pending)
+    : m_connector(connector), m_view(view), m_reminder(reminder), m_pending(pending)
 {}
 
 void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
@@ -29,6 +39,14 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
     if (!sizeCode || !modelIndex || !variant) {
         return;
     }
+    if (!m_pending.Take(ReplyHandlerId::HelloAnswer)) {
+        OnUnaskedAnswer(*modelIndex, *variant);
+        return;
+    }
+    // The answer settles every hello still noted (the watchdog's repeats, an attempt that timed
+    // out): later answers of the device name the same model and change nothing, and a stale note
+    // must not let a stray answer through.
+    m_pending.Forget(ReplyHandlerId::HelloAnswer);
     ConnectionSettings& settings = m_connector.Settings();
     const DeviceIdentity& device = m_connector.Device();
 
@@ -48,6 +66,33 @@ void HelloAnswerHandler::OnHelloAnswer(const ByteReader& frame)
     }
     m_connector.View().ShowLinkStatus(true);
     ConnectConfig::WriteConnectState(settings.m_connected);
+}
+
+void HelloAnswerHandler::OnUnaskedAnswer(int modelIndex, int variant)
+{
+    const DeviceIdentity& device = m_connector.Device();
+    ModelCode named = device.Model();
+    if (modelIndex == HelloAnswer::kSeparationFamily) {
+        named = HelloAnswer::SeparationModelCode(variant);
+    } else if (device.Kind() != DeviceKind::EdgeBlending) {
+        named = ModelCodeFromHello(modelIndex, variant).value_or(device.Model());
+    }
+    const bool sameKind =
+        (modelIndex == HelloAnswer::kSeparationFamily) == (device.Kind() == DeviceKind::Separation);
+    if (named == device.Model() && (sameKind || device.Kind() == DeviceKind::EdgeBlending)) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (m_lastUnasked == named && now - m_lastNotice < kNoticeInterval) {
+        return;
+    }
+    m_lastUnasked = named;
+    m_lastNotice = now;
+    qCWarning(lcHello) << "an answer to no hello of the console's names model" << named << "(index"
+                       << modelIndex << "variant" << variant << "); model" << device.Model()
+                       << "is kept";
+    m_connector.View().ShowStatusNotice(m_connector.Texts().GetLangString(
+        QStringLiteral("MessageText"), QStringLiteral("UnaskedModelText")));
 }
 
 void HelloAnswerHandler::SwitchDeviceModel(int variant, int modelIndex)

@@ -1,13 +1,18 @@
 #include "link/transport/CSocketComm.h"
 
+#include <QLoggingCategory>
+
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcUdp, "muraline.link.udp")
 
 constexpr int kEventReaderEnded = 2;
 
@@ -16,6 +21,23 @@ constexpr int kEventReaderEnded = 2;
 // packets).
 constexpr WindowMessage::BatchedQueue::Limits kReceiveLimits{64, std::chrono::microseconds(4000),
                                                              2048, 4 * 1024 * 1024};
+
+// The peer the socket is connected to; none for a socket not connected.
+std::optional<sockaddr_in> PeerOf(int socket)
+{
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        peer.sin_family != AF_INET) {
+        return std::nullopt;
+    }
+    return peer;
+}
+
+bool SameEndpoint(const sockaddr_in& a, const sockaddr_in& b)
+{
+    return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
+}
 
 } // namespace
 
@@ -129,6 +151,10 @@ void CSocketComm::Run(LinkWorker& reader, WindowMessage::BatchedQueue received, 
 {
     std::vector<std::uint8_t> buffer(kMaxDatagram);
     LinkError failure;
+    // Only the device's own address and port are heard: the system filters a connected socket,
+    // but what arrived between its bind and its connect is still queued.
+    const std::optional<sockaddr_in> peer = PeerOf(socket);
+    long long foreign = 0;
     while (!reader.StopRequested()) {
         pollfd fds[3] = {
             {reader.StopFd(), POLLIN, 0}, {socket, POLLIN, 0}, {sendRefused, POLLIN, 0}};
@@ -147,13 +173,23 @@ void CSocketComm::Run(LinkWorker& reader, WindowMessage::BatchedQueue received, 
             failure = m_sendFailure;
             break;
         }
-        const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t count = ::recvfrom(socket, buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
             continue;
         }
         if (count < 0) {
             failure = {"recv()", errno};
             break;
+        }
+        if (peer && !SameEndpoint(from, *peer)) {
+            if (foreign++ == 0) {
+                qCWarning(lcUdp) << "datagrams from another address or port than the device's"
+                                 << "are dropped";
+            }
+            continue;
         }
         // An empty datagram carries nothing to hand over.
         if (count > 0) {

@@ -38,6 +38,11 @@ DeviceSession::Environment DeviceSessionEnvironment(const ViewEnvironment& envir
                 if (frame != nullptr) {
                     frame->ShowLinkStatus(connected);
                 }
+            },
+            [frame = environment.frameServices](const QString& text) {
+                if (frame != nullptr) {
+                    frame->ShowStatusMessage(text);
+                }
             }};
 }
 

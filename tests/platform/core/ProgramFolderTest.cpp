@@ -1,10 +1,14 @@
 #include "ProgramFolder.h"
 
+#include "ProfileIni.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -75,6 +79,82 @@ TEST(ProgramFolder, InstallsMissingDefaultsWithoutOverwriting)
     EXPECT_EQ(ReadFile(root + QStringLiteral("/Languages/English.ini")), "[MessageText]\n");
     EXPECT_EQ(ReadFile(root + QStringLiteral("/Config/Config.ini")), "[Language]\nLanguage=2\n");
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("/images/logo.png")));
+}
+
+// The files holding secrets are never readable by others: not when installed, not when an older
+// folder held them with wider rights, not after any kind of write.
+TEST(ProgramFolder, SecretFilesAreOwnerOnlyFromTheirInstallOn)
+{
+    QTemporaryDir temp;
+    const QString shipped = temp.filePath(QStringLiteral("resources"));
+    const QStringList secrets = {QStringLiteral("Config/Credentials.ini"),
+                                 QStringLiteral("Config/UserConfig.ini"),
+                                 QStringLiteral("Config/Config.ini")};
+    for (const QString& secret : secrets) {
+        WriteFile(shipped + QLatin1Char('/') + secret, "[A]\nkey=1\n");
+    }
+    WriteFile(shipped + QStringLiteral("/Config/Setting.ini"), "[A]\n");
+    const QString root = temp.filePath(QStringLiteral("data"));
+    // An older folder's account file, made before the rule.
+    WriteFile(root + QStringLiteral("/Config/UserConfig.ini"), "[UserNum]\nUserNum=0\n");
+    QFile::setPermissions(root + QStringLiteral("/Config/UserConfig.ini"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                              QFile::ReadOther);
+    ASSERT_TRUE(ProgramFolder::InstallMissingDefaults(shipped, root));
+
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    // Qt's bits of the current user, who owns the files here.
+    const QFile::Permissions currentUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    const auto expectModes = [&](const char* after) {
+        for (const QString& secret : secrets) {
+            EXPECT_EQ(QFile::permissions(root + QLatin1Char('/') + secret) & ~currentUser,
+                      ownerOnly)
+                << secret.toStdString() << " after " << after;
+        }
+    };
+    expectModes("install");
+    EXPECT_TRUE(QFile::permissions(root + QStringLiteral("/Config/Setting.ini")) & QFile::ReadGroup)
+        << "files without secrets keep the usual rights";
+
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QString& path)> write;
+    } writes[] = {
+        {"a key written",
+         [](const QString& path) {
+             return ProfileIni::WriteString(path, QStringLiteral("A"), QStringLiteral("key"),
+                                            QStringLiteral("2"));
+         }},
+        {"a batch",
+         [](const QString& path) {
+             ProfileIni::Batch batch;
+             ProfileIni::WriteString(path, QStringLiteral("B"), QStringLiteral("k"),
+                                     QStringLiteral("x"));
+             return batch.Commit();
+         }},
+        {"a key removed",
+         [](const QString& path) {
+             return ProfileIni::DeleteKey(path, QStringLiteral("A"), QStringLiteral("key"));
+         }},
+        {"a section removed",
+         [](const QString& path) {
+             return ProfileIni::DeleteSection(path, QStringLiteral("B"));
+         }},
+    };
+    for (const auto& w : writes) {
+        for (const QString& secret : secrets) {
+            ASSERT_TRUE(w.write(root + QLatin1Char('/') + secret)) << w.name;
+        }
+        expectModes(w.name);
+    }
+    // A secret file deleted and made anew by its first write.
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/Config/Credentials.ini")));
+    ProfileIni::ClearCache();
+    ASSERT_TRUE(ProfileIni::WriteString(root + QStringLiteral("/Config/Credentials.ini"),
+                                        QStringLiteral("Credentials"),
+                                        QStringLiteral("AdminPassword"), QStringLiteral("x")));
+    expectModes("a new file's first write");
 }
 
 TEST(ProgramFolder, ShippedResourcesOfTheBuildTree)

@@ -32,9 +32,10 @@ protected:
         return std::make_unique<SessionRig>(environment);
     }
 
-    // E9 <size> 01 <model> <variant> <sum> 0D 0A.
+    // E9 <size> 01 <model> <variant> <sum> 0D 0A, as the answer to a hello of the console's.
     static void Hello(SessionRig& rig, int modelIndex, int sizeCode = 0)
     {
+        rig.session.Device().Routes().Pending().Expect(ReplyHandlerId::HelloAnswer);
         QByteArray frame = HexBytes(Sealed(QStringLiteral("E9 %1 01 %2 00")
                                                .arg(sizeCode, 2, 16, QLatin1Char('0'))
                                                .arg(modelIndex, 2, 16, QLatin1Char('0'))));

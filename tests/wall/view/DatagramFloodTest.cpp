@@ -300,6 +300,8 @@ TEST_F(DatagramFloodTest, TheSessionStillAnswersAndItsMemoryStaysFlat)
     QObject counter;
     QObject::connect(&m_view->Session().Device().Events(), &DeviceEvents::connected, &counter,
                      [&answers] { ++answers; });
+    // Sent raw, so noted as the connector notes its own: only an asked-for answer is handled.
+    m_view->Session().Device().Routes().Pending().Expect(ReplyHandlerId::HelloAnswer);
     m_view->Session().Device().Connector().SendOnLink(kHello);
     // An answer the console gave to the flood (a 'C' to an announced transfer) may still be on its
     // way to the device: the hello is looked for, not taken for the first frame.
