@@ -22,6 +22,11 @@ namespace {
 constexpr int kImportCaption = 45;
 constexpr int kExportCaption = 44;
 constexpr int kUserModes = 12;
+// The sizes of a device's data: 8 KiB for the small processor models, 2 MiB for the others, and
+// 2 MiB to 16 MiB in steps of 2 MiB for the separation models.
+constexpr qsizetype kSmallDeviceData = 8192;
+constexpr qsizetype kDeviceDataUnit = 2 * 1024 * 1024;
+constexpr qsizetype kMaxDeviceDataUnits = 8;
 
 bool IsBlockImportCode(ModelCode model)
 {
@@ -94,17 +99,40 @@ void ConfigTransferCommands::OnImportExportConfig(int command)
 
 void ConfigTransferCommands::OnImportConfig()
 {
-    if (!m_dialogs.servicePassword(m_texts.Language()) ||
-        !Confirm(QStringLiteral("ImportConfigText"))) {
+    if (!IsBlockImportModel() && !IsFrameTransferModel()) {
+        if (ImportAllowed()) {
+            m_replay();
+        }
         return;
     }
+    // A file that cannot be this device's data is refused before the operator is asked for more.
+    ChooseImportFile([this](const QString& path, const QByteArray& content) {
+        if (!ImportAllowed()) {
+            return;
+        }
+        if (IsBlockImportModel()) {
+            StartBlockImport(path, content);
+        } else if (IsFrameTransferModel()) {
+            StartTransferImport(path, content);
+        }
+    });
+}
+
+bool ConfigTransferCommands::ImportAllowed() const
+{
+    return m_dialogs.servicePassword(m_texts.Language()) &&
+           Confirm(QStringLiteral("ImportConfigText"));
+}
+
+bool ConfigTransferCommands::IsDeviceDataSize(qsizetype size) const
+{
     if (IsBlockImportModel()) {
-        StartBlockImport();
-    } else if (IsFrameTransferModel()) {
-        StartTransferImport();
-    } else {
-        m_replay();
+        const ModelCode model = m_device.Model();
+        const bool small = model == 11 || model == 13 || model == 28 || model == 29;
+        return size == (small ? kSmallDeviceData : kDeviceDataUnit);
     }
+    // The separation models hold 2 MiB to 16 MiB, as their hello answer announces.
+    return size > 0 && size % kDeviceDataUnit == 0 && size <= kMaxDeviceDataUnits * kDeviceDataUnit;
 }
 
 void ConfigTransferCommands::ChooseImportFile(Chosen use)
@@ -118,48 +146,49 @@ void ConfigTransferCommands::ChooseImportFile(Chosen use)
             m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, file.refusalKey, path);
             return;
         }
+        if (!IsDeviceDataSize(file.content.size())) {
+            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION,
+                                   QStringLiteral("ImportFileNotDeviceDataText"), path);
+            return;
+        }
         use(path, file.content);
     });
 }
 
-void ConfigTransferCommands::StartBlockImport()
+void ConfigTransferCommands::StartBlockImport(const QString& path, const QByteArray& content)
 {
-    ChooseImportFile([this](const QString& path, const QByteArray& content) {
-        if (!LinkReady()) {
-            return;
-        }
-        const FrameSender& sender = m_sender;
-        const bool started = m_transfers.m_import.Start(
-            content,
-            [&sender](QByteArrayView frame) {
-                return sender.SendFrameTextQuiet(BytesToFrameText(frame)) > 0;
-            },
-            m_sender.Reference().LinkDownKey());
-        if (!started) {
-            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, kTransferFileSizeText, path);
-            return;
-        }
-        m_dialogs.progress(m_transfers.m_run,
-                           {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
-    });
+    if (!LinkReady()) {
+        return;
+    }
+    const FrameSender& sender = m_sender;
+    const bool started = m_transfers.m_import.Start(
+        content,
+        [&sender](QByteArrayView frame) {
+            return sender.SendFrameTextQuiet(BytesToFrameText(frame)) > 0;
+        },
+        m_sender.Reference().LinkDownKey());
+    if (!started) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, kTransferFileSizeText, path);
+        return;
+    }
+    m_dialogs.progress(m_transfers.m_run,
+                       {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
 }
 
-void ConfigTransferCommands::StartTransferImport()
+void ConfigTransferCommands::StartTransferImport(const QString& path, const QByteArray& content)
 {
-    ChooseImportFile([this](const QString& path, const QByteArray& content) {
-        BuiltFrameList frames = BuildUpgradeDataFrames(content, kDataBlockMarker, kImportCommand);
-        if (frames.IsRefused()) {
-            m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, frames.refusalKey, path);
-            return;
-        }
-        if (!LinkReady()) {
-            return;
-        }
-        m_transfers.m_replies.StartFrameTransfer(kImportCommand, std::move(frames.frames),
-                                                 TransferRun::ImportGuard());
-        m_dialogs.progress(m_transfers.m_run,
-                           {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
-    });
+    BuiltFrameList frames = BuildUpgradeDataFrames(content, kDataBlockMarker, kImportCommand);
+    if (frames.IsRefused()) {
+        m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, frames.refusalKey, path);
+        return;
+    }
+    if (!LinkReady()) {
+        return;
+    }
+    m_transfers.m_replies.StartFrameTransfer(kImportCommand, std::move(frames.frames),
+                                             m_transfers.m_guards.import);
+    m_dialogs.progress(m_transfers.m_run,
+                       {m_texts.Language(), m_device.Model(), QStringLiteral("Import")});
 }
 
 void ConfigTransferCommands::OnExportConfig()
@@ -192,8 +221,8 @@ void ConfigTransferCommands::OnExportConfig()
         IsFrameTransferModel()
             ? m_transfers.m_replies.StartBlockExport(
                   path, static_cast<std::size_t>(m_connection.m_transferSize),
-                  TransferRun::ExportGuard())
-            : m_transfers.m_replies.StartStreamExport(path, TransferRun::ExportGuard());
+                  m_transfers.m_guards.exportData)
+            : m_transfers.m_replies.StartStreamExport(path, m_transfers.m_guards.exportData);
     if (started) {
         m_dialogs.progress(m_transfers.m_run,
                            {m_texts.Language(), std::nullopt, QStringLiteral("Export")});

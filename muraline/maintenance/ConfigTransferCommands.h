@@ -25,8 +25,11 @@ struct TransferDialogs;
 //   completes so is replaced only after a question); every other model's user modes are
 //   stored into its user-mode files ("UseConfig1.ini" to "UseConfig12.ini"), after a further
 //   question when some of those files exist.
-// The chosen file is read off the UI thread, its size checked before any of it is read. An empty
-// or too large file, or a link that is down, is refused with its message before anything is sent.
+// The chosen file is read off the UI thread, its size checked before any of it is read. An import
+// file is chosen before the service password is asked, and one whose size cannot be the model's
+// data (8 KiB, 2 MiB, or 2 MiB to 16 MiB in steps of 2 MiB for the separation models) is refused
+// with "ImportFileNotDeviceDataText" there; a link that is down is refused with its message before
+// anything is sent.
 class ConfigTransferCommands
 {
 public:
@@ -51,13 +54,18 @@ private:
     bool IsFrameTransferModel() const;
     void OnImportExportConfig(int command);
     void OnImportConfig();
-    void StartBlockImport();
-    void StartTransferImport();
+    // The service password, then the confirmation.
+    bool ImportAllowed() const;
+    // Whether a file of size can hold the data of the device's model.
+    bool IsDeviceDataSize(qsizetype size) const;
+    void StartBlockImport(const QString& path, const QByteArray& content);
+    void StartTransferImport(const QString& path, const QByteArray& content);
     void OnExportConfig();
     void ExportUserModes();
     using Chosen = std::function<void(const QString& path, const QByteArray& content)>;
     // Lets the operator choose the file and hands it to use once it has been read off the UI
-    // thread; nothing when none was chosen, its message when it cannot be sent.
+    // thread; nothing when none was chosen, its message when it cannot be sent or cannot be the
+    // device's data.
     void ChooseImportFile(Chosen use);
     bool LinkReady() const;
     bool Confirm(const QString& key) const;

@@ -92,7 +92,8 @@ void FirmwareUpgradeCommands::ShowRefusal(const QString& key, const QString& ins
 
 TransferRun::Guard FirmwareUpgradeCommands::Guard() const
 {
-    return TransferRun::UpgradeGuard(m_status.PathInUse() == LinkPath::Serial);
+    const TransferGuards& guards = m_transfers.m_guards;
+    return m_status.PathInUse() == LinkPath::Serial ? guards.upgradeSerial : guards.upgradeNetwork;
 }
 
 bool FirmwareUpgradeCommands::LinkReady() const
@@ -121,7 +122,8 @@ void FirmwareUpgradeCommands::ChooseFirmware(Chosen use)
 
 void FirmwareUpgradeCommands::OnArmUpgrade()
 {
-    if (!m_dialogs.servicePassword(Language())) {
+    // Neither stage can do anything without the link: the operator hears so before any question.
+    if (!m_dialogs.servicePassword(Language()) || !LinkReady()) {
         return;
     }
     if (!m_connection.m_bootMode) {
@@ -188,7 +190,11 @@ void FirmwareUpgradeCommands::OnFpgaUpgrade()
     const bool anyKind = std::any_of(
         m_upgradeEntries.cbegin(), m_upgradeEntries.cend(),
         [](const UpgradeFileEntry& entry) { return entry.selected != 0 && entry.HasCards(); });
-    if (!anyKind || !LinkReady()) {
+    if (!anyKind) {
+        ShowRefusal(kUpgradeCardNotChosenText);
+        return;
+    }
+    if (!LinkReady()) {
         return;
     }
     m_windowsToClose = m_wall.deviceWindowCount();

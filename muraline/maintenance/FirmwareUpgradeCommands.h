@@ -36,18 +36,21 @@ struct UpgradeWallParts
 };
 
 // The three upgrades of the device's program code. UI thread only.
-// - "ARM Upgrade" (service password): with the device in normal mode it asks, sends the switch
+// - "ARM Upgrade" (service password, then the link open, before any question or file): with the
+//   device in normal mode it asks, sends the switch
 //   to the boot loader (E9 01 2C 00 00) and drops the link 200 ms later; the boot flag is set only
 //   when the switch went out. With the device in its boot loader it sends a firmware file that
 //   carries the model's identifier, one A5 data frame per acknowledgement.
 // - "FPGA Upgrade" (service password, separation kind): the hardware upgrade dialog chooses the
 //   card kind, its cards and its file; the device's windows are closed 200 ms apart, then the
-//   kind's start frame and data frames go.
+//   kind's start frame and data frames go. A choice that names no card is refused with
+//   "UpgradeCardNotChosenText".
 // - "Upgrade STM32": the file goes by the block transfer after E9 01 A2 00 00.
 // The chosen file is read off the UI thread, its size checked before any of it is read. A file
 // that cannot be read, is empty, too large or does not fit its frames is refused with a message
 // before anything is sent, and so is an upgrade while the link is down. The progress window then
-// follows the transfer; the upgrade time-out ends a transfer the device stopped answering.
+// follows the transfer; the upgrade time-out (DeviceTransfers' guards) ends a transfer once the
+// device has not answered for its limit, with "UpgradeSTM32FailedText".
 class FirmwareUpgradeCommands
 {
 public:

@@ -88,3 +88,18 @@ QString HardwareUpgradeChoice::MissingFileKey() const
     }
     return QString();
 }
+
+QString HardwareUpgradeChoice::RefusalKey() const
+{
+    const QString missing = MissingFileKey();
+    if (!missing.isEmpty()) {
+        return missing;
+    }
+    const bool anyCard =
+        std::any_of(m_entries.cbegin(), m_entries.cend(), [this](const UpgradeFileEntry& entry) {
+            const int kind = static_cast<int>(&entry - m_entries.data());
+            // The monitor and sync cards take the file all or none, with their kind's check.
+            return entry.selected != 0 && (kind > kOutputKind || entry.HasCards());
+        });
+    return anyCard ? QString() : kUpgradeCardNotChosenText;
+}

@@ -7,6 +7,9 @@
 
 #include <array>
 
+// The [MessageText] key of an FPGA upgrade that names no card.
+inline const QString kUpgradeCardNotChosenText = QStringLiteral("UpgradeCardNotChosenText");
+
 // What the hardware upgrade dialog edits: one card kind (0 input, 1 output, 2 monitor, 3 sync
 // cards; the kinds exclude each other), its file, and which of the input or output cards take
 // it. The dialog shows it and hands the clicks to it; the "FPGA Upgrade" command fills it from the
@@ -44,6 +47,9 @@ public:
     // ("InputUpgradeFileErrorText", "OutputUpgradeFileErrorText", "MonitorUpgradeFileErrorText",
     // "SyncUpgradeFileErrorText"); empty when OK may close the dialog.
     QString MissingFileKey() const;
+    // Why OK may not close the dialog: MissingFileKey's key, or kUpgradeCardNotChosenText when no
+    // checked kind has a card to take the file; empty when it may.
+    QString RefusalKey() const;
 
 private:
     void SetCards(int kind, bool taken);

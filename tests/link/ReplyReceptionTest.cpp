@@ -215,6 +215,48 @@ TEST_F(ReplyReceptionTest, ReceiverReadyAndAckMoveTheBlockSender)
     }
 }
 
+// A device may put the control bytes into a datagram with others (two at once, padding, after a
+// frame): each acts where it would in the serial stream, and one inside a frame does not.
+TEST_F(ReplyReceptionTest, ControlBytesInsideADatagramActWhereTheSerialStreamWouldTakeThem)
+{
+    struct Case
+    {
+        const char* name;
+        const char* bytes;
+        int index;
+        int indexAfter;
+        std::vector<int> sent;
+    };
+    const Case cases[] = {
+        {"'C' with padding", "43 00 00", 0, 0, {0}},
+        {"two ACKs", "06 06", 2, 4, {3, 4}},
+        {"ACK after a frame", "E9 01 01 00 00 EB 0D 0A 06", 2, 3, {3}},
+        {"ACK then 'C' in the middle", "06 43", 4, 5, {5}},
+        {"'C' inside an unfinished frame", "E9 01 43 00 00 2D 0D", 0, 0, {}},
+        {"ACK inside an unfinished long frame", "EA 01 06 00 09 06 06", 2, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool serial : {true, false}) {
+            SCOPED_TRACE(serial ? "serial" : "datagram");
+            m_reception.ResetReception();
+            m_view.pendingIndex = c.index;
+            m_view.pendingCount = 10;
+            m_view.blocksSent.clear();
+            m_sink.frames.clear();
+            if (serial) {
+                FeedSerial(HexBytes(QLatin1String(c.bytes)));
+            } else {
+                FeedDatagrams({HexBytes(QLatin1String(c.bytes))});
+                EXPECT_TRUE(m_sink.frames.empty()) << "a datagram is one frame or none";
+                EXPECT_EQ(m_reception.RxCount(), 0);
+            }
+            EXPECT_EQ(m_view.pendingIndex, c.indexAfter);
+            EXPECT_EQ(m_view.blocksSent, c.sent);
+        }
+    }
+}
+
 struct DatagramCase
 {
     const char* name;

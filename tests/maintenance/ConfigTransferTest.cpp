@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -13,44 +14,42 @@ namespace {
 using Commands = ConfigTransferCommands;
 using namespace std::chrono_literals;
 
-// The device's answer to an import block: an intact EA frame of command 87.
-const char* const kImportAnswer = "EA 01 87 00 09 00 7B 0D 0A";
-
 } // namespace
 
-// 1000 zero bytes on a processor model: blocks of 400, 400 and 200 bytes, each after the device
-// answered the one before; the progress follows the answers and the last one finishes at 100.
-TEST(BlockImport, SendsEachBlockOnceThePauseHasPassedAndTheDeviceAnswered)
+// The 8 KiB of a model 28 on a device that never answers: 21 blocks of 400 bytes (the last of
+// 192), paced by the pauses alone; the progress follows the blocks sent and the pause after the
+// last one finishes the import at 100.
+TEST(BlockImport, SendsTheBlocksPacedByTimeWithoutWaitingForAnswers)
 {
     TransferCommandsRig rig;
-    rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(1000, '\0'));
+    rig.SetModel(DeviceKind::Processor, 28);
+    rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(8192, '\0'));
     std::vector<int> percents;
     QObject::connect(&rig.Transfer(), &TransferRun::PercentChanged,
                      [&percents](int percent) { percents.push_back(percent); });
+    bool failed = false;
+    QObject::connect(&rig.Transfer(), &TransferRun::Failed, [&failed] { failed = true; });
     rig.Run(Commands::ID_IMPORT_CONFIG);
-    EXPECT_EQ(rig.m_boxes.TextKeys(), std::vector<QString>{QStringLiteral("ImportConfigText")});
     ASSERT_EQ(rig.m_windows.size(), 1u);
     EXPECT_EQ(rig.m_windows[0].modeText, QLatin1String("Import"));
-    ASSERT_EQ(rig.Written().size(), 1u);
-    EXPECT_EQ(HexText(rig.Written()[0].left(8)), QLatin1String("EA 01 87 01 9B 00 00 00"));
-
-    // Without the device's answer the next block waits, however long the pause has passed.
-    EXPECT_FALSE(SpinEventLoop([&] { return rig.Written().size() > 1; }, 300));
-    rig.Feed(HexBytes(QLatin1String(kImportAnswer)));
-    ASSERT_TRUE(SpinEventLoop([&] { return rig.Written().size() == 2; }));
-    EXPECT_EQ(HexText(rig.Written()[1].left(8)), QLatin1String("EA 01 87 01 9B 00 00 01"));
-    rig.Feed(HexBytes(QLatin1String(kImportAnswer)));
-    ASSERT_TRUE(SpinEventLoop([&] { return rig.Written().size() == 3; }));
-    EXPECT_EQ(rig.Written()[2], HexBytes(QStringLiteral("EA 01 87 00 D3 00 00 02")) +
-                                    QByteArray(200, '\0') + HexBytes(QStringLiteral("47 0D 0A")));
-    EXPECT_EQ(rig.Written()[2].size(), 211);
-    EXPECT_EQ(percents, (std::vector<int>{33, 66}));
-    rig.Feed(HexBytes(QLatin1String(kImportAnswer)));
-    EXPECT_EQ(percents, (std::vector<int>{33, 66, 100}));
-    EXPECT_EQ(rig.Transfer().Current(), TransferRun::Kind::None);
+    ASSERT_TRUE(
+        SpinEventLoop([&] { return rig.Transfer().Current() == TransferRun::Kind::None; }, 30000));
+    EXPECT_FALSE(failed);
+    const std::vector<QByteArray> written = rig.Written();
+    ASSERT_EQ(written.size(), 21u);
+    EXPECT_EQ(HexText(written[0].left(8)), QLatin1String("EA 01 87 01 9B 00 00 00"));
+    EXPECT_EQ(HexText(written[1].left(8)), QLatin1String("EA 01 87 01 9B 00 00 01"));
+    // 192 bytes: length 0xCB, block 0x14, checksum EA+01+87+00+CB+00+00+14 = 0x251.
+    EXPECT_EQ(written[20], HexBytes(QStringLiteral("EA 01 87 00 CB 00 00 14")) +
+                               QByteArray(192, '\0') + HexBytes(QStringLiteral("51 0D 0A")));
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.front(), 4); // 1 of 21 blocks
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
 }
 
-// Nothing to send, or no link to send on: the reason is shown before anything goes out.
+// Nothing to send, or no link to send on: the reason is shown before anything goes out; a file
+// is refused before the service password is asked.
 TEST(BlockImport, AnEmptyFileOrALinkThatIsDownIsRefused)
 {
     struct Case
@@ -58,11 +57,14 @@ TEST(BlockImport, AnEmptyFileOrALinkThatIsDownIsRefused)
         const char* name;
         QByteArray content;
         bool linkOpen;
-        const char* key;
+        std::vector<QString> keys;
     };
     const Case cases[] = {
-        {"empty file", QByteArray(), true, "TransferFileEmptyText"},
-        {"link down", QByteArray(1000, '\0'), false, "NetConnectStateText"},
+        {"empty file", QByteArray(), true, {QStringLiteral("TransferFileEmptyText")}},
+        {"link down",
+         QByteArray(2 * 1024 * 1024, '\0'),
+         false,
+         {QStringLiteral("ImportConfigText"), QStringLiteral("NetConnectStateText")}},
     };
     for (const Case& c : cases) {
         TransferCommandsRig rig;
@@ -73,32 +75,63 @@ TEST(BlockImport, AnEmptyFileOrALinkThatIsDownIsRefused)
         rig.Run(Commands::ID_IMPORT_CONFIG);
         EXPECT_TRUE(rig.Written().empty()) << c.name;
         EXPECT_TRUE(rig.m_windows.empty()) << c.name;
-        EXPECT_EQ(rig.m_boxes.TextKeys(),
-                  (std::vector<QString>{QStringLiteral("ImportConfigText"), QLatin1String(c.key)}))
-            << c.name;
+        EXPECT_EQ(rig.m_boxes.TextKeys(), c.keys) << c.name;
     }
 }
 
-// A block the device never answers ends the import with its message once the bound has passed;
-// a connection that ends ends it at once with the link's text.
-TEST(BlockImport, ABlockThatIsNotAnsweredOrALostLinkEndsTheImport)
+// A connection that ends ends the import at once with the link's text.
+TEST(BlockImport, ALostLinkEndsTheImport)
 {
-    for (const bool linkLost : {false, true}) {
+    TransferCommandsRig rig;
+    rig.m_rig.events.NotifyConnected();
+    rig.SetModel(DeviceKind::Processor, 28);
+    rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(8192, '\0'));
+    QString failure;
+    QObject::connect(&rig.Transfer(), &TransferRun::Failed,
+                     [&failure](const QString& key, const QString&) { failure = key; });
+    rig.Run(Commands::ID_IMPORT_CONFIG);
+    rig.m_rig.network.Close();
+    rig.m_rig.events.NotifyDisconnected();
+    ASSERT_TRUE(SpinEventLoop([&] { return !failure.isEmpty(); }, 30000));
+    EXPECT_EQ(failure, QLatin1String("NetConnectStateText"));
+    EXPECT_LT(rig.Written().size(), 21u);
+}
+
+// A file whose size cannot be the model's data (300 random bytes, the other processor size, a
+// separation size off the 2 MiB steps) is refused with its message before the service password.
+TEST(ConfigImport, AFileThatCannotBeTheDevicesDataIsRefusedBeforeThePassword)
+{
+    struct Case
+    {
+        const char* name;
+        DeviceKind kind;
+        ModelCode model;
+        qsizetype size;
+    };
+    const Case cases[] = {
+        {"300 bytes on model 20", DeviceKind::Processor, 20, 300},
+        {"8 KiB on model 20", DeviceKind::Processor, 20, 8192},
+        {"2 MiB on model 28", DeviceKind::Processor, 28, 2 * 1024 * 1024},
+        {"3000 bytes on model 107", DeviceKind::Separation, 107, 3000},
+        {"2 MiB and a byte on model 107", DeviceKind::Separation, 107, 2 * 1024 * 1024 + 1},
+        {"18 MiB on model 107", DeviceKind::Separation, 107, 18 * 1024 * 1024},
+    };
+    QByteArray random(300, '\0');
+    for (int i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 167 + 13) & 0xFF);
+    }
+    for (const Case& c : cases) {
         TransferCommandsRig rig;
-        rig.m_rig.events.NotifyConnected();
-        rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(1000, '\0'));
-        QString failure;
-        QObject::connect(&rig.Transfer(), &TransferRun::Failed,
-                         [&failure](const QString& key, const QString&) { failure = key; });
+        rig.SetModel(c.kind, c.model);
+        rig.m_file = rig.WriteFile(QStringLiteral("data.bin"),
+                                   c.size == random.size() ? random : QByteArray(c.size, 'd'));
         rig.Run(Commands::ID_IMPORT_CONFIG);
-        if (linkLost) {
-            rig.m_rig.network.Close();
-            rig.m_rig.events.NotifyDisconnected();
-        }
-        ASSERT_TRUE(SpinEventLoop([&] { return !failure.isEmpty(); }, 30000));
-        EXPECT_EQ(failure,
-                  QLatin1String(linkLost ? "NetConnectStateText" : "ImportAllDataFailText"));
-        EXPECT_EQ(rig.Written().size(), 1u);
+        EXPECT_EQ(rig.m_boxes.TextKeys(),
+                  std::vector<QString>{QStringLiteral("ImportFileNotDeviceDataText")})
+            << c.name;
+        EXPECT_EQ(rig.m_passwordsAsked, 0) << c.name;
+        EXPECT_TRUE(rig.Written().empty()) << c.name;
+        EXPECT_TRUE(rig.m_windows.empty()) << c.name;
     }
 }
 
@@ -114,17 +147,20 @@ TEST(BlockImport, TheBlockThatReachesA4096ByteBoundaryIsFollowedBy200Ms)
     EXPECT_EQ(BlockImport::PauseAfter(256), 100ms);
 }
 
-// The separation models import in data frames, one per acknowledgement, after the control frame.
+// The separation models import in data frames, one per acknowledgement, after the control frame;
+// the file is chosen first, then the password and the confirmation are asked.
 TEST(TransferImport, TheSeparationModelsSendTheControlFrameFirst)
 {
     TransferCommandsRig rig;
     rig.SetModel(DeviceKind::Separation, 107);
-    rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(3000, 'd'));
+    rig.m_file = rig.WriteFile(QStringLiteral("data.bin"), QByteArray(4 * 1024 * 1024, 'd'));
     rig.Run(Commands::ID_IMPORT_CONFIG);
     ASSERT_EQ(rig.Written().size(), 1u);
     EXPECT_EQ(HexText(rig.Written()[0]), QLatin1String("EA 01 A3 00 0D EA 00 00 00 01 86 0D 0A"));
     ASSERT_EQ(rig.m_windows.size(), 1u);
     EXPECT_EQ(rig.m_windows[0].modelCode, 107);
+    EXPECT_EQ(rig.m_passwordsAsked, 1);
+    EXPECT_EQ(rig.m_boxes.TextKeys(), std::vector<QString>{QStringLiteral("ImportConfigText")});
 }
 
 // The models without a data file play their user-mode files into the device.

@@ -6,6 +6,8 @@
 #include "maintenance/ArmFirmwareCheck.h"
 #include "maintenance/FirmwareUpgradeCommands.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,24 +149,19 @@ TEST(ArmFirmwareCheck, TheIdentifierStandsWhereTheKindPutsIt)
     }
 }
 
-// Normal mode: the switch to the boot loader goes out and the link is dropped 200 ms later; the
-// boot flag is set only when the switch went out.
+// Normal mode: the switch to the boot loader goes out and the link is dropped 200 ms later.
 TEST(ArmUpgrade, TheBootFlagIsSetOnlyWhenTheSwitchWentOut)
 {
-    for (const bool linkOpen : {true, false}) {
+    {
         TransferCommandsRig rig;
         int disconnects = 0;
         rig.m_rig.commands.Register(DeviceConnector::ID_DISCONNECT, [&](int) { ++disconnects; });
-        if (!linkOpen) {
-            rig.m_rig.network.Close();
-        }
         rig.Run(Commands::ID_ARM_UPGRADE);
-        EXPECT_EQ(rig.m_boxes.TextKeys().front(), QLatin1String("ARMRebootModeText"));
-        EXPECT_EQ(rig.m_rig.channel.Connection().m_bootMode, linkOpen);
-        if (linkOpen) {
-            ASSERT_EQ(rig.Written().size(), 1u);
-            EXPECT_EQ(Hex(rig.Written()[0]), QLatin1String("E9 01 2C 00 00 16 0D 0A"));
-        }
+        EXPECT_EQ(rig.m_boxes.TextKeys(),
+                  std::vector<QString>{QStringLiteral("ARMRebootModeText")});
+        EXPECT_TRUE(rig.m_rig.channel.Connection().m_bootMode);
+        ASSERT_EQ(rig.Written().size(), 1u);
+        EXPECT_EQ(Hex(rig.Written()[0]), QLatin1String("E9 01 2C 00 00 16 0D 0A"));
         EXPECT_TRUE(SpinEventLoop([&] { return disconnects == 1; }));
     }
 
@@ -237,6 +234,88 @@ TEST(FpgaUpgrade, ClosesTheDevicesWindowsThenStartsTheChosenKind)
     };
     processor.Run(Commands::ID_FPGA_UPGRADE);
     EXPECT_TRUE(processor.Written().empty());
+}
+
+// With the link down the ARM upgrade says so at once, in either stage: no question about the
+// boot loader, no file dialog, no flag, no disconnect.
+TEST(ArmUpgrade, ALinkThatIsDownIsToldBeforeAnyQuestion)
+{
+    for (const bool bootMode : {false, true}) {
+        TransferCommandsRig rig;
+        rig.m_rig.channel.SetBootMode(bootMode);
+        int disconnects = 0;
+        rig.m_rig.commands.Register(DeviceConnector::ID_DISCONNECT, [&](int) { ++disconnects; });
+        rig.m_rig.network.Close();
+        rig.Run(Commands::ID_ARM_UPGRADE);
+        EXPECT_EQ(rig.m_boxes.TextKeys(),
+                  std::vector<QString>{QStringLiteral("NetConnectStateText")})
+            << bootMode;
+        EXPECT_EQ(rig.m_rig.channel.Connection().m_bootMode, bootMode);
+        EXPECT_EQ(rig.m_filesAsked, 0) << bootMode;
+        EXPECT_TRUE(rig.Written().empty()) << bootMode;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(disconnects, 0) << bootMode;
+    }
+}
+
+// A file chosen but no card to take it: the operator is told, and nothing goes out.
+TEST(FpgaUpgrade, AChoiceWithoutACardIsRefusedWithItsMessage)
+{
+    TransferCommandsRig rig;
+    rig.SetModel(DeviceKind::Separation, 106);
+    const QString file = rig.WriteFile(QStringLiteral("input.bin"), QByteArray(2000, 'i'));
+    rig.m_hardwareChoice = [&](HardwareUpgradeChoice& choice) {
+        choice.SetKind(HardwareUpgradeChoice::kInputKind, true);
+        choice.SetFile(HardwareUpgradeChoice::kInputKind, file);
+        for (int card = 0; card < choice.CardCount(HardwareUpgradeChoice::kInputKind); ++card) {
+            choice.SetCard(HardwareUpgradeChoice::kInputKind, card, false);
+        }
+        return true;
+    };
+    rig.Run(Commands::ID_FPGA_UPGRADE);
+    EXPECT_EQ(rig.m_boxes.TextKeys(),
+              std::vector<QString>{QStringLiteral("UpgradeCardNotChosenText")});
+    EXPECT_TRUE(rig.Written().empty());
+    EXPECT_TRUE(rig.m_windows.empty());
+    EXPECT_EQ(rig.m_windowsCleared, 0);
+}
+
+// What keeps the hardware upgrade dialog open on OK: a missing file first, then no card.
+TEST(HardwareUpgradeChoice, OkNeedsTheFileAndACard)
+{
+    TransferCommandsRig files;
+    const QString file = files.WriteFile(QStringLiteral("fpga.bin"), QByteArray(10, 'f'));
+    struct Case
+    {
+        const char* name;
+        int inputCards;
+        int kind;
+        bool withFile;
+        bool untickCards;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"nothing checked", 4, -1, true, false, "UpgradeCardNotChosenText"},
+        {"input without a file", 4, 0, false, false, "InputUpgradeFileErrorText"},
+        {"input with its cards unticked", 4, 0, true, true, "UpgradeCardNotChosenText"},
+        {"input on a device without input cards", 0, 0, true, false, "UpgradeCardNotChosenText"},
+        {"input with its cards", 4, 0, true, false, ""},
+        {"monitor cards, all or none", 0, 2, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        HardwareUpgradeChoice choice(0, c.inputCards, 2, {});
+        const int kind = c.kind < 0 ? 0 : c.kind;
+        if (c.kind >= 0) {
+            choice.SetKind(kind, true);
+        }
+        choice.SetFile(kind, c.withFile ? file : QString());
+        if (c.untickCards) {
+            for (int card = 0; card < c.inputCards; ++card) {
+                choice.SetCard(kind, card, false);
+            }
+        }
+        EXPECT_EQ(choice.RefusalKey(), QLatin1String(c.key)) << c.name;
+    }
 }
 
 TEST(HardwareUpgradeChoice, KindsExcludeEachOtherAndTheirCardsFollow)

@@ -144,12 +144,17 @@ TEST_F(FollowTransferTest, TheWindowShowsProgressStagesAndTheEnd)
     EXPECT_EQ(PercentText(m_dialog), QLatin1String("100%"));
 }
 
+// A failure closes the window where the bar stood: it never looks like a complete transfer.
 TEST_F(FollowTransferTest, AFailureClosesTheWindowAndItsCancelCancelsTheRun)
 {
+    m_run.SetPercent(37);
     m_run.Fail(QStringLiteral("UpgradeSTM32FailedText"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(m_dialog.isVisible());
-    EXPECT_EQ(m_dialog.result(), IdDialog::IDOK);
+    EXPECT_EQ(m_dialog.result(), IdDialog::IDCANCEL);
+    EXPECT_EQ(PercentText(m_dialog), QLatin1String("37%"));
+    EXPECT_EQ(BarValue(m_dialog), 37);
+    EXPECT_FALSE(m_dialog.IsActive());
 
     m_run.Begin(TransferRun::Kind::CardKinds, {}, QByteArray("cancel"));
     m_dialog.m_position = 0;

@@ -25,21 +25,19 @@
 // (Serial() makes the serial link the one in use). The transfer dialogs record what they are
 // given: the password is typed, the file dialogs answer with m_file, the hardware upgrade dialog
 // runs m_hardwareChoice over its choice, and the progress window only notes its set-up (the test
-// drives the transfer by feeding the device's answers). Every question is answered OK.
+// drives the transfer by feeding the device's answers) unless m_showProgress shows it. Every
+// question is answered OK.
 class TransferCommandsRig
 {
 public:
-    TransferCommandsRig()
+    TransferCommandsRig() { Build(); }
+
+    // The same over a network link of the test's own, opened to peer (ChannelRig); Written() then
+    // stays empty: the peer records what was sent.
+    TransferCommandsRig(DeviceLink& networkLink, const UdpLinkSettings& peer)
+        : m_rig(networkLink, peer)
     {
-        m_rig.device.folder = m_folder.Path(QStringLiteral("M20"));
-        m_rig.channel.SetDevice(&m_rig.device);
-        SetModel(DeviceKind::Processor, 20);
-        QDir().mkpath(m_rig.device.folder + QStringLiteral("/Config"));
-        m_controller =
-            std::make_unique<MaintenanceController>(m_rig.context, MaintenanceLinkOf(m_rig.channel),
-                                                    m_rig.timers, m_monitorMode, Dialogs());
-        m_controller->Transfers().m_replies.SetSceneExport(
-            m_rig.channel.Routes().Pending(), [](const ExportDataRoute&, const ByteReader&) {});
+        Build();
     }
 
     // The device's kind and model, which the channel's replies are routed by too.
@@ -99,22 +97,41 @@ public:
     MonitorMode m_monitorMode{m_rig.events};
 
     bool m_passwordTyped = true;
+    int m_passwordsAsked = 0;
     QString m_file;
+    int m_filesAsked = 0;
     std::function<bool(HardwareUpgradeChoice&)> m_hardwareChoice;
     int m_windowCount = 0;
     int m_windowsCleared = 0;
     int m_replays = 0;
     std::vector<TransferWindow> m_windows;
+    // Shows the progress window for real, when set; it returns once the window has ended.
+    std::function<void(TransferRun&, const TransferWindow&)> m_showProgress;
     std::unique_ptr<MaintenanceController> m_controller;
 
 private:
+    void Build()
+    {
+        m_rig.device.folder = m_folder.Path(QStringLiteral("M20"));
+        m_rig.channel.SetDevice(&m_rig.device);
+        SetModel(DeviceKind::Processor, 20);
+        QDir().mkpath(m_rig.device.folder + QStringLiteral("/Config"));
+        m_controller =
+            std::make_unique<MaintenanceController>(m_rig.context, MaintenanceLinkOf(m_rig.channel),
+                                                    m_rig.timers, m_monitorMode, Dialogs());
+        m_controller->Transfers().m_replies.SetSceneExport(
+            m_rig.channel.Routes().Pending(), [](const ExportDataRoute&, const ByteReader&) {});
+    }
+
     MaintenanceDialogs Dialogs()
     {
         MaintenanceDialogs dialogs;
         dialogs.transfers.servicePassword = [this](int) {
+            ++m_passwordsAsked;
             return m_passwordTyped;
         };
         dialogs.transfers.openFile = [this](const QString&) {
+            ++m_filesAsked;
             return m_file;
         };
         dialogs.transfers.saveFile = [this](const QString&) {
@@ -123,8 +140,11 @@ private:
         dialogs.transfers.hardwareUpgrade = [this](HardwareUpgradeChoice& choice) {
             return m_hardwareChoice && m_hardwareChoice(choice);
         };
-        dialogs.transfers.progress = [this](TransferRun&, const TransferWindow& window) {
+        dialogs.transfers.progress = [this](TransferRun& run, const TransferWindow& window) {
             m_windows.push_back(window);
+            if (m_showProgress) {
+                m_showProgress(run, window);
+            }
         };
         dialogs.upgradeWall.inputCardCount = [] {
             return 4;

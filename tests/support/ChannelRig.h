@@ -30,6 +30,14 @@ struct ChannelRig
         EXPECT_TRUE(channel.OpenNetwork(UdpLinkSettings{}, &window));
     }
 
+    // The same with a network link of the test's own (a UDP link to a device on loopback), opened
+    // to peer; `network` then stays unused. The link must outlive the rig.
+    ChannelRig(DeviceLink& networkLink, const UdpLinkSettings& peer)
+        : channel(texts, &serial, &networkLink)
+    {
+        EXPECT_TRUE(channel.OpenNetwork(peer, &window));
+    }
+
     QObject window;
     MemoryLink serial{LinkPath::Serial};
     MemoryLink network{LinkPath::Network};

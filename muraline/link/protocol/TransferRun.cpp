@@ -52,8 +52,12 @@ void TransferRun::Send(QByteArrayView frame) const
 
 void TransferRun::SetPercent(int percent)
 {
+    if (m_kind == Kind::None) {
+        return;
+    }
+    m_stageClock.start();
     const int clamped = std::clamp(percent, 0, 99);
-    if (m_kind == Kind::None || clamped == m_percent) {
+    if (clamped == m_percent) {
         return;
     }
     m_percent = clamped;

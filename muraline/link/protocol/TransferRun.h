@@ -39,7 +39,9 @@ public:
     };
 
     // The time-out of a transfer: looked at every period, it ends the transfer with the message
-    // failKey once more than limit has passed since the start or the start of the current stage.
+    // failKey once more than limit has passed since its last step (the start, the start of the
+    // current stage, or the last progress the device's answers made), so that a device that
+    // stops answering is noticed however long the whole transfer takes.
     struct Guard
     {
         std::chrono::milliseconds period{0};
@@ -69,7 +71,8 @@ public:
     PreparedFrameList& List() { return m_list; }
     TransferArea& Area() { return m_area; }
 
-    // The progress of the running transfer, clamped to 0..99: 100 is Finish's.
+    // The progress of the running transfer, clamped to 0..99: 100 is Finish's. Each call is a
+    // step of the transfer and starts the guard's clock anew.
     void SetPercent(int percent);
     // A new stage of the running transfer: its caption, progress 0, the guard's clock anew.
     void BeginStage(const QString& caption);

@@ -177,6 +177,9 @@ void ReplyReception::CompleteFrame(int length)
     // The count is back at 0 before the dispatch, so that frames received inside a box the
     // handler opens are collected from their own first byte.
     m_rxCount = 0;
+    if (m_stepOverFrames) {
+        return;
+    }
     DispatchFrame(
         std::span<const std::uint8_t>(m_rxBuffer.data(), static_cast<std::size_t>(length)));
 }
@@ -184,6 +187,9 @@ void ReplyReception::CompleteFrame(int length)
 void ReplyReception::CompleteBlock(int length)
 {
     m_rxCount = 0;
+    if (m_stepOverFrames) {
+        return;
+    }
     const std::vector<std::uint8_t> block(m_rxBuffer.begin(), m_rxBuffer.begin() + length);
     m_blocks->ReceiveBlock(block);
 }
@@ -201,22 +207,43 @@ void ReplyReception::OnSocketData(std::span<const std::uint8_t> datagram)
         }
         return;
     }
-    if (size < 3) {
-        return;
+    if (size >= 3) {
+        const std::uint8_t header = datagram[0];
+        const bool shortFrame = header == kShortFrameHeader &&
+                                (size == kShortFrameLength || (size == kInputSizeFrameLength &&
+                                                               datagram[2] == kInputSizeCommand));
+        const bool longFrame = header == kLongFrameHeader && size >= kLongFrameHeaderLength &&
+                               size == static_cast<std::size_t>(LongLength(datagram));
+        if (shortFrame || longFrame) {
+            DispatchFrame(datagram);
+            return;
+        }
+        if ((header == kBlockHeader && size == kBlockLength) ||
+            (header == kLargeBlockHeader && size == kLargeBlockLength)) {
+            const std::vector<std::uint8_t> block(datagram.begin(), datagram.end());
+            m_blocks->ReceiveBlock(block);
+            return;
+        }
     }
-    const std::uint8_t header = datagram[0];
-    const bool shortFrame = header == kShortFrameHeader &&
-                            (size == kShortFrameLength ||
-                             (size == kInputSizeFrameLength && datagram[2] == kInputSizeCommand));
-    const bool longFrame = header == kLongFrameHeader && size >= kLongFrameHeaderLength &&
-                           size == static_cast<std::size_t>(LongLength(datagram));
-    if (shortFrame || longFrame) {
-        DispatchFrame(datagram);
-    } else if ((header == kBlockHeader && size == kBlockLength) ||
-               (header == kLargeBlockHeader && size == kLargeBlockLength)) {
-        const std::vector<std::uint8_t> block(datagram.begin(), datagram.end());
-        m_blocks->ReceiveBlock(block);
+    if (m_joinNextPacket == 0 && m_device.Kind() != DeviceKind::EdgeBlending) {
+        ReadAsSerialBytes(datagram);
     }
+}
+
+void ReplyReception::ReadAsSerialBytes(std::span<const std::uint8_t> datagram)
+{
+    // A device that puts a control byte together with other bytes in one datagram is read as the
+    // serial stream would be, so the control bytes between frames act. The frames among them are
+    // only stepped over: a datagram is one frame or none.
+    m_rxCount = 0;
+    m_stepOverFrames = true;
+    for (const std::uint8_t byte : datagram) {
+        if (m_rxCount != 0 || !HandleControlByte(byte, LinkPath::Network)) {
+            CollectSerialByte(byte);
+        }
+    }
+    m_stepOverFrames = false;
+    m_rxCount = 0;
 }
 
 bool ReplyReception::IsStatePacket(std::span<const std::uint8_t> datagram) const

@@ -30,9 +30,11 @@ class ReplySink;
 // frame whose bytes 3 and 4 give its length), a transfer block of 133 or 1029 bytes, a one-byte
 // control byte (not in the edge-blending kind), or a packet of the state reply (0xEA, packet count
 // above 1, command 0x05, packet number in byte 5) in the separation kind and with new-generation
-// models; anything else is ignored. The packets are joined into one frame in the receive buffer;
-// a packet that is missing, repeated or out of order, a packet too short to hold its own frame
-// bytes, or a join that would overflow the buffer, drops the whole reply.
+// models. Any other datagram (outside the edge-blending kind and a join) is read byte by byte as
+// the serial stream is, so that a control byte among other bytes acts where it would there; the
+// frames and blocks in it are stepped over, not dispatched. The packets are joined into one frame
+// in the receive buffer; a packet that is missing, repeated or out of order, a packet too short to
+// hold its own frame bytes, or a join that would overflow the buffer, drops the whole reply.
 class ReplyReception
 {
 public:
@@ -61,6 +63,7 @@ public:
 
 private:
     bool HandleControlByte(std::uint8_t byte, LinkPath path);
+    void ReadAsSerialBytes(std::span<const std::uint8_t> datagram);
     void CollectSerialByte(std::uint8_t byte);
     // The end of the long frame begun in the buffer; 0 when its length can never be reached.
     int LongFrameLength() const;
@@ -79,6 +82,8 @@ private:
 
     std::vector<std::uint8_t> m_rxBuffer;
     int m_rxCount = 0;
+    // True while a datagram is read as serial bytes: its frames are stepped over.
+    bool m_stepOverFrames = false;
     int m_rxExpected = 0;     // the end of the long frame being collected, once known
     int m_joinNextPacket = 0; // the packet a join waits for; 0 when no join runs
     int m_joinPacketCount = 0;

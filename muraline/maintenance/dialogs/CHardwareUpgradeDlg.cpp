@@ -139,7 +139,7 @@ void CHardwareUpgradeDlg::RefreshCardBoxes()
 
 void CHardwareUpgradeDlg::accept()
 {
-    const QString missing = m_choice.MissingFileKey();
+    const QString missing = m_choice.RefusalKey();
     if (!missing.isEmpty()) {
         m_texts.LangMessageBox(MessageBoxSeam::MB_ICONINFORMATION, missing);
         return;

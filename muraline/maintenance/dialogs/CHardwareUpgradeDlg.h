@@ -9,7 +9,8 @@
 // The hardware upgrade dialog (resource 412): one of the four card kinds (input, output, monitor,
 // sync; check boxes 1601 to 1604, which exclude each other), its file (edit and browse button),
 // and for the input and output kinds the cards that take it (up to 15 boxes each, as many as the
-// device has). OK checks that the chosen kind's file exists; the dialog sends nothing.
+// device has). OK checks that the chosen kind's file exists and that it names a card; the dialog
+// sends nothing.
 class CHardwareUpgradeDlg : public IdDialog
 {
     Q_OBJECT

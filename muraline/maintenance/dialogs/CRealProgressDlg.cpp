@@ -101,6 +101,16 @@ void CRealProgressDlg::RequestClose()
     done(IDOK);
 }
 
+void CRealProgressDlg::CloseOnFailure()
+{
+    if (!m_active) {
+        return;
+    }
+    m_position = Position();
+    m_active = false;
+    done(IDCANCEL);
+}
+
 void CRealProgressDlg::reject()
 {
     m_position = Position();
@@ -136,7 +146,8 @@ void FollowTransfer(CRealProgressDlg& dialog, TransferRun& run)
         },
         Qt::QueuedConnection);
     QObject::connect(&run, &TransferRun::Finished, &dialog, fill, Qt::QueuedConnection);
-    QObject::connect(&run, &TransferRun::Failed, &dialog, fill, Qt::QueuedConnection);
+    QObject::connect(&run, &TransferRun::Failed, &dialog, &CRealProgressDlg::CloseOnFailure,
+                     Qt::QueuedConnection);
     QObject::connect(&run, &TransferRun::Cancelled, &dialog, fill, Qt::QueuedConnection);
     QObject::connect(&dialog, &CRealProgressDlg::Cancelled, &run, &TransferRun::Cancel);
 }

@@ -10,7 +10,8 @@ class TransferRun;
 
 // The progress window of a transfer (resource 374): the bar (1189) with the percentage at its
 // right (1154), the mode text above it in red (1155) and Cancel (2) under it. The transfer moves
-// it; it ends itself only at full scale (IDOK), and Cancel or Esc end it only before (IDCANCEL).
+// it; it ends itself at full scale (IDOK) or, on a failure, where the bar stood (IDCANCEL), and
+// Cancel or Esc end it only before full scale (IDCANCEL).
 // A request to close, the title bar's included, is ignored until the bar is full. The object may
 // be shown again for the next transfer.
 class CRealProgressDlg : public IdDialog
@@ -46,6 +47,9 @@ public slots:
     void SetModeText(const QString& text);
     // Closes the window when the bar is full; otherwise nothing.
     void RequestClose();
+    // Closes the window of a transfer that failed, the bar left where it stood: a failure never
+    // looks complete.
+    void CloseOnFailure();
     // Cancel and Esc: end the window before the bar is full; nothing once it is.
     void reject() override;
 
@@ -66,6 +70,7 @@ private:
 };
 
 // Makes the window follow the transfer run by queued signals: progress, a new stage (its caption,
-// the bar at 0), and the run's end (the bar full, the window closed), whatever ended it; the
-// window's Cancel cancels the run. Once per window and run.
+// the bar at 0), and the run's end: the bar full and the window closed when it finished or was
+// cancelled, the window closed with the bar where it stood when it failed; the window's Cancel
+// cancels the run. Once per window and run.
 void FollowTransfer(CRealProgressDlg& dialog, TransferRun& run);

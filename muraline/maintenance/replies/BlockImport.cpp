@@ -1,8 +1,6 @@
 #include "maintenance/replies/BlockImport.h"
 
 #include "link/frames/TransferFrames.h"
-#include "link/protocol/ByteReader.h"
-#include "link/protocol/FrameCheck.h"
 
 #include <utility>
 
@@ -19,16 +17,7 @@ constexpr qsizetype kMaxBlocks = 0x1000000;
 BlockImport::BlockImport(TransferRun& run) : m_run(run)
 {
     m_pause.setSingleShot(true);
-    m_bound.setSingleShot(true);
-    QObject::connect(&m_pause, &QTimer::timeout, [this] {
-        m_paused = true;
-        GoOnWhenReady();
-    });
-    QObject::connect(&m_bound, &QTimer::timeout, [this] {
-        if (IsRunning()) {
-            m_run.Fail(QStringLiteral("ImportAllDataFailText"));
-        }
-    });
+    QObject::connect(&m_pause, &QTimer::timeout, [this] { AfterPause(); });
 }
 
 std::chrono::milliseconds BlockImport::PauseAfter(int blockIndex)
@@ -53,7 +42,7 @@ bool BlockImport::Start(const QByteArray& content, Send send, const QString& lin
                             std::span(reinterpret_cast<const std::uint8_t*>(part.constData()),
                                       static_cast<std::size_t>(part.size()))));
     }
-    // The answers bound the import block by block; there is no limit for the whole.
+    // The import paces itself and ends after its last pause: it needs no time-out.
     m_run.Begin(TransferRun::Kind::TimedBlocks, TransferRun::Guard{});
     m_run.List().Replace(std::move(frames));
     m_serial = m_run.Serial();
@@ -75,38 +64,24 @@ void BlockImport::SendBlock()
     const int block = m_next;
     if (!m_send(list.m_pendingFrames.at(block))) {
         m_pause.stop();
-        m_bound.stop();
         m_run.Fail(m_linkDownKey);
         return;
     }
     list.m_pendingIndex = block;
     m_next = block + 1;
-    m_paused = false;
-    m_answered = false;
     m_pause.start(PauseAfter(block));
-    m_bound.start(kAnswerBound);
 }
 
-void BlockImport::OnAnswer(const ByteReader& frame)
+void BlockImport::AfterPause()
 {
-    if (!IsRunning() || m_answered || !IsIntactLongFrame(frame)) {
+    if (!IsRunning()) {
         return;
     }
-    m_answered = true;
-    m_bound.stop();
     const int count = m_run.List().Count();
     if (m_next >= count) {
-        m_pause.stop();
         m_run.Finish();
         return;
     }
     m_run.SetPercent(m_next * 100 / count);
-    GoOnWhenReady();
-}
-
-void BlockImport::GoOnWhenReady()
-{
-    if (IsRunning() && m_paused && m_answered) {
-        SendBlock();
-    }
+    SendBlock();
 }

@@ -21,10 +21,9 @@ void RegisterTransferReplies(DeviceTransfers& transfers, ReplyDispatcher& dispat
     });
     dispatcher.SetHandler(ReplyHandlerId::ExportDataReply,
                           [&replies, &blockImport = transfers.m_import](const ByteReader& frame) {
-                              // The device answers the import's blocks with the same command.
-                              if (blockImport.IsRunning()) {
-                                  blockImport.OnAnswer(frame);
-                              } else {
+                              // The device answers the import's blocks with the same command;
+                              // those answers are no export data.
+                              if (!blockImport.IsRunning()) {
                                   replies.OnExportDataReply(frame);
                               }
                           });

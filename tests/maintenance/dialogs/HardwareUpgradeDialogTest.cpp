@@ -3,6 +3,7 @@
 #include "maintenance/dialogs/CHardwareUpgradeDlg.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(HardwareUpgradeDialog, TheKindsExcludeEachOtherAndTheCardBoxesFollow)
 }
 
 // OK with a kind whose file does not exist names the kind and keeps the dialog open; with no
-// kind checked it closes.
+// kind checked it says that a card must be chosen and stays open too; with the file it closes.
 TEST(HardwareUpgradeDialog, OkNeedsTheFileOfTheCheckedKind)
 {
     TestDataFolder folder;
@@ -68,6 +69,17 @@ TEST(HardwareUpgradeDialog, OkNeedsTheFileOfTheCheckedKind)
     EXPECT_TRUE(dialog.isVisible());
 
     Box(dialog, CHardwareUpgradeDlg::IDC_KIND[3])->click();
+    dialog.accept();
+    EXPECT_EQ(boxes.TextKeys().back(), QLatin1String("UpgradeCardNotChosenText"));
+    EXPECT_TRUE(dialog.isVisible());
+
+    const QString file = folder.Path(QStringLiteral("sync.bin"));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("fpga");
+    written.close();
+    Box(dialog, CHardwareUpgradeDlg::IDC_KIND[3])->click();
+    choice.SetFile(3, file);
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }

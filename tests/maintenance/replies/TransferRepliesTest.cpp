@@ -12,8 +12,10 @@
 #include "link/replies/PendingReplies.h"
 #include "shell/language/LanguageText.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -517,6 +519,8 @@ TEST(TransferTexts, EveryMessageOfTheTransfersHasItsTextInEachLanguage)
         QStringLiteral("ExportBlockDamagedText"),
         QStringLiteral("ExportBlockOrderText"),
         QStringLiteral("ExportOverrunText"),
+        QStringLiteral("ImportFileNotDeviceDataText"),
+        QStringLiteral("UpgradeCardNotChosenText"),
     };
     for (int language = 0; language < 3; ++language) {
         LanguageText texts;
@@ -548,6 +552,32 @@ TEST(TransferGuards, TheTimeOutsOfTheTransfers)
         EXPECT_EQ(c.guard.period, c.period) << c.name;
         EXPECT_EQ(c.guard.limit, c.limit) << c.name;
     }
+}
+
+// The guard's limit holds for each step, not for the whole: a transfer that keeps moving outlasts
+// the limit many times over, and one that stops is ended once the limit has passed.
+TEST(TransferGuards, EachStepStartsTheLimitAnew)
+{
+    using namespace std::chrono_literals;
+    TransferRun run([](QByteArrayView) {});
+    QString failure;
+    QObject::connect(&run, &TransferRun::Failed,
+                     [&failure](const QString& key, const QString&) { failure = key; });
+    run.Begin(TransferRun::Kind::FrameList,
+              {10ms, 600ms, QStringLiteral("UpgradeSTM32FailedText")});
+    QElapsedTimer moving;
+    moving.start();
+    int steps = 0;
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, [&] { run.SetPercent(++steps / 10); });
+    step.start(20ms);
+    ASSERT_TRUE(
+        SpinEventLoop([&] { return moving.elapsed() > 2000 || !failure.isEmpty(); }, 30000));
+    EXPECT_TRUE(failure.isEmpty()) << "after " << steps << " steps";
+    EXPECT_EQ(run.Current(), TransferRun::Kind::FrameList);
+    step.stop();
+    ASSERT_TRUE(SpinEventLoop([&] { return !failure.isEmpty(); }, 10000));
+    EXPECT_EQ(failure, QLatin1String("UpgradeSTM32FailedText"));
 }
 
 } // namespace
