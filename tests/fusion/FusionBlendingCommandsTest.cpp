@@ -1,6 +1,7 @@
 #include "FusionControllerFixture.h"
 #include "fusion/FusionStoreProgress.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,17 @@ protected:
     Bytes SentAfter(int pushes)
     {
         EXPECT_TRUE(SpinEventLoop([&] { return finished >= pushes; }));
+        EXPECT_TRUE(complete);
+        return Sent();
+    }
+    // Waits until no push waits or runs, and gives what the link took since the set-up. For edits
+    // whose pushes may merge in the queue or not, so that their count is not known beforehand.
+    Bytes SentOnceIdle()
+    {
+        EXPECT_TRUE(SpinEventLoop([&] { return fusion->Pushes().Idle(); }));
+        // The worker reports each push's end before it turns idle; the reports arrive here.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_GE(finished, 1);
         EXPECT_TRUE(complete);
         return Sent();
     }
@@ -538,7 +550,8 @@ TEST_F(FusionBlendingCommandsTest, ColourSyncDrivesGreenAndBlueFirst)
 
     Type(Fusion::ID_PANE_CONTRAST_FIRST, QStringLiteral("200"));
     EXPECT_EQ(RecordingMeshbend::Keys(0), (Keys{25700, 26700, 24700}));
-    const Bytes records = Records(SentAfter(1));
+    // Green's, blue's and red's pushes merge only when the worker has not started one yet.
+    const Bytes records = Records(SentOnceIdle());
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().mid(62, 6), QByteArray::fromHex("C800C800C800"));
 

@@ -3,6 +3,7 @@
 #include "PtyPair.h"
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
+#include "WaitWithoutEvents.h"
 #include "link/session/SerialPortErrors.h"
 #include "link/transport/CSerialPort.h"
 #include "link/transport/SerialSettings.h"
@@ -16,6 +17,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 
 #include <cerrno>
 #include <system_error>
@@ -262,7 +264,11 @@ TEST_F(SerialPortLoss, AWriteTheVanishedDeviceRefusesIsTheOneFailureReported)
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(m_port.WriteToPort(QByteArray(kBlock, 'w')));
     }
-    QThread::msleep(200);
+    // The writes have reached the pair, which holds far less than was written: one waits.
+    ASSERT_TRUE(WaitWithoutEvents([&] {
+        int held = 0;
+        return ::ioctl(deviceSide.Get(), FIONREAD, &held) == 0 && held > 0;
+    }));
     m_pty.Kill();
 
     ASSERT_TRUE(SpinEventLoop([&] { return !errors.empty(); }));

@@ -7,6 +7,7 @@
 #include "SpinEventLoop.h"
 #include "SpinUntilDelivered.h"
 #include "TestDataFolder.h"
+#include "WaitWithoutEvents.h"
 #include "link/transport/CSocClt.h"
 #include "link/transport/UdpLocalPort.h"
 
@@ -121,7 +122,10 @@ TEST_F(UdpLinkTest, StoppingEndsTheReaderAtOnceAndNothingArrivesAfter)
     ASSERT_TRUE(m_client.SendBytes(kHello));
     // Both answers are received and wait for the UI thread, which has not spun yet.
     ASSERT_TRUE(m_device.WaitUntilSent(5000));
-    QThread::msleep(50);
+    // Equal datagrams may merge while they wait.
+    ASSERT_TRUE(WaitWithoutEvents([this] {
+        return m_client.Link().ReceivedWaiting() + m_client.Link().ReceiveCounts().coalesced >= 2;
+    }));
 
     QElapsedTimer timer;
     timer.start();

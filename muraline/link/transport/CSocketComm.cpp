@@ -146,6 +146,11 @@ WindowMessage::BatchedQueue::Counts CSocketComm::ReceiveCounts() const
     return m_received ? m_received->TotalCounts() : WindowMessage::BatchedQueue::Counts{};
 }
 
+int CSocketComm::ReceivedWaiting() const
+{
+    return m_received ? m_received->WaitingCount() : 0;
+}
+
 void CSocketComm::Run(LinkWorker& reader, WindowMessage::BatchedQueue received, int socket,
                       int sendRefused)
 {

@@ -60,6 +60,8 @@ public:
     // What became of the datagrams of the current connection: handled, or dropped for want of
     // time to handle them.
     WindowMessage::BatchedQueue::Counts ReceiveCounts() const;
+    // The received datagrams that wait for the UI thread (tests see a reader that has received).
+    int ReceivedWaiting() const;
     // The local port the socket is bound to; 0 when closed.
     int BoundLocalPort() const;
 

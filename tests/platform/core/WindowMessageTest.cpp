@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 
 using WindowMessage::MessagePort;
@@ -24,6 +26,27 @@ bool SpinUntil(Predicate done)
     }
     return done();
 }
+
+// A receiver that runs beforeCall when a queued call reaches it, before the call runs: the
+// moment a sender has queued its call and waits for it.
+class InterceptingReceiver : public QObject
+{
+public:
+    std::function<void()> beforeCall;
+    bool reached = false;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall && !reached) {
+            reached = true;
+            if (beforeCall) {
+                beforeCall();
+            }
+        }
+        return QObject::event(event);
+    }
+};
 
 } // namespace
 
@@ -49,14 +72,17 @@ TEST(MessagePort, SendRunsInTheReceiverThreadAndWaits)
 
 TEST(MessagePort, CloseReleasesABlockedSenderAndSkipsItsCall)
 {
-    QObject receiver;
+    InterceptingReceiver receiver;
     MessagePort port(&receiver);
+    // The sender has queued its call and blocks on it when the call reaches the receiver; the
+    // port closes before the call can run.
+    receiver.beforeCall = [&] {
+        port.Close();
+    };
     bool called = false;
     std::future<bool> sent =
         std::async(std::launch::async, [&] { return port.Send([&] { called = true; }); });
-    // Give the sender time to queue and block; the receiver thread does not spin meanwhile.
-    QThread::msleep(50);
-    port.Close();
+    ASSERT_TRUE(SpinUntil([&] { return receiver.reached; }));
     ASSERT_EQ(sent.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_FALSE(sent.get());
     QCoreApplication::processEvents();
