@@ -198,7 +198,8 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
     ASSERT_TRUE(Alive(wallfeed));
 
     QProcess sender;
-    SendWallFrames(sender, {QStringLiteral("--frames"), QStringLiteral("3")});
+    const QStringList threeFrames{QStringLiteral("--frames"), QStringLiteral("3")};
+    SendWallFrames(sender, threeFrames);
     const auto pixel = [&](int x, int y, int channel) {
         const QImage& frame = console->Preview().Picture().Image();
         if (frame.width() != 320 || frame.height() != 1920) {
@@ -208,8 +209,17 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
         return int(frame.constScanLine(y)[x * 3 + channel]);
     };
     // B = x, G = y & 255 of the recorded frames, at three places.
-    EXPECT_TRUE(
-        SpinEventLoop([&] { return pixel(100, 1000, 0) == 100 && pixel(100, 1000, 1) == 232; }));
+    const auto shown = [&] {
+        return pixel(100, 1000, 0) == 100 && pixel(100, 1000, 1) == 232;
+    };
+    // Wallfeed may take its socket only after it reached the console: datagrams sent before are
+    // lost, so the frames go again until the picture shows them.
+    EXPECT_TRUE(SpinEventLoop([&] {
+        if (!shown() && sender.state() == QProcess::NotRunning) {
+            SendWallFrames(sender, threeFrames);
+        }
+        return shown();
+    }));
     EXPECT_EQ(pixel(319, 1919, 0), 319 & 255);
     EXPECT_EQ(pixel(319, 1919, 1), 1919 & 255);
     EXPECT_EQ(pixel(0, 0, 0), 0);

@@ -34,10 +34,12 @@ std::optional<std::optional<QJsonArray>> Await(const std::function<void(OnvifCli
     return result;
 }
 
+// The client's deadline is one a loaded machine cannot reach first: the calls here end for the
+// camera's reasons, and a silent camera gets a client of its own with a short deadline.
 struct ClientRig
 {
     FakeCamera camera;
-    OnvifClient client{2000};
+    OnvifClient client{60000};
 
     ClientRig()
     {
@@ -202,7 +204,7 @@ TEST(OnvifClient, ARefusedReplysConnectionIsClosedBeforeItsResult)
     camera.respond = [](QTcpSocket& socket, const QByteArray&) {
         Endless(socket);
     };
-    OnvifClient client(5000);
+    OnvifClient client(60000); // ends for the size, never for the deadline
     const OnvifClient::Handle login =
         client.Login(QUrl(camera.DeviceService()), QStringLiteral("admin"), kPassword);
     bool closed = false;
@@ -313,7 +315,7 @@ TEST(OnvifClient, OnlyTheCamerasOwnRtspAddressesAreTaken)
         camera.respond = [&c](QTcpSocket& socket, const QByteArray& request) {
             socket.write(FakeCamera::Http(request.contains("GetProfiles") ? kOneProfile : c.reply));
         };
-        OnvifClient client(2000);
+        OnvifClient client(60000); // the replies, not the deadline, end the calls
         const OnvifClient::Handle login =
             client.Login(QUrl(camera.DeviceService()), QStringLiteral("admin"), kPassword);
         const auto uris =
