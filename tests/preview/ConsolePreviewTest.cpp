@@ -209,8 +209,11 @@ TEST(ConsoleWallPreviewTest, TheProcessorsLivePreviewRunsWallfeedIntoThePreview)
         return int(frame.constScanLine(y)[x * 3 + channel]);
     };
     // B = x, G = y & 255 of the recorded frames, at three places.
+    // A frame fills the picture slice by slice: all three places are waited for together.
     const auto shown = [&] {
-        return pixel(100, 1000, 0) == 100 && pixel(100, 1000, 1) == 232;
+        return pixel(100, 1000, 0) == 100 && pixel(100, 1000, 1) == 232 &&
+               pixel(319, 1919, 0) == (319 & 255) && pixel(319, 1919, 1) == (1919 & 255) &&
+               pixel(0, 0, 0) == 0;
     };
     // Wallfeed may take its socket only after it reached the console: datagrams sent before are
     // lost, so the frames go again until the picture shows them.
