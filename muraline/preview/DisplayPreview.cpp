@@ -1,5 +1,6 @@
 #include "preview/DisplayPreview.h"
 
+#include "NetworkAdapters.h"
 #include "core/CurrentDevice.h"
 #include "core/DeviceEvents.h"
 #include "core/FrameSender.h"
@@ -16,11 +17,28 @@
 #include "wall/commands/DisplayPaneHost.h"
 #include "wall/session/ViewFrameServices.h"
 
+#include <arpa/inet.h>
+
 #include <utility>
 
 namespace {
 
 constexpr int kPreviewTimerMs = 100;
+
+// The address wallfeed listens on: the chosen adapter's, else the one the kernel sends from to the
+// device (what the console's own link to it uses); empty when the device is out of reach.
+QString WallStreamLocalAddress(const QString& adapterAddress, const QString& deviceIp)
+{
+    if (!adapterAddress.isEmpty()) {
+        return adapterAddress;
+    }
+    in_addr device{};
+    if (::inet_pton(AF_INET, deviceIp.toLatin1().constData(), &device) != 1) {
+        return {};
+    }
+    const std::uint32_t source = NetworkAdapters::SourceAddressTo(ntohl(device.s_addr));
+    return source != 0 ? NetworkAdapters::AddressText(source) : QString();
+}
 
 } // namespace
 
@@ -82,7 +100,9 @@ void DisplayPreview::OnPreviewTimer()
 {
     m_timers.Stop(ViewTimers::kDisplayPreview);
     if (m_startWallStream) {
-        m_startWallStream(m_connection.m_adapterAddress, m_connection.m_deviceIp);
+        m_startWallStream(
+            WallStreamLocalAddress(m_connection.m_adapterAddress, m_connection.m_deviceIp),
+            m_connection.m_deviceIp);
     }
 }
 

@@ -23,6 +23,11 @@ bool MonitorReceiver::IsRunning() const
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
+bool MonitorReceiver::HasEnded() const
+{
+    return m_process && m_process->state() == QProcess::NotRunning;
+}
+
 qint64 MonitorReceiver::ProcessId() const
 {
     return IsRunning() ? m_process->processId() : 0;

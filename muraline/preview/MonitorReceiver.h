@@ -16,6 +16,8 @@ public:
     // Takes over a started receiver process.
     void Adopt(std::unique_ptr<QProcess> process);
     bool IsRunning() const;
+    // Whether the adopted receiver ended by itself (it was not stopped here).
+    bool HasEnded() const;
     // The running receiver's process id; 0 while none runs.
     qint64 ProcessId() const;
 

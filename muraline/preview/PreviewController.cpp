@@ -96,7 +96,9 @@ void PreviewController::StopMonitorReceiver()
 
 void PreviewController::StartProgram(const QString& name, const QStringList& arguments)
 {
-    if (m_monitorReceiver.IsRunning() || (m_decoder && m_decoder->IsRunning())) {
+    // A receiver that ended by itself is gone like a stopped one: the request starts a new one.
+    if (m_monitorReceiver.IsRunning() || m_monitorReceiver.HasEnded() ||
+        (m_decoder && m_decoder->IsRunning())) {
         StopMonitorReceiver();
     }
     // Starts nest: only a request that finds the counter at 0 starts anything.

@@ -5,7 +5,8 @@
 namespace CommunicateLists {
 namespace {
 
-constexpr std::uint32_t kLoopback = 0x7F000001;
+// 127.0.0.0/8.
+constexpr std::uint32_t kLoopbackNet = 127;
 constexpr int kUsualPortCount = 6;
 
 template <class Match>
@@ -20,11 +21,15 @@ int IndexOf(const std::vector<AdapterEntry>& adapters, Match match)
 std::vector<AdapterEntry> AdapterEntries(const std::vector<NetworkAdapters::Adapter>& adapters)
 {
     std::vector<AdapterEntry> entries;
+    std::vector<AdapterEntry> loopback;
     for (const NetworkAdapters::Adapter& adapter : adapters) {
-        if (adapter.up && adapter.address != kLoopback) {
-            entries.push_back({adapter.name, NetworkAdapters::AddressText(adapter.address)});
+        if (adapter.up) {
+            const bool isLoopback = (adapter.address >> 24) == kLoopbackNet;
+            (isLoopback ? loopback : entries)
+                .push_back({adapter.name, NetworkAdapters::AddressText(adapter.address)});
         }
     }
+    entries.insert(entries.end(), loopback.begin(), loopback.end());
     return entries;
 }
 

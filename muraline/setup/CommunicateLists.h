@@ -17,7 +17,9 @@ struct AdapterEntry
     QString address;
 };
 
-// The up adapters of the host in the system's order, without those holding only 127.0.0.1.
+// The up adapters of the host in the system's order, the loopback ones last: a device reached over
+// the loopback (a stand-in on this host) is chosen like any other, and the first adapter, taken
+// when the stored name matches none, stays a network one.
 std::vector<AdapterEntry> AdapterEntries(const std::vector<NetworkAdapters::Adapter>& adapters);
 
 // The serial-port list: the system's ports, then each of the usual ports /dev/ttyS0 to

@@ -48,6 +48,11 @@ std::uint32_t RouteSource(std::uint32_t destination)
 
 } // namespace
 
+std::uint32_t SourceAddressTo(std::uint32_t destination)
+{
+    return RouteSource(destination);
+}
+
 bool HasRouteTo(std::uint32_t destination)
 {
     const std::uint32_t source = RouteSource(destination);

@@ -25,6 +25,10 @@ std::vector<Adapter> List();
 // destinations count like any other. Asks the kernel only; nothing is sent.
 bool HasRouteTo(std::uint32_t destination);
 
+// The address (host order) the kernel sends from to destination, as a link to it uses; 0 without a
+// route. Asks the kernel only; nothing is sent.
+std::uint32_t SourceAddressTo(std::uint32_t destination);
+
 // "a.b.c.d" of a host-order address.
 QString AddressText(std::uint32_t address);
 

@@ -116,7 +116,12 @@ TEST_F(DisplayPreviewTest, ANewModelWithItsSocketOpenFeedsThePaneAndStartsTheTim
     EXPECT_TRUE(device.Frames().empty());
 }
 
-TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStops)
+class WallStreamAddressTest : public DisplayPreviewTest,
+                              public ::testing::WithParamInterface<const char*>
+{};
+
+// With no adapter chosen the receiver listens where the console's link to the device sends from.
+TEST_P(WallStreamAddressTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStops)
 {
     std::vector<QStringList> starts;
     startWallStream = [&starts](const QString& local, const QString& deviceAddress) {
@@ -126,7 +131,7 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     r.UseModel(20);
     r.preview.SetLivePreview(true);
     DeviceChannel& link = SessionChannel(r.session.Device());
-    link.SetAdapterAddress(QStringLiteral("127.0.0.1"));
+    link.SetAdapterAddress(QString::fromLatin1(GetParam()));
     link.SetDeviceIp(QStringLiteral("127.0.0.9"));
     ASSERT_TRUE(r.OpenLink(device));
     r.preview.UpdateDisplayPane();
@@ -138,6 +143,8 @@ TEST_F(DisplayPreviewTest, ThePreviewTimerStartsTheWallStreamReceiverOnceAndStop
     EXPECT_EQ(starts, (std::vector<QStringList>{
                           {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.9")}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(ChosenOrNone, WallStreamAddressTest, ::testing::Values("127.0.0.1", ""));
 
 TEST_F(DisplayPreviewTest, ASeparationWallAsksForTheMonitorAddress)
 {

@@ -181,6 +181,19 @@ TEST_F(PreviewControllerTest, AProgramThatCannotStartLeavesTheCounterUp)
     EXPECT_EQ(receiver.m_startCount, 0);
 }
 
+TEST_F(PreviewControllerTest, AReceiverThatEndedByItselfIsStartedAgainByTheNextStart)
+{
+    auto ended = std::make_unique<QProcess>();
+    ended->start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended->waitForFinished(5000));
+    m_receiver.Adopt(std::move(ended));
+    ASSERT_TRUE(m_receiver.HasEnded());
+    m_preview.StartWallVideoReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(m_receiver.IsRunning());
+    EXPECT_EQ(m_receiver.m_startCount, 1);
+    EXPECT_TRUE(SpinEventLoop([this] { return m_preview.Listener().PeerCount() == 1; }, 5000));
+}
+
 TEST_F(PreviewControllerTest, ClosingStopsARunningMonitorReceiver)
 {
     std::optional<PreviewController> preview(std::in_place, PreviewController::Hooks{});

@@ -94,9 +94,10 @@ private slots:
         QCOMPARE(ports->itemText(0), QStringLiteral("/dev/ttyS0"));
         QCOMPARE(ports->currentIndex(), 0);
         QCOMPARE(dialog.Control<QComboBox>(Dlg::IDC_BAUD)->currentText(), QStringLiteral("19200"));
-        // Loopback is not offered; a stored name that is part of an adapter's name selects it.
+        // Loopback is offered last; a stored name that is part of an adapter's name selects it.
         auto* adapters = dialog.Control<QComboBox>(Dlg::IDC_ADAPTER);
-        QCOMPARE(adapters->count(), 2);
+        QCOMPARE(adapters->count(), 3);
+        QCOMPARE(adapters->itemText(2), QStringLiteral("lo"));
         QCOMPARE(adapters->currentText(), QStringLiteral("wlp2s0"));
         QCOMPARE(dialog.Control<Ipv4Edit>(Dlg::IDC_ADDRESS)->Text(), QStringLiteral("192.0.2.20"));
         QCOMPARE(dialog.Control<QLineEdit>(Dlg::IDC_PORT)->text(), QStringLiteral("5000"));
@@ -167,7 +168,7 @@ private slots:
         m_adapters.insert(m_adapters.begin() + 1,
                           {QStringLiteral("eth1"), 0xC6336401, 0xFFFFFF00, true});
         dialog.Control<QPushButton>(Dlg::IDC_REFRESH)->click();
-        QCOMPARE(adapters->count(), 3);
+        QCOMPARE(adapters->count(), 4);
         QCOMPARE(adapters->currentText(), QStringLiteral("wlp2s0"));
         m_adapters.pop_back();
         dialog.Control<QPushButton>(Dlg::IDC_REFRESH)->click();

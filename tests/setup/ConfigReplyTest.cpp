@@ -92,9 +92,11 @@ TEST(CommunicateLists, AdaptersAreChosenByName)
                                           {"eth0", 0xC0000202, 0xFFFFFF00, false},
                                           {"enp3s0", 0xC0000203, 0xFFFFFF00, true},
                                           {"wlp2s0", 0x0A000005, 0xFF000000, true}});
-    ASSERT_EQ(entries.size(), 2U);
+    ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0].name, QLatin1String("enp3s0"));
     EXPECT_EQ(entries[0].address, QLatin1String("192.0.2.3"));
+    EXPECT_EQ(entries[2].name, QLatin1String("lo"));
+    EXPECT_EQ(entries[2].address, QLatin1String("127.0.0.1"));
 
     EXPECT_EQ(CommunicateLists::InitialAdapterIndex(entries, QStringLiteral("wlp")), 1);
     EXPECT_EQ(CommunicateLists::InitialAdapterIndex(entries, QStringLiteral("eth9")), 0);
