@@ -11,7 +11,7 @@
 #include "RecordingMessageBox.h"
 #include "SpinEventLoop.h"
 #include "TestDataFolder.h"
-#include "WallStream.h"
+#include "WallStreamFrame.h"
 #include "app/Console.h"
 #include "app/MainFrameServices.h"
 #include "link/session/DeviceConnector.h"
@@ -71,39 +71,12 @@ std::uint64_t SendFrames(const std::atomic<bool>& stop, double* cpu)
     to.sin_port = htons(PreviewController::kWallStreamPort);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1);
     ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
-    std::vector<std::vector<std::uint8_t>> packets;
-    packets.push_back({1});
-    for (std::uint32_t offset = 0; offset < wallstream::kFrameBytes; offset += 1530) {
-        const std::uint32_t length =
-            std::min<std::uint32_t>(1530, wallstream::kFrameBytes - offset);
-        const auto header = wallstream::DataHeader(offset, std::uint16_t(length));
-        std::vector<std::uint8_t> packet(header.begin(), header.end());
-        packet.resize(6 + length, std::uint8_t(offset));
-        packets.push_back(std::move(packet));
-    }
-    std::vector<iovec> vectors(packets.size());
-    std::vector<mmsghdr> messages(packets.size());
-    for (std::size_t i = 0; i < packets.size(); ++i) {
-        vectors[i] = {packets[i].data(), packets[i].size()};
-        messages[i] = {};
-        messages[i].msg_hdr.msg_iov = &vectors[i];
-        messages[i].msg_hdr.msg_iovlen = 1;
-    }
+    WallStreamFrame frame;
     const auto period = std::chrono::nanoseconds(std::int64_t(1e9 / 60));
     Clock::time_point next = Clock::now();
     std::uint64_t frames = 0;
     while (!stop) {
-        std::size_t at = 0;
-        while (at < messages.size() && !stop) {
-            const int sent =
-                ::sendmmsg(fd, messages.data() + at,
-                           unsigned(std::min<std::size_t>(64, messages.size() - at)), 0);
-            if (sent <= 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                continue;
-            }
-            at += std::size_t(sent);
-        }
+        frame.Send(fd, [&stop] { return stop.load(); });
         ++frames;
         next += period;
         std::this_thread::sleep_until(next);

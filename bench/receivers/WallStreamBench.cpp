@@ -7,7 +7,7 @@
 
 #include "HandOffListener.h"
 #include "LoopbackPort.h"
-#include "WallStream.h"
+#include "WallStreamFrame.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -65,40 +65,13 @@ std::uint64_t SendFrames(int port, double fps, double seconds)
     to.sin_port = htons(std::uint16_t(port));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
-    std::vector<std::vector<std::uint8_t>> packets;
-    packets.push_back({1});
-    for (std::uint32_t offset = 0; offset < wallstream::kFrameBytes; offset += 1530) {
-        const std::uint32_t length =
-            std::min<std::uint32_t>(1530, wallstream::kFrameBytes - offset);
-        const auto header = wallstream::DataHeader(offset, std::uint16_t(length));
-        std::vector<std::uint8_t> packet(header.begin(), header.end());
-        packet.resize(6 + length, std::uint8_t(offset));
-        packets.push_back(std::move(packet));
-    }
-    std::vector<iovec> vectors(packets.size());
-    std::vector<mmsghdr> messages(packets.size());
-    for (std::size_t i = 0; i < packets.size(); ++i) {
-        vectors[i] = {packets[i].data(), packets[i].size()};
-        messages[i] = {};
-        messages[i].msg_hdr.msg_iov = &vectors[i];
-        messages[i].msg_hdr.msg_iovlen = 1;
-    }
+    WallStreamFrame frame;
     const auto period = std::chrono::nanoseconds(std::int64_t(1e9 / fps));
     const Clock::time_point start = Clock::now();
     Clock::time_point next = start;
     std::uint64_t frames = 0;
     while (Clock::now() - start < std::chrono::duration<double>(seconds)) {
-        std::size_t at = 0;
-        while (at < messages.size()) {
-            const int sent =
-                ::sendmmsg(fd, messages.data() + at,
-                           unsigned(std::min<std::size_t>(64, messages.size() - at)), 0);
-            if (sent <= 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-                continue;
-            }
-            at += std::size_t(sent);
-        }
+        frame.Send(fd);
         ++frames;
         next += period;
         std::this_thread::sleep_until(next);
